@@ -1,0 +1,28 @@
+#include "foundation/app_context.h"
+
+namespace {
+AppContext *currentContext = nullptr;
+}
+
+AppContext::AppContext() : m_previous(currentContext)
+{
+    currentContext = this;
+}
+
+AppContext::~AppContext()
+{
+    if (currentContext == this)
+        currentContext = m_previous;
+}
+
+AppContext *AppContext::current()
+{
+    return currentContext;
+}
+
+Prompter &UserPrompter()
+{
+    static LogPrompter fallback;
+    AppContext *context = AppContext::current();
+    return context && context->prompter ? *context->prompter : fallback;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/prompter.h"
+
+class HttpClient;
+class ShellServices;
+
+// The program-wide instances, created in boot order and torn down in reverse. The free functions of
+// the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
+// one on the stack and it becomes current until it is destroyed.
+class AppContext
+{
+public:
+    AppContext();
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    // The innermost living context, or none.
+    static AppContext *current();
+
+    // Services of the layers above; not owned. Unset services fall back to safe defaults.
+    Prompter *prompter = nullptr;
+    HttpClient *http = nullptr;
+    ShellServices *shell = nullptr;
+
+private:
+    AppContext *m_previous = nullptr;
+};
+
+// The prompter of the current context, or one that writes to the log when there is none.
+Prompter &UserPrompter();

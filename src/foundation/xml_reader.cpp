@@ -1,0 +1,58 @@
+#include "foundation/xml_reader.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace {
+constexpr unsigned ParseOptions = pugi::parse_default;
+}
+
+bool XmlDocument::loadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_document.reset();
+        m_error = file.errorString();
+        return false;
+    }
+    return loadText(file.readAll());
+}
+
+bool XmlDocument::loadText(const QByteArray &text)
+{
+    const pugi::xml_parse_result result =
+        m_document.load_buffer(text.constData(), size_t(text.size()), ParseOptions, pugi::encoding_auto);
+    if (result) {
+        m_error.clear();
+        return true;
+    }
+    m_error = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
+    m_document.reset();
+    return false;
+}
+
+bool XmlDocument::hasDocumentElement(const char *name) const
+{
+    const pugi::xml_node root = documentElement();
+    return root && std::strcmp(root.name(), name) == 0;
+}
+
+QString XmlText(const pugi::xml_node &node)
+{
+    return QString::fromUtf8(node.child_value());
+}
+
+QString XmlChildText(const pugi::xml_node &node, const char *name)
+{
+    return QString::fromUtf8(node.child_value(name));
+}
+
+QString XmlAttributeText(const pugi::xml_node &node, const char *name)
+{
+    return QString::fromUtf8(node.attribute(name).value());
+}
+
+bool XmlHasChild(const pugi::xml_node &node, const char *name)
+{
+    return bool(node.child(name));
+}
