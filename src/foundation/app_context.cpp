@@ -1,5 +1,8 @@
 #include "foundation/app_context.h"
 
+#include "foundation/enum_translations.h"
+#include "foundation/feed_type_name_organizer.h"
+
 namespace {
 AppContext *currentContext = nullptr;
 }

@@ -2,8 +2,12 @@
 
 #include "foundation/prompter.h"
 
+#include <memory>
+
 class HttpClient;
 class ShellServices;
+struct TEnumTranslations;
+class TFeedTypeNameOrganizer;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
 // the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
@@ -23,6 +27,11 @@ public:
     Prompter *prompter = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+
+    // Display names of the horse enumerations and of the feed types (see EnumTranslations(),
+    // FeedTypeNames()); made on first use when the boot has not loaded them.
+    std::unique_ptr<TEnumTranslations> enumTranslations;
+    std::unique_ptr<TFeedTypeNameOrganizer> feedTypeNames;
 
 private:
     AppContext *m_previous = nullptr;

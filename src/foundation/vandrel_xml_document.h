@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/vandrel_xml_object.h"
+
+#include <QString>
+
+// A model document stored as a DOM under the document element Vandrel, which carries the attribute
+// DataVersion (written as 1). The derived document adds its elements under the document element.
+class TBaseVandrelAgregateXMLObject
+{
+public:
+    TBaseVandrelAgregateXMLObject() = default;
+    TBaseVandrelAgregateXMLObject(const TBaseVandrelAgregateXMLObject &) = delete;
+    TBaseVandrelAgregateXMLObject &operator=(const TBaseVandrelAgregateXMLObject &) = delete;
+    virtual ~TBaseVandrelAgregateXMLObject() = default;
+
+    // The document's XML text, without declaration; formatted puts one element on a line.
+    QString ToText(bool Formatted) const;
+    // Reads the document from its text. On text that does not parse, another document element, a
+    // missing DataVersion or a field that cannot be read, the document keeps its content, problem
+    // (when given) says why, and the answer is false.
+    bool FromText(const QString &text, QString *problem = nullptr);
+
+    // True when the written text differs from the text taken after the last load.
+    bool Changed() const;
+
+protected:
+    virtual void DoToXMLDocument(pugi::xml_node documentElement) const = 0;
+    // Reads the content; may throw EVandrelException on a field that cannot be read.
+    virtual void DoFromXMLDocument(const pugi::xml_node &documentElement, int DataVersion) = 0;
+
+private:
+    // Reads a document whose text has been parsed; false with problem on failure.
+    bool readDocument(const pugi::xml_node &documentElement, QString &problem);
+
+    QString FDataHash;
+};
