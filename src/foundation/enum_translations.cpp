@@ -4,6 +4,8 @@
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/xml_reader.h"
 
+#include <QFileInfo>
+
 TEnumTranslations::TEnumTranslations()
     : AnimalCategoryNames(QStringLiteral("AnimalCategory"), AnimalCategoryGlobalNames),
       WeightGainRateNames(QStringLiteral("YoungHorseWeightGain"), WeightGainRateGlobalNames),
@@ -47,4 +49,37 @@ void SetEnumTranslationCountry(int country)
 {
     EnumTranslations().SetActiveCountry(country);
     FeedTypeNames().SetActiveCountry(country);
+}
+
+bool LoadEnumTranslations(const QString &fileName, int country)
+{
+    TEnumTranslations loaded;
+    loaded.SetActiveCountry(country);
+    XmlDocument document;
+    QStringList problems;
+    if (!QFileInfo::exists(fileName)) {
+        // The shell falls back to the copy it has; the global names stand in meanwhile.
+        EnumTranslations() = std::move(loaded);
+        return false;
+    }
+    if (!document.loadFile(fileName)) {
+        // TODO(merge): XMLFileLoadError + ShowClassicMessage
+        problems << document.errorMessage();
+    } else if (!document.hasDocumentElement("EnumTranslations")) {
+        problems << QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(document.documentElement().name());
+    } else {
+        for (TEnumNameOrganizerBase *translator : loaded.All()) {
+            const pugi::xml_node element =
+                document.documentElement().child(translator->ElementName().toUtf8().constData());
+            if (element)
+                problems << translator->LoadFromXMLNode(element);
+        }
+        problems.removeAll(QString());
+    }
+    EnumTranslations() = std::move(loaded);
+    if (problems.isEmpty())
+        return true;
+    UserPrompter().showMessage(fileName + QStringLiteral(": Not valid xml TypeNames-file\r\n")
+                               + problems.join(QStringLiteral("\r\n")));
+    return false;
 }

@@ -12,6 +12,28 @@ bool isElement(const pugi::xml_node &node)
 }
 } // namespace
 
+bool TFeedTypeNameOrganizer::LoadOrganizerFromXMLFile(const QString &fileName)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName)) {
+        // TODO(merge): XMLFileLoadError + ShowClassicMessage
+        UserPrompter().showMessage(fileName + QStringLiteral(": ") + document.errorMessage());
+        return false;
+    }
+    if (!document.hasDocumentElement("FeedTypes")) {
+        UserPrompter().showMessage(fileName + QStringLiteral(": Not valid FeedTypes-file"));
+        return false;
+    }
+    const pugi::xml_node names = document.documentElement().child("FeedTypeNames");
+    if (!names)
+        return true;
+    const QString problem = LoadOrganizerFromXMLNode(names);
+    if (problem.isEmpty())
+        return true;
+    UserPrompter().showMessage(fileName + QStringLiteral(": Not valid FeedTypes-file\r\n") + problem);
+    return false;
+}
+
 QString TFeedTypeNameOrganizer::LoadOrganizerFromXMLNode(const pugi::xml_node &node)
 {
     QMap<int, QMap<TFeedType, QString>> loaded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/xml_reader.h"
+
 #include <QString>
 #include <pugixml.hpp>
 #include <stdexcept>
