@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prompter.h"
+#include "foundation/significant_digits.h"
 
 class HttpClient;
 class ShellServices;
@@ -23,6 +24,9 @@ public:
     Prompter *prompter = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+
+    // Written by the user-preferences loader and the preferences window.
+    TSignificantDigits SignificantDigits = sdDefaultDigits;
 
 private:
     AppContext *m_previous = nullptr;
