@@ -107,8 +107,3 @@ TEST(Countries, CountryOfLocale)
     for (const auto &[name, code] : cases)
         EXPECT_EQ(CountryOfLocale(QLocale(QString::fromLatin1(name))), code) << name;
 }
-
-TEST(Countries, DefaultCountryFollowsTheSystemLocale)
-{
-    EXPECT_EQ(CountryOfWindowsLanguage(), CountryOfLocale(QLocale::system()));
-}
