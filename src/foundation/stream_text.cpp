@@ -1,11 +1,10 @@
 #include "foundation/stream_text.h"
 
 #include "foundation/base64_text.h"
-#include "foundation/windows1252.h"
+#include "foundation/text_encoding.h"
 
 #include <QBuffer>
 #include <QFileDevice>
-#include <QStringDecoder>
 
 namespace {
 const QString LineBreak = QStringLiteral("\r\n");
@@ -27,34 +26,6 @@ bool truncateAtPosition(QIODevice &stream)
     return true;
 }
 
-QString decodedText(const QByteArray &bytes)
-{
-    if (const auto marked = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*marked);
-        return decoder.decode(bytes);
-    }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
-}
-
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
-}
 } // namespace
 
 bool Base64ToStream(QIODevice &stream, const QString &base64)
@@ -79,5 +50,5 @@ QStringList StreamToStrings(QIODevice &stream)
 {
     if (!stream.isSequential())
         stream.seek(0);
-    return splitLines(decodedText(stream.readAll()));
+    return SplitTextLines(DecodeTextFileBytes(stream.readAll()));
 }

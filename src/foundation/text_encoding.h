@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Windows-1252, the 8-bit code page of the program's older text files. The five bytes the code
 // page leaves undefined keep their own code point, as Windows decodes them.
@@ -14,3 +15,6 @@ QString DecodeTextFileBytes(const QByteArray &bytes);
 
 // UTF-8 with a byte-order mark, as the program writes its report and text files.
 QByteArray EncodeUtf8WithBom(const QString &text);
+
+// The lines of a text, split at CR LF, CR or LF; a line break at the end adds no empty line.
+QStringList SplitTextLines(const QString &text);

@@ -27,18 +27,6 @@ bool WriteFile(const QString &file, const QByteArray &bytes)
 
 // The lines of a text; a line ends at CR LF, LF or CR, and a line break at the very end does not
 // start another line.
-QStringList TextLines(const QString &text)
-{
-    QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (normalized.endsWith(QLatin1Char('\n')))
-        normalized.chop(1);
-    if (normalized.isEmpty())
-        return {};
-    return normalized.split(QLatin1Char('\n'));
-}
-
 } // namespace
 
 bool CopyTextFile(const QString &source, const QString &target)
@@ -66,7 +54,7 @@ QString FileNameAndText(const QString &file)
     if (!QFileInfo(file).isFile() || !ReadFile(file, bytes))
         return {};
     QString result = file + QLatin1Char('\r');
-    for (const QString &line : TextLines(DecodeTextFileBytes(bytes)))
+    for (const QString &line : SplitTextLines(DecodeTextFileBytes(bytes)))
         result += line + QStringLiteral("\r\n");
     return result;
 }

@@ -1,7 +1,7 @@
 #include "foundation/base64_text.h"
 #include "foundation/file_size.h"
 #include "foundation/stream_text.h"
-#include "foundation/windows1252.h"
+#include "foundation/text_encoding.h"
 
 #include <QBuffer>
 #include <QDir>
