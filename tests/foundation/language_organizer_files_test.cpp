@@ -63,6 +63,10 @@ TEST(LanguageOrganizerFiles, XmlRoundTrip)
     const QByteArray bytes = root.read("TranslationOrganizer.xml");
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LanguageOrganizer>\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n    <Country>44</Country>\r\n"));
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (line.contains("<Name "))
+            EXPECT_TRUE(line.endsWith("/>\r")) << "one line per text: " << line.toStdString();
+    }
 
     TLanguageOrganizer read;
     ASSERT_TRUE(read.LoadfromXMLFile(path));
@@ -120,6 +124,11 @@ struct DamagedCase
     const char *messagePart;
     std::vector<int> keptCountries; // loaded before the fault, and kept
 };
+
+void PrintTo(const DamagedCase &damaged, std::ostream *out)
+{
+    *out << damaged.name;
+}
 
 class DamagedXml : public ::testing::TestWithParam<DamagedCase>
 {

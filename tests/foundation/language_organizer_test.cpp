@@ -54,6 +54,11 @@ struct ActiveCase
     int active;
 };
 
+void PrintTo(const ActiveCase &activeCase, std::ostream *out)
+{
+    *out << activeCase.name;
+}
+
 class SetActiveCountry : public ::testing::TestWithParam<ActiveCase>
 {
 };

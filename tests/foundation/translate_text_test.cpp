@@ -33,6 +33,11 @@ struct LookupCase
     const char *expected;
 };
 
+void PrintTo(const LookupCase &lookup, std::ostream *out)
+{
+    *out << '"' << lookup.key << '"';
+}
+
 class TranslateTextFallback : public ::testing::TestWithParam<LookupCase>
 {
 };

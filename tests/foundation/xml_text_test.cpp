@@ -11,6 +11,11 @@ struct TextCase
     QString expected;
 };
 
+void PrintTo(const TextCase &textCase, std::ostream *out)
+{
+    *out << textCase.name;
+}
+
 class XmlTextBuilders : public ::testing::TestWithParam<TextCase>
 {
 };
