@@ -1,4 +1,5 @@
 #include "foundation/language_translation.h"
+#include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
 
 #include <QJsonDocument>
@@ -25,6 +26,18 @@ TEST(LanguageTranslation, KeysCompareWithoutRegardToCase)
 
     translation.Add("straßeTxt", "Street");
     EXPECT_EQ(translation.GetTranslation("STRASSETXT"), "Street") << "full upper-casing of ß";
+}
+
+TEST(LanguageTranslation, KeysDoNotDependOnTheUsersLocale)
+{
+    TLanguageTranslation translation;
+    {
+        // Turkish upper-cases "i" to a dotted capital; stored keys must not follow it.
+        ScopedLocale turkish(QLocale(QLocale::Turkish, QLocale::Turkey));
+        translation.Add("WarningTxt", "Uyarı");
+    }
+    EXPECT_EQ(translation.GetTranslation("WARNINGTXT"), "Uyarı");
+    EXPECT_EQ(translation.FindKey("Uyarı"), "WARNINGTXT");
 }
 
 TEST(LanguageTranslation, FindKeyMatchesTheTextExactly)
