@@ -2,6 +2,7 @@
 
 #include "foundation/enum_translations.h"
 #include "foundation/feed_type_name_organizer.h"
+#include "foundation/language_organizer.h" // complete type for the unique_ptr member
 
 namespace {
 AppContext *currentContext = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prompter.h"
+#include "foundation/significant_digits.h"
 
 #include <memory>
 
@@ -8,6 +9,7 @@ class HttpClient;
 class ShellServices;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
+class TLanguageOrganizer;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
 // the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
@@ -30,8 +32,15 @@ public:
 
     // Display names of the horse enumerations and of the feed types (see EnumTranslations(),
     // FeedTypeNames()); made on first use when the boot has not loaded them.
-    std::unique_ptr<TEnumTranslations> enumTranslations;
-    std::unique_ptr<TFeedTypeNameOrganizer> feedTypeNames;
+    std::unique_ptr<TEnumTranslations> EnumTranslations;
+    std::unique_ptr<TFeedTypeNameOrganizer> FeedTypeNames;
+
+    // Written by the user-preferences loader and the preferences window.
+    TSignificantDigits SignificantDigits = sdDefaultDigits;
+
+    // The user-interface texts of every country; TranslateText reads them. None until the boot
+    // creates it: every text is then its key.
+    std::unique_ptr<TLanguageOrganizer> LanguageOrganizer;
 
 private:
     AppContext *m_previous = nullptr;

@@ -40,9 +40,9 @@ TEnumTranslations &EnumTranslations()
     AppContext *context = AppContext::current();
     if (!context)
         return withoutContext;
-    if (!context->enumTranslations)
-        context->enumTranslations = std::make_unique<TEnumTranslations>();
-    return *context->enumTranslations;
+    if (!context->EnumTranslations)
+        context->EnumTranslations = std::make_unique<TEnumTranslations>();
+    return *context->EnumTranslations;
 }
 
 void SetEnumTranslationCountry(int country)

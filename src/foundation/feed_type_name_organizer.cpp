@@ -89,7 +89,7 @@ TFeedTypeNameOrganizer &FeedTypeNames()
     AppContext *context = AppContext::current();
     if (!context)
         return withoutContext;
-    if (!context->feedTypeNames)
-        context->feedTypeNames = std::make_unique<TFeedTypeNameOrganizer>();
-    return *context->feedTypeNames;
+    if (!context->FeedTypeNames)
+        context->FeedTypeNames = std::make_unique<TFeedTypeNameOrganizer>();
+    return *context->FeedTypeNames;
 }
