@@ -1,6 +1,11 @@
 #include "foundation/enum_name_organizer.h"
 
+#include "foundation/message_dialogs.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_tag_line.h"
+#include "foundation/xml_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,7 +79,7 @@ QString TEnumNameOrganizerBase::GetGlobalName(int country, const QString &displa
     return {};
 }
 
-QString TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &typeNode)
+OperationResult TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &typeNode)
 {
     TEnumNameOrganizerBase loaded = *this;
     for (pugi::xml_node countryNode = typeNode.child("Country"); countryNode;
@@ -84,21 +89,96 @@ QString TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &typeNode)
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").toInt(&numeric);
         if (!numeric)
-            return QStringLiteral("%1: Country without a valid CountryCode \"%2\"")
-                .arg(FElementName, XmlAttributeText(countryNode, "CountryCode"));
+            return OperationResult::failure(QStringLiteral("%1: Country without a valid CountryCode \"%2\"")
+                                                .arg(FElementName, XmlAttributeText(countryNode, "CountryCode")));
         loaded.AddCountry(country);
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
             if (!isElement(nameNode))
                 continue;
             if (!nameNode.attribute("Global") || !nameNode.attribute("Value"))
-                return QStringLiteral("%1: Name without Global or Value in country %2").arg(FElementName).arg(country);
+                return OperationResult::failure(
+                    QStringLiteral("%1: Name without Global or Value in country %2").arg(FElementName).arg(country));
             const QString globalName = XmlAttributeText(nameNode, "Global");
             if (!loaded.AddTranslation(country, globalName, XmlAttributeText(nameNode, "Value")))
-                return QStringLiteral("%1: \"%2\" named twice in country %3").arg(FElementName, globalName).arg(country);
+                return OperationResult::failure(
+                    QStringLiteral("%1: \"%2\" named twice in country %3").arg(FElementName, globalName).arg(country));
         }
     }
     *this = std::move(loaded);
+    return OperationResult::success();
+}
+
+pugi::xml_node TEnumNameOrganizerBase::findTypeNode(const pugi::xml_node &documentElement) const
+{
+    for (const QString &name : {FTypeName, FElementName}) {
+        const QByteArray tag = name.toUtf8();
+        if (tag == documentElement.name())
+            return documentElement;
+        if (const pugi::xml_node child = documentElement.child(tag.constData()))
+            return child;
+    }
     return {};
+}
+
+OperationResult TEnumNameOrganizerBase::LoadFromXMLFile(const QString &fileName)
+{
+    XmlDocument document;
+    if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
+        return loaded;
+    const QString invalid = fileName + QStringLiteral(": Not valid xml TypeNames-file");
+    const pugi::xml_node typeNode = findTypeNode(document.documentElement());
+    OperationResult result =
+        typeNode ? LoadFromXMLNode(typeNode) : OperationResult::failure(QString());
+    if (result)
+        return result;
+    result.message = result.message.isEmpty() ? invalid : invalid + QStringLiteral("\r\n") + result.message;
+    ShowClassicMessage(result.message);
+    return result;
+}
+
+void TEnumNameOrganizerBase::AsXML(QStringList &lines, int indent) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(FElementName);
+    for (auto it = CountryItemNames.cbegin(); it != CountryItemNames.cend(); ++it)
+        appendCountryXML(lines, it.key(), indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(FElementName);
+}
+
+void TEnumNameOrganizerBase::AsCountryXML(int country, int indent, QStringList &lines) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(FElementName);
+    if (CountryItemNames.contains(country))
+        appendCountryXML(lines, country, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(FElementName);
+}
+
+void TEnumNameOrganizerBase::appendCountryXML(QStringList &lines, int country, int indent) const
+{
+    const QString code = QString::number(country);
+    lines << XMLIndent(indent) + XMLTagLine(QStringLiteral("Country"), {{QStringLiteral("CountryCode"), code}}, false);
+    for (const auto &[ordinal, globalName] : GlobalItemNames) {
+        lines << XMLIndent(indent + 2)
+                + XMLTagLine(QStringLiteral("Name"),
+                             {{QStringLiteral("Global"), globalName},
+                              {QStringLiteral("Value"), DisplayNameForCountry(country, globalName)}},
+                             true);
+    }
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Country"));
+}
+
+OperationResult TEnumNameOrganizerBase::SaveToXMLFile(const QString &fileName) const
+{
+    return SaveTemplateFile(fileName, 1);
+}
+
+OperationResult TEnumNameOrganizerBase::SaveTemplateFile(const QString &fileName, int copies) const
+{
+    QStringList element;
+    AsXML(element, 4);
+    QStringList lines;
+    for (int copy = 0; copy < copies; ++copy)
+        lines << element;
+    return SaveTextLines(fileName, lines);
 }
 
 QString TEnumNameOrganizerBase::AsCountryJson(int country) const

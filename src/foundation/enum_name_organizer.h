@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/enum_names.h"
+#include "foundation/operation_result.h"
 
 #include <QMap>
 #include <QString>
@@ -39,9 +40,14 @@ public:
     // enumeration order, the first wins); empty when none does.
     QString GetGlobalName(int country, const QString &displayName) const;
 
-    // Reads the Country elements of one enumeration element. All or nothing: on a damaged entry the
-    // names stay as they were and the problem comes back; empty when the element was read.
-    QString LoadFromXMLNode(const pugi::xml_node &typeNode);
+    // Reads the Country elements of one enumeration element. All or nothing: on a damaged entry (a
+    // country code that is no whole number, a Name without Global or Value, a global name twice in
+    // one country) the names stay as they were and the failure says why.
+    OperationResult LoadFromXMLNode(const pugi::xml_node &typeNode);
+    // Reads a file whose document element is the enumeration element (by type or element name) or
+    // holds it. Another file, a damaged file or a damaged entry is reported to the user and leaves
+    // the names as they were.
+    OperationResult LoadFromXMLFile(const QString &fileName);
 
     // The enumeration element with every country: the start tag at indent, countries at indent + 2,
     // names at indent + 4 (the global name where a country has no display name).
@@ -50,6 +56,10 @@ public:
     void AsCountryXML(int country, int indent, QStringList &lines) const;
     // One country as a JSON object {"45": {"Young": "...", ...}}; empty when the country is missing.
     QString AsCountryJson(int country) const;
+    // AsXML at indentation 4, saved as UTF-8 with byte-order mark and without declaration.
+    OperationResult SaveToXMLFile(const QString &fileName) const;
+    // The same text repeated copies times: a template for translators.
+    OperationResult SaveTemplateFile(const QString &fileName, int copies) const;
 
 protected:
     // False (and nothing changed) when the value has a global name already.
@@ -62,6 +72,8 @@ protected:
 
 private:
     void appendCountryXML(QStringList &lines, int country, int indent) const;
+    // The enumeration element of the document: the document element itself or a child of it.
+    pugi::xml_node findTypeNode(const pugi::xml_node &documentElement) const;
 
     QString FTypeName;
     QString FElementName;

@@ -2,9 +2,9 @@
 
 #include "foundation/app_context.h"
 #include "foundation/feed_type_name_organizer.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
-
-#include <QFileInfo>
 
 TEnumTranslations::TEnumTranslations()
     : AnimalCategoryNames(QStringLiteral("AnimalCategory"), AnimalCategoryGlobalNames),
@@ -51,35 +51,30 @@ void SetEnumTranslationCountry(int country)
     FeedTypeNames().SetActiveCountry(country);
 }
 
-bool LoadEnumTranslations(const QString &fileName, int country)
+OperationResult LoadEnumTranslations(const QString &fileName, int country)
 {
     TEnumTranslations loaded;
     loaded.SetActiveCountry(country);
     XmlDocument document;
+    OperationResult result = LoadXmlFileReportingDamage(document, fileName);
     QStringList problems;
-    if (!QFileInfo::exists(fileName)) {
-        // The shell falls back to the copy it has; the global names stand in meanwhile.
-        EnumTranslations() = std::move(loaded);
-        return false;
-    }
-    if (!document.loadFile(fileName)) {
-        // TODO(merge): XMLFileLoadError + ShowClassicMessage
-        problems << document.errorMessage();
-    } else if (!document.hasDocumentElement("EnumTranslations")) {
+    if (result && !document.hasDocumentElement("EnumTranslations")) {
         problems << QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(document.documentElement().name());
-    } else {
+    } else if (result) {
         for (TEnumNameOrganizerBase *translator : loaded.All()) {
             const pugi::xml_node element =
                 document.documentElement().child(translator->ElementName().toUtf8().constData());
-            if (element)
-                problems << translator->LoadFromXMLNode(element);
+            if (!element)
+                continue;
+            if (const OperationResult read = translator->LoadFromXMLNode(element); !read)
+                problems << read.message;
         }
-        problems.removeAll(QString());
     }
     EnumTranslations() = std::move(loaded);
     if (problems.isEmpty())
-        return true;
-    UserPrompter().showMessage(fileName + QStringLiteral(": Not valid xml TypeNames-file\r\n")
-                               + problems.join(QStringLiteral("\r\n")));
-    return false;
+        return result;
+    result = OperationResult::failure(fileName + QStringLiteral(": Not valid xml TypeNames-file\r\n")
+                                      + problems.join(QStringLiteral("\r\n")));
+    ShowClassicMessage(result.message);
+    return result;
 }

@@ -35,9 +35,10 @@ TEnumTranslations &EnumTranslations();
 
 // Fills the ten translators from the enumeration translation file and makes country their active
 // country. Each enumeration element is optional; a missing or damaged one leaves that translator
-// with the global names. Problems are reported to the user, and the program goes on. True when
-// the file was read without a problem.
-bool LoadEnumTranslations(const QString &fileName, int country);
+// with the global names, and so does a missing file (not reported: the shell falls back to the
+// copy it has). A damaged file, another document element or a damaged element is reported to the
+// user; the program goes on with the global names for what could not be read.
+OperationResult LoadEnumTranslations(const QString &fileName, int country);
 
 // Sets the active country of the ten translators and of the feed-type names together; the shell
 // calls it at every change of language.

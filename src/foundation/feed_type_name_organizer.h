@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/feed_enumerations.h"
+#include "foundation/operation_result.h"
 
 #include <QMap>
 #include <QString>
@@ -15,12 +16,13 @@ public:
     void SetActiveCountry(int country) { FActiveCountry = country; }
 
     // Reads the FeedTypeNames element of a FeedTypes file. A damaged file, another document element
-    // or a damaged entry is reported and leaves the names as they were; false then.
-    bool LoadOrganizerFromXMLFile(const QString &fileName);
+    // or a damaged entry is reported to the user and leaves the names as they were; so does a
+    // missing file, without a message.
+    OperationResult LoadOrganizerFromXMLFile(const QString &fileName);
     // Reads the Country elements of a FeedTypeNames element; they replace the names held. All or
-    // nothing: on a damaged entry the names stay as they were and the problem comes back; empty when
-    // the element was read.
-    QString LoadOrganizerFromXMLNode(const pugi::xml_node &node);
+    // nothing: on a damaged entry (a country code that is no whole number, a country or a type given
+    // twice) the names stay as they were and the failure says why.
+    OperationResult LoadOrganizerFromXMLNode(const pugi::xml_node &node);
 
     bool HasCountry(int country) const { return AllCountryFeedTypeNames.contains(country); }
     // The name in the active country, else in country 44, else the type's stored name.

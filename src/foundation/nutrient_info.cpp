@@ -1,6 +1,13 @@
 #include "foundation/nutrient_info.h"
 
+#include "foundation/message_dialogs.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_tag_line.h"
+#include "foundation/xml_text.h"
+
+#include <QFile>
 
 #include <QRandomGenerator>
 
@@ -37,8 +44,18 @@ std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const pugi
     return std::make_unique<TNutrientElement>(name, decimals, XmlAttributeText(node, "Unit"));
 }
 
+QString TNutrientElement::GetNutrientElementAsXML() const
+{
+    return XMLTagLine(QStringLiteral("NutrientElement"),
+                      {{QStringLiteral("Name"), FBaseName},
+                       {QStringLiteral("Unit"), FUnits},
+                       {QStringLiteral("Decimals"), QString::number(FDec)}},
+                      true);
+}
+
 void TNutrientInfo::Clear()
 {
+    FLoadFailed = false;
     NutrientDict.clear();
     NutrientByID.clear();
     CountryNutrientNames.clear();
@@ -46,6 +63,7 @@ void TNutrientInfo::Clear()
 
 void TNutrientInfo::AddNutrient(const QString &name, std::unique_ptr<TNutrientElement> element)
 {
+    FLoadFailed = false;
     const auto present = NutrientDict.find(name);
     if (present != NutrientDict.end()) {
         NutrientByID.erase(present->second->Id());
@@ -90,7 +108,7 @@ int TNutrientInfo::GetInternalId(const QString &name) const
     return element ? element->Id() : -1;
 }
 
-QString TNutrientInfo::LoadNutrientElementsFromXMLNode(const pugi::xml_node &node)
+OperationResult TNutrientInfo::LoadNutrientElementsFromXMLNode(const pugi::xml_node &node)
 {
     std::vector<std::unique_ptr<TNutrientElement>> read;
     for (pugi::xml_node child = node.child("NutrientElement"); child; child = child.next_sibling()) {
@@ -99,7 +117,7 @@ QString TNutrientInfo::LoadNutrientElementsFromXMLNode(const pugi::xml_node &nod
         QString problem;
         std::unique_ptr<TNutrientElement> element = TNutrientElement::CreatefromXMLNode(child, problem);
         if (!element)
-            return problem;
+            return OperationResult::failure(problem);
         read.push_back(std::move(element));
     }
     for (std::unique_ptr<TNutrientElement> &element : read) {
@@ -107,10 +125,10 @@ QString TNutrientInfo::LoadNutrientElementsFromXMLNode(const pugi::xml_node &nod
         if (!HasNutrientelement(name))
             AddNutrient(name, std::move(element));
     }
-    return {};
+    return OperationResult::success();
 }
 
-QString TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::xml_node &node)
+OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::xml_node &node)
 {
     std::map<int, TNameTable> read;
     for (pugi::xml_node countryNode = node.child("Country"); countryNode; countryNode = countryNode.next_sibling()) {
@@ -119,21 +137,90 @@ QString TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::xml_node 
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").trimmed().toInt(&numeric);
         if (!numeric)
-            return QStringLiteral("Country without a valid CountryCode \"%1\"")
-                .arg(XmlAttributeText(countryNode, "CountryCode"));
+            return OperationResult::failure(QStringLiteral("Country without a valid CountryCode \"%1\"")
+                                                .arg(XmlAttributeText(countryNode, "CountryCode")));
         if (read.count(country) || HasCountryInfo(country))
-            return QStringLiteral("Country %1 given twice").arg(country);
+            return OperationResult::failure(QStringLiteral("Country %1 given twice").arg(country));
         TNameTable &names = read[country];
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
             if (!isElement(nameNode))
                 continue;
             const QString globalName = XmlAttributeText(nameNode, "Global");
             if (!names.emplace(globalName, XmlAttributeText(nameNode, "Value")).second)
-                return QStringLiteral("\"%1\" named twice in country %2").arg(globalName).arg(country);
+                return OperationResult::failure(
+                    QStringLiteral("\"%1\" named twice in country %2").arg(globalName).arg(country));
         }
     }
     CountryNutrientNames.merge(read);
-    return {};
+    return OperationResult::success();
+}
+
+OperationResult TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
+{
+    XmlDocument document;
+    OperationResult result = LoadXmlFileReportingDamage(document, fileName);
+    if (!result) {
+        FLoadFailed = QFile::exists(fileName);
+        return result;
+    }
+    const pugi::xml_node root = document.documentElement();
+    if (!document.hasDocumentElement("NutrientInfo") || !root.child("NutrientElement")) {
+        result = OperationResult::failure(fileName + QStringLiteral(": Not valid NutrientElement-file"));
+    } else if (result = LoadNutrientElementsFromXMLNode(root); !result) {
+        result.message = QStringLiteral("Exception: User nutrient decimals not loaded\r\n") + fileName
+            + QStringLiteral(": ") + result.message;
+    }
+    if (!result) {
+        ShowClassicMessage(result.message);
+        FLoadFailed = true;
+    }
+    return result;
+}
+
+void TNutrientInfo::GetNutrientElementsAsXML(QStringList &lines, int indent) const
+{
+    const QString element = QStringLiteral("NutrientInfo");
+    lines << XMLIndent(indent) + XMLStartTag(element);
+    for (const auto &[name, nutrient] : NutrientDict)
+        lines << XMLIndent(indent + 2) + nutrient->GetNutrientElementAsXML();
+    lines << XMLIndent(indent) + XMLEndTag(element);
+}
+
+void TNutrientInfo::GetNutrientInfoAsXML(QStringList &lines, int indent) const
+{
+    GetNutrientElementsAsXML(lines, indent);
+    const QString element = QStringLiteral("NutrientNames");
+    lines << XMLIndent(indent) + XMLStartTag(element);
+    for (const auto &[country, names] : CountryNutrientNames) {
+        lines << XMLIndent(indent + 2)
+                + XMLTagLine(QStringLiteral("Country"), {{QStringLiteral("CountryCode"), QString::number(country)}},
+                             false);
+        for (const auto &[globalName, displayName] : names) {
+            lines << XMLIndent(indent + 4)
+                    + XMLTagLine(QStringLiteral("Name"),
+                                 {{QStringLiteral("Global"), globalName}, {QStringLiteral("Value"), displayName}}, true);
+        }
+        lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("Country")) << QString();
+    }
+    lines << XMLIndent(indent) + XMLEndTag(element);
+}
+
+OperationResult TNutrientInfo::SaveNutrientElementsToFile(const QString &fileName) const
+{
+    QStringList lines{XMLDeclaration()};
+    GetNutrientElementsAsXML(lines, 0);
+    return SaveTextLines(fileName, lines);
+}
+
+OperationResult TNutrientInfo::StoreUserNutrientFile(const QString &fileName) const
+{
+    if (FLoadFailed)
+        return OperationResult::success();
+    if (NutrientElementCount() > 0)
+        return SaveNutrientElementsToFile(fileName);
+    if (QFile::exists(fileName) && !QFile::remove(fileName))
+        return OperationResult::failure(fileName + QStringLiteral(": could not be deleted"));
+    return OperationResult::success();
 }
 
 const TNutrientInfo::TNameTable *TNutrientInfo::activeNames() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/operation_result.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -36,6 +38,7 @@ private:
 class TNutrientInfo
 {
 public:
+    // Empties the information (and forgets a failed load of the user's file).
     void Clear();
 
     // Adds the element under the name, replacing an element of that name; the element gets a new
@@ -52,12 +55,33 @@ public:
     void SetActiveCountry(int country) { FActiveCountry = country; }
 
     // Reads the NutrientElement children of a NutrientInfo element; a name already present is
-    // skipped. All or nothing: on a damaged element nothing is added and the problem comes back;
-    // empty when the element was read.
-    QString LoadNutrientElementsFromXMLNode(const pugi::xml_node &node);
+    // skipped. All or nothing: on an element whose Decimals is no whole number nothing is added and
+    // the failure says why.
+    OperationResult LoadNutrientElementsFromXMLNode(const pugi::xml_node &node);
     // Reads the Country children of a NutrientNames element. All or nothing, as above; a country
-    // already held, given twice, or a global name given twice in one country is a problem.
-    QString LoadCountryNutrientNamesFromXMLNode(const pugi::xml_node &node);
+    // code that is no whole number, a country already held or given twice, or a global name given
+    // twice in one country fails.
+    OperationResult LoadCountryNutrientNamesFromXMLNode(const pugi::xml_node &node);
+
+    // Reads the user's nutrient decimals file (document element NutrientInfo with NutrientElement
+    // children). A damaged file, another document element or a damaged element is reported to the
+    // user and loads nothing; a missing file is a failure without a message.
+    OperationResult LoadNutrientElementsFromXMLFile(const QString &fileName);
+    // True after LoadNutrientElementsFromXMLFile met a file it could not read, until the
+    // information is changed.
+    bool FileLoadFailed() const { return FLoadFailed; }
+
+    // The NutrientInfo element: start tag at indent, one NutrientElement line per nutrient (in name
+    // order) at indent + 2, end tag.
+    void GetNutrientElementsAsXML(QStringList &lines, int indent) const;
+    // The NutrientInfo element, then the NutrientNames element at the same indent with every Country
+    // at indent + 2, its Name lines at indent + 4, and an empty line after each Country.
+    void GetNutrientInfoAsXML(QStringList &lines, int indent) const;
+    // The declaration and the NutrientInfo element, UTF-8.
+    OperationResult SaveNutrientElementsToFile(const QString &fileName) const;
+    // The user's file at shut-down: saved when the information holds a nutrient, deleted when it
+    // holds none; left alone when it could not be read at start and nothing has changed since.
+    OperationResult StoreUserNutrientFile(const QString &fileName) const;
 
     // The display name in the active country (the global name when the country lacks it); when the
     // active country has no names at all, the element's base name, or the name followed by
@@ -81,4 +105,5 @@ private:
     std::map<int, TNutrientElement *> NutrientByID;
     std::map<int, TNameTable> CountryNutrientNames;
     int FActiveCountry = 0;
+    bool FLoadFailed = false;
 };

@@ -1,7 +1,9 @@
 #include "foundation/nutrient_schemas.h"
 
-#include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_tag_line.h"
+#include "foundation/xml_text.h"
 
 namespace {
 bool isElement(const pugi::xml_node &node)
@@ -29,6 +31,17 @@ void TNutrientGroup::GetNutrientSequence(QStringList &list) const
         const auto found = NutrientSequence.find(position);
         list << (found == NutrientSequence.end() ? QString() : found->second);
     }
+}
+
+void TNutrientGroup::GetNutrientGroupAsXML(QStringList &lines, int indent) const
+{
+    const QString element = QStringLiteral("NutrientGroup");
+    lines << XMLIndent(indent) + XMLTagLine(element, {{QStringLiteral("Name"), intGroupName}}, false);
+    QStringList names;
+    GetNutrientSequence(names);
+    for (const QString &name : std::as_const(names))
+        lines << XMLIndent(indent + 2) + XMLTagLine(QStringLiteral("Nutrient"), {{QStringLiteral("Value"), name}}, true);
+    lines << XMLIndent(indent) + XMLEndTag(element);
 }
 
 void TNutrientSchema::AddGroup(int number, std::unique_ptr<TNutrientGroup> group)
@@ -62,7 +75,16 @@ const TNutrientGroup *TNutrientSchema::GetGroup(const QString &name) const
     return nullptr;
 }
 
-QString TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node)
+void TNutrientSchema::GetNutrientSchemaAsXML(QStringList &lines, int indent) const
+{
+    const QString element = QStringLiteral("NutrientSchema");
+    lines << XMLIndent(indent) + XMLTagLine(element, {{QStringLiteral("Name"), FSchemaName}}, false);
+    for (const auto &[number, group] : NutrientGroupDict)
+        group->GetNutrientGroupAsXML(lines, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(element);
+}
+
+OperationResult TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node)
 {
     QStringList problems;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -92,7 +114,9 @@ QString TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node)
         schema->AddGroup(0, std::move(group));
         NutrientSchemaDict.push_back(std::move(schema));
     }
-    return problems.join(QStringLiteral("\r\n"));
+    if (problems.isEmpty())
+        return OperationResult::success();
+    return OperationResult::failure(problems.join(QStringLiteral("\r\n")));
 }
 
 const TNutrientSchema *TNutrientSchemas::FindNutrientSchema(const QString &name) const
@@ -121,7 +145,7 @@ const TNutrientSchema &TNutrientSchemas::missingSchema(const QString &name) cons
     auto &standIn = FMissingSchemas[name];
     if (!standIn) {
         standIn = std::make_unique<TNutrientSchema>(name);
-        UserPrompter().showMessage(QStringLiteral("Error: NutrientSchema \"%1\" is missing").arg(name));
+        ShowClassicMessage(QStringLiteral("Error: NutrientSchema \"%1\" is missing").arg(name));
     }
     if (name == FActiveSchema) {
         if (const TNutrientSchema *all = FindNutrientSchema(AllNutrientsName))
@@ -134,4 +158,13 @@ void TNutrientSchemas::GetNutrientSequence(QStringList &list) const
 {
     for (const std::unique_ptr<TNutrientSchema> &schema : NutrientSchemaDict)
         schema->GetNutrientSequence(list);
+}
+
+void TNutrientSchemas::GetNutrientSchemasAsXML(QStringList &lines, int indent) const
+{
+    const QString element = QStringLiteral("NutrientSchemas");
+    lines << XMLIndent(indent) + XMLStartTag(element);
+    for (const std::unique_ptr<TNutrientSchema> &schema : NutrientSchemaDict)
+        schema->GetNutrientSchemaAsXML(lines, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(element);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "foundation/operation_result.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
-#include <set>
 #include <vector>
 
 // A named group of nutrients in display order.
@@ -22,6 +23,7 @@ public:
     void LoadFromGroupNode(const pugi::xml_node &node);
     // Appends the names of positions 0 to Count - 1 (empty for a position not present).
     void GetNutrientSequence(QStringList &list) const;
+    // <NutrientGroup Name="..."> at indent, one <Nutrient Value="..."/> per nutrient at indent + 2.
     void GetNutrientGroupAsXML(QStringList &lines, int indent) const;
 
 private:
@@ -46,6 +48,7 @@ public:
     bool HasGroup(const QString &name) const { return GetGroup(name) != nullptr; }
     // The first group of that name; none when no group has it.
     const TNutrientGroup *GetGroup(const QString &name) const;
+    // <NutrientSchema Name="..."> at indent, its groups at indent + 2.
     void GetNutrientSchemaAsXML(QStringList &lines, int indent) const;
 
 private:
@@ -71,10 +74,10 @@ public:
     void SetActiveSchema(const QString &name) { FActiveSchema = name; }
     int Count() const { return int(NutrientSchemaDict.size()); }
 
-    // Reads every child element as a schema, in document order. Returns the problems found, empty
-    // when none: a schema name given twice (the first one counts) and each missing schema that the
-    // program relies on.
-    QString LoadFromSchemasNode(const pugi::xml_node &node);
+    // Reads every child element as a schema, in document order. Everything readable is loaded; the
+    // failure lists the problems found: a schema name given twice (the first one counts) and each
+    // missing schema that the program relies on (with its stand-in, see above).
+    OperationResult LoadFromSchemasNode(const pugi::xml_node &node);
 
     bool HasSchema(const QString &name) const { return FindNutrientSchema(name) != nullptr; }
     // The schema of that name; none when it is not loaded.
@@ -87,6 +90,7 @@ public:
 
     // Appends the sequences of all schemas, in file order.
     void GetNutrientSequence(QStringList &list) const;
+    // <NutrientSchemas> at indent, its schemas at indent + 2.
     void GetNutrientSchemasAsXML(QStringList &lines, int indent) const;
 
 private:

@@ -1,6 +1,13 @@
 #include "foundation/vandrel_xml_document.h"
 
+#include "foundation/message_dialogs.h"
+#include "foundation/text_encoding.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_file_load_error.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <QFile>
 
 #include <cstring>
 
@@ -60,6 +67,27 @@ bool TBaseVandrelAgregateXMLObject::readDocument(const pugi::xml_node &documentE
         // What the document wrote itself reads back.
     }
     return false;
+}
+
+OperationResult TBaseVandrelAgregateXMLObject::LoadFromFile(const QString &FileName)
+{
+    QFile file(FileName);
+    if (!file.exists())
+        return OperationResult::failure(FileName + QStringLiteral(": file not found"));
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly))
+        problem = file.errorString();
+    else if (FromText(DecodeTextFileBytes(file.readAll()), &problem))
+        return OperationResult::success();
+    file.close();
+    const QString message = XMLFileLoadError(FileName, problem);
+    ShowClassicMessage(message);
+    return OperationResult::failure(message);
+}
+
+OperationResult TBaseVandrelAgregateXMLObject::SaveToFile(const QString &FileName, bool Formatted) const
+{
+    return SaveTextLines(FileName, QStringList{XMLDeclaration()} + SplitTextLines(ToText(Formatted)));
 }
 
 bool TBaseVandrelAgregateXMLObject::Changed() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/operation_result.h"
 #include "foundation/vandrel_xml_object.h"
 
 #include <QString>
@@ -20,6 +21,13 @@ public:
     // missing DataVersion or a field that cannot be read, the document keeps its content, problem
     // (when given) says why, and the answer is false.
     bool FromText(const QString &text, QString *problem = nullptr);
+
+    // Reads the document from a file (UTF-8, or Windows-1252 when the bytes are no UTF-8). A missing
+    // file is a failure the user is not told of. A file that does not load as FromText says is moved
+    // aside and reported with XMLFileLoadError, and the document keeps its content.
+    OperationResult LoadFromFile(const QString &FileName);
+    // The declaration and ToText(Formatted) as the file's lines, UTF-8; a failed write keeps the old file.
+    OperationResult SaveToFile(const QString &FileName, bool Formatted) const;
 
     // True when the written text differs from the text taken after the last load.
     bool Changed() const;

@@ -1,5 +1,6 @@
 #include "foundation/vandrel_xml_object.h"
 
+#include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 
 #include <string>
@@ -55,4 +56,17 @@ int XmlChildInteger(const pugi::xml_node &node, const char *name)
                                     .arg(QString::fromUtf8(name), text)
                                     .toStdString());
     return value;
+}
+
+void AddXmlChildFloat(pugi::xml_node parent, const char *name, double value, int precision, int digits)
+{
+    AddXmlChildText(parent, name, FloatToXMLText(value, precision, digits));
+}
+
+double XmlChildFloat(const pugi::xml_node &node, const char *name)
+{
+    const QString text = XmlChildText(node, name);
+    if (text.trimmed().isEmpty())
+        throw EVandrelException(QStringLiteral("%1: a number is missing").arg(QString::fromUtf8(name)).toStdString());
+    return XMLTextToFloat(text);
 }

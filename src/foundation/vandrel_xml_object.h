@@ -45,3 +45,8 @@ void AddXmlChildText(pugi::xml_node parent, const char *name, const QString &tex
 void AddXmlChildInteger(pugi::xml_node parent, const char *name, int value);
 // The whole number in the named child; throws EVandrelException when it is missing or not a number.
 int XmlChildInteger(const pugi::xml_node &node, const char *name);
+// Decimals in fixed-point notation through FloatToXMLText (the locale's separator).
+void AddXmlChildFloat(pugi::xml_node parent, const char *name, double value, int precision, int digits);
+// The decimal number in the named child, read with XMLTextToFloat ("," or "."); throws
+// EVandrelException when the child is missing or empty.
+double XmlChildFloat(const pugi::xml_node &node, const char *name);

@@ -1,6 +1,8 @@
 #include "foundation/enum_name_organizer.h"
 #include "foundation/horse_enumerations.h"
 #include "foundation/xml_reader.h"
+#include "support/temp_data_root.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ QString loadNode(TEnumNameOrganizerBase &names, const char *xml)
 {
     XmlDocument document;
     EXPECT_TRUE(document.loadText(xml)) << document.errorMessage().toStdString();
-    return names.LoadFromXMLNode(document.documentElement());
+    return names.LoadFromXMLNode(document.documentElement()).message;
 }
 } // namespace
 
@@ -136,4 +138,106 @@ TEST(EnumNameOrganizer, CountryAsJsonEscapesItsTexts)
     EXPECT_EQ(names.AsCountryJson(46), QString());
     EXPECT_EQ(names.AsCountryJson(45),
               QStringLiteral(R"({"45": {"Male": "Hingst \"H\"", "Female": "Hoppe's", "Castrate": "Castrate"}})"));
+}
+
+TEST(EnumNameOrganizer, WritesItsElementWithEveryCountry)
+{
+    TEnumNameOrganizer<TDisease> names(QStringLiteral("Disease"), DiseaseGlobalNames, QStringLiteral("Diseases"));
+    names.AddTranslation(46, TDisease::diColic, QStringLiteral("Kolik"));
+    names.AddTranslation(45, TDisease::diLaminitis, QStringLiteral("Forfangenhed & <hov> \"x\""));
+    QStringList lines;
+    names.AsXML(lines, 2);
+    EXPECT_EQ(lines, QStringList({
+                         "  <Diseases>",
+                         "    <Country CountryCode=\"45\">",
+                         "      <Name Global=\"Laminitis\" Value=\"Forfangenhed &amp; &lt;hov&gt; &quot;x&quot;\"/>",
+                         "      <Name Global=\"Colic\" Value=\"Colic\"/>",
+                         "      <Name Global=\"Cushing\" Value=\"Cushing\"/>",
+                         "      <Name Global=\"FeedAllergy\" Value=\"FeedAllergy\"/>",
+                         "    </Country>",
+                         "    <Country CountryCode=\"46\">",
+                         "      <Name Global=\"Laminitis\" Value=\"Laminitis\"/>",
+                         "      <Name Global=\"Colic\" Value=\"Kolik\"/>",
+                         "      <Name Global=\"Cushing\" Value=\"Cushing\"/>",
+                         "      <Name Global=\"FeedAllergy\" Value=\"FeedAllergy\"/>",
+                         "    </Country>",
+                         "  </Diseases>",
+                     }));
+    QStringList one;
+    names.AsCountryXML(46, 0, one);
+    EXPECT_EQ(one.size(), 8);
+    EXPECT_EQ(one[3], QStringLiteral("    <Name Global=\"Colic\" Value=\"Kolik\"/>"));
+    QStringList none;
+    names.AsCountryXML(47, 0, none);
+    EXPECT_EQ(none, QStringList({"<Diseases>", "</Diseases>"}));
+}
+
+TEST(EnumNameOrganizer, SavedFileReadsBackWithSpecialCharacters)
+{
+    TestContext test;
+    TempDataRoot root;
+    TEnumNameOrganizer<TSex> names(QStringLiteral("Sex"), SexGlobalNames);
+    names.AddTranslation(36, TSex::seFemale, QStringLiteral("Kanca & <csikó> \"ő\""));
+    names.AddTranslation(45, TSex::seMale, QStringLiteral("Hingst"));
+    const QString file = root.filePath(QStringLiteral("Sex.xml"));
+    ASSERT_TRUE(names.SaveToXMLFile(file));
+    EXPECT_TRUE(root.read(QStringLiteral("Sex.xml")).startsWith("\xEF\xBB\xBF    <Sex>\r\n"));
+
+    TEnumNameOrganizer<TSex> read(QStringLiteral("Sex"), SexGlobalNames);
+    ASSERT_TRUE(read.LoadFromXMLFile(file));
+    EXPECT_EQ(read.CountryList(), names.CountryList());
+    EXPECT_EQ(read.DisplayNameForCountry(36, QStringLiteral("Female")), QStringLiteral("Kanca & <csikó> \"ő\""));
+    EXPECT_EQ(read.DisplayNameForCountry(45, QStringLiteral("Male")), QStringLiteral("Hingst"));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(EnumNameOrganizer, TemplateFileRepeatsTheElement)
+{
+    TempDataRoot root;
+    TEnumNameOrganizer<TSex> names(QStringLiteral("Sex"), SexGlobalNames);
+    names.AddCountry(45);
+    ASSERT_TRUE(names.SaveTemplateFile(root.filePath(QStringLiteral("Template.xml")), 3));
+    EXPECT_EQ(root.read(QStringLiteral("Template.xml")).count("    <Sex>\r\n"), 3);
+}
+
+TEST(EnumNameOrganizer, FileReaderTakesTheTypeOrTheFileElementName)
+{
+    TestContext test;
+    TempDataRoot root;
+    const char *files[] = {
+        R"(<Disease><Country CountryCode="45"><Name Global="Colic" Value="Kolik"/></Country></Disease>)",
+        R"(<Diseases><Country CountryCode="45"><Name Global="Colic" Value="Kolik"/></Country></Diseases>)",
+        R"(<EnumTranslations><Diseases><Country CountryCode="45"><Name Global="Colic" Value="Kolik"/></Country>
+           </Diseases></EnumTranslations>)",
+    };
+    for (const char *content : files) {
+        TEnumNameOrganizer<TDisease> names(QStringLiteral("Disease"), DiseaseGlobalNames, QStringLiteral("Diseases"));
+        ASSERT_TRUE(names.LoadFromXMLFile(root.write(QStringLiteral("Disease.xml"), content))) << content;
+        EXPECT_EQ(names.DisplayNameForCountry(45, QStringLiteral("Colic")), QStringLiteral("Kolik")) << content;
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(EnumNameOrganizer, FileReaderReportsOtherAndDamagedFiles)
+{
+    const struct
+    {
+        const char *content;
+        const char *told;
+    } cases[] = {
+        {"<BloodType><Country CountryCode=\"45\"/></BloodType>", ": Not valid xml TypeNames-file"},
+        {"<Sex><Country CountryCode=\"x\"/></Sex>", "CountryCode"},
+        {"<Sex><Country", "Sex.xml_Error"},
+    };
+    for (const auto &row : cases) {
+        TestContext test;
+        TempDataRoot root;
+        TEnumNameOrganizer<TSex> names(QStringLiteral("Sex"), SexGlobalNames);
+        names.AddTranslation(45, TSex::seMale, QStringLiteral("Hingst"));
+        const QString file = root.write(QStringLiteral("Sex.xml"), row.content);
+        EXPECT_FALSE(names.LoadFromXMLFile(file)) << row.content;
+        ASSERT_EQ(test.prompter.messages().size(), 1u) << row.content;
+        EXPECT_TRUE(test.prompter.toldUser(QLatin1String(row.told))) << test.prompter.messages()[0].toStdString();
+        EXPECT_EQ(names.DisplayNameForCountry(45, QStringLiteral("Male")), QStringLiteral("Hingst"));
+    }
 }

@@ -1,6 +1,7 @@
 #include "foundation/enum_translations.h"
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/text_file.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -169,4 +170,29 @@ TEST(EnumTranslations, UnreadableFileIsReportedAndKeepsTheGlobalNames)
     EXPECT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("EnumTranslations.xml")));
     expectAllGlobal("unreadable file");
+}
+
+TEST(EnumTranslations, WrittenElementsMakeATranslationFileThatReadsBack)
+{
+    TestContext test;
+    TempDataRoot root;
+    ASSERT_TRUE(LoadEnumTranslations(FixtureFile, 45));
+    EnumTranslations().SexNames.AddTranslation(36, TSex::seFemale, QStringLiteral("Kanca & <ló> \"ő\""));
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<EnumTranslations>")};
+    for (TEnumNameOrganizerBase *translator : EnumTranslations().All())
+        translator->AsXML(lines, 2);
+    lines << QStringLiteral("</EnumTranslations>");
+    const QString file = root.filePath(QStringLiteral("EnumTranslations.xml"));
+    ASSERT_TRUE(SaveTextLines(file, lines));
+
+    TestContext other;
+    ASSERT_TRUE(LoadEnumTranslations(file, 45));
+    for (const DisplayCase &row : oneValueOfEachTranslator())
+        EXPECT_EQ(row.displayName(), QString::fromUtf8(row.danish)) << row.translator;
+    EXPECT_EQ(EnumTranslations().SexNames.DisplayNameForCountry(36, QStringLiteral("Female")),
+              QStringLiteral("Kanca & <ló> \"ő\""));
+    // Names that country 46 lacked were written as their global names.
+    EXPECT_EQ(EnumTranslations().AnimalCategoryNames.DisplayNameForCountry(46, QStringLiteral("Training")),
+              QStringLiteral("Training"));
+    EXPECT_TRUE(other.prompter.messages().empty());
 }

@@ -1,4 +1,5 @@
 #include "foundation/feed_type_name_organizer.h"
+#include "foundation/text_file.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -102,4 +103,46 @@ TEST(FeedTypeNameOrganizer, WithoutNamesElementNothingIsLoaded)
     EXPECT_TRUE(names.LoadOrganizerFromXMLFile(root.write(QStringLiteral("FeedTypes.xml"), "<FeedTypes/>")));
     EXPECT_FALSE(names.HasCountry(44));
     EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(FeedTypeNameOrganizer, WritesEveryTypeTheCountryNames)
+{
+    TestContext test;
+    TempDataRoot root;
+    TFeedTypeNameOrganizer names;
+    ASSERT_TRUE(names.LoadOrganizerFromXMLFile(
+        feedTypesFile(root, R"(<Country CountryCode="45"><Name Global="Medical" Value="Medicin &amp; &lt;kur&gt;"/>
+                               <Name Global="Hay" Value="Hø"/></Country><Country CountryCode="46"/>)")));
+    QStringList lines;
+    names.OrganizerAsXML(lines, 2);
+    EXPECT_EQ(lines, QStringList({"  <FeedTypeNames>", "    <Country CountryCode=\"45\">",
+                                  "      <Name Global=\"Hay\" Value=\"Hø\"/>",
+                                  "      <Name Global=\"Medical\" Value=\"Medicin &amp; &lt;kur&gt;\"/>",
+                                  "    </Country>", "    <Country CountryCode=\"46\">", "    </Country>",
+                                  "  </FeedTypeNames>"}));
+}
+
+TEST(FeedTypeNameOrganizer, AllTenTypesReadBackFromWhatIsWritten)
+{
+    TestContext test;
+    TempDataRoot root;
+    TFeedTypeNameOrganizer names;
+    ASSERT_TRUE(names.LoadOrganizerFromXMLFile(FixtureFile));
+    QStringList lines{QStringLiteral("<FeedTypes>")};
+    names.OrganizerAsXML(lines, 2);
+    lines << QStringLiteral("</FeedTypes>");
+    EXPECT_EQ(lines.filter(QStringLiteral("<Name ")).size(), 18); // 10 for 44, 8 for 45
+    const QString file = root.filePath(QStringLiteral("Written.xml"));
+    ASSERT_TRUE(SaveTextLines(file, lines));
+
+    TFeedTypeNameOrganizer read;
+    ASSERT_TRUE(read.LoadOrganizerFromXMLFile(file));
+    for (int country : {44, 45, 46}) {
+        EXPECT_EQ(read.HasCountry(country), names.HasCountry(country));
+        for (int index = 0; index < 10; ++index) {
+            const auto type = static_cast<TFeedType>(index);
+            EXPECT_EQ(read.GetNameForCountry(country, type), names.GetNameForCountry(country, type))
+                << country << " " << index;
+        }
+    }
 }

@@ -11,14 +11,14 @@ QString loadFixture(TNutrientSchemas &schemas)
 {
     XmlDocument document;
     EXPECT_TRUE(document.loadFile(OrganizerFile)) << document.errorMessage().toStdString();
-    return schemas.LoadFromSchemasNode(document.documentElement().child("NutrientSchemas"));
+    return schemas.LoadFromSchemasNode(document.documentElement().child("NutrientSchemas")).message;
 }
 
 QString loadText(TNutrientSchemas &schemas, const char *xml)
 {
     XmlDocument document;
     EXPECT_TRUE(document.loadText(xml));
-    return schemas.LoadFromSchemasNode(document.documentElement());
+    return schemas.LoadFromSchemasNode(document.documentElement()).message;
 }
 
 QStringList sequenceOf(const TNutrientSchema &schema)
@@ -145,4 +145,49 @@ TEST(NutrientSchemas, GroupPositionsThatAreNotPresentReadEmpty)
     QStringList list;
     group.GetNutrientSequence(list);
     EXPECT_EQ(list, QStringList({QStringLiteral("Energy"), QString()}));
+}
+
+TEST(NutrientSchemas, WritesOneTagALine)
+{
+    TestContext test;
+    TNutrientSchemas schemas;
+    loadText(schemas, R"(<NutrientSchemas><NutrientSchema Name="AllNutrients">
+        <NutrientGroup Name="Energy &amp; protein"><Nutrient Value="Energy"/><Nutrient Value="Protein"/></NutrientGroup>
+        <NutrientGroup Name="Rest"/></NutrientSchema><NutrientSchema Name="Requirementlist"/></NutrientSchemas>)");
+    QStringList lines;
+    schemas.GetNutrientSchemasAsXML(lines, 2);
+    EXPECT_EQ(lines, QStringList({
+                         "  <NutrientSchemas>",
+                         "    <NutrientSchema Name=\"AllNutrients\">",
+                         "      <NutrientGroup Name=\"Energy &amp; protein\">",
+                         "        <Nutrient Value=\"Energy\"/>",
+                         "        <Nutrient Value=\"Protein\"/>",
+                         "      </NutrientGroup>",
+                         "      <NutrientGroup Name=\"Rest\">",
+                         "      </NutrientGroup>",
+                         "    </NutrientSchema>",
+                         "    <NutrientSchema Name=\"Requirementlist\">",
+                         "    </NutrientSchema>",
+                         "  </NutrientSchemas>",
+                     }));
+}
+
+TEST(NutrientSchemas, TheOrganizersSchemasReadBackFromWhatIsWritten)
+{
+    TestContext test;
+    TNutrientSchemas schemas;
+    loadFixture(schemas);
+    QStringList lines;
+    schemas.GetNutrientSchemasAsXML(lines, 0);
+    TNutrientSchemas read;
+    EXPECT_EQ(loadText(read, lines.join(QLatin1Char('\n')).toUtf8().constData()), QString());
+    ASSERT_EQ(read.Count(), schemas.Count());
+    for (const char *name : {"AllNutrients", "Requirementlist", "GroupedNutrients"}) {
+        const TNutrientSchema &written = schemas.GetNutrientSchema(QLatin1String(name));
+        const TNutrientSchema &back = read.GetNutrientSchema(QLatin1String(name));
+        EXPECT_EQ(sequenceOf(back), sequenceOf(written)) << name;
+        EXPECT_EQ(back.Count(), written.Count()) << name;
+    }
+    EXPECT_TRUE(read.GetNutrientSchema(QStringLiteral("GroupedNutrients")).HasGroup(QStringLiteral("Macrominerals")));
+    EXPECT_TRUE(test.prompter.messages().empty());
 }

@@ -1,5 +1,7 @@
 #include "foundation/vandrel_object_list.h"
 #include "foundation/vandrel_xml_document.h"
+#include "support/scoped_locale.h"
+#include "support/temp_data_root.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -194,4 +196,74 @@ TEST(VandrelXmlDocument, DamagedTextKeepsTheContentAndSaysWhy)
         EXPECT_TRUE(problem.contains(QLatin1String(row.problem))) << row.text << " -> " << problem.toStdString();
         EXPECT_EQ(document.ToText(true), before) << row.text;
     }
+}
+
+TEST(VandrelXmlDocument, SavedFileReadsBackWithSpecialCharacters)
+{
+    TestContext test;
+    TempDataRoot root;
+    TSampleDocument document;
+    document.Items.Add(QStringLiteral("Salt & <Pepper> \"Blåbær\" 'ő'"), 1);
+    document.Items.Add(QStringLiteral("Øko"), 2);
+    const QString file = root.filePath(QStringLiteral("UserSettings.xml"));
+    for (bool formatted : {true, false}) {
+        ASSERT_TRUE(document.SaveToFile(file, formatted));
+        EXPECT_TRUE(root.read(QStringLiteral("UserSettings.xml"))
+                        .startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Vandrel DataVersion=\"1\">"));
+        TSampleDocument read;
+        ASSERT_TRUE(read.LoadFromFile(file));
+        EXPECT_EQ(namesOf(read.Items), namesOf(document.Items));
+        EXPECT_FALSE(read.Changed());
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(VandrelXmlDocument, MissingFileLoadsNothingAndTellsNobody)
+{
+    TestContext test;
+    TSampleDocument document;
+    document.Items.Add(QStringLiteral("kept"), 1);
+    EXPECT_FALSE(document.LoadFromFile(QStringLiteral("/nonexistent/UserSettings.xml")));
+    EXPECT_EQ(document.Items.Count(), 1);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(VandrelXmlDocument, DamagedFileIsMovedAsideReportedAndLoadsNothing)
+{
+    const char *contents[] = {
+        "<Vandrel DataVersion=\"1\"><Samples><Items><Item>",
+        "<?xml version=\"1.0\"?><UserSettings DataVersion=\"1\"/>",
+        "<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>many</Count></Item></Items>"
+        "</Samples></Vandrel>",
+    };
+    for (const char *content : contents) {
+        TestContext test;
+        TempDataRoot root;
+        TSampleDocument document;
+        document.Items.Add(QStringLiteral("kept"), 1);
+        const QString file = root.write(QStringLiteral("UserSettings.xml"), content);
+        EXPECT_FALSE(document.LoadFromFile(file)) << content;
+        EXPECT_EQ(namesOf(document.Items), QStringList{QStringLiteral("kept")}) << content;
+        ASSERT_EQ(test.prompter.messages().size(), 1u) << content;
+        EXPECT_TRUE(test.prompter.toldUser(file + QStringLiteral("_Error"))) << content;
+        EXPECT_FALSE(root.exists(QStringLiteral("UserSettings.xml"))) << content;
+        EXPECT_EQ(root.read(QStringLiteral("UserSettings.xml_Error")), QByteArray(content));
+    }
+}
+
+TEST(VandrelXmlDocument, DecimalFieldsFollowTheLocaleAndReadEitherSeparator)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = NewVandrelXMLDocument(document);
+    {
+        ScopedLocale danish(QLocale(QLocale::Danish, QLocale::Denmark));
+        AddXmlChildFloat(root, "NutrientOptFactor", 11.04, 3, 1);
+    }
+    AddXmlChildFloat(root, "NutrientMaxFactor", 25, 3, 1);
+    EXPECT_EQ(XmlDocumentText(document, false),
+              QStringLiteral("<Vandrel><NutrientOptFactor>11,0</NutrientOptFactor>"
+                             "<NutrientMaxFactor>25.0</NutrientMaxFactor></Vandrel>"));
+    EXPECT_DOUBLE_EQ(XmlChildFloat(root, "NutrientOptFactor"), 11.0);
+    EXPECT_DOUBLE_EQ(XmlChildFloat(root, "NutrientMaxFactor"), 25.0);
+    EXPECT_THROW(XmlChildFloat(root, "Missing"), EVandrelException);
 }
