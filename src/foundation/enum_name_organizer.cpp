@@ -125,15 +125,15 @@ OperationResult TEnumNameOrganizerBase::LoadFromXMLFile(const QString &fileName)
     XmlDocument document;
     if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
         return loaded;
-    const QString invalid = fileName + QStringLiteral(": Not valid xml TypeNames-file");
-    const pugi::xml_node typeNode = findTypeNode(document.documentElement());
-    OperationResult result =
-        typeNode ? LoadFromXMLNode(typeNode) : OperationResult::failure(QString());
-    if (result)
-        return result;
-    result.message = result.message.isEmpty() ? invalid : invalid + QStringLiteral("\r\n") + result.message;
-    ShowClassicMessage(result.message);
-    return result;
+    QString message = fileName + QStringLiteral(": Not valid xml TypeNames-file");
+    if (const pugi::xml_node typeNode = findTypeNode(document.documentElement())) {
+        const OperationResult read = LoadFromXMLNode(typeNode);
+        if (read)
+            return read;
+        message += QStringLiteral("\r\n") + read.message;
+    }
+    ShowClassicMessage(message);
+    return OperationResult::failure(message);
 }
 
 void TEnumNameOrganizerBase::AsXML(QStringList &lines, int indent) const

@@ -49,7 +49,8 @@ public:
     // the names as they were.
     OperationResult LoadFromXMLFile(const QString &fileName);
 
-    // The enumeration element with every country: the start tag at indent, countries at indent + 2,
+    // The enumeration element (named as in the translation file) with every country, in ascending
+    // order, and every global name: the start tag at indent, countries at indent + 2,
     // names at indent + 4 (the global name where a country has no display name).
     void AsXML(QStringList &lines, int indent) const;
     // The same element with one country only.
