@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prompter.h"
+#include "foundation/web_service_settings.h"
 
 class HttpClient;
 class ShellServices;
@@ -23,6 +24,9 @@ public:
     Prompter *prompter = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+
+    // The web-service addresses, token material and server choice of this run.
+    WebServiceSettings webService;
 
 private:
     AppContext *m_previous = nullptr;
