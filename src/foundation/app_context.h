@@ -1,10 +1,14 @@
 #pragma once
 
 #include "foundation/prompter.h"
+#include "foundation/significant_digits.h"
 #include "foundation/web_service_settings.h"
+
+#include <memory>
 
 class HttpClient;
 class ShellServices;
+class TLanguageOrganizer;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
 // the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
@@ -27,6 +31,13 @@ public:
 
     // The web-service addresses, token material and server choice of this run.
     WebServiceSettings webService;
+
+    // Written by the user-preferences loader and the preferences window.
+    TSignificantDigits SignificantDigits = sdDefaultDigits;
+
+    // The user-interface texts of every country; TranslateText reads them. None until the boot
+    // creates it: every text is then its key.
+    std::unique_ptr<TLanguageOrganizer> LanguageOrganizer;
 
 private:
     AppContext *m_previous = nullptr;
