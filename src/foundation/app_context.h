@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/folder_settings.h"
 #include "foundation/prompter.h"
 #include "foundation/significant_digits.h"
 #include "foundation/web_service_settings.h"
@@ -31,6 +32,8 @@ public:
 
     // The web-service addresses, token material and server choice of this run.
     WebServiceSettings webService;
+    // The known folders and the root override state of this run.
+    FolderSettings folders;
 
     // Written by the user-preferences loader and the preferences window.
     TSignificantDigits SignificantDigits = sdDefaultDigits;

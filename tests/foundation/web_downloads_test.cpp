@@ -77,7 +77,7 @@ TEST_F(WebDownloadsTest, RefusedConnectionIsReported)
     const QString url = QStringLiteral("http://127.0.0.1:%1/general/x.xml").arg(FakeWebService::unusedPort());
     EXPECT_FALSE(DownloadURLToFile(url, root.filePath(QStringLiteral("x.xml"))));
     EXPECT_FALSE(root.exists(QStringLiteral("x.xml")));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt Vandrel ServerTxt\r\nFileNotFoundTxt: ")
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt Vandrel serverTxt\r\nFileNotFoundTxt: ")
                                        + root.filePath(QStringLiteral("x.xml"))));
 }
 
