@@ -8,6 +8,7 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -30,6 +31,13 @@ bool ReadRootFolderOverride(bool &active, QString &folder)
         return false;
     }
     folder = XmlChildText(document.documentElement(), "RootFolder").trimmed();
+    if (!folder.isEmpty() && !QDir::isAbsolutePath(folder)) {
+        // A relative folder (or one of another system) would put the data below the working folder.
+        ShowClassicMessage(fileName + QStringLiteral("\r\n") + folder
+                           + QStringLiteral("\r\nis not a full folder path. Vandrel will use default rootfolder:\r\n")
+                           + TPreferences::Vandrel3DefaultRootFolder());
+        return false;
+    }
     active = !folder.isEmpty();
     return true;
 }

@@ -10,8 +10,9 @@
 
 // Reads the root override file: active is true when the file names a folder (the text of
 // RootFolder, trimmed, not empty), and folder is that text. A missing file or RootFolder leaves
-// active false. A file that does not parse is told to the user and leaves active false (the file
-// stays as it is, so the user can mend it); the result is then false, otherwise true.
+// active false. A file that does not parse, or that names a folder by a relative path, is told to
+// the user and leaves active false (the file stays as it is, so the user can mend it); the result
+// is then false, otherwise true.
 bool ReadRootFolderOverride(bool &active, QString &folder);
 
 // Writes the root override file naming folder: the declaration, "<VandrelOverrides>", the

@@ -222,6 +222,18 @@ TEST_F(FolderLayoutTest, DamagedOverrideFileIsToldAndKept)
     EXPECT_TRUE(QFileInfo::exists(file)) << "the user can still mend the file";
 }
 
+TEST_F(FolderLayoutTest, RelativeOverrideFolderIsToldAndIgnored)
+{
+    root.write(QStringLiteral("Common Documents/Vandrel3/Vandrel3Root.xml"),
+               "<VandrelOverrides><RootFolder>C:\\Vandrel\\Data\\</RootFolder></VandrelOverrides>");
+
+    InitializeRootOverride();
+
+    EXPECT_FALSE(test.context.folders.RootOverrideActive);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("C:\\Vandrel\\Data\\")));
+    EXPECT_EQ(TPreferences::TempFolder(), documents(QStringLiteral("Vandrel3/Temp/")));
+}
+
 TEST_F(FolderLayoutTest, NoOverrideFileMeansTheDefaultRoot)
 {
     bool active = true;
