@@ -1,5 +1,7 @@
 #include "foundation/app_context.h"
 
+#include "foundation/language_organizer.h" // complete type for the unique_ptr member
+
 namespace {
 AppContext *currentContext = nullptr;
 }

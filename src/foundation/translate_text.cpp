@@ -1,7 +1,62 @@
 #include "foundation/translate_text.h"
 
-// Provisional: until the translation organizer is in place every lookup gives the key.
-QString TranslateText(const QString &key) { return key; }
-QString TranslateTextUpperFirst(const QString &key) { return key; }
-QString TranslateTextLowerFirst(const QString &key) { return key; }
-QString TranslateTextCountryCase(const QString &key) { return key; }
+#include "foundation/app_context.h"
+#include "foundation/language_organizer.h"
+
+namespace {
+// The country whose texts TranslateTextCountryCase starts with a lower-case letter.
+constexpr int LowerCaseCountry = 49;
+
+const TLanguageOrganizer *currentOrganizer()
+{
+    const AppContext *context = AppContext::current();
+    return context ? context->LanguageOrganizer.get() : nullptr;
+}
+
+QString upperFirst(QString text)
+{
+    if (!text.isEmpty() && text[0] >= u'a' && text[0] <= u'z')
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty() && text[0] >= u'A' && text[0] <= u'Z')
+        text[0] = text[0].toLower();
+    return text;
+}
+} // namespace
+
+QString TranslateText(const QString &key)
+{
+    const TLanguageOrganizer *organizer = currentOrganizer();
+    if (!organizer)
+        return key;
+    const QString text = organizer->GT(key);
+    if (!text.isEmpty())
+        return text;
+    const QString fallback = organizer->GTCountry(key, TranslationFallbackCountry);
+    if (!fallback.isEmpty())
+        return fallback + u'*';
+    return key;
+}
+
+QString TranslateTextUpperFirst(const QString &key)
+{
+    return key.isEmpty() ? QString() : upperFirst(TranslateText(key));
+}
+
+QString TranslateTextLowerFirst(const QString &key)
+{
+    return key.isEmpty() ? QString() : lowerFirst(TranslateText(key));
+}
+
+QString TranslateTextCountryCase(const QString &key)
+{
+    if (key.isEmpty())
+        return {};
+    const TLanguageOrganizer *organizer = currentOrganizer();
+    const QString text = TranslateText(key);
+    return organizer && organizer->ActiveCountry() == LowerCaseCountry ? lowerFirst(text) : upperFirst(text);
+}

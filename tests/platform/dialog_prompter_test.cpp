@@ -1,6 +1,7 @@
 #include "platform/dialog_prompter.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,29 @@ void clickWhenShown(const QString &caption)
                 }
             }
             box->reject();
+        }
+    });
+}
+
+struct ShownLabel
+{
+    QString text;
+    Qt::TextFormat format;
+};
+
+// Records the labels of the message box that opens next, then closes it.
+void recordLabelsWhenShown(std::vector<ShownLabel> &labels)
+{
+    QTimer::singleShot(0, [&labels] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    labels.push_back({label->text(), label->textFormat()});
+            }
+            box->buttons().front()->click();
         }
     });
 }
@@ -47,4 +71,26 @@ TEST(DialogPrompter, ClosingWithoutChoiceGivesTheClosedResult)
                             mrCancel};
     clickWhenShown(QStringLiteral("no such button"));
     EXPECT_EQ(prompter.ask(question), mrCancel);
+}
+
+TEST(DialogPrompter, ShowsTextsAsPlainTextWithLineBreaks)
+{
+    DialogPrompter prompter;
+    std::vector<ShownLabel> labels;
+    recordLabelsWhenShown(labels);
+    prompter.showMessage(QStringLiteral("IllegalNameTxt: <b>Bella</b>\r\n/ "));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, QStringLiteral("IllegalNameTxt: <b>Bella</b>\n/ "));
+    EXPECT_EQ(labels[0].format, Qt::PlainText);
+
+    labels.clear();
+    recordLabelsWhenShown(labels);
+    PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Delete <i>Bella</i>?"),
+                            QStringLiteral("line 1\r\nline 2"), {{QStringLiteral("Yes"), mrYes}}, mrNotRun};
+    EXPECT_EQ(prompter.ask(question), mrYes);
+    ASSERT_EQ(labels.size(), 2u);
+    for (const ShownLabel &label : labels)
+        EXPECT_EQ(label.format, Qt::PlainText) << label.text.toStdString();
+    EXPECT_EQ(labels[0].text, QStringLiteral("Delete <i>Bella</i>?"));
+    EXPECT_EQ(labels[1].text, QStringLiteral("line 1\nline 2"));
 }

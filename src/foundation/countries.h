@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLocale;
+
+// Countries are identified by their international telephone code. 44 is the fallback country of
+// every lookup; 99 stands for "Any country".
+constexpr int FallbackCountry = 44;
+constexpr int AnyCountry = 99;
+
+using TValidVandrelCountries = std::vector<int>;
+
+// The twelve countries the program supports, in ascending order of their codes.
+const TValidVandrelCountries &ValidCountries();
+bool IsValidCountry(int code);
+
+// The native name shown in lists; "Unknown <code>" for a code the program does not know.
+QString CountryName(int code);
+// The code whose CountryName is exactly name (case-sensitive); 44 for any other text,
+// "Any country" included.
+int CountryCodeOfName(const QString &name);
+// The name of the country's national list of guaranty feeds.
+QString GuarantyFeedListName(int code);
+// The currency of the language country; for 44 it depends on where the user lives: pound sterling
+// for a user in the United Kingdom, euro otherwise.
+QString CurrencySymbol(int languageCountry, int userCountry);
+int PriceDecimals(int code);
+// The two-letter language code that the web-site addresses insert for the country.
+QString CountryLanguageCode(int code);
+
+// The country of a locale's language and territory; 44 for any locale not listed.
+int CountryOfLocale(const QLocale &locale);
+// The country of the user's system locale: the default country at start.
+int CountryOfWindowsLanguage();
+
+// "Country<code>Txt" for a valid country, "Country44Txt" otherwise; the caller translates it.
+QString CountryTextKey(int code);
+// The translated name of the country, from the keys of the country table ("UnknownTxt" for
+// countries without a key of their own).
+QString TranslatedCountryName(int code);
+// Replaces the list's lines with one "[<code>] <name>" line per valid country.
+void FillValidCountryList(QStringList &list);
+
+// The index of the country's flag in the flag pictures and in the requirement-system flag
+// pictures; -1 for a country without a flag.
+int GetCountryFlagID(int code);
+int GetCountryEPFlagID(int code);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The program's plain message and its questions. Results are modal results: mrYes 6, mrNo 7,
+// mrCancel 2, and mrNotRun 8 when the question was not answered with one of its buttons.
+
+// A plain message with one OK button.
+void ShowClassicMessage(const QString &message);
+
+// A notice with one "Continue" button. The caption is the translation of captionKey, or of
+// "VandrelTxt" when the key is empty; title and text are shown as given. Always returns mrNotRun.
+int ContinueDialog(const QString &captionKey, const QString &title, const QString &text);
+
+// Caption, title and text as given. Yes 6, No 7; mrNotRun when closed without an answer.
+int YesNoDialog(const QString &caption, const QString &title, const QString &text);
+// Caption, title and text as given. Yes 6, Cancel 2; mrNotRun when closed without an answer.
+int YesCancelDialog(const QString &caption, const QString &title, const QString &text);
+// Caption and text are translated from their keys, the title is shown as given.
+// Yes 6, No 7, Cancel 2; closing without an answer is Cancel.
+int YesNoCancelDialog(const QString &captionKey, const QString &title, const QString &textKey);

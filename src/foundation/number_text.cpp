@@ -1,0 +1,222 @@
+#include "foundation/number_text.h"
+
+#include "foundation/decimal_digits.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+constexpr int MaxPrecision = 15;
+constexpr int MaxDigits = 18;
+
+QString decimalSeparator()
+{
+    return QLocale().decimalPoint();
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+QString signOf(const DecimalDigits &number)
+{
+    return number.negative && !number.isZero() ? QStringLiteral("-") : QString();
+}
+
+// The digit at a place counted from the first significant digit; places outside the digits are
+// zeros (negative places lie between the decimal point and the first digit).
+QChar digitAt(const DecimalDigits &number, int index)
+{
+    if (index < 0 || index >= static_cast<int>(number.digits.size()))
+        return QLatin1Char('0');
+    return QLatin1Char(number.digits[index]);
+}
+
+QString fixedText(const DecimalDigits &number, int digits)
+{
+    QString text = signOf(number);
+    if (number.exponent <= 0)
+        text += QLatin1Char('0');
+    for (int index = 0; index < number.exponent; ++index)
+        text += digitAt(number, index);
+    if (digits > 0) {
+        text += decimalSeparator();
+        for (int index = number.exponent; index < number.exponent + digits; ++index)
+            text += digitAt(number, index);
+    }
+    return text;
+}
+
+// "d.dddE<n>": one digit before the separator, the other significant digits after it.
+QString exponentText(const DecimalDigits &number)
+{
+    QString text = signOf(number) + QLatin1Char(number.digits[0]);
+    if (number.digits.size() > 1)
+        text += decimalSeparator() + QString::fromLatin1(number.digits.data() + 1, number.digits.size() - 1);
+    return text + QLatin1Char('E') + QString::number(number.exponent - 1);
+}
+
+// The whole number the rounded digits stand for, written out in full.
+QString wholeNumberText(const DecimalDigits &number)
+{
+    return fixedText(number, 0);
+}
+
+struct RoundedValue
+{
+    DecimalDigits number;
+    bool fitsFixedForm;
+};
+
+RoundedValue roundedForFixedForm(double value, int precision, int digits)
+{
+    const DecimalDigits exact = ShortestDecimalDigits(value);
+    const DecimalDigits rounded = RoundedToDigits(exact, std::min(precision, exact.exponent + digits));
+    return {rounded, rounded.exponent <= precision};
+}
+
+int clampedPrecision(int precision)
+{
+    return std::clamp(precision, 1, MaxPrecision);
+}
+
+int clampedDigits(int digits)
+{
+    return std::clamp(digits, 0, MaxDigits);
+}
+
+// Reads the grammar [blanks][sign]digits[.digits][(e|E)[sign]digits] over the whole text into plain
+// ASCII; false when the text does not follow it.
+bool plainNumberText(const QString &text, std::string &plain)
+{
+    qsizetype index = 0;
+    const qsizetype size = text.size();
+    auto at = [&](qsizetype i) { return i < size ? text.at(i).unicode() : char16_t(0); };
+    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    auto takeDigits = [&] {
+        qsizetype count = 0;
+        while (isDigit(at(index))) {
+            plain.push_back(static_cast<char>(at(index)));
+            ++index;
+            ++count;
+        }
+        return count;
+    };
+
+    while (at(index) == u' ')
+        ++index;
+    if (at(index) == u'-' || at(index) == u'+') {
+        if (at(index) == u'-')
+            plain.push_back('-');
+        ++index;
+    }
+    qsizetype mantissaDigits = takeDigits();
+    if (at(index) == u'.') {
+        plain.push_back('.');
+        ++index;
+        mantissaDigits += takeDigits();
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (at(index) == u'e' || at(index) == u'E') {
+        plain.push_back('e');
+        ++index;
+        if (at(index) == u'-' || at(index) == u'+')
+            plain.push_back(static_cast<char>(at(index++)));
+        if (takeDigits() == 0)
+            return false;
+    }
+    return index == size;
+}
+} // namespace
+
+QString FloatToFixedText(double value, int precision, int digits)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const RoundedValue rounded = roundedForFixedForm(value, clampedPrecision(precision), clampedDigits(digits));
+    return rounded.fitsFixedForm ? fixedText(rounded.number, clampedDigits(digits)) : wholeNumberText(rounded.number);
+}
+
+QString FormatFloatPadded(double value, int precision, int digits)
+{
+    QString text;
+    if (!std::isfinite(value)) {
+        text = nonFiniteText(value);
+    } else {
+        const RoundedValue rounded = roundedForFixedForm(value, clampedPrecision(precision), clampedDigits(digits));
+        text = rounded.fitsFixedForm ? fixedText(rounded.number, clampedDigits(digits)) : exponentText(rounded.number);
+    }
+    return text.rightJustified(precision, QLatin1Char(' '));
+}
+
+double TextToFloat(const QString &text)
+{
+    QString pointed = text;
+    const qsizetype comma = pointed.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        pointed[comma] = QLatin1Char('.');
+
+    std::string plain;
+    if (!plainNumberText(pointed, plain))
+        return 0.0;
+    double value = 0.0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+        return 0.0;
+    return value;
+}
+
+QString FloatToXMLText(double value, int precision, int digits)
+{
+    return FloatToFixedText(value, precision, digits);
+}
+
+double XMLTextToFloat(const QString &text)
+{
+    return TextToFloat(text);
+}
+
+double TruncToDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const DecimalDigits exact = ShortestDecimalDigits(value);
+    return DecimalDigitsToDouble(TruncatedToDigits(exact, exact.exponent + decimals));
+}
+
+bool IsNumericText(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('.')
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
+}
+
+bool IsNumber(const QString &text)
+{
+    return IsNumericText(text);
+}
+
+QString ByteCountText(qint64 count)
+{
+    constexpr qint64 KB = 1024;
+    if (count < KB)
+        return QString::number(count) + QStringLiteral(" bytes");
+    auto scaled = [count](qint64 unit, const char *name) {
+        return FloatToFixedText(static_cast<double>(count) / static_cast<double>(unit), 15, 2) + QLatin1String(name);
+    };
+    if (count < KB * KB)
+        return scaled(KB, " KB");
+    if (count < KB * KB * KB)
+        return scaled(KB * KB, " MB");
+    if (count < KB * KB * KB * KB)
+        return scaled(KB * KB * KB, " GB");
+    return scaled(KB * KB * KB * KB, " TB");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Truth values as the files store them, and small letter and blank helpers.
+
+// "True" or "False".
+QString BoolToTrueFalse(bool value);
+// True only when the trimmed text is "TRUE" in any letter case; "1" and "yes" are false.
+bool IsTrueText(const QString &text);
+
+// The text with its first character upper-cased when it is "a" to "z"; other characters stay.
+QString UpperCaseFirstLetter(const QString &text);
+// The text with its first character lower-cased when it is "A" to "Z"; other characters stay.
+QString LowerCaseFirstLetter(const QString &text);
+
+// n blanks; empty for 0 or less.
+QString Blanks(int count);
+// Appends `count` CR LF pairs to the text.
+void AppendLineBreaks(QString &text, int count);
+
+// The sum of the 16-bit (UTF-16) character codes of the text; 0 for an empty text. Used in the
+// change checksums of the model objects.
+qint64 CharCodeSum(const QString &text);

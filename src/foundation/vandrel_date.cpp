@@ -1,0 +1,121 @@
+#include "foundation/vandrel_date.h"
+
+#include "foundation/clock.h"
+#include "foundation/convert_error.h"
+
+#include <cmath>
+
+namespace {
+// Julian day number of 30 December 1899, day 0 of the program's dates.
+constexpr qint64 JulianDayOfDayZero = 2415019;
+// 31 December 9999 and 1 January 0001 as day counts: the range the program's dates cover.
+constexpr double LastDay = 2958465.0;
+constexpr double FirstDay = -693593.0;
+constexpr qint64 MSecsPerDayWhole = 86400000;
+
+bool isInRange(TDateTime value)
+{
+    return std::isfinite(value) && value > FirstDay - 1.0 && value < LastDay + 1.0;
+}
+
+struct DayAndMSecs
+{
+    qint64 day;
+    qint64 msecs;
+};
+
+// The day and the millisecond of that day, rounded to the nearest millisecond (a time that rounds
+// up to 24:00 is midnight of the next day).
+DayAndMSecs splitDateTime(TDateTime value)
+{
+    const double whole = std::trunc(value);
+    DayAndMSecs result{static_cast<qint64>(whole), std::llround(std::fabs(value - whole) * MSecsPerDay)};
+    if (result.msecs >= MSecsPerDayWhole) {
+        result.msecs -= MSecsPerDayWhole;
+        result.day += 1;
+    }
+    return result;
+}
+
+// Before day 0 the time is subtracted, so that the fraction after the point stays the time.
+TDateTime composeDateTime(TDateTime date, TDateTime time)
+{
+    return date < 0 ? date - time : date + time;
+}
+} // namespace
+
+TDateTime EncodeDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (year < 1 || year > 9999 || !date.isValid())
+        throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    return QDateToDateTime(date);
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int millisecond)
+{
+    if (!QTime::isValid(hour, minute, second, millisecond))
+        throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+    return QTime(hour, minute, second, millisecond).msecsSinceStartOfDay() / MSecsPerDay;
+}
+
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
+{
+    return composeDateTime(EncodeDate(year, month, day), EncodeTime(hour, minute, second, millisecond));
+}
+
+TDateTime DateOf(TDateTime value)
+{
+    return std::trunc(value);
+}
+
+TDateTime TimeOf(TDateTime value)
+{
+    return std::fabs(value - std::trunc(value));
+}
+
+QDate DateTimeToQDate(TDateTime value)
+{
+    if (!isInRange(value))
+        return QDate();
+    return QDate::fromJulianDay(splitDateTime(value).day + JulianDayOfDayZero);
+}
+
+QTime DateTimeToQTime(TDateTime value)
+{
+    if (!isInRange(value))
+        return QTime();
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(splitDateTime(value).msecs));
+}
+
+QDateTime DateTimeToQDateTime(TDateTime value)
+{
+    if (!isInRange(value))
+        return QDateTime();
+    return QDateTime(DateTimeToQDate(value), DateTimeToQTime(value));
+}
+
+TDateTime QDateToDateTime(const QDate &date)
+{
+    if (!date.isValid())
+        return NoDate;
+    return static_cast<TDateTime>(date.toJulianDay() - JulianDayOfDayZero);
+}
+
+TDateTime QDateTimeToDateTime(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return NoDate;
+    return composeDateTime(QDateToDateTime(dateTime.date()),
+                           dateTime.time().msecsSinceStartOfDay() / MSecsPerDay);
+}
+
+TDateTime Today()
+{
+    return QDateToDateTime(Clock::today());
+}
+
+TDateTime Now()
+{
+    return QDateTimeToDateTime(Clock::now());
+}

@@ -1,0 +1,37 @@
+#include "foundation/xml_file_load_error.h"
+
+#include "foundation/translate_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString LineBreak = QStringLiteral("\r\n");
+
+// Moves the damaged file to errorPath, replacing an older error file there. False when the file
+// is still under its own name.
+bool moveToErrorFile(const QString &fullPath, const QString &errorPath)
+{
+    const QFileInfo target(errorPath);
+    if ((target.exists() || target.isSymLink()) && !target.isDir())
+        QFile::remove(errorPath);
+    return QFile::rename(fullPath, errorPath);
+}
+} // namespace
+
+QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
+{
+    const QString errorPath = fullPath + QStringLiteral("_Error");
+    const bool moved = moveToErrorFile(fullPath, errorPath);
+
+    QString text = TranslateText(QStringLiteral("CouldNotOpenTxt")) + u' '
+        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + u' ' + QFileInfo(fullPath).fileName() + LineBreak
+        + fullPath + LineBreak + TranslateText(QStringLiteral("ErrorMessageTxt")) + u':' + LineBreak + LineBreak
+        + parserMessage + LineBreak + LineBreak;
+    if (!moved) {
+        text += TranslateText(QStringLiteral("CouldNotRenameFileTxt")) + u' ' + errorPath + LineBreak + LineBreak;
+    }
+    text += TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + LineBreak
+        + (moved ? errorPath : fullPath);
+    return text;
+}

@@ -1,0 +1,131 @@
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+TEST(DateText, DateToDDMMYYYYWritesTwoDigitDayAndMonth)
+{
+    EXPECT_EQ(DateToDDMMYYYY(EncodeDate(2021, 3, 5)), "05/03/2021");
+    EXPECT_EQ(DateToDDMMYYYY(EncodeDateTime(2021, 3, 5, 23, 59, 0, 0)), "05/03/2021");
+    EXPECT_EQ(DateToDDMMYYYY(EncodeDate(1999, 12, 31)), "31/12/1999");
+    EXPECT_EQ(DateToDDMMYYYY(EncodeDate(21, 3, 5)), "05/03/21");
+    EXPECT_EQ(DateToDDMMYYYY(NoDate), "30/12/1899");
+    EXPECT_EQ(DateToDDMMYYYY(std::numeric_limits<double>::quiet_NaN()), "00/00/0000");
+}
+
+TEST(DateText, DateTimeToDDMMYYYYHHNNDropsSeconds)
+{
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(2021, 3, 5, 7, 45, 59, 999)), "05/03/2021/07/45");
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDate(2021, 3, 5)), "05/03/2021/00/00");
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(2021, 12, 31, 23, 59, 0, 0)), "31/12/2021/23/59");
+}
+
+struct DateCase
+{
+    const char *text;
+    double expected;
+};
+
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class DDMMYYYYToDateReads : public ::testing::TestWithParam<DateCase>
+{
+};
+
+TEST_P(DDMMYYYYToDateReads, TheFixedPositions)
+{
+    EXPECT_EQ(DDMMYYYYToDate(QString::fromUtf8(GetParam().text)), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(DateText, DDMMYYYYToDateReads,
+                         ::testing::Values(DateCase{"05/03/2021", 44260}, DateCase{"05.03.2021", 44260},
+                                           DateCase{"05-03-2021 and more", 44260},
+                                           DateCase{"05/03/2021/07/45", 44260}, DateCase{"00/00/0000", NoDate},
+                                           DateCase{"05/00/2021", NoDate}, DateCase{"05/03/0000", NoDate},
+                                           DateCase{"29/02/2024", 45351}));
+
+class DDMMYYYYToDateRaises : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(DDMMYYYYToDateRaises, AConversionError)
+{
+    EXPECT_THROW(DDMMYYYYToDate(QString::fromUtf8(GetParam())), EConvertError) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(DateText, DDMMYYYYToDateRaises,
+                         ::testing::Values("", "05/03", "5/3/2021", "ab/03/2021", "05/03/20x1", "31/02/2021",
+                                           "29/02/2021", "05/13/2021"));
+
+TEST(DateText, DateRoundTrips)
+{
+    for (const double date : {EncodeDate(2021, 3, 5), EncodeDate(2000, 2, 29), EncodeDate(1950, 1, 1), NoDate})
+        EXPECT_EQ(DDMMYYYYToDate(DateToDDMMYYYY(date)), date) << DateToDDMMYYYY(date).toStdString();
+}
+
+struct DateTimeCase
+{
+    const char *text;
+    QDateTime expected;
+};
+
+void PrintTo(const DateTimeCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class DDMMYYYYHHNNToDateTimeReads : public ::testing::TestWithParam<DateTimeCase>
+{
+};
+
+TEST_P(DDMMYYYYHHNNToDateTimeReads, BothTimeForms)
+{
+    EXPECT_EQ(DateTimeToQDateTime(DDMMYYYYHHNNToDateTime(QString::fromUtf8(GetParam().text))), GetParam().expected)
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DateText, DDMMYYYYHHNNToDateTimeReads,
+    ::testing::Values(DateTimeCase{"05/03/2021", QDateTime(QDate(2021, 3, 5), QTime(0, 0))},
+                      DateTimeCase{" 05/03/2021/07/45 ", QDateTime(QDate(2021, 3, 5), QTime(7, 45))},
+                      DateTimeCase{"05/03/2021 07:45", QDateTime(QDate(2021, 3, 5), QTime(7, 45))},
+                      DateTimeCase{"31/12/2021/23/59", QDateTime(QDate(2021, 12, 31), QTime(23, 59))},
+                      DateTimeCase{"05/03/2021/07/45/30", QDateTime(QDate(2021, 3, 5), QTime(7, 45))}));
+
+class DDMMYYYYHHNNToDateTimeRaises : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(DDMMYYYYHHNNToDateTimeRaises, AConversionError)
+{
+    EXPECT_THROW(DDMMYYYYHHNNToDateTime(QString::fromUtf8(GetParam())), EConvertError) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(DateText, DDMMYYYYHHNNToDateTimeRaises,
+                         ::testing::Values("", "   ", "05/03/2021/25/00", "05/03/2021/07/60", "05/03/2021 07",
+                                           "05/03/2021/7/45", "31/02/2021/07/45", "00/00/0000",
+                                           "00/03/2021/07/45"));
+
+TEST(DateText, DateTimeRoundTrips)
+{
+    const double moment = EncodeDateTime(2021, 3, 5, 7, 45, 0, 0);
+    EXPECT_EQ(DateTimeToQDateTime(DDMMYYYYHHNNToDateTime(DateTimeToDDMMYYYYHHNN(moment))),
+              DateTimeToQDateTime(moment));
+}
+
+TEST(DateText, ConversionErrorNamesTheText)
+{
+    try {
+        DDMMYYYYToDate(QStringLiteral("31/02/2021"));
+        FAIL() << "no error raised";
+    } catch (const EConvertError &error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("31/02/2021"))) << error.what();
+    }
+}
+} // namespace

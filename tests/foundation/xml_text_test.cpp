@@ -1,0 +1,121 @@
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct TextCase
+{
+    const char *name;
+    QString actual;
+    QString expected;
+};
+
+void PrintTo(const TextCase &textCase, std::ostream *out)
+{
+    *out << textCase.name;
+}
+
+class XmlTextBuilders : public ::testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(XmlTextBuilders, BuildTheExpectedLine)
+{
+    EXPECT_EQ(GetParam().actual.toStdString(), GetParam().expected.toStdString());
+}
+
+const TextCase builderCases[] = {
+    {"IndentZero", XMLIndent(0), ""},
+    {"IndentFour", XMLIndent(4), "    "},
+    {"IndentNegative", XMLIndent(-2), ""},
+    {"StartTag", XMLStartTag("Stable"), "<Stable>"},
+    {"EndTag", XMLEndTag("Stable"), "</Stable>"},
+    {"Element", XMLElement("Name", "Salt & Pepper"), "<Name>Salt &amp; Pepper</Name>"},
+    {"ElementAlreadyEscaped", XMLElement("Name", "Salt &amp; Pepper"), "<Name>Salt &amp; Pepper</Name>"},
+    {"ElementAmpersandAtEnd", XMLElement("X", "&"), "<X>&amp;</X>"},
+    {"ElementEmpty", XMLElement("X", ""), "<X></X>"},
+    {"FileVersion", FileVersionElement("3.33"), "<FileVersion>3.33</FileVersion>"},
+    {"TagOpen", XMLTagOpen("Name"), "<Name "},
+    {"Attribute", XMLAttribute("Key", "A&B"), "Key=\"A&amp;B\" "},
+    {"AttributeQuote", XMLAttribute("Key", "say \"hi\""), "Key=\"say &quot;hi&quot;\" "},
+    {"AttributeLineBreaks", XMLAttribute("Note", "a\r\nb\tc"), "Note=\"a&#13;&#10;b&#9;c\" "},
+    {"TagClose", XMLTagClose(), ">"},
+    {"EmptyTagClose", XMLEmptyTagClose(), "/>"},
+    {"Declaration", XMLDeclaration(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+    {"AssembledElement", XMLTagOpen("Name") + XMLAttribute("Key", "K") + XMLEmptyTagClose(), "<Name Key=\"K\" />"},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, XmlTextBuilders, ::testing::ValuesIn(builderCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class EscapeAmpersandsCases : public ::testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(EscapeAmpersandsCases, EscapesOnce)
+{
+    EXPECT_EQ(EscapeAmpersands(GetParam().actual).toStdString(), GetParam().expected.toStdString());
+}
+
+const TextCase escapeCases[] = {
+    {"Plain", "Hay 1st cut", "Hay 1st cut"},
+    {"Empty", "", ""},
+    {"LoneAmpersand", "A & B", "A &amp; B"},
+    {"AmpersandAtEnd", "AB&", "AB&amp;"},
+    {"ShortTailAfterAmpersand", "&am", "&amp;am"},
+    {"AmpEntityKept", "A &amp; B", "A &amp; B"},
+    {"LessThanEntityKept", "&lt;5", "&lt;5"},
+    {"OtherNamedEntitiesKept", "&gt;&quot;&apos;", "&gt;&quot;&apos;"},
+    {"DecimalReferenceKept", "&#38;", "&#38;"},
+    {"HexReferenceKept", "&#x26;&#X3c;", "&#x26;&#X3c;"},
+    {"UnknownEntityEscaped", "&nbsp;", "&amp;nbsp;"},
+    {"ReferenceWithoutDigits", "&#;", "&amp;#;"},
+    {"ReferenceWithoutSemicolon", "&#38 x", "&amp;#38 x"},
+    {"AngleBrackets", "<b>", "&lt;b&gt;"},
+    {"Quotes", "6\" nail", "6&quot; nail"},
+    {"ApostropheUntouched", "Horse's", "Horse's"},
+    {"NonAscii", "Hø & Strå", "Hø &amp; Strå"},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, EscapeAmpersandsCases, ::testing::ValuesIn(escapeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// What the builders write, the reader gives back unchanged.
+TEST(XmlText, ElementAndAttributeValuesSurviveTheReader)
+{
+    const QStringList values{"Salt & Pepper", "<b>bold</b>", "6\" nail", "Hø/Strå \u00e9", "two\nlines", "tab\there"};
+    for (const QString &value : values) {
+        const QString line = XMLTagOpen("Item") + XMLAttribute("Value", value) + XMLTagClose()
+            + EscapeAmpersands(value) + XMLEndTag("Item");
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(line.toUtf8())) << line.toStdString();
+        EXPECT_EQ(XmlAttributeText(document.documentElement(), "Value"), value) << line.toStdString();
+        EXPECT_EQ(XmlText(document.documentElement()), value) << line.toStdString();
+    }
+}
+
+TEST(XmlText, StringListElementWritesOneLinePerItem)
+{
+    QStringList lines{"before"};
+    XMLStringListElement(lines, {"a", "b"}, "Notes", 2, "Line");
+    EXPECT_EQ(lines, (QStringList{"before", "  <Notes>", "    <Line>a</Line>", "    <Line>b</Line>", "  </Notes>"}));
+
+    QStringList empty;
+    XMLStringListElement(empty, {}, "Notes", 0, "Line");
+    EXPECT_EQ(empty, (QStringList{"<Notes>", "</Notes>"}));
+}
+
+TEST(XmlText, ChildTextsReadBackAStringList)
+{
+    const QStringList items{"first & second", "<third>", ""};
+    QStringList lines;
+    XMLStringListElement(lines, items, "Notes", 0, "Line");
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(lines.join("\r\n").toUtf8()));
+
+    QStringList read{"stale"};
+    XMLChildTexts(document.documentElement(), &read);
+    EXPECT_EQ(read, items);
+
+    XMLChildTexts(document.documentElement(), nullptr); // no list: nothing to do, no crash
+}
+} // namespace
