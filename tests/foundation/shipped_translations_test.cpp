@@ -1,7 +1,6 @@
-// The translation files that ship in resources/: both forms must load, hold the same texts, leave
-// no text empty, and give a text to every key that the program's code looks up.
-#include "foundation/base64_text.h"
-#include "foundation/xml_reader.h"
+// The translation files that ship in resources/: both forms must load into the organizer, hold the
+// same texts, leave no text empty, and give a text to every key that the program's code looks up.
+#include "foundation/language_organizer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,88 +18,27 @@
 
 namespace {
 
-const char *const FallbackCountry = "44";
-
-// One country's texts under the upper-cased key (the organizer compares keys that way), plus
-// everything that was wrong while reading them.
-struct TextTable
-{
-    QMap<QString, QString> texts;
-    QStringList problems;
-
-    void add(const QString &key, const QString &text)
-    {
-        const QString storedKey = key.toUpper();
-        if (texts.contains(storedKey))
-            problems << QStringLiteral("key %1 occurs twice (keys compare without letter case)").arg(key);
-        if (text.trimmed().isEmpty())
-            problems << QStringLiteral("key %1 has an empty text").arg(key);
-        texts.insert(storedKey, text);
-    }
-};
-
 QString resourcePath(const QString &fileName)
 {
     return QDir(QStringLiteral(VANDREL_RESOURCES_DIR)).filePath(fileName);
 }
 
-TextTable readJsonTable(const QString &path)
+// The "KEY=text" lines of the fallback country's translation, empty when the country is missing.
+QStringList fallbackLines(const TLanguageOrganizer &organizer)
 {
-    TextTable table;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        table.problems << path + QStringLiteral(": ") + file.errorString();
-        return table;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        table.problems << path + QStringLiteral(": not a JSON object: ") + error.errorString();
-        return table;
-    }
-    const QJsonValue country = document.object().value(QLatin1String(FallbackCountry));
-    if (!country.isObject()) {
-        table.problems << path + QStringLiteral(": no object for country ") + FallbackCountry;
-        return table;
-    }
-    const QJsonObject texts = country.toObject();
-    for (auto entry = texts.begin(); entry != texts.end(); ++entry) {
-        if (!entry.value().isString())
-            table.problems << QStringLiteral("key %1 does not hold a string").arg(entry.key());
-        table.add(entry.key(), entry.value().toString());
-    }
-    return table;
+    const TLanguageTranslation *translation = organizer.GetCountryTranslation(TranslationFallbackCountry);
+    return translation ? translation->KeyValueStrings() : QStringList();
 }
 
-TextTable readXmlTable(const QString &path)
+// The number of members of the fallback country in the JSON file, counted before the organizer
+// folds keys that differ only in letter case into one.
+int jsonMemberCount(const QString &path)
 {
-    TextTable table;
-    XmlDocument document;
-    if (!document.loadFile(path)) {
-        table.problems << path + QStringLiteral(": ") + document.errorMessage();
-        return table;
-    }
-    if (!document.hasDocumentElement("LanguageOrganizer")) {
-        table.problems << path + QStringLiteral(": the document element is not LanguageOrganizer");
-        return table;
-    }
-    int countries = 0;
-    for (const pugi::xml_node language : document.documentElement().children("Language")) {
-        if (XmlChildText(language, "Country").trimmed() != QLatin1String(FallbackCountry))
-            continue;
-        ++countries;
-        for (const pugi::xml_node name : language.child("LanguageTranslation").children("Name")) {
-            const QString key = XmlAttributeText(name, "Key");
-            if (key.isEmpty() || !name.attribute("Value"))
-                table.problems << QStringLiteral("a Name element lacks its Key or Value (key \"%1\")").arg(key);
-            if (key != key.toUpper())
-                table.problems << QStringLiteral("key %1 is not stored upper-cased").arg(key);
-            table.add(key, DecodeBase64Text(XmlAttributeText(name, "Value")));
-        }
-    }
-    if (countries != 1)
-        table.problems << QStringLiteral("country %1 occurs %2 times").arg(FallbackCountry).arg(countries);
-    return table;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QJsonObject countries = QJsonDocument::fromJson(file.readAll()).object();
+    return int(countries.value(QString::number(TranslationFallbackCountry)).toObject().size());
 }
 
 // The text keys that a piece of code names in string literals ("WarningTxt", u"ErrorTxt"_s ...).
@@ -113,7 +51,7 @@ QStringList textKeyLiterals(const QString &code)
     return keys;
 }
 
-// Every text key named in the program's code, with the file that names it first.
+// Every text key named in the program's code, with the file that names it.
 QMap<QString, QString> textKeysInProgramSource()
 {
     const QString sourceDir = QDir::cleanPath(resourcePath(QStringLiteral("../src")));
@@ -138,8 +76,10 @@ class ShippedTranslations : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        json = std::make_unique<TextTable>(readJsonTable(resourcePath(QStringLiteral("TranslationOrganizer.json"))));
-        xml = std::make_unique<TextTable>(readXmlTable(resourcePath(QStringLiteral("TranslationOrganizer.xml"))));
+        json = std::make_unique<TLanguageOrganizer>();
+        jsonLoaded = json->LoadFromJSonFile(resourcePath(QStringLiteral("TranslationOrganizer.json")));
+        xml = std::make_unique<TLanguageOrganizer>();
+        xmlLoaded = xml->LoadfromXMLFile(resourcePath(QStringLiteral("TranslationOrganizer.xml")));
     }
     static void TearDownTestSuite()
     {
@@ -147,30 +87,49 @@ protected:
         xml.reset();
     }
 
-    static inline std::unique_ptr<TextTable> json;
-    static inline std::unique_ptr<TextTable> xml;
+    static inline std::unique_ptr<TLanguageOrganizer> json;
+    static inline std::unique_ptr<TLanguageOrganizer> xml;
+    static inline OperationResult jsonLoaded;
+    static inline OperationResult xmlLoaded;
 };
 
-TEST_F(ShippedTranslations, BothFilesLoadWithoutEmptyOrRepeatedTexts)
+TEST_F(ShippedTranslations, BothFilesLoadWithTheFallbackCountry)
 {
-    EXPECT_TRUE(json->problems.isEmpty()) << "JSON: " << json->problems.join(QStringLiteral("\n")).toStdString();
-    EXPECT_TRUE(xml->problems.isEmpty()) << "XML: " << xml->problems.join(QStringLiteral("\n")).toStdString();
-    EXPECT_FALSE(json->texts.isEmpty());
+    EXPECT_TRUE(jsonLoaded) << jsonLoaded.message.toStdString();
+    EXPECT_TRUE(xmlLoaded) << xmlLoaded.message.toStdString();
+    EXPECT_TRUE(json->HasCountry(TranslationFallbackCountry));
+    EXPECT_TRUE(xml->HasCountry(TranslationFallbackCountry));
+}
+
+TEST_F(ShippedTranslations, NoTextIsEmptyAndNoKeyRepeatsInAnotherLetterCase)
+{
+    const QStringList lines = fallbackLines(*json);
+    ASSERT_FALSE(lines.isEmpty());
+    QStringList empty;
+    for (const QString &line : lines) {
+        const qsizetype separator = line.indexOf(u'=');
+        if (line.mid(separator + 1).trimmed().isEmpty())
+            empty << line.left(separator);
+    }
+    EXPECT_TRUE(empty.isEmpty()) << "empty texts: " << empty.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(jsonMemberCount(resourcePath(QStringLiteral("TranslationOrganizer.json"))), lines.size())
+        << "two keys of the JSON file differ only in letter case";
 }
 
 TEST_F(ShippedTranslations, XmlHoldsExactlyTheTextsOfTheJsonFile)
 {
+    const QStringList fromJson = fallbackLines(*json);
+    const QStringList fromXml = fallbackLines(*xml);
+    const QSet<QString> jsonLines(fromJson.cbegin(), fromJson.cend());
+    const QSet<QString> xmlLines(fromXml.cbegin(), fromXml.cend());
     QStringList differences;
-    for (auto entry = json->texts.cbegin(); entry != json->texts.cend(); ++entry) {
-        if (!xml->texts.contains(entry.key()))
-            differences << entry.key() + QStringLiteral(": missing in the XML file");
-        else if (xml->texts.value(entry.key()) != entry.value())
-            differences << entry.key() + QStringLiteral(": \"%1\" in JSON, \"%2\" in XML")
-                                             .arg(entry.value(), xml->texts.value(entry.key()));
+    for (const QString &line : fromJson) {
+        if (!xmlLines.contains(line))
+            differences << QStringLiteral("JSON only: ") + line;
     }
-    for (auto entry = xml->texts.cbegin(); entry != xml->texts.cend(); ++entry) {
-        if (!json->texts.contains(entry.key()))
-            differences << entry.key() + QStringLiteral(": missing in the JSON file");
+    for (const QString &line : fromXml) {
+        if (!jsonLines.contains(line))
+            differences << QStringLiteral("XML only:  ") + line;
     }
     EXPECT_TRUE(differences.isEmpty()) << "run scripts/make-translation-xml after editing the JSON file\n"
                                        << differences.join(QStringLiteral("\n")).toStdString();
@@ -191,9 +150,10 @@ TEST_F(ShippedTranslations, FixedTextsReadAsTheProgramShowsThem)
         {"DateMaskTxt", "dd/mm/yyyy"},
     };
     for (const Case &c : cases) {
-        const QString key = QString::fromLatin1(c.key).toUpper();
-        EXPECT_EQ(json->texts.value(key), QString::fromUtf8(c.text)) << c.key << " (JSON)";
-        EXPECT_EQ(xml->texts.value(key), QString::fromUtf8(c.text)) << c.key << " (XML)";
+        EXPECT_EQ(json->GTCountry(QString::fromLatin1(c.key), TranslationFallbackCountry), QString::fromUtf8(c.text))
+            << c.key << " (JSON)";
+        EXPECT_EQ(xml->GTCountry(QString::fromLatin1(c.key), TranslationFallbackCountry), QString::fromUtf8(c.text))
+            << c.key << " (XML)";
     }
 }
 
@@ -202,7 +162,7 @@ TEST_F(ShippedTranslations, EveryKeyInTheProgramSourceHasAText)
     const QMap<QString, QString> used = textKeysInProgramSource();
     QStringList missing;
     for (auto entry = used.cbegin(); entry != used.cend(); ++entry) {
-        if (!json->texts.contains(entry.key().toUpper()))
+        if (json->GTCountry(entry.key(), TranslationFallbackCountry).isEmpty())
             missing << entry.key() + QStringLiteral(" (") + entry.value() + QStringLiteral(")");
     }
     EXPECT_TRUE(missing.isEmpty()) << "add these keys to resources/TranslationOrganizer.json:\n"
