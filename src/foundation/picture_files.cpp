@@ -1,15 +1,20 @@
 #include "foundation/picture_files.h"
 
+#include "foundation/text_file.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 bool SaveJPEGAsBMP(const QString &file)
 {
     QImage picture;
     if (!picture.load(file, "JPEG"))
         return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
+        return false;
     const QFileInfo info(file);
-    QSaveFile bitmap(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bmp"));
-    return bitmap.open(QIODevice::WriteOnly) && picture.save(&bitmap, "BMP") && bitmap.commit();
+    return bool(SaveBytesToFile(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bmp"), bytes));
 }

@@ -32,20 +32,28 @@ std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error)
     return QString::fromUtf8(bytes);
 }
 
-OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text)
+OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return OperationResult::failure(fileError(fileName, file.errorString()));
-    const QByteArray bytes = Utf8ByteOrderMark + text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString cause = file.errorString();
+    // A short write (a full disk, a size limit) can pass unnoticed through the write buffer, so the
+    // size that reached the disk is checked before the new file replaces the old one.
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size();
+    if (!written) {
+        const QString cause = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                     : QStringLiteral("the file could not be written in full");
         file.cancelWriting();
         return OperationResult::failure(fileError(fileName, cause));
     }
     if (!file.commit())
         return OperationResult::failure(fileError(fileName, file.errorString()));
     return OperationResult::success();
+}
+
+OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text)
+{
+    return SaveBytesToFile(fileName, Utf8ByteOrderMark + text.toUtf8());
 }
 
 OperationResult SaveTextLines(const QString &fileName, const QStringList &lines)

@@ -10,9 +10,13 @@
 // A file that is missing or cannot be read gives no text; error (when given) then says why.
 std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error = nullptr);
 
+// Replaces the file by the bytes. The bytes go to a temporary file first, which replaces the old
+// file only when every byte reached the disk, so a failed save keeps the old file. Every file the
+// program writes goes through here.
+OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes);
+
 // Replaces the file by the UTF-8 byte-order mark followed by the text in UTF-8, with no line
-// break added. The file is written to a temporary file first and renamed over the old one only
-// when everything was written, so a failed save keeps the old file.
+// break added, through SaveBytesToFile.
 OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text);
 
 // Saves text lines the way every hand-written file of the program is saved (all XML files among

@@ -64,8 +64,9 @@ TEST(LanguageOrganizerFiles, XmlRoundTrip)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LanguageOrganizer>\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n    <Country>44</Country>\r\n"));
     for (const QByteArray &line : bytes.split('\n')) {
-        if (line.contains("<Name "))
+        if (line.contains("<Name ")) {
             EXPECT_TRUE(line.endsWith("/>\r")) << "one line per text: " << line.toStdString();
+        }
     }
 
     TLanguageOrganizer read;

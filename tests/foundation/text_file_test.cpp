@@ -1,4 +1,5 @@
 #include "foundation/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_data_root.h"
 
 #include <QFile>
@@ -47,13 +48,13 @@ TEST(TextFile, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_FALSE(missingFolder);
     EXPECT_TRUE(missingFolder.message.contains("new.txt")) << missingFolder.message.toStdString();
 
-    // A read-only folder: the temporary file cannot be made, the old file stays as it was.
-    QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const OperationResult readOnly = SaveUTF8TextFile(path, "new");
-    QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (readOnly)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(readOnly.message.isEmpty());
+    // A write that stops half-way (the file-size limit, which binds every user): the old file stays.
+    const OperationResult cutShort = [&] {
+        FileSizeLimit limit(16);
+        return SaveUTF8TextFile(path, QString(4096, QLatin1Char('x')));
+    }();
+    EXPECT_FALSE(cutShort);
+    EXPECT_FALSE(cutShort.message.isEmpty());
     EXPECT_EQ(root.read("kept.txt"), QByteArray("old"));
 }
 } // namespace

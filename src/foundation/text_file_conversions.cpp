@@ -1,12 +1,12 @@
-#include "foundation/text_files.h"
+#include "foundation/text_file_conversions.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/text_file.h"
 #include "foundation/text_encoding.h"
 #include "foundation/translate_text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -19,20 +19,12 @@ bool ReadFile(const QString &file, QByteArray &bytes)
     return source.error() == QFileDevice::NoError;
 }
 
-bool WriteFile(const QString &file, const QByteArray &bytes)
-{
-    QSaveFile target(file);
-    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
-}
-
-// The lines of a text; a line ends at CR LF, LF or CR, and a line break at the very end does not
-// start another line.
 } // namespace
 
 bool CopyTextFile(const QString &source, const QString &target)
 {
     QByteArray bytes;
-    return ReadFile(source, bytes) && WriteFile(target, bytes);
+    return ReadFile(source, bytes) && SaveBytesToFile(target, bytes);
 }
 
 bool ResaveTextFileAsUTF8(const QString &file)
@@ -42,7 +34,7 @@ bool ResaveTextFileAsUTF8(const QString &file)
         return false;
     }
     QByteArray bytes;
-    if (ReadFile(file, bytes) && WriteFile(file, EncodeUtf8WithBom(DecodeTextFileBytes(bytes))))
+    if (ReadFile(file, bytes) && SaveBytesToFile(file, EncodeUtf8WithBom(DecodeTextFileBytes(bytes))))
         return true;
     ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + file);
     return false;

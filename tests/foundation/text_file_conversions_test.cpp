@@ -1,5 +1,5 @@
 #include "foundation/text_encoding.h"
-#include "foundation/text_files.h"
+#include "foundation/text_file_conversions.h"
 #include "foundation/translate_text.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
