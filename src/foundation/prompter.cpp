@@ -17,3 +17,34 @@ QString LogPrompter::chooseFolder(const QString &)
 {
     return {};
 }
+
+std::optional<QString> LogPrompter::editString(const QString &caption, const QString &explanation, const QString &)
+{
+    qWarning().noquote() << caption << explanation;
+    return std::nullopt;
+}
+
+int LogPrompter::pickFromList(const QString &caption, const QStringList &)
+{
+    qWarning().noquote() << caption;
+    return -1;
+}
+
+std::optional<QString> LogPrompter::editMemo(const QString &caption)
+{
+    qWarning().noquote() << caption;
+    return std::nullopt;
+}
+
+std::optional<QDate> LogPrompter::inputDate(const QString &caption, const QDate &)
+{
+    qWarning().noquote() << caption;
+    return std::nullopt;
+}
+
+void LogPrompter::showStrings(const QString &caption, const QStringList &lines)
+{
+    qWarning().noquote() << caption;
+    for (const QString &line : lines)
+        qWarning().noquote() << line;
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // Modal results of the program's questions.
+constexpr int mrOk = 1;
 constexpr int mrYes = 6;
 constexpr int mrNo = 7;
 constexpr int mrCancel = 2;
@@ -42,14 +45,39 @@ public:
 
     // Lets the user choose a folder; empty when cancelled.
     virtual QString chooseFolder(const QString &title) = 0;
+
+    // One line of text: the window's caption, the question above the field and the text the field
+    // starts with. The text on OK; none when cancelled.
+    virtual std::optional<QString> editString(const QString &caption, const QString &explanation,
+                                              const QString &defaultText) = 0;
+
+    // Lets the user pick one of the entries. The index of the entry picked; -1 when the window was
+    // closed without a choice.
+    virtual int pickFromList(const QString &caption, const QStringList &entries) = 0;
+
+    // The comment editor. It keeps its text from one use to the next: the text on OK; none when
+    // cancelled, which also empties the editor.
+    virtual std::optional<QString> editMemo(const QString &caption) = 0;
+
+    // A date no later than today, starting at initialDate. None when cancelled.
+    virtual std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) = 0;
+
+    // Shows the lines in the text-list window, without waiting for the user.
+    virtual void showStrings(const QString &caption, const QStringList &lines) = 0;
 };
 
 // Used when no prompter is installed (command-line tools, early start): messages go to the log
-// and every question answers as if the user had closed it.
+// and every question answers as if the user had closed it (no text, no pick, no date).
 class LogPrompter : public Prompter
 {
 public:
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override;
     QString chooseFolder(const QString &title) override;
+    std::optional<QString> editString(const QString &caption, const QString &explanation,
+                                      const QString &defaultText) override;
+    int pickFromList(const QString &caption, const QStringList &entries) override;
+    std::optional<QString> editMemo(const QString &caption) override;
+    std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
+    void showStrings(const QString &caption, const QStringList &lines) override;
 };

@@ -1,5 +1,11 @@
 #include "platform/dialog_prompter.h"
 
+#include "platform/input_date_dialog.h"
+#include "platform/memo_dialog.h"
+#include "platform/pick_from_string_list_dialog.h"
+#include "platform/string_edit_dialog.h"
+#include "platform/strings_listbox_window.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -29,6 +35,16 @@ void SetBoxTexts(QMessageBox &box, const QString &text, const QString &informati
 }
 
 } // namespace
+
+DialogPrompter::DialogPrompter(QWidget *parent) : m_parent(parent)
+{
+}
+
+DialogPrompter::~DialogPrompter()
+{
+    delete m_memo.data();
+    delete m_strings.data();
+}
 
 void DialogPrompter::showMessage(const QString &text)
 {
@@ -63,4 +79,54 @@ QString DialogPrompter::chooseFolder(const QString &title)
 {
     return QFileDialog::getExistingDirectory(m_parent, title, QString(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+std::optional<QString> DialogPrompter::editString(const QString &caption, const QString &explanation,
+                                                  const QString &defaultText)
+{
+    TfrmStringEdit dialog(m_parent);
+    dialog.setWindowTitle(caption);
+    dialog.SetExplanation(ShownText(explanation));
+    dialog.SetDefaultName(defaultText);
+    if (dialog.exec() != mrOk)
+        return std::nullopt;
+    return dialog.DefaultName();
+}
+
+int DialogPrompter::pickFromList(const QString &caption, const QStringList &entries)
+{
+    TfrmPickFromStringList dialog(m_parent);
+    dialog.setWindowTitle(caption);
+    dialog.SetEntries(entries);
+    if (dialog.exec() != mrOk)
+        return -1;
+    return dialog.SelectedIndex();
+}
+
+std::optional<QString> DialogPrompter::editMemo(const QString &caption)
+{
+    if (!m_memo)
+        m_memo = new TfrmMemo(m_parent);
+    m_memo->setWindowTitle(caption);
+    if (m_memo->exec() != mrOk)
+        return std::nullopt;
+    return m_memo->Text();
+}
+
+std::optional<QDate> DialogPrompter::inputDate(const QString &caption, const QDate &initialDate)
+{
+    TfrmInputDate dialog(m_parent);
+    dialog.setWindowTitle(caption);
+    dialog.SetDate(initialDate);
+    if (dialog.exec() != mrOk)
+        return std::nullopt;
+    return dialog.Date();
+}
+
+void DialogPrompter::showStrings(const QString &caption, const QStringList &lines)
+{
+    if (!m_strings)
+        m_strings = new TfrmTestStringsInListbox(m_parent);
+    m_strings->setWindowTitle(caption);
+    m_strings->ShowString(lines);
 }

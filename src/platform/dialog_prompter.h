@@ -2,18 +2,36 @@
 
 #include "foundation/prompter.h"
 
-class QWidget;
+#include <QPointer>
 
-// Puts the program's messages and questions on screen as modal message boxes.
+class QWidget;
+class TfrmMemo;
+class TfrmTestStringsInListbox;
+
+// Puts the program's messages and questions on screen as modal message boxes and the small shared
+// dialogs. The comment editor and the text-list window live as long as the prompter, so the
+// editor keeps its text from one use to the next.
 class DialogPrompter : public Prompter
 {
 public:
-    explicit DialogPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit DialogPrompter(QWidget *parent = nullptr);
+    ~DialogPrompter() override;
+    DialogPrompter(const DialogPrompter &) = delete;
+    DialogPrompter &operator=(const DialogPrompter &) = delete;
 
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override;
     QString chooseFolder(const QString &title) override;
+    std::optional<QString> editString(const QString &caption, const QString &explanation,
+                                      const QString &defaultText) override;
+    int pickFromList(const QString &caption, const QStringList &entries) override;
+    std::optional<QString> editMemo(const QString &caption) override;
+    std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
+    void showStrings(const QString &caption, const QStringList &lines) override;
 
 private:
     QWidget *m_parent;
+    // Made when first needed; owned here unless the parent window deletes them first.
+    QPointer<TfrmMemo> m_memo;
+    QPointer<TfrmTestStringsInListbox> m_strings;
 };

@@ -10,13 +10,37 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::expectQuestion(const QString &textPart, int result)
 {
-    m_script.push_back({Step::Question, textPart, result});
+    m_script.push_back({Step::Question, textPart, result, std::nullopt, std::nullopt});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectFolderChoice(const QString &folder)
 {
-    m_script.push_back({Step::Folder, folder, 0});
+    m_script.push_back({Step::Folder, folder, 0, std::nullopt, std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectStringEdit(const QString &textPart, std::optional<QString> answer)
+{
+    m_script.push_back({Step::StringEdit, textPart, 0, std::move(answer), std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectPick(const QString &textPart, int index)
+{
+    m_script.push_back({Step::Pick, textPart, index, std::nullopt, std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectMemo(const QString &textPart, std::optional<QString> answer)
+{
+    m_script.push_back({Step::Memo, textPart, 0, std::move(answer), std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectDate(const QString &textPart, std::optional<QDate> answer)
+{
+    m_script.push_back({Step::Date, textPart, 0, std::nullopt, answer});
     return *this;
 }
 
@@ -49,6 +73,52 @@ QString ScriptedPrompter::chooseFolder(const QString &title)
     const QString folder = m_script.front().text;
     m_script.pop_front();
     return folder;
+}
+
+std::optional<ScriptedPrompter::Step> ScriptedPrompter::takeStep(Step::Kind kind, const QString &asked)
+{
+    if (m_script.empty() || m_script.front().kind != kind) {
+        ADD_FAILURE() << "unexpected input asked: " << asked.toStdString();
+        return std::nullopt;
+    }
+    Step step = m_script.front();
+    m_script.pop_front();
+    EXPECT_TRUE(asked.contains(step.text)) << "input \"" << asked.toStdString() << "\" lacks \""
+                                           << step.text.toStdString() << "\"";
+    return step;
+}
+
+std::optional<QString> ScriptedPrompter::editString(const QString &caption, const QString &explanation,
+                                                    const QString &)
+{
+    const std::optional<Step> step = takeStep(Step::StringEdit, caption + QLatin1Char('\n') + explanation);
+    return step ? step->answerText : std::nullopt;
+}
+
+int ScriptedPrompter::pickFromList(const QString &caption, const QStringList &entries)
+{
+    const std::optional<Step> step = takeStep(Step::Pick, caption);
+    if (!step)
+        return -1;
+    EXPECT_LT(step->result, int(entries.size())) << "the pick list holds fewer entries";
+    return step->result;
+}
+
+std::optional<QString> ScriptedPrompter::editMemo(const QString &caption)
+{
+    const std::optional<Step> step = takeStep(Step::Memo, caption);
+    return step ? step->answerText : std::nullopt;
+}
+
+std::optional<QDate> ScriptedPrompter::inputDate(const QString &caption, const QDate &)
+{
+    const std::optional<Step> step = takeStep(Step::Date, caption);
+    return step ? step->answerDate : std::nullopt;
+}
+
+void ScriptedPrompter::showStrings(const QString &, const QStringList &lines)
+{
+    m_shownStrings.push_back(lines);
 }
 
 bool ScriptedPrompter::toldUser(const QString &textPart) const

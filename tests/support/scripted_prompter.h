@@ -3,6 +3,7 @@
 #include "foundation/prompter.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 // Answers the program's questions from a script. A question that the script does not expect, or
@@ -17,11 +18,29 @@ public:
     ScriptedPrompter &expectQuestion(const QString &textPart, int result);
     // The next folder choice is answered with folder (empty: cancelled).
     ScriptedPrompter &expectFolderChoice(const QString &folder);
+    // The next text input must contain textPart in its caption or explanation; answered with
+    // answer (none: cancelled).
+    ScriptedPrompter &expectStringEdit(const QString &textPart, std::optional<QString> answer);
+    // The next pick list must contain textPart in its caption; answered with index (-1: closed).
+    ScriptedPrompter &expectPick(const QString &textPart, int index);
+    // The next comment edit must contain textPart in its caption; answered with answer.
+    ScriptedPrompter &expectMemo(const QString &textPart, std::optional<QString> answer);
+    // The next date input must contain textPart in its caption; answered with answer.
+    ScriptedPrompter &expectDate(const QString &textPart, std::optional<QDate> answer);
 
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override;
     QString chooseFolder(const QString &title) override;
+    std::optional<QString> editString(const QString &caption, const QString &explanation,
+                                      const QString &defaultText) override;
+    int pickFromList(const QString &caption, const QStringList &entries) override;
+    std::optional<QString> editMemo(const QString &caption) override;
+    std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
+    // Recorded, never fails: the text-list window does not wait for the user.
+    void showStrings(const QString &caption, const QStringList &lines) override;
 
+    // The lines of every showStrings call, in order.
+    const std::vector<QStringList> &shownStrings() const { return m_shownStrings; }
     const std::vector<QString> &messages() const { return m_messages; }
     const std::vector<PromptQuestion> &questions() const { return m_questions; }
     // True when a recorded message contains the text.
@@ -31,11 +50,18 @@ public:
 private:
     struct Step
     {
-        enum Kind { Question, Folder } kind;
+        enum Kind { Question, Folder, StringEdit, Pick, Memo, Date } kind;
         QString text;
         int result = 0;
+        std::optional<QString> answerText;
+        std::optional<QDate> answerDate;
     };
+    // The next step, when it is of that kind and the asked text contains its text; otherwise the
+    // test fails and there is none.
+    std::optional<Step> takeStep(Step::Kind kind, const QString &asked);
+
     std::deque<Step> m_script;
+    std::vector<QStringList> m_shownStrings;
     std::vector<QString> m_messages;
     std::vector<PromptQuestion> m_questions;
 };

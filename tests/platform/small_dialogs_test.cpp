@@ -1,0 +1,195 @@
+#include "foundation/clock.h"
+#include "platform/dialog_prompter.h"
+#include "platform/input_date_dialog.h"
+#include "support/scoped_locale.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the action on the modal dialog that opens next, once it is on screen.
+void whenModalShown(std::function<void(QDialog &)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no modal dialog is open";
+            return;
+        }
+        action(*dialog);
+    });
+}
+
+template <typename T>
+T *child(QDialog &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void click(QDialog &dialog, const char *buttonName)
+{
+    if (auto *button = child<QPushButton>(dialog, buttonName))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const QDateTime FixedNow(QDate(2024, 3, 10), QTime(14, 30));
+
+} // namespace
+
+TEST(InputDateDialog, RefusesAFutureDateAndAcceptsToday)
+{
+    FixedClock clock(FixedNow);
+    ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    TfrmInputDate dialog;
+    dialog.show();
+    auto *warning = child<QLabel>(dialog, "Panel1");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(), QStringLiteral("IllegalTxt dateTxt (dateTxt > 10/03/2024)"));
+    EXPECT_FALSE(dialog.WarningShown());
+
+    child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 11));
+    EXPECT_TRUE(dialog.WarningShown()) << "changing to tomorrow shows the warning";
+    click(dialog, "btnOK");
+    EXPECT_TRUE(dialog.isVisible()) << "OK on tomorrow keeps the window open";
+    EXPECT_EQ(dialog.result(), 0);
+
+    child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 10));
+    EXPECT_FALSE(dialog.WarningShown());
+    click(dialog, "btnOK");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), mrOk);
+}
+
+TEST(InputDateDialog, PrompterGivesThePickedDateOrNoneWhenCancelled)
+{
+    FixedClock clock(FixedNow);
+    DialogPrompter prompter;
+    whenModalShown([](QDialog &dialog) {
+        child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2025, 1, 1));
+        click(dialog, "btnOK");
+        EXPECT_TRUE(dialog.isVisible());
+        child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 2, 29));
+        click(dialog, "btnOK");
+    });
+    EXPECT_EQ(prompter.inputDate(QStringLiteral("Treatment"), QDate(2024, 3, 1)), QDate(2024, 2, 29));
+
+    whenModalShown([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(prompter.inputDate(QStringLiteral("Treatment"), QDate(2024, 3, 1)), std::nullopt);
+}
+
+TEST(PickFromStringListDialog, DoubleClickPicksTheEntry)
+{
+    DialogPrompter prompter;
+    whenModalShown([](QDialog &dialog) {
+        auto *list = child<QListWidget>(dialog, "lbSelectionStrings");
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << "nothing is selected when the list opens";
+        EXPECT_EQ(list->toolTip(), QStringLiteral("DblClickToSelectTxt"));
+        const QPoint at = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    });
+    EXPECT_EQ(prompter.pickFromList(QStringLiteral("Sort by"), {QStringLiteral("Energy"), QStringLiteral("Protein"),
+                                                                QStringLiteral("Calcium")}),
+              2);
+}
+
+TEST(PickFromStringListDialog, CanAlwaysBeClosedWithoutAChoice)
+{
+    DialogPrompter prompter;
+    using Close = std::function<void(QDialog &)>;
+    const std::vector<std::pair<const char *, Close>> ways = {
+        {"Escape", [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](QDialog &dialog) { dialog.close(); }},
+    };
+    for (const auto &[name, close] : ways) {
+        for (const QStringList &entries : {QStringList(), QStringList{QStringLiteral("Energy")}}) {
+            whenModalShown(close);
+            EXPECT_EQ(prompter.pickFromList(QStringLiteral("Sort by"), entries), -1)
+                << name << " with " << entries.size() << " entries";
+        }
+    }
+}
+
+TEST(StringEditDialog, GivesTheTextOnOkAndNoneOnCancel)
+{
+    DialogPrompter prompter;
+    whenModalShown([](QDialog &dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("Name of the <b>list</b>\nplease"));
+        EXPECT_EQ(child<QLabel>(dialog, "lblExplanation")->textFormat(), Qt::PlainText);
+        auto *edit = child<QLineEdit>(dialog, "edText");
+        EXPECT_EQ(edit->text(), QStringLiteral("Hay"));
+        EXPECT_EQ(dialog.focusWidget(), edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Oats"));
+        click(dialog, "btnOK");
+    });
+    EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QStringLiteral("Name of the <b>list</b>\r\nplease"),
+                                  QStringLiteral("Hay")),
+              QStringLiteral("Oats"));
+
+    whenModalShown([](QDialog &dialog) { click(dialog, "btnCancel"); });
+    EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QString(), QStringLiteral("Hay")), std::nullopt);
+}
+
+TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
+{
+    DialogPrompter prompter;
+    whenModalShown([](QDialog &dialog) {
+        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        EXPECT_EQ(child<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("EditCommentsTxt"));
+        QTest::keyClicks(child<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
+        click(dialog, "btnOK");
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QStringLiteral("Give hay first"));
+
+    whenModalShown([](QDialog &dialog) {
+        EXPECT_EQ(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText(), QStringLiteral("Give hay first"));
+        click(dialog, "btnCancel");
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), std::nullopt);
+
+    whenModalShown([](QDialog &dialog) {
+        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty()) << "a cancelled edit is lost";
+        QTest::keyClicks(child<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
+        click(dialog, "btnClear");
+        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        click(dialog, "btnOK");
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QString());
+}
+
+TEST(StringsListboxWindow, ShowsTheLinesWithoutWaiting)
+{
+    DialogPrompter prompter;
+    prompter.showStrings(QStringLiteral("Test report"), {QStringLiteral("one"), QStringLiteral("two")});
+    QWidget *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("frmTestStringsInListbox"))
+            window = widget;
+    }
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("lbShowStr"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("two"));
+
+    prompter.showStrings(QStringLiteral("Test report"), {QStringLiteral("three")});
+    ASSERT_EQ(list->count(), 1) << "a second call replaces the lines";
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("three"));
+}
