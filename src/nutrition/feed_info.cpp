@@ -1,0 +1,141 @@
+#include "nutrition/feed_info.h"
+
+#include "foundation/number_text.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+const QString CR = QStringLiteral("\r");
+
+QString KiloPriceText(double value)
+{
+    return FloatToFixedText(value, 10, 5);
+}
+
+// A whole decimal number, blanks around it allowed; none for anything else.
+std::optional<int> StrictInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+int TruncToCheckSum(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    return int(std::uint32_t(std::int64_t(wrapped)));
+}
+
+void TFeedInfo::ClearValues()
+{
+    FKilo = 0.0;
+    FPrice = 0.0;
+    FSelected = false;
+    Meals.clear();
+    NotYetFed = 0.0;
+}
+
+void TFeedInfo::SetTempMealAllocation()
+{
+    TempMealAllocations.fill(0.0);
+    const int count = std::min<int>(int(Meals.size()), MaxMeals);
+    for (int i = 0; i < count; ++i)
+        TempMealAllocations[i] = TextToFloat(Meals[i]);
+}
+
+double TFeedInfo::MealAllocation(int mealNo) const
+{
+    if (mealNo < 0 || mealNo >= MaxMeals)
+        return 0.0;
+    return TempMealAllocations[mealNo];
+}
+
+double TFeedInfo::TotalMealAllocation() const
+{
+    double total = 0.0;
+    for (double amount : TempMealAllocations)
+        total += amount;
+    return total;
+}
+
+bool TFeedInfo::HasAllocatedMeals() const
+{
+    if (Meals.isEmpty())
+        return false;
+    for (double amount : TempMealAllocations) {
+        if (amount > 0.0)
+            return true;
+    }
+    return false;
+}
+
+int TFeedInfo::CheckSumNow() const
+{
+    double sum = FKilo + FPrice;
+    for (int i = 1; i <= MaxMeals; ++i)
+        sum += i * TempMealAllocations[i - 1];
+    return TruncToCheckSum(sum);
+}
+
+void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedID) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo"));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(FKilo));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Price"), KiloPriceText(FPrice));
+    XMLStringListElement(lines, Meals, QStringLiteral("Meals"), indent + 2, QStringLiteral("Item"));
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo"));
+}
+
+bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
+{
+    const std::optional<int> id = StrictInteger(XmlChildText(node, "FeedID"));
+    if (!id)
+        return false;
+    feedID = *id;
+    FKilo = TextToFloat(XmlChildText(node, "Kilo"));
+    FPrice = TextToFloat(XmlChildText(node, "Price"));
+    XMLChildTexts(node.child("Meals"), &Meals);
+    return true;
+}
+
+QString TFeedInfo::FeedInfoAsXMLString(int feedID) const
+{
+    QStringList lines;
+    lines << XMLStartTag(QStringLiteral("FeedInfo"));
+    lines << XMLIndent(2) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID));
+    lines << XMLIndent(2) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(FKilo));
+    lines << XMLIndent(2) + XMLElement(QStringLiteral("Price"), KiloPriceText(FPrice));
+    lines << XMLEndTag(QStringLiteral("FeedInfo"));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void TFeedInfo::FeedInfoAsTVandrelXMLObjectXML(QStringList &lines, int indent, int feedID) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Item"));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("ID"), QString::number(feedID));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Kilo"), FloatToFixedText(FKilo, 5, 3));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Price"), FloatToFixedText(FPrice, 6, 3));
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Item"));
+}
+
+void TFeedInfo::SaveToStream(QString &writer, int indent, int feedID) const
+{
+    const QString end = QStringLiteral(" ") + CR;
+    writer += end;
+    writer += XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo")) + end;
+    writer += XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID)) + end;
+    writer += XMLIndent(indent + 2) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(FKilo)) + end;
+    writer += XMLIndent(indent + 2) + XMLElement(QStringLiteral("Price"), KiloPriceText(FPrice)) + end;
+    writer += XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo")) + end;
+}

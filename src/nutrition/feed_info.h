@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <pugixml.hpp>
+
+// One line of a feed list: kilograms per day, price per kilogram, a selection flag (never stored)
+// and the kilograms given in each of up to ten meals. The line refers to its feed only by the ID
+// under which its list keeps it.
+class TFeedInfo
+{
+public:
+    static constexpr int MaxMeals = 10;
+
+    TFeedInfo() = default;
+    TFeedInfo(double price, double kilo) : FKilo(kilo), FPrice(price) {}
+
+    double Kilo() const { return FKilo; }
+    void SetKilo(double kilo) { FKilo = kilo; }
+    double Price() const { return FPrice; }
+    void SetPrice(double price) { FPrice = price; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool selected) { FSelected = selected; }
+
+    // Kilo x Price: the line's cost per day.
+    double FeedCostForAllocation() const { return FKilo * FPrice; }
+    void AddKilo(double amount) { FKilo += amount; }
+    // Kilograms, price, selection, meals and NotYetFed back to nothing; the meal slots keep their
+    // values until the next SetTempMealAllocation.
+    void ClearValues();
+
+    // The meal slots from the first ten texts of Meals (the rest are ignored); every slot is 0 first.
+    void SetTempMealAllocation();
+    // The slot of the meal (0 = first meal); 0 for a number outside 0..9.
+    double MealAllocation(int mealNo) const;
+    double TotalMealAllocation() const;
+    // False without meal texts, else true when some slot is above 0.
+    bool HasAllocatedMeals() const;
+
+    // The whole part of Kilo + Price + sum(i x slot i-1, i = 1..10), wrapped to 32 bits.
+    int CheckSumNow() const;
+
+    // The FeedInfo element at indent: FeedID, Kilo, Price (10 significant digits, 5 decimals)
+    // and Meals with one Item per meal text.
+    void FeedInfoAsXML(QStringList &lines, int indent, int feedID) const;
+    // Reads a FeedInfo element into this line. False, with the line unchanged, when FeedID is
+    // missing or not a whole number.
+    bool LoadFromXMLNode(const pugi::xml_node &node, int &feedID);
+
+    // Diagnostic forms: FeedInfo with FeedID, Kilo and Price only, as one text of lines ended by
+    // CR LF (children at indent 2)...
+    QString FeedInfoAsXMLString(int feedID) const;
+    // ... as an Item of the XML-object layout, with ID, Kilo (5 significant digits, 3 decimals) and
+    // Price (6, 3) at indent + 2 ...
+    void FeedInfoAsTVandrelXMLObjectXML(QStringList &lines, int indent, int feedID) const;
+    // ... and as text written to a stream: a line " ", then FeedInfo with FeedID, Kilo and Price,
+    // every line ended by " " and CR.
+    void SaveToStream(QString &writer, int indent, int feedID) const;
+
+    // Kilograms of the feed in meal 1, 2, ... as decimal texts; stored.
+    QStringList Meals;
+    // The meal amounts parsed from Meals by SetTempMealAllocation; slot 0 is meal 1. Not stored.
+    std::array<double, MaxMeals> TempMealAllocations{};
+    // The kilograms not yet given out to meals, worked out by the meal planning. Not stored.
+    double NotYetFed = 0.0;
+
+private:
+    double FKilo = 0.0;
+    double FPrice = 0.0;
+    bool FSelected = false;
+};
+
+// The whole part (toward zero) of a finite value, wrapped to 32 bits as the change checksums add up;
+// 0 for infinity and NaN.
+int TruncToCheckSum(double value);

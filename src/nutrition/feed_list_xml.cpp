@@ -1,0 +1,146 @@
+#include "nutrition/feed_list.h"
+
+#include "foundation/base64_text.h"
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+const QByteArray Utf8ByteOrderMark("\xEF\xBB\xBF");
+
+TDateTime LastUpdatedOrNow(const QString &text)
+{
+    try {
+        return DDMMYYYYHHNNToDateTime(text);
+    } catch (const EConvertError &) {
+        return Now();
+    }
+}
+
+QString InvalidStreamText()
+{
+    return TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ') +
+           TranslateTextLowerFirst(QStringLiteral("FeedListTxt")) + QStringLiteral(" XML-stream");
+}
+} // namespace
+
+void TFeedList::FeedListAsXML(QStringList &lines, int indent) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedList"));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Name"), EncodeBase64Text(FeedListName));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("LastUpdated"), DateTimeToDDMMYYYYHHNN(FLastUpdated));
+    if (IsMixFeedList) {
+        lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("MixFeedList"), BoolToTrueFalse(true));
+        lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedType"), FeedTypeToString(FeedMixFeedType));
+    }
+    lines << XMLIndent(indent + 2);
+    lines << XMLIndent(indent + 2) + XMLStartTag(QStringLiteral("FeedInfoList"));
+    for (const auto &[ID, line] : FeedListFeedDict)
+        line.FeedInfoAsXML(lines, indent + 4, ID);
+    lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("FeedInfoList"));
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedList"));
+}
+
+void TFeedList::LoadFromXMLNode(const pugi::xml_node &node)
+{
+    if (!node.first_child())
+        return;
+    FeedListName = DecodeBase64Text(XmlChildText(node, "Name"));
+    FLastUpdated = LastUpdatedOrNow(XmlChildText(node, "LastUpdated"));
+    IsMixFeedList = IsTrueText(XmlChildText(node, "MixFeedList"));
+    FeedMixFeedType = FeedTypeOfName(XmlChildText(node, "FeedType"));
+    for (const pugi::xml_node &element : node.child("FeedInfoList").children()) {
+        if (element.type() != pugi::node_element)
+            continue;
+        TFeedInfo line;
+        int ID = 0;
+        if (line.LoadFromXMLNode(element, ID))
+            Add(ID, line);
+    }
+}
+
+OperationResult TFeedList::SaveToFile(const QString &fileName)
+{
+    QStringList lines;
+    FeedListAsXML(lines, 2);
+    const QString text = XMLDeclaration() + QStringLiteral(" \r") + lines.join(CRLF) + CRLF;
+    const OperationResult saved = SaveUTF8TextFile(fileName, text);
+    if (!saved) {
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') +
+                           TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + fileName);
+        return saved;
+    }
+    StartChecksum = CheckSumNow();
+    return saved;
+}
+
+OperationResult TFeedList::LoadFromFile(const QString &fileName)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName))
+        return OperationResult::failure(document.errorMessage());
+    if (document.hasDocumentElement("FeedList"))
+        LoadFromXMLNode(document.documentElement());
+    return OperationResult::success();
+}
+
+QByteArray TFeedList::SaveToStream() const
+{
+    QStringList lines;
+    FeedListAsXML(lines, 2);
+    const QString text = XMLDeclaration() + QLatin1Char(' ') + CRLF + CRLF + lines.join(CRLF) + CRLF;
+    return Utf8ByteOrderMark + text.toUtf8();
+}
+
+bool TFeedList::LoadfromStream(const QByteArray &stream)
+{
+    XmlDocument document;
+    if (!document.loadText(stream)) {
+        ShowClassicMessage(document.errorMessage() + CRLF + InvalidStreamText());
+        return false;
+    }
+    if (!document.hasDocumentElement("FeedList")) {
+        ShowClassicMessage(InvalidStreamText());
+        return false;
+    }
+    LoadFromXMLNode(document.documentElement());
+    return true;
+}
+
+QString TFeedList::FeedListAsXMLString() const
+{
+    QString text = XMLStartTag(QStringLiteral("FeedList")) + CRLF;
+    text += XMLIndent(2) + XMLElement(QStringLiteral("Name"), FeedListName) + CRLF;
+    text += XMLIndent(2) + XMLElement(QStringLiteral("LastUpdated"), DateTimeToDDMMYYYYHHNN(FLastUpdated)) + CRLF;
+    text += XMLIndent(2) + XMLElement(QStringLiteral("MixFeedList"), BoolToTrueFalse(IsMixFeedList)) + CRLF;
+    text += XMLIndent(2) + XMLElement(QStringLiteral("FeedType"), FeedTypeToString(FeedMixFeedType)) + CRLF;
+    text += XMLIndent(2) + CRLF;
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        if (ID < 5)
+            text += line.FeedInfoAsXMLString(ID);
+    }
+    text += XMLEndTag(QStringLiteral("FeedList")) + CRLF;
+    return text;
+}
+
+void TFeedList::FeedListAsTVandrelXMLObjectXML(QStringList &lines, int indent) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedList"));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedListName"), FeedListName);
+    lines << XMLIndent(indent + 2) +
+                 XMLElement(QStringLiteral("DateTimeStamp"), FormatFloatPadded(FLastUpdated, 14, 7).trimmed());
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("IsGuarantyFeedList"), BoolToTrueFalse(IsGuarantyFeedList));
+    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("MixFeedList"), BoolToTrueFalse(IsMixFeedList));
+    lines << XMLIndent(indent + 2) + XMLStartTag(QStringLiteral("FeedInfos"));
+    for (const auto &[ID, line] : FeedListFeedDict)
+        line.FeedInfoAsTVandrelXMLObjectXML(lines, indent + 4, ID);
+    lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("FeedInfos"));
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedList"));
+}

@@ -1,0 +1,315 @@
+#include "foundation/base64_text.h"
+#include "foundation/clock.h"
+#include "foundation/date_text.h"
+#include "foundation/preferences.h"
+#include "foundation/xml_reader.h"
+#include "nutrition/feed_list.h"
+#include "support/scoped_locale.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+const QDateTime FixedNow(QDate(2024, 3, 10), QTime(14, 30));
+
+TFeedList ListFromElement(const QByteArray &element)
+{
+    XmlDocument document;
+    EXPECT_TRUE(document.loadText(element)) << document.errorMessage().toStdString();
+    TFeedList list;
+    list.LoadFromXMLNode(document.documentElement());
+    return list;
+}
+
+QByteArray NamedElement(const QByteArray &name, const QByteArray &body)
+{
+    return "<FeedList><Name>" + EncodeBase64Text(QString::fromUtf8(name)).toUtf8() + "</Name>" + body + "</FeedList>";
+}
+
+class FeedListFileTest : public ::testing::Test
+{
+protected:
+    FeedListFileTest() { UseTempKnownFolders(test.context.folders, root); }
+
+    TestContext test;
+    TempDataRoot root;
+};
+} // namespace
+
+TEST(FeedListXml, WritesTheFeedListElement)
+{
+    ScopedLocale locale(QLocale::c());
+    TFeedList list(QStringLiteral("Mix"));
+    list.SetLastUpdated(EncodeDateTime(2024, 3, 5, 7, 45, 0, 0));
+    list.IsMixFeedList = true;
+    list.FeedMixFeedType = TFeedType::concentrate;
+    TFeedInfo line(1.25, 2.0);
+    line.Meals = QStringList{QStringLiteral("1.5"), QStringLiteral("0.5")};
+    list.Add(-3, line);
+    list.Add(17, TFeedInfo(0.0, 0.5));
+
+    QStringList lines;
+    list.FeedListAsXML(lines, 2);
+    const QStringList expected = {
+        QStringLiteral("  <FeedList>"),
+        QStringLiteral("    <Name>TWl4</Name>"),
+        QStringLiteral("    <LastUpdated>05/03/2024/07/45</LastUpdated>"),
+        QStringLiteral("    <MixFeedList>True</MixFeedList>"),
+        QStringLiteral("    <FeedType>Concentrate</FeedType>"),
+        QStringLiteral("    "),
+        QStringLiteral("    <FeedInfoList>"),
+        QStringLiteral("      <FeedInfo>"),
+        QStringLiteral("        <FeedID>-3</FeedID>"),
+        QStringLiteral("        <Kilo>2.00000</Kilo>"),
+        QStringLiteral("        <Price>1.25000</Price>"),
+        QStringLiteral("        <Meals>"),
+        QStringLiteral("          <Item>1.5</Item>"),
+        QStringLiteral("          <Item>0.5</Item>"),
+        QStringLiteral("        </Meals>"),
+        QStringLiteral("      </FeedInfo>"),
+        QStringLiteral("      <FeedInfo>"),
+        QStringLiteral("        <FeedID>17</FeedID>"),
+        QStringLiteral("        <Kilo>0.50000</Kilo>"),
+        QStringLiteral("        <Price>0.00000</Price>"),
+        QStringLiteral("        <Meals>"),
+        QStringLiteral("        </Meals>"),
+        QStringLiteral("      </FeedInfo>"),
+        QStringLiteral("    </FeedInfoList>"),
+        QStringLiteral("  </FeedList>"),
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(FeedListXml, RoundTripUnderAnotherLocale)
+{
+    FixedClock clock(FixedNow);
+    TFeedList list(QStringLiteral("Høst <&> \"Ration\""));
+    list.SetLastUpdated(EncodeDateTime(2023, 12, 31, 23, 59, 0, 0));
+    list.IsMixFeedList = true;
+    list.FeedMixFeedType = TFeedType::vitminmix;
+    TFeedInfo line(12.75, 0.125);
+    line.Meals = QStringList{QStringLiteral("0,1"), QStringLiteral("0.025")};
+    list.Add(-3, line);
+    list.Add(4, TFeedInfo(0.0, 8.0));
+
+    QStringList lines;
+    {
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        list.FeedListAsXML(lines, 0);
+    }
+    EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("<Kilo>0,12500</Kilo>")));
+    const TFeedList read = ListFromElement(lines.join(QLatin1Char('\n')).toUtf8());
+    EXPECT_EQ(read.FeedListName, list.FeedListName);
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(read.LastUpdated()), QStringLiteral("31/12/2023/23/59"));
+    EXPECT_TRUE(read.IsMixFeedList);
+    EXPECT_EQ(read.FeedMixFeedType, TFeedType::vitminmix);
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_DOUBLE_EQ(read.GetKilo(-3), 0.125);
+    EXPECT_DOUBLE_EQ(read.GetPrice(-3), 12.75);
+    EXPECT_EQ(read.GetInfo(-3)->Meals, line.Meals);
+    EXPECT_DOUBLE_EQ(read.GetKilo(4), 8.0);
+}
+
+TEST(FeedListXml, WithoutMixElementsTheListIsNoMixListAndItsTypeHay)
+{
+    TFeedList list;
+    list.IsMixFeedList = true;
+    list.FeedMixFeedType = TFeedType::grain;
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(NamedElement("Plain", "<LastUpdated>01/02/2024/10/00</LastUpdated>")));
+    list.LoadFromXMLNode(document.documentElement());
+    EXPECT_FALSE(list.IsMixFeedList);
+    EXPECT_EQ(list.FeedMixFeedType, TFeedType::hay);
+}
+
+TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowAndKeepsTheLines)
+{
+    FixedClock clock(FixedNow);
+    const QByteArray lines = "<FeedInfoList><FeedInfo><FeedID>5</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>";
+    for (const QByteArray &lastUpdated :
+         {QByteArray(), QByteArray("<LastUpdated></LastUpdated>"), QByteArray("<LastUpdated>yesterday</LastUpdated>"),
+          QByteArray("<LastUpdated>31/02/2024/10/00</LastUpdated>")}) {
+        const TFeedList list = ListFromElement(NamedElement("Hay", lastUpdated + lines));
+        EXPECT_EQ(list.FeedListName, QStringLiteral("Hay"));
+        EXPECT_EQ(DateTimeToQDateTime(list.LastUpdated()), FixedNow) << lastUpdated.toStdString();
+        EXPECT_EQ(list.GetKilo(5), 2.0) << lastUpdated.toStdString();
+    }
+}
+
+TEST(FeedListXml, UnreadableLinesAreSkippedAndTheFirstOfAnIDKept)
+{
+    const TFeedList list = ListFromElement(NamedElement("Hay", "<LastUpdated>01/02/2024/10/00</LastUpdated>"
+                                                               "<FeedInfoList>"
+                                                               "<FeedInfo><Kilo>1</Kilo></FeedInfo>"
+                                                               "<FeedInfo><FeedID>7x</FeedID><Kilo>2</Kilo></FeedInfo>"
+                                                               "<FeedInfo><FeedID>2.5</FeedID><Kilo>3</Kilo></FeedInfo>"
+                                                               "<FeedInfo><FeedID> -8 </FeedID><Kilo>4</Kilo></FeedInfo>"
+                                                               "<Other><FeedID>9</FeedID><Kilo>5</Kilo></Other>"
+                                                               "<FeedInfo><FeedID>9</FeedID><Kilo>6</Kilo></FeedInfo>"
+                                                               "<FeedInfo><FeedID>10</FeedID><Kilo>x</Kilo></FeedInfo>"
+                                                               "</FeedInfoList>"));
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.GetKilo(-8), 4.0);
+    EXPECT_EQ(list.GetKilo(9), 5.0) << "every child element is a line; the first of an ID stays";
+    EXPECT_EQ(list.GetKilo(10), 0.0) << "an unreadable amount reads as 0";
+    EXPECT_TRUE(list.HasFeed(10));
+}
+
+TEST(FeedListXml, ReadingAddsToThePresentLines)
+{
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(NamedElement(
+        "B", "<FeedInfoList><FeedInfo><FeedID>1</FeedID><Kilo>9</Kilo></FeedInfo>"
+             "<FeedInfo><FeedID>2</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>")));
+    TFeedList list(QStringLiteral("A"));
+    list.Add(1, TFeedInfo(0.0, 1.0));
+    list.LoadFromXMLNode(document.documentElement());
+    EXPECT_EQ(list.FeedListName, QStringLiteral("B"));
+    EXPECT_EQ(list.GetKilo(1), 1.0);
+    EXPECT_EQ(list.GetKilo(2), 2.0);
+
+    XmlDocument empty;
+    ASSERT_TRUE(empty.loadText("<FeedList/>"));
+    list.LoadFromXMLNode(empty.documentElement());
+    EXPECT_EQ(list.FeedListName, QStringLiteral("B")) << "an element without children changes nothing";
+}
+
+TEST_F(FeedListFileTest, SavedFileHasItsLayoutAndCountsAsUnchanged)
+{
+    ScopedLocale locale(QLocale::c());
+    TFeedList list(QStringLiteral("Hay"));
+    list.SetLastUpdated(EncodeDateTime(2024, 3, 5, 7, 45, 0, 0));
+    list.Add(7, TFeedInfo(1.5, 2.0));
+    const QString fileName = root.filePath(QStringLiteral("Hay.xml"));
+    ASSERT_TRUE(list.SaveToFile(fileName));
+    EXPECT_EQ(list.StartChecksum, list.CheckSumNow());
+    EXPECT_EQ(list.StartChecksum, 11);
+
+    const QByteArray bytes = root.read(QStringLiteral("Hay.xml"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r  <FeedList>\r\n    <Name>SGF5</Name>\r\n"))
+        << bytes.left(80).toStdString();
+    EXPECT_TRUE(bytes.endsWith("  </FeedList>\r\n"));
+
+    TFeedList read;
+    ASSERT_TRUE(read.LoadFromFile(fileName));
+    EXPECT_EQ(read.FeedListName, QStringLiteral("Hay"));
+    EXPECT_EQ(read.GetKilo(7), 2.0);
+    EXPECT_EQ(read.StartChecksum, 0) << "loading does not touch the start checksum";
+}
+
+TEST_F(FeedListFileTest, AFailedSaveIsToldAndKeepsTheListChanged)
+{
+    TFeedList list(QStringLiteral("Hay"));
+    list.Add(7, TFeedInfo(1.5, 2.0));
+    const QString fileName = root.filePath(QStringLiteral("missing folder/Hay.xml"));
+    EXPECT_FALSE(list.SaveToFile(fileName));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt CouldNotSaveTxt: \r\n") + fileName));
+    EXPECT_EQ(list.StartChecksum, 0);
+}
+
+TEST_F(FeedListFileTest, AnotherRootReadsNothingAndADamagedFileFails)
+{
+    root.write(QStringLiteral("other.xml"), "<FeedCollection><FeedList><Name>SGF5</Name></FeedList></FeedCollection>");
+    root.write(QStringLiteral("damaged.xml"), "<FeedList><Name>SGF5</Name>");
+    TFeedList list;
+    EXPECT_TRUE(list.LoadFromFile(root.filePath(QStringLiteral("other.xml"))));
+    EXPECT_TRUE(list.FeedListName.isEmpty());
+    const OperationResult damaged = list.LoadFromFile(root.filePath(QStringLiteral("damaged.xml")));
+    EXPECT_FALSE(damaged);
+    EXPECT_FALSE(damaged.message.isEmpty());
+    EXPECT_FALSE(list.LoadFromFile(root.filePath(QStringLiteral("absent.xml"))));
+}
+
+TEST_F(FeedListFileTest, StreamRoundTripAndRejectedStreams)
+{
+    TFeedList list(QStringLiteral("Oats"));
+    list.Add(3, TFeedInfo(1.0, 2.0));
+    const QByteArray stream = list.SaveToStream();
+    EXPECT_TRUE(stream.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r\n\r\n  <FeedList>\r\n"));
+    TFeedList read;
+    ASSERT_TRUE(read.LoadfromStream(stream));
+    EXPECT_EQ(read.FeedListName, QStringLiteral("Oats"));
+    EXPECT_EQ(read.GetKilo(3), 2.0);
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    EXPECT_FALSE(read.LoadfromStream("<FeedList><Name>"));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages()[0].endsWith(QStringLiteral("\r\nInvalidTxt feedListTxt XML-stream")));
+    EXPECT_FALSE(read.LoadfromStream("<Horse/>"));
+    EXPECT_EQ(test.prompter.messages().back(), QStringLiteral("InvalidTxt feedListTxt XML-stream"));
+}
+
+TEST_F(FeedListFileTest, FileNamesKeepTheListNameInsideItsFolder)
+{
+    TFeedList list(QStringLiteral("../../etc/passwd"));
+    const QString feeds = TPreferences::FeedsFolder();
+    EXPECT_TRUE(list.FeedListFileName().startsWith(feeds));
+    EXPECT_FALSE(list.FeedListFileName().mid(feeds.size()).contains(QLatin1Char('/')));
+    EXPECT_EQ(list.FeedListObjectFileName(), QStringLiteral("______etc_passwd.xml"));
+    EXPECT_EQ(list.GlobalFeedlistFileName(), list.FeedListFileName());
+    EXPECT_EQ(list.MirrorFileName(), TPreferences::TempFolder() + list.FeedListObjectFileName());
+    EXPECT_EQ(list.FeedListName, QStringLiteral("../../etc/passwd")) << "the name itself is kept";
+
+    ASSERT_TRUE(list.SaveToFile(list.MirrorFileName()));
+    EXPECT_TRUE(QFile::exists(list.MirrorFileName()));
+    list.DeleteMirrorXMLFile();
+    EXPECT_FALSE(QFile::exists(list.MirrorFileName()));
+}
+
+TEST(FeedListCopy, CopiesWhatTheFileHoldsAndLeavesTheSourceAlone)
+{
+    TestContext test;
+    TFeedList source(QStringLiteral("Summer"));
+    source.IsMixFeedList = true;
+    source.IsGuarantyFeedList = true;
+    source.IsQuickFeedList = true;
+    source.IsStableFeedList = true;
+    source.FeedMixFeedType = TFeedType::grain;
+    source.SetLastUpdated(EncodeDateTime(2022, 6, 1, 12, 0, 0, 0));
+    TFeedInfo line(2.0, 3.0);
+    line.Meals = QStringList{QStringLiteral("1"), QStringLiteral("2")};
+    line.SetSelected(true);
+    source.Add(-1, line);
+    source.StartChecksum = 42;
+
+    const std::unique_ptr<TFeedList> copy = TFeedList::CreateCopyFeedList(source);
+    EXPECT_EQ(copy->FeedListName, QStringLiteral("Summer-CopyTxt"));
+    EXPECT_TRUE(copy->IsMixFeedList);
+    EXPECT_EQ(copy->FeedMixFeedType, TFeedType::grain);
+    EXPECT_FALSE(copy->IsGuarantyFeedList);
+    EXPECT_FALSE(copy->IsQuickFeedList);
+    EXPECT_FALSE(copy->IsStableFeedList);
+    EXPECT_EQ(copy->LastUpdated(), source.LastUpdated());
+    ASSERT_TRUE(copy->HasFeed(-1));
+    EXPECT_EQ(copy->GetInfo(-1)->Meals, line.Meals);
+    EXPECT_FALSE(copy->GetInfo(-1)->Selected());
+    EXPECT_EQ(source.StartChecksum, 42) << "copying does not mark the source unchanged";
+}
+
+TEST(FeedListTextForms, DiagnosticAndObjectForms)
+{
+    ScopedLocale locale(QLocale::c());
+    TFeedList list(QStringLiteral("A&B"));
+    list.SetLastUpdated(EncodeDateTime(2024, 1, 2, 12, 0, 0, 0));
+    list.Add(3, TFeedInfo(1.0, 2.0));
+    list.Add(8, TFeedInfo(1.0, 2.0));
+    const QString text = list.FeedListAsXMLString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<FeedList>\r\n  <Name>A&amp;B</Name>\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <MixFeedList>False</MixFeedList>\r\n  <FeedType>Hay</FeedType>\r\n  \r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<FeedID>3</FeedID>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<FeedID>8</FeedID>")));
+
+    QStringList lines;
+    list.FeedListAsTVandrelXMLObjectXML(lines, 0);
+    EXPECT_TRUE(lines.contains(QStringLiteral("  <DateTimeStamp>45293.5000000</DateTimeStamp>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("      <Kilo>2.000</Kilo>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("      <Price>1.000</Price>")));
+
+    QString stream;
+    list.GetInfo(3)->SaveToStream(stream, 2, 3);
+    EXPECT_EQ(stream, QStringLiteral(" \r  <FeedInfo> \r    <FeedID>3</FeedID> \r    <Kilo>2.00000</Kilo> \r"
+                                     "    <Price>1.00000</Price> \r  </FeedInfo> \r"));
+}
