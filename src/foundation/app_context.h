@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/folder_settings.h"
 #include "foundation/prompter.h"
+#include "foundation/proxy_params.h"
 #include "foundation/significant_digits.h"
+#include "foundation/web_service_settings.h"
 
 #include <memory>
 
@@ -27,6 +30,16 @@ public:
     Prompter *prompter = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+
+    // The web-service addresses, token material and server choice of this run.
+    WebServiceSettings webService;
+    // The known folders and the root override state of this run.
+    FolderSettings folders;
+
+    // The proxy settings: empty from the start, and those the preferences window sets (none
+    // until then). No request uses them.
+    TProxyParams GProxyParams;
+    std::unique_ptr<TProxyParams> GUserProxyParams;
 
     // Written by the user-preferences loader and the preferences window.
     TSignificantDigits SignificantDigits = sdDefaultDigits;

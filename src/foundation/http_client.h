@@ -6,7 +6,9 @@
 #include <vector>
 
 // The reply of one web request. status is the HTTP status, 0 when no reply came
-// (refused connection, time-out, host not found); error then says why.
+// (refused connection, time-out, host not found). error is empty when the reply arrived whole;
+// otherwise it says why (no reply at all, or a reply cut short or garbled: then status may hold
+// the status of the headers that did arrive, and body what came of the content).
 struct HttpResponse
 {
     int status = 0;
@@ -14,7 +16,8 @@ struct HttpResponse
     QString error;
     bool timedOut = false;
 
-    bool ok() const { return status == 200; }
+    // A complete reply with status 200.
+    bool ok() const { return status == 200 && error.isEmpty(); }
 };
 
 // One field of a multipart form: a plain field when fileName is empty, a file otherwise.

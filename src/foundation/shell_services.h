@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What the model needs of the application shell while the program runs. The shell implements it;
 // tests use a fake.
 class ShellServices
@@ -7,8 +9,17 @@ class ShellServices
 public:
     virtual ~ShellServices() = default;
 
-    // True when the start-up test reached the web service.
+    // True when the start-up test reached the web service (the shell's OnLine).
     virtual bool isOnline() const = 0;
+
+    // The country taken from the user's locale at start, 353 read as 44 (DefaultCountry). The
+    // folders and addresses that depend on the country use it while no translations are loaded.
+    virtual int defaultCountry() const = 0;
+    // The telephone code of the country the user lives in (UserHomeCountry).
+    virtual int userHomeCountry() const = 0;
+    // The user's numeric ID and name on the web service (WebServiceUserID, WebServiceUserName).
+    virtual int webServiceUserID() const = 0;
+    virtual QString webServiceUserName() const = 0;
 
     // The autosave must not write the user data while a long model operation rebuilds it.
     virtual void pauseAutosave() = 0;

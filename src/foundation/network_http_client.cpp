@@ -1,0 +1,102 @@
+#include "foundation/network_http_client.h"
+
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+// Errors of the connection or of the HTTP exchange itself (refused, closed early, garbled),
+// as opposed to the errors Qt derives from a complete reply's status code.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownProxyError)
+        || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure);
+}
+
+QNetworkRequest requestOf(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
+
+QByteArray quoted(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', "").replace('\n', "");
+    return '"' + bytes + '"';
+}
+
+QHttpPart partOf(const MultipartField &field)
+{
+    QHttpPart part;
+    QByteArray disposition = "form-data; name=" + quoted(field.name);
+    if (!field.fileName.isEmpty())
+        disposition += "; filename=" + quoted(field.fileName);
+    part.setRawHeader("Content-Disposition", disposition);
+    if (!field.contentType.isEmpty())
+        part.setRawHeader("Content-Type", field.contentType);
+    part.setBody(field.value);
+    return part;
+}
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient(int timeoutMs) : m_timeoutMs(timeoutMs) {}
+
+HttpResponse NetworkHttpClient::get(const QUrl &url)
+{
+    return waitForReply(m_manager.get(requestOf(url)));
+}
+
+HttpResponse NetworkHttpClient::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType)
+{
+    QNetworkRequest request = requestOf(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return waitForReply(m_manager.post(request, body));
+}
+
+HttpResponse NetworkHttpClient::postMultipart(const QUrl &url, const std::vector<MultipartField> &fields)
+{
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const MultipartField &field : fields)
+        multipart->append(partOf(field));
+    QNetworkReply *reply = m_manager.post(requestOf(url), multipart);
+    multipart->setParent(reply);
+    return waitForReply(reply);
+}
+
+HttpResponse NetworkHttpClient::waitForReply(QNetworkReply *reply)
+{
+    bool timedOut = false;
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+        timer.start(m_timeoutMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        QObject::disconnect(reply, nullptr, &loop, nullptr);
+    }
+
+    HttpResponse response;
+    if (timedOut) {
+        reply->abort();
+        response.timedOut = true;
+        response.error = QStringLiteral("No reply from %1 within %2 ms").arg(reply->url().toString()).arg(m_timeoutMs);
+    } else {
+        response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response.body = reply->readAll();
+        if (isTransportError(reply->error()) || (response.status == 0 && reply->error() != QNetworkReply::NoError))
+            response.error = reply->errorString();
+        if (response.status == 0 && response.error.isEmpty())
+            response.error = QStringLiteral("No HTTP reply from %1").arg(reply->url().toString());
+    }
+    reply->deleteLater();
+    return response;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/http_client.h"
+
+#include <QNetworkAccessManager>
+
+class QNetworkReply;
+
+// Synchronous web requests on QNetworkAccessManager. Each call waits in a local event loop that
+// keeps the windows painting but holds back user input, so that no command can start while a
+// request is under way; the request is aborted when the time-out passes first.
+class NetworkHttpClient : public HttpClient
+{
+public:
+    static constexpr int DefaultTimeoutMs = 30000;
+
+    explicit NetworkHttpClient(int timeoutMs = DefaultTimeoutMs);
+
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
+
+    HttpResponse get(const QUrl &url) override;
+    HttpResponse post(const QUrl &url, const QByteArray &body, const QByteArray &contentType) override;
+    HttpResponse postMultipart(const QUrl &url, const std::vector<MultipartField> &fields) override;
+
+private:
+    HttpResponse waitForReply(QNetworkReply *reply);
+
+    QNetworkAccessManager m_manager;
+    int m_timeoutMs;
+};

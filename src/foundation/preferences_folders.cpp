@@ -1,0 +1,229 @@
+#include "foundation/preferences.h"
+
+#include "foundation/app_context.h"
+#include "foundation/file_names.h"
+#include "foundation/folder_routines.h"
+#include "foundation/folder_settings.h"
+#include "foundation/language_organizer.h"
+#include "foundation/shell_services.h"
+#include "foundation/translate_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+constexpr int FallbackCountryCode = 44;
+// TranslateText marks a text taken from the fallback country with this character.
+constexpr QChar FallbackMarker = u'*';
+
+QString asFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString clean = QDir::cleanPath(path);
+    return clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/');
+}
+
+QString knownFolder(const QString &configured, QStandardPaths::StandardLocation location)
+{
+    if (!configured.isEmpty())
+        return asFolder(configured);
+    const QString standard = QStandardPaths::writableLocation(location);
+    // Without a known folder the paths below would be relative to the working folder.
+    return asFolder(standard.isEmpty() ? QDir::homePath() : standard);
+}
+
+// Creates the folder when it is missing. A failure is told to the user the first time only;
+// later calls try again silently until the folder can be made.
+QString created(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return folder;
+    std::set<QString> &failed = ActiveFolders().FailedFolders;
+    if (failed.count(folder)) {
+        if (QDir().mkpath(folder))
+            failed.erase(folder);
+        return folder;
+    }
+    if (!ForceFolder(folder))
+        failed.insert(folder);
+    return folder;
+}
+
+QString analysesFolderName()
+{
+    QString name = TranslateText(QStringLiteral("MyFeedAnalysesTxt"));
+    if (name.endsWith(FallbackMarker))
+        name.chop(1);
+    return LegalizeFileName(name);
+}
+} // namespace
+
+int TPreferences::ActiveCountry()
+{
+    const AppContext *context = AppContext::current();
+    if (context && context->LanguageOrganizer && context->LanguageOrganizer->ActiveCountry() != 0)
+        return context->LanguageOrganizer->ActiveCountry();
+    if (context && context->shell)
+        return context->shell->defaultCountry();
+    return FallbackCountryCode;
+}
+
+QString TPreferences::UserMyDocumentsFolder()
+{
+    return knownFolder(ActiveFolders().DocumentsFolder, QStandardPaths::DocumentsLocation);
+}
+
+QString TPreferences::CommonDocumentsFolder()
+{
+    return knownFolder(ActiveFolders().CommonDocumentsFolder, QStandardPaths::GenericDataLocation);
+}
+
+QString TPreferences::ProgramFolder()
+{
+    return asFolder(QCoreApplication::applicationDirPath());
+}
+
+QString TPreferences::VandrelOverridesFolder()
+{
+    return CommonDocumentsFolder() + QStringLiteral("Vandrel3/");
+}
+
+QString TPreferences::RootOverrideFileName()
+{
+    return VandrelOverridesFolder() + QStringLiteral("Vandrel3Root.xml");
+}
+
+QString TPreferences::Vandrel3DefaultRootFolder()
+{
+    return created(UserMyDocumentsFolder() + QStringLiteral("Vandrel3/"));
+}
+
+QString TPreferences::Vandrel3RootFolder()
+{
+    const FolderSettings &folders = ActiveFolders();
+    if (folders.RootOverrideActive && !folders.RootOverridePath.trimmed().isEmpty())
+        return created(asFolder(folders.RootOverridePath.trimmed()));
+    return Vandrel3DefaultRootFolder();
+}
+
+QString TPreferences::TempFolder()
+{
+    return created(Vandrel3RootFolder() + QStringLiteral("Temp/"));
+}
+
+QString TPreferences::WebHorseFolder()
+{
+    return created(Vandrel3RootFolder() + QStringLiteral("WebHorses/"));
+}
+
+QString TPreferences::DefaultBackupFolder()
+{
+    return created(Vandrel3RootFolder() + QStringLiteral("UserDataBackup/"));
+}
+
+QString TPreferences::AutomaticBackupFolder()
+{
+    return created(DefaultBackupFolder() + QStringLiteral("Automatic/"));
+}
+
+QString TPreferences::VandrelSaveFolder()
+{
+    return created(Vandrel3RootFolder() + QStringLiteral("Save/"));
+}
+
+QString TPreferences::ActiveSaveFolder()
+{
+    return VandrelSaveFolder();
+}
+
+QString TPreferences::ActiveSaveDirectory()
+{
+    return VandrelSaveFolder();
+}
+
+QString TPreferences::ExportImportFolder()
+{
+    return created(VandrelSaveFolder() + QStringLiteral("ExportImport/"));
+}
+
+QString TPreferences::UserDataFolder()
+{
+    return created(VandrelSaveFolder() + QStringLiteral("UserData/"));
+}
+
+QString TPreferences::UserDataImageFolder()
+{
+    return created(UserDataFolder() + QStringLiteral("Images/"));
+}
+
+QString TPreferences::UserReportsFolder()
+{
+    return created(VandrelSaveFolder() + QStringLiteral("UserReports/"));
+}
+
+QString TPreferences::FeedsFolder()
+{
+    return created(FeedsDirectory());
+}
+
+QString TPreferences::FeedsDirectory()
+{
+    return VandrelSaveFolder() + QStringLiteral("Feeds/") + QString::number(ActiveCountry()) + QLatin1Char('/');
+}
+
+QString TPreferences::MyFeedAnalysesFolder()
+{
+    return created(VandrelSaveFolder() + analysesFolderName() + QLatin1Char('/'));
+}
+
+QString TPreferences::VandrelDataFolder()
+{
+    return VandrelOverridesFolder() + QStringLiteral("vandrel_data3/");
+}
+
+QString TPreferences::ResourcesFolder()
+{
+    return created(VandrelDataFolder() + QStringLiteral("resources/"));
+}
+
+QString TPreferences::BreedImagesFolder()
+{
+    return created(VandrelDataFolder() + QStringLiteral("breedimages/"));
+}
+
+QString TPreferences::LogosFolder()
+{
+    return created(VandrelDataFolder() + QStringLiteral("logos/"));
+}
+
+QString TPreferences::GuidesFolder(const QString &nutrient)
+{
+    const QString guides = VandrelDataFolder() + QStringLiteral("guides/");
+    if (nutrient.isEmpty())
+        return created(guides);
+    return created(guides + LegalizeFileName(nutrient) + QLatin1Char('/'));
+}
+
+QString TPreferences::TempTreatmentHTMLFile()
+{
+    return TempFolder() + QStringLiteral("htmltreatments.htm");
+}
+
+QString TPreferences::Behovslistefilnavn()
+{
+    return ResourcesFolder() + QStringLiteral("behovsliste.txt");
+}
+
+QString TPreferences::TreatmentsRegisterFileName()
+{
+    return ResourcesFolder() + QStringLiteral("treatmentregister") + QString::number(ActiveCountry())
+        + QStringLiteral(".txt");
+}
+
+QString TPreferences::GuarantyFeedFile()
+{
+    return {};
+}

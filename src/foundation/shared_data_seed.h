@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The reference files the program ships with, read-only, and their copy in the shared data
+// folder (TPreferences::ResourcesFolder), which downloads bring up to date.
+
+// The folder settings' InstalledResourcesFolder when set; otherwise the first existing of
+// <program folder>/../share/vandrel/resources and vandrel/resources in the system's generic data
+// folders; empty when there is none.
+QString InstalledResourcesFolder();
+
+// Copies every shipped file that the resources folder lacks into it; the files it holds already,
+// downloaded ones among them, are kept. False when there are no shipped files or a file could
+// not be copied (that is told to the user); true otherwise.
+bool SeedSharedDataFolder();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+#include "foundation/significant_digits.h"
+#include "foundation/vandrel_date.h"
+
+#include <QString>
+#include <QStringList>
+
+// The per-user preference record, saved as "UserPreferences.xml" in the user-data folder: the
+// requirement set, the backup interval and last backup, the main window's size as a percentage of
+// the screen, the chosen server root, the number display setting, the consultant's details for
+// reports and a few switches. Every field that is written is read back.
+class TUserPreferences
+{
+public:
+    QString UserHorseRequirementSystemName;
+    int UserBackupDayInterval = 0;      // days
+    TDateTime UserLastBackupDate = NoDate;
+    int ForwardReportingDays = 0;       // days
+    int MainScreenWidthPct = 0;         // percent of the screen
+    int MainScreenHeightPct = 0;        // percent of the screen
+    QString ServerRootURL;
+    QString ConsultantName;
+    QString ConsultantCompanyName;
+    QString ConsultantLogoFileName;
+    QString ConsultantMobile;
+    QString ConsultantMail;
+    QString CompanyInfo;
+    bool ShowPercentageDeviationInRation = false;
+    TSignificantDigits SignificantDigits = sdDefaultDigits;
+    bool NutrientErrorsInPrint = false;
+    QString ActiveSaveDirectory;        // stored as the element ActiveSaveFolder
+    TDateTime OpenSourceLastDownloadDate = NoDate;
+    bool DisableFeedUpdateFromVarnok = false;
+    bool LoadLogoInReportsFromServer = false;
+
+    // Sets the defaults: "NRC-Safety", backups every 7 days and last made 7 days ago, reports 14
+    // days ahead, 95 % of the screen, the server root ServiceBaseURL gives now, percentage
+    // deviations shown, default digits. The other fields keep their values.
+    void InitializeDefault();
+
+    // The UserPreferences element: the start tag at indent, one line per field at indent + 2, the
+    // end tag at indent. SignificantDigits is first taken from the program's current setting.
+    QStringList AsXML(int indent);
+    // The declaration and AsXML(2), UTF-8 with byte-order mark.
+    OperationResult SaveToXMLFile(const QString &fileName);
+    // Reads every field the file holds; missing, empty or unreadable elements leave their field
+    // as it is. Digits also becomes the program's current setting. A missing file or another
+    // document element loads nothing. A file that does not parse is moved aside with "_Error"
+    // appended and the user is told; the fields keep their values and the result is a failure.
+    OperationResult LoadFromXMLFile(const QString &fileName);
+};

@@ -1,0 +1,237 @@
+#include "foundation/clock.h"
+#include "foundation/user_preferences.h"
+#include "foundation/web_service_urls.h"
+#include "support/scoped_locale.h"
+#include "support/temp_data_root.h"
+#include "support/test_context.h"
+#include "support/test_tokens.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+const QDateTime Instant(QDate(2021, 3, 10), QTime(9, 30));
+
+class UserPreferencesTest : public ::testing::Test
+{
+protected:
+    UserPreferencesTest() : clock(Instant) { UseTestWebService(test.context.webService); }
+
+    TUserPreferences defaults() const
+    {
+        TUserPreferences preferences;
+        preferences.InitializeDefault();
+        return preferences;
+    }
+
+    // Loads the file content into a record with the defaults.
+    TUserPreferences loaded(const QByteArray &content)
+    {
+        TUserPreferences preferences = defaults();
+        EXPECT_TRUE(preferences.LoadFromXMLFile(root.write(QStringLiteral("UserPreferences.xml"), content)));
+        return preferences;
+    }
+
+    FixedClock clock;
+    TestContext test;
+    TempDataRoot root;
+};
+
+// A record whose every field differs from the defaults.
+TUserPreferences everyFieldSet()
+{
+    TUserPreferences p;
+    p.UserHorseRequirementSystemName = QStringLiteral("GfE & <Safety>");
+    p.UserBackupDayInterval = 30;
+    p.UserLastBackupDate = QDateToDateTime(QDate(2020, 12, 24));
+    p.ForwardReportingDays = 21;
+    p.MainScreenWidthPct = 80;
+    p.MainScreenHeightPct = 70;
+    p.ServerRootURL = QStringLiteral("https://own.server.test/api/?a=1&b=2");
+    p.ConsultantName = QStringLiteral("Åse \"Hestevenn\" Ødegård");
+    p.ConsultantCompanyName = QStringLiteral("Fôr & Førsel AS");
+    p.ConsultantLogoFileName = QStringLiteral("/home/åse/logo <ny>.png");
+    p.ConsultantMobile = QStringLiteral("+47 900 00 000");
+    p.ConsultantMail = QStringLiteral("ase@example.test");
+    p.CompanyInfo = QStringLiteral("Storgata 1, 0155 Oslo");
+    p.ShowPercentageDeviationInRation = false;
+    p.SignificantDigits = sdUserSelectedDigits;
+    p.NutrientErrorsInPrint = true;
+    p.ActiveSaveDirectory = QStringLiteral("/data/Vandrel3/Save/");
+    p.OpenSourceLastDownloadDate = QDateToDateTime(QDate(2021, 1, 31));
+    p.DisableFeedUpdateFromVarnok = true;
+    p.LoadLogoInReportsFromServer = true;
+    return p;
+}
+
+void expectSameFields(const TUserPreferences &a, const TUserPreferences &b)
+{
+    EXPECT_EQ(a.UserHorseRequirementSystemName, b.UserHorseRequirementSystemName);
+    EXPECT_EQ(a.UserBackupDayInterval, b.UserBackupDayInterval);
+    EXPECT_EQ(a.UserLastBackupDate, b.UserLastBackupDate);
+    EXPECT_EQ(a.ForwardReportingDays, b.ForwardReportingDays);
+    EXPECT_EQ(a.MainScreenWidthPct, b.MainScreenWidthPct);
+    EXPECT_EQ(a.MainScreenHeightPct, b.MainScreenHeightPct);
+    EXPECT_EQ(a.ServerRootURL, b.ServerRootURL);
+    EXPECT_EQ(a.ConsultantName, b.ConsultantName);
+    EXPECT_EQ(a.ConsultantCompanyName, b.ConsultantCompanyName);
+    EXPECT_EQ(a.ConsultantLogoFileName, b.ConsultantLogoFileName);
+    EXPECT_EQ(a.ConsultantMobile, b.ConsultantMobile);
+    EXPECT_EQ(a.ConsultantMail, b.ConsultantMail);
+    EXPECT_EQ(a.CompanyInfo, b.CompanyInfo);
+    EXPECT_EQ(a.ShowPercentageDeviationInRation, b.ShowPercentageDeviationInRation);
+    EXPECT_EQ(a.SignificantDigits, b.SignificantDigits);
+    EXPECT_EQ(a.NutrientErrorsInPrint, b.NutrientErrorsInPrint);
+    EXPECT_EQ(a.ActiveSaveDirectory, b.ActiveSaveDirectory);
+    EXPECT_EQ(a.OpenSourceLastDownloadDate, b.OpenSourceLastDownloadDate);
+    EXPECT_EQ(a.DisableFeedUpdateFromVarnok, b.DisableFeedUpdateFromVarnok);
+    EXPECT_EQ(a.LoadLogoInReportsFromServer, b.LoadLogoInReportsFromServer);
+}
+} // namespace
+
+TEST_F(UserPreferencesTest, Defaults)
+{
+    test.context.webService.ServiceServerIndex = 1;
+    const TUserPreferences p = defaults();
+    EXPECT_EQ(p.UserHorseRequirementSystemName, QStringLiteral("NRC-Safety"));
+    EXPECT_EQ(p.UserBackupDayInterval, 7);
+    EXPECT_EQ(DateTimeToQDate(p.UserLastBackupDate), QDate(2021, 3, 3));
+    EXPECT_EQ(p.ForwardReportingDays, 14);
+    EXPECT_EQ(p.MainScreenWidthPct, 95);
+    EXPECT_EQ(p.MainScreenHeightPct, 95);
+    EXPECT_EQ(p.ServerRootURL, QStringLiteral("https://development.test/"));
+    EXPECT_TRUE(p.ShowPercentageDeviationInRation);
+    EXPECT_EQ(p.SignificantDigits, sdDefaultDigits);
+    EXPECT_TRUE(p.ConsultantName.isEmpty());
+    EXPECT_EQ(p.OpenSourceLastDownloadDate, NoDate);
+    EXPECT_FALSE(p.DisableFeedUpdateFromVarnok);
+}
+
+TEST_F(UserPreferencesTest, EveryFieldRoundTrips)
+{
+    TUserPreferences written = everyFieldSet();
+    test.context.SignificantDigits = sdUserSelectedDigits;
+    const QString file = root.filePath(QStringLiteral("UserPreferences.xml"));
+    ASSERT_TRUE(written.SaveToXMLFile(file));
+
+    test.context.SignificantDigits = sdDefaultDigits;
+    TUserPreferences read = defaults();
+    ASSERT_TRUE(read.LoadFromXMLFile(file));
+
+    expectSameFields(read, written);
+    EXPECT_EQ(test.context.SignificantDigits, sdUserSelectedDigits) << "Digits becomes the program's setting";
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST_F(UserPreferencesTest, FileLayout)
+{
+    TUserPreferences p = defaults();
+    p.ConsultantName = QStringLiteral("A & B");
+    ASSERT_TRUE(p.SaveToXMLFile(root.filePath(QStringLiteral("UserPreferences.xml"))));
+    const QByteArray file = root.read(QStringLiteral("UserPreferences.xml"));
+
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n  <UserPreferences>\r\n"));
+    EXPECT_TRUE(file.endsWith("\r\n  </UserPreferences>\r\n"));
+    const QList<QByteArray> lines = file.split('\n');
+    ASSERT_EQ(lines.size(), 24); // declaration, start tag, 20 elements, end tag, nothing after the last CR LF
+    const char *const tags[] = {"RequirementSystemNameTagText", "BackupInterval", "LastBackup", "ScreenHeight",
+                                "ScreenWidth", "ServerRootURL", "Digits", "ForwardReportingDays", "ConsultantName",
+                                "ConsultantLogoFileName", "ConsultantMobile", "ConsultantMail", "CompanyInfo",
+                                "ConsultantCompanyName", "ShowPercentageDeviationInRation", "NutrientErrorsInPrint",
+                                "ActiveSaveFolder", "OpenSourceLastDownloadDate", "DisableFeedUpdateFromVarnok",
+                                "LoadLogoInReportsFromServer"};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(lines[i + 2].startsWith(QByteArray("    <") + tags[i] + '>')) << lines[i + 2].toStdString();
+    EXPECT_TRUE(file.contains("<LastBackup>03/03/2021</LastBackup>"));
+    EXPECT_TRUE(file.contains("<ShowPercentageDeviationInRation>-1</ShowPercentageDeviationInRation>"));
+    EXPECT_TRUE(file.contains("<NutrientErrorsInPrint>0</NutrientErrorsInPrint>"));
+    EXPECT_TRUE(file.contains("<ConsultantName>A &amp; B</ConsultantName>"));
+}
+
+TEST_F(UserPreferencesTest, DigitsAreWrittenFromTheProgramsSetting)
+{
+    TUserPreferences p = defaults();
+    test.context.SignificantDigits = sdUserSelectedDigits;
+    EXPECT_TRUE(p.AsXML(0).contains(QStringLiteral("  <Digits>1</Digits>")));
+    EXPECT_EQ(p.SignificantDigits, sdUserSelectedDigits);
+}
+
+TEST_F(UserPreferencesTest, SingleElementFileKeepsEveryOtherDefault)
+{
+    TUserPreferences expected = defaults();
+    expected.UserBackupDayInterval = 30;
+    expectSameFields(loaded("<UserPreferences><BackupInterval>30</BackupInterval></UserPreferences>"), expected);
+}
+
+TEST_F(UserPreferencesTest, UnreadableValuesKeepTheirDefaults)
+{
+    const TUserPreferences p = loaded("<UserPreferences>"
+                                      "<BackupInterval>abc</BackupInterval>"
+                                      "<ScreenWidth>12.5</ScreenWidth>"
+                                      "<LastBackup>31/02/2021</LastBackup>"
+                                      "<Digits>7</Digits>"
+                                      "<ShowPercentageDeviationInRation>maybe</ShowPercentageDeviationInRation>"
+                                      "<OpenSourceLastDownloadDate>someday</OpenSourceLastDownloadDate>"
+                                      "<RequirementSystemNameTagText></RequirementSystemNameTagText>"
+                                      "</UserPreferences>");
+    expectSameFields(p, defaults());
+    EXPECT_EQ(test.context.SignificantDigits, sdDefaultDigits);
+}
+
+TEST_F(UserPreferencesTest, DatesInTheirWrittenAndOlderForms)
+{
+    ScopedLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::pair<const char *, QDate> table[] = {
+        {"05/03/2021", QDate(2021, 3, 5)},
+        {"05.03.2021", QDate(2021, 3, 5)},
+        {"2021-03-05", QDate(2021, 3, 5)},
+        {"3/5/2021", QDate(2021, 3, 5)}, // the locale's short date
+        {"00/00/0000", QDate()},
+    };
+    for (const auto &[text, date] : table) {
+        const QByteArray content = QByteArray("<UserPreferences><LastBackup>") + text
+            + "</LastBackup><OpenSourceLastDownloadDate>" + text + "</OpenSourceLastDownloadDate></UserPreferences>";
+        const TUserPreferences p = loaded(content);
+        const TDateTime expected = date.isValid() ? QDateToDateTime(date) : NoDate;
+        EXPECT_EQ(p.UserLastBackupDate, expected) << text;
+        EXPECT_EQ(p.OpenSourceLastDownloadDate, expected) << text;
+    }
+}
+
+TEST_F(UserPreferencesTest, TruthValuesInTheirWrittenAndOtherForms)
+{
+    const std::pair<const char *, bool> table[] = {{"-1", true}, {"0", false}, {"True", true}, {"false", false}, {"1", true}};
+    for (const auto &[text, value] : table) {
+        const TUserPreferences p = loaded(QByteArray("<UserPreferences><DisableFeedUpdateFromVarnok>") + text
+                                          + "</DisableFeedUpdateFromVarnok></UserPreferences>");
+        EXPECT_EQ(p.DisableFeedUpdateFromVarnok, value) << text;
+    }
+}
+
+TEST_F(UserPreferencesTest, OtherDocumentElementLoadsNothing)
+{
+    expectSameFields(loaded("<Preferences><BackupInterval>30</BackupInterval></Preferences>"), defaults());
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST_F(UserPreferencesTest, MissingFileLoadsNothing)
+{
+    TUserPreferences p = defaults();
+    EXPECT_TRUE(p.LoadFromXMLFile(root.filePath(QStringLiteral("UserPreferences.xml"))));
+    expectSameFields(p, defaults());
+}
+
+TEST_F(UserPreferencesTest, DamagedFileIsRenamedAndTheDefaultsStay)
+{
+    const QString file = root.write(QStringLiteral("UserPreferences.xml"),
+                                    "<UserPreferences><BackupInterval>30</BackupInterval><ConsultantName>");
+    TUserPreferences p = defaults();
+
+    EXPECT_FALSE(p.LoadFromXMLFile(file));
+
+    expectSameFields(p, defaults());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral("_Error")));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(file + QStringLiteral("_Error")));
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+// How the fake web service answers one endpoint.
+struct FakeReply
+{
+    enum class Mode {
+        Normal,    // status, headers and the whole body
+        Delayed,   // the same, after delayMs
+        Hang,      // never answers; the client has to give up
+        Truncated, // a Content-Length larger than the body, the body, then the connection closes
+        Garbage,   // bytes that are not HTTP at all, then the connection closes
+    };
+
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    Mode mode = Mode::Normal;
+    int delayMs = 0;
+
+    static FakeReply withBody(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8");
+    static FakeReply withStatus(int status, const QByteArray &body = QByteArray());
+    static FakeReply delayed(int delayMs, const QByteArray &body);
+    static FakeReply hanging();
+    static FakeReply truncated(const QByteArray &body);
+    static FakeReply garbage();
+};
+
+// One request as the fake service received it.
+struct FakeRequest
+{
+    QByteArray method;
+    QString path;  // without the leading "/" and without the query
+    QString query; // without the "?"
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
+};
+
+// A local stand-in for the web service and the resource host: an HTTP/1.1 server on 127.0.0.1 and
+// an ephemeral port, run by the event loop of the thread that made it (the synchronous client
+// runs that loop while it waits). Endpoints are answered by path prefix, the longest registered
+// prefix first; a path without an endpoint gets 404. Every request is recorded.
+class FakeWebService : public QObject
+{
+    Q_OBJECT
+
+public:
+    FakeWebService();
+    ~FakeWebService() override;
+
+    quint16 port() const;
+    // "http://127.0.0.1:<port>/": the base URL to put in place of a server root or host.
+    QString baseURL() const;
+    QString url(const QString &path) const { return baseURL() + path; }
+
+    // Answers every path that starts with pathPrefix (no leading "/") with reply.
+    void serve(const QString &pathPrefix, const FakeReply &reply);
+    // Answers pathPrefix with the content of a file below the fixtures folder.
+    void serveFixture(const QString &pathPrefix, const QString &fixture, const QByteArray &contentType);
+    // Answers pathPrefix + name with the file name below a fixtures folder; 404 for a missing file.
+    void serveFixtureFolder(const QString &pathPrefix, const QString &fixtureFolder);
+    // The endpoints the start of the program uses, served from tests/fixtures/web/: the server
+    // test ("status/"), the brand list ("feedcompany/brandlist/") and the resource host's
+    // general files ("general/").
+    void serveStandardEndpoints();
+
+    const std::vector<FakeRequest> &requests() const { return m_requests; }
+    // The last request received; fails the test when there was none.
+    FakeRequest lastRequest() const;
+
+    // A port on 127.0.0.1 where nothing listens: connections to it are refused.
+    static quint16 unusedPort();
+
+private:
+    struct Endpoint
+    {
+        FakeReply reply;
+        QString fixtureFolder; // when set, the rest of the path names a file in it
+    };
+
+    void acceptConnections();
+    void readRequest(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const FakeRequest &request);
+    FakeReply replyFor(const FakeRequest &request) const;
+
+    QTcpServer *m_server;
+    std::map<QString, Endpoint> m_endpoints;
+    std::map<QTcpSocket *, QByteArray> m_buffers;
+    std::vector<FakeRequest> m_requests;
+};
