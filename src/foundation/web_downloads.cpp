@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/network_http_client.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 
 #include <QSaveFile>
@@ -46,11 +47,13 @@ bool URLAnswers200(const QString &url)
 
 bool DownloadURLToFile(const QString &url, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportSaveFailure(fileName, file.errorString());
+    // A target that cannot be written is reported before anything is fetched.
+    QSaveFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        reportSaveFailure(fileName, probe.errorString());
         return false;
     }
+    probe.cancelWriting();
 
     const HttpResponse response = getThroughContextClient(url);
     if (!response.error.isEmpty()) {
@@ -61,9 +64,8 @@ bool DownloadURLToFile(const QString &url, const QString &fileName)
         reportStatus(url, response.status);
         return false;
     }
-    if (file.write(response.body) != response.body.size() || !file.commit()) {
-        reportSaveFailure(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    const OperationResult saved = SaveBytesToFile(fileName, response.body);
+    if (!saved)
+        reportSaveFailure(fileName, saved.message);
+    return bool(saved);
 }
