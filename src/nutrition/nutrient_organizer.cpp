@@ -5,10 +5,8 @@
 #include "foundation/preferences.h"
 #include "foundation/significant_digits.h"
 #include "foundation/xml_reader.h"
-#include "nutrition/nutrition_context.h"
+#include "nutrition/user_requirement_setup.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -210,23 +208,4 @@ int TNutrientOrganizer::GetFeedDisplayDecimals(const QString &nutrient) const
 {
     const int feedDefault = feedDefaultDecimals(nutrient);
     return std::max(GetUserDecimals(nutrient), feedDefault > 0 ? feedDefault : GetDec(nutrient));
-}
-
-void InitializeNutrientOrganizer(NutritionContext &nutrition, const QString &resourcesFolder,
-                                 const QString &userDataFolder)
-{
-    TNutrientOrganizer &organizer = nutrition.NutrientOrganizer;
-    const QString fileName = QDir(resourcesFolder).filePath(QStringLiteral("NutrientOrganizer.xml"));
-    if (QFileInfo::exists(fileName)) {
-        if (organizer.LoadfromXMLFile(fileName)) {
-            organizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
-            organizer.SetActiveCountry(TPreferences::ActiveCountry());
-        }
-    } else {
-        ShowClassicMessage(QStringLiteral("Please Install file ") + fileName
-                           + QStringLiteral("\r\nThis is a very unlikely error. Contact Vandrel to get help"));
-    }
-    const QString userFile = QDir(userDataFolder).filePath(QStringLiteral("UserNutrientInformation.xml"));
-    if (QFileInfo::exists(userFile))
-        (void)organizer.UserNutrientInformation.LoadNutrientElementsFromXMLFile(userFile);
 }

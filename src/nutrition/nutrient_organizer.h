@@ -85,12 +85,3 @@ private:
 
     const T3UserRequirementSetup *FSetup;
 };
-
-class NutritionContext;
-
-// The start-up of the nutrient organizer of the nutrition context: "NutrientOrganizer.xml" in
-// resourcesFolder is loaded, its active schema becomes "AllNutrients" and its active country the
-// interface country; a missing file is told ("Please Install file ..."). Then the user's decimals
-// are read from "UserNutrientInformation.xml" in userDataFolder when that file exists.
-void InitializeNutrientOrganizer(NutritionContext &nutrition, const QString &resourcesFolder,
-                                 const QString &userDataFolder);

@@ -13,9 +13,8 @@
 // without knowing its type) and Nutrition() reaches it. A test that builds a fresh AppContext
 // (TestContext) gets a fresh nutrition context with it on first use.
 //
-// Every member exists as long as the context, empty until its start-up routine fills it
-// (BootT3Requirementsystem, InitializeVandrelUtilitiesObject, InitializeNutrientOrganizer,
-// LoadUserSettings). The windows change them in place, never replace them, so a reference handed
+// Every member exists as long as the context, empty until its start-up step fills it
+// (nutrition/nutrition_boot.h). The windows change them in place, never replace them, so a reference handed
 // out stays valid for the whole run.
 class NutritionContext
 {

@@ -24,6 +24,8 @@ public:
     const TNutrientRequirement *FindNutrientRequirement(const QString &nutrient) const;
     // The nutrient's optimum factor; 1 without a set or without the nutrient in it.
     double OptimumFactor(const QString &nutrient) const;
+    // The nutrient's equation for the category in the set in use, or none.
+    const TNutrientEquation *GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
 
 private:
     THorseRequirement *FHorseRequirement = nullptr;
@@ -31,13 +33,3 @@ private:
 
 // The name of the set used when the user has chosen none that exists.
 inline const QString DefaultRequirementSetName = QStringLiteral("NRC-Safety");
-
-class NutritionContext;
-
-// The start-up of the utility document in the nutrition context: "UtilityClassData.xml" in
-// resourcesFolder is loaded (a missing or unreadable file is told, "File not found or not loaded"
-// and the path, and the document stays empty); every factor is divided by 10 (the file holds them
-// ten times larger); "NRC-Safety" becomes the set in use, then the user's set when the document
-// holds it. When neither exists the user is told once that requirements are not scaled.
-void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString &resourcesFolder,
-                                      const QString &userSetName);

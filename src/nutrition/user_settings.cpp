@@ -1,12 +1,7 @@
 #include "nutrition/user_settings.h"
 
-#include "foundation/message_dialogs.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/nutrient_organizer.h"
-#include "nutrition/nutrition_context.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 constexpr int LastVisibility = static_cast<int>(TNutrientVisibility::nvVisible);
@@ -19,10 +14,6 @@ TNutrientVisibility visibilityIn(const pugi::xml_node &node, const char *name)
     return static_cast<TNutrientVisibility>(state);
 }
 
-QString settingsFile(const QString &userDataFolder)
-{
-    return QDir(userDataFolder).filePath(QStringLiteral("UserSettings.xml"));
-}
 } // namespace
 
 TNutrientVisibility TUserNutrientInfo::Visibility(TOutputUsageType usage) const
@@ -144,25 +135,4 @@ void TUserSettings::DoToXMLDocument(pugi::xml_node documentElement) const
 void TUserSettings::DoFromXMLDocument(const pugi::xml_node &documentElement, int DataVersion)
 {
     FUserNutrients.FromXMLNode(documentElement.child("UserNutrientSettings"), DataVersion);
-}
-
-void LoadUserSettings(NutritionContext &nutrition, const QString &userDataFolder)
-{
-    const QString fileName = settingsFile(userDataFolder);
-    if (QFileInfo::exists(fileName)) {
-        if (!nutrition.UserSettings.LoadFromFile(fileName))
-            nutrition.UserSettings.UserNutrients().InitializeDefault(nutrition.NutrientOrganizer);
-        return;
-    }
-    nutrition.UserSettings.UserNutrients().InitializeDefault(nutrition.NutrientOrganizer);
-    (void)SaveUserSettings(nutrition, userDataFolder);
-}
-
-OperationResult SaveUserSettings(const NutritionContext &nutrition, const QString &userDataFolder)
-{
-    const QString fileName = settingsFile(userDataFolder);
-    OperationResult result = nutrition.UserSettings.SaveToFile(fileName, true);
-    if (!result)
-        ShowClassicMessage(result.message);
-    return result;
 }

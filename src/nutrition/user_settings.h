@@ -105,12 +105,3 @@ protected:
 private:
     TUserNutrients FUserNutrients;
 };
-
-class NutritionContext;
-
-// The settings when the user's data are loaded: "UserSettings.xml" in userDataFolder when it
-// exists; otherwise the defaults, written to that file at once. A file that fails to load has been
-// moved aside and told by the loader; the defaults then serve this run and are written at shut-down.
-void LoadUserSettings(NutritionContext &nutrition, const QString &userDataFolder);
-// The settings at shut-down, formatted; a failed write is told and keeps the old file.
-OperationResult SaveUserSettings(const NutritionContext &nutrition, const QString &userDataFolder);

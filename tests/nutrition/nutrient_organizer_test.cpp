@@ -1,4 +1,5 @@
 #include "foundation/language_organizer.h"
+#include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"

@@ -1,3 +1,4 @@
+#include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/vandrel_utilities.h"
 #include "support/temp_data_root.h"
@@ -176,6 +177,10 @@ TEST_F(UtilityBoot, DividesEveryFactorByTen)
     EXPECT_DOUBLE_EQ(inUse.FindNutrientRequirement("Calcium")->NutrientMaxFactor(), 3.0);
     EXPECT_DOUBLE_EQ(inUse.OptimumFactor("Calcium"), 1.1);
     EXPECT_DOUBLE_EQ(inUse.OptimumFactor("Protein"), 1.0);
+    EXPECT_DOUBLE_EQ(inUse.OptimumFactor("Iron"), 1.0);
+    ASSERT_NE(inUse.GetNutrientEquation("Protein", acMaintenance), nullptr);
+    EXPECT_EQ(inUse.GetNutrientEquation("Protein", acMaintenance)->Equation(),
+              "if maintlevel = min then bw*1.08 else bw*1.26");
     const THorseRequirements &sets = nutrition.VandrelUtilities.RequirementSystem().HorseRequirements();
     EXPECT_DOUBLE_EQ(sets.Items(2)->NutrientRequirements().Items(0)->NutrientOptFactor(), 1.25);
     EXPECT_TRUE(test.prompter.messages().empty());
@@ -216,6 +221,8 @@ TEST_F(UtilityBoot, WithoutAnySetNoneIsInUseAndFactorsCountOne)
     EXPECT_EQ(nutrition.HorseRequirement.HorseRequirement(), nullptr);
     EXPECT_EQ(nutrition.HorseRequirement.FindNutrientRequirement("Calcium"), nullptr);
     EXPECT_DOUBLE_EQ(nutrition.HorseRequirement.OptimumFactor("Calcium"), 1.0);
+    EXPECT_EQ(nutrition.HorseRequirement.GetNutrientEquation("Protein", acMaintenance), nullptr);
+    EXPECT_EQ(nutrition.HorseRequirement.Name(), "");
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.toldUser("Requirements are not scaled"));
 }

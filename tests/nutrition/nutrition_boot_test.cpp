@@ -1,5 +1,5 @@
 #include "nutrition/nutrition_context.h"
-#include "nutrition/requirement_boot.h"
+#include "nutrition/nutrition_boot.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -35,7 +35,7 @@ TEST(RequirementBoot, TheUsersCountryChoosesTheActiveSystem)
     BootFolders folders;
     folders.root.write("resources/VandrelT3Requirements.xml", fixtureText());
 
-    ASSERT_TRUE(BootT3Requirementsystem(47, folders.resources(), folders.temp()));
+    ASSERT_TRUE(BootT3Requirementsystem(Nutrition(), 47, folders.resources(), folders.temp()));
 
     const NutritionContext &nutrition = Nutrition();
     EXPECT_EQ(nutrition.UserRequirementSetup.RequirementType(), rtnordic);
@@ -51,7 +51,7 @@ TEST(RequirementBoot, ACountryWithoutASelectionStartsLikeAnyCountry)
     BootFolders folders;
     folders.root.write("resources/VandrelT3Requirements.xml", fixtureText());
 
-    ASSERT_TRUE(BootT3Requirementsystem(36, folders.resources(), folders.temp()));
+    ASSERT_TRUE(BootT3Requirementsystem(Nutrition(), 36, folders.resources(), folders.temp()));
 
     const NutritionContext &nutrition = Nutrition();
     EXPECT_EQ(nutrition.UserRequirementSetup.SelectedRequirementsCountry(), 99);
@@ -65,7 +65,7 @@ TEST(RequirementBoot, WithoutTheFileTheCatalogueStaysEmpty)
     TestContext test;
     BootFolders folders;
 
-    ASSERT_TRUE(BootT3Requirementsystem(44, folders.resources(), folders.temp()));
+    ASSERT_TRUE(BootT3Requirementsystem(Nutrition(), 44, folders.resources(), folders.temp()));
 
     EXPECT_EQ(Nutrition().RequirementSystem.RequirementCount(), 0);
     EXPECT_EQ(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
@@ -82,7 +82,7 @@ TEST(RequirementBoot, AFileThatFailsToLoadClosesTheProgram)
         "<Requirement><Name>XYZ</Name><Nutrients/></Requirement>"
         "<Requirement><Name>NRC2007</Name><Nutrients/></Requirement></Requirements></RequirementSystem>");
 
-    EXPECT_FALSE(BootT3Requirementsystem(44, folders.resources(), folders.temp()));
+    EXPECT_FALSE(BootT3Requirementsystem(Nutrition(), 44, folders.resources(), folders.temp()));
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString &message = test.prompter.messages()[0];
