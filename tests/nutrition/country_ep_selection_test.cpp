@@ -22,6 +22,11 @@ struct CountryCase
     TProteinCalculationSystem protein;
 };
 
+void PrintTo(const CountryCase &c, std::ostream *out)
+{
+    *out << "country " << c.country;
+}
+
 const std::vector<T3RequirementType> AllFive = {rtnrc2007, rtnordic, rtdutch, rtgfe2014, rtinra};
 
 // Every valid country, "any country", and countries without a selection of their own.

@@ -16,6 +16,11 @@ struct EnergyCase
     double expected;
 };
 
+void PrintTo(const EnergyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class EnergyConversion : public ::testing::TestWithParam<EnergyCase>
 {
 };
@@ -54,6 +59,11 @@ struct ProteinCase
     TProteinCalculationSystem target;
     double expected;
 };
+
+void PrintTo(const ProteinCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class RequirementProteinConversion : public ::testing::TestWithParam<ProteinCase>
 {

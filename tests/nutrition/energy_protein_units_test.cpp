@@ -18,6 +18,11 @@ struct EPTextCase
     TProteinCalculationSystem protein;
 };
 
+void PrintTo(const EPTextCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class EPTextReading : public ::testing::TestWithParam<EPTextCase>
 {
 };

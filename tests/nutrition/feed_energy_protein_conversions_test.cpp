@@ -32,6 +32,11 @@ struct RoughageCase
     double expected;
 };
 
+void PrintTo(const RoughageCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class RoughageEnergyConversion : public ::testing::TestWithParam<RoughageCase>
 {
 };
@@ -72,6 +77,11 @@ struct FeedProteinCase
     TProteinCalculationSystem target;
     double expected;
 };
+
+void PrintTo(const FeedProteinCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class FeedProteinConversion : public ::testing::TestWithParam<FeedProteinCase>
 {

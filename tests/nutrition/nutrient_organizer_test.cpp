@@ -63,6 +63,11 @@ struct PresentationCase
     const char *calciumName;
 };
 
+void PrintTo(const PresentationCase &c, std::ostream *out)
+{
+    *out << "country " << c.country << (c.protein == CP ? " CP " : " DCP ") << (c.energy == MJ ? "MJ" : "FU");
+}
+
 class CountryPresentation : public OrganizerFixture, public ::testing::WithParamInterface<PresentationCase>
 {
 };

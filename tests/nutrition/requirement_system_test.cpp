@@ -59,6 +59,11 @@ struct EquationCase
     const char *withFallback; // the answer after the NRC2007 fallback
 };
 
+void PrintTo(const EquationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class EquationLookup : public RequirementSystemFixture, public ::testing::WithParamInterface<EquationCase>
 {
 };
@@ -139,6 +144,11 @@ struct FailureCase
     QByteArray requirements;
     const char *reason;
 };
+
+void PrintTo(const FailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class RequirementFileFailure : public ::testing::TestWithParam<FailureCase>
 {

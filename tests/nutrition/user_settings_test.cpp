@@ -116,6 +116,11 @@ struct DamagedCase
     const char *text;
 };
 
+void PrintTo(const DamagedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class DamagedUserSettings : public UserSettingsFixture, public ::testing::WithParamInterface<DamagedCase>
 {
 };

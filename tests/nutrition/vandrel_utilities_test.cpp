@@ -111,6 +111,11 @@ struct BrokenCase
     const char *fields;
 };
 
+void PrintTo(const BrokenCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class BrokenNutrient : public ::testing::TestWithParam<BrokenCase>
 {
 };
@@ -192,6 +197,11 @@ struct SetChoiceCase
     const char *userSet;
     const char *inUse;
 };
+
+void PrintTo(const SetChoiceCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class UtilitySetChoice : public UtilityBoot, public ::testing::WithParamInterface<SetChoiceCase>
 {
