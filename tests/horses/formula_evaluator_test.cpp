@@ -38,7 +38,7 @@ struct ValueCase
 
 void PrintTo(const ValueCase &c, std::ostream *os)
 {
-    *os << c.name << ": " << c.formula;
+    *os << c.name;
 }
 
 class FormulaValues : public ::testing::TestWithParam<ValueCase>
@@ -136,7 +136,7 @@ struct ErrorCase
 
 void PrintTo(const ErrorCase &c, std::ostream *os)
 {
-    *os << c.name << ": " << c.formula;
+    *os << c.name;
 }
 
 class FormulaErrors : public ::testing::TestWithParam<ErrorCase>
@@ -257,7 +257,7 @@ struct MessageCase
 
 void PrintTo(const MessageCase &c, std::ostream *os)
 {
-    *os << c.name << ": " << c.formula;
+    *os << c.name;
 }
 
 class FormulaErrorMessages : public ::testing::TestWithParam<MessageCase>
