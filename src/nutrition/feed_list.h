@@ -57,6 +57,29 @@ public:
     // The lines in ascending order of feed ID.
     const std::map<int, TFeedInfo> &Lines() const { return FeedListFeedDict; }
 
+    // Selections (the flags double as working state of several operations, as each one says).
+    void SelectAllFeeds();
+    void ClearFeedSelections();
+    // Selects the line of the ID when there is one.
+    void SelectFeed(int ID);
+    // Selects each line whose ID is also a line of the source; other flags stay.
+    void SelectFeedsPresentInFeedList(const TFeedList &source);
+    int SelectedCount() const;
+    void RemoveSelectedFeeds();
+    void RemoveNonSelectedFeedInfos();
+    // Appends the decimal IDs of the selected lines.
+    void GetIDsOfSelectedFeedsAsStringList(QStringList &texts) const;
+    // Appends the decimal ID of every line.
+    void GetFeedInfoIDsRawAsStringList(QStringList &texts) const;
+
+    // Prices and lines between lists.
+    // Every line whose ID is also in the donor takes the donor line's price; with omitZeroPrices a
+    // donor price of exactly 0 is not taken.
+    void TransferFeedPricesFrom(const TFeedList &donor, bool omitZeroPrices = false);
+    // For every selected line of the source: a line of the same ID takes its price (kilograms and
+    // meals stay); otherwise a copy of its price and kilograms is added.
+    void TransferSelectedFeedInfos(const TFeedList &source);
+
     // Meals.
     void SetTempMealAllocations();
     bool HasAllocatedMeals() const;
