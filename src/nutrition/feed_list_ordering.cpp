@@ -3,7 +3,6 @@
 #include "nutrition/name_order.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 // Sorts by the key first, then by name and ID.
@@ -56,17 +55,14 @@ std::vector<int> PriceSortedIDs(const std::vector<TFeedListEntry> &entries)
     return IDs;
 }
 
-std::vector<int> BrandGroupedIDs(const std::vector<TFeedListEntry> &entries, const std::vector<int> &brandOrder)
+std::vector<int> BrandGroupedIDs(const std::vector<TFeedListEntry> &entries, const std::map<int, int> &brandGroup)
 {
-    std::map<int, int> rank;
-    for (int position = 0; position < int(brandOrder.size()); ++position)
-        rank.emplace(brandOrder[position], position);
     std::vector<TFeedListEntry> kept;
     for (const TFeedListEntry &entry : entries) {
-        if (rank.count(entry.BrandID))
+        if (brandGroup.count(entry.BrandID))
             kept.push_back(entry);
     }
-    return SortedIDs(kept, [&rank](const TFeedListEntry &entry) { return rank.at(entry.BrandID); });
+    return SortedIDs(kept, [&brandGroup](const TFeedListEntry &entry) { return brandGroup.at(entry.BrandID); });
 }
 
 void SortValuesWithIDs(std::vector<double> &values, int lastValueIndex, std::vector<int> &IDs, bool reverse,

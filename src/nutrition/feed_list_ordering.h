@@ -3,6 +3,7 @@
 #include "foundation/feed_enumerations.h"
 
 #include <QString>
+#include <map>
 #include <vector>
 
 // What the orderings of a feed list need to know of one line and its feed.
@@ -26,9 +27,10 @@ std::vector<int> TypeSortedIDs(std::vector<TFeedListEntry> entries);
 std::vector<int> NameSortedIDs(std::vector<TFeedListEntry> entries);
 // By price, the highest first; equal prices come in reverse of their order in entries.
 std::vector<int> PriceSortedIDs(const std::vector<TFeedListEntry> &entries);
-// Grouped by brand in the order of brandOrder, each brand's feeds by name, then by ID. Feeds of a
-// brand that brandOrder lacks are left out.
-std::vector<int> BrandGroupedIDs(const std::vector<TFeedListEntry> &entries, const std::vector<int> &brandOrder);
+// Grouped by brand, the groups in the order of their positions in brandGroup (brand ID to the
+// position of its group; several brands may share a group), each group's feeds by name, then by
+// ID. Feeds of a brand that brandGroup lacks are left out.
+std::vector<int> BrandGroupedIDs(const std::vector<TFeedListEntry> &entries, const std::map<int, int> &brandGroup);
 
 // A stable insertion sort of the values ascending, each ID moving with its value; equal values keep
 // their order. With reverse both are then reversed, which gives a descending order in which equal

@@ -67,6 +67,8 @@ TEST(FeedListOrdering, GroupedByBrandInTheGivenOrder)
         {4, QStringLiteral("Oats"), TFeedType::grain, 6},
         {5, QStringLiteral("Cubes"), TFeedType::concentrate, 20},
         {6, QStringLiteral("Salt"), TFeedType::vitminmix, 99},
+        {7, QStringLiteral("Apples"), TFeedType::roots, 21},
     };
-    EXPECT_EQ(BrandGroupedIDs(entries, {147, 6, 20}), (IDs{2, 4, 3, 5, 1}));
+    EXPECT_EQ(BrandGroupedIDs(entries, {{147, 0}, {6, 1}, {20, 2}, {21, 2}}), (IDs{2, 4, 7, 3, 5, 1}))
+        << "brands 20 and 21 share a group; brand 99 has none";
 }
