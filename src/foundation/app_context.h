@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/folder_settings.h"
+#include "foundation/progress_reporter.h"
 #include "foundation/prompter.h"
 #include "foundation/proxy_params.h"
 #include "foundation/significant_digits.h"
@@ -28,6 +29,7 @@ public:
 
     // Services of the layers above; not owned. Unset services fall back to safe defaults.
     Prompter *prompter = nullptr;
+    ProgressReporter *progress = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
 
