@@ -11,6 +11,8 @@
 
 class HttpClient;
 class ShellServices;
+struct TEnumTranslations;
+class TFeedTypeNameOrganizer;
 class TLanguageOrganizer;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
@@ -32,6 +34,11 @@ public:
     ProgressReporter *progress = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+
+    // Display names of the horse enumerations and of the feed types (see EnumTranslations(),
+    // FeedTypeNames()); made on first use when the boot has not loaded them.
+    std::unique_ptr<TEnumTranslations> EnumTranslations;
+    std::unique_ptr<TFeedTypeNameOrganizer> FeedTypeNames;
 
     // The web-service addresses, token material and server choice of this run.
     WebServiceSettings webService;
