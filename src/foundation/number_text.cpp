@@ -92,12 +92,13 @@ int clampedDigits(int digits)
 }
 
 // Reads the grammar [blanks][sign]digits[.digits][(e|E)[sign]digits] over the whole text into plain
-// ASCII; false when the text does not follow it.
-bool plainNumberText(const QString &text, std::string &plain)
+// ASCII; false when the text does not follow it. The text is given by its length and the code of
+// each character.
+template <typename CodeAt>
+bool plainNumberText(qsizetype size, CodeAt codeAt, std::string &plain)
 {
     qsizetype index = 0;
-    const qsizetype size = text.size();
-    auto at = [&](qsizetype i) { return i < size ? text.at(i).unicode() : char16_t(0); };
+    auto at = [&](qsizetype i) { return i < size ? char16_t(codeAt(i)) : char16_t(0); };
     auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     auto takeDigits = [&] {
         qsizetype count = 0;
@@ -134,6 +135,16 @@ bool plainNumberText(const QString &text, std::string &plain)
     }
     return index == size;
 }
+
+// The number the plain ASCII text holds; 0 when it holds none or one out of range.
+double plainNumberValue(const std::string &plain)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+        return 0.0;
+    return value;
+}
 } // namespace
 
 QString FloatToFixedText(double value, int precision, int digits)
@@ -158,19 +169,23 @@ QString FormatFloatPadded(double value, int precision, int digits)
 
 double TextToFloat(const QString &text)
 {
-    QString pointed = text;
-    const qsizetype comma = pointed.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        pointed[comma] = QLatin1Char('.');
-
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : text.at(i).unicode(); };
     std::string plain;
-    if (!plainNumberText(pointed, plain))
+    if (!plainNumberText(text.size(), codeAt, plain))
         return 0.0;
-    double value = 0.0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+    return plainNumberValue(plain);
+}
+
+double Utf8TextToFloat(QByteArrayView text)
+{
+    const qsizetype comma = text.indexOf(',');
+    // Bytes of multi-byte characters are above 127 and never part of a number.
+    auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : char16_t(static_cast<unsigned char>(text.at(i))); };
+    std::string plain;
+    if (!plainNumberText(text.size(), codeAt, plain))
         return 0.0;
-    return value;
+    return plainNumberValue(plain);
 }
 
 QString FloatToXMLText(double value, int precision, int digits)

@@ -111,6 +111,7 @@ TEST_P(TextToFloatReads, TheWholeTextWhateverTheLocale)
         ScopedLocale locale(l);
         EXPECT_DOUBLE_EQ(TextToFloat(text), GetParam().expected) << GetParam().text << " in " << l.name().toStdString();
         EXPECT_DOUBLE_EQ(XMLTextToFloat(text), GetParam().expected) << GetParam().text;
+        EXPECT_DOUBLE_EQ(Utf8TextToFloat(text.toUtf8()), GetParam().expected) << GetParam().text << " as UTF-8";
     }
 }
 

@@ -8,6 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // The bytes of a file below tests/fixtures/feeds/.
 inline QByteArray FeedFixture(const QString &relative)

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "foundation/feed_enumerations.h"
+#include "foundation/operation_result.h"
+#include "foundation/vandrel_date.h"
+#include "nutrition/nutrient.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <pugixml.hpp>
+#include <vector>
+
+class TBrands;
+
+// Everything the program knows about one feedstuff: name, brand, web-service identity, origin
+// country, source, type, template kind, dry matter, descriptive texts and its nutrient values by
+// global nutrient name.
+//
+// A feed's values are either all per kilogram of dry matter or all per kilogram of feed; the feed
+// does not record which (its collection does). Energy and protein are stored in the default
+// energy/protein system of the origin country.
+class TFeed
+{
+public:
+    TFeed() = default;
+
+    // Web-service ID (positive), the user's own feeds (negative), no feed (0).
+    int VarnokID = 0;
+    QString FeedName;
+    // The brand's display name.
+    QString BrandName;
+    // The origin country's telephone code.
+    int Origin = 0;
+    TFeedSource FeedSource = TFeedSource::guaranty;
+    TFeedType FeedType = TFeedType::pasture;
+    TFeedTemplate FeedTemplate = TFeedTemplate::TemplateFeed_NotTemplate;
+    // Dry matter in percent of the feed (0 to 100).
+    double DryMatter = 0.0;
+    bool CarotenRich = false;
+    QString UserText;
+    QString FeedUrl;
+    TDateTime LastUpDated = NoDate;
+    // The brand's ID in the brand catalogue.
+    int BrandID = 0;
+    // The description of a laboratory analysis (not copied, not saved).
+    QString Documentation;
+
+    // A copy of every field but Documentation, with copies of the nutrients.
+    std::unique_ptr<TFeed> GetFeedCopy() const;
+
+    // Nutrient access. The nutrients keep the order in which they were added.
+    // Adds the nutrient under its name unless the feed already has one of that name (then the
+    // existing entry stays and false is returned).
+    bool AddNutrient(const TNutrient &nutrient);
+    // Replaces the entry of the nutrient's name, or adds it.
+    void SetNutrient(const TNutrient &nutrient);
+    // The entry, or none; valid until the next nutrient is added.
+    const TNutrient *GetNutrient(const QString &key) const;
+    TNutrient *GetNutrient(const QString &key);
+    bool HasNutrient(const QString &key) const { return GetNutrient(key) != nullptr; }
+    const std::vector<TNutrient> &Nutrients() const { return NutrientDict; }
+    int NutrientCount() const { return int(NutrientDict.size()); }
+    // The stored value of the nutrient; 0 when the feed lacks it.
+    double GetStoredValue(const QString &key) const;
+    // The stored value per kilogram of dry matter (x 100 / dry matter); 0 when the feed lacks the
+    // nutrient or its dry matter is 0.
+    double GetNutrientDMValue(const QString &key) const;
+
+    // Every value x dry matter / 100.
+    void ExpressPerKGFeed();
+    // Every value x 100 / dry matter. A feed without dry matter keeps its values: they cannot be
+    // put on a basis of no dry matter.
+    void ExpressPerKGDM();
+
+    // A name and no nutrients.
+    bool IsPlaceHolder() const { return !FeedName.isEmpty() && NutrientDict.empty(); }
+    // Same type, and equal dry matter, calcium and selenium per kg dry matter (x 100, truncated).
+    // False without a feed to compare.
+    bool IsCompatible(const TFeed *testFeed) const;
+    // The change checksum: dry matter truncated + origin + length of the name + every stored value
+    // x 10 truncated.
+    int CheckSumNow() const;
+
+    // The brand name from the catalogue: the brand's name, or BrandID in decimal when the catalogue
+    // lacks it.
+    void SetBrandName(const TBrands &brands);
+
+    // Indices into the shared image list of feed symbols.
+    int FeedTypeIcon() const;
+    int FeedIcon() const;
+
+    // The Feed element (see feed_xml.cpp), appended to lines at indent; every text is escaped.
+    void FeedAsXML(QStringList &lines, int indent) const;
+    // The Feed element at indent 2, lines joined by CR LF.
+    QString FeedAsXMLString() const;
+    // The Feed element at indent 0, lines joined by CR LF.
+    QString ReportValuesAsXML() const;
+    // The list-item form of the feed (a dump; nothing reads it back).
+    void FeedAsTVandrelXMLObjectXML(QStringList &lines, int indent) const;
+    // Fills the feed from a Feed element. Every field is read on its own: a damaged field keeps its
+    // default and is described in the returned problems (empty when all was read), and the other
+    // fields, the nutrients included, are still read. A damaged nutrient element is skipped.
+    QStringList LoadFeedFromXMLNode(const pugi::xml_node &feedNode, const TBrands &brands);
+    // Reads a file whose document element is Feed; what went wrong is shown to the user.
+    bool LoadFeedFromXMLFile(const QString &fileName, const TBrands &brands);
+    // The Feed element inside a web-service feed record: TemplateID and FeedTemplate are both read
+    // (FeedTemplate wins), Brand is not read. Problems as for LoadFeedFromXMLNode.
+    QStringList LoadWebFeedFromXMLNode(const pugi::xml_node &feedNode);
+    // Fills the feed from the body of a web-service feed record (see feed_web_record.cpp). A
+    // record that cannot be taken (not XML, no readable Feed element inside) fails and leaves the
+    // feed unchanged; damaged fields are defaulted and described in problems.
+    OperationResult LoadfromVarnokFeed2(const QByteArray &body, const TBrands &brands, QStringList &problems);
+
+private:
+    enum class ElementForm { File, WebRecord };
+    QStringList readFeedElement(const pugi::xml_node &feedNode, ElementForm form);
+    QStringList readNutrients(const pugi::xml_node &nutrientsNode);
+
+    std::vector<TNutrient> NutrientDict;
+};
+
+// The feed classes a feed type belongs to.
+bool IsRoughage(TFeedType type);
+
+// "Error loading feed <name>, ID = <ID>" and the problems, one per line.
+QString FeedLoadProblemText(const TFeed &feed, const QStringList &problems);
