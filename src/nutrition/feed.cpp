@@ -61,13 +61,6 @@ double TFeed::GetStoredValue(const QString &key) const
     return nutrient ? nutrient->Value : 0.0;
 }
 
-double TFeed::GetNutrientDMValue(const QString &key) const
-{
-    if (DryMatter == 0.0)
-        return 0.0;
-    return GetStoredValue(key) * 100 / DryMatter;
-}
-
 void TFeed::ExpressPerKGFeed()
 {
     for (TNutrient &nutrient : NutrientDict)
@@ -86,6 +79,7 @@ bool TFeed::IsCompatible(const TFeed *testFeed) const
 {
     if (!testFeed)
         return false;
+    // Calcium and selenium need no conversion: their values per kg dry matter are the stored ones.
     return FeedType == testFeed->FeedType && truncatedHundredths(DryMatter) == truncatedHundredths(testFeed->DryMatter)
         && truncatedHundredths(GetNutrientDMValue(CalciumName))
                == truncatedHundredths(testFeed->GetNutrientDMValue(CalciumName))

@@ -3,6 +3,7 @@
 #include "foundation/feed_enumerations.h"
 #include "foundation/operation_result.h"
 #include "foundation/vandrel_date.h"
+#include "nutrition/energy_protein_units.h"
 #include "nutrition/nutrient.h"
 
 #include <QString>
@@ -63,9 +64,33 @@ public:
     int NutrientCount() const { return int(NutrientDict.size()); }
     // The stored value of the nutrient; 0 when the feed lacks it.
     double GetStoredValue(const QString &key) const;
-    // The stored value per kilogram of dry matter (x 100 / dry matter); 0 when the feed lacks the
-    // nutrient or its dry matter is 0.
+
+    // Nutrient values as the user reads them (feed_values.cpp), for a feed whose values are per kg
+    // feed. Energy and protein are converted from the default system of the origin country into
+    // the user's energy and protein outputs, through their values per kg dry matter; every other
+    // nutrient comes out as stored. 0 when the feed lacks the nutrient. A feed without dry matter
+    // has no value per kg dry matter: its energy and protein pass unchanged within one system and
+    // through the proportional conversions, and are 0 where a regression would be needed.
+    double GetNutrientValue(const QString &key) const;
+    // GetNutrientValue x 100 / dry matter; 0 when the dry matter is 0.
     double GetNutrientDMValue(const QString &key) const;
+    // The values as text: the nutrient organizer's precision and feed decimals for a nutrient it
+    // knows, otherwise precision 5 and 2 decimals.
+    QString GetNutrientValueText(const QString &key) const;
+    QString GetNutrientDMValueText(const QString &key) const;
+    // The nutrient's unit; empty when the feed lacks it or the organizer does not know it.
+    QString GetNutrientUnitText(const QString &key) const;
+    // The lysine estimate for a new protein value: 0.03 x the value for a CP output, 0.054 x for DCP.
+    double GetLysineWhenProteinIsChanged(double proteinValue) const;
+    // The template kind of a new roughage by its energy per kg dry matter against 0.66 and 0.52 FU
+    // (in the feed's own energy system); TemplateFeed_NotTemplate outside the pasture, haylage and
+    // hay types and for a feed without energy or dry matter.
+    TFeedTemplate FindTemplateTypeForNewFeed() const;
+    // Fills the nutrients the feed lacks (in the organizer's order) from a template feed whose
+    // values are per kg feed: the template's value per kg dry matter, in this feed's energy and
+    // protein systems, x this feed's dry matter / 100, marked templated; nutrients the template
+    // lacks too get 0, marked user-defined. A feed without dry matter takes the template's.
+    void GetTemplateValues(const TFeed &templateFeed);
 
     // Every value x dry matter / 100.
     void ExpressPerKGFeed();
@@ -116,6 +141,9 @@ private:
     enum class ElementForm { File, WebRecord };
     QStringList readFeedElement(const pugi::xml_node &feedNode, ElementForm form);
     QStringList readNutrients(const pugi::xml_node &nutrientsNode);
+    // A stored energy or protein value (per kg feed) in another system, per kg feed.
+    double convertedEnergy(double perKgFeed, const T3EnergyObject &target) const;
+    double convertedProtein(double perKgFeed, const T3ProteinObject &target) const;
 
     std::vector<TNutrient> NutrientDict;
 };

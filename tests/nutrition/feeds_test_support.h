@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrition/nutrition_context.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -34,6 +35,18 @@ protected:
     {
         UseTempKnownFolders(test.context.folders, root);
         UseTestWebService(test.context.webService);
+    }
+
+    // The nutrient organizer of tests/fixtures/feeds/ with "AllNutrients" active, and the user's
+    // outputs.
+    void useNutrients(const T3EnergyObject &energyOutput, const T3ProteinObject &proteinOutput)
+    {
+        NutritionContext &nutrition = Nutrition();
+        ASSERT_TRUE(nutrition.NutrientOrganizer.LoadfromXMLFile(
+            QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/NutrientOrganizer.xml")));
+        nutrition.NutrientOrganizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
+        nutrition.UserRequirementSetup.SetEnergyOutput(energyOutput);
+        nutrition.UserRequirementSetup.SetProteinOutput(proteinOutput);
     }
 
     // The data root's relative path of a file in the temporary folder.
