@@ -137,6 +137,21 @@ public:
     // feed unchanged; damaged fields are defaulted and described in problems.
     OperationResult LoadfromVarnokFeed2(const QByteArray &body, const TBrands &brands, QStringList &problems);
 
+    // Semicolon-separated lines (feed_csv.cpp). A field that holds ";", a quote or a line break is
+    // put in quotes (its quotes doubled); the readers take such fields whole.
+    // The two header lines: the column names, then the units per kg dry matter or per kg feed.
+    static void CSV_ExcelFeedHeaders(QStringList &lines, bool useDMValues);
+    // The feed's data line, every field followed by ";".
+    QString FeedAsCSV() const;
+    // Fills the feed from a header line and a data line; the nth header names the nth field. When
+    // the values are per kg feed they are put per kg dry matter. An unreadable Origin or V_ID
+    // keeps its value and is described in the returned problems; a column named twice counts once.
+    QStringList LoadFromStandardCSV(const QString &headerString, const QString &feedString, bool dmValuesUsed,
+                                    const TBrands &brands);
+    // Not offered: tells the user so and leaves the feed as it is.
+    void LoadFromCustomCSV(const QString &scheme, const QString &headerString, const QString &feedString,
+                           bool dmValuesUsed);
+
 private:
     enum class ElementForm { File, WebRecord };
     QStringList readFeedElement(const pugi::xml_node &feedNode, ElementForm form);

@@ -113,6 +113,8 @@ public:
     QStringList LoadFromXMLNode(const pugi::xml_node &node, const TBrands &brands);
 
     // Exports (feed_collection_exports.cpp).
+    // The CSV header lines and one line per feed, UTF-8 with byte-order mark.
+    OperationResult SaveAsCSVFile(const QString &fileName, bool useDMValues) const;
     OperationResult SaveAsTVandrelXMLObjectXML(const QString &fileName) const;
     // Each feed's Feed element as its own file <folder><feed name>.xml; the number written.
     int WriteIndividualXMLFeedFiles(const QString &folder) const;

@@ -7,6 +7,15 @@
 #include "foundation/text_file.h"
 #include "foundation/xml_text.h"
 
+OperationResult TFeedCollection::SaveAsCSVFile(const QString &fileName, bool useDMValues) const
+{
+    QStringList lines;
+    TFeed::CSV_ExcelFeedHeaders(lines, useDMValues);
+    for (const auto &[id, feed] : FeedDict)
+        lines << feed->FeedAsCSV();
+    return SaveTextLines(fileName, lines);
+}
+
 OperationResult TFeedCollection::SaveAsTVandrelXMLObjectXML(const QString &fileName) const
 {
     QStringList lines{XMLDeclaration(), XMLStartTag(QStringLiteral("FeedCollection"))};
