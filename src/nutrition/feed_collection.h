@@ -127,9 +127,37 @@ public:
     // Pending feed orders during an update: "<ID>=<server time text>".
     QStringList FeedOrderList;
 
-    // Synchronisation with the web service (feed_collection_sync.cpp).
+    // Synchronisation with the web service (feed_collection_sync.cpp). The requests go through the
+    // collection's HTTP client; the progress window shows what happens.
     HttpClient *NetHttpClient() const { return FNetHttpClient; }
     void SetNetHttpClient(HttpClient *client) { FNetHttpClient = client; }
+    // The whole update for the user: the wait for the server's feed cache, the feed orders with the
+    // withdrawal of feeds no longer offered, and the download of every ordered feed. True when feeds
+    // were ordered (and downloaded). When the web service cannot be reached or a reply breaks off
+    // (UpdateFailed), the collection is left exactly as it was before the update.
+    bool DownloadAuthorizedVarnokFeeds(int userID, const QString &userName, const TBrands &brands);
+    // GETs the cache state; true when the server answers 200, and true (after telling the user)
+    // when it cannot be reached, so that a wait ends. Empties the feed orders.
+    bool FeedCacheComplete(int userID);
+    // Makes the feed orders from the server's list of the user's feeds and removes the feeds the
+    // server withdrew (status 404). A malformed entry is skipped and counted.
+    void MakeFeedOrdersFromVarnok(int userID);
+    // Downloads every ordered feed and puts it in place of the feed of its ID.
+    void GetAndStoreVarnokFeedsForUser(int userID, const TBrands &brands);
+    // The feed of the ID from the web service, or none: a reply other than 200 and a record that
+    // cannot be read are counted as failed feeds; a request without a complete reply fails the
+    // update.
+    FeedPtr DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands);
+    QString FeedDownloadErrorText(int userID, int feedID) const;
+
+    // What the last update met.
+    bool UpdateFailed() const { return FUpdateFailed; }
+    int SkippedServerEntries() const { return FSkippedEntries; }
+    int FailedFeedDownloads() const { return int(FFailedFeeds.size()); }
+
+    // Hands the feeds over and leaves the collection empty; RestoreFeeds puts such feeds back.
+    FeedMap TakeFeeds();
+    void RestoreFeeds(FeedMap feeds) { FeedDict = std::move(feeds); }
 
 private:
     // Reads the Feed elements from first on into feeds; the problems of damaged feeds are added.
@@ -137,6 +165,11 @@ private:
     // Adds the feed read from one element; false when it has no ID to be kept under.
     bool keepReadFeed(FeedPtr feed, const QStringList &feedProblems, FeedMap &feeds, QStringList &problems);
     void takeOverLoaded(FeedMap &feeds);
+    void waitForFeedCache(int userID, const QString &userName);
+    void processServerFeedEntry(const pugi::xml_node &entry);
+    // The update cannot go on: the reason is kept for the one message at its end.
+    void failUpdate(const QString &reason);
+    void tellFailedFeeds();
 
     FeedMap FeedDict;
     QString FCollFilename;
@@ -145,4 +178,11 @@ private:
     HttpClient *FNetHttpClient = nullptr;
     std::map<int, QString> FUserFeedNamesDictionary;
     int FSkippedOnLoad = 0;
+    bool FFeedCacheComplete = false;
+    HttpResponse FResponse;
+    bool FHasResponse = false;
+    bool FUpdateFailed = false;
+    QString FUpdateFailure;
+    int FSkippedEntries = 0;
+    QStringList FFailedFeeds;
 };
