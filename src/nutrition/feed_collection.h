@@ -10,6 +10,7 @@
 #include <memory>
 
 class TBrands;
+class XmlChildElementScanner;
 
 // A set of feeds keyed by their feed ID (the feed's VarnokID): positive for the web service's
 // feeds, negative for the user's own (-1, -2, ...), 0 for no feed. The collection shares its feed
@@ -96,10 +97,11 @@ public:
     // Writes only the feeds with a negative ID, per kg DM, to CollFileName.
     OperationResult SaveUserFeedsToFile() const;
     // Adds the feeds of the file (a repeated ID keeps the first). A file that does not parse or has
-    // another document element loads nothing, is reported to the user and fails; the collection
-    // is then as it was. Damaged fields of a feed are defaulted and reported in one message and in
-    // ReportList; a feed without a readable ID is skipped and counted (SkippedOnLoad).
-    OperationResult LoadFromFileClearText(const QString &fileName, const TBrands &brands);
+    // another document element loads nothing and fails (told to the user unless tellUser is
+    // false); the collection is then as it was. Damaged fields of a feed are defaulted and reported
+    // in one message and in ReportList; a feed without a readable ID is skipped and counted
+    // (SkippedOnLoad).
+    OperationResult LoadFromFileClearText(const QString &fileName, const TBrands &brands, bool tellUser = true);
     OperationResult LoadFromFile(const TBrands &brands) { return LoadFromFileClearText(FCollFilename, brands); }
     bool HasSavedCollectionFile() const;
     // The file exists and its text (without byte-order mark) begins with the XML declaration.
@@ -165,6 +167,11 @@ private:
     // Adds the feed read from one element; false when it has no ID to be kept under.
     bool keepReadFeed(FeedPtr feed, const QStringList &feedProblems, FeedMap &feeds, QStringList &problems);
     void takeOverLoaded(FeedMap &feeds);
+    // Read a collection file into feeds; the message for the user when it cannot be read, else empty.
+    QString readScannedFile(XmlChildElementScanner &scanner, const QString &fileName, const TBrands &brands,
+                            FeedMap &feeds, QStringList &problems);
+    QString readWholeFile(const QByteArray &text, const QString &fileName, const TBrands &brands, FeedMap &feeds,
+                          QStringList &problems);
     void waitForFeedCache(int userID, const QString &userName);
     void processServerFeedEntry(const pugi::xml_node &entry);
     // The update cannot go on: the reason is kept for the one message at its end.

@@ -108,63 +108,61 @@ void TFeedCollection::takeOverLoaded(FeedMap &feeds)
     FeedDict.merge(feeds);
 }
 
-OperationResult TFeedCollection::LoadFromFileClearText(const QString &fileName, const TBrands &brands)
+QString TFeedCollection::readScannedFile(XmlChildElementScanner &scanner, const QString &fileName,
+                                        const TBrands &brands, FeedMap &feeds, QStringList &problems)
+{
+    if (!scanner.readRoot())
+        return couldNotLoadText(fileName, scanner.error());
+    if (scanner.rootName() != "FeedCollection")
+        return wrongRootText(fileName, scanner.rootName());
+    bool started = false;
+    pugi::xml_node element;
+    while (scanner.nextChild(element)) {
+        // The feeds begin at the first Feed element; whatever comes before it is not a feed.
+        started = started || std::strcmp(element.name(), "Feed") == 0;
+        if (!started)
+            continue;
+        auto feed = std::make_shared<TFeed>();
+        const QStringList feedProblems = feed->LoadFeedFromXMLNode(element, brands);
+        if (!keepReadFeed(std::move(feed), feedProblems, feeds, problems))
+            ++FSkippedOnLoad;
+    }
+    return scanner.error().isEmpty() ? QString() : couldNotLoadText(fileName, scanner.error());
+}
+
+QString TFeedCollection::readWholeFile(const QByteArray &text, const QString &fileName, const TBrands &brands,
+                                      FeedMap &feeds, QStringList &problems)
+{
+    XmlDocument document;
+    if (!document.loadText(text))
+        return couldNotLoadText(fileName, document.errorMessage());
+    if (!document.hasDocumentElement("FeedCollection"))
+        return wrongRootText(fileName, QByteArray(document.documentElement().name()));
+    readFeedElements(document.documentElement().child("Feed"), brands, feeds, problems);
+    return QString();
+}
+
+OperationResult TFeedCollection::LoadFromFileClearText(const QString &fileName, const TBrands &brands, bool tellUser)
 {
     FSkippedOnLoad = 0;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString message = couldNotLoadText(fileName, file.errorString());
-        ShowClassicMessage(message);
-        return OperationResult::failure(message);
-    }
-    QByteArray text = file.readAll();
-    file.close();
-
+    QString error;
     FeedMap feeds;
     QStringList problems;
-    XmlChildElementScanner scanner(text);
-    if (scanner.canScan()) {
-        if (!scanner.readRoot()) {
-            const QString message = couldNotLoadText(fileName, scanner.error());
-            ShowClassicMessage(message);
-            return OperationResult::failure(message);
-        }
-        if (scanner.rootName() != "FeedCollection") {
-            const QString message = wrongRootText(fileName, scanner.rootName());
-            ShowClassicMessage(message);
-            return OperationResult::failure(message);
-        }
-        bool started = false;
-        pugi::xml_node element;
-        while (scanner.nextChild(element)) {
-            // The feeds begin at the first Feed element; whatever comes before it is not a feed.
-            started = started || std::strcmp(element.name(), "Feed") == 0;
-            if (!started)
-                continue;
-            auto feed = std::make_shared<TFeed>();
-            const QStringList feedProblems = feed->LoadFeedFromXMLNode(element, brands);
-            if (!keepReadFeed(std::move(feed), feedProblems, feeds, problems))
-                ++FSkippedOnLoad;
-        }
-        if (!scanner.error().isEmpty()) {
-            const QString message = couldNotLoadText(fileName, scanner.error());
-            ShowClassicMessage(message);
-            FSkippedOnLoad = 0;
-            return OperationResult::failure(message);
-        }
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray text = file.readAll();
+        file.close();
+        XmlChildElementScanner scanner(text);
+        error = scanner.canScan() ? readScannedFile(scanner, fileName, brands, feeds, problems)
+                                  : readWholeFile(text, fileName, brands, feeds, problems);
     } else {
-        XmlDocument document;
-        if (!document.loadText(text)) {
-            const QString message = couldNotLoadText(fileName, document.errorMessage());
-            ShowClassicMessage(message);
-            return OperationResult::failure(message);
-        }
-        if (!document.hasDocumentElement("FeedCollection")) {
-            const QString message = wrongRootText(fileName, QByteArray(document.documentElement().name()));
-            ShowClassicMessage(message);
-            return OperationResult::failure(message);
-        }
-        readFeedElements(document.documentElement().child("Feed"), brands, feeds, problems);
+        error = couldNotLoadText(fileName, file.errorString());
+    }
+    if (!error.isEmpty()) {
+        FSkippedOnLoad = 0;
+        if (tellUser)
+            ShowClassicMessage(error);
+        return OperationResult::failure(error);
     }
     takeOverLoaded(feeds);
     ReportList << problems;

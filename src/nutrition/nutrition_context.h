@@ -1,6 +1,8 @@
 #pragma once
 
+#include "nutrition/brands.h"
 #include "nutrition/country_ep_selection.h"
+#include "nutrition/feed_system.h"
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/requirement_set_in_use.h"
 #include "nutrition/requirement_system.h"
@@ -37,6 +39,10 @@ public:
     T3RequirementSystem RequirementSystem;
     // The user's choice of nutrients in reports and graphs (GUserSettings).
     TUserSettings UserSettings;
+    // The brand catalogue (GBrands).
+    TBrands GBrands;
+    // The three feed collections (GGlobalFeedCollection, GUserFeedCollection, GFeedCollection).
+    TFeedSystem FeedSystem{GBrands};
 };
 
 // The nutrition context of the current application context, made on first use. Without any
