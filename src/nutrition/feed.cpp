@@ -55,6 +55,15 @@ TNutrient *TFeed::GetNutrient(const QString &key)
     return const_cast<TNutrient *>(std::as_const(*this).GetNutrient(key));
 }
 
+TNutrient *TFeed::nutrientWithSameText(const QString &name)
+{
+    for (TNutrient &nutrient : NutrientDict) {
+        if (nutrient.Name.constData() == name.constData() && nutrient.Name.size() == name.size())
+            return &nutrient;
+    }
+    return nullptr;
+}
+
 double TFeed::GetStoredValue(const QString &key) const
 {
     const TNutrient *nutrient = GetNutrient(key);

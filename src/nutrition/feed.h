@@ -156,6 +156,8 @@ private:
     enum class ElementForm { File, WebRecord };
     QStringList readFeedElement(const pugi::xml_node &feedNode, ElementForm form);
     QStringList readNutrients(const pugi::xml_node &nutrientsNode);
+    // The entry whose name is the very text object (not only an equal text), or none.
+    TNutrient *nutrientWithSameText(const QString &name);
     // A stored energy or protein value (per kg feed) in another system, per kg feed.
     double convertedEnergy(double perKgFeed, const T3EnergyObject &target) const;
     double convertedProtein(double perKgFeed, const T3ProteinObject &target) const;

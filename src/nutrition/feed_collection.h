@@ -4,13 +4,13 @@
 #include "foundation/operation_result.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/feed.h"
+#include "nutrition/xml_child_element_scanner.h"
 
 #include <QStringList>
 #include <map>
 #include <memory>
 
 class TBrands;
-class XmlChildElementScanner;
 
 // A set of feeds keyed by their feed ID (the feed's VarnokID): positive for the web service's
 // feeds, negative for the user's own (-1, -2, ...), 0 for no feed. The collection shares its feed
@@ -168,6 +168,8 @@ private:
     bool keepReadFeed(FeedPtr feed, const QStringList &feedProblems, FeedMap &feeds, QStringList &problems);
     void takeOverLoaded(FeedMap &feeds);
     // Read a collection file into feeds; the message for the user when it cannot be read, else empty.
+    QString readFile(const QString &fileName, XmlChildElementScanner::Mode mode, const TBrands &brands, FeedMap &feeds,
+                     QStringList &problems);
     QString readScannedFile(XmlChildElementScanner &scanner, const QString &fileName, const TBrands &brands,
                             FeedMap &feeds, QStringList &problems);
     QString readWholeFile(const QByteArray &text, const QString &fileName, const TBrands &brands, FeedMap &feeds,

@@ -142,21 +142,31 @@ QString TFeedCollection::readWholeFile(const QByteArray &text, const QString &fi
     return QString();
 }
 
+QString TFeedCollection::readFile(const QString &fileName, XmlChildElementScanner::Mode mode, const TBrands &brands,
+                                  FeedMap &feeds, QStringList &problems)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return couldNotLoadText(fileName, file.errorString());
+    QByteArray text = file.readAll();
+    file.close();
+    XmlChildElementScanner scanner(text, mode);
+    return scanner.canScan() ? readScannedFile(scanner, fileName, brands, feeds, problems)
+                             : readWholeFile(text, fileName, brands, feeds, problems);
+}
+
 OperationResult TFeedCollection::LoadFromFileClearText(const QString &fileName, const TBrands &brands, bool tellUser)
 {
     FSkippedOnLoad = 0;
-    QString error;
     FeedMap feeds;
     QStringList problems;
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray text = file.readAll();
-        file.close();
-        XmlChildElementScanner scanner(text);
-        error = scanner.canScan() ? readScannedFile(scanner, fileName, brands, feeds, problems)
-                                  : readWholeFile(text, fileName, brands, feeds, problems);
-    } else {
-        error = couldNotLoadText(fileName, file.errorString());
+    QString error = readFile(fileName, XmlChildElementScanner::Mode::Quick, brands, feeds, problems);
+    if (!error.isEmpty()) {
+        // The quick way may fail on a sound file; only the careful way tells.
+        FSkippedOnLoad = 0;
+        feeds.clear();
+        problems.clear();
+        error = readFile(fileName, XmlChildElementScanner::Mode::Careful, brands, feeds, problems);
     }
     if (!error.isEmpty()) {
         FSkippedOnLoad = 0;

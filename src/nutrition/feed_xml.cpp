@@ -42,10 +42,45 @@ void readField(QStringList &problems, const char *name, Read read)
     }
 }
 
-int integerOf(const pugi::xml_node &node, const char *name)
+// The children of a Feed element by name (the first of each name), found in one pass.
+struct FeedChildren
 {
-    return StrictIntegerOf(XmlChildText(node, name));
-}
+    pugi::xml_node FeedName, Brand, BrandID, FeedSource, TemplateID, FeedTemplate, FeedType, Origin, DryMatter,
+        CarotenRich, UserText, FeedURL, Updated, VarnokID, Nutrients;
+
+    explicit FeedChildren(const pugi::xml_node &feedNode)
+    {
+        for (pugi::xml_node child = feedNode.first_child(); child; child = child.next_sibling()) {
+            if (pugi::xml_node *slot = slotOf(child.name()); slot && !*slot)
+                *slot = child;
+        }
+    }
+
+private:
+    pugi::xml_node *slotOf(const char *name)
+    {
+        struct Entry
+        {
+            const char *name;
+            pugi::xml_node FeedChildren::*slot;
+        };
+        static const Entry entries[] = {
+            {"FeedName", &FeedChildren::FeedName},       {"Brand", &FeedChildren::Brand},
+            {"BrandID", &FeedChildren::BrandID},         {"FeedSource", &FeedChildren::FeedSource},
+            {"TemplateID", &FeedChildren::TemplateID},   {"FeedTemplate", &FeedChildren::FeedTemplate},
+            {"FeedType", &FeedChildren::FeedType},       {"Origin", &FeedChildren::Origin},
+            {"DryMatter", &FeedChildren::DryMatter},     {"CarotenRich", &FeedChildren::CarotenRich},
+            {"UserText", &FeedChildren::UserText},       {"FeedURL", &FeedChildren::FeedURL},
+            {"Updated", &FeedChildren::Updated},         {"VarnokID", &FeedChildren::VarnokID},
+            {"Nutrients", &FeedChildren::Nutrients},
+        };
+        for (const Entry &entry : entries) {
+            if (entry.name[0] == name[0] && std::strcmp(entry.name, name) == 0)
+                return &(this->*entry.slot);
+        }
+        return nullptr;
+    }
+};
 } // namespace
 
 QString FeedLoadProblemText(const TFeed &feed, const QStringList &problems)
@@ -121,15 +156,31 @@ void TFeed::FeedAsTVandrelXMLObjectXML(QStringList &lines, int indent) const
 QStringList TFeed::readNutrients(const pugi::xml_node &nutrientsNode)
 {
     QStringList problems;
-    for (pugi::xml_node node = nutrientsNode.child("Nutrient"); node; node = node.next_sibling()) {
+    const pugi::xml_node first = nutrientsNode.child("Nutrient");
+    qsizetype count = 0;
+    for (pugi::xml_node node = first; node; node = node.next_sibling())
+        ++count;
+    NutrientDict.reserve(NutrientDict.size() + count);
+    // Names read here are shared texts: while every name of the feed is one, the same name is the
+    // same text object, and a repeated nutrient is found by comparing the objects.
+    bool sharedNamesOnly = NutrientDict.empty();
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
             continue;
-        const pugi::xml_attribute name = node.attribute("Name");
+        const TNutrient::XmlAttributes attributes = TNutrient::AttributesOf(node);
         try {
-            if (TNutrient *existing = name ? GetNutrient(SharedNutrientName(name.value())) : nullptr)
-                existing->SetValuesFromXMLNode(node);
+            QString name;
+            TNutrient *existing = nullptr;
+            if (attributes.name) {
+                bool interned = false;
+                name = SharedNutrientName(attributes.name, &interned);
+                sharedNamesOnly = sharedNamesOnly && interned;
+                existing = sharedNamesOnly ? nutrientWithSameText(name) : GetNutrient(name);
+            }
+            if (existing)
+                existing->SetValuesFromXMLNode(attributes, name);
             else
-                NutrientDict.push_back(TNutrient::CreatefromXMLNode(node));
+                NutrientDict.push_back(TNutrient::CreatefromXMLNode(attributes, name));
         } catch (const EConvertError &error) {
             problems << QStringLiteral("Nutrient skipped: ") + error.message();
         }
@@ -139,32 +190,34 @@ QStringList TFeed::readNutrients(const pugi::xml_node &nutrientsNode)
 
 QStringList TFeed::readFeedElement(const pugi::xml_node &feedNode, ElementForm form)
 {
+    const FeedChildren children(feedNode);
+    auto text = [](const pugi::xml_node &node) { return QString::fromUtf8(node.child_value()); };
     QStringList problems;
-    FeedName = XmlChildText(feedNode, "FeedName");
+    FeedName = text(children.FeedName);
     if (form == ElementForm::File)
-        BrandName = XmlChildText(feedNode, "Brand");
+        BrandName = text(children.Brand);
     BrandID = TBrands::UnknownBrandID;
-    readField(problems, "BrandID", [&] { BrandID = integerOf(feedNode, "BrandID"); });
-    FeedSource = FeedSourceOfName(XmlChildText(feedNode, "FeedSource"));
+    readField(problems, "BrandID", [&] { BrandID = StrictIntegerOf(text(children.BrandID)); });
+    FeedSource = FeedSourceOfName(text(children.FeedSource));
     FeedTemplate = TFeedTemplate::TemplateFeed_NotTemplate;
-    if (form == ElementForm::WebRecord && feedNode.child("TemplateID")) {
+    if (form == ElementForm::WebRecord && children.TemplateID) {
         readField(problems, "TemplateID", [&] {
-            FeedTemplate = FeedTemplateOfText(QString::number(integerOf(feedNode, "TemplateID")));
+            FeedTemplate = FeedTemplateOfText(QString::number(StrictIntegerOf(text(children.TemplateID))));
         });
     }
-    if (form == ElementForm::File || feedNode.child("FeedTemplate"))
-        FeedTemplate = FeedTemplateOfText(XmlChildText(feedNode, "FeedTemplate"));
-    FeedType = FeedTypeOfName(XmlChildText(feedNode, "FeedType"));
+    if (form == ElementForm::File || children.FeedTemplate)
+        FeedTemplate = FeedTemplateOfText(text(children.FeedTemplate));
+    FeedType = FeedTypeOfName(text(children.FeedType));
     Origin = FallbackCountry;
-    readField(problems, "Origin", [&] { Origin = integerOf(feedNode, "Origin"); });
-    DryMatter = TextToFloat(XmlChildText(feedNode, "DryMatter"));
-    CarotenRich = IsTrueText(XmlChildText(feedNode, "CarotenRich"));
-    UserText = XmlChildText(feedNode, "UserText");
-    FeedUrl = XmlChildText(feedNode, "FeedURL");
+    readField(problems, "Origin", [&] { Origin = StrictIntegerOf(text(children.Origin)); });
+    DryMatter = Utf8TextToFloat(QByteArrayView(children.DryMatter.child_value()));
+    CarotenRich = IsTrueText(text(children.CarotenRich));
+    UserText = text(children.UserText);
+    FeedUrl = text(children.FeedURL);
     LastUpDated = NoDate;
-    readField(problems, "Updated", [&] { LastUpDated = DDMMYYYYHHNNToDateTime(XmlChildText(feedNode, "Updated")); });
-    readField(problems, "VarnokID", [&] { VarnokID = integerOf(feedNode, "VarnokID"); });
-    problems << readNutrients(feedNode.child("Nutrients"));
+    readField(problems, "Updated", [&] { LastUpDated = DDMMYYYYHHNNToDateTime(text(children.Updated)); });
+    readField(problems, "VarnokID", [&] { VarnokID = StrictIntegerOf(text(children.VarnokID)); });
+    problems << readNutrients(children.Nutrients);
     return problems;
 }
 

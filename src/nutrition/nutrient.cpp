@@ -17,35 +17,24 @@ QString valueText(double value)
     return FormatFloatPadded(value, ValuePrecision, ValueDigits).trimmed();
 }
 
-pugi::xml_attribute requiredAttribute(const pugi::xml_node &node, const char *name)
+inline bool sameText(const char *left, const char *right)
 {
-    const pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute)
+    while (*left && *left == *right) {
+        ++left;
+        ++right;
+    }
+    return *left == *right;
+}
+
+const char *required(const char *value, const char *name)
+{
+    if (!value)
         throw EConvertError(QStringLiteral("Nutrient without the attribute %1").arg(QLatin1String(name)));
-    return attribute;
+    return value;
 }
 
-} // namespace
-
-QString SharedNutrientName(const char *utf8)
+TNutrientSource sourceOf(const char *text)
 {
-    static QHash<QByteArray, QString> names;
-    constexpr qsizetype MaxNames = 4096;
-    const QByteArray key = QByteArray::fromRawData(utf8, qsizetype(std::strlen(utf8)));
-    const auto found = names.constFind(key);
-    if (found != names.constEnd())
-        return found.value();
-    QString name = QString::fromUtf8(key);
-    if (names.size() < MaxNames)
-        names.insert(QByteArray(key.constData(), key.size()), name);
-    return name;
-}
-
-namespace {
-
-TNutrientSource sourceOf(const pugi::xml_attribute &attribute)
-{
-    const char *text = attribute.value();
     for (std::size_t index = 0; index < NutrientSourceStoredNames.size(); ++index) {
         if (strcasecmp(text, NutrientSourceStoredNames[index]) == 0)
             return static_cast<TNutrientSource>(index);
@@ -53,11 +42,29 @@ TNutrientSource sourceOf(const pugi::xml_attribute &attribute)
     return TNutrientSource::nsAnalysed;
 }
 
-double valueOf(const pugi::xml_attribute &attribute)
+double valueOf(const char *text)
 {
-    return Utf8TextToFloat(QByteArrayView(attribute.value()));
+    return Utf8TextToFloat(QByteArrayView(text));
 }
 } // namespace
+
+QString SharedNutrientName(const char *utf8, bool *interned)
+{
+    static QHash<QByteArray, QString> names;
+    constexpr qsizetype MaxNames = 4096;
+    const QByteArray key = QByteArray::fromRawData(utf8, qsizetype(std::strlen(utf8)));
+    const auto found = names.constFind(key);
+    if (interned)
+        *interned = true;
+    if (found != names.constEnd())
+        return found.value();
+    QString name = QString::fromUtf8(key);
+    if (names.size() < MaxNames)
+        names.insert(QByteArray(key.constData(), key.size()), name);
+    else if (interned)
+        *interned = false;
+    return name;
+}
 
 QString TNutrient::NutrientAsXML() const
 {
@@ -74,21 +81,48 @@ void TNutrient::NutrientAsTVandrelXMLObjectXML(QStringList &lines, int indent) c
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Item"));
 }
 
+TNutrient::XmlAttributes TNutrient::AttributesOf(const pugi::xml_node &node)
+{
+    XmlAttributes attributes;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char *name = attribute.name();
+        const char **slot = nullptr;
+        if (sameText(name, "Name"))
+            slot = &attributes.name;
+        else if (sameText(name, "Value"))
+            slot = &attributes.value;
+        else if (sameText(name, "Source"))
+            slot = &attributes.source;
+        if (slot && !*slot)
+            *slot = attribute.value();
+    }
+    return attributes;
+}
+
 TNutrient TNutrient::CreatefromXMLNode(const pugi::xml_node &node)
 {
-    const pugi::xml_attribute name = requiredAttribute(node, "Name");
-    const pugi::xml_attribute value = requiredAttribute(node, "Value");
-    const pugi::xml_attribute source = requiredAttribute(node, "Source");
-    return TNutrient(SharedNutrientName(name.value()), sourceOf(source), valueOf(value));
+    const XmlAttributes attributes = AttributesOf(node);
+    return CreatefromXMLNode(attributes, SharedNutrientName(required(attributes.name, "Name")));
+}
+
+TNutrient TNutrient::CreatefromXMLNode(const XmlAttributes &attributes, const QString &name)
+{
+    required(attributes.name, "Name");
+    const double value = valueOf(required(attributes.value, "Value"));
+    return TNutrient(name, sourceOf(required(attributes.source, "Source")), value);
 }
 
 void TNutrient::SetValuesFromXMLNode(const pugi::xml_node &node)
 {
-    const pugi::xml_attribute name = requiredAttribute(node, "Name");
-    const pugi::xml_attribute source = requiredAttribute(node, "Source");
-    Name = SharedNutrientName(name.value());
-    Value = 0.0;
-    if (const pugi::xml_attribute value = node.attribute("Value"))
-        Value = valueOf(value);
-    NutrientSource = sourceOf(source);
+    const XmlAttributes attributes = AttributesOf(node);
+    SetValuesFromXMLNode(attributes, SharedNutrientName(required(attributes.name, "Name")));
+}
+
+void TNutrient::SetValuesFromXMLNode(const XmlAttributes &attributes, const QString &name)
+{
+    required(attributes.name, "Name");
+    const TNutrientSource source = sourceOf(required(attributes.source, "Source"));
+    Name = name;
+    Value = attributes.value ? valueOf(attributes.value) : 0.0;
+    NutrientSource = source;
 }

@@ -24,14 +24,27 @@ struct TNutrient
     // ordinal) at indent + 2, </Item>.
     void NutrientAsTVandrelXMLObjectXML(QStringList &lines, int indent) const;
 
+    // The attributes of a Nutrient element, found in one pass; null where one is missing.
+    struct XmlAttributes
+    {
+        const char *name = nullptr;
+        const char *value = nullptr;
+        const char *source = nullptr;
+    };
+    static XmlAttributes AttributesOf(const pugi::xml_node &node);
+
     // Reads a Nutrient element: Name, Value (unreadable numbers read as 0) and Source (ignoring
     // case; an unknown source is nsAnalysed). Throws EConvertError when one of the three is missing.
     static TNutrient CreatefromXMLNode(const pugi::xml_node &node);
+    static TNutrient CreatefromXMLNode(const XmlAttributes &attributes, const QString &name);
     // Updates this entry from a Nutrient element: the value is 0 unless the element has Value.
     // Throws EConvertError when Name or Source is missing.
     void SetValuesFromXMLNode(const pugi::xml_node &node);
+    void SetValuesFromXMLNode(const XmlAttributes &attributes, const QString &name);
 };
 
 // The nutrient name of UTF-8 text. The feeds of a file share a few dozen nutrient names: each is
 // made a QString once, and the feeds share its text.
-QString SharedNutrientName(const char *utf8);
+// interned (when given) tells whether the name is one of the shared ones: two shared names are
+// equal exactly when their texts are the same object.
+QString SharedNutrientName(const char *utf8, bool *interned = nullptr);

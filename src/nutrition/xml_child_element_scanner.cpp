@@ -1,6 +1,7 @@
 #include "nutrition/xml_child_element_scanner.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -28,7 +29,8 @@ QByteArray declaredEncoding(const QByteArray &text, qsizetype from)
 }
 } // namespace
 
-XmlChildElementScanner::XmlChildElementScanner(QByteArray &text) : m_text(text), m_data(text.data()), m_size(text.size())
+XmlChildElementScanner::XmlChildElementScanner(QByteArray &text, Mode mode)
+    : m_text(text), m_data(text.data()), m_mode(mode), m_size(text.size())
 {
     if (m_text.startsWith(Bom))
         m_pos = 3;
@@ -62,19 +64,27 @@ bool XmlChildElementScanner::skipPast(const char *terminator)
     return true;
 }
 
-bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArray &name)
+bool XmlChildElementScanner::findTagStart()
+{
+    const void *found = m_pos < m_size ? std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos)) : nullptr;
+    m_pos = found ? static_cast<const char *>(found) - m_data : m_size;
+    return found != nullptr;
+}
+
+bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
 {
     const qsizetype start = m_pos;
     if (m_pos + 1 >= m_size)
         return fail(QStringLiteral("Unexpected end of file"), m_size);
+    const QByteArrayView rest(m_data + m_pos, m_size - m_pos);
     const char next = m_data[m_pos + 1];
     kind = Markup::Other;
     if (next == '!') {
-        if (m_text.mid(m_pos, 4) == "<!--") {
+        if (rest.startsWith("<!--")) {
             m_pos += 4;
             return skipPast("-->");
         }
-        if (m_text.mid(m_pos, 9) == "<![CDATA[") {
+        if (rest.startsWith("<![CDATA[")) {
             kind = Markup::CData;
             m_pos += 9;
             return skipPast("]]>");
@@ -90,26 +100,35 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArray &name)
     const qsizetype nameStart = m_pos;
     while (m_pos < m_size && !isNameEnd(m_data[m_pos]))
         ++m_pos;
-    name = QByteArray(m_data + nameStart, m_pos - nameStart);
+    name = QByteArrayView(m_data + nameStart, m_pos - nameStart);
     if (name.isEmpty())
         return fail(QStringLiteral("Start-element tag malformed"), start);
-    char quote = 0;
-    for (; m_pos < m_size; ++m_pos) {
-        const char c = m_data[m_pos];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '<') {
-            return fail(QStringLiteral("Start-element tag malformed"), m_pos);
-        } else if (c == '>') {
-            kind = endTag ? Markup::EndTag : (m_data[m_pos - 1] == '/' ? Markup::EmptyTag : Markup::StartTag);
+    // The rest of the tag up to ">", stepping over quoted attribute values whole.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (unsigned char c : {'"', '\'', '<', '>'})
+            table[c] = true;
+        return table;
+    }();
+    for (;;) {
+        while (m_pos < m_size && !special[static_cast<unsigned char>(m_data[m_pos])])
             ++m_pos;
-            return true;
+        if (m_pos >= m_size)
+            return fail(QStringLiteral("Unexpected end of file"), m_size);
+        const char c = m_data[m_pos];
+        if (c == '"' || c == '\'') {
+            const void *close = std::memchr(m_data + m_pos + 1, c, size_t(m_size - m_pos - 1));
+            if (!close)
+                return fail(QStringLiteral("Unexpected end of file"), m_size);
+            m_pos = static_cast<const char *>(close) - m_data + 1;
+            continue;
         }
+        if (c == '<')
+            return fail(QStringLiteral("Start-element tag malformed"), m_pos);
+        kind = endTag ? Markup::EndTag : (m_data[m_pos - 1] == '/' ? Markup::EmptyTag : Markup::StartTag);
+        ++m_pos;
+        return true;
     }
-    return fail(QStringLiteral("Unexpected end of file"), m_size);
 }
 
 bool XmlChildElementScanner::readRoot()
@@ -123,11 +142,11 @@ bool XmlChildElementScanner::readRoot()
         if (m_data[m_pos] != '<')
             return fail(QStringLiteral("No document element found"), m_pos);
         Markup kind;
-        QByteArray name;
+        QByteArrayView name;
         if (!readMarkup(kind, name))
             return false;
         if (kind == Markup::StartTag || kind == Markup::EmptyTag) {
-            m_rootName = name;
+            m_rootName = name.toByteArray();
             m_rootEmpty = kind == Markup::EmptyTag;
             return true;
         }
@@ -144,10 +163,53 @@ bool XmlChildElementScanner::readEpilogue()
         if (m_pos >= m_size)
             return false;
         Markup kind;
-        QByteArray name;
+        QByteArrayView name;
         if (m_data[m_pos] != '<' || !readMarkup(kind, name) || kind != Markup::Other)
             return fail(QStringLiteral("Content after the document element"), m_pos);
     }
+}
+
+qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name) const
+{
+    const QByteArray endTag = "</" + name.toByteArray();
+    auto find = [&](qsizetype from) -> qsizetype {
+        if (from >= m_size)
+            return -1;
+        const void *found = memmem(m_data + from, size_t(m_size - from), endTag.constData(), size_t(endTag.size()));
+        return found ? static_cast<const char *>(found) - m_data : -1;
+    };
+    for (qsizetype at = find(m_pos); at >= 0; at = find(at + 1)) {
+        qsizetype after = at + endTag.size();
+        while (after < m_size && isBlank(m_data[after]))
+            ++after;
+        if (after < m_size && m_data[after] == '>')
+            return after + 1;
+    }
+    return -1;
+}
+
+bool XmlChildElementScanner::skipElementContent()
+{
+    int depth = 1;
+    while (depth > 0) {
+        if (!findTagStart())
+            return fail(QStringLiteral("Unexpected end of file"), m_size);
+        Markup inner;
+        QByteArrayView innerName;
+        if (!readMarkup(inner, innerName))
+            return false;
+        if (inner == Markup::StartTag)
+            ++depth;
+        else if (inner == Markup::EndTag)
+            --depth;
+    }
+    return true;
+}
+
+bool XmlChildElementScanner::parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result)
+{
+    result = m_child.load_buffer_inplace(m_data + start, size_t(end - start), pugi::parse_default, pugi::encoding_utf8);
+    return bool(result);
 }
 
 bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
@@ -158,13 +220,11 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
         return readEpilogue();
     for (;;) {
         const qsizetype textStart = m_pos;
-        while (m_pos < m_size && m_data[m_pos] != '<')
-            ++m_pos;
-        if (m_pos >= m_size)
+        if (!findTagStart())
             return fail(QStringLiteral("Unexpected end of file"), textStart);
         const qsizetype start = m_pos;
         Markup kind;
-        QByteArray name;
+        QByteArrayView name;
         if (!readMarkup(kind, name))
             return false;
         if (kind == Markup::EndTag) {
@@ -174,24 +234,19 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
         }
         if (kind == Markup::Other || kind == Markup::CData)
             continue;
-        int depth = kind == Markup::StartTag ? 1 : 0;
-        while (depth > 0) {
-            while (m_pos < m_size && m_data[m_pos] != '<')
-                ++m_pos;
-            if (m_pos >= m_size)
+        pugi::xml_parse_result result;
+        if (kind == Markup::StartTag && m_mode == Mode::Quick) {
+            // When the part up to the first end tag of the name parses, the element ends there: an
+            // end tag inside a comment, a CDATA section, a quoted value or a nested element of the
+            // same name would leave the part unfinished, and it would not parse.
+            const qsizetype likelyEnd = likelyElementEnd(name);
+            if (likelyEnd < 0)
                 return fail(QStringLiteral("Unexpected end of file"), m_size);
-            Markup inner;
-            QByteArray innerName;
-            if (!readMarkup(inner, innerName))
-                return false;
-            if (inner == Markup::StartTag)
-                ++depth;
-            else if (inner == Markup::EndTag)
-                --depth;
+            m_pos = likelyEnd;
+        } else if (kind == Markup::StartTag && !skipElementContent()) {
+            return false;
         }
-        const pugi::xml_parse_result result =
-            m_child.load_buffer_inplace(m_data + start, size_t(m_pos - start), pugi::parse_default, pugi::encoding_utf8);
-        if (!result)
+        if (!parseChild(start, m_pos, result))
             return fail(QString::fromUtf8(result.description()), start + qsizetype(result.offset));
         element = m_child.document_element();
         return true;

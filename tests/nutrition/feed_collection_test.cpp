@@ -264,12 +264,16 @@ TEST_F(FeedCollectionTest, MarkupThatOnlyLooksLikeFeedsIsNotCounted)
                             "<Feed><FeedName a=\"x>y\">A<!-- </Feed> --><![CDATA[</Feed>]]></FeedName>"
                             "<VarnokID>-1</VarnokID></Feed><?pi </Feed>?>"
                             "<Feed><FeedName>B</FeedName><VarnokID>-2</VarnokID><Nutrients/></Feed>"
-                            "<Feed><VarnokID>-3</VarnokID></Feed></FeedCollection>\r\n<!-- end -->\r\n";
+                            "<Feed><VarnokID>-3</VarnokID></Feed>"
+                            "<Feed><Feed><VarnokID>-9</VarnokID></Feed><FeedName>C</FeedName><VarnokID>-4</VarnokID></Feed>"
+                            "</FeedCollection>\r\n<!-- end -->\r\n";
     const QString path = root.write(QStringLiteral("Feeds/Tricky.xml"), text);
     TFeedCollection collection;
     ASSERT_TRUE(collection.LoadFromFileClearText(path, brands));
-    EXPECT_EQ(collection.Count(), 3);
+    EXPECT_EQ(collection.Count(), 4);
     EXPECT_EQ(collection.GetFeed(-1)->FeedName, QStringLiteral("A")); // the first text of the element
+    EXPECT_EQ(collection.GetFeed(-4)->FeedName, QStringLiteral("C")); // the inner Feed is no feed of the collection
+    EXPECT_FALSE(collection.HasFeed(-9));
     EXPECT_EQ(collection.GetFeed(-2)->FeedName, QStringLiteral("B"));
 }
 
