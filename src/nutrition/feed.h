@@ -110,6 +110,8 @@ public:
     // The brand name from the catalogue: the brand's name, or BrandID in decimal when the catalogue
     // lacks it.
     void SetBrandName(const TBrands &brands);
+    // The same with the brand catalogue of the run (GBrands).
+    void SetBrandName();
 
     // Indices into the shared image list of feed symbols.
     int FeedTypeIcon() const;
@@ -127,6 +129,8 @@ public:
     // default and is described in the returned problems (empty when all was read), and the other
     // fields, the nutrients included, are still read. A damaged nutrient element is skipped.
     QStringList LoadFeedFromXMLNode(const pugi::xml_node &feedNode, const TBrands &brands);
+    // The same with the brand catalogue of the run (GBrands).
+    QStringList LoadFeedFromXMLNode(const pugi::xml_node &feedNode);
     // Reads a file whose document element is Feed; what went wrong is shown to the user.
     bool LoadFeedFromXMLFile(const QString &fileName, const TBrands &brands);
     // The Feed element inside a web-service feed record: TemplateID and FeedTemplate are both read

@@ -2,6 +2,7 @@
 
 #include "foundation/translate_text.h"
 #include "nutrition/brands.h"
+#include "nutrition/nutrition_context.h"
 
 #include <cmath>
 
@@ -122,6 +123,13 @@ TFeed *TFeedCollection::GetGenericTemplateFeed(TFeedTemplate feedTemplate, int c
             return feed.get();
     }
     return nullptr;
+}
+
+TFeed *TFeedCollection::GetTemplateFeed(TFeedTemplate feedTemplate) const
+{
+    const NutritionContext &nutrition = Nutrition();
+    return GetGenericTemplateFeed(feedTemplate, nutrition.UserRequirementSetup.SelectedRequirementsCountry(),
+                                  nutrition.GBrands);
 }
 
 TFeed *TFeedCollection::FindMatchingUserFeed(const QString &name, double dryMatter) const

@@ -55,6 +55,8 @@ public:
     TFeed *GetTemplateFeed(TFeedTemplate feedTemplate, int country) const;
     // The first feed of that template whose brand is "GENERIC" + the country, or none.
     TFeed *GetGenericTemplateFeed(TFeedTemplate feedTemplate, int country, const TBrands &brands) const;
+    // The same for the user's requirements country and the brand catalogue of the run.
+    TFeed *GetTemplateFeed(TFeedTemplate feedTemplate) const;
     // The first feed with exactly that name whose dry matter rounded to 2 decimals is the given one.
     TFeed *FindMatchingUserFeed(const QString &name, double dryMatter) const;
 

@@ -135,6 +135,13 @@ TEST(FeedCollection, ATemplateFeedIsFoundByOriginOrGenericBrand)
     EXPECT_EQ(collection.GetTemplateFeed(TFeedTemplate::TemplateFeed_Straw, 47), nullptr);
     EXPECT_EQ(collection.GetGenericTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut, 47, brands), collection.GetFeed(3));
     EXPECT_EQ(collection.GetGenericTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut, 45, brands), nullptr);
+    // The run's catalogue and the user's requirements country.
+    TestContext test;
+    Nutrition().GBrands.AddBrand(101, std::make_unique<TBrand>(101, QStringLiteral("GENERIC47")));
+    Nutrition().UserRequirementSetup.SetSelectedRequirementsCountry(47);
+    EXPECT_EQ(collection.GetTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut), collection.GetFeed(3));
+    Nutrition().UserRequirementSetup.SetSelectedRequirementsCountry(45);
+    EXPECT_EQ(collection.GetTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut), nullptr);
     EXPECT_EQ(collection.FindMatchingUserFeed(QStringLiteral("Feed 2"), 50.004), collection.GetFeed(2));
     EXPECT_EQ(collection.FindMatchingUserFeed(QStringLiteral("Feed 2"), 50.01), nullptr);
 }

@@ -145,4 +145,9 @@ TEST(Feed, TheBrandNameComesFromTheCatalogue)
     feed.BrandID = 77;
     feed.SetBrandName(brands);
     EXPECT_EQ(feed.BrandName, QStringLiteral("77"));
+
+    TestContext test;
+    Nutrition().GBrands.AddBrand(77, std::make_unique<TBrand>(77, QStringLiteral("Seventy-seven")));
+    feed.SetBrandName();
+    EXPECT_EQ(feed.BrandName, QStringLiteral("Seventy-seven"));
 }
