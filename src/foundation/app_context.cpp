@@ -1,6 +1,7 @@
 #include "foundation/app_context.h"
 
-#include "foundation/language_organizer.h" // complete type for the unique_ptr member
+#include "foundation/language_organizer.h" // complete types for the unique_ptr members
+#include "foundation/user_preferences.h"
 
 namespace {
 AppContext *currentContext = nullptr;

@@ -11,6 +11,7 @@
 class HttpClient;
 class ShellServices;
 class TLanguageOrganizer;
+class TUserPreferences;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
 // the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
@@ -47,6 +48,10 @@ public:
     // The user-interface texts of every country; TranslateText reads them. None until the boot
     // creates it: every text is then its key.
     std::unique_ptr<TLanguageOrganizer> LanguageOrganizer;
+
+    // The user's preference record of the run (the user-data container's UserPreferences). None
+    // until the boot creates it: readers then act as on a record with empty fields.
+    std::unique_ptr<TUserPreferences> UserPreferences;
 
 private:
     AppContext *m_previous = nullptr;
