@@ -1,5 +1,7 @@
 #include "foundation/app_context.h"
 
+#include "foundation/enum_translations.h"
+#include "foundation/feed_type_name_organizer.h"
 #include "foundation/language_organizer.h" // complete types for the unique_ptr members
 #include "foundation/user_preferences.h"
 

@@ -10,6 +10,8 @@
 
 class HttpClient;
 class ShellServices;
+struct TEnumTranslations;
+class TFeedTypeNameOrganizer;
 class TLanguageOrganizer;
 class TUserPreferences;
 
@@ -31,6 +33,11 @@ public:
     Prompter *prompter = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+
+    // Display names of the horse enumerations and of the feed types (see EnumTranslations(),
+    // FeedTypeNames()); made on first use when the boot has not loaded them.
+    std::unique_ptr<TEnumTranslations> EnumTranslations;
+    std::unique_ptr<TFeedTypeNameOrganizer> FeedTypeNames;
 
     // The web-service addresses, token material and server choice of this run.
     WebServiceSettings webService;
