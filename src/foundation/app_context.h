@@ -9,6 +9,7 @@
 #include <memory>
 
 class HttpClient;
+class NutritionContext;
 class ShellServices;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
@@ -59,6 +60,11 @@ public:
     // The user's preference record of the run (the user-data container's UserPreferences). None
     // until the boot creates it: readers then act as on a record with empty fields.
     std::unique_ptr<TUserPreferences> UserPreferences;
+
+    // The nutrition layer's program-wide instances (nutrition/nutrition_context.h, reached through
+    // Nutrition()). Held as a shared_ptr only so that this layer needs no complete type; the context
+    // is its one owner. Declared last: it goes first at tear-down.
+    std::shared_ptr<NutritionContext> Nutrition;
 
 private:
     AppContext *m_previous = nullptr;
