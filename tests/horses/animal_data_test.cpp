@@ -74,7 +74,7 @@ TEST(AnimalData, XmlRoundTripUnderEitherSeparator)
         EXPECT_TRUE(lines.contains(QStringLiteral("      <ImageSource>User</ImageSource>")));
         EXPECT_TRUE(lines.contains(QStringLiteral("      <ExpectedAdultWeight>1250</ExpectedAdultWeight>")));
         EXPECT_TRUE(lines.contains(QStringLiteral("      <MatchWeight>1075</MatchWeight>")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("      <UserDefWorkFactor>0%13456</UserDefWorkFactor>").arg(decimal)));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <UserDefWorkFactor>0") + decimal + QStringLiteral("3456</UserDefWorkFactor>")));
         EXPECT_TRUE(lines.contains(QStringLiteral("      <FreeToRoam>True</FreeToRoam>")));
 
         const TAnimalData read = readData(lines.join(QStringLiteral("\r\n")).toUtf8());
