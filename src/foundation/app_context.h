@@ -9,6 +9,7 @@
 #include <memory>
 
 class HttpClient;
+class NutritionContext;
 class ShellServices;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
@@ -54,6 +55,11 @@ public:
     // The user-interface texts of every country; TranslateText reads them. None until the boot
     // creates it: every text is then its key.
     std::unique_ptr<TLanguageOrganizer> LanguageOrganizer;
+
+    // The nutrition layer's program-wide instances (nutrition/nutrition_context.h, reached through
+    // Nutrition()). Held as a shared_ptr only so that this layer needs no complete type; the context
+    // is its one owner. Declared last: it goes first at tear-down.
+    std::shared_ptr<NutritionContext> Nutrition;
 
 private:
     AppContext *m_previous = nullptr;

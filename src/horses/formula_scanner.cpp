@@ -1,0 +1,243 @@
+#include "horses/formula_scanner.h"
+
+#include "horses/formula_error_report.h"
+#include "horses/formula_variables.h"
+
+#include <cmath>
+
+namespace {
+
+struct Keyword
+{
+    const char *name;
+    TFormulaSymbol symbol;
+    TFormulaOperator op;
+};
+
+constexpr Keyword Keywords[] = {
+    {"ln", TFormulaSymbol::Ln, TFormulaOperator::None},
+    {"sqrt", TFormulaSymbol::Sqrt, TFormulaOperator::None},
+    {"if", TFormulaSymbol::If, TFormulaOperator::None},
+    {"then", TFormulaSymbol::Then, TFormulaOperator::None},
+    {"else", TFormulaSymbol::Else, TFormulaOperator::None},
+    {"not", TFormulaSymbol::Not, TFormulaOperator::None},
+    {"exp", TFormulaSymbol::Power, TFormulaOperator::None},
+    {"lt", TFormulaSymbol::Relation, TFormulaOperator::Less},
+    {"le", TFormulaSymbol::Relation, TFormulaOperator::LessOrEqual},
+    {"gt", TFormulaSymbol::Relation, TFormulaOperator::Greater},
+    {"ge", TFormulaSymbol::Relation, TFormulaOperator::GreaterOrEqual},
+    {"eq", TFormulaSymbol::Relation, TFormulaOperator::Equal},
+    {"ne", TFormulaSymbol::Relation, TFormulaOperator::NotEqual},
+    {"and", TFormulaSymbol::Connective, TFormulaOperator::And},
+    {"or", TFormulaSymbol::Connective, TFormulaOperator::Or},
+    {"true", TFormulaSymbol::BooleanConstant, TFormulaOperator::True},
+    {"false", TFormulaSymbol::BooleanConstant, TFormulaOperator::False},
+};
+
+struct Constant
+{
+    const char *name;
+    double value;
+};
+
+// Work intensities, NRC2007 maintenance levels and Euler's number.
+constexpr Constant Constants[] = {
+    {"light", 0}, {"moderate", 1}, {"hard", 2},    {"intense", 3},
+    {"min", 0},   {"average", 1},  {"elevated", 2}, {"e", 2.718281828459045},
+};
+
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Digits with at most one decimal point, read with "." as the separator whatever the locale.
+bool ConvertNumber(const QString &text, double &value)
+{
+    if (text.count(QLatin1Char('.')) > 1)
+        return false;
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+} // namespace
+
+FormulaScanner::FormulaScanner(const QString &input, const FormulaVariables &variables, const QString &nutrient,
+                               FormulaErrorReport &errors)
+    : m_input(input), m_variables(variables), m_nutrient(nutrient), m_errors(errors)
+{
+}
+
+void FormulaScanner::Next()
+{
+    while (!m_endRead && m_errors.Succeeded() && m_position <= m_input.size()) {
+        const QChar c = m_input.at(m_position - 1);
+        if (c == QLatin1Char(' ')) {
+            ++m_position;
+            continue;
+        }
+        ReadSymbolAt(c);
+        return;
+    }
+    // Past the terminating ";", after an error, or at the end of an input without ";".
+    Set(TFormulaSymbol::End);
+}
+
+void FormulaScanner::Fail(const QString &message)
+{
+    m_errors.Report(message, m_position);
+    Set(TFormulaSymbol::End);
+}
+
+void FormulaScanner::Set(TFormulaSymbol symbol, TFormulaOperator op)
+{
+    m_symbol = symbol;
+    m_operator = op;
+}
+
+bool FormulaScanner::Follows(char c)
+{
+    if (m_position <= m_input.size() && m_input.at(m_position - 1) == QLatin1Char(c)) {
+        ++m_position;
+        return true;
+    }
+    return false;
+}
+
+void FormulaScanner::ReadSymbolAt(QChar c)
+{
+    if (IsAsciiDigit(c))
+        return ReadNumber();
+    if (IsAsciiLetter(c))
+        return ReadName();
+    switch (c.unicode()) {
+    case '(': ++m_position; return Set(TFormulaSymbol::OpenParenthesis);
+    case ')': ++m_position; return Set(TFormulaSymbol::CloseParenthesis);
+    case '+': ++m_position; return Set(TFormulaSymbol::Additive, TFormulaOperator::Plus);
+    case '-': ++m_position; return Set(TFormulaSymbol::Additive, TFormulaOperator::Minus);
+    case '/': ++m_position; return Set(TFormulaSymbol::Multiplicative, TFormulaOperator::Divide);
+    case ',': ++m_position; return Set(TFormulaSymbol::Comma);
+    case '=': ++m_position; return Set(TFormulaSymbol::Relation, TFormulaOperator::Equal);
+    case ';':
+        ++m_position;
+        m_endRead = true;
+        return Set(TFormulaSymbol::End);
+    case '*':
+        ++m_position;
+        if (Follows('*'))
+            return Set(TFormulaSymbol::Power);
+        return Set(TFormulaSymbol::Multiplicative, TFormulaOperator::Times);
+    case '<':
+        ++m_position;
+        if (Follows('='))
+            return Set(TFormulaSymbol::Relation, TFormulaOperator::LessOrEqual);
+        if (Follows('>'))
+            return Set(TFormulaSymbol::Relation, TFormulaOperator::NotEqual);
+        return Set(TFormulaSymbol::Relation, TFormulaOperator::Less);
+    case '>':
+        ++m_position;
+        if (Follows('='))
+            return Set(TFormulaSymbol::Relation, TFormulaOperator::GreaterOrEqual);
+        return Set(TFormulaSymbol::Relation, TFormulaOperator::Greater);
+    default:
+        return Fail(QStringLiteral("Illegal character: ") + c);
+    }
+}
+
+void FormulaScanner::ReadNumber()
+{
+    const int start = m_position;
+    while (m_position <= m_input.size() &&
+           (IsAsciiDigit(m_input.at(m_position - 1)) || m_input.at(m_position - 1) == QLatin1Char('.')))
+        ++m_position;
+    const QString text = m_input.mid(start - 1, m_position - start);
+    Set(TFormulaSymbol::Number);
+    if (!ConvertNumber(text, m_number))
+        Fail(QStringLiteral("Error in number format: ") + text);
+}
+
+void FormulaScanner::ReadName()
+{
+    const int start = m_position;
+    while (m_position <= m_input.size() &&
+           (IsAsciiLetter(m_input.at(m_position - 1)) || IsAsciiDigit(m_input.at(m_position - 1))))
+        ++m_position;
+    const QString name = m_input.mid(start - 1, m_position - start);
+    if (!ReadKeyword(name) && !ReadConstant(name) && !ReadVariable(name))
+        Fail(QStringLiteral("Undefined keyword or name: ") + name);
+}
+
+bool FormulaScanner::ReadKeyword(const QString &name)
+{
+    for (const Keyword &keyword : Keywords) {
+        if (name == QLatin1String(keyword.name)) {
+            Set(keyword.symbol, keyword.op);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormulaScanner::ReadConstant(const QString &name)
+{
+    for (const Constant &constant : Constants) {
+        if (name == QLatin1String(constant.name)) {
+            Set(TFormulaSymbol::Number);
+            m_number = constant.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormulaScanner::ReadVariable(const QString &name)
+{
+    if (name == QLatin1String("yhtrained")) {
+        Set(TFormulaSymbol::BooleanConstant,
+            m_variables.FormulaYhtrained() ? TFormulaOperator::True : TFormulaOperator::False);
+        return true;
+    }
+    double value = 0;
+    if (name == QLatin1String("bw"))
+        value = m_variables.FormulaBw();
+    else if (name == QLatin1String("mop"))
+        value = m_variables.FormulaMop();
+    else if (name == QLatin1String("mol"))
+        value = m_variables.FormulaMol();
+    else if (name == QLatin1String("moage")) {
+        value = m_variables.FormulaMoage();
+        if (value == 0) // a young horse in its month 0 (born up to two months ahead) counts as month 1
+            value = 1;
+    }
+    else if (name == QLatin1String("ti"))
+        value = m_variables.FormulaTi();
+    else if (name == QLatin1String("adg"))
+        value = m_variables.FormulaAdg();
+    else if (name == QLatin1String("milk"))
+        value = m_variables.FormulaMilk();
+    else if (name == QLatin1String("sweat"))
+        value = m_variables.FormulaSweat();
+    else if (name == QLatin1String("fetus"))
+        value = m_variables.FormulaFetus(m_nutrient);
+    else if (name == QLatin1String("maintlevel"))
+        value = m_variables.FormulaMaintlevel();
+    else if (name == QLatin1String("er"))
+        value = m_variables.FormulaEr();
+    else if (name == QLatin1String("cp"))
+        value = m_variables.FormulaCp();
+    else if (name == QLatin1String("dmintake"))
+        value = m_variables.FormulaDmintake();
+    else
+        return false;
+    Set(TFormulaSymbol::Number);
+    m_number = value;
+    if (!std::isfinite(value))
+        Fail(QStringLiteral("No value for name: ") + name);
+    return true;
+}

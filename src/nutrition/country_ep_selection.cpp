@@ -1,0 +1,73 @@
+#include "nutrition/country_ep_selection.h"
+
+namespace {
+using enum T3RequirementType;
+
+struct CountryDefaults
+{
+    const char *epText;
+    std::vector<T3RequirementType> available;
+    T3RequirementType defaultType;
+};
+
+constexpr int AnyCountryCode = 99;
+
+CountryDefaults defaultsOf(int countryCode)
+{
+    switch (countryCode) {
+    case 1:
+    case 36:
+        return {"DE MCAL 1 CP", {rtnrc2007}, rtnrc2007};
+    case 31:
+        return {"NE FU 1 DCP", {rtnrc2007, rtnordic, rtdutch}, rtnordic};
+    case 33:
+        return {"NE FU 1 DCP", {rtnrc2007, rtnordic, rtinra}, rtnordic};
+    case 34:
+    case 44:
+    case 353:
+        return {"DE MJ 1 CP", {rtnrc2007}, rtnrc2007};
+    case 45:
+    case 47:
+        return {"NE FU 1 DCP", {rtnrc2007, rtnordic}, rtnordic};
+    case 46:
+    case 358:
+        return {"ME MJ 1 DCP", {rtnrc2007, rtnordic}, rtnordic};
+    case 49:
+        return {"ME MJ 1 DCP", {rtnrc2007, rtnordic, rtgfe2014}, rtnordic};
+    default:
+        return {"DE MCAL 1 CP", {rtnrc2007, rtnordic, rtdutch, rtgfe2014, rtinra}, rtnrc2007};
+    }
+}
+} // namespace
+
+T3CountryEPSelection::T3CountryEPSelection(int countryCode) : FCountryID(countryCode)
+{
+    CountryDefaults defaults = defaultsOf(countryCode);
+    FAvailableRequirements = std::move(defaults.available);
+    FCountryDefaultRequirementType = defaults.defaultType;
+    FCountryDefaultEPString = QString::fromLatin1(defaults.epText);
+    FCountryDefaultEnergy = T3EnergyObject(FCountryDefaultEPString);
+    FCountryDefaultProtein = T3ProteinObject(FCountryDefaultEPString);
+}
+
+TProteinCalculationSystem T3CountryEPSelection::CountryDefaultProteinCalculationSystem() const
+{
+    return FCountryDefaultProtein.ProteinBasis();
+}
+
+T3CountryEPSelections::T3CountryEPSelections()
+{
+    for (int code : EPSelectionCountries)
+        FSelections.emplace(code, T3CountryEPSelection(code));
+}
+
+bool T3CountryEPSelections::HasSelection(int countryCode) const
+{
+    return FSelections.count(countryCode) > 0;
+}
+
+const T3CountryEPSelection &T3CountryEPSelections::Selection(int countryCode) const
+{
+    const auto found = FSelections.find(countryCode);
+    return found != FSelections.end() ? found->second : FSelections.at(AnyCountryCode);
+}

@@ -1,0 +1,191 @@
+#include "nutrition/energy_protein_units.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/number_text.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char *, 3> BasisNames = {"DE", "ME", "NE"};
+constexpr std::array<const char *, 3> UnitNames = {"MCal", "MJ", "FU"};
+constexpr std::array<const char *, 2> ProteinNames = {"CP", "DCP"};
+
+template <typename T, std::size_t N>
+QString nameOf(const std::array<const char *, N> &names, T value)
+{
+    const auto index = static_cast<std::size_t>(value);
+    return index < N ? QString::fromLatin1(names[index]) : QString();
+}
+
+// The value whose name equals the text ignoring case; the first value when none does.
+template <typename T, std::size_t N>
+T valueOfName(const std::array<const char *, N> &names, const QString &text)
+{
+    for (std::size_t index = 0; index < N; ++index) {
+        if (text.compare(QLatin1String(names[index]), Qt::CaseInsensitive) == 0)
+            return static_cast<T>(index);
+    }
+    return static_cast<T>(0);
+}
+
+// The last of the names, tried in order, that occurs in the text (case-sensitive); fallback when
+// none does.
+template <typename T, std::size_t N>
+T lastNameInText(const std::array<const char *, N> &names, const QString &text, T fallback)
+{
+    T result = fallback;
+    for (std::size_t index = 0; index < N; ++index) {
+        if (text.contains(QLatin1String(names[index])))
+            result = static_cast<T>(index);
+    }
+    return result;
+}
+
+// The whole number formed by every digit 0-9 of the text, in order.
+double factorOfEPText(const QString &epText)
+{
+    double factor = 0.0;
+    bool anyDigit = false;
+    for (QChar character : epText) {
+        if (character >= QLatin1Char('0') && character <= QLatin1Char('9')) {
+            factor = factor * 10.0 + (character.unicode() - '0');
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        throw EConvertError(QStringLiteral("'%1' holds no energy factor").arg(epText));
+    return factor;
+}
+
+} // namespace
+
+QString EnergyBasisName(TEnergyBasis basis)
+{
+    return nameOf(BasisNames, basis);
+}
+
+QString EnergyUnitName(TEnergyUnit unit)
+{
+    return nameOf(UnitNames, unit);
+}
+
+QString ProteinSystemName(TProteinCalculationSystem system)
+{
+    return nameOf(ProteinNames, system);
+}
+
+TEnergyBasis EnergyBasisFromName(const QString &name)
+{
+    return valueOfName<TEnergyBasis>(BasisNames, name);
+}
+
+TEnergyUnit EnergyUnitFromName(const QString &name)
+{
+    return valueOfName<TEnergyUnit>(UnitNames, name);
+}
+
+TProteinCalculationSystem ProteinSystemFromName(const QString &name)
+{
+    return valueOfName<TProteinCalculationSystem>(ProteinNames, name);
+}
+
+T3EnergyObject::T3EnergyObject(TEnergyBasis basis, TEnergyUnit unit, double factor, double value)
+    : EBasis(basis), EUnit(unit), EFactor(factor), EValue(value)
+{
+}
+
+T3EnergyObject::T3EnergyObject(const QString &epText)
+    : EBasis(lastNameInText(BasisNames, epText, TEnergyBasis::DE)),
+      EUnit(lastNameInText(UnitNames, epText, TEnergyUnit::MCal)), EFactor(factorOfEPText(epText))
+{
+}
+
+bool T3EnergyObject::SameSystem(const T3EnergyObject &other) const
+{
+    return EBasis == other.EBasis && EUnit == other.EUnit && EFactor == other.EFactor;
+}
+
+T3EnergyObject T3EnergyObject::WithValue(double value) const
+{
+    return T3EnergyObject(EBasis, EUnit, EFactor, value);
+}
+
+double T3EnergyObject::BarleyScalingValue() const
+{
+    switch (EBasis) {
+    case TEnergyBasis::DE:
+        return 12.5;
+    case TEnergyBasis::ME:
+        return 11.7;
+    case TEnergyBasis::NE:
+        return 9.414;
+    }
+    return 0.0;
+}
+
+QString T3EnergyObject::UnitBasisDescription() const
+{
+    return EnergyUnitName(EUnit) + QLatin1Char(' ') + EnergyBasisName(EBasis);
+}
+
+QString T3EnergyObject::Description() const
+{
+    return FloatToFixedText(EValue * EFactor, 6, 2) + QLatin1Char(' ') + UnitBasisDescription();
+}
+
+QString T3EnergyObject::Attributes() const
+{
+    return XMLAttribute(QStringLiteral("Basis"), EnergyBasisName(EBasis)) + QLatin1Char(' ')
+        + XMLAttribute(QStringLiteral("Unit"), EnergyUnitName(EUnit)) + QLatin1Char(' ')
+        + XMLAttribute(QStringLiteral("Factor"), FloatToFixedText(EFactor, 4, 0));
+}
+
+void T3EnergyObject::LoadFromNode(const pugi::xml_node &node)
+{
+    if (node.attribute("Basis"))
+        EBasis = EnergyBasisFromName(XmlAttributeText(node, "Basis"));
+    if (node.attribute("Unit"))
+        EUnit = EnergyUnitFromName(XmlAttributeText(node, "Unit"));
+    if (node.attribute("Factor"))
+        EFactor = TextToFloat(XmlAttributeText(node, "Factor"));
+}
+
+T3ProteinObject::T3ProteinObject(TProteinCalculationSystem basis, double value)
+    : FProteinBasis(basis), FProteinValue(value)
+{
+}
+
+T3ProteinObject::T3ProteinObject(const QString &epText)
+    : FProteinBasis(epText.contains(QLatin1String("DCP")) ? TProteinCalculationSystem::DCP
+                                                           : TProteinCalculationSystem::CP)
+{
+}
+
+T3ProteinObject T3ProteinObject::WithValue(double value) const
+{
+    return T3ProteinObject(FProteinBasis, value);
+}
+
+QString T3ProteinObject::UnitBasisDescription() const
+{
+    return ProteinSystemName(FProteinBasis);
+}
+
+QString T3ProteinObject::Description() const
+{
+    return FloatToFixedText(FProteinValue, 6, 2) + QLatin1Char(' ') + UnitBasisDescription();
+}
+
+QString T3ProteinObject::Attributes() const
+{
+    return XMLAttribute(QStringLiteral("Basis"), ProteinSystemName(FProteinBasis));
+}
+
+void T3ProteinObject::LoadFromNode(const pugi::xml_node &node)
+{
+    if (node.attribute("Basis"))
+        FProteinBasis = ProteinSystemFromName(XmlAttributeText(node, "Basis"));
+}

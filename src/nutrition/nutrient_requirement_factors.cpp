@@ -1,0 +1,72 @@
+#include "nutrition/nutrient_requirement_factors.h"
+
+#include "foundation/xml_reader.h"
+
+namespace {
+constexpr int FactorPrecision = 3;
+constexpr int FactorDecimals = 1;
+constexpr int LastAnimalCategory = static_cast<int>(TAnimalCategory::acBreedingMale);
+} // namespace
+
+TNutrientEquation::TNutrientEquation(TAnimalCategory category, const QString &equation)
+    : FAnimalCategory(category), FEquation(equation)
+{
+}
+
+void TNutrientEquation::ToXMLNode(pugi::xml_node node) const
+{
+    AddXmlChildInteger(node, "AnimalCategory", static_cast<int>(FAnimalCategory));
+    AddXmlChildText(node, "Equation", FEquation);
+}
+
+void TNutrientEquation::FromXMLNode(const pugi::xml_node &node, int DataVersion)
+{
+    const int category = XmlChildInteger(node, "AnimalCategory");
+    if (category < 0 || category > LastAnimalCategory)
+        throw EVandrelException(QStringLiteral("AnimalCategory: %1 is no animal category").arg(category).toStdString());
+    FAnimalCategory = static_cast<TAnimalCategory>(category);
+    FEquation = XmlChildText(node, "Equation");
+}
+
+TNutrientEquation *TNutrientEquations::Add(TAnimalCategory category, const QString &equation)
+{
+    TNutrientEquation *item = Find(static_cast<int>(category));
+    if (!item)
+        item = Add(std::make_unique<TNutrientEquation>(category, QString()));
+    item->SetEquation(equation);
+    return item;
+}
+
+TKeyMatch TNutrientEquations::CompareItemAndValue(const TNutrientEquation &item, const QVariant &value) const
+{
+    bool isNumber = false;
+    const int key = value.toInt(&isNumber);
+    return isNumber && key == static_cast<int>(item.AnimalCategory()) ? TKeyMatch::Exact : TKeyMatch::None;
+}
+
+void TNutrientRequirement::ToXMLNode(pugi::xml_node node) const
+{
+    AddXmlChildText(node, "NutrientName", FNutrientName);
+    AddXmlChildFloat(node, "NutrientOptFactor", FNutrientOptFactor, FactorPrecision, FactorDecimals);
+    AddXmlChildFloat(node, "NutrientMaxFactor", FNutrientMaxFactor, FactorPrecision, FactorDecimals);
+    FNutrientEquations.ToXMLNode(node);
+}
+
+void TNutrientRequirement::FromXMLNode(const pugi::xml_node &node, int DataVersion)
+{
+    FNutrientName = XmlChildText(node, "NutrientName");
+    FNutrientOptFactor = XmlChildFloat(node, "NutrientOptFactor");
+    FNutrientMaxFactor = XmlChildFloat(node, "NutrientMaxFactor");
+    FNutrientEquations.FromXMLNode(node, DataVersion);
+}
+
+TNutrientRequirement *TNutrientRequirements::Add(const QString &name)
+{
+    TNutrientRequirement *item = Find(name);
+    return item ? item : Add(std::make_unique<TNutrientRequirement>(name));
+}
+
+TKeyMatch TNutrientRequirements::CompareItemAndValue(const TNutrientRequirement &item, const QVariant &value) const
+{
+    return item.NutrientName() == value.toString() ? TKeyMatch::Exact : TKeyMatch::None;
+}

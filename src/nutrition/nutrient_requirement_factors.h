@@ -1,0 +1,88 @@
+#pragma once
+
+#include "foundation/horse_enumerations.h"
+#include "foundation/vandrel_object_list.h"
+#include "foundation/vandrel_xml_object.h"
+
+// The factors of one nutrient in a requirement set and its equations per animal category, as items
+// of the requirement utility document ("UtilityClassData.xml").
+
+// One equation of a nutrient: AnimalCategory (0 Young to 5 Stallion) and Equation.
+class TNutrientEquation : public TVandrelXMLObject
+{
+public:
+    TNutrientEquation() = default;
+    TNutrientEquation(TAnimalCategory category, const QString &equation);
+
+    TAnimalCategory AnimalCategory() const { return FAnimalCategory; }
+    void SetAnimalCategory(TAnimalCategory category) { FAnimalCategory = category; }
+    QString Equation() const { return FEquation; }
+    void SetEquation(const QString &equation) { FEquation = equation; }
+
+    void ToXMLNode(pugi::xml_node node) const override;
+    // Throws EVandrelException when AnimalCategory is missing, not a whole number or outside 0-5.
+    void FromXMLNode(const pugi::xml_node &node, int DataVersion) override;
+    QString GetDescription() const override { return {}; }
+
+private:
+    TAnimalCategory FAnimalCategory = TAnimalCategory::acYoung;
+    QString FEquation;
+};
+
+// The equations of a nutrient; an item matches a key when its category, as a number, equals it.
+// Two items of one category may both be read; Find gives the first.
+class TNutrientEquations : public TVandrelObjectList<TNutrientEquation>
+{
+public:
+    TNutrientEquations() : TVandrelObjectList(QStringLiteral("NutrientEquations")) {}
+    // Sets the category's equation, adding an item for the category when it has none.
+    TNutrientEquation *Add(TAnimalCategory category, const QString &equation);
+    using TVandrelObjectList::Add;
+
+protected:
+    TKeyMatch CompareItemAndValue(const TNutrientEquation &item, const QVariant &value) const override;
+};
+
+// One nutrient of a requirement set: the optimum factor (multiplies the computed requirement), the
+// maximum factor (the upper limit of a supply that still counts as right) and the equations. The
+// file holds both factors ten times larger; the start-up divides them by 10.
+class TNutrientRequirement : public TVandrelXMLObject
+{
+public:
+    TNutrientRequirement() = default;
+    explicit TNutrientRequirement(const QString &name) : FNutrientName(name) {}
+
+    QString NutrientName() const { return FNutrientName; }
+    void SetNutrientName(const QString &name) { FNutrientName = name; }
+    double NutrientOptFactor() const { return FNutrientOptFactor; }
+    void SetNutrientOptFactor(double factor) { FNutrientOptFactor = factor; }
+    double NutrientMaxFactor() const { return FNutrientMaxFactor; }
+    void SetNutrientMaxFactor(double factor) { FNutrientMaxFactor = factor; }
+    TNutrientEquations &NutrientEquations() { return FNutrientEquations; }
+    const TNutrientEquations &NutrientEquations() const { return FNutrientEquations; }
+
+    // The factors are written with 1 decimal (precision 3) and read with "," or "."; a missing or
+    // empty factor throws EVandrelException.
+    void ToXMLNode(pugi::xml_node node) const override;
+    void FromXMLNode(const pugi::xml_node &node, int DataVersion) override;
+    QString GetDescription() const override { return {}; }
+
+private:
+    QString FNutrientName;
+    double FNutrientOptFactor = 0.0;
+    double FNutrientMaxFactor = 0.0;
+    TNutrientEquations FNutrientEquations;
+};
+
+// The nutrients of a requirement set; an item matches a key when its nutrient name equals it.
+class TNutrientRequirements : public TVandrelObjectList<TNutrientRequirement>
+{
+public:
+    TNutrientRequirements() : TVandrelObjectList(QStringLiteral("NutrientRequirements")) {}
+    // The item of the name, appended first when there is none.
+    TNutrientRequirement *Add(const QString &name);
+    using TVandrelObjectList::Add;
+
+protected:
+    TKeyMatch CompareItemAndValue(const TNutrientRequirement &item, const QVariant &value) const override;
+};

@@ -1,0 +1,47 @@
+#include "nutrition/requirement_equations.h"
+
+QString T3NutrientRequirement::FindEquation(TAnimalCategory category) const
+{
+    const auto found = FNutrientEquationDictionary.find(category);
+    return found == FNutrientEquationDictionary.end() ? QString() : found->second.Equation();
+}
+
+bool T3NutrientRequirement::HasCategory(TAnimalCategory category) const
+{
+    return FNutrientEquationDictionary.count(category) > 0;
+}
+
+void T3NutrientRequirement::AddEquation(TAnimalCategory category, const QString &equation)
+{
+    if (equation.isEmpty())
+        return;
+    FNutrientEquationDictionary.insert_or_assign(category, T3NutrientEquation(equation));
+}
+
+QString T3NutrientRequirement::Description() const
+{
+    return QStringLiteral("NutrientRequirement ") + FNutrient;
+}
+
+QString T3Requirement::GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const
+{
+    const T3NutrientRequirement *requirement = FindRequirement(nutrient);
+    return requirement ? requirement->FindEquation(category) : QString();
+}
+
+const T3NutrientRequirement *T3Requirement::FindRequirement(const QString &nutrient) const
+{
+    const auto found = FNutrientRequirementDictionary.find(nutrient);
+    return found == FNutrientRequirementDictionary.end() ? nullptr : &found->second;
+}
+
+bool T3Requirement::HasNutrient(const QString &nutrient) const
+{
+    return FindRequirement(nutrient) != nullptr;
+}
+
+bool T3Requirement::AddNutrientRequirement(T3NutrientRequirement requirement)
+{
+    const QString nutrient = requirement.Nutrient();
+    return FNutrientRequirementDictionary.try_emplace(nutrient, std::move(requirement)).second;
+}

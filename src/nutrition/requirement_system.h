@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+#include "nutrition/requirement_equations.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+
+// The catalogue of requirement equations of every requirement system, read once at start from
+// "VandrelT3Requirements.xml", with the system the user works with as the active one. It answers
+// equation texts; it does not evaluate them.
+//
+// File layout: RequirementSystem / Name, Requirements / Requirement (Name, Nutrients / Nutrient
+// (Name, Equation Key="<category>" Value="<text>")).
+class T3RequirementSystem
+{
+public:
+    T3RequirementSystem() = default;
+    explicit T3RequirementSystem(const QString &name) : FRequirementSystemName(name) {}
+    T3RequirementSystem(const T3RequirementSystem &) = delete;
+    T3RequirementSystem &operator=(const T3RequirementSystem &) = delete;
+
+    QString RequirementSystemName() const { return FRequirementSystemName; }
+    void SetRequirementSystemName(const QString &name) { FRequirementSystemName = name; }
+
+    // Adds the systems of the file to those loaded.
+    // - A document element other than RequirementSystem (or none) tells the user
+    //   "<file>: Not valid file RequirementSystem" and loads nothing; the answer is still success.
+    // - Without Name, Requirements or any Requirement nothing is loaded, silently.
+    // - A text that does not parse, a system or nutrient given twice (an unknown system name counts
+    //   as NRC2007), a Requirement without Name or Nutrients, or a Nutrient without Name fails the
+    //   load with the reason; the catalogue then stays as it was.
+    // Equations without a Key are skipped; an unknown Key counts as Young; an empty Value stores
+    // nothing; a later equation for the same category replaces an earlier one.
+    OperationResult LoadFromXMLFile(const QString &fileName);
+    // The same for the text of a file; fileName only names it in messages.
+    OperationResult LoadFromXMLText(const QByteArray &text, const QString &fileName);
+
+    // The system of the type, or none.
+    const T3Requirement *FindRequirement(T3RequirementType type) const;
+    // The system of the name (through RequirementTypeFromName: an unknown name finds NRC2007).
+    const T3Requirement *GetRequirement(const QString &name) const;
+
+    // The active system, or none.
+    const T3Requirement *ActiveRequirement() const { return FActiveRequirement; }
+    // Makes the loaded system of the type active; none when that system is not loaded.
+    void SetActiveRequirement(T3RequirementType type);
+
+    // The NRC2007 equation of the nutrient and category; empty when NRC2007 is not loaded or has none.
+    QString GetNrcFallback(const QString &nutrient, TAnimalCategory category) const;
+    // The active system's equation, else the NRC2007 one; empty when neither has one (the nutrient
+    // then has no requirement for this horse).
+    QString GetEquationWithFallback(const QString &nutrient, TAnimalCategory category) const;
+
+    // Appends the names of the loaded systems in type order (NRC2007, NORDIC, INRA, CBV, GfE2014).
+    void GetRequirementNames(QStringList &list) const;
+    int RequirementCount() const { return int(FRequirementDictionary.size()); }
+
+private:
+    std::map<T3RequirementType, std::unique_ptr<T3Requirement>> FRequirementDictionary;
+    const T3Requirement *FActiveRequirement = nullptr;
+    QString FRequirementSystemName;
+};

@@ -1,0 +1,105 @@
+#include "foundation/countries.h"
+#include "nutrition/user_requirement_setup.h"
+#include "support/temp_data_root.h"
+#include "support/test_context.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum T3RequirementType;
+
+TEST(UserRequirementSetup, StartsWithDeMcalCpAndNoSystems)
+{
+    const T3UserRequirementSetup setup(QStringLiteral("/tmp/vandrel"));
+    EXPECT_TRUE(setup.AvailableRequirements().empty());
+    EXPECT_EQ(setup.EnergyOutput().EBasis, TEnergyBasis::DE);
+    EXPECT_EQ(setup.EnergyOutput().EUnit, TEnergyUnit::MCal);
+    EXPECT_EQ(setup.ProteinOutput().ProteinBasis(), TProteinCalculationSystem::CP);
+    EXPECT_EQ(setup.BootFileName(), "/tmp/vandrel/UserRequirementSetup.xml");
+}
+
+TEST(UserRequirementSetup, TakesOverACountrySelection)
+{
+    const T3CountryEPSelections selections;
+    T3UserRequirementSetup setup;
+    setup.LoadFromCountryEPSelection(selections.Selection(49));
+
+    EXPECT_EQ(setup.AvailableRequirements(), (std::vector{rtnrc2007, rtnordic, rtgfe2014}));
+    EXPECT_EQ(setup.RequirementType(), rtnordic);
+    EXPECT_EQ(setup.SelectedRequirementsCountry(), 49);
+    EXPECT_EQ(setup.EnergyOutput().UnitBasisDescription(), "MJ ME");
+    EXPECT_EQ(setup.ProteinOutput().ProteinBasis(), TProteinCalculationSystem::DCP);
+    QStringList names;
+    setup.GetRequirementNames(names);
+    EXPECT_EQ(names, QStringList({"NRC2007", "NORDIC", "GfE2014"}));
+}
+
+TEST(UserRequirementSetup, ASecondSelectionReplacesTheFirstInPlace)
+{
+    const T3CountryEPSelections selections;
+    T3UserRequirementSetup setup;
+    const T3UserRequirementSetup *held = &setup;
+    setup.LoadFromCountryEPSelection(selections.Selection(99));
+    setup.LoadFromCountryEPSelection(selections.Selection(31));
+
+    EXPECT_EQ(held->AvailableRequirements(), (std::vector{rtnrc2007, rtnordic, rtdutch}));
+    EXPECT_EQ(held->ReportUserRequirementSetup(), CountryName(31) + ", FU NE, DCP");
+}
+
+TEST(UserRequirementSetup, ACountryWithoutASelectionGetsThatOfAnyCountry)
+{
+    const T3CountryEPSelections selections;
+    T3UserRequirementSetup setup;
+    setup.LoadFromCountryEPSelection(selections.Selection(36));
+    EXPECT_EQ(setup.SelectedRequirementsCountry(), 99);
+    EXPECT_EQ(setup.AvailableRequirements().size(), 5u);
+    EXPECT_EQ(setup.ReportUserRequirementSetup(), CountryName(99) + ", MCal DE, CP");
+}
+
+TEST(UserRequirementSetup, OutputsKeepNoValue)
+{
+    T3UserRequirementSetup setup;
+    setup.SetEnergyOutput(T3EnergyObject(TEnergyBasis::NE, TEnergyUnit::fe, 1, 12));
+    setup.SetProteinOutput(T3ProteinObject(TProteinCalculationSystem::DCP, 40));
+    EXPECT_EQ(setup.EnergyOutput().EValue, 0.0);
+    EXPECT_EQ(setup.ProteinOutput().ProteinValue(), 0.0);
+    EXPECT_EQ(setup.EnergyOutput().EUnit, TEnergyUnit::fe);
+}
+
+TEST(UserRequirementSetup, WritesItsBootFile)
+{
+    TestContext test;
+    TempDataRoot root;
+    const T3CountryEPSelections selections;
+    T3UserRequirementSetup setup(root.path());
+    setup.LoadFromCountryEPSelection(selections.Selection(47));
+
+    ASSERT_TRUE(setup.SaveToFile(setup.BootFileName()).ok);
+
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "  <UserRequirementSetup>\r\n"
+                                "    <Available Value0=\"NRC2007\" Value1=\"NORDIC\" />\r\n"
+                                "    <Selected>NORDIC</Selected>\r\n"
+                                "    <Country>47</Country>\r\n"
+                                "    <Energy Basis=\"NE\"  Unit=\"FU\"  Factor=\"1\" />\r\n"
+                                "    <Protein Basis=\"DCP\" />\r\n"
+                                "  </UserRequirementSetup>\r\n";
+    EXPECT_EQ(root.read("UserRequirementSetup.xml"), expected);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(UserRequirementSetup, AFailedSaveTellsTheUser)
+{
+    TestContext test;
+    TempDataRoot root;
+    ASSERT_TRUE(QDir().mkpath(root.filePath("UserRequirementSetup.xml"))); // a folder in the way
+    T3UserRequirementSetup setup(root.path());
+
+    EXPECT_FALSE(setup.SaveToFile(setup.BootFileName()).ok);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.toldUser("Error saving\r\n" + setup.BootFileName()));
+}
+
+} // namespace
