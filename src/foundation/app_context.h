@@ -15,6 +15,7 @@ class ShellServices;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
 class TLanguageOrganizer;
+class TUserPreferences;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
 // the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
@@ -57,6 +58,10 @@ public:
     // The user-interface texts of every country; TranslateText reads them. None until the boot
     // creates it: every text is then its key.
     std::unique_ptr<TLanguageOrganizer> LanguageOrganizer;
+
+    // The user's preference record of the run (the user-data container's UserPreferences). None
+    // until the boot creates it: readers then act as on a record with empty fields.
+    std::unique_ptr<TUserPreferences> UserPreferences;
 
     // The nutrition layer's program-wide instances (nutrition/nutrition_context.h, reached through
     // Nutrition()). Held as a shared_ptr only so that this layer needs no complete type; the context

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "foundation/vandrel_date.h"
+#include "horses/analyse_array.h"
+#include "horses/animal_data.h"
+#include "horses/breed.h"
+#include "horses/horse_feed_plan.h"
+#include "horses/horse_user_info.h"
+#include "horses/treatment_list.h"
+#include "horses/weights.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <pugixml.hpp>
+
+class HorseWindows;
+class StableWindows;
+class TBreeds;
+class TFeed;
+class THorseOwnerStable;
+
+// One horse of a stable: its identity, nine free texts, animal data, its own copy of its breed,
+// body-weight log, treatments, feeding plan and meal hours. It belongs to at most one stable and
+// opens its own windows through the window services it is given. Destroying a horse object never
+// touches the disk: its report files go only when the user deletes the horse.
+class THorse
+{
+public:
+    // A horse with empty name and owner, new animal data and breed, empty log, treatments and meal
+    // hours, and the given feeding plan (it must exist: the horse owns it).
+    explicit THorse(std::unique_ptr<THorseFeedPlan> feedList);
+    THorse(const THorse &) = delete;
+    THorse &operator=(const THorse &) = delete;
+
+    // A developer horse "TestHorse" of "TestOwner" with the test breed, animal data, log and user
+    // information.
+    static std::unique_ptr<THorse> CreateTest(std::unique_ptr<THorseFeedPlan> feedList);
+
+    // Identity.
+    QString HorseName; // also the horse's key in its stable
+    QString HorseOwner;
+    bool FArchived = false;
+    TDateTime FCreatedDate = NoDate;
+    TDateTime FArchivedDate = NoDate;
+    TDateTime FLastUpdated = NoDate;
+    bool FUseExportXMLFileMode = false; // set only while the export form is written
+    bool CreatedNowByUser = false;      // set while the user makes the horse in a window
+    qint64 ChecksumStart = 0;           // CheckSumNow when the horse window opened
+
+    // The nine free texts, kept as the bytes of their streams (the diary is rich text).
+    QByteArray FHorseDescriptionStream;
+    QByteArray FHorseOwnerInfoStream;
+    QByteArray FVetStream;
+    QByteArray FVaccinationsStream;
+    QByteArray FShoeingStream;
+    QByteArray FWormingStream;
+    QByteArray FTrainingSessionsStream;
+    QByteArray FHorseConditionStream;
+    QByteArray FDiaryStream;
+
+    // Requirement values the requirement calculation leaves for the formulas and reports.
+    double DigestibleEnergyRequirement = 0;
+    double MetabolisableEnergyRequirement = 0;
+    double NetEnergyRequirement = 0;
+    double DigestibleMaintenanceEnergy = 0;
+    double MetabolisableMaintenanceEnergy = 0;
+    double NetMaintenanceEnergy = 0;
+    double NRCRequirementDE = 0;
+    double NRCRequirementCP = 0;
+
+    // The parts the horse owns.
+    TBreed Breed;
+    TAnimalData Data;
+    TWeights BodyWeights;
+    THorseUserInfo UserInfo;
+    TTreatmentList FTreatmentList;
+    TAnalyseArray FOptimalisert; // from the older files; nothing reads it
+    std::unique_ptr<THorseFeedPlan> FeedList;
+    int NumberOfMeals = 0;
+    QStringList MealHours; // one clock time per meal
+    QImage bmpNutrientGraphics; // the ration graphic the reports draw
+
+    // The stable the horse belongs to (not owned); none for a horse outside a stable.
+    THorseOwnerStable *OwnerStablePtr = nullptr;
+
+    double LastPeriodsWeightGain = 0; // the young horse's own daily gain as loaded
+    QString AgentMessage;             // a consultant's message (HTML) for the ration report
+    QString WebConsultantUserID;
+    QString WebConsultantName;
+    QString WebHorseVarnokID;
+    QString WebHorseCountryName;
+    QString WebHorseRegionName;
+
+    bool IsArchived() const { return FArchived; }
+    TTreatmentList &TreatmentList() { return FTreatmentList; }
+    const TTreatmentList &TreatmentList() const { return FTreatmentList; }
+    TAnalyseArray &Optimalisert() { return FOptimalisert; }
+
+    // Status questions.
+    bool IsAdult() const;
+    // The horse moves freely (+10 % energy in several formulas).
+    bool IsActiveHorse() const;
+    // 0 < hours on pasture <= 24, and the plan holds a pasture feed or the pasture quality factor
+    // is not 0.
+    bool IsOnPasture() const;
+    // Not active, and 0 < work factor < 2.5.
+    bool IsTrained() const;
+    bool IsModelHorse() const;
+    // Today is before the treatment list's OK-to-start day.
+    bool HasQuarantine() const;
+    bool HasMealInformation() const;
+    // The body-condition index of the stored factor (three decimals): 1.050 thin 0, 0.950 fat 2,
+    // any other 1.
+    int HullIndex() const;
+    const TFeed *GetFirstPastureFeed() const;
+
+    // The change checksum: the body-weight log, the feeding plan and the animal data checksums,
+    // the byte sizes of the diary, description, owner-information and condition texts, and the
+    // lengths of name and owner.
+    qint64 CheckSumNow() const;
+
+    // Clears the plan's feed selections and removes its lines whose feed is missing.
+    void CheckFeedListCompleteness(const std::function<bool(int feedID)> &isMissingFeed);
+    // Takes over the owning stable's meals and meal hours (when there is a stable), then resets
+    // every plan line to that many meals.
+    void SyncToStableMealHours();
+
+    // The starting values of a horse made in a stable: a warmblood maintenance mare, five years
+    // old, normal gain, no young-horse training, pasture quality 1, the cave-horse picture, body
+    // condition 1, gestation 340 days; and the stable's preselected breed, looked up by global
+    // name first among the user's breeds and then in the catalogue.
+    void InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds);
+
+    // Brings an open horse window to the front; otherwise opens one (placed 20 pixels per open
+    // horse window of the stable below and right of the stable's window when that is visible in
+    // its normal state), after taking the stable's meal hours when the numbers of meals differ,
+    // and records ChecksumStart.
+    void ShowfrmHorseInfo(HorseWindows &windows, const StableWindows *stableWindows = nullptr);
+    // Runs the new-horse wizard; true when the user accepted the horse.
+    bool ShowfrmNewHorse(HorseWindows &windows);
+    void ShowViewControlData(HorseWindows &windows);
+
+    // For an adult horse: clears the plan when asked, sets the category to maintenance and the work
+    // factor to 0. A young horse is left as it is and the user is told it is not available.
+    void ResetHorseObjectvalues(bool clearFeedList);
+
+    // The MealHours element: one Item per meal hour.
+    void MealHoursAsXML(QStringList &lines, int indent) const;
+    // Reads the MealHours element; NumberOfMeals becomes their count.
+    void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
+};
