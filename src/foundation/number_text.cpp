@@ -1,5 +1,6 @@
 #include "foundation/number_text.h"
 
+#include "foundation/convert_error.h"
 #include "foundation/decimal_digits.h"
 
 #include <QLocale>
@@ -230,6 +231,15 @@ double Utf8TextToFloat(QByteArrayView text)
     if (!plainNumberText(text.size(), codeAt, plain))
         return 0.0;
     return plainNumberValue(plain);
+}
+
+int StrictIntegerOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
 }
 
 QString FloatToXMLText(double value, int precision, int digits)

@@ -26,6 +26,11 @@ double TextToFloat(const QString &text);
 // large files).
 double Utf8TextToFloat(QByteArrayView text);
 
+// The whole number the text holds: decimal digits with an optional sign, blanks around them
+// allowed. Throws EConvertError for any other text, an empty one included, and for a number out
+// of the range of int.
+int StrictIntegerOf(const QString &text);
+
 // The number forms of the XML model documents: the same as FloatToFixedText and TextToFloat.
 QString FloatToXMLText(double value, int precision, int digits);
 double XMLTextToFloat(const QString &text);

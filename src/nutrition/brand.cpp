@@ -1,6 +1,6 @@
 #include "nutrition/brand.h"
 
-#include "foundation/convert_error.h"
+#include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -19,15 +19,6 @@ bool memberFlagOf(const QString &text)
     return isNumber && value != 0;
 }
 } // namespace
-
-int StrictIntegerOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
-}
 
 TBrand::TBrand(int brandID, const QString &name) : BrandID(brandID), Name(name) {}
 

@@ -45,7 +45,3 @@ public:
 private:
     std::map<int, QString> FBrandCountryURLs;
 };
-
-// A whole number written in decimal digits with an optional sign, blanks around it allowed;
-// throws EConvertError for anything else (the brand files and the server list accept no other).
-int StrictIntegerOf(const QString &text);

@@ -3,6 +3,7 @@
 #include "nutrition/brands.h"
 
 #include "foundation/convert_error.h"
+#include "foundation/number_text.h"
 #include "foundation/http_client.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"

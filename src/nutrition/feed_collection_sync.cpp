@@ -4,6 +4,7 @@
 
 #include "foundation/busy_cursor.h"
 #include "foundation/convert_error.h"
+#include "foundation/number_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/progress_reporter.h"
 #include "foundation/translate_text.h"

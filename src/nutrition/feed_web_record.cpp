@@ -5,6 +5,7 @@
 
 #include "foundation/base64_text.h"
 #include "foundation/convert_error.h"
+#include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/brand.h"
