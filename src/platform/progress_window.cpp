@@ -34,10 +34,8 @@ TfrmProgress::TfrmProgress(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmProgress"));
     auto *layout = new QVBoxLayout(this);
-    for (QWidget *widget : {static_cast<QWidget *>(lblTask), static_cast<QWidget *>(lblTaskProgress),
-                            static_cast<QWidget *>(ProgressBar1), static_cast<QWidget *>(lblTesting),
-                            static_cast<QWidget *>(lblLogg), static_cast<QWidget *>(lbLogg),
-                            static_cast<QWidget *>(btnClose)})
+    const QList<QWidget *> shown = {lblTask, lblTaskProgress, ProgressBar1, lblTesting, lblLogg, lbLogg, btnClose};
+    for (QWidget *widget : shown)
         layout->addWidget(widget);
     lblTesting->hide();
     btnClose->hide();
