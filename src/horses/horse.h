@@ -148,6 +148,50 @@ public:
     // factor to 0. A young horse is left as it is and the user is told it is not available.
     void ResetHorseObjectvalues(bool clearFeedList);
 
+    // Body weights and growth. Every query leaves the body-weight log as it is.
+
+    // The last logged weight in kg; 0 for an empty log.
+    double GetLastBW() const;
+    // The last registered weight above 0, none when the log has none.
+    const TWeight *LastRegisteredBodyWeight() const;
+    // The weight to plan with today: a young horse's growth-curve weight; an adult's last logged
+    // weight, or the breed's adult weight while its log is empty.
+    double BodyWeightNow() const;
+    // The weight at birth: the expected adult weight x 0.097 under NRC2007, x 0.1 under the other
+    // requirement systems; 50 kg when no adult weight above 0 is expected.
+    double BirthWeight() const;
+    // The breed's adult weight for the horse's sex; 500 kg without a breed or without a weight for
+    // the sex.
+    double HorseBreedAdultBodyWeight() const;
+    // That weight in whole kilograms, as text.
+    QString HorseBreedAdultBodyWeightText() const;
+    // The breed's adult weight for the sex: its male weight for stallions and geldings, its female
+    // weight for mares. Without a breed the user is told that 500 kg is taken, and the answer is 500.
+    static double BreedAdultWeightForSex(const TBreed *breed, TSex sex);
+    // BreedAdultWeightForSex of the horse's breed (none when it has no name) and sex.
+    double BreedAdultWeight() const;
+    // A tenth of the breed's female weight for a mare, of its male weight for a stallion or gelding.
+    double BreedBirthWeight() const;
+    // A young horse's growth-curve weight (kg) and daily gain (kg per day) on the date, for its
+    // expected adult weight and under the user's requirement system; an adult's last logged weight
+    // and a gain of 0.
+    double TheoreticalBodyWeight(TDateTime date) const;
+    double TheoreticalGain(TDateTime date) const;
+    double WeightAtDate(TDateTime date) const { return TheoreticalBodyWeight(date); }
+    double YoungHorseDailyGainAt(TDateTime date) const { return TheoreticalGain(date); }
+    // The first entries of a young horse's log: a registered birth weight (BreedBirthWeight) on the
+    // birth date and an estimated growth-curve weight today. An expected adult weight outside
+    // 0 < weight <= 1600 kg is first replaced by the breed's adult weight for the sex.
+    void InitializeYoungHorseBodyWeights();
+    // A new log: for an adult one estimated entry today with the breed's adult weight for the sex
+    // (500 kg without a breed), for a young horse InitializeYoungHorseBodyWeights.
+    void SetInitialBodyweights(const TBreed *breed, TSex sex, TAnimalCategory category);
+    // The estimate from the chest girth (rounded to whole centimetres), the body condition, the
+    // category, the breed's blood type and the age.
+    double CalculateBodyWeight() const;
+    // The chest girth in whole centimetres whose estimate matches the weight.
+    int CalculateChestGirth(double weight) const;
+
     // The MealHours element: one Item per meal hour.
     void MealHoursAsXML(QStringList &lines, int indent) const;
     // Reads the MealHours element; NumberOfMeals becomes their count.
