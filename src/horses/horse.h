@@ -192,6 +192,61 @@ public:
     // The chest girth in whole centimetres whose estimate matches the weight.
     int CalculateChestGirth(double weight) const;
 
+    // Physiological quantities, computed from the horse's data on today's date. A month is 30.4375
+    // days; a month number is the whole number of months elapsed (cut toward zero) plus one, so a
+    // date up to a month ahead still gives month 1.
+
+    static constexpr double DaysPerMonth = 30.4375;
+    int YoungHorseAgeInMonths() const;
+    int PregnancyMonth() const;
+    int LactationMonth() const;
+    // Whole days since birth, at least 1.
+    int AgeInDays() const;
+    // The calendar year of today minus that of the birth date.
+    static int AdultAgeInYears(TDateTime birthDate);
+    // The mating date + the gestation length.
+    TDateTime ExpectedPartusDate() const;
+    // Days from today to the expected foaling of a pregnant mare, rounded (halves to even); -1 for
+    // any other category.
+    int DaysToFoaling() const;
+
+    // The metabolic weight: the last weight ** 0.75 (0 for an empty log).
+    double MetVekt() const;
+    // The energy factor of the breed's blood type and the horse's sex.
+    double BreedSexEnergyFactor() const;
+    TMaintLevel_NRC2007 Maintenancelevel_NRC2007() const;
+    // Milk in kg per day: 0 unless lactating; otherwise a share of the last weight that falls with
+    // the days since foaling (rounded, halves to even): 3.26 % up to day 30, then 3.24, 2.99,
+    // 2.71 and 2.44 % at days 31, 62, 93 and 124, and 2.18 % from day 156 (or before the foaling).
+    double MilkProduction() const;
+    // Sweat in kg per day, a share of the last weight by work: training horses 0.25, 0.5, 1 and 2 %
+    // from light to intense work; young horses 0, 0.25, 0.75 and 2 % from no to maximum training;
+    // breeding males 0.25 %; all others none.
+    double Sweatloss() const;
+    // The fetus's daily demand in the pregnancy month: of "Energy" (Mcal DE) and of "Protein"
+    // (g CP). No other nutrient has a fetal demand: the answer is then not a number.
+    double FetalDemands(const QString &Nutrient) const;
+    // 0 for the energy demand, any other number for the protein demand.
+    double FetalDemands(int NutrientNo) const;
+    // The NRC2007 dry-matter intake in kg per day: 2.5 % of the last weight for young and lactating
+    // horses, 2 % for maintenance, pregnant and breeding-male horses; training horses 2, 2.25, 2.5 and
+    // 2.5 % from light to intense work.
+    double DMIntake_NRC2007() const;
+    // The most dry matter the horse eats per day (kg), a percentage of BodyWeightNow: on pasture
+    // 3.5 for lactating mares and 2.5 for all others; otherwise young horses 3.5 below 305 days of
+    // age, 3 up to 548 days and 2.5 from then on, lactating mares 3, training horses 3 at intense
+    // work, all others 2.5.
+    double MaxDMIntake() const;
+    // The least roughage dry matter per day (kg): 1 % of BodyWeightNow for adults; young horses 1.06
+    // % in training, otherwise 1.46 % below 366 days of age and 1.2 % from then on. Without a
+    // current weight the share is taken of the expected adult weight (adults) or of today's
+    // growth-curve weight (young horses).
+    double MinRoughageDMIntake() const;
+    // The dry matter eaten on pasture per day (kg), from the weighted pasture hours h, the pasture
+    // quality q and BodyWeightNow: 0.2 % x q per hour for lactating mares and up to 8 hours; beyond
+    // 8 hours 1.6 % x q plus 0.1 % x q per further hour.
+    double PastureDMIntake() const;
+
     // The MealHours element: one Item per meal hour.
     void MealHoursAsXML(QStringList &lines, int indent) const;
     // Reads the MealHours element; NumberOfMeals becomes their count.
