@@ -4,10 +4,13 @@
 #include "horses/analyse_array.h"
 #include "horses/animal_data.h"
 #include "horses/breed.h"
+#include "horses/direct_requirement_horse.h"
+#include "horses/formula_variables.h"
 #include "horses/horse_feed_plan.h"
 #include "horses/horse_user_info.h"
 #include "horses/treatment_list.h"
 #include "horses/weights.h"
+#include "nutrition/energy_protein_units.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 
 class HorseWindows;
@@ -22,12 +26,13 @@ class StableWindows;
 class TBreeds;
 class TFeed;
 class THorseOwnerStable;
+class T3Requirement;
 
 // One horse of a stable: its identity, nine free texts, animal data, its own copy of its breed,
 // body-weight log, treatments, feeding plan and meal hours. It belongs to at most one stable and
 // opens its own windows through the window services it is given. Destroying a horse object never
 // touches the disk: its report files go only when the user deletes the horse.
-class THorse
+class THorse : public FormulaVariables
 {
 public:
     // A horse with empty name and owner, new animal data and breed, empty log, treatments and meal
@@ -247,8 +252,73 @@ public:
     // 8 hours 1.6 % x q plus 0.1 % x q per further hour.
     double PastureDMIntake() const;
 
+    // Requirements. Every call computes afresh from the horse's data, the user's requirement setup,
+    // the requirement catalogue and the requirement set in use (all from Nutrition()). A requirement
+    // that cannot be computed (no equation, a failing equation, a horse outside a system's tables,
+    // no requirement catalogue) is unavailable: none, never a number that could be read as one.
+
+    // The daily requirement of the nutrient (by its global name) under the user's requirement system,
+    // times the nutrient's optimum factor in the requirement set in use (1 without one). Energy is
+    // in the user's energy output, protein in the user's protein output.
+    std::optional<double> GetRequirement(const QString &Nutrient) const { return GetT3Requirement(Nutrient); }
+    std::optional<double> GetT3Requirement(const QString &Nutrient) const;
+    // The same requirement without the optimum factor.
+    std::optional<double> GetT3RequirementWithoutFactor(const QString &Nutrient) const;
+    // Energy under the requirement system, in the user's energy output.
+    std::optional<double> GetT3EnergyRequirement(const T3Requirement &Requirement) const;
+    // Protein under the requirement system, in the system's own protein basis (CP under NRC2007,
+    // DCP under the others).
+    std::optional<double> GetT3ProteinRequirement(const T3Requirement &Requirement) const;
+    // Lysine under the requirement system: under NRC2007 0.043 x the "Protein" equation of the
+    // requirement set in use; under the others the protein x 0.06 for a young horse below month 5,
+    // else x 0.054.
+    std::optional<double> GetT3LysineRequirement(const T3Requirement &Requirement) const;
+    // Energy under the requirement system, with the energy system it is counted in: NRC2007 in Mcal
+    // DE, CBV in feed units of net energy, NORDIC, INRA and GfE2014 (the standard energy) in Mcal NE.
+    std::optional<T3EnergyObject> T3EnergyRequirement(const T3Requirement &Requirement) const;
+    // Protein under the requirement system, with its basis.
+    std::optional<T3ProteinObject> T3ProteinRequirement(const T3Requirement &Requirement) const;
+    // The system the requirements are computed under: the catalogue's system of the user's selected
+    // type, else its active one; none when the catalogue holds neither.
+    const T3Requirement *RequirementInUse() const;
+    // The CBV requirement of "Energy" (feed units of net energy) or "Protein" (g DCP).
+    std::optional<double> CbvRequirement(const QString &Nutrient) const;
+    // The requirement of "Energy", "Protein" or "Lysine" by the direct formulas of GfE2014 (MJ ME)
+    // and INRA (UFC).
+    std::optional<double> Gfe2014EnergyProteinLysineRequirement(const QString &Nutrient) const;
+    std::optional<double> INRAEnergyProteinLysineRequirement(const QString &Nutrient) const;
+    // What the fixed requirement formulas need to know about the horse, taken now.
+    TDirectRequirementHorse DirectRequirementHorse() const;
+    // The value of a requirement formula for this horse, evaluated silently; none for an empty or
+    // failing formula.
+    std::optional<double> EvaluateRequirementFormula(const QString &equation, const QString &Nutrient) const;
+
+    // The values of the names of the requirement formulas.
+    double FormulaBw() const override { return GetLastBW(); }
+    double FormulaMop() const override { return PregnancyMonth(); }
+    double FormulaMol() const override { return LactationMonth(); }
+    double FormulaMoage() const override { return YoungHorseAgeInMonths(); }
+    bool FormulaYhtrained() const override;
+    int FormulaTi() const override;
+    double FormulaAdg() const override;
+    double FormulaMilk() const override { return MilkProduction(); }
+    double FormulaSweat() const override { return Sweatloss(); }
+    double FormulaFetus(const QString &nutrient) const override { return FetalDemands(nutrient); }
+    int FormulaMaintlevel() const override { return int(Maintenancelevel_NRC2007()); }
+    // The NRC2007 energy (Mcal DE) and crude protein (g) of the horse, before the optimum factor; not
+    // a number when NRC2007 gives none, or inside a formula that they are computed from.
+    double FormulaEr() const override;
+    double FormulaCp() const override;
+    double FormulaDmintake() const override { return DMIntake_NRC2007(); }
+
     // The MealHours element: one Item per meal hour.
     void MealHoursAsXML(QStringList &lines, int indent) const;
     // Reads the MealHours element; NumberOfMeals becomes their count.
     void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
+
+private:
+    // Set while er or cp is computed, so that a formula that reads its own result fails instead of
+    // recursing.
+    mutable bool FComputingEr = false;
+    mutable bool FComputingCp = false;
 };

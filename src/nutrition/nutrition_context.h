@@ -37,6 +37,9 @@ public:
     T3RequirementSystem RequirementSystem;
     // The user's choice of nutrients in reports and graphs (GUserSettings).
     TUserSettings UserSettings;
+    // The user has been told that requirements cannot be computed without a requirement catalogue;
+    // the message is shown once per run, not at every requirement asked for.
+    bool NoRequirementSystemTold = false;
 };
 
 // The nutrition context of the current application context, made on first use. Without any
