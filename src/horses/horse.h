@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/nutrient_flag.h"
 #include "foundation/vandrel_date.h"
 #include "horses/analyse_array.h"
 #include "horses/animal_data.h"
@@ -292,6 +293,26 @@ public:
     // The value of a requirement formula for this horse, evaluated silently; none for an empty or
     // failing formula.
     std::optional<double> EvaluateRequirementFormula(const QString &equation, const QString &Nutrient) const;
+
+    // Supply and status of a nutrient.
+
+    // The ration's daily supply of the nutrient (the feeding plan's total).
+    double GetIntake(const QString &Nutrient) const;
+    // Supply minus requirement; none when the requirement is unavailable.
+    std::optional<double> GetBalance(const QString &Nutrient) const;
+    // The supply rated against the requirement (without the optimum factor): red below the range of
+    // the nutrient, green within it, yellow above it (NutrientSupplyRange; the range's top is the
+    // requirement x the maximum factor of the set in use, 2 without one), and unknown when the
+    // requirement is unavailable. Then:
+    // - "Vitamin_A" that is not red is rated on the vitamin A of concentrates, grain and
+    //   vitamin/mineral mixes only: vitamin A from roughage never makes it yellow;
+    // - "Vitamin_D" is green instead of red for a horse on pasture;
+    // - "Iron" is yellow whenever its supply with roughage iron counted at half is above the range.
+    TFlag GetFlag(const QString &Nutrient) const;
+    // Cobalt and vitamin B12 stand in for each other: for "Cobalt" true when vitamin B12 is rated
+    // green or yellow, for "Vitamin_B12" when cobalt is; false for any other nutrient, and when the
+    // other's rating is red or unknown.
+    bool GetFlagCobaltB12Combined(const QString &Nutrient) const;
 
     // The values of the names of the requirement formulas.
     double FormulaBw() const override { return GetLastBW(); }
