@@ -4,6 +4,7 @@
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -30,35 +31,9 @@ bool hasText(const pugi::xml_node &node, const char *name)
     return node.child(name) && !XmlChildText(node, name).trimmed().isEmpty();
 }
 
-void readDate(const pugi::xml_node &node, const char *name, TDateTime &field)
-{
-    if (!node.child(name))
-        return;
-    try {
-        field = DDMMYYYYToDate(XmlChildText(node, name));
-    } catch (const EConvertError &) {
-    }
-}
 
-void readInteger(const pugi::xml_node &node, const char *name, int &field)
-{
-    bool ok = false;
-    const int value = XmlChildText(node, name).trimmed().toInt(&ok);
-    if (ok)
-        field = value;
-}
 
-void readNumber(const pugi::xml_node &node, const char *name, double &field)
-{
-    if (node.child(name))
-        field = TextToFloat(XmlChildText(node, name));
-}
 
-void readText(const pugi::xml_node &node, const char *name, QString &field)
-{
-    if (node.child(name))
-        field = XmlChildText(node, name);
-}
 
 template <typename T>
 void readName(const pugi::xml_node &node, const char *name, T (*ofName)(const QString &), T &field)
@@ -141,34 +116,34 @@ void TAnimalData::AsXML(QStringList &lines, int indent) const
 
 void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    readDate(node, "BirthDate", BirthDate);
-    readDate(node, "MatingDate", MatingDate);
-    readDate(node, "PartusDate", PartusDate);
-    readInteger(node, "GestationLength", GestationLength);
-    readDate(node, "BreedStartDate", BreedingPeriodStartDate);
-    readDate(node, "BreedEndDate", BreedingPeriodEndDate);
+    ReadXmlChildDate(node, "BirthDate", BirthDate);
+    ReadXmlChildDate(node, "MatingDate", MatingDate);
+    ReadXmlChildDate(node, "PartusDate", PartusDate);
+    ReadXmlChildInteger(node, "GestationLength", GestationLength);
+    ReadXmlChildDate(node, "BreedStartDate", BreedingPeriodStartDate);
+    ReadXmlChildDate(node, "BreedEndDate", BreedingPeriodEndDate);
     readName(node, "Sex", &SexOfName, Sex);
-    readText(node, "RegNo", RegNo);
-    readText(node, "FathersName", FathersName);
-    readText(node, "MothersName", MothersName);
-    readText(node, "ImageFileName", ImageFileName);
+    ReadXmlChildText(node, "RegNo", RegNo);
+    ReadXmlChildText(node, "FathersName", FathersName);
+    ReadXmlChildText(node, "MothersName", MothersName);
+    ReadXmlChildText(node, "ImageFileName", ImageFileName);
     readName(node, "ImageSource", &HorseImageSourceOfName, HorseImageSource);
     readName(node, "AnimalCategory", &AnimalCategoryOfName, AnimalCategory);
     readName(node, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
     readName(node, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
     readName(node, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
-    readNumber(node, "UserDefWeightGain", UserDefWeightGain);
-    readNumber(node, "ExpectedAdultWeight", ExpectedAdultWeight);
-    readNumber(node, "MatchWeight", MatchWeight);
-    readNumber(node, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
-    readNumber(node, "UserDefWorkFactor", UserDefWorkFactor);
-    readNumber(node, "BodyConditionFactor", BodyConditionFactor);
+    ReadXmlChildNumber(node, "UserDefWeightGain", UserDefWeightGain);
+    ReadXmlChildNumber(node, "ExpectedAdultWeight", ExpectedAdultWeight);
+    ReadXmlChildNumber(node, "MatchWeight", MatchWeight);
+    ReadXmlChildNumber(node, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
+    ReadXmlChildNumber(node, "UserDefWorkFactor", UserDefWorkFactor);
+    ReadXmlChildNumber(node, "BodyConditionFactor", BodyConditionFactor);
     if (hasText(node, "HoursOnPasture")) {
         const double hours = std::nearbyint(TextToFloat(XmlChildText(node, "HoursOnPasture")));
         HoursOnPasture = static_cast<int>(std::clamp(hours, -MaxHoursText, MaxHoursText));
     }
-    readNumber(node, "PastureQuality", UserDefPastureQualityFactor);
+    ReadXmlChildNumber(node, "PastureQuality", UserDefPastureQualityFactor);
     if (node.child("FreeToRoam"))
         FreeToRoam = IsTrueText(XmlChildText(node, "FreeToRoam"));
-    readNumber(node, "Girth", ChestGirth);
+    ReadXmlChildNumber(node, "Girth", ChestGirth);
 }

@@ -2,19 +2,11 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
 namespace {
-void readDate(const pugi::xml_node &node, const char *name, TDateTime &field)
-{
-    if (!node.child(name))
-        return;
-    try {
-        field = DDMMYYYYToDate(XmlChildText(node, name));
-    } catch (const EConvertError &) {
-    }
-}
 
 void readList(const pugi::xml_node &node, const char *name, QStringList &list)
 {
@@ -57,10 +49,10 @@ void THorseUserInfo::AsXML(QStringList &lines, int indent) const
 
 void THorseUserInfo::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    readDate(node, "NextShoeing", NextShoeing);
-    readDate(node, "NextWorming", NextWorming);
-    readDate(node, "NextVaccination", NextVaccination);
-    readDate(node, "FirstRacingDate", FirstRacingDate);
+    ReadXmlChildDate(node, "NextShoeing", NextShoeing);
+    ReadXmlChildDate(node, "NextWorming", NextWorming);
+    ReadXmlChildDate(node, "NextVaccination", NextVaccination);
+    ReadXmlChildDate(node, "FirstRacingDate", FirstRacingDate);
     readList(node, "Vaccinations", slVaccinations);
     readList(node, "Shoeing", slShoeing);
     readList(node, "Worming", slWorming);

@@ -13,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+// The names every other country falls back to.
+constexpr int EnglishNamesCountry = 44;
+
 std::size_t position(TTreatmentType type)
 {
     return static_cast<std::size_t>(type);
@@ -33,14 +36,27 @@ void appendMissing(QStringList &names, const QStringList &more)
 
 QStringList *TTreatmentDescriptorsOrganizer::activeList(TTreatmentType type)
 {
-    const auto it = FTreatmentNamesDict.find(FActiveCountry);
-    return it == FTreatmentNamesDict.end() || position(type) >= it->second.size() ? nullptr
-                                                                                   : &it->second[position(type)];
+    if (FActiveCountry == 0)
+        return nullptr;
+    auto it = FTreatmentNamesDict.find(FActiveCountry);
+    if (it == FTreatmentNamesDict.end()) {
+        // A country without names of its own starts from the English names, so that the names the
+        // user adds are kept and saved under the user's country.
+        const auto english = FTreatmentNamesDict.find(EnglishNamesCountry);
+        it = FTreatmentNamesDict
+                 .emplace(FActiveCountry, english != FTreatmentNamesDict.end() ? english->second : TTreatmentDescriptor())
+                 .first;
+    }
+    return position(type) < it->second.size() ? &it->second[position(type)] : nullptr;
 }
 
 const QStringList *TTreatmentDescriptorsOrganizer::activeList(TTreatmentType type) const
 {
-    return const_cast<TTreatmentDescriptorsOrganizer *>(this)->activeList(type);
+    auto it = FTreatmentNamesDict.find(FActiveCountry);
+    if (it == FTreatmentNamesDict.end())
+        it = FTreatmentNamesDict.find(EnglishNamesCountry);
+    return it == FTreatmentNamesDict.end() || position(type) >= it->second.size() ? nullptr
+                                                                                   : &it->second[position(type)];
 }
 
 void TTreatmentDescriptorsOrganizer::AddCountry(int country)

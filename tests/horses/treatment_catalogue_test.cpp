@@ -103,11 +103,24 @@ TEST_F(TreatmentCatalogueTest, NameOperationsOnTheActiveCountry)
     EXPECT_TRUE(catalogue.GetTreatmentNames(TTreatmentType::ttVacc).isEmpty());
     EXPECT_TRUE(catalogue.HasCountry(47));
 
-    catalogue.SetActiveCountry(46);
-    catalogue.AddUserTreatment(TTreatmentType::ttVet, QStringLiteral("nowhere"));
-    catalogue.SetName(TTreatmentType::ttVet, 0, QStringLiteral("nowhere"));
-    EXPECT_FALSE(catalogue.HasCountry(46));
-    EXPECT_TRUE(catalogue.GetTreatmentNames(TTreatmentType::ttVet).isEmpty());
+}
+
+TEST_F(TreatmentCatalogueTest, ACountryWithoutNamesReadsTheEnglishNamesAndKeepsWhatTheUserAdds)
+{
+    TTreatmentDescriptorsOrganizer catalogue;
+    catalogue.AddCountry(44);
+    catalogue.SetActiveCountry(44);
+    catalogue.AddUserTreatment(TTreatmentType::ttVet, QStringLiteral("Colic"));
+
+    catalogue.SetActiveCountry(353);
+    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVet), QStringList{"Colic"});
+    EXPECT_FALSE(catalogue.HasCountry(353));
+    catalogue.AddUserTreatment(TTreatmentType::ttVet, QStringLiteral("Lameness"));
+    EXPECT_TRUE(catalogue.HasCountry(353));
+    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVet), (QStringList{"Colic", "Lameness"}));
+
+    catalogue.SetActiveCountry(44);
+    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVet), QStringList{"Colic"});
 }
 
 TEST_F(TreatmentCatalogueTest, HorseTreatmentNamesGoToTheLanguageCountry)
