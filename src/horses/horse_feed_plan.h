@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/feed_enumerations.h"
+
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -32,4 +35,14 @@ public:
     // The first feed of the list (in the list's key order) whose feed type is pasture; lines whose
     // feed is missing are skipped; none when there is no such feed.
     virtual const TFeed *GetFirstPastureFeed() const = 0;
+
+    // The ration's daily supply of the nutrient (by its global name): the sum over the lines of the
+    // feed's value per kg times the kilograms per day, energy and protein in the user's outputs,
+    // every other nutrient in its own unit. Lines whose feed is missing or has no value of the
+    // nutrient add nothing.
+    virtual double TotalAmountOfNutrientGiven(const QString &Nutrient) const = 0;
+    // The same sum over the lines whose feed type is in the class.
+    virtual double TotalAmountOfNutrientGivenFromFeedClass(const QString &Nutrient, const TFeedClass &FeedClass) const = 0;
+    // The daily iron supply with the iron of roughage-class feeds counted at half.
+    virtual double GetTrueIron() const = 0;
 };

@@ -43,6 +43,9 @@ public:
     TBrands GBrands;
     // The three feed collections (GGlobalFeedCollection, GUserFeedCollection, GFeedCollection).
     TFeedSystem FeedSystem{GBrands};
+    // The user has been told that requirements cannot be computed without a requirement catalogue;
+    // the message is shown once per run, not at every requirement asked for.
+    bool NoRequirementSystemTold = false;
 };
 
 // The nutrition context of the current application context, made on first use. Without any

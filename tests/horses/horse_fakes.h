@@ -20,9 +20,23 @@ public:
         double mealAllocation = 0;
     };
 
+    // What one feed of the ration supplies of one nutrient per day.
+    struct Supply
+    {
+        TFeedType type = TFeedType::hay;
+        QString nutrient;
+        double amount = 0;
+    };
+
     std::vector<Line> lines;
+    std::vector<Supply> supplies;
     qint64 checksum = 0;
     const TFeed *pastureFeed = nullptr;
+
+    void supply(const QString &nutrient, double amount, TFeedType type = TFeedType::hay)
+    {
+        supplies.push_back(Supply{type, nutrient, amount});
+    }
 
     qint64 CheckSum() const override { return checksum; }
     int Count() const override { return static_cast<int>(lines.size()); }
@@ -50,6 +64,30 @@ public:
         return std::any_of(lines.begin(), lines.end(), [](const Line &line) { return line.mealAllocation > 0; });
     }
     const TFeed *GetFirstPastureFeed() const override { return pastureFeed; }
+    double TotalAmountOfNutrientGiven(const QString &nutrient) const override
+    {
+        return sum([&](const Supply &s) { return s.nutrient == nutrient; }, 1);
+    }
+    double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, const TFeedClass &feedClass) const override
+    {
+        return sum([&](const Supply &s) { return s.nutrient == nutrient && feedClass.contains(s.type); }, 1);
+    }
+    double GetTrueIron() const override
+    {
+        return sum([](const Supply &s) { return s.nutrient == QLatin1String("Iron"); }, 0.5);
+    }
+
+private:
+    // The amounts of the supplies that count, those of roughage times the share.
+    double sum(const std::function<bool(const Supply &)> &counts, double roughageShare) const
+    {
+        double total = 0;
+        for (const Supply &s : supplies) {
+            if (counts(s))
+                total += s.amount * (RoughageFeeds.contains(s.type) ? roughageShare : 1);
+        }
+        return total;
+    }
 };
 
 class FakeOwnerStable : public THorseOwnerStable
