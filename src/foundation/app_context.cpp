@@ -2,7 +2,8 @@
 
 #include "foundation/enum_translations.h"
 #include "foundation/feed_type_name_organizer.h"
-#include "foundation/language_organizer.h" // complete type for the unique_ptr member
+#include "foundation/language_organizer.h" // complete types for the unique_ptr members
+#include "foundation/user_preferences.h"
 
 namespace {
 AppContext *currentContext = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/folder_settings.h"
+#include "foundation/progress_reporter.h"
 #include "foundation/prompter.h"
 #include "foundation/proxy_params.h"
 #include "foundation/significant_digits.h"
@@ -14,6 +15,7 @@ class ShellServices;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
 class TLanguageOrganizer;
+class TUserPreferences;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
 // the model (TranslateText, the message dialogs, ...) read the current context; a test builds a fresh
@@ -31,6 +33,7 @@ public:
 
     // Services of the layers above; not owned. Unset services fall back to safe defaults.
     Prompter *prompter = nullptr;
+    ProgressReporter *progress = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
 
@@ -55,6 +58,10 @@ public:
     // The user-interface texts of every country; TranslateText reads them. None until the boot
     // creates it: every text is then its key.
     std::unique_ptr<TLanguageOrganizer> LanguageOrganizer;
+
+    // The user's preference record of the run (the user-data container's UserPreferences). None
+    // until the boot creates it: readers then act as on a record with empty fields.
+    std::unique_ptr<TUserPreferences> UserPreferences;
 
     // The nutrition layer's program-wide instances (nutrition/nutrition_context.h, reached through
     // Nutrition()). Held as a shared_ptr only so that this layer needs no complete type; the context

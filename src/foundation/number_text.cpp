@@ -1,5 +1,6 @@
 #include "foundation/number_text.h"
 
+#include "foundation/convert_error.h"
 #include "foundation/decimal_digits.h"
 
 #include <QLocale>
@@ -92,12 +93,13 @@ int clampedDigits(int digits)
 }
 
 // Reads the grammar [blanks][sign]digits[.digits][(e|E)[sign]digits] over the whole text into plain
-// ASCII; false when the text does not follow it.
-bool plainNumberText(const QString &text, std::string &plain)
+// ASCII; false when the text does not follow it. The text is given by its length and the code of
+// each character.
+template <typename CodeAt>
+bool plainNumberText(qsizetype size, CodeAt codeAt, std::string &plain)
 {
     qsizetype index = 0;
-    const qsizetype size = text.size();
-    auto at = [&](qsizetype i) { return i < size ? text.at(i).unicode() : char16_t(0); };
+    auto at = [&](qsizetype i) { return i < size ? char16_t(codeAt(i)) : char16_t(0); };
     auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     auto takeDigits = [&] {
         qsizetype count = 0;
@@ -134,6 +136,50 @@ bool plainNumberText(const QString &text, std::string &plain)
     }
     return index == size;
 }
+
+// Most numbers in files are short decimals ("-12.345"): with at most 15 digits they are an exact
+// whole number divided by an exact power of ten, and that one division rounds exactly as a full
+// conversion does. False for every other text.
+bool shortDecimalValue(QByteArrayView text, double &value)
+{
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int MaxDigits = 15;
+    qsizetype index = 0;
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    index += negative ? 1 : 0;
+    qint64 whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; index < text.size(); ++index) {
+        const char c = text.at(index);
+        if (c >= '0' && c <= '9') {
+            if (++digits > MaxDigits)
+                return false;
+            whole = whole * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    value = double(whole) / PowersOfTen[decimals];
+    value = negative ? -value : value;
+    return true;
+}
+
+// The number the plain ASCII text holds; 0 when it holds none or one out of range.
+double plainNumberValue(const std::string &plain)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+        return 0.0;
+    return value;
+}
 } // namespace
 
 QString FloatToFixedText(double value, int precision, int digits)
@@ -158,18 +204,41 @@ QString FormatFloatPadded(double value, int precision, int digits)
 
 double TextToFloat(const QString &text)
 {
-    QString pointed = text;
-    const qsizetype comma = pointed.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        pointed[comma] = QLatin1Char('.');
-
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : text.at(i).unicode(); };
     std::string plain;
-    if (!plainNumberText(pointed, plain))
+    if (!plainNumberText(text.size(), codeAt, plain))
         return 0.0;
-    double value = 0.0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+    return plainNumberValue(plain);
+}
+
+double Utf8TextToFloat(QByteArrayView text)
+{
+    if (double value = 0.0; shortDecimalValue(text, value))
+        return value;
+    // Other plain numbers read directly; the rest takes the full way.
+    auto startsNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    if (!text.isEmpty() && (startsNumber(text.front()) || (text.front() == '-' && text.size() > 1 && startsNumber(text.at(1))))) {
+        double value = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc() && result.ptr == text.data() + text.size())
+            return value;
+    }
+    const qsizetype comma = text.indexOf(',');
+    // Bytes of multi-byte characters are above 127 and never part of a number.
+    auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : char16_t(static_cast<unsigned char>(text.at(i))); };
+    std::string plain;
+    if (!plainNumberText(text.size(), codeAt, plain))
         return 0.0;
+    return plainNumberValue(plain);
+}
+
+int StrictIntegerOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +22,14 @@ QString FormatFloatPadded(double value, int precision, int digits);
 // "inf", "nan" and hexadecimal included, gives 0; so does a number out of range. The locale is not
 // consulted.
 double TextToFloat(const QString &text);
+// TextToFloat of a text given as UTF-8 bytes, without making a QString of it (for the readers of
+// large files).
+double Utf8TextToFloat(QByteArrayView text);
+
+// The whole number the text holds: decimal digits with an optional sign, blanks around them
+// allowed. Throws EConvertError for any other text, an empty one included, and for a number out
+// of the range of int.
+int StrictIntegerOf(const QString &text);
 
 // The number forms of the XML model documents: the same as FloatToFixedText and TextToFloat.
 QString FloatToXMLText(double value, int precision, int digits);

@@ -7,6 +7,7 @@
 #include "foundation/text_file.h"
 #include "foundation/web_service_urls.h"
 #include "foundation/xml_file_load_error.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -29,13 +30,6 @@ void readText(const pugi::xml_node &root, const char *tag, QString &field)
         field = text;
 }
 
-void readInteger(const pugi::xml_node &root, const char *tag, int &field)
-{
-    bool ok = false;
-    const int value = XmlChildText(root, tag).trimmed().toInt(&ok);
-    if (ok)
-        field = value;
-}
 
 // "-1" and "0" as written; "1", "True" and "False" are read as well.
 void readBool(const pugi::xml_node &root, const char *tag, bool &field)
@@ -81,7 +75,7 @@ void readDate(const pugi::xml_node &root, const char *tag, TDateTime &field)
 void readDigits(const pugi::xml_node &root, TSignificantDigits &field)
 {
     int ordinal = -1;
-    readInteger(root, "Digits", ordinal);
+    ReadXmlChildInteger(root, "Digits", ordinal);
     if (ordinal != sdDefaultDigits && ordinal != sdUserSelectedDigits)
         return;
     field = TSignificantDigits(ordinal);
@@ -156,13 +150,13 @@ OperationResult TUserPreferences::LoadFromXMLFile(const QString &fileName)
 
     const pugi::xml_node root = document.documentElement();
     readText(root, "RequirementSystemNameTagText", UserHorseRequirementSystemName);
-    readInteger(root, "BackupInterval", UserBackupDayInterval);
+    ReadXmlChildInteger(root, "BackupInterval", UserBackupDayInterval);
     readDate(root, "LastBackup", UserLastBackupDate);
-    readInteger(root, "ScreenHeight", MainScreenHeightPct);
-    readInteger(root, "ScreenWidth", MainScreenWidthPct);
+    ReadXmlChildInteger(root, "ScreenHeight", MainScreenHeightPct);
+    ReadXmlChildInteger(root, "ScreenWidth", MainScreenWidthPct);
     readText(root, "ServerRootURL", ServerRootURL);
     readDigits(root, SignificantDigits);
-    readInteger(root, "ForwardReportingDays", ForwardReportingDays);
+    ReadXmlChildInteger(root, "ForwardReportingDays", ForwardReportingDays);
     readText(root, "ConsultantName", ConsultantName);
     readText(root, "ConsultantLogoFileName", ConsultantLogoFileName);
     readText(root, "ConsultantMobile", ConsultantMobile);

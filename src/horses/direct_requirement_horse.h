@@ -24,6 +24,7 @@ struct TDirectRequirementHorse
     int AgeInDays = 1;
     double TheoreticalBodyWeight = 0; // kg, a young horse's growth-curve weight of today
     double TheoreticalGain = 0;       // kg per day, a young horse's growth-curve gain of today
+    double AdultWeight = 0;           // kg, the breed's adult weight for the horse's sex
 };
 
 // value ** exponent for a positive value, else 0: a weight or gain of 0 or less counts as none.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "nutrition/brands.h"
 #include "nutrition/country_ep_selection.h"
+#include "nutrition/feed_system.h"
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/requirement_set_in_use.h"
 #include "nutrition/requirement_system.h"
@@ -37,6 +39,13 @@ public:
     T3RequirementSystem RequirementSystem;
     // The user's choice of nutrients in reports and graphs (GUserSettings).
     TUserSettings UserSettings;
+    // The brand catalogue (GBrands).
+    TBrands GBrands;
+    // The three feed collections (GGlobalFeedCollection, GUserFeedCollection, GFeedCollection).
+    TFeedSystem FeedSystem{GBrands};
+    // The user has been told that requirements cannot be computed without a requirement catalogue;
+    // the message is shown once per run, not at every requirement asked for.
+    bool NoRequirementSystemTold = false;
 };
 
 // The nutrition context of the current application context, made on first use. Without any

@@ -1,3 +1,4 @@
+#include "foundation/convert_error.h"
 #include "foundation/number_text.h"
 #include "support/scoped_locale.h"
 
@@ -111,6 +112,7 @@ TEST_P(TextToFloatReads, TheWholeTextWhateverTheLocale)
         ScopedLocale locale(l);
         EXPECT_DOUBLE_EQ(TextToFloat(text), GetParam().expected) << GetParam().text << " in " << l.name().toStdString();
         EXPECT_DOUBLE_EQ(XMLTextToFloat(text), GetParam().expected) << GetParam().text;
+        EXPECT_DOUBLE_EQ(Utf8TextToFloat(text.toUtf8()), GetParam().expected) << GetParam().text << " as UTF-8";
     }
 }
 
@@ -212,3 +214,11 @@ INSTANTIATE_TEST_SUITE_P(NumberText, ByteCountTextWrites,
                                            ByteCase{KB * KB * KB, "1.00 GB"}, ByteCase{KB * KB * KB * KB, "1.00 TB"},
                                            ByteCase{5 * KB * KB * KB * KB * KB, "5120.00 TB"}));
 } // namespace
+
+TEST(NumberText, StrictIntegersAcceptOnlyWholeNumbers)
+{
+    EXPECT_EQ(StrictIntegerOf(QStringLiteral(" 47 ")), 47);
+    EXPECT_EQ(StrictIntegerOf(QStringLiteral("-12")), -12);
+    for (const char *text : {"", "4.7", "47a", "x", "99999999999", "0x10"})
+        EXPECT_THROW(StrictIntegerOf(QLatin1String(text)), EConvertError) << text;
+}

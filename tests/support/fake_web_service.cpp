@@ -142,7 +142,7 @@ QString FakeWebService::baseURL() const
 
 void FakeWebService::serve(const QString &pathPrefix, const FakeReply &reply)
 {
-    m_endpoints[pathPrefix] = Endpoint{reply, QString()};
+    m_endpoints[pathPrefix] = Endpoint{reply, QString(), nullptr};
 }
 
 void FakeWebService::serveFixture(const QString &pathPrefix, const QString &fixture, const QByteArray &contentType)
@@ -152,7 +152,12 @@ void FakeWebService::serveFixture(const QString &pathPrefix, const QString &fixt
 
 void FakeWebService::serveFixtureFolder(const QString &pathPrefix, const QString &fixtureFolder)
 {
-    m_endpoints[pathPrefix] = Endpoint{FakeReply(), fixtureFolder};
+    m_endpoints[pathPrefix] = Endpoint{FakeReply(), fixtureFolder, nullptr};
+}
+
+void FakeWebService::serveWith(const QString &pathPrefix, Responder responder)
+{
+    m_endpoints[pathPrefix] = Endpoint{FakeReply(), QString(), std::move(responder)};
 }
 
 void FakeWebService::serveStandardEndpoints()
@@ -256,6 +261,8 @@ FakeReply FakeWebService::replyFor(const FakeRequest &request) const
     }
     if (!best)
         return FakeReply::withStatus(404, "no such endpoint");
+    if (best->responder)
+        return best->responder(request);
     if (best->fixtureFolder.isEmpty())
         return best->reply;
 

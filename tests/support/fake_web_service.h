@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -70,10 +71,32 @@ public:
     void serveFixture(const QString &pathPrefix, const QString &fixture, const QByteArray &contentType);
     // Answers pathPrefix + name with the file name below a fixtures folder; 404 for a missing file.
     void serveFixtureFolder(const QString &pathPrefix, const QString &fixtureFolder);
+    // Answers every path that starts with pathPrefix with what responder makes of the request.
+    using Responder = std::function<FakeReply(const FakeRequest &)>;
+    void serveWith(const QString &pathPrefix, Responder responder);
     // The endpoints the start of the program uses, served from tests/fixtures/web/: the server
     // test ("status/"), the brand list ("feedcompany/brandlist/") and the resource host's
     // general files ("general/").
     void serveStandardEndpoints();
+
+    // The feed endpoints, served from tests/fixtures/feeds/web/:
+    // - "feedcompany/brandlist/": brandlist.xml;
+    // - "feed/userlist_async/": the state of the user's feed cache (see setFeedCacheReadyAfter);
+    // - "feed/userlist/": userlist.xml, the feeds the user may have;
+    // - "feed/userget/": the record of the feed whose ID the request's token carries, from
+    //   userget/<ID>.xml (a record whose content holds the Feed element as plain XML: the service
+    //   sends it Base64-encoded), or the reply serveFeedRecord gave for the ID; 404 otherwise.
+    // The tokens are decoded with the test keys of the current web-service settings.
+    void serveFeedEndpoints();
+    // The cache state answers 202 to the first notReady requests, then 200; -1: never 200.
+    void setFeedCacheReadyAfter(int notReady) { m_cacheNotReady = notReady; }
+    void serveFeedRecord(int feedID, const FakeReply &reply) { m_feedRecords[feedID] = reply; }
+    // A record as the service sends it: the Feed element inside content Base64-encoded.
+    static QByteArray EncodedFeedRecord(const QByteArray &recordWithPlainContent);
+    // The feed ID in the token of a "feed/userget/" request; 0 when there is none.
+    static int FeedIDOfRequest(const FakeRequest &request);
+    // The requests received whose path starts with the prefix.
+    int requestCount(const QString &pathPrefix) const;
 
     const std::vector<FakeRequest> &requests() const { return m_requests; }
     // The last request received; fails the test when there was none.
@@ -87,6 +110,7 @@ private:
     {
         FakeReply reply;
         QString fixtureFolder; // when set, the rest of the path names a file in it
+        Responder responder;   // when set, it makes the reply
     };
 
     void acceptConnections();
@@ -98,4 +122,6 @@ private:
     std::map<QString, Endpoint> m_endpoints;
     std::map<QTcpSocket *, QByteArray> m_buffers;
     std::vector<FakeRequest> m_requests;
+    int m_cacheNotReady = 0;
+    std::map<int, FakeReply> m_feedRecords;
 };

@@ -1,0 +1,177 @@
+// Requirements and ratings of every nutrient of the requirement list for 1,000 horses of every
+// category, each with a 20-line ration: the work of the requirement pages and the stable reports.
+// The rations are a plan of fixed feed values per line (TFeedList stands behind the same interface
+// once it is wired to the horse), summed line by line as a feed list sums them.
+#include "horses/horse.h"
+#include "nutrition/nutrition_boot.h"
+#include "nutrition/nutrition_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+constexpr int HorseCount = 1000;
+constexpr int LinesPerRation = 20;
+
+// A ration of lines, each a feed type, kilograms per day and the feed's values per kg.
+class BenchFeedPlan : public THorseFeedPlan
+{
+public:
+    struct Line
+    {
+        TFeedType type;
+        double kilograms;
+        QHash<QString, double> valuesPerKg;
+    };
+    std::vector<Line> lines;
+
+    qint64 CheckSum() const override { return 0; }
+    int Count() const override { return int(lines.size()); }
+    void Clear() override { lines.clear(); }
+    void ClearFeedSelections() override {}
+    void RemoveFeedsWhere(const std::function<bool(int)> &) override {}
+    void ResetMeals(int) override {}
+    bool HasMealInformation() const override { return false; }
+    const TFeed *GetFirstPastureFeed() const override { return nullptr; }
+    double TotalAmountOfNutrientGiven(const QString &nutrient) const override
+    {
+        return sum(nutrient, [](const Line &) { return 1.0; });
+    }
+    double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, const TFeedClass &feedClass) const override
+    {
+        return sum(nutrient, [&](const Line &line) { return feedClass.contains(line.type) ? 1.0 : 0.0; });
+    }
+    double GetTrueIron() const override
+    {
+        return sum(QStringLiteral("Iron"), [](const Line &line) { return RoughageFeeds.contains(line.type) ? 0.5 : 1.0; });
+    }
+
+private:
+    template <typename Share> double sum(const QString &nutrient, Share share) const
+    {
+        double total = 0;
+        for (const Line &line : lines) {
+            const auto value = line.valuesPerKg.constFind(nutrient);
+            if (value != line.valuesPerKg.constEnd())
+                total += *value * line.kilograms * share(line);
+        }
+        return total;
+    }
+};
+
+// The shipped requirement data, booted once from a copy of resources/.
+const QStringList &requirementList()
+{
+    static const QStringList nutrients = [] {
+        static QTemporaryDir folder;
+        const QDir target(folder.path());
+        for (const char *name : {"VandrelT3Requirements.xml", "UtilityClassData.xml", "NutrientOrganizer.xml"}) {
+            if (!QFile::copy(QStringLiteral(VANDREL_RESOURCES_DIR "/") + QLatin1String(name),
+                             target.filePath(QLatin1String(name))))
+                throw std::runtime_error("cannot copy the requirement data");
+        }
+        NutritionContext &nutrition = Nutrition();
+        InitializeNutrientOrganizer(nutrition, folder.path(), folder.path());
+        if (!BootT3Requirementsystem(nutrition, 44, folder.path(), folder.path()))
+            throw std::runtime_error("the requirement data do not load");
+        InitializeVandrelUtilitiesObject(nutrition, folder.path(), DefaultRequirementSetName);
+        nutrition.UserRequirementSetup.SetEnergyOutput(T3EnergyObject(QStringLiteral("DE MJ 1 CP")));
+        nutrition.UserRequirementSetup.SetProteinOutput(T3ProteinObject(QStringLiteral("DE MJ 1 CP")));
+        QStringList list;
+        nutrition.NutrientOrganizer.NutrientSchemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName)
+            .GetNutrientSequence(list);
+        return list;
+    }();
+    return nutrients;
+}
+
+std::unique_ptr<THorse> makeHorse(std::mt19937 &random, const QStringList &nutrients)
+{
+    static const TFeedType FeedTypes[] = {TFeedType::hay, TFeedType::haylage, TFeedType::pasture,
+                                          TFeedType::concentrate, TFeedType::grain, TFeedType::vitminmix};
+    std::uniform_int_distribution<int> category(0, 5);
+    std::uniform_real_distribution<double> unit(0, 1);
+    auto plan = std::make_unique<BenchFeedPlan>();
+    for (int line = 0; line < LinesPerRation; ++line) {
+        BenchFeedPlan::Line feed{FeedTypes[line % 6], 0.1 + 3 * unit(random), {}};
+        for (const QString &nutrient : nutrients)
+            feed.valuesPerKg.insert(nutrient, 0.5 + 20 * unit(random));
+        plan->lines.push_back(std::move(feed));
+    }
+    auto horse = std::make_unique<THorse>(std::move(plan));
+    horse->Breed.GlobalName = QStringLiteral("Warmblood");
+    horse->Breed.MaleWeight = 600;
+    horse->Breed.FemaleWeight = 550;
+    horse->Breed.BloodType = TBloodType(random() % 3);
+    horse->Data.AnimalCategory = TAnimalCategory(category(random));
+    horse->Data.Sex = horse->Data.AnimalCategory == TAnimalCategory::acBreedingMale ? TSex::seMale : TSex::seFemale;
+    horse->Data.WorkIntensity = TWorkIntensity(random() % 4);
+    horse->Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(random() % 4);
+    horse->Data.UserDefWorkFactor = horse->Data.AnimalCategory == TAnimalCategory::acTraining ? unit(random) : 0;
+    horse->Data.FreeToRoam = random() % 2 == 0;
+    horse->Data.ExpectedAdultWeight = 550;
+    horse->Data.GestationLength = 340;
+    horse->Data.UserDefPastureQualityFactor = 1;
+    const TDateTime today = Today();
+    horse->Data.MatingDate = today - 330 * unit(random);
+    horse->Data.PartusDate = today - 200 * unit(random);
+    if (horse->Data.AnimalCategory == TAnimalCategory::acYoung) {
+        horse->Data.BirthDate = today - 30 - 900 * unit(random);
+        horse->InitializeYoungHorseBodyWeights();
+    } else {
+        horse->Data.BirthDate = today - 3000;
+        for (int weight = 0; weight < 30; ++weight)
+            horse->BodyWeights.Add(TWeight::Registered, 420 + 160 * unit(random), today - 300 + 10 * weight);
+    }
+    return horse;
+}
+
+const std::vector<std::unique_ptr<THorse>> &horses()
+{
+    static const std::vector<std::unique_ptr<THorse>> all = [] {
+        const QStringList &nutrients = requirementList();
+        std::mt19937 random(7);
+        std::vector<std::unique_ptr<THorse>> list;
+        for (int index = 0; index < HorseCount; ++index)
+            list.push_back(makeHorse(random, nutrients));
+        return list;
+    }();
+    return all;
+}
+
+// Each horse's requirement and rating of every nutrient of the requirement list, as a requirement
+// page shows them.
+void RequirementsAndRatings(benchmark::State &state, T3RequirementType type)
+{
+    const QStringList &nutrients = requirementList();
+    const auto &all = horses();
+    Nutrition().UserRequirementSetup.SetRequirementType(type);
+    for (auto _ : state) {
+        double sum = 0;
+        int flags = 0;
+        for (const auto &horse : all) {
+            for (const QString &nutrient : nutrients) {
+                sum += horse->GetRequirement(nutrient).value_or(0);
+                flags += horse->GetFlag(nutrient);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(flags);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size() * nutrients.size()));
+}
+
+BENCHMARK_CAPTURE(RequirementsAndRatings, NRC2007, T3RequirementType::rtnrc2007)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementsAndRatings, NORDIC, T3RequirementType::rtnordic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementsAndRatings, INRA, T3RequirementType::rtinra)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementsAndRatings, CBV, T3RequirementType::rtdutch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementsAndRatings, GfE2014, T3RequirementType::rtgfe2014)->Unit(benchmark::kMillisecond);
+
+} // namespace

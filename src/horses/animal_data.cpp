@@ -1,0 +1,149 @@
+#include "horses/animal_data.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/number_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/xml_field_readers.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Hours beyond any day, kept within the integer range.
+constexpr double MaxHoursText = 1e6;
+
+QString number(double value, int precision, int digits)
+{
+    return FloatToFixedText(value, precision, digits).trimmed();
+}
+
+// Whole kilograms, every digit kept.
+QString wholeKilograms(double value)
+{
+    return number(value, 15, 0);
+}
+
+bool hasText(const pugi::xml_node &node, const char *name)
+{
+    return node.child(name) && !XmlChildText(node, name).trimmed().isEmpty();
+}
+
+
+
+
+
+template <typename T>
+void readName(const pugi::xml_node &node, const char *name, T (*ofName)(const QString &), T &field)
+{
+    if (node.child(name))
+        field = ofName(XmlChildText(node, name));
+}
+} // namespace
+
+TAnimalData TAnimalData::CreateTest()
+{
+    TAnimalData data;
+    data.BirthDate = Today() - 1825;
+    data.MatingDate = Today() - 365;
+    data.PartusDate = Today() - 100;
+    data.Sex = TSex::seFemale;
+    data.RegNo = QStringLiteral("RegNo_Test");
+    data.FathersName = QStringLiteral("FatherTest");
+    data.MothersName = QStringLiteral("MotherTest");
+    data.AnimalCategory = TAnimalCategory::acMaintenance;
+    data.WorkIntensity = TWorkIntensity::wiHard;
+    data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungLightTraining;
+    data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgNormal;
+    data.UserDefWeightGain = 1;
+    data.ExpectedAdultWeight = 500;
+    data.MatchWeight = 555;
+    data.UserDefMaintenanceEnergyFactor = 1.1;
+    data.UserDefWorkFactor = 1;
+    data.BodyConditionFactor = 1;
+    data.ChestGirth = 240;
+    data.UserDefPastureQualityFactor = 1;
+    data.HoursOnPasture = 10;
+    return data;
+}
+
+qint64 TAnimalData::CheckSumNow() const
+{
+    const double sum = BirthDate + MatingDate + PartusDate + static_cast<int>(Sex) + static_cast<int>(AnimalCategory)
+                       + static_cast<int>(WorkIntensity) + static_cast<int>(YoungHorseWorkIntensity)
+                       + static_cast<int>(YoungHorseWeightGainRate) + UserDefWeightGain + ExpectedAdultWeight
+                       + UserDefMaintenanceEnergyFactor + UserDefWorkFactor + BodyConditionFactor + ChestGirth
+                       + UserDefPastureQualityFactor + HoursOnPasture + ImageFileName.size() + GestationLength;
+    return static_cast<qint64>(std::trunc(10 * sum));
+}
+
+void TAnimalData::AsXML(QStringList &lines, int indent) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    auto element = [&](const char *tag, const QString &value) {
+        lines << inner + XMLElement(QLatin1String(tag), value);
+    };
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("AnimalData"));
+    element("BirthDate", DateToDDMMYYYY(BirthDate));
+    element("MatingDate", DateToDDMMYYYY(MatingDate));
+    element("PartusDate", DateToDDMMYYYY(PartusDate));
+    element("GestationLength", QString::number(GestationLength));
+    element("BreedStartDate", DateToDDMMYYYY(BreedingPeriodStartDate));
+    element("BreedEndDate", DateToDDMMYYYY(BreedingPeriodEndDate));
+    element("Sex", EnumName(SexGlobalNames, Sex));
+    element("RegNo", RegNo);
+    element("FathersName", FathersName);
+    element("MothersName", MothersName);
+    element("ImageFileName", ImageFileName);
+    element("ImageSource", HorseImageSourceName(HorseImageSource));
+    element("AnimalCategory", EnumName(AnimalCategoryGlobalNames, AnimalCategory));
+    element("WorkIntensity", EnumName(WorkIntensityGlobalNames, WorkIntensity));
+    element("YoungHorseWorkIntensity", EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity));
+    element("YoungHorseWeightGain", EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate));
+    element("UserDefWeightGain", number(UserDefWeightGain, 4, 3));
+    element("ExpectedAdultWeight", wholeKilograms(ExpectedAdultWeight));
+    element("MatchWeight", wholeKilograms(MatchWeight));
+    element("UserDefEnergyFactor", number(UserDefMaintenanceEnergyFactor, 4, 3));
+    element("UserDefWorkFactor", number(UserDefWorkFactor, 5, 4));
+    element("BodyConditionFactor", number(BodyConditionFactor, 5, 3));
+    element("HoursOnPasture", QString::number(HoursOnPasture));
+    element("PastureQuality", number(UserDefPastureQualityFactor, 3, 1));
+    element("FreeToRoam", BoolToTrueFalse(FreeToRoam));
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("AnimalData"));
+}
+
+void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
+{
+    ReadXmlChildDate(node, "BirthDate", BirthDate);
+    ReadXmlChildDate(node, "MatingDate", MatingDate);
+    ReadXmlChildDate(node, "PartusDate", PartusDate);
+    ReadXmlChildInteger(node, "GestationLength", GestationLength);
+    ReadXmlChildDate(node, "BreedStartDate", BreedingPeriodStartDate);
+    ReadXmlChildDate(node, "BreedEndDate", BreedingPeriodEndDate);
+    readName(node, "Sex", &SexOfName, Sex);
+    ReadXmlChildText(node, "RegNo", RegNo);
+    ReadXmlChildText(node, "FathersName", FathersName);
+    ReadXmlChildText(node, "MothersName", MothersName);
+    ReadXmlChildText(node, "ImageFileName", ImageFileName);
+    readName(node, "ImageSource", &HorseImageSourceOfName, HorseImageSource);
+    readName(node, "AnimalCategory", &AnimalCategoryOfName, AnimalCategory);
+    readName(node, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
+    readName(node, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
+    readName(node, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
+    ReadXmlChildNumber(node, "UserDefWeightGain", UserDefWeightGain);
+    ReadXmlChildNumber(node, "ExpectedAdultWeight", ExpectedAdultWeight);
+    ReadXmlChildNumber(node, "MatchWeight", MatchWeight);
+    ReadXmlChildNumber(node, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
+    ReadXmlChildNumber(node, "UserDefWorkFactor", UserDefWorkFactor);
+    ReadXmlChildNumber(node, "BodyConditionFactor", BodyConditionFactor);
+    if (hasText(node, "HoursOnPasture")) {
+        const double hours = std::nearbyint(TextToFloat(XmlChildText(node, "HoursOnPasture")));
+        HoursOnPasture = static_cast<int>(std::clamp(hours, -MaxHoursText, MaxHoursText));
+    }
+    ReadXmlChildNumber(node, "PastureQuality", UserDefPastureQualityFactor);
+    if (node.child("FreeToRoam"))
+        FreeToRoam = IsTrueText(XmlChildText(node, "FreeToRoam"));
+    ReadXmlChildNumber(node, "Girth", ChestGirth);
+}

@@ -1,0 +1,233 @@
+#include "horses/breed.h"
+
+#include "foundation/countries.h"
+#include "foundation/number_text.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+#include "horses/sorted_text_list.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace {
+// Countries whose users see the breed names of the United Kingdom.
+bool usesUKAlias(int country)
+{
+    return country == 31 || country == 61 || country == 353;
+}
+
+QString threeDigitCode(int country)
+{
+    return QStringLiteral("%1").arg(country, 3, 10, QLatin1Char('0'));
+}
+
+// Whole kilograms with every digit of the integer part.
+QString wholeKilogramText(double weight)
+{
+    return FloatToFixedText(weight, 15, 0).trimmed();
+}
+
+// A whole number from a text of decimal digits (with an optional sign); none otherwise.
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(code) : std::nullopt;
+}
+
+double jsonNumber(const QJsonValue &value)
+{
+    return value.isDouble() ? value.toDouble() : TextToFloat(value.toString());
+}
+
+// The object's members by lower-cased key.
+QJsonObject lowerCaseKeys(const QJsonObject &object)
+{
+    QJsonObject lowered;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!lowered.contains(it.key().toLower()))
+            lowered.insert(it.key().toLower(), it.value());
+    return lowered;
+}
+} // namespace
+
+TBreed TBreed::CreateTest()
+{
+    TBreed breed;
+    breed.GlobalName = QStringLiteral("TestBreed");
+    breed.MaleWeight = 567;
+    breed.FemaleWeight = 456;
+    breed.AddAlias(44, QStringLiteral("UK Breed"));
+    breed.AddAlias(47, QStringLiteral("Norsk Rasenavn"));
+    return breed;
+}
+
+void TBreed::AddAlias(int key, const QString &value)
+{
+    Alias.insert(key, value);
+}
+
+void TBreed::SetAliasName(int country, const QString &name)
+{
+    Alias.insert(country, name);
+}
+
+void TBreed::ClearAlias()
+{
+    Alias.clear();
+}
+
+bool TBreed::HasAliasCountry(int country) const
+{
+    return Alias.contains(country);
+}
+
+QString TBreed::DisplayName(int key) const
+{
+    const int country = usesUKAlias(key) ? 44 : key;
+    return Alias.value(country, GlobalName);
+}
+
+QString TBreed::AliasCountryKey(int countryID)
+{
+    return QStringLiteral("[") + threeDigitCode(countryID) + QStringLiteral("] ") + CountryName(countryID);
+}
+
+QString TBreed::AliasNameValuePair(int countryID) const
+{
+    const QString name = DisplayName(countryID);
+    return AliasCountryKey(countryID) + QStringLiteral("=") + (name == GlobalName ? QString() : name);
+}
+
+QStringList TBreed::GetAliasNameValuePairs() const
+{
+    QStringList pairs;
+    for (int country : ValidCountries())
+        pairs << AliasNameValuePair(country);
+    return SortedTextList(pairs);
+}
+
+QStringList TBreed::GetAliasCountries() const
+{
+    QStringList countries;
+    for (int country : Alias.keys())
+        countries << threeDigitCode(country);
+    return SortedTextList(countries);
+}
+
+double TBreed::GetAdultWeight(TSex sex) const
+{
+    return sex == TSex::seFemale ? FemaleWeight : MaleWeight;
+}
+
+QString TBreed::MaleWeightText() const
+{
+    return wholeKilogramText(MaleWeight);
+}
+
+QString TBreed::FemaleWeightText() const
+{
+    return wholeKilogramText(FemaleWeight);
+}
+
+QString TBreed::ImageFileName() const
+{
+    return GlobalName + QStringLiteral(".jpg");
+}
+
+void TBreed::SetBreedValues(const TBreed &source)
+{
+    GlobalName = source.GlobalName;
+    MaleWeight = source.MaleWeight;
+    FemaleWeight = source.FemaleWeight;
+    BloodType = source.BloodType;
+    ClearAlias();
+    for (int country : source.Alias.keys())
+        SetAliasName(country, source.DisplayName(country));
+}
+
+void TBreed::AsXML(QStringList &lines, int indent) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Breed"));
+    lines << inner + XMLElement(QStringLiteral("Name"), GlobalName);
+    lines << inner + XMLElement(QStringLiteral("MaleWeight"), MaleWeightText());
+    lines << inner + XMLElement(QStringLiteral("FemaleWeight"), FemaleWeightText());
+    lines << inner + XMLElement(QStringLiteral("BloodType"), EnumName(BloodTypeGlobalNames, BloodType));
+    lines << inner + XMLStartTag(QStringLiteral("NameAlias"));
+    for (auto it = Alias.constBegin(); it != Alias.constEnd(); ++it)
+        lines << XMLIndent(indent + 4) + XMLTagOpen(QStringLiteral("Alias"))
+                     + XMLAttribute(QStringLiteral("Key"), QString::number(it.key()))
+                     + XMLAttribute(QStringLiteral("Value"), it.value()) + XMLEmptyTagClose();
+    lines << inner + XMLEndTag(QStringLiteral("NameAlias"));
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Breed"));
+}
+
+bool TBreed::LoadFromXMLNode(const pugi::xml_node &breedNode)
+{
+    bool allAliasesRead = true;
+    GlobalName = XmlChildText(breedNode, "Name");
+    const pugi::xml_node aliases = breedNode.child("NameAlias");
+    if (aliases.child("Alias")) {
+        ClearAlias();
+        for (pugi::xml_node alias = aliases.child("Alias"); alias; alias = alias.next_sibling()) {
+            const std::optional<int> country = wholeNumber(XmlAttributeText(alias, "Key"));
+            if (!country || HasAliasCountry(*country)) {
+                allAliasesRead = false;
+                continue;
+            }
+            AddAlias(*country, XmlAttributeText(alias, "Value"));
+        }
+    }
+    MaleWeight = TextToFloat(XmlChildText(breedNode, "MaleWeight"));
+    FemaleWeight = TextToFloat(XmlChildText(breedNode, "FemaleWeight"));
+    BloodType = BloodTypeOfName(XmlChildText(breedNode, "BloodType"));
+    return allAliasesRead;
+}
+
+QJsonObject TBreed::AsJson() const
+{
+    QJsonArray aliases;
+    for (auto it = Alias.constBegin(); it != Alias.constEnd(); ++it)
+        aliases.append(QJsonObject{{QString::number(it.key()), it.value()}});
+    return QJsonObject{{QStringLiteral("name"), GlobalName},
+                       {QStringLiteral("maleweight"), MaleWeightText()},
+                       {QStringLiteral("femaleweight"), FemaleWeightText()},
+                       {QStringLiteral("imagefilename"), ImageFileName()},
+                       {QStringLiteral("bloodtype"), QString::number(static_cast<int>(BloodType))},
+                       {QStringLiteral("namealias"), aliases}};
+}
+
+bool TBreed::LoadFromJson(const QJsonObject &jo)
+{
+    const QJsonObject breed = lowerCaseKeys(jo);
+    bool allAliasesRead = true;
+    if (breed.contains(QStringLiteral("name")))
+        GlobalName = breed.value(QStringLiteral("name")).toString();
+    if (breed.contains(QStringLiteral("maleweight")))
+        MaleWeight = jsonNumber(breed.value(QStringLiteral("maleweight")));
+    if (breed.contains(QStringLiteral("femaleweight")))
+        FemaleWeight = jsonNumber(breed.value(QStringLiteral("femaleweight")));
+    if (breed.contains(QStringLiteral("bloodtype"))) {
+        const QJsonValue value = breed.value(QStringLiteral("bloodtype"));
+        const std::optional<int> position =
+            value.isDouble() ? std::optional<int>(value.toInt(-1)) : wholeNumber(value.toString());
+        if (position && *position >= 0 && *position < static_cast<int>(BloodTypeGlobalNames.size()))
+            BloodType = static_cast<TBloodType>(*position);
+    }
+    if (breed.contains(QStringLiteral("namealias"))) {
+        ClearAlias();
+        for (const QJsonValue &entry : breed.value(QStringLiteral("namealias")).toArray()) {
+            const QJsonObject pair = entry.toObject();
+            if (pair.isEmpty())
+                continue;
+            const std::optional<int> country = wholeNumber(pair.begin().key());
+            if (!country || HasAliasCountry(*country)) {
+                allAliasesRead = false;
+                continue;
+            }
+            AddAlias(*country, pair.begin().value().toString());
+        }
+    }
+    return allAliasesRead;
+}

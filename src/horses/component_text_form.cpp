@@ -1,0 +1,430 @@
+#include "horses/component_text_form.h"
+
+#include "foundation/decimal_digits.h"
+
+#include <QStringList>
+#include <cmath>
+
+TComponentProperty TComponentProperty::integer(const QString &name, qint64 value)
+{
+    TComponentProperty p;
+    p.Name = name;
+    p.ValueKind = Integer;
+    p.IntegerValue = value;
+    return p;
+}
+
+TComponentProperty TComponentProperty::floating(const QString &name, double value)
+{
+    TComponentProperty p;
+    p.Name = name;
+    p.ValueKind = Float;
+    p.FloatValue = value;
+    return p;
+}
+
+TComponentProperty TComponentProperty::string(const QString &name, const QString &text)
+{
+    TComponentProperty p;
+    p.Name = name;
+    p.ValueKind = String;
+    p.Text = text;
+    return p;
+}
+
+TComponentProperty TComponentProperty::identifier(const QString &name, const QString &identifier)
+{
+    TComponentProperty p;
+    p.Name = name;
+    p.ValueKind = Identifier;
+    p.Text = identifier;
+    return p;
+}
+
+TComponentProperty TComponentProperty::binary(const QString &name, const QByteArray &bytes)
+{
+    TComponentProperty p;
+    p.Name = name;
+    p.ValueKind = Binary;
+    p.Bytes = bytes;
+    return p;
+}
+
+std::optional<double> TComponentProperty::number() const
+{
+    if (ValueKind == Integer)
+        return static_cast<double>(IntegerValue);
+    if (ValueKind == Float)
+        return FloatValue;
+    return std::nullopt;
+}
+
+const TComponentProperty *TComponentText::property(const QString &name) const
+{
+    for (const TComponentProperty &p : Properties)
+        if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+namespace {
+const QString LineBreak = QStringLiteral("\r\n");
+constexpr int MinimumFloatDecimals = 18;
+constexpr int BinaryBytesPerLine = 32;
+
+// Fixed-point text with "." and at least 18 decimals; every digit the double needs to read back
+// exactly is written.
+QString floatText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0.0");
+    const DecimalDigits number = ShortestDecimalDigits(value);
+    const int count = static_cast<int>(number.digits.size());
+    const int decimals = std::max(MinimumFloatDecimals, count - number.exponent);
+    auto digitAt = [&](int index) {
+        return index >= 0 && index < count ? QLatin1Char(number.digits[index]) : QLatin1Char('0');
+    };
+    QString text = number.negative && !number.isZero() ? QStringLiteral("-") : QString();
+    if (number.exponent <= 0)
+        text += QLatin1Char('0');
+    for (int index = 0; index < number.exponent; ++index)
+        text += digitAt(index);
+    text += QLatin1Char('.');
+    for (int index = number.exponent; index < number.exponent + decimals; ++index)
+        text += digitAt(index);
+    return text;
+}
+
+bool isPlainCharacter(QChar c)
+{
+    return c.unicode() >= 32 && c.unicode() < 127;
+}
+
+// Printable ASCII in quotes (a quote doubled), every other character as #code.
+QString quotedText(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("''");
+    QString result;
+    bool inQuotes = false;
+    for (QChar c : text) {
+        if (isPlainCharacter(c)) {
+            if (!inQuotes)
+                result += QLatin1Char('\'');
+            inQuotes = true;
+            result += c == QLatin1Char('\'') ? QStringLiteral("''") : QString(c);
+        } else {
+            if (inQuotes)
+                result += QLatin1Char('\'');
+            inQuotes = false;
+            result += QLatin1Char('#') + QString::number(c.unicode());
+        }
+    }
+    if (inQuotes)
+        result += QLatin1Char('\'');
+    return result;
+}
+
+QString binaryText(const QByteArray &bytes, const QString &indent)
+{
+    QString text = QStringLiteral("{");
+    for (qsizetype start = 0; start < bytes.size(); start += BinaryBytesPerLine)
+        text += LineBreak + indent + QStringLiteral("  ")
+                + QString::fromLatin1(bytes.mid(start, BinaryBytesPerLine).toHex().toUpper());
+    return text + QStringLiteral("}");
+}
+
+QString valueText(const TComponentProperty &p, const QString &indent)
+{
+    switch (p.ValueKind) {
+    case TComponentProperty::Integer:
+        return QString::number(p.IntegerValue);
+    case TComponentProperty::Float:
+        return floatText(p.FloatValue);
+    case TComponentProperty::String:
+        return quotedText(p.Text);
+    case TComponentProperty::Identifier:
+        return p.Text;
+    case TComponentProperty::Binary:
+        return binaryText(p.Bytes, indent);
+    }
+    return QString();
+}
+} // namespace
+
+QString ComponentToText(const TComponentText &component)
+{
+    const QString indent = QStringLiteral("  ");
+    QString text = QStringLiteral("object ");
+    if (!component.ObjectName.isEmpty())
+        text += component.ObjectName + QStringLiteral(": ");
+    text += component.ClassName + LineBreak;
+    for (const TComponentProperty &p : component.Properties)
+        text += indent + p.Name + QStringLiteral(" = ") + valueText(p, indent) + LineBreak;
+    return text + QStringLiteral("end") + LineBreak;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+class TextFormParser
+{
+public:
+    explicit TextFormParser(const QString &text) : m_text(text) {}
+
+    std::optional<TComponentText> parse()
+    {
+        TComponentText component;
+        if (!keyword(QStringLiteral("object")))
+            return fail(QStringLiteral("\"object\" expected"));
+        const QString first = identifier();
+        if (first.isEmpty())
+            return fail(QStringLiteral("class name expected"));
+        if (symbol(QLatin1Char(':'))) {
+            component.ObjectName = first;
+            component.ClassName = identifier();
+            if (component.ClassName.isEmpty())
+                return fail(QStringLiteral("class name expected"));
+        } else {
+            component.ClassName = first;
+        }
+        while (!keyword(QStringLiteral("end"))) {
+            std::optional<TComponentProperty> p = property();
+            if (!p)
+                return std::nullopt;
+            component.Properties.push_back(*p);
+        }
+        skipBlanks();
+        if (m_pos < m_text.size())
+            return fail(QStringLiteral("text after \"end\""));
+        return component;
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    std::nullopt_t fail(const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = why + QStringLiteral(" at line ") + QString::number(lineAt(m_pos));
+        return std::nullopt;
+    }
+
+    bool failed(const QString &why)
+    {
+        fail(why);
+        return false;
+    }
+
+    int lineAt(qsizetype pos) const { return static_cast<int>(m_text.left(pos).count(QLatin1Char('\n'))) + 1; }
+
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && m_text.at(m_pos).isSpace())
+            ++m_pos;
+    }
+
+    QChar peek()
+    {
+        skipBlanks();
+        return m_pos < m_text.size() ? m_text.at(m_pos) : QChar();
+    }
+
+    bool symbol(QChar c)
+    {
+        if (peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    static bool isIdentifierStart(QChar c) { return (c.isLetter() && c.unicode() < 128) || c == QLatin1Char('_'); }
+    static bool isIdentifierPart(QChar c)
+    {
+        return isIdentifierStart(c) || (c.isDigit() && c.unicode() < 128) || c == QLatin1Char('.');
+    }
+
+    QString identifier()
+    {
+        if (!isIdentifierStart(peek()))
+            return QString();
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && isIdentifierPart(m_text.at(m_pos)))
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+
+    // Consumes the word when it stands next (any letter case).
+    bool keyword(const QString &word)
+    {
+        const qsizetype saved = m_pos;
+        if (identifier().compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+        m_pos = saved;
+        return false;
+    }
+
+    std::optional<TComponentProperty> property()
+    {
+        TComponentProperty p;
+        p.Name = identifier();
+        if (p.Name.isEmpty())
+            return fail(QStringLiteral("property name or \"end\" expected"));
+        if (!symbol(QLatin1Char('=')))
+            return fail(QStringLiteral("\"=\" expected"));
+        const QChar c = peek();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('#')) {
+            p.ValueKind = TComponentProperty::String;
+            return stringValue(p);
+        }
+        if (c == QLatin1Char('{')) {
+            p.ValueKind = TComponentProperty::Binary;
+            return binaryValue(p);
+        }
+        if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+'))
+            return numberValue(p);
+        p.ValueKind = TComponentProperty::Identifier;
+        p.Text = identifier();
+        if (p.Text.isEmpty())
+            return fail(QStringLiteral("value expected"));
+        return p;
+    }
+
+    std::optional<TComponentProperty> numberValue(TComponentProperty p)
+    {
+        const qsizetype start = m_pos;
+        ++m_pos; // sign or first digit
+        bool isFloat = false;
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text.at(m_pos);
+            const bool exponentSign = (c == QLatin1Char('-') || c == QLatin1Char('+'))
+                                      && (m_text.at(m_pos - 1) == QLatin1Char('e') || m_text.at(m_pos - 1) == QLatin1Char('E'));
+            if (c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E'))
+                isFloat = true;
+            else if (!(c.isDigit() && c.unicode() < 128) && !exponentSign)
+                break;
+            ++m_pos;
+        }
+        const QString token = m_text.mid(start, m_pos - start);
+        bool ok = false;
+        if (isFloat) {
+            p.ValueKind = TComponentProperty::Float;
+            p.FloatValue = token.toDouble(&ok);
+        } else {
+            p.ValueKind = TComponentProperty::Integer;
+            p.IntegerValue = token.toLongLong(&ok);
+        }
+        if (!ok)
+            return fail(QStringLiteral("\"") + token + QStringLiteral("\" is no number"));
+        return p;
+    }
+
+    // Pieces 'text' and #code follow one another; "+" joins pieces across lines.
+    std::optional<TComponentProperty> stringValue(TComponentProperty p)
+    {
+        for (;;) {
+            if (!stringPieces(p.Text))
+                return std::nullopt;
+            if (!symbol(QLatin1Char('+')))
+                return p;
+            const QChar next = peek();
+            if (next != QLatin1Char('\'') && next != QLatin1Char('#'))
+                return fail(QStringLiteral("text expected after \"+\""));
+        }
+    }
+
+    bool stringPieces(QString &text)
+    {
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text.at(m_pos);
+            if (c == QLatin1Char('\'')) {
+                if (!quotedPiece(text))
+                    return false;
+            } else if (c == QLatin1Char('#')) {
+                if (!codePiece(text))
+                    return false;
+            } else {
+                return true;
+            }
+        }
+        return true;
+    }
+
+    bool quotedPiece(QString &text)
+    {
+        ++m_pos;
+        for (;;) {
+            if (m_pos >= m_text.size() || m_text.at(m_pos) == QLatin1Char('\n'))
+                return failed(QStringLiteral("unterminated text"));
+            const QChar c = m_text.at(m_pos++);
+            if (c != QLatin1Char('\'')) {
+                text += c;
+            } else if (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('\'')) {
+                text += c;
+                ++m_pos;
+            } else {
+                return true;
+            }
+        }
+    }
+
+    bool codePiece(QString &text)
+    {
+        ++m_pos;
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text.at(m_pos).isDigit() && m_text.at(m_pos).unicode() < 128)
+            ++m_pos;
+        bool ok = false;
+        const uint code = m_text.mid(start, m_pos - start).toUInt(&ok);
+        if (!ok || code > 0xFFFF)
+            return failed(QStringLiteral("character code expected after \"#\""));
+        text += QChar(static_cast<char16_t>(code));
+        return true;
+    }
+
+    std::optional<TComponentProperty> binaryValue(TComponentProperty p)
+    {
+        ++m_pos; // "{"
+        QByteArray hex;
+        for (;;) {
+            if (m_pos >= m_text.size())
+                return fail(QStringLiteral("\"}\" expected"));
+            const QChar c = m_text.at(m_pos++);
+            if (c == QLatin1Char('}'))
+                break;
+            if (c.isSpace())
+                continue;
+            if (!isHexDigit(c))
+                return fail(QStringLiteral("hexadecimal digit expected"));
+            hex += static_cast<char>(c.unicode());
+        }
+        if (hex.size() % 2 != 0)
+            return fail(QStringLiteral("odd number of hexadecimal digits"));
+        p.Bytes = QByteArray::fromHex(hex);
+        return p;
+    }
+
+    static bool isHexDigit(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    }
+
+    const QString &m_text;
+    qsizetype m_pos = 0;
+    QString m_error;
+};
+} // namespace
+
+std::optional<TComponentText> ComponentFromText(const QString &text, QString *error)
+{
+    TextFormParser parser(text);
+    std::optional<TComponentText> component = parser.parse();
+    if (!component && error)
+        *error = parser.error();
+    return component;
+}

@@ -1,0 +1,179 @@
+#include "horses/horse.h"
+
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "foundation/xml_text.h"
+#include "horses/breeds.h"
+#include "horses/horse_owner_stable.h"
+#include "horses/horse_windows.h"
+
+#include <cmath>
+
+namespace {
+constexpr int WindowOffsetPerHorse = 20;
+}
+
+THorse::THorse(std::unique_ptr<THorseFeedPlan> feedList) : FeedList(std::move(feedList))
+{
+    Q_ASSERT(FeedList);
+}
+
+std::unique_ptr<THorse> THorse::CreateTest(std::unique_ptr<THorseFeedPlan> feedList)
+{
+    auto horse = std::make_unique<THorse>(std::move(feedList));
+    horse->HorseName = QStringLiteral("TestHorse");
+    horse->HorseOwner = QStringLiteral("TestOwner");
+    horse->Breed = TBreed::CreateTest();
+    horse->Data = TAnimalData::CreateTest();
+    horse->BodyWeights = TWeights::CreateTest();
+    horse->UserInfo = THorseUserInfo::CreateTest();
+    return horse;
+}
+
+bool THorse::IsAdult() const
+{
+    return Data.AnimalCategory != TAnimalCategory::acYoung;
+}
+
+bool THorse::IsActiveHorse() const
+{
+    return Data.FreeToRoam;
+}
+
+bool THorse::IsOnPasture() const
+{
+    return Data.HoursOnPasture > 0 && Data.HoursOnPasture <= 24
+           && (GetFirstPastureFeed() != nullptr || Data.UserDefPastureQualityFactor != 0);
+}
+
+bool THorse::IsTrained() const
+{
+    return !IsActiveHorse() && Data.UserDefWorkFactor > 0 && Data.UserDefWorkFactor < 2.5;
+}
+
+bool THorse::IsModelHorse() const
+{
+    return OwnerStablePtr && OwnerStablePtr->IsModelHorseStable();
+}
+
+bool THorse::HasQuarantine() const
+{
+    return Today() < FTreatmentList.HorseOKToStartDate;
+}
+
+bool THorse::HasMealInformation() const
+{
+    return FeedList->HasMealInformation();
+}
+
+int THorse::HullIndex() const
+{
+    const long long stored = std::llround(Data.BodyConditionFactor * 1000);
+    if (stored == 1050)
+        return 0;
+    if (stored == 950)
+        return 2;
+    return 1;
+}
+
+const TFeed *THorse::GetFirstPastureFeed() const
+{
+    return FeedList->GetFirstPastureFeed();
+}
+
+qint64 THorse::CheckSumNow() const
+{
+    return BodyWeights.CheckSum() + FeedList->CheckSum() + Data.CheckSumNow() + FDiaryStream.size()
+           + FHorseDescriptionStream.size() + FHorseOwnerInfoStream.size() + FHorseConditionStream.size()
+           + HorseName.size() + HorseOwner.size();
+}
+
+void THorse::CheckFeedListCompleteness(const std::function<bool(int feedID)> &isMissingFeed)
+{
+    FeedList->ClearFeedSelections();
+    FeedList->RemoveFeedsWhere(isMissingFeed);
+}
+
+void THorse::SyncToStableMealHours()
+{
+    if (OwnerStablePtr) {
+        NumberOfMeals = OwnerStablePtr->NumberOfMeals();
+        MealHours = OwnerStablePtr->MealHours();
+    }
+    FeedList->ResetMeals(NumberOfMeals);
+}
+
+void THorse::InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds)
+{
+    Breed.BloodType = TBloodType::btWarmBlood;
+    Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    Data.Sex = TSex::seFemale;
+    Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgNormal;
+    Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungZeroTraining;
+    Data.UserDefPastureQualityFactor = 1;
+    Data.BirthDate = Today() - 1825;
+    Data.HorseImageSource = THorseImageSource::hiCaveHorse;
+    Data.BodyConditionFactor = 1;
+    Data.GestationLength = 340;
+    const QString preselected = OwnerStablePtr ? OwnerStablePtr->PreselectedBreedName() : QString();
+    if (preselected.isEmpty())
+        return;
+    const TBreed *breed = userBreeds ? userBreeds->GetBreed(preselected) : nullptr;
+    if (!breed && breeds)
+        breed = breeds->GetBreed(preselected);
+    if (breed)
+        Breed.SetBreedValues(*breed);
+}
+
+void THorse::ShowfrmHorseInfo(HorseWindows &windows, const StableWindows *stableWindows)
+{
+    if (windows.IsHorseWindowOpen(*this)) {
+        windows.BringHorseWindowToFront(*this);
+        return;
+    }
+    std::optional<QPoint> topLeft;
+    if (OwnerStablePtr && stableWindows) {
+        if (const std::optional<QPoint> stable = stableWindows->NormalStableWindowPosition(*OwnerStablePtr)) {
+            const int offset = WindowOffsetPerHorse * OwnerStablePtr->VisibleHorseWindowCount();
+            topLeft = *stable + QPoint(offset, offset);
+        }
+    }
+    if (OwnerStablePtr && NumberOfMeals != OwnerStablePtr->NumberOfMeals())
+        SyncToStableMealHours();
+    windows.OpenHorseWindow(*this, topLeft);
+    ChecksumStart = CheckSumNow();
+}
+
+bool THorse::ShowfrmNewHorse(HorseWindows &windows)
+{
+    return windows.ShowNewHorseWizard(*this);
+}
+
+void THorse::ShowViewControlData(HorseWindows &windows)
+{
+    windows.ShowControlData(*this);
+}
+
+void THorse::ResetHorseObjectvalues(bool clearFeedList)
+{
+    if (!IsAdult()) {
+        ShowClassicMessage(TranslateText(QStringLiteral("NotAvailableTxt")) + QStringLiteral(": (")
+                           + TranslateText(QStringLiteral("YoungHorseTxt")) + QStringLiteral(")"));
+        return;
+    }
+    if (clearFeedList)
+        FeedList->Clear();
+    Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    Data.UserDefWorkFactor = 0;
+}
+
+void THorse::MealHoursAsXML(QStringList &lines, int indent) const
+{
+    XMLStringListElement(lines, MealHours, QStringLiteral("MealHours"), indent, QStringLiteral("Item"));
+}
+
+void THorse::LoadMealHoursFromXMLNode(const pugi::xml_node &node)
+{
+    XMLChildTexts(node, &MealHours);
+    NumberOfMeals = static_cast<int>(MealHours.size());
+}

@@ -1,0 +1,47 @@
+#include "horses/horse_date_rules.h"
+
+TDateTime YoungHorseBirthDateLimit()
+{
+    return Today() - 1095;
+}
+
+bool IsInvalidYoungHorseBirthDate(TDateTime date)
+{
+    return date <= YoungHorseBirthDateLimit() || date >= Now();
+}
+
+bool IsYoungHorseBirthDate(TDateTime date)
+{
+    return date > YoungHorseBirthDateLimit();
+}
+
+bool IsImplausibleMatingDate(TDateTime date)
+{
+    return date > Now() + 1 || date < Now() - 375;
+}
+
+bool IsImplausibleFoalingDate(TDateTime date)
+{
+    return date > Now() + 1 || date < Now() - 500;
+}
+
+bool IsMatingTooSoonAfterFoaling(TDateTime mating, TDateTime foaling)
+{
+    return mating <= foaling + 7;
+}
+
+TDateTime EarliestNewMatingDate(TDateTime foaling)
+{
+    return foaling + 8;
+}
+
+bool IsDateOrderValid(TDateTime a, TDateTime b)
+{
+    return a < b || (a == NoDate && b == NoDate);
+}
+
+bool IsDateWithinPeriod(TDateTime start, TDateTime end)
+{
+    const TDateTime today = Today();
+    return start <= today && today < end;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/vandrel_date.h"
+
+// The date rules the horse window checks its entries with. "Today" is the calendar day, "now" the
+// current moment, both from the program's clock.
+
+// Today - 1095 days: a horse born after it is young.
+TDateTime YoungHorseBirthDateLimit();
+// The day is on or before the limit, or not in the past.
+bool IsInvalidYoungHorseBirthDate(TDateTime date);
+bool IsYoungHorseBirthDate(TDateTime date);
+// More than a day ahead, or more than 375 (mating) or 500 (foaling) days ago.
+bool IsImplausibleMatingDate(TDateTime date);
+bool IsImplausibleFoalingDate(TDateTime date);
+// A mating within 7 days after the foaling.
+bool IsMatingTooSoonAfterFoaling(TDateTime mating, TDateTime foaling);
+// The foaling + 8 days.
+TDateTime EarliestNewMatingDate(TDateTime foaling);
+// A before B, or both unset.
+bool IsDateOrderValid(TDateTime a, TDateTime b);
+// start <= today < end
+bool IsDateWithinPeriod(TDateTime start, TDateTime end);

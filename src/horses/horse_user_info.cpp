@@ -1,0 +1,61 @@
+#include "horses/horse_user_info.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/xml_field_readers.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+namespace {
+
+void readList(const pugi::xml_node &node, const char *name, QStringList &list)
+{
+    if (const pugi::xml_node element = node.child(name))
+        XMLChildTexts(element, &list);
+}
+} // namespace
+
+THorseUserInfo THorseUserInfo::CreateTest()
+{
+    THorseUserInfo info;
+    info.slVaccinations << QStringLiteral("Vaccinations");
+    info.slShoeing << QStringLiteral("Shoeing");
+    info.slWorming << QStringLiteral("Worming");
+    info.slTrainingSessions << QStringLiteral("TrainingSessions");
+    info.slVetTreatments << QStringLiteral("VetTreatments");
+    info.NextShoeing = Today() + 20;
+    info.NextWorming = Today() + 30;
+    info.NextVaccination = Today() + 40;
+    info.FirstRacingDate = Today() - 10;
+    return info;
+}
+
+void THorseUserInfo::AsXML(QStringList &lines, int indent) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseUserInfo"));
+    lines << inner + XMLElement(QStringLiteral("NextShoeing"), DateToDDMMYYYY(NextShoeing));
+    lines << inner + XMLElement(QStringLiteral("NextWorming"), DateToDDMMYYYY(NextWorming));
+    lines << inner + XMLElement(QStringLiteral("NextVaccination"), DateToDDMMYYYY(NextVaccination));
+    lines << inner + XMLElement(QStringLiteral("FirstRacingDate"), DateToDDMMYYYY(FirstRacingDate));
+    const QString item = QStringLiteral("Item");
+    XMLStringListElement(lines, slVaccinations, QStringLiteral("Vaccinations"), indent + 2, item);
+    XMLStringListElement(lines, slShoeing, QStringLiteral("Shoeing"), indent + 2, item);
+    XMLStringListElement(lines, slWorming, QStringLiteral("Worming"), indent + 2, item);
+    XMLStringListElement(lines, slTrainingSessions, QStringLiteral("TrainingSessions"), indent + 2, item);
+    XMLStringListElement(lines, slVetTreatments, QStringLiteral("VetTreatments"), indent + 2, item);
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseUserInfo"));
+}
+
+void THorseUserInfo::LoadFromXMLNode(const pugi::xml_node &node)
+{
+    ReadXmlChildDate(node, "NextShoeing", NextShoeing);
+    ReadXmlChildDate(node, "NextWorming", NextWorming);
+    ReadXmlChildDate(node, "NextVaccination", NextVaccination);
+    ReadXmlChildDate(node, "FirstRacingDate", FirstRacingDate);
+    readList(node, "Vaccinations", slVaccinations);
+    readList(node, "Shoeing", slShoeing);
+    readList(node, "Worming", slWorming);
+    readList(node, "TrainingSessions", slTrainingSessions);
+    readList(node, "VetTreatments", slVetTreatments);
+}

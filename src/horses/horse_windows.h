@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPoint>
+#include <optional>
+
+class THorse;
+class THorseOwnerStable;
+
+// The horse's windows as the horse opens them. The horse-window layer implements this (the window
+// of a horse, its new-horse wizard and its control-data view, each with the main window as owner)
+// and keeps track of which horse has which window; tests use a fake.
+class HorseWindows
+{
+public:
+    virtual ~HorseWindows() = default;
+
+    virtual bool IsHorseWindowOpen(const THorse &horse) const = 0;
+    virtual void BringHorseWindowToFront(THorse &horse) = 0;
+    // Creates the horse window, places its top-left corner when a place is given, shows it and
+    // lets it set its caption from the horse.
+    virtual void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) = 0;
+    // Shows the new-horse wizard modally; true when the user accepted the new horse.
+    virtual bool ShowNewHorseWizard(THorse &horse) = 0;
+    // Shows the small control-data view of the horse, made once per horse.
+    virtual void ShowControlData(THorse &horse) = 0;
+};
+
+// The stable window as a horse window placement reads it.
+class StableWindows
+{
+public:
+    virtual ~StableWindows() = default;
+
+    // The top-left corner of the stable's window when it is visible in its normal window state;
+    // none otherwise.
+    virtual std::optional<QPoint> NormalStableWindowPosition(const THorseOwnerStable &stable) const = 0;
+};

@@ -1,0 +1,134 @@
+#include "horses/treatment.h"
+
+#include "foundation/base64_text.h"
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/number_text.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <cmath>
+
+namespace {
+qint64 dayNumber(TDateTime date)
+{
+    return static_cast<qint64>(std::trunc(date));
+}
+
+// The date of the element; 0 when it is missing or does not read.
+TDateTime readDate(const pugi::xml_node &node, const char *name)
+{
+    try {
+        return DDMMYYYYToDate(XmlChildText(node, name));
+    } catch (const EConvertError &) {
+        return NoDate;
+    }
+}
+} // namespace
+
+TDateTime TTreatment::InitialDonedate()
+{
+    return Today() + NotDoneMarkDays;
+}
+
+TTreatment::TTreatment() : PlannedDate(Today()), DoneDate(InitialDonedate()) {}
+
+void TTreatment::Initialize()
+{
+    TreatmentName.clear();
+    TreatmentType = TTreatmentType::ttVet;
+    PlannedDate = Today();
+    DoneDate = InitialDonedate();
+}
+
+void TTreatment::TransferValuesFromTreatment(const TTreatment &treatment)
+{
+    TreatmentType = treatment.TreatmentType;
+    PlannedDate = treatment.PlannedDate;
+    DoneDate = treatment.DoneDate;
+    TreatmentName = treatment.TreatmentName;
+    Notes = treatment.Notes;
+    Cost = treatment.Cost;
+}
+
+bool TTreatment::TreatmentDone() const
+{
+    return DoneDate <= Today() + DoneWithinDays;
+}
+
+int TTreatment::GetColorCode() const
+{
+    if (TreatmentDone())
+        return StatusDone;
+    const TDateTime today = Today();
+    if (PlannedDate < today)
+        return StatusOverdue;
+    if (PlannedDate < today + DoneWithinDays)
+        return StatusDueSoon;
+    return StatusLater;
+}
+
+qint64 TTreatment::CheckSum() const
+{
+    return TreatmentTypeTextKey(TreatmentType).size() + dayNumber(PlannedDate) + dayNumber(DoneDate)
+           + TreatmentName.size() + Notes.size();
+}
+
+QString TTreatment::Nodetext() const
+{
+    return ShortDateText(ShownDate()) + QStringLiteral(": ") + TreatmentName;
+}
+
+QString TTreatment::NodeTextExtended() const
+{
+    return ShortDateText(ShownDate()) + QStringLiteral(": ") + TreatmentTypeTextKey(TreatmentType)
+           + QStringLiteral(" - ") + TreatmentName;
+}
+
+QString TTreatment::GetHeaderText() const
+{
+    const QString when = TreatmentDone()
+                             ? TranslateText(QStringLiteral("DoneDateTxt")) + QStringLiteral(" ") + ShortDateText(DoneDate)
+                             : TranslateText(QStringLiteral("PlannedTxt")) + QStringLiteral(" ") + ShortDateText(PlannedDate);
+    return TreatmentTypeTextKey(TreatmentType) + QStringLiteral(", ") + LowerCaseFirstLetter(TreatmentName)
+           + QStringLiteral(". ") + when;
+}
+
+QString TTreatment::TestReport() const
+{
+    QString text = QStringList{QStringLiteral("Name = ") + TreatmentName,
+                               QStringLiteral("Type = ") + TreatmentTypeTextKey(TreatmentType),
+                               QStringLiteral("Planned = ") + ShortDateText(PlannedDate),
+                               QStringLiteral("Done = ") + ShortDateText(DoneDate),
+                               QStringLiteral("Notes = ") + Notes}
+                       .join(QStringLiteral("\r\n"));
+    AppendLineBreaks(text, 2);
+    return text;
+}
+
+void TTreatment::AsXML(QStringList &lines, int indent) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    const TDateTime doneDate = TreatmentDone() ? DoneDate : std::max(DoneDate, InitialDonedate());
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Treatment"));
+    lines << inner + XMLElement(QStringLiteral("TreatmentType"), TreatmentTypeCode(TreatmentType));
+    lines << inner + XMLElement(QStringLiteral("PlannedDate"), DateToDDMMYYYY(PlannedDate));
+    lines << inner + XMLElement(QStringLiteral("DoneDate"), DateToDDMMYYYY(doneDate));
+    lines << inner + XMLElement(QStringLiteral("TreatmentName"), TreatmentName);
+    lines << inner + XMLElement(QStringLiteral("Notes"), EncodeBase64Text(Notes));
+    lines << inner + XMLElement(QStringLiteral("Cost"), FloatToFixedText(Cost, 15, 2).trimmed());
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Treatment"));
+}
+
+void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode)
+{
+    TreatmentName = XmlChildText(treatmentNode, "TreatmentName");
+    TreatmentType = TreatmentTypeOfCode(XmlChildText(treatmentNode, "TreatmentType"));
+    PlannedDate = readDate(treatmentNode, "PlannedDate");
+    DoneDate = readDate(treatmentNode, "DoneDate");
+    Cost = TextToFloat(XmlChildText(treatmentNode, "Cost"));
+    Notes = DecodeBase64Text(XmlChildText(treatmentNode, "Notes"));
+}

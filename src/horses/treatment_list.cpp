@@ -1,0 +1,212 @@
+#include "horses/treatment_list.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+qint64 dayNumber(TDateTime date)
+{
+    return static_cast<qint64>(std::trunc(date));
+}
+
+constexpr int RootIcon = 26;
+} // namespace
+
+TTreatmentList::TTreatmentList() : HorseOKToStartDate(Today()) {}
+
+void TTreatmentList::Clear()
+{
+    FList.clear();
+}
+
+qint64 TTreatmentList::CheckSum() const
+{
+    qint64 sum = 0;
+    for (const auto &t : FList)
+        sum += t->CheckSum();
+    return sum;
+}
+
+TTreatment *TTreatmentList::AddTreatment(std::unique_ptr<TTreatment> treatment)
+{
+    FList.push_back(std::move(treatment));
+    return FList.back().get();
+}
+
+int TTreatmentList::RemoveTreatment(const TTreatment *treatment)
+{
+    const auto it = std::find_if(FList.begin(), FList.end(), [treatment](const auto &t) { return t.get() == treatment; });
+    if (it == FList.end())
+        return -1;
+    const int index = static_cast<int>(it - FList.begin());
+    if (SelectedTreatment == treatment)
+        SelectedTreatment = nullptr;
+    FList.erase(it);
+    return index;
+}
+
+TTreatment *TTreatmentList::GetTreatment(int index) const
+{
+    return index >= 0 && index < Count() ? FList[index].get() : nullptr;
+}
+
+void TTreatmentList::SetTreatment(int index, std::unique_ptr<TTreatment> value)
+{
+    if (index >= 0 && index < Count())
+        FList[index] = std::move(value);
+    else if (index >= Count())
+        AddTreatment(std::move(value));
+}
+
+void TTreatmentList::SortByPlannedDate()
+{
+    std::stable_sort(FList.begin(), FList.end(),
+                     [](const auto &a, const auto &b) { return dayNumber(a->PlannedDate) < dayNumber(b->PlannedDate); });
+}
+
+void TTreatmentList::SortByDoneDate()
+{
+    std::stable_sort(FList.begin(), FList.end(),
+                     [](const auto &a, const auto &b) { return dayNumber(a->DoneDate) < dayNumber(b->DoneDate); });
+}
+
+void TTreatmentList::SortAllPlannedBeforeDone()
+{
+    SortByPlannedDate();
+    const auto firstDone =
+        std::stable_partition(FList.begin(), FList.end(), [](const auto &t) { return !t->TreatmentDone(); });
+    std::stable_sort(firstDone, FList.end(),
+                     [](const auto &a, const auto &b) { return dayNumber(a->DoneDate) < dayNumber(b->DoneDate); });
+}
+
+bool TTreatmentList::HasTreatmentType(TTreatmentType type) const
+{
+    return std::any_of(FList.begin(), FList.end(), [type](const auto &t) { return t->TreatmentType == type; });
+}
+
+bool TTreatmentList::HasPlannedTreatmentType(TTreatmentType type) const
+{
+    return std::any_of(FList.begin(), FList.end(),
+                       [type](const auto &t) { return t->TreatmentType == type && !t->TreatmentDone(); });
+}
+
+bool TTreatmentList::HasDoneTreatmentType(TTreatmentType type) const
+{
+    return std::any_of(FList.begin(), FList.end(),
+                       [type](const auto &t) { return t->TreatmentType == type && t->TreatmentDone(); });
+}
+
+bool TTreatmentList::TreatmentPending() const
+{
+    return std::any_of(FList.begin(), FList.end(), [](const auto &t) { return !t->TreatmentDone(); });
+}
+
+TTreatment *TTreatmentList::FirstPendingTreatment()
+{
+    SortByPlannedDate();
+    const auto it = std::find_if(FList.begin(), FList.end(), [](const auto &t) { return !t->TreatmentDone(); });
+    return it == FList.end() ? nullptr : it->get();
+}
+
+TTreatment *TTreatmentList::FirstPendingTreatment(TTreatmentType type)
+{
+    SortByPlannedDate();
+    const auto it = std::find_if(FList.begin(), FList.end(),
+                                 [type](const auto &t) { return t->TreatmentType == type && !t->TreatmentDone(); });
+    return it == FList.end() ? nullptr : it->get();
+}
+
+bool TTreatmentList::TreatmentPlannedBeforeDate(TTreatmentType type, TDateTime beforeDate) const
+{
+    return std::any_of(FList.begin(), FList.end(), [&](const auto &t) {
+        return t->TreatmentType == type && !t->TreatmentDone() && t->PlannedDate <= beforeDate;
+    });
+}
+
+bool TTreatmentList::TreatmentActivityPlannedBeforeDate(TDateTime beforeDate) const
+{
+    if (HorseOKToStartDate <= beforeDate)
+        return true;
+    return std::any_of(FList.begin(), FList.end(),
+                       [&](const auto &t) { return !t->TreatmentDone() && t->PlannedDate <= beforeDate; });
+}
+
+TTreatmentTreeNode TTreatmentList::Generate_tvTreatments(bool showTreatmentTypes)
+{
+    auto treatmentNode = [](TTreatment *t) {
+        TTreatmentTreeNode node;
+        node.Text = t->Nodetext();
+        node.Icon = t->GetColorCode();
+        node.Treatment = t;
+        return node;
+    };
+    TTreatmentTreeNode root;
+    root.Icon = RootIcon;
+    if (!showTreatmentTypes) {
+        SortAllPlannedBeforeDone();
+        for (const auto &t : FList)
+            root.Children.push_back(treatmentNode(t.get()));
+        return root;
+    }
+    for (TTreatmentType type : AllTreatmentTypes) {
+        TTreatmentTreeNode typeNode;
+        typeNode.Text = TreatmentTypeTextKey(type);
+        typeNode.Icon = TreatmentTypeIcon(type);
+        typeNode.Type = type;
+        root.Children.push_back(typeNode);
+    }
+    for (const auto &t : FList) {
+        std::vector<TTreatmentTreeNode> &siblings = root.Children[static_cast<std::size_t>(t->TreatmentType)].Children;
+        const auto before = std::find_if(siblings.begin(), siblings.end(), [&](const TTreatmentTreeNode &n) {
+            return n.Treatment->PlannedDate <= t->PlannedDate;
+        });
+        siblings.insert(before, treatmentNode(t.get()));
+    }
+    return root;
+}
+
+void TTreatmentList::Asxml(QStringList &lines, int indent) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("TreatmentList"));
+    lines << inner + XMLElement(QStringLiteral("Name"), TreatmentListName);
+    lines << inner + XMLElement(QStringLiteral("OKToStartDate"), DateToDDMMYYYY(HorseOKToStartDate));
+    for (const auto &t : FList)
+        t->AsXML(lines, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("TreatmentList"));
+}
+
+void TTreatmentList::LoadFromXMLNode(const pugi::xml_node &treatmentListNode)
+{
+    if (!treatmentListNode.first_child())
+        return;
+    TreatmentListName = XmlChildText(treatmentListNode, "Name");
+    try {
+        HorseOKToStartDate = DDMMYYYYToDate(XmlChildText(treatmentListNode, "OKToStartDate"));
+    } catch (const EConvertError &) {
+    }
+    if (!treatmentListNode.child("Treatment"))
+        return;
+    SelectedTreatment = nullptr;
+    Clear();
+    for (const pugi::xml_node &node : treatmentListNode.children("Treatment")) {
+        auto treatment = std::make_unique<TTreatment>();
+        treatment->LoadFromXMLNode(node);
+        AddTreatment(std::move(treatment));
+    }
+}
+
+QString TTreatmentList::TreatmentsShortReport() const
+{
+    if (FList.empty())
+        return QStringLiteral("No treatments registered");
+    QString text;
+    for (int index = 0; index < Count(); ++index)
+        text += QStringLiteral("Node ") + QString::number(index) + QStringLiteral("  ") + FList[index]->TestReport();
+    return text;
+}

@@ -1,0 +1,39 @@
+#include "horses/vekt.h"
+
+#include "foundation/text_file.h"
+#include "horses/component_text_form.h"
+
+const QString TVekt::ClassName = QStringLiteral("TVekt");
+
+namespace {
+const QString DatoProperty = QStringLiteral("Dato");
+const QString VektProperty = QStringLiteral("Vekt");
+}
+
+OperationResult TVekt::writeToFile(const QString &fileName) const
+{
+    TComponentText component;
+    component.ClassName = ClassName;
+    component.Properties.push_back(TComponentProperty::floating(DatoProperty, IntDato));
+    component.Properties.push_back(TComponentProperty::floating(VektProperty, IntVekt));
+    return SaveBytesToFile(fileName, ComponentToText(component).toUtf8());
+}
+
+OperationResult TVekt::LoadfromFile(const QString &fileName)
+{
+    QString error;
+    const std::optional<QString> text = LoadUTF8TextFile(fileName, &error);
+    if (!text)
+        return OperationResult::failure(error);
+    const std::optional<TComponentText> component = ComponentFromText(*text, &error);
+    if (!component)
+        return OperationResult::failure(fileName + QStringLiteral(": ") + error);
+    if (component->ClassName != ClassName)
+        return OperationResult::failure(fileName + QStringLiteral(": ") + component->ClassName
+                                        + QStringLiteral(" is no ") + ClassName);
+    if (const TComponentProperty *dato = component->property(DatoProperty); dato && dato->number())
+        IntDato = *dato->number();
+    if (const TComponentProperty *vekt = component->property(VektProperty); vekt && vekt->number())
+        IntVekt = *vekt->number();
+    return OperationResult::success();
+}

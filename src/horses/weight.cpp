@@ -1,0 +1,57 @@
+#include "horses/weight.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/number_text.h"
+#include "foundation/short_date_text.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+void TWeight::AsXML(QStringList &lines, int indent) const
+{
+    lines << XMLIndent(indent + 2) + XMLTagOpen(QStringLiteral("Weight"))
+                 + XMLAttribute(QStringLiteral("Date"), DateToDDMMYYYY(Date))
+                 + XMLAttribute(QStringLiteral("Kg"), KgText())
+                 + XMLAttribute(QStringLiteral("RegBW"), QString::number(WeightRegistration)) + XMLEmptyTagClose();
+}
+
+QString TWeight::AsXML() const
+{
+    QStringList lines;
+    AsXML(lines, 0);
+    return lines.join(QString());
+}
+
+void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
+{
+    if (node.attribute("Date")) {
+        try {
+            Date = DDMMYYYYToDate(XmlAttributeText(node, "Date"));
+        } catch (const EConvertError &) {
+        }
+    }
+    if (node.attribute("Kg"))
+        Weight = TextToFloat(XmlAttributeText(node, "Kg"));
+    if (node.attribute("RegBW")) {
+        bool ok = false;
+        const int registration = XmlAttributeText(node, "RegBW").trimmed().toInt(&ok);
+        if (ok)
+            WeightRegistration = registration;
+    }
+}
+
+QString TWeight::KgText() const
+{
+    return FloatToFixedText(Weight, 4, 0).trimmed();
+}
+
+QString TWeight::DateKgText() const
+{
+    return ShortDateText(Date) + QStringLiteral(", ") + KgText() + QStringLiteral(" kg");
+}
+
+QString TWeight::ReportValues() const
+{
+    return QStringLiteral("Date = ") + ShortDateText(Date) + QStringLiteral("   Weight = ") + KgText()
+           + QStringLiteral(" kg   RegBW = ") + QString::number(WeightRegistration);
+}

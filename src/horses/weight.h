@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/vandrel_date.h"
+
+#include <QString>
+#include <QStringList>
+#include <pugixml.hpp>
+
+// One entry of a horse's body-weight log: the day, the weight in kg, and whether the weight was
+// registered (weighed or entered by the user, 1) or estimated by the program (0).
+class TWeight
+{
+public:
+    static constexpr int Estimated = 0;
+    static constexpr int Registered = 1;
+
+    TWeight() = default;
+    TWeight(double weight, TDateTime date) : Date(date), Weight(weight) {}
+    TWeight(int registration, double weight, TDateTime date)
+        : Date(date), Weight(weight), WeightRegistration(registration)
+    {
+    }
+
+    TDateTime Date = NoDate;
+    double Weight = 0.0;
+    int WeightRegistration = Estimated;
+
+    bool IsRegistered() const { return WeightRegistration == Registered; }
+
+    // Appends indent + 2 blanks and <Weight Date="dd/mm/yyyy" Kg="n" RegBW="r" />, the weight in
+    // whole kilograms.
+    void AsXML(QStringList &lines, int indent) const;
+    QString AsXML() const;
+    // Reads the attributes Date, Kg and RegBW, each on its own: one that is missing or unreadable
+    // leaves its field as it was.
+    void LoadFromXMLNode(const pugi::xml_node &node);
+
+    // "<short date>, <whole kg> kg"
+    QString DateKgText() const;
+    // "Date = <short date>   Weight = <whole kg> kg   RegBW = <registration>"
+    QString ReportValues() const;
+    // The weight in whole kilograms (at most 4 significant digits), as the log shows it.
+    QString KgText() const;
+};

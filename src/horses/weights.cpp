@@ -1,0 +1,149 @@
+#include "horses/weights.h"
+
+#include "foundation/xml_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+qint64 dayNumber(TDateTime date)
+{
+    return static_cast<qint64>(std::trunc(date));
+}
+} // namespace
+
+TWeights TWeights::CreateTest()
+{
+    TWeights weights;
+    weights.Add(TWeight::Registered, 50, Today() - 360);
+    weights.Add(TWeight::Estimated, 250, Today() - 1);
+    return weights;
+}
+
+void TWeights::Insert(int index, const TWeight &weight)
+{
+    const int position = std::clamp(index, 0, Count());
+    FList.insert(FList.begin() + position, weight);
+}
+
+void TWeights::InsertByDate(const TWeight &weight)
+{
+    const auto it = std::find_if(FList.begin(), FList.end(), [&](const TWeight &w) { return w.Date >= weight.Date; });
+    FList.insert(it, weight);
+}
+
+void TWeights::Delete(int index)
+{
+    if (index >= 0 && index < Count())
+        FList.erase(FList.begin() + index);
+}
+
+void TWeights::DeleteByDate(TDateTime date)
+{
+    std::erase_if(FList, [date](const TWeight &w) { return w.Date > date; });
+}
+
+TWeight *TWeights::GetWeight(int index)
+{
+    return index >= 0 && index < Count() ? &FList[index] : nullptr;
+}
+
+const TWeight *TWeights::GetWeight(int index) const
+{
+    return index >= 0 && index < Count() ? &FList[index] : nullptr;
+}
+
+void TWeights::SetWeight(int index, const TWeight &weight)
+{
+    if (TWeight *entry = GetWeight(index))
+        *entry = weight;
+    else if (index >= Count())
+        Add(weight);
+}
+
+const TWeight *TWeights::GetLast() const
+{
+    return FList.empty() ? nullptr : &FList.back();
+}
+
+QString TWeights::GetLastAsKgString() const
+{
+    return FList.empty() ? QStringLiteral("0") : FList.back().KgText() + QStringLiteral(" kg");
+}
+
+const TWeight *TWeights::MaxWeight() const
+{
+    const auto it = std::max_element(FList.begin(), FList.end(),
+                                     [](const TWeight &a, const TWeight &b) { return a.Weight < b.Weight; });
+    return it == FList.end() ? nullptr : &*it;
+}
+
+const TWeight *TWeights::GetLastRegisteredWeight() const
+{
+    for (auto it = FList.rbegin(); it != FList.rend(); ++it)
+        if (it->Weight > 0 && it->IsRegistered())
+            return &*it;
+    return nullptr;
+}
+
+int TWeights::RegisteredWeightsCount() const
+{
+    return static_cast<int>(std::count_if(FList.begin(), FList.end(), [](const TWeight &w) { return w.IsRegistered(); }));
+}
+
+void TWeights::RegisterAllWeights()
+{
+    for (TWeight &w : FList)
+        if (w.Weight > 0)
+            w.WeightRegistration = TWeight::Registered;
+}
+
+void TWeights::DeleteUnregisteredWeights()
+{
+    std::erase_if(FList, [](const TWeight &w) { return !w.IsRegistered(); });
+}
+
+void TWeights::SortByDate()
+{
+    std::stable_sort(FList.begin(), FList.end(),
+                     [](const TWeight &a, const TWeight &b) { return dayNumber(a.Date) < dayNumber(b.Date); });
+}
+
+qint64 TWeights::CheckSum() const
+{
+    qint64 sum = 0;
+    for (const TWeight &w : FList)
+        sum += static_cast<qint64>(std::trunc(w.Weight)) + dayNumber(w.Date);
+    return sum;
+}
+
+void TWeights::Asxml(QStringList &lines, int indent) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("BodyWeights"));
+    for (const TWeight &w : FList)
+        w.AsXML(lines, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("BodyWeights"));
+}
+
+void TWeights::LoadFromXMLNode(const pugi::xml_node &node)
+{
+    Clear();
+    for (const pugi::xml_node &child : node.children("Weight")) {
+        TWeight weight;
+        weight.LoadFromXMLNode(child);
+        Add(weight);
+    }
+}
+
+void TWeights::GetWeightsAsHTML(QStringList &lines) const
+{
+    for (const TWeight &w : FList)
+        lines << w.ReportValues();
+}
+
+QString TWeights::ReportAsXML() const
+{
+    QStringList lines{QStringLiteral("TWeights.ReportAsXML"), QString()};
+    Asxml(lines, 0);
+    return lines.join(QStringLiteral("\r\n"));
+}

@@ -1,0 +1,180 @@
+// The brand catalogue's files and downloads: the server's brand list, the local copy
+// "BrandsCollection.xml" and the company addresses of "brandurls.csv".
+#include "nutrition/brands.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/number_text.h"
+#include "foundation/http_client.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "foundation/text_encoding.h"
+#include "foundation/web_downloads.h"
+#include "foundation/web_service_urls.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QUrl>
+#include <cstring>
+
+namespace {
+QString errorInText(const QString &path)
+{
+    return QStringLiteral("Error in ") + path;
+}
+} // namespace
+
+void TBrands::readBrandElements(const pugi::xml_node &first, BrandMap &brands)
+{
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        auto brand = std::make_unique<TBrand>();
+        try {
+            brand->ReadFromXMLNode(node);
+        } catch (const EConvertError &error) {
+            ++FSkippedBrands;
+            qWarning().noquote() << "Brand skipped:" << error.message();
+            continue;
+        }
+        const int id = brand->BrandID;
+        if (!brands.emplace(id, std::move(brand)).second) {
+            ++FSkippedBrands;
+            qWarning().noquote() << "Brand skipped: the ID" << id << "occurs twice";
+        }
+    }
+}
+
+bool TBrands::takeOver(BrandMap &brands)
+{
+    if (brands.empty())
+        return false;
+    BrandDict.swap(brands);
+    return true;
+}
+
+bool TBrands::HasSavedCollectionFile() const
+{
+    return QFile::exists(CollFilePath());
+}
+
+bool TBrands::GetBrandListFromVarnok(HttpClient &client)
+{
+    const HttpResponse response = client.get(QUrl(BrandListURL()));
+    if (response.status == 0 || !response.error.isEmpty()) {
+        ShowClassicMessage(QStringLiteral("Http error: GetBrand list"));
+        return false;
+    }
+    if (response.status != 200) {
+        ShowClassicMessage(QStringLiteral("Vandrel server could not deliver updated Brand list\r\nCode = %1").arg(response.status));
+        return false;
+    }
+    const OperationResult saved =
+        SaveUTF8TextFile(VarnokBrandsXMLFileName(), QString::fromUtf8(response.body) + QStringLiteral("\r\n"));
+    if (!saved) {
+        ShowClassicMessage(saved.message);
+        return false;
+    }
+    return true;
+}
+
+OperationResult TBrands::LoadFromVarnokXMLFile()
+{
+    const QString path = VarnokBrandsXMLFileName();
+    if (!QFile::exists(path))
+        return OperationResult::failure(QStringLiteral("No brand list: ") + path);
+    FSkippedBrands = 0;
+    XmlDocument document;
+    if (!document.loadFile(path) || !document.hasDocumentElement("companylist")) {
+        const QString message = errorInText(path) + QStringLiteral("\r\n") + document.errorMessage();
+        ShowClassicMessage(message);
+        return OperationResult::failure(message);
+    }
+    BrandMap brands;
+    const pugi::xml_node first = document.documentElement().first_child();
+    if (std::strcmp(first.name(), "company") == 0) {
+        for (pugi::xml_node company = first; company; company = company.next_sibling())
+            readBrandElements(company.child("brand"), brands);
+    }
+    if (!takeOver(brands))
+        return OperationResult::failure(QStringLiteral("The brand list holds no brands: ") + path);
+    FLastUpdated = Now();
+    return OperationResult::success();
+}
+
+OperationResult TBrands::SaveToXMLFile() const
+{
+    QStringList lines{XMLDeclaration(), XMLStartTag(QStringLiteral("brandcollection"))};
+    for (const auto &[id, brand] : BrandDict) {
+        lines << brand->AsXML(2);
+        lines << QString();
+    }
+    lines << XMLEndTag(QStringLiteral("brandcollection"));
+    return SaveTextLines(CollFilePath(), lines);
+}
+
+OperationResult TBrands::LoadFromXMLFile()
+{
+    const QString path = CollFilePath();
+    if (!QFile::exists(path))
+        return OperationResult::failure(QStringLiteral("No local brand file: ") + path);
+    FSkippedBrands = 0;
+    XmlDocument document;
+    if (!document.loadFile(path) || !document.hasDocumentElement("brandcollection")) {
+        const QString message = errorInText(path) + QStringLiteral("\r\n") + document.errorMessage();
+        ShowClassicMessage(message);
+        return OperationResult::failure(message);
+    }
+    BrandMap brands;
+    const pugi::xml_node first = document.documentElement().first_child();
+    if (std::strcmp(first.name(), "brand") == 0)
+        readBrandElements(first, brands);
+    if (!takeOver(brands))
+        return OperationResult::failure(QStringLiteral("The brand file holds no brands: ") + path);
+    return OperationResult::success();
+}
+
+void TBrands::LoadBrandURLsFromResFile()
+{
+    const QString fileName = URLsFileName();
+    if (!QFile::exists(fileName)) {
+        const QString url = TPreferences::VarnokBrandURLs(QStringLiteral("brandurls.csv"));
+        if (URLAnswers200(url))
+            DownloadURLToFile(url, fileName);
+    }
+    const std::optional<QString> text = LoadUTF8TextFile(fileName);
+    if (!text)
+        return;
+    std::map<int, QString> addresses;
+    for (const QString &line : SplitTextLines(*text)) {
+        const qsizetype separator = line.indexOf(QLatin1Char('='));
+        const QString name = separator < 0 ? line : line.left(separator);
+        if (name.isEmpty())
+            continue;
+        try {
+            addresses.emplace(StrictIntegerOf(name), separator < 0 ? QString() : line.mid(separator + 1));
+        } catch (const EConvertError &error) {
+            qWarning().noquote() << "brandurls.csv: line skipped:" << error.message();
+        }
+    }
+    for (const auto &[id, address] : addresses) {
+        TBrand *brand = GetBrand(id);
+        if (brand && !address.isEmpty())
+            brand->BrandURL = address;
+    }
+}
+
+void TBrands::LoadBrandCatalogue(bool online, HttpClient *client)
+{
+    SetTempDirectory(TPreferences::TempFolder());
+    if (online && client && GetBrandListFromVarnok(*client) && LoadFromVarnokXMLFile()) {
+        if (const OperationResult saved = SaveToXMLFile(); !saved)
+            ShowClassicMessage(saved.message);
+        LoadBrandURLsFromResFile();
+        return;
+    }
+    if (HasSavedCollectionFile())
+        (void)LoadFromXMLFile();
+}

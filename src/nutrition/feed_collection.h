@@ -1,0 +1,199 @@
+#pragma once
+
+#include "foundation/http_client.h"
+#include "foundation/operation_result.h"
+#include "foundation/vandrel_date.h"
+#include "nutrition/feed.h"
+#include "nutrition/xml_child_element_scanner.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+
+class TBrands;
+
+// A set of feeds keyed by their feed ID (the feed's VarnokID): positive for the web service's
+// feeds, negative for the user's own (-1, -2, ...), 0 for no feed. The collection shares its feed
+// objects: a caller that took a feed out may keep using it after the collection let it go.
+//
+// Iteration follows the IDs in ascending order, so every list, file and copy comes out the same
+// for the same feeds.
+class TFeedCollection
+{
+public:
+    using FeedPtr = std::shared_ptr<TFeed>;
+    using FeedMap = std::map<int, FeedPtr>;
+
+    static constexpr const char *ProgramVersionText = "3.33";
+
+    explicit TFeedCollection(HttpClient *client = nullptr) : FNetHttpClient(client) {}
+
+    // Contents.
+    int Count() const { return int(FeedDict.size()); }
+    int UserFeedCount() const;
+    const FeedMap &Feeds() const { return FeedDict; }
+    // Adds the feed under the ID when the ID is absent; false (and the feed not stored) otherwise.
+    bool AddFeed(int id, FeedPtr feed);
+    void Removefeed(int id);
+    // Removes every feed and empties the report list and the feed orders.
+    void Clear();
+    bool HasFeed(int id) const;
+    // A feed's name equals the name ignoring case.
+    bool HasFeedNamed(const QString &name) const;
+    TFeed *GetFeed(int id) const;
+    FeedPtr GetFeedPtr(int id) const;
+    // The first feed whose name equals the name exactly; none when no feed has it (also when only
+    // the case differs).
+    TFeed *GetFeedNamed(const QString &name) const;
+    std::unique_ptr<TFeed> GetFeedCopy(int id) const;
+    // -1 for an empty collection, otherwise min(0, the smallest ID) - 1.
+    int GetFirstFreeUserFeedID() const;
+    // The name without its trailing digits ("MyFeedTxt" translated when nothing is left), followed
+    // by the smallest number from 1 that no feed's name has.
+    QString GetFirstFreeFeedName(const QString &name) const;
+    // The first feed of that template and origin, or none.
+    TFeed *GetTemplateFeed(TFeedTemplate feedTemplate, int country) const;
+    // The first feed of that template whose brand is "GENERIC" + the country, or none.
+    TFeed *GetGenericTemplateFeed(TFeedTemplate feedTemplate, int country, const TBrands &brands) const;
+    // The same for the user's requirements country and the brand catalogue of the run.
+    TFeed *GetTemplateFeed(TFeedTemplate feedTemplate) const;
+    // The first feed with exactly that name whose dry matter rounded to 2 decimals is the given one.
+    TFeed *FindMatchingUserFeed(const QString &name, double dryMatter) const;
+
+    // Lists, filled into the caller's list.
+    // Every feed name (the list is emptied first).
+    void GetFeedNameList(QStringList &list) const;
+    // "[<ID text>] <name>" per feed, added, then the list sorted.
+    void Get_ID_FeedNameList(QStringList &list) const;
+    // Every ID text, sorted (the list is emptied first).
+    void GetFeedIDList(QStringList &list) const;
+    void GetUserFeedIDList(QStringList &list) const;
+    // "<brand ID padded to 3 digits> <name>" per feed, added, then sorted.
+    void GetBrandIDFeedNameList(QStringList &list) const;
+    void GetBrandIDList(QStringList &list) const;
+    void GetFeedsWithBrandID(int brandID, QStringList &list) const;
+    // "Count = <n>".
+    QString ReportInfo() const;
+    // A sign character ("-" or "0") and the absolute value padded to 6 digits: "0000123", "-000005".
+    static QString IDText(int id);
+
+    // Basis of the values.
+    bool FeedsExpressedPerKgDM() const { return FFeedsExpressedPerKgDM; }
+    void SetFeedsExpressedPerKgDM(bool perKgDM) { FFeedsExpressedPerKgDM = perKgDM; }
+    // Per kg DM: every feed x dry matter / 100, and the collection becomes per kg feed.
+    void ExpressAllFeedValuesPerKGFeed();
+    // Copies of the donor's feeds whose IDs this collection lacks, put on this collection's basis.
+    void CopyUniqueFeedsFromDonorFeedCollection(const TFeedCollection &donor);
+
+    // Files (feed_collection_files.cpp).
+    QString CollFileName() const { return FCollFilename; }
+    void SetCollFileName(const QString &fileName) { FCollFilename = fileName; }
+    // The collection file: UTF-8 with byte-order mark; the declaration, " " CR, "<FeedCollection>",
+    // " " CR, then " " CR and the Feed element at indent 2 (lines joined by CR LF) per feed, and
+    // "</FeedCollection>" with nothing after it.
+    QByteArray CollectionFileBytes(bool userFeedsOnly) const;
+    // Writes every feed as it stands to the file. A failed write keeps the old file.
+    OperationResult SaveToNamedFileCleartext(const QString &fileName) const;
+    OperationResult SaveToFileClearText() const { return SaveToNamedFileCleartext(FCollFilename); }
+    OperationResult SaveToFile() const { return SaveToFileClearText(); }
+    // Writes only the feeds with a negative ID, per kg DM, to CollFileName.
+    OperationResult SaveUserFeedsToFile() const;
+    // Adds the feeds of the file (a repeated ID keeps the first). A file that does not parse or has
+    // another document element loads nothing and fails (told to the user unless tellUser is
+    // false); the collection is then as it was. Damaged fields of a feed are defaulted and reported
+    // in one message and in ReportList; a feed without a readable ID is skipped and counted
+    // (SkippedOnLoad).
+    OperationResult LoadFromFileClearText(const QString &fileName, const TBrands &brands, bool tellUser = true);
+    OperationResult LoadFromFile(const TBrands &brands) { return LoadFromFileClearText(FCollFilename, brands); }
+    bool HasSavedCollectionFile() const;
+    // The file exists and its text (without byte-order mark) begins with the XML declaration.
+    bool HasSavedEncryptedCollectionFile() const;
+    // The file parses and its document element is FeedCollection.
+    static bool IsFeedCollectionFile(const QString &fileName);
+    int SkippedOnLoad() const { return FSkippedOnLoad; }
+    // "<FeedCollection>" at indent, every Feed element at indent + 2, "</FeedCollection>".
+    void AsXML(QStringList &lines, int indent) const;
+    // Adds the Feed children of the node; problems as for the file.
+    QStringList LoadFromXMLNode(const pugi::xml_node &node, const TBrands &brands);
+
+    // Exports (feed_collection_exports.cpp).
+    // The CSV header lines and one line per feed, UTF-8 with byte-order mark.
+    OperationResult SaveAsCSVFile(const QString &fileName, bool useDMValues) const;
+    OperationResult SaveAsTVandrelXMLObjectXML(const QString &fileName) const;
+    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written.
+    int WriteIndividualXMLFeedFiles(const QString &folder) const;
+    void TestGetFeedTemplates(QStringList &lines) const;
+    TDateTime LastUpdated() const { return FLastUpdated; }
+    void SetLastUpdated(TDateTime value) { FLastUpdated = value; }
+
+    // Report lines about loading and updating.
+    QStringList ReportList;
+    // Pending feed orders during an update: "<ID>=<server time text>".
+    QStringList FeedOrderList;
+
+    // Synchronisation with the web service (feed_collection_sync.cpp). The requests go through the
+    // collection's HTTP client; the progress window shows what happens.
+    HttpClient *NetHttpClient() const { return FNetHttpClient; }
+    void SetNetHttpClient(HttpClient *client) { FNetHttpClient = client; }
+    // The whole update for the user: the wait for the server's feed cache, the feed orders with the
+    // withdrawal of feeds no longer offered, and the download of every ordered feed. True when feeds
+    // were ordered (and downloaded). When the web service cannot be reached or a reply breaks off
+    // (UpdateFailed), the collection is left exactly as it was before the update.
+    bool DownloadAuthorizedVarnokFeeds(int userID, const QString &userName, const TBrands &brands);
+    // GETs the cache state; true when the server answers 200, and true (after telling the user)
+    // when it cannot be reached, so that a wait ends. Empties the feed orders.
+    bool FeedCacheComplete(int userID);
+    // Makes the feed orders from the server's list of the user's feeds and removes the feeds the
+    // server withdrew (status 404). A malformed entry is skipped and counted.
+    void MakeFeedOrdersFromVarnok(int userID);
+    // Downloads every ordered feed and puts it in place of the feed of its ID.
+    void GetAndStoreVarnokFeedsForUser(int userID, const TBrands &brands);
+    // The feed of the ID from the web service, or none: a reply other than 200 and a record that
+    // cannot be read are counted as failed feeds; a request without a complete reply fails the
+    // update.
+    FeedPtr DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands);
+    QString FeedDownloadErrorText(int userID, int feedID) const;
+
+    // What the last update met.
+    bool UpdateFailed() const { return FUpdateFailed; }
+    int SkippedServerEntries() const { return FSkippedEntries; }
+    int FailedFeedDownloads() const { return int(FFailedFeeds.size()); }
+
+    // Hands the feeds over and leaves the collection empty; RestoreFeeds puts such feeds back.
+    FeedMap TakeFeeds();
+    void RestoreFeeds(FeedMap feeds) { FeedDict = std::move(feeds); }
+
+private:
+    // Reads the Feed elements from first on into feeds; the problems of damaged feeds are added.
+    void readFeedElements(const pugi::xml_node &first, const TBrands &brands, FeedMap &feeds, QStringList &problems);
+    // Adds the feed read from one element; false when it has no ID to be kept under.
+    bool keepReadFeed(FeedPtr feed, const QStringList &feedProblems, FeedMap &feeds, QStringList &problems);
+    void takeOverLoaded(FeedMap &feeds);
+    // Read a collection file into feeds; the message for the user when it cannot be read, else empty.
+    QString readFile(const QString &fileName, XmlChildElementScanner::Mode mode, const TBrands &brands, FeedMap &feeds,
+                     QStringList &problems);
+    QString readScannedFile(XmlChildElementScanner &scanner, const QString &fileName, const TBrands &brands,
+                            FeedMap &feeds, QStringList &problems);
+    QString readWholeFile(const QByteArray &text, const QString &fileName, const TBrands &brands, FeedMap &feeds,
+                          QStringList &problems);
+    void waitForFeedCache(int userID, const QString &userName);
+    void processServerFeedEntry(const pugi::xml_node &entry);
+    // The update cannot go on: the reason is kept for the one message at its end.
+    void failUpdate(const QString &reason);
+    void tellFailedFeeds();
+
+    FeedMap FeedDict;
+    QString FCollFilename;
+    TDateTime FLastUpdated = NoDate;
+    bool FFeedsExpressedPerKgDM = true;
+    HttpClient *FNetHttpClient = nullptr;
+    std::map<int, QString> FUserFeedNamesDictionary;
+    int FSkippedOnLoad = 0;
+    bool FFeedCacheComplete = false;
+    HttpResponse FResponse;
+    bool FHasResponse = false;
+    bool FUpdateFailed = false;
+    QString FUpdateFailure;
+    int FSkippedEntries = 0;
+    QStringList FFailedFeeds;
+};

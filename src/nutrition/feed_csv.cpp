@@ -1,0 +1,131 @@
+// Feeds as lines of a semicolon-separated file that spreadsheet programs open.
+#include "nutrition/feed.h"
+
+#include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
+#include "foundation/truth_and_letters.h"
+#include "nutrition/brand.h"
+#include "nutrition/brands.h"
+#include "nutrition/feed_csv_fields.h"
+#include "nutrition/nutrition_context.h"
+
+
+namespace {
+const QString Separator = QStringLiteral(";");
+
+QStringList allNutrients()
+{
+    QStringList names;
+    Nutrition().NutrientOrganizer.GetAllNutrientsSequence(names);
+    return names;
+}
+
+// The CSV reading of numbers: the first "," is read as ".", every character but "." and the digits
+// is dropped (a sign and an exponent with it), and what remains is read; 0 when it is no number.
+double lenientNumber(const QString &text)
+{
+    QString kept;
+    QString pointed = text.trimmed();
+    const qsizetype comma = pointed.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        pointed[comma] = QLatin1Char('.');
+    for (QChar c : pointed) {
+        if (c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            kept += c;
+    }
+    return TextToFloat(kept);
+}
+} // namespace
+
+void TFeed::CSV_ExcelFeedHeaders(QStringList &lines, bool useDMValues)
+{
+    lines.clear();
+    const QStringList nutrients = allNutrients();
+    QString names = QStringLiteral("FeedName;Brand;Distribution;Origin;FeedType;FeedURL;FeedNo;V_ID;Carotene;DryMatter;");
+    for (const QString &name : nutrients)
+        names += name + Separator;
+    lines << names + QStringLiteral("UserText");
+
+    const QString basis = useDMValues ? QStringLiteral("/kg DM") : QStringLiteral("/kg Feed");
+    QString units = useDMValues ? QStringLiteral("VALUES PER KG DM ->;;;;;;;;;g/kg;")
+                                : QStringLiteral("VALUES PER KG FEED ->;;;;;;;;;g/kg;");
+    for (const QString &name : nutrients)
+        units += Nutrition().NutrientOrganizer.GetUnit(name) + basis + Separator;
+    lines << units;
+}
+
+QString TFeed::FeedAsCSV() const
+{
+    QStringList fields{FeedName,
+                       BrandName,
+                       FeedSourceToStr(FeedSource),
+                       QString::number(Origin),
+                       FeedTypeToString(FeedType),
+                       FeedUrl,
+                       QString::number(FeedTemplateID(FeedTemplate)),
+                       QString::number(VarnokID),
+                       BoolToTrueFalse(CarotenRich),
+                       FloatToFixedText(DryMatter * 10, 15, 1)};
+    for (const QString &name : allNutrients())
+        fields << FloatToFixedText(GetNutrientValue(name), 5, 2);
+    fields << UserText;
+    QString line;
+    for (const QString &field : fields)
+        line += CSVField(field) + Separator;
+    return line;
+}
+
+QStringList TFeed::LoadFromStandardCSV(const QString &headerString, const QString &feedString, bool dmValuesUsed,
+                                       const TBrands &brands)
+{
+    QStringList problems;
+    const QStringList headers = SplitCSVLine(headerString);
+    const QStringList values = SplitCSVLine(feedString);
+    const QStringList nutrients = allNutrients();
+    QStringList seen;
+    for (qsizetype index = 0; index < std::min(headers.size(), values.size()); ++index) {
+        const QString key = headers.at(index).trimmed();
+        const QString value = values.at(index).trimmed();
+        if (seen.contains(key))
+            continue;
+        seen << key;
+        if (key == QLatin1String("FeedName")) {
+            FeedName = value;
+        } else if (key == QLatin1String("Brand")) {
+            BrandID = brands.GetBrandID(value);
+            BrandName = value;
+        } else if (key == QLatin1String("Distribution")) {
+            FeedSource = StrToFeedSource(value);
+        } else if (key == QLatin1String("FeedType")) {
+            FeedType = StringToFeedType(value);
+        } else if (key == QLatin1String("Origin") || key == QLatin1String("V_ID")) {
+            bool ok = false;
+            const int number = value.toInt(&ok);
+            if (!ok)
+                problems << key + QStringLiteral(": '") + value + QStringLiteral("' is not a valid integer value");
+            else
+                (key == QLatin1String("Origin") ? Origin : VarnokID) = number;
+        } else if (key == QLatin1String("FeedURL")) {
+            FeedUrl = value;
+        } else if (key == QLatin1String("FeedNo")) {
+            FeedTemplate = FeedTemplateOfText(value);
+        } else if (key == QLatin1String("Carotene")) {
+            CarotenRich = IsTrueText(value);
+        } else if (key == QLatin1String("UserText")) {
+            UserText = value;
+        } else if (key == QLatin1String("DryMatter")) {
+            DryMatter = lenientNumber(value) / 10;
+        } else if (nutrients.contains(key)) {
+            AddNutrient(TNutrient(key, TNutrientSource::nsAnalysed, lenientNumber(value)));
+        }
+    }
+    LastUpDated = Today();
+    if (!dmValuesUsed)
+        ExpressPerKGDM();
+    return problems;
+}
+
+void TFeed::LoadFromCustomCSV(const QString &, const QString &, const QString &, bool)
+{
+    ShowClassicMessage(QStringLiteral("TFeed.LoadFromCustomCSV is not updated. Needs complete overhaul"));
+}

@@ -1,0 +1,235 @@
+#include "nutrition/feed_system.h"
+
+#include "foundation/app_context.h"
+#include "foundation/countries.h"
+#include "foundation/file_size.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/progress_reporter.h"
+#include "foundation/shell_services.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/xml_file_load_error.h"
+#include "foundation/xml_text.h"
+#include "nutrition/brands.h"
+
+#include <QFile>
+
+namespace {
+constexpr int MaxPreviewNames = 30;
+
+HttpClient *contextClient()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->http : nullptr;
+}
+
+const ShellServices *shell()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->shell : nullptr;
+}
+} // namespace
+
+QString TFeedSystem::GlobalFeedFileName()
+{
+    return TPreferences::FeedsFolder() + QStringLiteral("GlobalFeedCollection.xml");
+}
+
+QString TFeedSystem::UserFeedFileName()
+{
+    return TPreferences::FeedsFolder() + QStringLiteral("UserFeedCollection.xml");
+}
+
+void TFeedSystem::prepare(std::unique_ptr<TFeedCollection> &collection, const QString &fileName) const
+{
+    if (!collection)
+        collection = std::make_unique<TFeedCollection>(contextClient());
+    collection->SetNetHttpClient(contextClient());
+    collection->SetFeedsExpressedPerKgDM(true);
+    collection->SetCollFileName(fileName);
+}
+
+void TFeedSystem::keepErrorCopy(const QString &fileName)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly))
+        (void)SaveBytesToFile(fileName + QStringLiteral("_Error"), file.readAll());
+}
+
+bool TFeedSystem::loadKeepingDamagedFile(TFeedCollection &collection, bool tellLoadedFromFile)
+{
+    const QString fileName = collection.CollFileName();
+    const OperationResult loaded = collection.LoadFromFileClearText(fileName, FBrands, false);
+    if (!loaded) {
+        ShowClassicMessage(XMLFileLoadError(fileName, loaded.message));
+        return !QFile::exists(fileName);
+    }
+    if (collection.SkippedOnLoad() > 0)
+        keepErrorCopy(fileName);
+    if (tellLoadedFromFile)
+        collection.ReportList << QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count());
+    return true;
+}
+
+bool TFeedSystem::LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok)
+{
+    prepare(GGlobalFeedCollection, GlobalFeedFileName());
+    TFeedCollection &global = *GGlobalFeedCollection;
+    global.Clear();
+    bool fileReplaceable = true;
+    if (global.HasSavedCollectionFile())
+        fileReplaceable = loadKeepingDamagedFile(global, global.HasSavedEncryptedCollectionFile());
+
+    const ShellServices *services = shell();
+    if (!services || !services->isOnline() || disableFeedUpdateFromVarnok)
+        return false;
+    const bool updateDone = UpdateFeedsFromServer();
+    if (!global.UpdateFailed() && fileReplaceable) {
+        global.ReportList << QStringLiteral("FeedCollection has %1 feeds AFTER VarnokUPDATE").arg(global.Count())
+                + QLatin1Char('\r') + FeedNamesPreview();
+        if (const OperationResult saved = global.SaveToFileClearText(); !saved)
+            ShowClassicMessage(saved.message);
+    }
+    if (Progress().IsVisible())
+        Progress().Hide();
+    return updateDone;
+}
+
+bool TFeedSystem::UpdateFeedsFromServer()
+{
+    if (!GGlobalFeedCollection)
+        prepare(GGlobalFeedCollection, GlobalFeedFileName());
+    ProgressReporter &progress = Progress();
+    progress.Init(TranslateText(QStringLiteral("UpdatingFeedsFromServerTxt")));
+    const ShellServices *services = shell();
+    const bool result = GGlobalFeedCollection->DownloadAuthorizedVarnokFeeds(
+        services ? services->webServiceUserID() : 0, services ? services->webServiceUserName() : QString(), FBrands);
+    progress.ReportTask(GuarantyFeedListName(TPreferences::ActiveCountry()) + QLatin1Char(' ')
+                        + LowerCaseFirstLetter(TranslateText(QStringLiteral("CompleteTxt"))) + QStringLiteral(": ")
+                        + QString::number(GGlobalFeedCollection->Count()) + QLatin1Char(' ')
+                        + TranslateText(QStringLiteral("GuarantyFeedsTxt")));
+    progress.JobDone();
+    return result;
+}
+
+bool TFeedSystem::UpdateAllFeedsFromServer()
+{
+    if (!GGlobalFeedCollection)
+        prepare(GGlobalFeedCollection, GlobalFeedFileName());
+    TFeedCollection &global = *GGlobalFeedCollection;
+    TFeedCollection::FeedMap before = global.TakeFeeds();
+    const bool result = UpdateFeedsFromServer();
+    if (global.UpdateFailed()) {
+        global.RestoreFeeds(std::move(before));
+    } else if (const OperationResult saved = global.SaveToFileClearText(); !saved) {
+        ShowClassicMessage(saved.message);
+    }
+    if (Progress().IsVisible())
+        Progress().Hide();
+    BuildMergedFeedCollection();
+    return result;
+}
+
+void TFeedSystem::LoadUserFeedCollection(bool &corrupt)
+{
+    prepare(GUserFeedCollection, UserFeedFileName());
+    corrupt = false;
+    FUserFileBlocked = false;
+    TFeedCollection &user = *GUserFeedCollection;
+    if (!user.HasSavedCollectionFile())
+        return;
+    if (!IsValidUserFeedFile(user.CollFileName())) {
+        corrupt = true;
+        FUserFileBlocked = true;
+        ShowCorruptUserFeedFileMessage();
+        return;
+    }
+    FUserFileBlocked = !loadKeepingDamagedFile(user, false);
+}
+
+void TFeedSystem::BuildMergedFeedCollection()
+{
+    if (GFeedCollection)
+        GFeedCollection->Clear();
+    else
+        GFeedCollection = std::make_unique<TFeedCollection>(contextClient());
+    GFeedCollection->SetFeedsExpressedPerKgDM(true);
+    if (GGlobalFeedCollection)
+        GFeedCollection->CopyUniqueFeedsFromDonorFeedCollection(*GGlobalFeedCollection);
+    if (GUserFeedCollection)
+        GFeedCollection->CopyUniqueFeedsFromDonorFeedCollection(*GUserFeedCollection);
+    GFeedCollection->ExpressAllFeedValuesPerKGFeed();
+}
+
+OperationResult TFeedSystem::SaveUserFeedsAndRefresh()
+{
+    OperationResult saved = OperationResult::success();
+    if (GUserFeedCollection) {
+        saved = FUserFileBlocked ? OperationResult::failure(QStringLiteral("The damaged file is kept: ")
+                                                            + GUserFeedCollection->CollFileName())
+                                 : GUserFeedCollection->SaveToFile();
+        if (!saved)
+            ShowClassicMessage(saved.message);
+    }
+    if (OnUserFeedsChanged)
+        OnUserFeedsChanged();
+    BuildMergedFeedCollection();
+    return saved;
+}
+
+OperationResult TFeedSystem::SaveUserFeedsAtShutDown() const
+{
+    if (!GUserFeedCollection)
+        return OperationResult::success();
+    if (FUserFileBlocked)
+        return OperationResult::failure(QStringLiteral("The damaged file is kept: ") + GUserFeedCollection->CollFileName());
+    return GUserFeedCollection->SaveUserFeedsToFile();
+}
+
+QString TFeedSystem::FeedNamesPreview() const
+{
+    QStringList names;
+    if (GGlobalFeedCollection)
+        GGlobalFeedCollection->GetFeedNameList(names);
+    if (names.size() > MaxPreviewNames) {
+        names = names.mid(0, MaxPreviewNames);
+        names << QStringLiteral("Feeds 30.... not shown");
+    }
+    return names.join(QStringLiteral("\r\n"));
+}
+
+bool TFeedSystem::IsValidUserFeedFile(const QString &fileName)
+{
+    if (FileSizeOf(fileName) == 0)
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    return text.contains(XMLDeclaration().toUtf8()) && text.contains("FeedCollection");
+}
+
+qint64 TFeedSystem::FileSizeOf(const QString &fileName)
+{
+    return FileSize64(fileName);
+}
+
+void TFeedSystem::ShowCorruptUserFeedFileMessage()
+{
+    const QString country = QString::number(TPreferences::ActiveCountry());
+    const QString file = QStringLiteral("/Save/Feeds/") + country + QStringLiteral("/UserFeedCollection.xml");
+    const QString text = QStringLiteral("Please replace the corrupted file now:\r\n\r\nVandrel3") + file
+        + QStringLiteral("\r\n\r\nwith the latest copy from your backup folder before continuing.\r\n"
+                         "You will find the file in your latest backup folder under\r\n")
+        + file
+        + QStringLiteral("\r\n\r\nDo not restart Vandrel until you have copied the backup file\r\n\r\n"
+                         "Contact Vandrel support for further explanations or help if needed.\r\n"
+                         "Vandrel will terminate when you press <")
+        + TranslateText(QStringLiteral("ContinueTxt"))
+        + QStringLiteral("> to avoid loosing database integrity\r\n"
+                         "Take a screenshot of this screen for reference before you continue!");
+    ContinueDialog(QStringLiteral("A serious data error detected. User intervention required"),
+                   QStringLiteral("Your file containing userdefined feeds appears to be corrupted"), text);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+#include "nutrition/feed_collection.h"
+
+#include <functional>
+#include <memory>
+
+class TBrands;
+
+// The three feed collections of the run and their start-up:
+// - GGlobalFeedCollection: the web service's feeds, per kg dry matter, "GlobalFeedCollection.xml";
+// - GUserFeedCollection: the user's own feeds (negative IDs), per kg dry matter,
+//   "UserFeedCollection.xml";
+// - GFeedCollection: the merged working collection, per kg feed, in which feed lists, supply totals
+//   and feed trees look up every feed; copies of the other two (the web service's feed where an ID
+//   is in both), never saved.
+// The collections are none until the user's data are loaded; the files lie in the feed folder of
+// the active country. Requests go through the HTTP client of the application context.
+class TFeedSystem
+{
+public:
+    explicit TFeedSystem(const TBrands &brands) : FBrands(brands) {}
+    TFeedSystem(const TFeedSystem &) = delete;
+    TFeedSystem &operator=(const TFeedSystem &) = delete;
+
+    std::unique_ptr<TFeedCollection> GGlobalFeedCollection;
+    std::unique_ptr<TFeedCollection> GUserFeedCollection;
+    std::unique_ptr<TFeedCollection> GFeedCollection;
+
+    // Called after the user's feeds were saved, so that the main window refills its own-feeds list.
+    std::function<void()> OnUserFeedsChanged;
+
+    // Builds the web-service collection from its file and, on line and unless feed updates are
+    // switched off, brings it up to date and saves it. A file that cannot be read is moved aside
+    // ("_Error" appended) and told, so that no save replaces it. An update that fails leaves the
+    // collection and its file as they were. The answer is the update's (VarnokUpdateDone).
+    bool LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok);
+    // Runs the update of the web-service collection inside the progress window.
+    bool UpdateFeedsFromServer();
+    // The feed-update command: every feed of the server is ordered anew; the file is replaced only
+    // when the update succeeded, otherwise the collection is as before. Then the merged rebuild.
+    bool UpdateAllFeedsFromServer();
+    // Builds the user's collection. corrupt is true when the file exists but fails the check (empty,
+    // without declaration or the word FeedCollection): the user is told, the file is left untouched
+    // and no save of the user's feeds will replace it; the shell then ends the program. A file that
+    // passes the check but cannot be read is moved aside ("_Error" appended) and told; the program
+    // goes on without those feeds and a later save writes a new file beside the kept one.
+    void LoadUserFeedCollection(bool &corrupt);
+    // Rebuilds the merged collection from fresh copies of the other two.
+    void BuildMergedFeedCollection();
+    // Saves the user's feeds, lets the main window refill its list, rebuilds the merged collection.
+    OperationResult SaveUserFeedsAndRefresh();
+    // The shut-down save of the user's feeds (per kg dry matter, negative IDs only); refused while
+    // the file that failed to load still lies under its name.
+    OperationResult SaveUserFeedsAtShutDown() const;
+    // The web-service feed names, one per line; after 30 the line "Feeds 30.... not shown".
+    QString FeedNamesPreview() const;
+
+    // False for a file of 0 bytes; otherwise true when its text contains the XML declaration and
+    // "FeedCollection".
+    static bool IsValidUserFeedFile(const QString &fileName);
+    static qint64 FileSizeOf(const QString &fileName);
+    static void ShowCorruptUserFeedFileMessage();
+
+    static QString GlobalFeedFileName();
+    static QString UserFeedFileName();
+
+private:
+    // Loads a collection file; a file that cannot be read is moved aside and told. False when the
+    // file failed to load and could not be moved aside.
+    bool loadKeepingDamagedFile(TFeedCollection &collection, bool tellLoadedFromFile);
+    // Keeps a copy of a file as "<file>_Error" (replacing an older one).
+    static void keepErrorCopy(const QString &fileName);
+    void prepare(std::unique_ptr<TFeedCollection> &collection, const QString &fileName) const;
+
+    const TBrands &FBrands;
+    bool FUserFileBlocked = false;
+};

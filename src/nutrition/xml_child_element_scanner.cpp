@@ -1,0 +1,254 @@
+#include "nutrition/xml_child_element_scanner.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <cstring>
+
+namespace {
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameEnd(char c)
+{
+    return isBlank(c) || c == '>' || c == '/';
+}
+
+// The encoding a declaration at the start of the text names; empty when it names none.
+QByteArray declaredEncoding(const QByteArray &text, qsizetype from)
+{
+    if (!text.mid(from, 5).startsWith("<?xml"))
+        return {};
+    const qsizetype end = text.indexOf("?>", from);
+    static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.mid(from, end < 0 ? 200 : end - from)));
+    return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray();
+}
+} // namespace
+
+XmlChildElementScanner::XmlChildElementScanner(QByteArray &text, Mode mode)
+    : m_text(text), m_data(text.data()), m_mode(mode), m_size(text.size())
+{
+    if (m_text.startsWith(Bom))
+        m_pos = 3;
+    else if (m_text.startsWith("\xFF\xFE") || m_text.startsWith("\xFE\xFF"))
+        m_canScan = false;
+    const QByteArray encoding = declaredEncoding(m_text, m_pos);
+    if (!encoding.isEmpty() && encoding != "UTF-8" && encoding != "UTF8")
+        m_canScan = false;
+}
+
+bool XmlChildElementScanner::fail(const QString &message, qsizetype at)
+{
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("%1 at offset %2").arg(message).arg(at);
+    m_done = true;
+    return false;
+}
+
+void XmlChildElementScanner::skipBlanks()
+{
+    while (m_pos < m_size && isBlank(m_data[m_pos]))
+        ++m_pos;
+}
+
+bool XmlChildElementScanner::skipPast(const char *terminator)
+{
+    const qsizetype found = m_text.indexOf(terminator, m_pos);
+    if (found < 0)
+        return fail(QStringLiteral("Unexpected end of file"), m_size);
+    m_pos = found + qsizetype(std::strlen(terminator));
+    return true;
+}
+
+bool XmlChildElementScanner::findTagStart()
+{
+    const void *found = m_pos < m_size ? std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos)) : nullptr;
+    m_pos = found ? static_cast<const char *>(found) - m_data : m_size;
+    return found != nullptr;
+}
+
+bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
+{
+    const qsizetype start = m_pos;
+    if (m_pos + 1 >= m_size)
+        return fail(QStringLiteral("Unexpected end of file"), m_size);
+    const QByteArrayView rest(m_data + m_pos, m_size - m_pos);
+    const char next = m_data[m_pos + 1];
+    kind = Markup::Other;
+    if (next == '!') {
+        if (rest.startsWith("<!--")) {
+            m_pos += 4;
+            return skipPast("-->");
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            kind = Markup::CData;
+            m_pos += 9;
+            return skipPast("]]>");
+        }
+        return fail(QStringLiteral("Document type declarations are not read here"), start);
+    }
+    if (next == '?') {
+        m_pos += 2;
+        return skipPast("?>");
+    }
+    const bool endTag = next == '/';
+    m_pos += endTag ? 2 : 1;
+    const qsizetype nameStart = m_pos;
+    while (m_pos < m_size && !isNameEnd(m_data[m_pos]))
+        ++m_pos;
+    name = QByteArrayView(m_data + nameStart, m_pos - nameStart);
+    if (name.isEmpty())
+        return fail(QStringLiteral("Start-element tag malformed"), start);
+    // The rest of the tag up to ">", stepping over quoted attribute values whole.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (unsigned char c : {'"', '\'', '<', '>'})
+            table[c] = true;
+        return table;
+    }();
+    for (;;) {
+        while (m_pos < m_size && !special[static_cast<unsigned char>(m_data[m_pos])])
+            ++m_pos;
+        if (m_pos >= m_size)
+            return fail(QStringLiteral("Unexpected end of file"), m_size);
+        const char c = m_data[m_pos];
+        if (c == '"' || c == '\'') {
+            const void *close = std::memchr(m_data + m_pos + 1, c, size_t(m_size - m_pos - 1));
+            if (!close)
+                return fail(QStringLiteral("Unexpected end of file"), m_size);
+            m_pos = static_cast<const char *>(close) - m_data + 1;
+            continue;
+        }
+        if (c == '<')
+            return fail(QStringLiteral("Start-element tag malformed"), m_pos);
+        kind = endTag ? Markup::EndTag : (m_data[m_pos - 1] == '/' ? Markup::EmptyTag : Markup::StartTag);
+        ++m_pos;
+        return true;
+    }
+}
+
+bool XmlChildElementScanner::readRoot()
+{
+    if (!m_canScan)
+        return fail(QStringLiteral("Not a UTF-8 document"), 0);
+    for (;;) {
+        skipBlanks();
+        if (m_pos >= m_size)
+            return fail(QStringLiteral("No document element found"), m_pos);
+        if (m_data[m_pos] != '<')
+            return fail(QStringLiteral("No document element found"), m_pos);
+        Markup kind;
+        QByteArrayView name;
+        if (!readMarkup(kind, name))
+            return false;
+        if (kind == Markup::StartTag || kind == Markup::EmptyTag) {
+            m_rootName = name.toByteArray();
+            m_rootEmpty = kind == Markup::EmptyTag;
+            return true;
+        }
+        if (kind == Markup::EndTag || kind == Markup::CData)
+            return fail(QStringLiteral("No document element found"), m_pos);
+    }
+}
+
+bool XmlChildElementScanner::readEpilogue()
+{
+    m_done = true;
+    for (;;) {
+        skipBlanks();
+        if (m_pos >= m_size)
+            return false;
+        Markup kind;
+        QByteArrayView name;
+        if (m_data[m_pos] != '<' || !readMarkup(kind, name) || kind != Markup::Other)
+            return fail(QStringLiteral("Content after the document element"), m_pos);
+    }
+}
+
+qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name) const
+{
+    const QByteArray endTag = "</" + name.toByteArray();
+    auto find = [&](qsizetype from) -> qsizetype {
+        if (from >= m_size)
+            return -1;
+        const void *found = memmem(m_data + from, size_t(m_size - from), endTag.constData(), size_t(endTag.size()));
+        return found ? static_cast<const char *>(found) - m_data : -1;
+    };
+    for (qsizetype at = find(m_pos); at >= 0; at = find(at + 1)) {
+        qsizetype after = at + endTag.size();
+        while (after < m_size && isBlank(m_data[after]))
+            ++after;
+        if (after < m_size && m_data[after] == '>')
+            return after + 1;
+    }
+    return -1;
+}
+
+bool XmlChildElementScanner::skipElementContent()
+{
+    int depth = 1;
+    while (depth > 0) {
+        if (!findTagStart())
+            return fail(QStringLiteral("Unexpected end of file"), m_size);
+        Markup inner;
+        QByteArrayView innerName;
+        if (!readMarkup(inner, innerName))
+            return false;
+        if (inner == Markup::StartTag)
+            ++depth;
+        else if (inner == Markup::EndTag)
+            --depth;
+    }
+    return true;
+}
+
+bool XmlChildElementScanner::parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result)
+{
+    result = m_child.load_buffer_inplace(m_data + start, size_t(end - start), pugi::parse_default, pugi::encoding_utf8);
+    return bool(result);
+}
+
+bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
+{
+    if (m_done)
+        return false;
+    if (m_rootEmpty)
+        return readEpilogue();
+    for (;;) {
+        const qsizetype textStart = m_pos;
+        if (!findTagStart())
+            return fail(QStringLiteral("Unexpected end of file"), textStart);
+        const qsizetype start = m_pos;
+        Markup kind;
+        QByteArrayView name;
+        if (!readMarkup(kind, name))
+            return false;
+        if (kind == Markup::EndTag) {
+            if (name != m_rootName)
+                return fail(QStringLiteral("Start-end tags mismatch"), start);
+            return readEpilogue();
+        }
+        if (kind == Markup::Other || kind == Markup::CData)
+            continue;
+        pugi::xml_parse_result result;
+        if (kind == Markup::StartTag && m_mode == Mode::Quick) {
+            // When the part up to the first end tag of the name parses, the element ends there: an
+            // end tag inside a comment, a CDATA section, a quoted value or a nested element of the
+            // same name would leave the part unfinished, and it would not parse.
+            const qsizetype likelyEnd = likelyElementEnd(name);
+            if (likelyEnd < 0)
+                return fail(QStringLiteral("Unexpected end of file"), m_size);
+            m_pos = likelyEnd;
+        } else if (kind == Markup::StartTag && !skipElementContent()) {
+            return false;
+        }
+        if (!parseChild(start, m_pos, result))
+            return fail(QString::fromUtf8(result.description()), start + qsizetype(result.offset));
+        element = m_child.document_element();
+        return true;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <pugixml.hpp>
+
+// Reads a large UTF-8 XML document one child element of the document element at a time, so that
+// only one child is ever held as a DOM: the scanner finds where each child element begins and ends
+// and parses just that part, in place (the text is changed where it was parsed).
+//
+// Two ways to find the end of a child:
+// - Careful: every tag, comment, CDATA section and quoted value on the way is read.
+// - Quick: the first end tag of the child's name is taken for its end. When that is not the end
+//   (an end tag inside a comment, a CDATA section, a quoted value or a nested element of the same
+//   name), the part does not parse and the scan fails, although the document may be sound: read it
+//   again carefully from a fresh copy of the text before reporting the failure. Together the parts are checked as
+// strictly as a parse of the whole document: a document that is cut short, has a damaged element
+// or closes its document element with another name fails.
+//
+// Documents in another encoding than UTF-8, or with a document type declaration, are not scanned
+// (canScan() is false); read those with XmlDocument.
+class XmlChildElementScanner
+{
+public:
+    enum class Mode { Careful, Quick };
+
+    // The scanner reads and changes text, which must outlive it.
+    explicit XmlChildElementScanner(QByteArray &text, Mode mode = Mode::Careful);
+
+    Mode mode() const { return m_mode; }
+
+    // False for a byte-order mark or declared encoding other than UTF-8.
+    bool canScan() const { return m_canScan; }
+    // Reads up to the start tag of the document element; false (with error()) when there is none.
+    bool readRoot();
+    QByteArray rootName() const { return m_rootName; }
+    // The next child element of the document element, parsed; false at the end of the document
+    // element and on an error (error() then says what and where). The element stays valid until
+    // the next call.
+    bool nextChild(pugi::xml_node &element);
+    // Empty while all went well.
+    QString error() const { return m_error; }
+
+private:
+    enum class Markup { StartTag, EmptyTag, EndTag, CData, Other };
+
+    bool fail(const QString &message, qsizetype at);
+    void skipBlanks();
+    // Reads the markup that begins at m_pos ("<"); false at a damaged or unfinished one.
+    bool readMarkup(Markup &kind, QByteArrayView &name);
+    // Moves to the next "<"; false at the end of the text.
+    bool findTagStart();
+    bool skipPast(const char *terminator);
+    // Reads text and markup up to the end of the document; false on anything but blanks, comments
+    // and processing instructions.
+    bool readEpilogue();
+    // Where an element whose start tag was just read most likely ends: after the first end tag of
+    // its name; -1 when there is none.
+    qsizetype likelyElementEnd(QByteArrayView name) const;
+    // Reads markup up to the end tag of the element whose start tag was just read.
+    bool skipElementContent();
+    // Parses text[start, end) in place as the current child element.
+    bool parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result);
+
+    QByteArray &m_text;
+    char *m_data;
+    Mode m_mode;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    bool m_canScan = true;
+    bool m_rootEmpty = false;
+    bool m_done = false;
+    QByteArray m_rootName;
+    QString m_error;
+    pugi::xml_document m_child;
+};

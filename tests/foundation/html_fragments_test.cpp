@@ -1,0 +1,65 @@
+#include "foundation/html_fragments.h"
+
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+namespace {
+struct PieceCase
+{
+    const char *name;
+    QString piece;
+    QString expected;
+};
+
+TEST(HtmlFragments, PiecesAreTheReportsOwnMarkup)
+{
+    const QString titleStart =
+        QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    const PieceCase cases[] = {
+        {"page end", HTMLPageEnd(), QStringLiteral("</body></html>")},
+        {"page end 2", HTMLPageEnd2(), QStringLiteral("</body></html>")},
+        {"frame start", HTMLFrameTableStart(),
+         QStringLiteral("<table table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                        "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")},
+        {"frame end", HTMLFrameTableEnd(), QStringLiteral("</table></tr></table>")},
+        {"header row", HTMLHeaderRowStart(), QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">")},
+        {"row end", HTMLRowEnd(), QStringLiteral("</tr>")},
+        {"title bar", HTMLTitleBar(QStringLiteral("L"), QStringLiteral("R")),
+         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>L</td><td align=\"right\"><font "
+                      "face=\"Arial\" size=\"3\"><b>R</td></tr></table>"},
+        {"title bar with rule", HTMLTitleBarWithRule(QStringLiteral("L"), QStringLiteral("R")),
+         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>L</td><td align=\"right\"><font "
+                      "face=\"Arial\" size=\"3\"><b>R</td></tr><tr><td colspan=\"2\"><hr size=\"2\" "
+                      "noshade></td></tr></table>"},
+        {"sized, not bold", HTMLTitleBarSized(QStringLiteral("L"), QStringLiteral("R"), 2, false),
+         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"2\">L</td><td align=\"right\"><font "
+                      "face=\"Arial\" size=\"3\">R</td></tr></table>"},
+        {"sized, bold", HTMLTitleBarSized(QStringLiteral("L"), QStringLiteral("R"), 4, true),
+         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"4\"><b>L</td><td align=\"right\"><font "
+                      "face=\"Arial\" size=\"3\"><b>R</td></tr></table>"},
+    };
+    for (const PieceCase &c : cases)
+        EXPECT_EQ(c.piece, c.expected) << c.name;
+}
+
+TEST(HtmlFragments, HeadHoldsTheStyleSheetAndOpensTheBody)
+{
+    EXPECT_EQ(HTMLPageHead(), HTMLHeadText);
+    EXPECT_TRUE(HTMLHeadText.startsWith(QStringLiteral("<html><head><meta http-equiv=\"Content-Type\"")));
+    EXPECT_TRUE(HTMLHeadText.contains(
+        QStringLiteral("\rtable {border: 1px solid #000000; background-color:#FFFFFF;}\r")));
+    EXPECT_TRUE(HTMLHeadText.endsWith(
+        QStringLiteral("<style type=\"text/css\"> P.breakhere </style></head>\r<body bgcolor=\"#FFFFFF\">")));
+    EXPECT_FALSE(HTMLHeadText.contains(QLatin1Char('\n')));
+}
+
+// A page written as UTF-8 without byte-order mark (mailed, pasted or opened by another program)
+// must be decoded as UTF-8 from its own declaration.
+TEST(HtmlFragments, PageDeclaresTheEncodingItIsWrittenIn)
+{
+    const QString page = HTMLPageHead() + QStringLiteral("Åse Ødegård – Fôr") + HTMLPageEnd();
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(page.toUtf8());
+    ASSERT_TRUE(decoder.isValid());
+    EXPECT_EQ(QString(decoder.decode(page.toUtf8())), page);
+}
+} // namespace

@@ -1,0 +1,24 @@
+#include "foundation/short_date_text.h"
+#include "support/scoped_locale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(ShortDateText, LocaleFormWithFourDigitYear)
+{
+    const TDateTime date = QDateToDateTime(QDate(2021, 3, 5));
+    const struct
+    {
+        QLocale locale;
+        QString text;
+    } cases[] = {
+        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), QStringLiteral("05.03.2021")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("05/03/2021")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("3/5/2021")},
+    };
+    for (const auto &c : cases) {
+        ScopedLocale locale(c.locale);
+        EXPECT_EQ(ShortDateText(date).toStdString(), c.text.toStdString()) << c.locale.name().toStdString();
+    }
+}
+} // namespace

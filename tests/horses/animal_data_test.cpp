@@ -1,0 +1,222 @@
+#include "foundation/clock.h"
+#include "foundation/xml_reader.h"
+#include "horses/animal_data.h"
+#include "support/scoped_locale.h"
+
+#include "qt_test_printers.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+const QDate TodayDate(2021, 6, 10);
+
+TDateTime day(int y, int m, int d)
+{
+    return QDateToDateTime(QDate(y, m, d));
+}
+
+TAnimalData readData(const QByteArray &xml, TAnimalData data = TAnimalData())
+{
+    XmlDocument document;
+    EXPECT_TRUE(document.loadText(xml)) << document.errorMessage().toStdString();
+    data.LoadFromXMLNode(document.documentElement());
+    return data;
+}
+
+// Every field set to a value other than its default.
+TAnimalData everyField()
+{
+    TAnimalData d;
+    d.BirthDate = day(2015, 4, 30);
+    d.MatingDate = day(2021, 2, 1);
+    d.PartusDate = day(2020, 3, 15);
+    d.GestationLength = 335;
+    d.BreedingPeriodStartDate = day(2021, 4, 1);
+    d.BreedingPeriodEndDate = day(2021, 8, 31);
+    d.Sex = TSex::seCastrate;
+    d.RegNo = QStringLiteral("NO-2015 & <007>");
+    d.FathersName = QStringLiteral("Mørkved \"Blesen\"");
+    d.MothersName = QStringLiteral("Åsa > Lyn");
+    d.AnimalCategory = TAnimalCategory::acBreedingMale;
+    d.WorkIntensity = TWorkIntensity::wiIntense;
+    d.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungMaxTraining;
+    d.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgAdvanced;
+    d.ExpectedAdultWeight = 1250;
+    d.MatchWeight = 1075;
+    d.ChestGirth = 0;
+    d.UserDefPastureQualityFactor = 0.5;
+    d.HoursOnPasture = 12;
+    d.UserDefMaintenanceEnergyFactor = 0.125;
+    d.UserDefWorkFactor = 0.3456;
+    d.FreeToRoam = true;
+    d.UserDefWeightGain = 0.875;
+    d.BodyConditionFactor = 0.95;
+    d.ImageFileName = QStringLiteral("bilder/Blesen & co.jpg");
+    d.HorseImageSource = THorseImageSource::hiUserHorse;
+    return d;
+}
+
+TEST(AnimalData, XmlRoundTripUnderEitherSeparator)
+{
+    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
+        ScopedLocale scoped(locale);
+        const TAnimalData written = everyField();
+        QStringList lines;
+        written.AsXML(lines, 4);
+        const QString decimal = locale.decimalPoint();
+        EXPECT_EQ(lines.first(), QStringLiteral("    <AnimalData>"));
+        EXPECT_EQ(lines.last(), QStringLiteral("    </AnimalData>"));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <RegNo>NO-2015 &amp; &lt;007&gt;</RegNo>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <Sex>Castrate</Sex>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <AnimalCategory>Stallion</AnimalCategory>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <YoungHorseWorkIntensity>Max</YoungHorseWorkIntensity>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <ImageSource>User</ImageSource>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <ExpectedAdultWeight>1250</ExpectedAdultWeight>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <MatchWeight>1075</MatchWeight>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <UserDefWorkFactor>0") + decimal + QStringLiteral("3456</UserDefWorkFactor>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <FreeToRoam>True</FreeToRoam>")));
+
+        const TAnimalData read = readData(lines.join(QStringLiteral("\r\n")).toUtf8());
+        EXPECT_EQ(read.BirthDate, written.BirthDate);
+        EXPECT_EQ(read.MatingDate, written.MatingDate);
+        EXPECT_EQ(read.PartusDate, written.PartusDate);
+        EXPECT_EQ(read.GestationLength, 335);
+        EXPECT_EQ(read.BreedingPeriodStartDate, written.BreedingPeriodStartDate);
+        EXPECT_EQ(read.BreedingPeriodEndDate, written.BreedingPeriodEndDate);
+        EXPECT_EQ(read.Sex, TSex::seCastrate);
+        EXPECT_EQ(read.RegNo, written.RegNo);
+        EXPECT_EQ(read.FathersName, written.FathersName);
+        EXPECT_EQ(read.MothersName, written.MothersName);
+        EXPECT_EQ(read.ImageFileName, written.ImageFileName);
+        EXPECT_EQ(read.HorseImageSource, THorseImageSource::hiUserHorse);
+        EXPECT_EQ(read.AnimalCategory, TAnimalCategory::acBreedingMale);
+        EXPECT_EQ(read.WorkIntensity, TWorkIntensity::wiIntense);
+        EXPECT_EQ(read.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungMaxTraining);
+        EXPECT_EQ(read.YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgAdvanced);
+        EXPECT_EQ(read.UserDefWeightGain, 0.875);
+        EXPECT_EQ(read.ExpectedAdultWeight, 1250);
+        EXPECT_EQ(read.MatchWeight, 1075);
+        EXPECT_EQ(read.UserDefMaintenanceEnergyFactor, 0.125);
+        EXPECT_EQ(read.UserDefWorkFactor, 0.3456);
+        EXPECT_EQ(read.BodyConditionFactor, 0.95);
+        EXPECT_EQ(read.HoursOnPasture, 12);
+        EXPECT_EQ(read.UserDefPastureQualityFactor, 0.5);
+        EXPECT_TRUE(read.FreeToRoam);
+        EXPECT_EQ(read.CheckSumNow(), written.CheckSumNow());
+    }
+}
+
+TEST(AnimalData, FactorsAreStoredAtTheirPrecision)
+{
+    ScopedLocale scoped(QLocale(QLocale::German, QLocale::Germany));
+    TAnimalData data;
+    data.UserDefMaintenanceEnergyFactor = 0.12345;
+    QStringList lines;
+    data.AsXML(lines, 0);
+    EXPECT_TRUE(lines.contains(QStringLiteral("  <UserDefEnergyFactor>0,123</UserDefEnergyFactor>")));
+    EXPECT_EQ(readData(lines.join(QString()).toUtf8()).UserDefMaintenanceEnergyFactor, 0.123);
+}
+
+TEST(AnimalData, EachElementIsReadOnItsOwn)
+{
+    TAnimalData before;
+    before.HoursOnPasture = 5;
+    before.FreeToRoam = true;
+    before.GestationLength = 340;
+    before.BirthDate = 1000;
+    before.ChestGirth = 7;
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        std::function<void(const TAnimalData &)> check;
+    } cases[] = {
+        {"hours round", "<HoursOnPasture>7,6</HoursOnPasture>", [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 8); }},
+        {"empty hours stay", "<HoursOnPasture> </HoursOnPasture>", [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 5); }},
+        {"huge hours stay in range", "<HoursOnPasture>1e30</HoursOnPasture>",
+         [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 1000000); }},
+        {"no FreeToRoam keeps the flag", "<Sex>Female</Sex>", [](const TAnimalData &d) {
+             EXPECT_TRUE(d.FreeToRoam);
+             EXPECT_EQ(d.Sex, TSex::seFemale);
+         }},
+        {"true with blanks", "<FreeToRoam>  true </FreeToRoam>", [](const TAnimalData &d) { EXPECT_TRUE(d.FreeToRoam); }},
+        {"TRUE", "<FreeToRoam>TRUE</FreeToRoam>", [](const TAnimalData &d) { EXPECT_TRUE(d.FreeToRoam); }},
+        {"1 is false", "<FreeToRoam>1</FreeToRoam>", [](const TAnimalData &d) { EXPECT_FALSE(d.FreeToRoam); }},
+        {"bad gestation length keeps it and reads on",
+         "<GestationLength>340 days</GestationLength><AnimalCategory>Pregnant</AnimalCategory><HoursOnPasture>3</HoursOnPasture>",
+         [](const TAnimalData &d) {
+             EXPECT_EQ(d.GestationLength, 340);
+             EXPECT_EQ(d.AnimalCategory, TAnimalCategory::acPregnant);
+             EXPECT_EQ(d.HoursOnPasture, 3);
+         }},
+        {"bad date keeps it", "<BirthDate>31/02/2020</BirthDate><MatingDate>01/03/2021</MatingDate>",
+         [](const TAnimalData &d) {
+             EXPECT_EQ(d.BirthDate, 1000);
+             EXPECT_EQ(d.MatingDate, day(2021, 3, 1));
+         }},
+        {"unknown names take the defaults", "<Sex>Gelding</Sex><AnimalCategory>Racing</AnimalCategory><ImageSource>x</ImageSource>",
+         [](const TAnimalData &d) {
+             EXPECT_EQ(d.Sex, TSex::seMale);
+             EXPECT_EQ(d.AnimalCategory, TAnimalCategory::acYoung);
+             EXPECT_EQ(d.HorseImageSource, THorseImageSource::hiCaveHorse);
+         }},
+        {"girth of web horses", "<Girth>182,5</Girth>", [](const TAnimalData &d) { EXPECT_EQ(d.ChestGirth, 182.5); }},
+        {"weights above 999 read whole", "<ExpectedAdultWeight>1250</ExpectedAdultWeight><MatchWeight>1.25E3</MatchWeight>",
+         [](const TAnimalData &d) {
+             EXPECT_EQ(d.ExpectedAdultWeight, 1250);
+             EXPECT_EQ(d.MatchWeight, 1250);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check(readData("<AnimalData>" + c.content + "</AnimalData>", before));
+    }
+}
+
+TEST(AnimalData, CheckSumCountsTheRequirementFields)
+{
+    const TAnimalData base = TAnimalData::CreateTest();
+    const qint64 sum = base.CheckSumNow();
+    const struct
+    {
+        const char *name;
+        std::function<void(TAnimalData &)> change;
+        bool counts;
+    } cases[] = {
+        {"match weight", [](TAnimalData &d) { d.MatchWeight = 600; }, false},
+        {"free roaming", [](TAnimalData &d) { d.FreeToRoam = !d.FreeToRoam; }, false},
+        {"breeding season", [](TAnimalData &d) { d.BreedingPeriodEndDate = 5000; }, false},
+        {"picture source", [](TAnimalData &d) { d.HorseImageSource = THorseImageSource::hiUserHorse; }, false},
+        {"registration number", [](TAnimalData &d) { d.RegNo = QStringLiteral("other"); }, false},
+        {"birth date", [](TAnimalData &d) { d.BirthDate += 1; }, true},
+        {"category", [](TAnimalData &d) { d.AnimalCategory = TAnimalCategory::acTraining; }, true},
+        {"maintenance factor by 0.1", [](TAnimalData &d) { d.UserDefMaintenanceEnergyFactor += 0.1; }, true},
+        {"hours on pasture", [](TAnimalData &d) { d.HoursOnPasture += 1; }, true},
+        {"picture file name", [](TAnimalData &d) { d.ImageFileName = QStringLiteral("a.jpg"); }, true},
+        {"gestation length", [](TAnimalData &d) { d.GestationLength += 1; }, true},
+        {"chest girth", [](TAnimalData &d) { d.ChestGirth += 1; }, true},
+    };
+    for (const auto &c : cases) {
+        TAnimalData changed = base;
+        c.change(changed);
+        EXPECT_EQ(changed.CheckSumNow() != sum, c.counts) << c.name;
+    }
+}
+
+TEST(AnimalData, NewAndTestValues)
+{
+    const TAnimalData fresh;
+    EXPECT_EQ(fresh.UserDefPastureQualityFactor, 1.0);
+    EXPECT_EQ(fresh.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungZeroTraining);
+    EXPECT_EQ(fresh.HorseImageSource, THorseImageSource::hiCaveHorse);
+    EXPECT_EQ(fresh.CheckSumNow(), 10);
+
+    FixedClock clock(QDateTime(TodayDate, QTime(12, 0)));
+    const TAnimalData test = TAnimalData::CreateTest();
+    EXPECT_EQ(test.BirthDate, QDateToDateTime(TodayDate) - 1825);
+    EXPECT_EQ(test.Sex, TSex::seFemale);
+    EXPECT_EQ(test.AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_EQ(test.HoursOnPasture, 10);
+}
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/clock.h"
+#include "horses/horse.h"
+
+#include "horse_fakes.h"
+
+#include <memory>
+
+// Horses for the tests of weights, quantities, requirements and status, on a fixed day: 1 March
+// 2023 (FixedToday). Dates are given as days before that day.
+inline const QDateTime FixedToday(QDate(2023, 3, 1), QTime(10, 30));
+
+inline TDateTime daysAgo(double days)
+{
+    return QDateToDateTime(FixedToday.date()) - days;
+}
+
+inline FakeFeedPlan *fakePlanOf(const THorse &horse)
+{
+    return static_cast<FakeFeedPlan *>(horse.FeedList.get());
+}
+
+inline TBreed warmbloodBreed()
+{
+    TBreed breed;
+    breed.GlobalName = QStringLiteral("Warmblood");
+    breed.MaleWeight = 600;
+    breed.FemaleWeight = 550;
+    breed.BloodType = TBloodType::btWarmBlood;
+    return breed;
+}
+
+// A warmblood mare of the given last weight at maintenance, eight years old, not active, no
+// factors of the user's own.
+inline std::unique_ptr<THorse> warmbloodMare(double weight = 500)
+{
+    auto horse = std::make_unique<THorse>(std::make_unique<FakeFeedPlan>());
+    horse->HorseName = QStringLiteral("Mare");
+    horse->Breed = warmbloodBreed();
+    horse->Data.Sex = TSex::seFemale;
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->Data.BirthDate = daysAgo(8 * 365);
+    horse->Data.GestationLength = 340;
+    horse->Data.BodyConditionFactor = 1;
+    horse->Data.UserDefPastureQualityFactor = 1;
+    horse->BodyWeights.Add(TWeight::Registered, weight, daysAgo(30));
+    return horse;
+}
+
+// A young warmblood born the given number of days ago, growing to 550 kg, with its first weights.
+inline std::unique_ptr<THorse> youngWarmblood(double ageInDays)
+{
+    auto horse = warmbloodMare();
+    horse->BodyWeights.Clear();
+    horse->Data.AnimalCategory = TAnimalCategory::acYoung;
+    horse->Data.BirthDate = daysAgo(ageInDays);
+    horse->Data.ExpectedAdultWeight = 550;
+    horse->InitializeYoungHorseBodyWeights();
+    return horse;
+}

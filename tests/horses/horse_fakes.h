@@ -1,0 +1,138 @@
+#pragma once
+
+#include "horses/horse.h"
+#include "horses/horse_owner_stable.h"
+#include "horses/horse_windows.h"
+
+#include <QStringList>
+#include <map>
+#include <vector>
+
+// A feeding plan of feed IDs with their meal texts; records what the horse asks of it.
+class FakeFeedPlan : public THorseFeedPlan
+{
+public:
+    struct Line
+    {
+        int feedID = 0;
+        bool selected = false;
+        QStringList meals;
+        double mealAllocation = 0;
+    };
+
+    // What one feed of the ration supplies of one nutrient per day.
+    struct Supply
+    {
+        TFeedType type = TFeedType::hay;
+        QString nutrient;
+        double amount = 0;
+    };
+
+    std::vector<Line> lines;
+    std::vector<Supply> supplies;
+    qint64 checksum = 0;
+    const TFeed *pastureFeed = nullptr;
+
+    void supply(const QString &nutrient, double amount, TFeedType type = TFeedType::hay)
+    {
+        supplies.push_back(Supply{type, nutrient, amount});
+    }
+
+    qint64 CheckSum() const override { return checksum; }
+    int Count() const override { return static_cast<int>(lines.size()); }
+    void Clear() override { lines.clear(); }
+    void ClearFeedSelections() override
+    {
+        for (Line &line : lines)
+            line.selected = false;
+    }
+    void RemoveFeedsWhere(const std::function<bool(int)> &isMissing) override
+    {
+        std::erase_if(lines, [&](const Line &line) { return isMissing(line.feedID); });
+    }
+    void ResetMeals(int numberOfMeals) override
+    {
+        for (Line &line : lines) {
+            line.meals = QStringList();
+            for (int meal = 0; meal < numberOfMeals; ++meal)
+                line.meals << QStringLiteral("0");
+            line.mealAllocation = 0;
+        }
+    }
+    bool HasMealInformation() const override
+    {
+        return std::any_of(lines.begin(), lines.end(), [](const Line &line) { return line.mealAllocation > 0; });
+    }
+    const TFeed *GetFirstPastureFeed() const override { return pastureFeed; }
+    double TotalAmountOfNutrientGiven(const QString &nutrient) const override
+    {
+        return sum([&](const Supply &s) { return s.nutrient == nutrient; }, 1);
+    }
+    double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, const TFeedClass &feedClass) const override
+    {
+        return sum([&](const Supply &s) { return s.nutrient == nutrient && feedClass.contains(s.type); }, 1);
+    }
+    double GetTrueIron() const override
+    {
+        return sum([](const Supply &s) { return s.nutrient == QLatin1String("Iron"); }, 0.5);
+    }
+
+private:
+    // The amounts of the supplies that count, those of roughage times the share.
+    double sum(const std::function<bool(const Supply &)> &counts, double roughageShare) const
+    {
+        double total = 0;
+        for (const Supply &s : supplies) {
+            if (counts(s))
+                total += s.amount * (RoughageFeeds.contains(s.type) ? roughageShare : 1);
+        }
+        return total;
+    }
+};
+
+class FakeOwnerStable : public THorseOwnerStable
+{
+public:
+    bool modelStable = false;
+    int meals = 0;
+    QStringList mealHours;
+    QString preselectedBreed;
+    int visibleHorseWindows = 0;
+
+    bool IsModelHorseStable() const override { return modelStable; }
+    int NumberOfMeals() const override { return meals; }
+    QStringList MealHours() const override { return mealHours; }
+    QString PreselectedBreedName() const override { return preselectedBreed; }
+    int VisibleHorseWindowCount() const override { return visibleHorseWindows; }
+};
+
+// Keeps which horses have an open window, and records every call.
+class FakeHorseWindows : public HorseWindows
+{
+public:
+    std::map<const THorse *, std::optional<QPoint>> open;
+    QStringList calls;
+    bool acceptNewHorse = false;
+
+    bool IsHorseWindowOpen(const THorse &horse) const override { return open.count(&horse) > 0; }
+    void BringHorseWindowToFront(THorse &horse) override { calls << QStringLiteral("front ") + horse.HorseName; }
+    void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) override
+    {
+        open[&horse] = topLeft;
+        calls << QStringLiteral("open ") + horse.HorseName;
+    }
+    bool ShowNewHorseWizard(THorse &horse) override
+    {
+        calls << QStringLiteral("wizard ") + horse.HorseName;
+        return acceptNewHorse;
+    }
+    void ShowControlData(THorse &horse) override { calls << QStringLiteral("control ") + horse.HorseName; }
+};
+
+class FakeStableWindows : public StableWindows
+{
+public:
+    std::optional<QPoint> position;
+
+    std::optional<QPoint> NormalStableWindowPosition(const THorseOwnerStable &) const override { return position; }
+};

@@ -1,0 +1,408 @@
+#include "foundation/clock.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+#include "horses/breeds.h"
+#include "horses/horse.h"
+#include "support/scoped_locale.h"
+#include "support/test_context.h"
+
+#include "horse_fakes.h"
+#include "qt_test_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QDate TodayDate(2021, 6, 10);
+
+TDateTime day(int y, int m, int d)
+{
+    return QDateToDateTime(QDate(y, m, d));
+}
+
+FakeFeedPlan *planOf(const THorse &horse)
+{
+    return static_cast<FakeFeedPlan *>(horse.FeedList.get());
+}
+
+std::unique_ptr<THorse> newHorse()
+{
+    return std::make_unique<THorse>(std::make_unique<FakeFeedPlan>());
+}
+
+std::unique_ptr<TTreatment> treatment(TTreatmentType type, const QString &name, TDateTime planned, TDateTime done)
+{
+    auto t = std::make_unique<TTreatment>();
+    t->TreatmentType = type;
+    t->TreatmentName = name;
+    t->PlannedDate = planned;
+    t->DoneDate = done;
+    t->Notes = QStringLiteral("Notat: «ta det rolig» & <hvile>");
+    t->Cost = 1450.5;
+    return t;
+}
+
+// A mare with every part filled in, texts holding "&", "<" and letters beyond ASCII.
+std::unique_ptr<THorse> bella()
+{
+    auto horse = newHorse();
+    horse->HorseName = QStringLiteral("Bella & <Rose> Ødegård");
+    horse->HorseOwner = QStringLiteral("Kari Nordmann");
+    horse->Breed.GlobalName = QStringLiteral("Fjord Horse");
+    horse->Breed.MaleWeight = 510;
+    horse->Breed.FemaleWeight = 465;
+    horse->Breed.BloodType = TBloodType::btColdBlood;
+    horse->Breed.AddAlias(47, QStringLiteral("Fjordhest & <N> – vestlandsk"));
+    horse->Data.BirthDate = day(2014, 5, 2);
+    horse->Data.Sex = TSex::seFemale;
+    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
+    horse->Data.MatingDate = day(2021, 3, 1);
+    horse->Data.GestationLength = 340;
+    horse->Data.RegNo = QStringLiteral("NO & <15>");
+    horse->Data.FathersName = QStringLiteral("Ørnulf");
+    horse->Data.HoursOnPasture = 8;
+    horse->Data.BodyConditionFactor = 1;
+    horse->Data.UserDefWorkFactor = 0.25;
+    horse->BodyWeights.Add(TWeight::Registered, 462, day(2021, 1, 5));
+    horse->BodyWeights.Add(TWeight::Registered, 470, day(2021, 4, 5));
+    horse->BodyWeights.Add(TWeight::Estimated, 478, day(2021, 6, 1));
+    horse->TreatmentList().TreatmentListName = QStringLiteral("Bella & co");
+    horse->TreatmentList().AddTreatment(treatment(TTreatmentType::ttVacc, QStringLiteral("Influensa & <tetanus>"),
+                                                  day(2021, 5, 1), day(2021, 5, 2)));
+    horse->TreatmentList().AddTreatment(treatment(TTreatmentType::ttWorm, QStringLiteral("Ormekur «Equest»"),
+                                                  day(2021, 7, 1), TTreatment::InitialDonedate()));
+    horse->UserInfo.NextShoeing = day(2021, 7, 15);
+    horse->UserInfo.slShoeing = QStringList{QStringLiteral("Sko & <brodder> på vinteren")};
+    horse->MealHours = QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
+    horse->NumberOfMeals = 3;
+    horse->FDiaryStream = QByteArray("{\\rtf1 Dagbok}");
+    horse->FHorseDescriptionStream = QStringLiteral("Snill og rolig").toUtf8();
+    horse->FHorseOwnerInfoStream = QByteArray("Kari, 900 00 000");
+    horse->FHorseConditionStream = QByteArray("God");
+    horse->FVaccinationsStream = QByteArray("Influensa");
+    FakeFeedPlan *plan = planOf(*horse);
+    plan->checksum = 1234;
+    plan->lines = {{101, true, {"1", "2", "1"}, 0.5}, {-3, false, {"0", "0", "4"}, 0}};
+    return horse;
+}
+
+class HorseTest : public ::testing::Test
+{
+protected:
+    FixedClock clock{QDateTime(TodayDate, QTime(10, 0))};
+    TestContext test;
+};
+
+TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
+{
+    const auto horse = bella();
+    const qint64 expected = horse->BodyWeights.CheckSum() + 1234 + horse->Data.CheckSumNow()
+                            + QByteArray("{\\rtf1 Dagbok}").size() + QStringLiteral("Snill og rolig").toUtf8().size()
+                            + QByteArray("Kari, 900 00 000").size() + QByteArray("God").size()
+                            + horse->HorseName.size() + horse->HorseOwner.size();
+    EXPECT_EQ(horse->CheckSumNow(), expected);
+
+    const struct
+    {
+        const char *name;
+        std::function<void(THorse &)> change;
+        qint64 difference;
+    } cases[] = {
+        {"owner one character longer", [](THorse &h) { h.HorseOwner += QLatin1Char('s'); }, 1},
+        {"name two characters shorter", [](THorse &h) { h.HorseName.chop(2); }, -2},
+        {"diary three bytes longer", [](THorse &h) { h.FDiaryStream += "abc"; }, 3},
+        {"condition text", [](THorse &h) { h.FHorseConditionStream = "Meget god"; }, 6},
+        {"feed plan", [](THorse &h) { planOf(h)->checksum += 5; }, 5},
+        {"a body weight", [](THorse &h) { h.BodyWeights.GetWeight(2)->Weight += 2; }, 2},
+        {"pasture hours", [](THorse &h) { h.Data.HoursOnPasture += 1; }, 10},
+        {"vaccination text", [](THorse &h) { h.FVaccinationsStream = "Influensa og tetanus"; }, 0},
+        {"shoeing, worming, vet and training texts",
+         [](THorse &h) {
+             h.FShoeingStream = "x";
+             h.FWormingStream = "x";
+             h.FVetStream = "x";
+             h.FTrainingSessionsStream = "x";
+         },
+         0},
+        {"breed", [](THorse &h) { h.Breed.FemaleWeight = 700; }, 0},
+        {"treatments", [](THorse &h) { h.TreatmentList().Clear(); }, 0},
+        {"meal hours", [](THorse &h) { h.MealHours << QStringLiteral("21:00"); }, 0},
+    };
+    for (const auto &c : cases) {
+        auto changed = bella();
+        c.change(*changed);
+        EXPECT_EQ(changed->CheckSumNow() - expected, c.difference) << c.name;
+    }
+}
+
+TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)
+{
+    ScopedLocale locale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    const auto written = bella();
+    QStringList lines{XMLStartTag(QStringLiteral("Horse"))};
+    written->Breed.AsXML(lines, 2);
+    written->Data.AsXML(lines, 2);
+    written->BodyWeights.Asxml(lines, 2);
+    written->UserInfo.AsXML(lines, 2);
+    written->TreatmentList().Asxml(lines, 2);
+    written->MealHoursAsXML(lines, 2);
+    lines << XMLEndTag(QStringLiteral("Horse"));
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8())) << document.errorMessage().toStdString();
+    const pugi::xml_node root = document.documentElement();
+
+    auto read = newHorse();
+    read->HorseName = written->HorseName;
+    read->HorseOwner = written->HorseOwner;
+    read->FDiaryStream = written->FDiaryStream;
+    read->FHorseDescriptionStream = written->FHorseDescriptionStream;
+    read->FHorseOwnerInfoStream = written->FHorseOwnerInfoStream;
+    read->FHorseConditionStream = written->FHorseConditionStream;
+    planOf(*read)->checksum = 1234;
+    EXPECT_TRUE(read->Breed.LoadFromXMLNode(root.child("Breed")));
+    read->Data.LoadFromXMLNode(root.child("AnimalData"));
+    read->BodyWeights.LoadFromXMLNode(root.child("BodyWeights"));
+    read->UserInfo.LoadFromXMLNode(root.child("HorseUserInfo"));
+    read->TreatmentList().LoadFromXMLNode(root.child("TreatmentList"));
+    read->LoadMealHoursFromXMLNode(root.child("MealHours"));
+
+    EXPECT_EQ(read->Breed.GlobalName, written->Breed.GlobalName);
+    EXPECT_EQ(read->Breed.Alias, written->Breed.Alias);
+    EXPECT_EQ(read->Breed.FemaleWeight, 465);
+    EXPECT_EQ(read->Data.RegNo, written->Data.RegNo);
+    EXPECT_EQ(read->Data.FathersName, written->Data.FathersName);
+    EXPECT_EQ(read->Data.AnimalCategory, TAnimalCategory::acPregnant);
+    EXPECT_EQ(read->Data.CheckSumNow(), written->Data.CheckSumNow());
+    EXPECT_EQ(read->BodyWeights.CheckSum(), written->BodyWeights.CheckSum());
+    EXPECT_EQ(read->BodyWeights.RegisteredWeightsCount(), 2);
+    EXPECT_EQ(read->UserInfo.slShoeing, written->UserInfo.slShoeing);
+    EXPECT_EQ(read->UserInfo.NextShoeing, written->UserInfo.NextShoeing);
+    EXPECT_EQ(read->TreatmentList().TreatmentListName, QStringLiteral("Bella & co"));
+    ASSERT_EQ(read->TreatmentList().Count(), 2);
+    EXPECT_EQ(read->TreatmentList().GetTreatment(0)->TreatmentName, QStringLiteral("Influensa & <tetanus>"));
+    EXPECT_EQ(read->TreatmentList().GetTreatment(1)->Notes, QStringLiteral("Notat: «ta det rolig» & <hvile>"));
+    EXPECT_EQ(read->TreatmentList().CheckSum(), written->TreatmentList().CheckSum());
+    EXPECT_EQ(read->MealHours, written->MealHours);
+    EXPECT_EQ(read->NumberOfMeals, 3);
+    EXPECT_EQ(read->CheckSumNow(), written->CheckSumNow());
+}
+
+TEST_F(HorseTest, StatusQuestions)
+{
+    const struct
+    {
+        int hours;
+        bool pastureFeed;
+        double quality;
+        bool onPasture;
+    } pasture[] = {
+        {0, true, 1, false},  {25, true, 1, false}, {24, false, 1, true}, {1, false, 0.5, true},
+        {10, true, 0, true},  {10, false, 0, false}, {-2, true, 1, false},
+    };
+    // Stands for a pasture feed of the plan; the horse only asks whether there is one.
+    const TFeed *someFeed = reinterpret_cast<const TFeed *>(&pasture);
+    for (const auto &c : pasture) {
+        auto horse = newHorse();
+        horse->Data.HoursOnPasture = c.hours;
+        horse->Data.UserDefPastureQualityFactor = c.quality;
+        planOf(*horse)->pastureFeed = c.pastureFeed ? someFeed : nullptr;
+        EXPECT_EQ(horse->IsOnPasture(), c.onPasture) << c.hours << " h, quality " << c.quality;
+    }
+
+    const struct
+    {
+        double factor;
+        int index;
+    } hull[] = {{1.05, 0}, {1.0500004, 0}, {1.04, 1}, {1.0, 1}, {0.95, 2}, {0.9504, 2}, {0.96, 1}, {0, 1}};
+    for (const auto &c : hull) {
+        auto horse = newHorse();
+        horse->Data.BodyConditionFactor = c.factor;
+        EXPECT_EQ(horse->HullIndex(), c.index) << c.factor;
+    }
+
+    auto horse = newHorse();
+    EXPECT_FALSE(horse->IsAdult());
+    horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+    EXPECT_TRUE(horse->IsAdult());
+    horse->Data.UserDefWorkFactor = 1.2;
+    EXPECT_TRUE(horse->IsTrained());
+    horse->Data.FreeToRoam = true;
+    EXPECT_TRUE(horse->IsActiveHorse());
+    EXPECT_FALSE(horse->IsTrained());
+    horse->Data.FreeToRoam = false;
+    horse->Data.UserDefWorkFactor = 2.5;
+    EXPECT_FALSE(horse->IsTrained());
+
+    EXPECT_FALSE(horse->HasQuarantine());
+    horse->TreatmentList().HorseOKToStartDate = Today() + 1;
+    EXPECT_TRUE(horse->HasQuarantine());
+
+    EXPECT_FALSE(horse->IsModelHorse());
+    FakeOwnerStable stable;
+    horse->OwnerStablePtr = &stable;
+    EXPECT_FALSE(horse->IsModelHorse());
+    stable.modelStable = true;
+    EXPECT_TRUE(horse->IsModelHorse());
+
+    EXPECT_FALSE(horse->HasMealInformation());
+    planOf(*horse)->lines = {{5, false, {}, 0.1}};
+    EXPECT_TRUE(horse->HasMealInformation());
+}
+
+TEST_F(HorseTest, FeedListCompletenessAndMealHours)
+{
+    auto horse = bella();
+    horse->CheckFeedListCompleteness([](int feedID) { return feedID == 0 || feedID == -3; });
+    ASSERT_EQ(planOf(*horse)->lines.size(), 1u);
+    EXPECT_EQ(planOf(*horse)->lines[0].feedID, 101);
+    EXPECT_FALSE(planOf(*horse)->lines[0].selected);
+
+    FakeOwnerStable stable;
+    stable.meals = 4;
+    stable.mealHours = QStringList{"06:00", "10:00", "14:00", "20:00"};
+    horse->OwnerStablePtr = &stable;
+    horse->SyncToStableMealHours();
+    EXPECT_EQ(horse->NumberOfMeals, 4);
+    EXPECT_EQ(horse->MealHours, stable.mealHours);
+    EXPECT_EQ(planOf(*horse)->lines[0].meals, (QStringList{"0", "0", "0", "0"}));
+    EXPECT_FALSE(horse->HasMealInformation());
+}
+
+TEST_F(HorseTest, OpeningTheHorseWindow)
+{
+    auto horse = bella();
+    FakeOwnerStable stable;
+    stable.meals = 4;
+    stable.mealHours = QStringList{"06:00", "10:00", "14:00", "20:00"};
+    stable.visibleHorseWindows = 2;
+    horse->OwnerStablePtr = &stable;
+    FakeStableWindows stableWindows;
+    stableWindows.position = QPoint(100, 50);
+    FakeHorseWindows windows;
+
+    horse->ShowfrmHorseInfo(windows, &stableWindows);
+    EXPECT_EQ(windows.calls, QStringList{QStringLiteral("open ") + horse->HorseName});
+    EXPECT_EQ(windows.open.at(horse.get()), QPoint(140, 90));
+    EXPECT_EQ(planOf(*horse)->lines[0].meals, (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(horse->ChecksumStart, horse->CheckSumNow());
+
+    // A second double-click brings the window forward and keeps the checksum of the first opening.
+    const qint64 start = horse->ChecksumStart;
+    horse->HorseOwner += QStringLiteral(" jr");
+    horse->ShowfrmHorseInfo(windows, &stableWindows);
+    EXPECT_EQ(windows.calls.last(), QStringLiteral("front ") + horse->HorseName);
+    EXPECT_EQ(windows.open.size(), 1u);
+    EXPECT_EQ(horse->ChecksumStart, start);
+}
+
+TEST_F(HorseTest, HorseWindowWithoutAVisibleStableWindowAndWithTheStablesMeals)
+{
+    auto horse = bella();
+    FakeOwnerStable stable;
+    stable.meals = 3;
+    horse->OwnerStablePtr = &stable;
+    FakeStableWindows hidden;
+    FakeHorseWindows windows;
+    horse->ShowfrmHorseInfo(windows, &hidden);
+    EXPECT_EQ(windows.open.at(horse.get()), std::nullopt);
+    EXPECT_EQ(planOf(*horse)->lines[0].meals, (QStringList{"1", "2", "1"}));
+    EXPECT_EQ(horse->MealHours.size(), 3);
+}
+
+TEST_F(HorseTest, WizardAndControlView)
+{
+    auto horse = bella();
+    FakeHorseWindows windows;
+    EXPECT_FALSE(horse->ShowfrmNewHorse(windows));
+    windows.acceptNewHorse = true;
+    EXPECT_TRUE(horse->ShowfrmNewHorse(windows));
+    horse->ShowViewControlData(windows);
+    EXPECT_EQ(windows.calls.last(), QStringLiteral("control ") + horse->HorseName);
+}
+
+TEST_F(HorseTest, NewHorseInAStable)
+{
+    TBreeds userBreeds;
+    TBreeds breeds;
+    auto own = std::make_unique<TBreed>();
+    own->GlobalName = QStringLiteral("Fjord Horse");
+    own->FemaleWeight = 430;
+    own->AddAlias(31, QStringLiteral("Fjordenpaard"));
+    own->AddAlias(44, QStringLiteral("Norwegian Fjord"));
+    userBreeds.AddBreed(std::move(own));
+    auto shipped = std::make_unique<TBreed>();
+    shipped->GlobalName = QStringLiteral("Fjord Horse");
+    shipped->FemaleWeight = 450;
+    breeds.AddBreed(std::move(shipped));
+    auto arab = std::make_unique<TBreed>();
+    arab->GlobalName = QStringLiteral("Arab");
+    arab->FemaleWeight = 400;
+    arab->BloodType = TBloodType::btFullBlood;
+    breeds.AddBreed(std::move(arab));
+
+    const struct
+    {
+        QString preselected;
+        QString breedName;
+        double femaleWeight;
+        TBloodType bloodType;
+    } cases[] = {
+        {QString(), QString(), 0, TBloodType::btWarmBlood},
+        {QStringLiteral("Fjord Horse"), QStringLiteral("Fjord Horse"), 430, TBloodType::btColdBlood},
+        {QStringLiteral("Arab"), QStringLiteral("Arab"), 400, TBloodType::btFullBlood},
+        {QStringLiteral("Unknown"), QString(), 0, TBloodType::btWarmBlood},
+    };
+    for (const auto &c : cases) {
+        FakeOwnerStable stable;
+        stable.preselectedBreed = c.preselected;
+        auto horse = newHorse();
+        horse->OwnerStablePtr = &stable;
+        horse->InitializeNewHorse(&userBreeds, &breeds);
+        EXPECT_EQ(horse->Breed.GlobalName, c.breedName) << c.preselected.toStdString();
+        EXPECT_EQ(horse->Breed.FemaleWeight, c.femaleWeight) << c.preselected.toStdString();
+        EXPECT_EQ(horse->Breed.BloodType, c.bloodType) << c.preselected.toStdString();
+        EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acMaintenance);
+        EXPECT_EQ(horse->Data.Sex, TSex::seFemale);
+        EXPECT_EQ(horse->Data.BirthDate, QDateToDateTime(TodayDate) - 1825);
+        EXPECT_EQ(horse->Data.GestationLength, 340);
+        EXPECT_EQ(horse->Data.BodyConditionFactor, 1.0);
+        EXPECT_EQ(horse->Data.UserDefPastureQualityFactor, 1.0);
+    }
+    FakeOwnerStable stable;
+    stable.preselectedBreed = QStringLiteral("Fjord Horse");
+    auto horse = newHorse();
+    horse->OwnerStablePtr = &stable;
+    horse->InitializeNewHorse(&userBreeds, &breeds);
+    EXPECT_EQ(horse->Breed.Alias.value(31), QStringLiteral("Norwegian Fjord"));
+}
+
+TEST_F(HorseTest, ResetRefusesYoungHorses)
+{
+    auto adult = bella();
+    adult->ResetHorseObjectvalues(true);
+    EXPECT_EQ(adult->Data.AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_EQ(adult->Data.UserDefWorkFactor, 0.0);
+    EXPECT_EQ(adult->FeedList->Count(), 0);
+
+    auto kept = bella();
+    kept->ResetHorseObjectvalues(false);
+    EXPECT_EQ(kept->FeedList->Count(), 2);
+
+    auto young = bella();
+    young->Data.AnimalCategory = TAnimalCategory::acYoung;
+    young->ResetHorseObjectvalues(true);
+    EXPECT_EQ(young->Data.AnimalCategory, TAnimalCategory::acYoung);
+    EXPECT_EQ(young->FeedList->Count(), 2);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NotAvailableTxt: (YoungHorseTxt)")));
+}
+
+TEST_F(HorseTest, TestHorse)
+{
+    const auto horse = THorse::CreateTest(std::make_unique<FakeFeedPlan>());
+    EXPECT_EQ(horse->HorseName, QStringLiteral("TestHorse"));
+    EXPECT_EQ(horse->HorseOwner, QStringLiteral("TestOwner"));
+    EXPECT_EQ(horse->Breed.GlobalName, QStringLiteral("TestBreed"));
+    EXPECT_EQ(horse->BodyWeights.Count(), 2);
+    EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_EQ(horse->UserInfo.slWorming, QStringList{QStringLiteral("Worming")});
+}
+} // namespace

@@ -1,0 +1,145 @@
+#include "feeds_test_support.h"
+
+#include "nutrition/brands.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_csv_fields.h"
+
+namespace {
+const T3EnergyObject DEMJ(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0);
+const T3ProteinObject CP(TProteinCalculationSystem::CP, 0);
+const QString Header = QStringLiteral(
+    "FeedName;Brand;Distribution;Origin;FeedType;FeedURL;FeedNo;V_ID;Carotene;DryMatter;Energy;Protein;Calcium;Sodium;"
+    "Selenium;Biotin;UserText");
+
+class FeedCSVTest : public FeedsTest
+{
+protected:
+    FeedCSVTest()
+    {
+        useNutrients(DEMJ, CP);
+        brands.AddBrand(12, std::make_unique<TBrand>(12, QStringLiteral("Oats & Co")));
+    }
+
+    TFeed oats() const
+    {
+        TFeed feed;
+        feed.FeedName = QStringLiteral("Oats; rolled");
+        feed.BrandName = QStringLiteral("Oats & Co");
+        feed.BrandID = 12;
+        feed.FeedSource = TFeedSource::guaranty;
+        feed.Origin = 44;
+        feed.FeedType = TFeedType::grain;
+        feed.FeedUrl = QStringLiteral("https://oats.example/");
+        feed.FeedTemplate = TFeedTemplate::TemplateFeed_HayEarlyCut;
+        feed.VarnokID = 101;
+        feed.CarotenRich = true;
+        feed.DryMatter = 87.5;
+        feed.UserText = QStringLiteral("Say \"oats\"");
+        feed.AddNutrient(TNutrient(QStringLiteral("Energy"), TNutrientSource::nsAnalysed, 12.5));
+        feed.AddNutrient(TNutrient(QStringLiteral("Calcium"), TNutrientSource::nsAnalysed, 1.25));
+        return feed;
+    }
+
+    TBrands brands;
+};
+} // namespace
+
+TEST_F(FeedCSVTest, HeaderLinesNameTheColumnsAndTheirUnits)
+{
+    QStringList lines{QStringLiteral("old")};
+    TFeed::CSV_ExcelFeedHeaders(lines, true);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), Header);
+    EXPECT_EQ(lines.at(1), QStringLiteral("VALUES PER KG DM ->;;;;;;;;;g/kg;MJ/kg DM;g/kg DM;g/kg DM;g/kg DM;mg/kg DM;mg/kg DM;"));
+    TFeed::CSV_ExcelFeedHeaders(lines, false);
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("VALUES PER KG FEED ->;;;;;;;;;g/kg;MJ/kg Feed;g/kg Feed;")));
+}
+
+TEST_F(FeedCSVTest, ADataLineReadsBackIntoTheSameFeed)
+{
+    const QString line = oats().FeedAsCSV();
+    EXPECT_EQ(line, QStringLiteral("\"Oats; rolled\";Oats & Co;Guaranty;44;Grain;https://oats.example/;100;101;True;875.0;"
+                                   "12.50;0.00;1.25;0.00;0.00;0.00;\"Say \"\"oats\"\"\";"));
+    TFeed back;
+    EXPECT_TRUE(back.LoadFromStandardCSV(Header, line, true, brands).isEmpty());
+    EXPECT_EQ(back.FeedName, QStringLiteral("Oats; rolled"));
+    EXPECT_EQ(back.BrandID, 12);
+    EXPECT_EQ(back.BrandName, QStringLiteral("Oats & Co"));
+    EXPECT_EQ(back.FeedType, TFeedType::grain);
+    EXPECT_EQ(back.FeedTemplate, TFeedTemplate::TemplateFeed_HayEarlyCut);
+    EXPECT_EQ(back.VarnokID, 101);
+    EXPECT_TRUE(back.CarotenRich);
+    EXPECT_DOUBLE_EQ(back.DryMatter, 87.5);
+    EXPECT_EQ(back.UserText, QStringLiteral("Say \"oats\""));
+    EXPECT_DOUBLE_EQ(back.GetStoredValue(QStringLiteral("Energy")), 12.5);
+    EXPECT_DOUBLE_EQ(back.GetStoredValue(QStringLiteral("Calcium")), 1.25);
+    EXPECT_EQ(back.NutrientCount(), 6);
+    EXPECT_EQ(back.LastUpDated, Today());
+}
+
+TEST_F(FeedCSVTest, NumbersAreReadLeniently)
+{
+    struct Case
+    {
+        const char *text;
+        double expected;
+    };
+    const Case table[] = {{"1,25", 1.25}, {"1.234,5", 0}, {"-3", 3}, {" 7.5 g ", 7.5}, {"abc", 0}, {"2e3", 23}};
+    for (const Case &c : table) {
+        TFeed feed;
+        feed.LoadFromStandardCSV(QStringLiteral("Calcium"), QLatin1String(c.text), true, brands);
+        EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), c.expected) << c.text;
+    }
+}
+
+TEST_F(FeedCSVTest, ColumnsPairByPosition)
+{
+    TFeed feed;
+    const QStringList problems =
+        feed.LoadFromStandardCSV(QStringLiteral("FeedName;Sodium ;Origin;Calcium;V_ID;Sodium"),
+                                 QStringLiteral("Hay;3;Norway;4"), true, brands);
+    EXPECT_EQ(feed.FeedName, QStringLiteral("Hay"));
+    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Sodium")), 3); // "Sodium " is Sodium; the second column does not count
+    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 4);
+    EXPECT_EQ(feed.VarnokID, 0); // no V_ID field in the data line
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().startsWith(QStringLiteral("Origin")));
+}
+
+TEST_F(FeedCSVTest, ValuesPerKgFeedArePutPerKgDryMatter)
+{
+    TFeed feed;
+    feed.LoadFromStandardCSV(QStringLiteral("DryMatter;Calcium;Selenium"), QStringLiteral("500.0;2;0.25"), false, brands);
+    EXPECT_DOUBLE_EQ(feed.DryMatter, 50);
+    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 4);
+    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Selenium")), 0.5);
+}
+
+TEST_F(FeedCSVTest, TheCustomFormIsNotOffered)
+{
+    TFeed feed = oats();
+    feed.LoadFromCustomCSV(QStringLiteral("x"), Header, QStringLiteral("Other"), true);
+    EXPECT_EQ(feed.FeedName, QStringLiteral("Oats; rolled"));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("TFeed.LoadFromCustomCSV is not updated. Needs complete overhaul")));
+}
+
+TEST_F(FeedCSVTest, TheCollectionExportHasTheHeadersAndOneLinePerFeed)
+{
+    TFeedCollection collection;
+    collection.AddFeed(101, std::make_shared<TFeed>(oats()));
+    const QString path = root.filePath(QStringLiteral("feeds.csv"));
+    ASSERT_TRUE(collection.SaveAsCSVFile(path, true));
+    const QByteArray bytes = root.read(QStringLiteral("feeds.csv"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" + Header.toUtf8() + "\r\nVALUES PER KG DM ->"));
+    EXPECT_TRUE(bytes.endsWith(oats().FeedAsCSV().toUtf8() + "\r\n"));
+}
+
+TEST(CSVFields, QuotedFieldsKeepTheirSeparators)
+{
+    EXPECT_EQ(CSVField(QStringLiteral("plain")), QStringLiteral("plain"));
+    EXPECT_EQ(CSVField(QStringLiteral("a;b")), QStringLiteral("\"a;b\""));
+    EXPECT_EQ(SplitCSVLine(QStringLiteral("a;\"b;\"\"c\"\"\";;d;")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b;\"c\""), QString(), QStringLiteral("d"), QString()}));
+    EXPECT_EQ(SplitCSVLine(QStringLiteral("x")), QStringList{QStringLiteral("x")});
+}

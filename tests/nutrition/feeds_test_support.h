@@ -1,0 +1,57 @@
+#pragma once
+
+#include "nutrition/nutrition_context.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+#include "support/test_tokens.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// The bytes of a file below tests/fixtures/feeds/.
+inline QByteArray FeedFixture(const QString &relative)
+{
+    QFile file(QDir(QStringLiteral(VANDREL_FIXTURES_DIR "/feeds")).filePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << relative.toStdString();
+    return file.readAll();
+}
+
+// A fresh application context whose folders lie below a temporary data root and whose web
+// service addresses are the test ones.
+class FeedsTest : public ::testing::Test
+{
+protected:
+    FeedsTest()
+    {
+        UseTempKnownFolders(test.context.folders, root);
+        UseTestWebService(test.context.webService);
+    }
+
+    // The nutrient organizer of tests/fixtures/feeds/ with "AllNutrients" active, and the user's
+    // outputs.
+    void useNutrients(const T3EnergyObject &energyOutput, const T3ProteinObject &proteinOutput)
+    {
+        NutritionContext &nutrition = Nutrition();
+        ASSERT_TRUE(nutrition.NutrientOrganizer.LoadfromXMLFile(
+            QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/NutrientOrganizer.xml")));
+        nutrition.NutrientOrganizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
+        nutrition.UserRequirementSetup.SetEnergyOutput(energyOutput);
+        nutrition.UserRequirementSetup.SetProteinOutput(proteinOutput);
+    }
+
+    // The data root's relative path of a file in the temporary folder.
+    static QString temp(const QString &name) { return QStringLiteral("My Documents/Vandrel3/Temp/") + name; }
+
+    TestContext test;
+    TempDataRoot root;
+};

@@ -1,0 +1,123 @@
+#include "platform/progress_window.h"
+#include "support/test_context.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList logLines(const TfrmProgress &window)
+{
+    QStringList lines;
+    const auto *log = window.findChild<QListWidget *>(QStringLiteral("lbLogg"));
+    for (int row = 0; row < log->count(); ++row)
+        lines << log->item(row)->text();
+    return lines;
+}
+
+QProgressBar *bar(const TfrmProgress &window)
+{
+    return window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+}
+
+QPushButton *closeButton(const TfrmProgress &window)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("btnClose"));
+}
+} // namespace
+
+TEST(ProgressWindow, TheLogShowsTheNewestLineOnTopAndCountsFromOneAfterInit)
+{
+    TestContext test;
+    TfrmProgress window;
+    window.Init(QStringLiteral("Loading"));
+    window.ReportTask(QStringLiteral("Loading feeds"));
+    window.ReportTask(QStringLiteral("Loading horses"));
+    window.ReportLogg(QStringLiteral("done"));
+
+    EXPECT_EQ(logLines(window),
+              (QStringList{QStringLiteral("3: done"), QStringLiteral("2: Loading horses"), QStringLiteral("1: Loading feeds")}));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblTask"))->text(), QStringLiteral("Loading horses"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Loading"));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblLogg"))->text(), QStringLiteral("ActionLogTxt"));
+
+    window.Init(QStringLiteral("Again"));
+    window.ReportTask(QStringLiteral("Second job"));
+    EXPECT_EQ(logLines(window), QStringList{QStringLiteral("1: Second job")});
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("lblTaskProgress"))->text().isEmpty());
+}
+
+TEST(ProgressWindow, JobDoneShowsCloseAndHidesTheBarUntilTheNextInit)
+{
+    TestContext test;
+    TfrmProgress window;
+    window.Init(QStringLiteral("Job"));
+    window.SetMax(10);
+    window.ReportProgress(4);
+    window.JobDone();
+    EXPECT_TRUE(closeButton(window)->isVisible());
+    EXPECT_FALSE(bar(window)->isVisible());
+
+    window.Init(QStringLiteral("Next"));
+    EXPECT_FALSE(closeButton(window)->isVisible());
+    EXPECT_TRUE(bar(window)->isVisible());
+    EXPECT_EQ(bar(window)->value(), 0);
+}
+
+TEST(ProgressWindow, APositionAboveTheMaximumLeavesTheBarFull)
+{
+    TestContext test;
+    TfrmProgress window;
+    window.Init(QStringLiteral("Job"));
+    window.SetMax(75);
+    window.ReportProgress(80);
+    EXPECT_EQ(bar(window)->value(), 75);
+    window.ReportProgress(12);
+    EXPECT_EQ(bar(window)->value(), 12);
+}
+
+TEST(ProgressWindow, ClosingOnlyHidesTheWindow)
+{
+    TestContext test;
+    TfrmProgress window;
+    window.Init(QStringLiteral("Job"));
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.IsVisible());
+    window.Init(QStringLiteral("Job"));
+    EXPECT_TRUE(window.IsVisible());
+}
+
+TEST(ProgressWindow, TheTimerCountsTicksWhileEnabled)
+{
+    TestContext test;
+    TfrmProgress window;
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("ProgressTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_TRUE(timer->isActive());
+    timer->setInterval(1);
+
+    window.SetProgressTimerCount(0);
+    window.WaitForTick();
+    window.WaitForTick();
+    EXPECT_GE(window.ProgressTimerCount(), 2);
+
+    window.SetTimerEnabled(false);
+    const int stopped = window.ProgressTimerCount();
+    window.WaitForTick(); // returns at once: nothing ticks any more
+    EXPECT_EQ(window.ProgressTimerCount(), stopped);
+}
+
+TEST(ProgressWindow, TheModelReachesTheInstalledWindow)
+{
+    TestContext test;
+    TfrmProgress window;
+    test.context.progress = &window;
+    Progress().Init(QStringLiteral("Through the context"));
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Through the context"));
+}
