@@ -38,6 +38,10 @@ public:
     // False without meal texts, else true when some slot is above 0.
     bool HasAllocatedMeals() const;
 
+    // Kilo x the value per kg feed of the nutrient of the feed feedID in the merged collection;
+    // 0 when the collection lacks the feed or the feed the nutrient.
+    double GetFeedNutrientAmount(int feedID, const QString &nutrient) const;
+
     // The whole part of Kilo + Price + sum(i x slot i-1, i = 1..10), wrapped to 32 bits.
     int CheckSumNow() const;
 

@@ -1,5 +1,7 @@
 #include "nutrition/feed_list.h"
 
+#include "nutrition/feed.h"
+
 #include <cstdint>
 
 TFeedList::TFeedList() : FLastUpdated(Now())
@@ -103,8 +105,11 @@ bool TFeedList::HasAllocatedMeals() const
 int TFeedList::CheckSumNow() const
 {
     std::uint32_t sum = std::uint32_t(Count());
-    for (const auto &[ID, line] : FeedListFeedDict)
+    for (const auto &[ID, line] : FeedListFeedDict) {
         sum += std::uint32_t(ID) + std::uint32_t(line.CheckSumNow());
+        if (const TFeed *feed = GetFeed(ID))
+            sum += std::uint32_t(feed->CheckSumNow());
+    }
     return int(sum);
 }
 

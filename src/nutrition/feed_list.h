@@ -12,13 +12,28 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
+class TBrand;
+class TFeed;
+class TFeedCollection;
+struct TFeedListEntry;
+
+// A brand as the brand filters show it: its display name and the brand.
+struct TBrandListEntry
+{
+    QString Name;
+    const TBrand *Brand = nullptr;
+};
+using TBrandList = std::vector<TBrandListEntry>;
 class TStable;
 
 // A ration or a catalogue of feeds: one line per feed ID with kilograms, price and meals. The list
-// never owns feeds: each line's feed is looked up in the merged working collection when it is
-// needed, so a list survives every rebuild of that collection. Lines are kept in ascending order of
-// feed ID, which is the order every "first" and "last" below refers to.
+// never owns feeds: each line's feed is looked up in the merged working collection (values per kg
+// feed) when it is needed, so a list survives every rebuild of that collection. A line whose feed
+// the collection lacks (or all lines, while there is no collection) stays in the list; each
+// operation says whether it skips such a line. Lines are kept in ascending order of feed ID, which
+// is the order every "first" and "last" below refers to.
 class TFeedList
 {
 public:
@@ -30,6 +45,9 @@ public:
     // type, last update), named source name + "-" + the translation of "CopyTxt". Selections and
     // the other kind flags are not copied; the source is not changed.
     static std::unique_ptr<TFeedList> CreateCopyFeedList(const TFeedList &source);
+    // "FeedListTest" with lines for the two smallest feed IDs from 0 up that the merged collection
+    // holds, each with Kilo = the ID and Price = ID x 2.5; fewer lines when it holds fewer.
+    static std::unique_ptr<TFeedList> CreateTest();
 
     TDateTime LastUpdated() const { return FLastUpdated; }
     void SetLastUpdated(TDateTime value) { FLastUpdated = value; }
@@ -57,6 +75,31 @@ public:
     // The lines in ascending order of feed ID.
     const std::map<int, TFeedInfo> &Lines() const { return FeedListFeedDict; }
 
+    // Lines and their feeds in the merged collection.
+    // The merged working collection; none before the user's feeds are loaded.
+    static TFeedCollection *MergedFeedCollection();
+    // The feed of the ID in the merged collection, or none.
+    static TFeed *GetFeed(int ID);
+    // The feed of the last line whose feed has exactly this name, or none.
+    TFeed *GetFeed(const QString &name) const;
+    // The last line whose feed has exactly this name, or none.
+    TFeedInfo *GetInfoByName(const QString &name);
+    // Removes the line of the merged collection's (first) feed of exactly this name.
+    void RemoveInfo(const QString &name);
+    void RemoveFeedsNotInFeedCollection();
+    // Appends the decimal IDs of the lines whose feed is missing, then sorts all of texts as text.
+    void ReportFeedsNotInFeedCollection(QStringList &texts) const;
+    // Empties the list and adds an empty line for every feed (every user feed) of the collection;
+    // nothing happens without a collection.
+    void RepresentFeedsInFeedCollection(const TFeedCollection *collection);
+    void RepresentUserFeedsInFeedCollection(const TFeedCollection *collection);
+    bool IsFeedNameDuplicated(const QString &name) const;
+    bool HasPastureFeed() const;
+    // The first line whose feed is a roughage; -2147483647 when there is none.
+    int GetFirstRoughageFeedID() const;
+    // The user's requirement setup as text.
+    static QString InfoStreng();
+
     // Selections (the flags double as working state of several operations, as each one says).
     void SelectAllFeeds();
     void ClearFeedSelections();
@@ -72,6 +115,87 @@ public:
     // Appends the decimal ID of every line.
     void GetFeedInfoIDsRawAsStringList(QStringList &texts) const;
 
+    // Selections by feed (feed_list_feed_selection.cpp); lines whose feed is missing are skipped
+    // unless said otherwise. A generic feed is one whose brand name contains "GENERIC".
+    // Selects every line whose feed has exactly this name.
+    void SelectFeed(const QString &feedName);
+    // Every line with a feed becomes selected exactly when its type is in the class of the number:
+    // 0 roughage, 1 concentrate and grain, 2 vitamin/mineral mix, 3 and 4 digestive and medical;
+    // any other number names no type.
+    void SelectAllFeedClassIdenticalFeeds(int feedClassID);
+    void AddSelectionOfFeedClassIdenticalFeeds(int feedClassID);
+    void SelectAllFeedTypeIdenticalFeeds(TFeedType feedType);
+    // Clears every flag, then selects the generic feeds of the type.
+    void SelectAllFeedTypeIdenticalGenericFeeds(TFeedType feedType);
+    // Additionally selects the lines whose feed has exactly that brand name / brand ID.
+    void SelectBrandedFeeds(const QString &brandName);
+    void SelectBrandedFeeds(int brandID);
+    int SelectedCount(TFeedType feedType) const;
+    void GetNamesOfSelectedFeedsAsStringList(QStringList &texts) const;
+    // Empty when nothing is selected; otherwise the names, each followed by CR LF.
+    QString GetNamesOfSelectedFeedsAsText() const;
+
+    // Ordered lists (feed_list_feed_orders.cpp). Every order ends in the feed ID, so two feeds of
+    // one name both appear, each in its place; the name lists follow the ID lists one to one.
+    // The feeds by type (enumeration order), then name.
+    std::vector<int> TypeSortedFeedIDs() const;
+    void GetFeedNamesTypeSortedAsStringList(QStringList &texts) const;
+    // Empties texts, then the IDs in that order: the order in which windows and reports show a
+    // list's feeds.
+    void GetFeedIDsTypeSortedAsStringList(QStringList &texts) const;
+    // The selected feeds grouped by brand in the order of GetBrandObjectsInStringList, each brand's
+    // feeds by name.
+    std::vector<int> SelectedFeedIDsBrandSorted() const;
+    void GetNamesOfSelectedFeedsBrandSortedAsStringList(QStringList &texts) const;
+    // The selected feeds by price, the highest first (equal prices in reverse line order).
+    std::vector<int> SelectedFeedIDsSortedOnPrice() const;
+    // Empties texts, then the names in that order.
+    void GetNamesOfSelectedFeedsSortedOnPrice(QStringList &texts) const;
+    // The generic feeds of the roughage class (hay, haylage, pasture, roots, feed mix/TMR) or of
+    // the concentrate class (grain, concentrate), type by type, each type's names sorted; nothing
+    // for another class. Leaves exactly the generic feeds of the last type processed selected.
+    void GetSortedGenericFeedTypedFeedNamesList(TFeedClass feedClass, QStringList &sortedNames);
+    void GetSortedGenericRoughageNameList(QStringList &sortedNames);
+    // Appends the IDs of the brand's feeds, ordered by feed name.
+    void GetBrandFeedIDsAlphabeticallySortedAsStringList(int brandID, QStringList &texts) const;
+
+    // Names, IDs and counts.
+    void GetFeedIDsAsStringList(QStringList &texts) const;
+    void GetUserFeedIDsAsStringList(QStringList &texts) const;
+    void GetFeedNamesAsStringList(QStringList &texts) const;
+    // The names, each followed by CR LF; "0 " + "feedsTxt" and CR LF for a list without lines.
+    QString GetFeedNamesAsString() const;
+    void GetFeedNamesForAFeedTypeAsStringList(QStringList &texts, TFeedType feedType) const;
+    // Per feed: name + "  Amount(kg) = " + kilograms + " Price = " + price.
+    void GetFeedNamesKilosAsStringList(QStringList &texts) const;
+    int GetFeedCount(TFeedClass feedClass) const;
+    int GetFeedCount(TFeedType feedType) const;
+
+    // Brands (feed_list_brands.cpp).
+    // The brands of the list's feeds as the brand filters show them: the generic brands (the
+    // active country's first, the others by name), then the user's own brand, then every other
+    // brand by name. Feeds whose brand the catalogue lacks are left out.
+    void GetBrandObjectsInStringList(TBrandList &brandNames) const;
+    // The same, keeping the brands that have a feed of the class index (0 roughage, 1 concentrate,
+    // 2 supplement, 3 digestive/medical, 4 other).
+    void GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const;
+    // The number of lines whose feed's brand name is one of the texts (the translation of
+    // "GenericFeedTxt" standing for "GENERIC"), summed over the texts.
+    int BrandBasedFeedCount(const QStringList &brandList) const;
+    // The lines whose feed's brand name is neither the generic nor the my-feeds text.
+    int BrandedFeedsCount() const;
+    void RemoveBrandInfos(int brandID);
+    // Lines with a price other than 0; brandID -1 counts every line, another brand ID only the
+    // lines whose feed has that brand.
+    int PricedFeedCount(int brandID) const;
+    // name + " = " + price per priced line with a feed, sorted, each followed by CR LF.
+    QString PricedFeedsText() const;
+
+    // Test listing: an empty line, "FeedList count = " + count, the names with kilograms and
+    // prices, an empty line; the text form keeps the first 21 lines, each followed by CR LF.
+    void TestReport(QStringList &reportList) const;
+    QString TestReportText() const;
+
     // Prices and lines between lists.
     // Every line whose ID is also in the donor takes the donor line's price; with omitZeroPrices a
     // donor price of exactly 0 is not taken.
@@ -83,6 +207,42 @@ public:
     // Meals.
     void SetTempMealAllocations();
     bool HasAllocatedMeals() const;
+
+    // Supply totals (feed_list_supply.cpp). A line contributes to a nutrient when the merged
+    // collection holds its feed and the feed has the nutrient; the value per kg feed is the feed's
+    // GetNutrientValue (energy and protein in the user's outputs). Nothing is cached.
+    double TotalAmountOfNutrientGiven(const QString &nutrient) const;
+    double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, TFeedClass feedClass) const;
+    // The supply in one meal (0 = first meal) from the meal slots of the last SetTempMealAllocations.
+    double MealAmountOfNutrientGiven(const QString &nutrient, int mealNo) const;
+    double MealAmountOfBucketFeedNutrientGiven(const QString &nutrient, int mealNo) const;
+    double NutrientGivenInSelectedFeeds(const QString &nutrient) const;
+    // The iron supply with the iron of roughages counted at half.
+    double GetTrueIron() const;
+    // (Na / 23 + K / 39.1 - (Cl / 35.5 + S / 16)) x 1000 over the daily supplies: milliequivalents
+    // per day for supplies in grams.
+    double DCABBalance() const;
+    // Supply of the first over supply of the second; 0 when the second is 0.
+    double RationNutrientRatio(const QString &nutrient1, const QString &nutrient2) const;
+    QString RationNutrientRatioText(const QString &nutrient1, const QString &nutrient2) const;
+    // Kilograms of feed of every line, whether its feed exists or not.
+    double TotalKiloFeed() const;
+    // Kilograms of dry matter of the lines whose feed exists.
+    double TotalKiloDM() const;
+    double TotalKiloDMFromFeedClass(TFeedClass feedClass) const;
+    // Dry matter in percent of the whole list; 100 for a list without kilograms.
+    double FeedMixDryMater() const;
+    // Cost per day of the lines whose feed exists.
+    double RationPrice() const;
+    QString RationPriceInfo() const;
+    // A new blank feed of the user's own (brand 6, origin the user's requirements country, today).
+    static std::unique_ptr<TFeed> GetInitializedNewEditFeed();
+    // The selected lines combined into one new feed with values per kg dry matter: each nutrient of
+    // the organizer's sequence is the selected lines' supply over their dry matter, and the dry
+    // matter is theirs. Energy and protein are worked out in the default systems of the new feed's
+    // origin country, the systems in which a feed stores them. None when no selected line has dry
+    // matter. The caller owns the feed.
+    std::unique_ptr<TFeed> CombineFeedListFeedsToOneFeed() const;
 
     // The FeedList element and the files made of it.
     // Appends the FeedList element at indent: Name (Base64), LastUpdated, for a mix list MixFeedList
@@ -117,6 +277,43 @@ public:
 
     // Deletes the undo mirror when it exists.
     void DeleteMirrorXMLFile() const;
+    // Drops the changes made since the mirror was written: user feeds that lines of this list
+    // created meanwhile (negative IDs the mirror lacks) are removed from the user's collection and
+    // the merged collection rebuilt, then the list is emptied and filled from the mirror. Nothing
+    // happens without a mirror; a mirror that cannot be read is told and changes nothing.
+    void ReloadMirrorXML();
+
+    // Exchange files (feed_list_exchange.cpp): the list together with copies of its feeds, so that
+    // another installation can take it in.
+    // Appends the FeedListExport element: the FeedList element, an empty line and a FeedCollection
+    // element with a copy of every line's feed, values per kg dry matter.
+    void AsExportXML(QStringList &lines, int indent) const;
+    // Export folder + legal name + "_FeedsExportImport.xml".
+    QString ExportImportFileName() const;
+    // Writes the exchange file (the element alone, no declaration) and tells the user where it
+    // went, or that it could not be written.
+    OperationResult SaveAsExportFile() const;
+    QString SavedMessage(const QString &fileName) const;
+    // True when the file parses and its document element is FeedListExport.
+    static bool IsXMLExportFile(const QString &fileName);
+    // Reads an exchange file with matching of its feeds (LoadFromXMLExportNode); a file that does
+    // not parse or holds no FeedListExport is told and leaves the list as it was.
+    bool ImportFromXMLExportFile(const QString &fileName);
+    // Takes in a FeedListExport element: name, last update and mix flag from its FeedList, and a
+    // line for every line whose feed the element carries, under the ID that feed has for this
+    // user: a web-service feed this user has keeps its ID; otherwise a user feed of the same name
+    // that is compatible is taken; otherwise the feed becomes a new user feed under a new negative
+    // ID. Lines present before stay; meals and selections are not taken over. New feeds are saved
+    // with the user's feeds and the merged collection is rebuilt at once, so every imported line
+    // finds its feed. The autosave pauses meanwhile. False, and nothing changed, when the element
+    // holds no FeedList or the user's feeds are not loaded yet.
+    bool LoadFromXMLExportNode(const pugi::xml_node &node);
+    // Read the list and the element's feeds as they are, without matching.
+    bool ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection);
+    bool LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node, TFeedCollection &feedCollection);
+    // True when the file is an analysis file of a known laboratory; a file that cannot be read
+    // is told and gives false.
+    static bool IsValidVandrelXMLFile(const QString &fileName);
 
     // Checksums.
     int CheckSumNow() const;
@@ -141,6 +338,12 @@ public:
     TStable *OwnerStable = nullptr;
 
 private:
+    // The lines whose feed the merged collection holds (only the selected ones when asked), in
+    // line order.
+    std::vector<TFeedListEntry> Entries(bool selectedOnly) const;
+    // The names of the feeds of the IDs, in that order.
+    static QStringList FeedNames(const std::vector<int> &IDs);
+
     TDateTime FLastUpdated;
     std::map<int, TFeedInfo> FeedListFeedDict;
 };

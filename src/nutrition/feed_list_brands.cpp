@@ -1,0 +1,134 @@
+// The brands of a feed list's feeds, and counts and removals by brand.
+#include "nutrition/feed_list.h"
+
+#include "foundation/number_text.h"
+#include "foundation/preferences.h"
+#include "foundation/translate_text.h"
+#include "nutrition/brands.h"
+#include "nutrition/feed.h"
+#include "nutrition/name_order.h"
+#include "nutrition/nutrition_context.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+void SortByName(TBrandList &brands)
+{
+    const QCollator collator = NameCollator();
+    std::stable_sort(brands.begin(), brands.end(), [&collator](const TBrandListEntry &a, const TBrandListEntry &b) {
+        return collator.compare(a.Name, b.Name) < 0;
+    });
+}
+
+bool HasName(const TBrandList &brands, const QString &name)
+{
+    return std::any_of(brands.begin(), brands.end(), [&name](const TBrandListEntry &entry) { return entry.Name == name; });
+}
+} // namespace
+
+void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
+{
+    if (FeedListFeedDict.empty())
+        return;
+    const TBrands &catalogue = Nutrition().GBrands;
+    TBrandList generic;
+    std::set<int> genericIDs;
+    TBrandList myFeeds;
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        const TFeed *feed = GetFeed(ID);
+        const TBrand *brand = feed ? catalogue.GetBrand(feed->BrandID) : nullptr;
+        if (!brand)
+            continue;
+        if (brand->IsGenericBrand()) {
+            if (genericIDs.insert(brand->BrandID).second)
+                generic.push_back({catalogue.GetNationalGenericName(brand->BrandID), brand});
+        } else if (brand->IsMyFeedsBrand()) {
+            myFeeds.push_back({catalogue.TranslateToNationalBrandName(brand->BrandID), brand});
+        } else if (!HasName(brandNames, brand->Name)) {
+            brandNames.push_back({brand->Name, brand});
+        }
+    }
+
+    SortByName(generic);
+    const int activeGeneric = catalogue.GetBrandID(QStringLiteral("GENERIC") + QString::number(TPreferences::ActiveCountry()));
+    if (activeGeneric != TBrands::UnknownBrandID) {
+        const QString activeName = catalogue.GetNationalGenericName(activeGeneric);
+        const auto found = std::find_if(generic.begin(), generic.end(),
+                                        [&activeName](const TBrandListEntry &entry) { return entry.Name == activeName; });
+        if (found != generic.end())
+            std::rotate(generic.begin(), found, found + 1);
+    }
+    if (!myFeeds.empty())
+        generic.push_back(myFeeds.front());
+    SortByName(brandNames);
+    brandNames.insert(brandNames.begin(), generic.begin(), generic.end());
+}
+
+void TFeedList::GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const
+{
+    GetBrandObjectsInStringList(brandList);
+    std::set<int> brandsOfClass;
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        const TFeed *feed = GetFeed(ID);
+        if (feed && FeedClassIndex(feed->FeedType) == feedClassID)
+            brandsOfClass.insert(feed->BrandID);
+    }
+    std::erase_if(brandList, [&brandsOfClass](const TBrandListEntry &entry) {
+        return !entry.Brand || brandsOfClass.count(entry.Brand->BrandID) == 0;
+    });
+}
+
+int TFeedList::BrandBasedFeedCount(const QStringList &brandList) const
+{
+    const QString genericText = TranslateText(QStringLiteral("GenericFeedTxt"));
+    int count = 0;
+    for (QString brandName : brandList) {
+        if (brandName == genericText)
+            brandName = QStringLiteral("GENERIC");
+        for (const auto &[ID, line] : FeedListFeedDict) {
+            const TFeed *feed = GetFeed(ID);
+            if (feed && feed->BrandName == brandName)
+                ++count;
+        }
+    }
+    return count;
+}
+
+int TFeedList::BrandedFeedsCount() const
+{
+    const QString genericText = TranslateText(QStringLiteral("GenericFeedTxt"));
+    const QString myFeedsText = TranslateText(QStringLiteral("MyFeedsTxt"));
+    int count = 0;
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        const TFeed *feed = GetFeed(ID);
+        if (feed && feed->BrandName != genericText && feed->BrandName != myFeedsText)
+            ++count;
+    }
+    return count;
+}
+
+void TFeedList::RemoveBrandInfos(int brandID)
+{
+    std::erase_if(FeedListFeedDict, [brandID](const auto &entry) {
+        const TFeed *feed = GetFeed(entry.first);
+        return feed && feed->BrandID == brandID;
+    });
+}
+
+QString TFeedList::PricedFeedsText() const
+{
+    QStringList lines;
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        const TFeed *feed = GetFeed(ID);
+        if (feed && line.Price() != 0.0)
+            lines << feed->FeedName + QStringLiteral(" = ") + FloatToFixedText(line.Price(), 6, 2);
+    }
+    SortNames(lines, false);
+    QString text;
+    for (const QString &line : lines)
+        text += line + CRLF;
+    return text;
+}

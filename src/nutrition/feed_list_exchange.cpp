@@ -1,0 +1,231 @@
+// Feed-list exchange files: a list together with copies of its feeds, and the import that maps the
+// sender's feed IDs onto the receiver's.
+#include "nutrition/feed_list.h"
+
+#include "foundation/app_context.h"
+#include "foundation/file_names.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/shell_services.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/nutrition_context.h"
+
+#include <map>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+ShellServices *Shell()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->shell : nullptr;
+}
+
+// The matching of one import: the sender's line IDs to this user's feed IDs.
+class TFeedIDMapping
+{
+public:
+    // IDs for new feeds are reserved below the user's smallest ID, one per line of the import.
+    TFeedIDMapping(const TFeedCollection &received, const TFeedCollection &userFeeds, const TFeedCollection *merged,
+                   int lineCount)
+        : FReceived(received), FUserFeeds(userFeeds), FMerged(merged),
+          FNextReservedID(userFeeds.GetFirstFreeUserFeedID()), FLastReservedID(FNextReservedID - lineCount + 1)
+    {
+    }
+
+    // The ID the line's feed has for this user; none when the element lacks the feed.
+    std::optional<int> TargetOf(int sourceID)
+    {
+        const TFeed *feed = FReceived.GetFeed(sourceID);
+        if (!feed)
+            return std::nullopt;
+        if (sourceID == 0)
+            return 0;
+        if (sourceID > 0 && FMerged && FMerged->HasFeed(sourceID))
+            return sourceID;
+        if (const std::optional<int> same = SameUserFeed(*feed))
+            return same;
+        return NextReservedID();
+    }
+
+private:
+    // A user feed of the same name that is compatible with the received one (any of several of
+    // that name, not only the first).
+    std::optional<int> SameUserFeed(const TFeed &feed) const
+    {
+        for (const auto &[ID, own] : FUserFeeds.Feeds()) {
+            if (own->FeedName == feed.FeedName && own->IsCompatible(&feed))
+                return ID;
+        }
+        return std::nullopt;
+    }
+
+    int NextReservedID()
+    {
+        const int ID = FNextReservedID;
+        if (FNextReservedID > FLastReservedID)
+            --FNextReservedID;
+        return ID;
+    }
+
+    const TFeedCollection &FReceived;
+    const TFeedCollection &FUserFeeds;
+    const TFeedCollection *FMerged;
+    int FNextReservedID;
+    int FLastReservedID;
+};
+
+QString CouldNotLoadText(const QString &fileName)
+{
+    return QStringLiteral("Could not load xml-file") + CRLF + fileName;
+}
+} // namespace
+
+void TFeedList::AsExportXML(QStringList &lines, int indent) const
+{
+    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedListExport"));
+    FeedListAsXML(lines, indent + 2);
+    TFeedCollection feeds;
+    const TFeedCollection *merged = MergedFeedCollection();
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        std::unique_ptr<TFeed> copy = merged ? merged->GetFeedCopy(ID) : nullptr;
+        if (!copy)
+            continue;
+        copy->ExpressPerKGDM();
+        feeds.AddFeed(ID, std::move(copy));
+    }
+    lines << QString();
+    feeds.AsXML(lines, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedListExport"));
+}
+
+QString TFeedList::ExportImportFileName() const
+{
+    return TPreferences::ExportImportFolder() + LegalizeFileName(FeedListName) + QStringLiteral("_FeedsExportImport.xml");
+}
+
+OperationResult TFeedList::SaveAsExportFile() const
+{
+    QStringList lines;
+    AsExportXML(lines, 0);
+    const QString fileName = ExportImportFileName();
+    const OperationResult saved = SaveTextLines(fileName, lines);
+    ShowClassicMessage(saved ? SavedMessage(fileName)
+                             : TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') +
+                                   TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + saved.message);
+    return saved;
+}
+
+QString TFeedList::SavedMessage(const QString &fileName) const
+{
+    return FeedListName + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateText(QStringLiteral("SavedAsTxt"))) +
+           QLatin1Char(':') + CRLF + fileName;
+}
+
+bool TFeedList::IsXMLExportFile(const QString &fileName)
+{
+    XmlDocument document;
+    return document.loadFile(fileName) && document.hasDocumentElement("FeedListExport");
+}
+
+bool TFeedList::ImportFromXMLExportFile(const QString &fileName)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName)) {
+        ShowClassicMessage(CouldNotLoadText(fileName) + CRLF + CRLF + document.errorMessage());
+        return false;
+    }
+    if (!document.hasDocumentElement("FeedListExport")) {
+        ShowClassicMessage(CouldNotLoadText(fileName));
+        return false;
+    }
+    return LoadFromXMLExportNode(document.documentElement());
+}
+
+bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
+{
+    NutritionContext &nutrition = Nutrition();
+    TFeedSystem &feedSystem = nutrition.FeedSystem;
+    const pugi::xml_node listNode = node.child("FeedList");
+    if (!listNode || !feedSystem.GUserFeedCollection)
+        return false;
+    const AutosavePause pause(Shell());
+
+    TFeedList sent;
+    sent.LoadFromXMLNode(listNode);
+    FeedListName = sent.FeedListName;
+    FLastUpdated = sent.FLastUpdated;
+    IsMixFeedList = sent.IsMixFeedList;
+    FeedMixFeedType = sent.FeedMixFeedType;
+
+    TFeedCollection received;
+    received.SetFeedsExpressedPerKgDM(true);
+    (void)received.LoadFromXMLNode(node.child("FeedCollection"), nutrition.GBrands);
+
+    TFeedCollection &userFeeds = *feedSystem.GUserFeedCollection;
+    TFeedIDMapping mapping(received, userFeeds, MergedFeedCollection(), sent.Count());
+    std::map<int, int> sourceOfNewFeed;
+    for (const auto &[sourceID, line] : sent.Lines()) {
+        const std::optional<int> target = mapping.TargetOf(sourceID);
+        if (!target || !Add(*target, TFeedInfo(line.Price(), line.Kilo())))
+            continue;
+        if (*target < 0 && !userFeeds.HasFeed(*target))
+            sourceOfNewFeed.emplace(*target, sourceID);
+    }
+    if (sourceOfNewFeed.empty())
+        return true;
+    for (const auto &[newID, sourceID] : sourceOfNewFeed) {
+        std::unique_ptr<TFeed> copy = received.GetFeedCopy(sourceID);
+        copy->VarnokID = newID;
+        userFeeds.AddFeed(newID, std::move(copy));
+    }
+    (void)feedSystem.SaveUserFeedsAndRefresh();
+    return true;
+}
+
+bool TFeedList::ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName)) {
+        ShowClassicMessage(CouldNotLoadText(fileName) + CRLF + CRLF + document.errorMessage());
+        return false;
+    }
+    if (!document.hasDocumentElement("FeedListExport")) {
+        ShowClassicMessage(CouldNotLoadText(fileName));
+        return false;
+    }
+    return LoadFromXMLExportNodeToFeedCollection(document.documentElement(), feedCollection);
+}
+
+bool TFeedList::LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node, TFeedCollection &feedCollection)
+{
+    const pugi::xml_node listNode = node.child("FeedList");
+    if (!listNode) {
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Loading FeedListExportList "));
+        return false;
+    }
+    LoadFromXMLNode(listNode);
+    (void)feedCollection.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
+    return true;
+}
+
+bool TFeedList::IsValidVandrelXMLFile(const QString &fileName)
+{
+    const std::optional<QString> text = LoadUTF8TextFile(fileName);
+    if (!text) {
+        ShowClassicMessage(QStringLiteral("Cannot open feed analysis file") + CRLF + CRLF + fileName);
+        return false;
+    }
+    for (const char *root : {"<Eurofins_FeedAnalysis>", "<OfotLab_FeedAnalysis>", "<Vidilab_FeedAnalysis>",
+                             "<Dumea_FeedAnalysis>"}) {
+        if (text->contains(QLatin1String(root)))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,228 @@
+// What a feed list supplies: nutrients per day, per feed class, per meal and from the selected
+// lines, kilograms of feed and dry matter, cost, the cation-anion balance, the iron that counts,
+// ratios, and the one feed a mix list is combined into.
+#include "nutrition/feed_list.h"
+
+#include "foundation/app_context.h"
+#include "foundation/countries.h"
+#include "foundation/number_text.h"
+#include "foundation/preferences.h"
+#include "foundation/shell_services.h"
+#include "foundation/translate_text.h"
+#include "nutrition/brand.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/nutrition_context.h"
+
+namespace {
+const QString Iron = QStringLiteral("Iron");
+
+// The country the user lives in, for the currency; the active country without a shell.
+int UserHomeCountry()
+{
+    const AppContext *context = AppContext::current();
+    return context && context->shell ? context->shell->userHomeCountry() : TPreferences::ActiveCountry();
+}
+
+// While it lives, the user's energy and protein outputs are the default systems of a country, so
+// that feed values come out in the systems in which a feed of that origin stores them.
+class CountryDefaultOutputs
+{
+public:
+    explicit CountryDefaultOutputs(int country)
+        : FSetup(Nutrition().UserRequirementSetup), FEnergy(FSetup.EnergyOutput()), FProtein(FSetup.ProteinOutput())
+    {
+        const T3CountryEPSelection &selection = Nutrition().CountryEPSelections.Selection(country);
+        FSetup.SetEnergyOutput(selection.CountryDefaultEnergy());
+        FSetup.SetProteinOutput(selection.CountryDefaultProtein());
+    }
+    ~CountryDefaultOutputs()
+    {
+        FSetup.SetEnergyOutput(FEnergy);
+        FSetup.SetProteinOutput(FProtein);
+    }
+    CountryDefaultOutputs(const CountryDefaultOutputs &) = delete;
+    CountryDefaultOutputs &operator=(const CountryDefaultOutputs &) = delete;
+
+private:
+    T3UserRequirementSetup &FSetup;
+    const T3EnergyObject FEnergy;
+    const T3ProteinObject FProtein;
+};
+} // namespace
+
+double TFeedInfo::GetFeedNutrientAmount(int feedID, const QString &nutrient) const
+{
+    const TFeed *feed = TFeedList::GetFeed(feedID);
+    return feed ? feed->GetNutrientValue(nutrient) * Kilo() : 0.0;
+}
+
+namespace {
+// The sum over the lines whose feed exists and passes the test, of amount(line, feed), in the
+// order of the lines.
+template <typename Test, typename Amount>
+double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount)
+{
+    const TFeedCollection *collection = TFeedList::MergedFeedCollection();
+    double sum = 0.0;
+    if (!collection)
+        return sum;
+    for (const auto &[ID, line] : lines) {
+        const TFeed *feed = collection->GetFeed(ID);
+        if (feed && test(line, *feed))
+            sum += amount(line, *feed);
+    }
+    return sum;
+}
+
+constexpr auto EveryLine = [](const TFeedInfo &, const TFeed &) { return true; };
+} // namespace
+
+double TFeedList::TotalAmountOfNutrientGiven(const QString &nutrient) const
+{
+    return SumOverFeeds(FeedListFeedDict, EveryLine, [&nutrient](const TFeedInfo &line, const TFeed &feed) {
+        return feed.GetNutrientValue(nutrient) * line.Kilo();
+    });
+}
+
+double TFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, TFeedClass feedClass) const
+{
+    return SumOverFeeds(
+        FeedListFeedDict, [feedClass](const TFeedInfo &, const TFeed &feed) { return feedClass.contains(feed.FeedType); },
+        [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); });
+}
+
+double TFeedList::MealAmountOfNutrientGiven(const QString &nutrient, int mealNo) const
+{
+    return SumOverFeeds(FeedListFeedDict, EveryLine, [&nutrient, mealNo](const TFeedInfo &line, const TFeed &feed) {
+        return line.MealAllocation(mealNo) * feed.GetNutrientValue(nutrient);
+    });
+}
+
+double TFeedList::MealAmountOfBucketFeedNutrientGiven(const QString &nutrient, int mealNo) const
+{
+    return SumOverFeeds(
+        FeedListFeedDict, [](const TFeedInfo &, const TFeed &feed) { return BucketFeeds.contains(feed.FeedType); },
+        [&nutrient, mealNo](const TFeedInfo &line, const TFeed &feed) {
+            return line.MealAllocation(mealNo) * feed.GetNutrientValue(nutrient);
+        });
+}
+
+double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const
+{
+    return SumOverFeeds(
+        FeedListFeedDict, [](const TFeedInfo &line, const TFeed &) { return line.Selected(); },
+        [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); });
+}
+
+double TFeedList::GetTrueIron() const
+{
+    return SumOverFeeds(FeedListFeedDict, EveryLine, [](const TFeedInfo &line, const TFeed &feed) {
+        const double iron = feed.GetNutrientValue(Iron) * line.Kilo();
+        return RoughageFeeds.contains(feed.FeedType) ? iron * 0.5 : iron;
+    });
+}
+
+double TFeedList::DCABBalance() const
+{
+    const double sodium = TotalAmountOfNutrientGiven(QStringLiteral("Sodium"));
+    const double potassium = TotalAmountOfNutrientGiven(QStringLiteral("Potassium"));
+    const double chlor = TotalAmountOfNutrientGiven(QStringLiteral("Chlor"));
+    const double sulphur = TotalAmountOfNutrientGiven(QStringLiteral("Sulphur"));
+    return (sodium / 23 + potassium / 39.1 - (chlor / 35.5 + sulphur / 16)) * 1000;
+}
+
+double TFeedList::RationNutrientRatio(const QString &nutrient1, const QString &nutrient2) const
+{
+    const double divisor = TotalAmountOfNutrientGiven(nutrient2);
+    if (divisor == 0.0)
+        return 0.0;
+    return TotalAmountOfNutrientGiven(nutrient1) / divisor;
+}
+
+QString TFeedList::RationNutrientRatioText(const QString &nutrient1, const QString &nutrient2) const
+{
+    const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    return organizer.GetName(nutrient1) + QLatin1Char('/') + organizer.GetName(nutrient2) + QLatin1Char(' ') +
+           TranslateTextCountryCase(QStringLiteral("RatioTxt")) + QStringLiteral(" = ") +
+           FloatToFixedText(RationNutrientRatio(nutrient1, nutrient2), 6, 1).trimmed() + QLatin1Char(' ') +
+           organizer.GetUnit(nutrient1) + QLatin1Char('/') + organizer.GetUnit(nutrient2);
+}
+
+double TFeedList::TotalKiloFeed() const
+{
+    double sum = 0.0;
+    for (const auto &[ID, line] : FeedListFeedDict)
+        sum += line.Kilo();
+    return sum;
+}
+
+double TFeedList::TotalKiloDM() const
+{
+    return SumOverFeeds(FeedListFeedDict, EveryLine,
+                        [](const TFeedInfo &line, const TFeed &feed) { return feed.DryMatter / 100 * line.Kilo(); });
+}
+
+double TFeedList::TotalKiloDMFromFeedClass(TFeedClass feedClass) const
+{
+    return SumOverFeeds(
+        FeedListFeedDict, [feedClass](const TFeedInfo &, const TFeed &feed) { return feedClass.contains(feed.FeedType); },
+        [](const TFeedInfo &line, const TFeed &feed) { return feed.DryMatter / 100 * line.Kilo(); });
+}
+
+double TFeedList::FeedMixDryMater() const
+{
+    const double kilos = TotalKiloFeed();
+    if (kilos == 0.0)
+        return 100.0;
+    return TotalKiloDM() * 100 / kilos;
+}
+
+double TFeedList::RationPrice() const
+{
+    return SumOverFeeds(FeedListFeedDict, EveryLine,
+                        [](const TFeedInfo &line, const TFeed &) { return line.FeedCostForAllocation(); });
+}
+
+QString TFeedList::RationPriceInfo() const
+{
+    const double price = RationPrice();
+    const QString cost = TranslateText(QStringLiteral("RationCostTxt"));
+    if (price <= 0.0)
+        return cost + QLatin1Char(' ') + TranslateText(QStringLiteral("NotCalculatedTxt"));
+    return cost + QLatin1Char(' ') + FormatFloatPadded(price, 6, 2).trimmed() + QLatin1Char(' ') +
+           CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry()) + TranslateText(QStringLiteral("PerDayTxt"));
+}
+
+std::unique_ptr<TFeed> TFeedList::GetInitializedNewEditFeed()
+{
+    NutritionContext &nutrition = Nutrition();
+    auto feed = std::make_unique<TFeed>();
+    feed->FeedSource = TFeedSource::ownersource;
+    feed->FeedTemplate = TFeedTemplate::TemplateFeed_NotTemplate;
+    feed->BrandID = TBrand::MyFeedsBrandID;
+    feed->SetBrandName(nutrition.GBrands);
+    feed->Origin = nutrition.UserRequirementSetup.SelectedRequirementsCountry();
+    feed->LastUpDated = Today();
+    return feed;
+}
+
+std::unique_ptr<TFeed> TFeedList::CombineFeedListFeedsToOneFeed() const
+{
+    const auto selected = [](const TFeedInfo &line, const TFeed &) { return line.Selected(); };
+    const double dryMatter = SumOverFeeds(FeedListFeedDict, selected, [](const TFeedInfo &line, const TFeed &feed) {
+        return feed.DryMatter / 100 * line.Kilo();
+    });
+    if (dryMatter <= 0.0)
+        return nullptr;
+    const double kilos = SumOverFeeds(FeedListFeedDict, selected, [](const TFeedInfo &line, const TFeed &) { return line.Kilo(); });
+
+    std::unique_ptr<TFeed> mix = GetInitializedNewEditFeed();
+    QStringList nutrients;
+    Nutrition().NutrientOrganizer.GetNutrientSequence(nutrients);
+    const CountryDefaultOutputs storedSystems(mix->Origin);
+    for (const QString &nutrient : nutrients)
+        mix->AddNutrient(TNutrient(nutrient, TNutrientSource::nsUserdefined, NutrientGivenInSelectedFeeds(nutrient) / dryMatter));
+    mix->DryMatter = dryMatter * 100 / kilos;
+    return mix;
+}

@@ -1,0 +1,203 @@
+#include "feed_list_test_support.h"
+
+#include "foundation/clock.h"
+#include "support/scoped_locale.h"
+
+namespace {
+constexpr double MJPerMCal = 4.185;
+
+// Barley from the United Kingdom (DE MJ, CP), pellets of the user's from Norway (NE FU, DCP) and
+// hay from the United States (DE MCal, CP), all per kg dry matter.
+const FeedSpec Barley{101, "Barley", TFeedType::grain, 44, 86.0,
+                      {{"Energy", 15.0}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Iron", 60.0}}};
+const FeedSpec Pellets{-1, "Pellets", TFeedType::concentrate, 47, 90.0,
+                       {{"Energy", 1.0}, {"Protein", 100.0}, {"Calcium", 12.0}, {"Iron", 250.0}}};
+const FeedSpec Hay{7, "Hay", TFeedType::hay, 1, 85.0,
+                   {{"Energy", 2.0}, {"Protein", 100.0}, {"Calcium", 4.0}, {"Iron", 200.0}}};
+
+class FeedListSupply : public FeedListsTest
+{
+protected:
+    FeedListSupply()
+    {
+        installFeeds({Barley, Hay}, {Pellets});
+        // 3 kg barley, 2 kg pellets, 8 kg hay and 1 kg of a feed this user does not have.
+        ration = listOf({{101, TFeedInfo(0.5, 3.0)}, {-1, TFeedInfo(2.0, 2.0)}, {7, TFeedInfo(0.3, 8.0)},
+                         {999, TFeedInfo(10.0, 1.0)}});
+    }
+
+    TFeedList ration;
+};
+} // namespace
+
+TEST_F(FeedListSupply, NutrientsPerDayInTheUsersOutputs)
+{
+    // Per kg feed = per kg DM x DM / 100. Energy to DE MCal: barley MJ / 4.185; pellets FU NE
+    // x 9.414 MJ, NE to DE x 1.33, / 4.185; hay unchanged. Protein to CP: pellets (not a roughage)
+    // 1.0526 x DCP + 27.021 per kg DM; barley and hay unchanged.
+    const double energy = 3 * 0.86 * 15.0 / MJPerMCal + 2 * 0.90 * 1.0 * 9.414 * 1.33 / MJPerMCal + 8 * 0.85 * 2.0;
+    const double protein = 3 * 0.86 * 110.0 + 2 * 0.90 * (1.0526 * 100.0 + 27.021) + 8 * 0.85 * 100.0;
+    const double calcium = 3 * 0.86 * 0.6 + 2 * 0.90 * 12.0 + 8 * 0.85 * 4.0;
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGiven(QStringLiteral("Energy")), energy, 1e-9);
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGiven(QStringLiteral("Protein")), protein, 1e-9);
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")), calcium, 1e-9);
+    EXPECT_EQ(ration.TotalAmountOfNutrientGiven(QStringLiteral("Selenium")), 0.0) << "no feed has it";
+
+    EXPECT_NEAR(ration.GetInfo(-1)->GetFeedNutrientAmount(-1, QStringLiteral("Calcium")), 2 * 0.90 * 12.0, 1e-12);
+    EXPECT_EQ(ration.GetInfo(999)->GetFeedNutrientAmount(999, QStringLiteral("Calcium")), 0.0);
+
+    // The same ration read in NE FU and DCP (Norway's systems).
+    useOutputs(T3EnergyObject(TEnergyBasis::NE, TEnergyUnit::fe, 1.0, 0.0), T3ProteinObject(TProteinCalculationSystem::DCP, 0.0));
+    // Barley (concentrate): MJ DE x 0.753 / 9.414. Hay (roughage): MCal x 4.185 to ME by
+    // 0.8569 x - 0.1757, to NE by 0.59 x - 0.051 + 0.00121 x^2, / 9.414. Protein to DCP:
+    // barley 0.95 x - 25.67, hay 0.955 x - 36.69.
+    const double hayME = 0.8569 * 2.0 * MJPerMCal - 0.1757;
+    const double hayNE = 0.59 * hayME - 0.051 + 0.00121 * hayME * hayME;
+    const double energyFU = 3 * 0.86 * 15.0 * 0.753 / 9.414 + 2 * 0.90 * 1.0 + 8 * 0.85 * hayNE / 9.414;
+    const double proteinDCP = 3 * 0.86 * (0.95 * 110.0 - 25.67) + 2 * 0.90 * 100.0 + 8 * 0.85 * (0.955 * 100.0 - 36.69);
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGiven(QStringLiteral("Energy")), energyFU, 1e-9);
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGiven(QStringLiteral("Protein")), proteinDCP, 1e-9);
+}
+
+TEST_F(FeedListSupply, ByClassSelectionAndMeal)
+{
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), RoughageFeeds), 8 * 0.85 * 4.0, 1e-12);
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), ConcentrateFeeds),
+                3 * 0.86 * 0.6 + 2 * 0.90 * 12.0, 1e-12);
+    EXPECT_EQ(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), SupplementFeeds), 0.0);
+
+    EXPECT_EQ(ration.NutrientGivenInSelectedFeeds(QStringLiteral("Calcium")), 0.0);
+    ration.SelectFeed(-1);
+    ration.SelectFeed(999);
+    EXPECT_NEAR(ration.NutrientGivenInSelectedFeeds(QStringLiteral("Calcium")), 2 * 0.90 * 12.0, 1e-12);
+
+    ration.GetInfo(-1)->Meals = QStringList{QStringLiteral("0.5"), QStringLiteral("1.5")};
+    ration.GetInfo(7)->Meals = QStringList{QStringLiteral("4"), QStringLiteral("4")};
+    EXPECT_EQ(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 1), 0.0) << "before SetTempMealAllocations";
+    ration.SetTempMealAllocations();
+    EXPECT_NEAR(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 1), 1.5 * 0.90 * 12.0 + 4 * 0.85 * 4.0, 1e-12);
+    EXPECT_NEAR(ration.MealAmountOfBucketFeedNutrientGiven(QStringLiteral("Calcium"), 1), 1.5 * 0.90 * 12.0, 1e-12);
+    EXPECT_EQ(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 2), 0.0);
+}
+
+TEST_F(FeedListSupply, KilogramsDryMatterAndCost)
+{
+    EXPECT_DOUBLE_EQ(ration.TotalKiloFeed(), 14.0) << "the missing feed's kilograms count";
+    EXPECT_NEAR(ration.TotalKiloDM(), 3 * 0.86 + 2 * 0.90 + 8 * 0.85, 1e-12);
+    EXPECT_NEAR(ration.TotalKiloDMFromFeedClass(RoughageFeeds), 8 * 0.85, 1e-12);
+    EXPECT_NEAR(ration.FeedMixDryMater(), (3 * 0.86 + 2 * 0.90 + 8 * 0.85) * 100 / 14.0, 1e-12)
+        << "the missing feed lowers the mix's dry matter";
+    EXPECT_NEAR(ration.RationPrice(), 3 * 0.5 + 2 * 2.0 + 8 * 0.3, 1e-12) << "the missing feed costs nothing";
+}
+
+TEST_F(FeedListSupply, TrueIronCountsRoughageIronAtHalf)
+{
+    EXPECT_NEAR(ration.GetTrueIron(), 3 * 0.86 * 60.0 + 2 * 0.90 * 250.0 + 0.5 * 8 * 0.85 * 200.0, 1e-9);
+
+    // 200 of iron from hay and 100 from a concentrate give 200.
+    installFeeds({{1, "Hay", TFeedType::hay, 44, 100.0, {{"Iron", 100.0}}},
+                  {2, "Cubes", TFeedType::concentrate, 44, 100.0, {{"Iron", 50.0}}}},
+                 {});
+    const TFeedList example = listOf({{1, TFeedInfo(0.0, 2.0)}, {2, TFeedInfo(0.0, 2.0)}});
+    EXPECT_DOUBLE_EQ(example.TotalAmountOfNutrientGiven(QStringLiteral("Iron")), 300.0);
+    EXPECT_DOUBLE_EQ(example.GetTrueIron(), 200.0);
+}
+
+TEST_F(FeedListSupply, DCABOfTheDailySupply)
+{
+    installFeeds({{1, "Minerals", TFeedType::vitminmix, 44, 100.0,
+                   {{"Sodium", 10.0}, {"Potassium", 100.0}, {"Chlor", 40.0}, {"Sulphur", 20.0}}}},
+                 {});
+    const TFeedList list = listOf({{1, TFeedInfo(0.0, 1.0)}});
+    EXPECT_NEAR(list.DCABBalance(), 615.57, 0.005);
+    EXPECT_NEAR(list.DCABBalance(), (10.0 / 23 + 100.0 / 39.1 - (40.0 / 35.5 + 20.0 / 16)) * 1000, 1e-9);
+}
+
+TEST_F(FeedListSupply, RatiosAndTheirText)
+{
+    ScopedLocale locale(QLocale::c());
+    const double calcium = ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium"));
+    const double protein = ration.TotalAmountOfNutrientGiven(QStringLiteral("Protein"));
+    EXPECT_DOUBLE_EQ(ration.RationNutrientRatio(QStringLiteral("Protein"), QStringLiteral("Calcium")), protein / calcium);
+    EXPECT_EQ(ration.RationNutrientRatio(QStringLiteral("Calcium"), QStringLiteral("Selenium")), 0.0);
+
+    installFeeds({{1, "Hay", TFeedType::hay, 44, 100.0, {{"Calcium", 6.0}, {"Phosphorus", 3.0}}}}, {});
+    const TFeedList list = listOf({{1, TFeedInfo(0.0, 2.0)}});
+    EXPECT_EQ(list.RationNutrientRatioText(QStringLiteral("Calcium"), QStringLiteral("Phosphorus")),
+              QStringLiteral("Calcium/Phosphorus RatioTxt = 2.0 g/g"));
+}
+
+TEST_F(FeedListSupply, PriceInfo)
+{
+    ScopedLocale locale(QLocale::c());
+    test.shell.homeCountry = 44;
+    EXPECT_EQ(ration.RationPriceInfo(), QStringLiteral("RationCostTxt 7.90 £PerDayTxt"));
+    test.shell.homeCountry = 47;
+    EXPECT_EQ(ration.RationPriceInfo(), QStringLiteral("RationCostTxt 7.90 €PerDayTxt"))
+        << "English texts for a user abroad";
+    EXPECT_EQ(TFeedList().RationPriceInfo(), QStringLiteral("RationCostTxt NotCalculatedTxt"));
+}
+
+TEST_F(FeedListSupply, AnEmptyListSuppliesNothing)
+{
+    const TFeedList empty;
+    EXPECT_EQ(empty.TotalAmountOfNutrientGiven(QStringLiteral("Energy")), 0.0);
+    EXPECT_EQ(empty.TotalKiloFeed(), 0.0);
+    EXPECT_EQ(empty.TotalKiloDM(), 0.0);
+    EXPECT_EQ(empty.FeedMixDryMater(), 100.0);
+    EXPECT_EQ(empty.GetTrueIron(), 0.0);
+    EXPECT_EQ(empty.DCABBalance(), 0.0);
+    EXPECT_EQ(empty.CombineFeedListFeedsToOneFeed(), nullptr);
+}
+
+TEST_F(FeedListSupply, WithoutAMergedCollectionNothingIsSupplied)
+{
+    Nutrition().FeedSystem.GFeedCollection.reset();
+    EXPECT_EQ(ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")), 0.0);
+    EXPECT_EQ(ration.TotalKiloDM(), 0.0);
+    EXPECT_EQ(ration.TotalKiloFeed(), 14.0);
+}
+
+TEST_F(FeedListSupply, CombinedMixUsesTheSameLinesAboveAndBelowTheLine)
+{
+    FixedClock clock(QDateTime(QDate(2024, 3, 10), QTime(14, 30)));
+    Nutrition().UserRequirementSetup.SetSelectedRequirementsCountry(47);
+    ration.SelectFeed(101);
+    ration.SelectFeed(999);
+    const std::unique_ptr<TFeed> mix = ration.CombineFeedListFeedsToOneFeed();
+    ASSERT_NE(mix, nullptr);
+    // Only the barley takes part: its own values per kg DM, energy and protein in Norway's
+    // systems (the new feed's origin): MJ DE x 0.753 / 9.414 FU NE, 0.95 x CP - 25.67 DCP.
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Calcium")), 0.6, 1e-12);
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Iron")), 60.0, 1e-12);
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Energy")), 15.0 * 0.753 / 9.414, 1e-12);
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Protein")), 0.95 * 110.0 - 25.67, 1e-12);
+    EXPECT_NEAR(mix->DryMatter, 86.0, 1e-12);
+    EXPECT_EQ(mix->NutrientCount(), 10) << "every nutrient of the organizer's sequence";
+    EXPECT_EQ(mix->GetNutrient(QStringLiteral("Selenium"))->NutrientSource, TNutrientSource::nsUserdefined);
+    EXPECT_EQ(mix->Origin, 47);
+    EXPECT_EQ(mix->BrandID, 6);
+    EXPECT_EQ(mix->FeedSource, TFeedSource::ownersource);
+    EXPECT_EQ(mix->LastUpDated, EncodeDate(2024, 3, 10));
+    EXPECT_TRUE(mix->FeedName.isEmpty());
+    EXPECT_EQ(Nutrition().UserRequirementSetup.EnergyOutput().EUnit, TEnergyUnit::MCal) << "the user's outputs stay";
+    EXPECT_EQ(Nutrition().UserRequirementSetup.ProteinOutput().ProteinBasis(), TProteinCalculationSystem::CP);
+
+    ration.ClearFeedSelections();
+    ration.SelectFeed(999);
+    EXPECT_EQ(ration.CombineFeedListFeedsToOneFeed(), nullptr) << "no selected line with dry matter";
+}
+
+TEST_F(FeedListSupply, CombinedMixOfTheWholeListInTheUsersOwnSystems)
+{
+    Nutrition().UserRequirementSetup.SetSelectedRequirementsCountry(1);
+    ration.RemoveInfo(999);
+    ration.SelectAllFeeds();
+    const std::unique_ptr<TFeed> mix = ration.CombineFeedListFeedsToOneFeed();
+    ASSERT_NE(mix, nullptr);
+    const double dryMatter = 3 * 0.86 + 2 * 0.90 + 8 * 0.85;
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Calcium")), ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")) / dryMatter, 1e-12);
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Energy")), ration.TotalAmountOfNutrientGiven(QStringLiteral("Energy")) / dryMatter, 1e-12)
+        << "origin 1 stores DE MCal, the user's output";
+    EXPECT_NEAR(mix->DryMatter, dryMatter * 100 / 13.0, 1e-12);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A feed with nutrient values given per kg dry matter (as the web-service and user collections
+// hold them).
+struct FeedSpec
+{
+    int ID;
+    const char *name;
+    TFeedType type;
+    int origin;
+    double dryMatter;
+    std::vector<std::pair<const char *, double>> valuesPerKgDM;
+    int brandID = 0;
+    const char *brandName = "";
+};
+
+inline std::unique_ptr<TFeed> MakeFeed(const FeedSpec &spec)
+{
+    auto feed = std::make_unique<TFeed>();
+    feed->VarnokID = spec.ID;
+    feed->FeedName = QString::fromUtf8(spec.name);
+    feed->FeedType = spec.type;
+    feed->Origin = spec.origin;
+    feed->DryMatter = spec.dryMatter;
+    feed->BrandID = spec.brandID;
+    feed->BrandName = QString::fromUtf8(spec.brandName);
+    feed->FeedSource = spec.ID < 0 ? TFeedSource::ownersource : TFeedSource::guaranty;
+    for (const auto &[nutrient, value] : spec.valuesPerKgDM)
+        feed->AddNutrient(TNutrient(QString::fromUtf8(nutrient), TNutrientSource::nsAnalysed, value));
+    return feed;
+}
+
+// The user's energy and protein outputs.
+inline void UseOutputs(const T3EnergyObject &energy, const T3ProteinObject &protein)
+{
+    Nutrition().UserRequirementSetup.SetEnergyOutput(energy);
+    Nutrition().UserRequirementSetup.SetProteinOutput(protein);
+}
+
+// The web-service feeds and the user's feeds (values per kg dry matter) of the current context;
+// the merged collection is built from them.
+inline void InstallFeeds(const std::vector<FeedSpec> &global, const std::vector<FeedSpec> &user)
+{
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    feeds.GGlobalFeedCollection = std::make_unique<TFeedCollection>();
+    feeds.GGlobalFeedCollection->SetCollFileName(TFeedSystem::GlobalFeedFileName());
+    feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
+    feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
+    for (const FeedSpec &spec : global)
+        feeds.GGlobalFeedCollection->AddFeed(spec.ID, MakeFeed(spec));
+    for (const FeedSpec &spec : user)
+        feeds.GUserFeedCollection->AddFeed(spec.ID, MakeFeed(spec));
+    feeds.BuildMergedFeedCollection();
+}
+
+// One installation of the program: a fresh application context below its own temporary data
+// root, with the feed-list nutrient organizer and the outputs DE MCal and CP. It is the current
+// context while it lives.
+struct FeedListInstallation
+{
+    FeedListInstallation()
+    {
+        UseTempKnownFolders(test.context.folders, root);
+        NutritionContext &nutrition = Nutrition();
+        EXPECT_TRUE(nutrition.NutrientOrganizer.LoadfromXMLFile(
+            QStringLiteral(VANDREL_FIXTURES_DIR "/feedlists/NutrientOrganizer.xml")));
+        nutrition.NutrientOrganizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
+        UseOutputs(T3EnergyObject(TEnergyBasis::DE, TEnergyUnit::MCal, 1.0, 0.0),
+                   T3ProteinObject(TProteinCalculationSystem::CP, 0.0));
+    }
+
+    TestContext test;
+    TempDataRoot root;
+};
+
+class FeedListsTest : public ::testing::Test, protected FeedListInstallation
+{
+protected:
+    static void useOutputs(const T3EnergyObject &energy, const T3ProteinObject &protein) { UseOutputs(energy, protein); }
+    static void installFeeds(const std::vector<FeedSpec> &global, const std::vector<FeedSpec> &user)
+    {
+        InstallFeeds(global, user);
+    }
+
+    static TFeedList listOf(std::initializer_list<std::pair<int, TFeedInfo>> lines)
+    {
+        TFeedList list(QStringLiteral("Ration"));
+        for (const auto &[ID, line] : lines)
+            list.Add(ID, line);
+        return list;
+    }
+};
