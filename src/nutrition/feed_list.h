@@ -17,6 +17,7 @@
 class TBrand;
 class TFeed;
 class TFeedCollection;
+class TStable;
 struct TFeedListEntry;
 
 // A brand as the brand filters show it: its display name and the brand.
@@ -26,7 +27,6 @@ struct TBrandListEntry
     const TBrand *Brand = nullptr;
 };
 using TBrandList = std::vector<TBrandListEntry>;
-class TStable;
 
 // A ration or a catalogue of feeds: one line per feed ID with kilograms, price and meals. The list
 // never owns feeds: each line's feed is looked up in the merged working collection (values per kg
