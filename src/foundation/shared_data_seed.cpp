@@ -4,8 +4,10 @@
 #include "foundation/folder_transfer.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,4 +37,15 @@ bool SeedSharedDataFolder()
     ShowClassicMessage(QStringLiteral("Could not copy the reference files of Vandrel\r\n") + installed
                        + QStringLiteral("\r\n") + resources);
     return false;
+}
+
+bool SeedFileFromResources(const QString &shippedName, const QString &target)
+{
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink())
+        return existing.exists();
+    QFile shipped(TPreferences::ResourcesFolder() + shippedName);
+    if (!shipped.open(QIODevice::ReadOnly) || !QDir().mkpath(existing.absolutePath()))
+        return false;
+    return bool(SaveBytesToFile(target, shipped.readAll()));
 }

@@ -14,3 +14,10 @@ QString InstalledResourcesFolder();
 // downloaded ones among them, are kept. False when there are no shipped files or a file could
 // not be copied (that is told to the user); true otherwise.
 bool SeedSharedDataFolder();
+
+// A user's working file that starts as a copy of a shipped file (the web-service feeds and the
+// brand list of a first start off line): copies <ResourcesFolder><shippedName> to target when
+// target does not exist yet, creating its folder when missing. A file at target is never
+// replaced, also not a damaged one. True when target exists afterwards; false when there is no
+// shipped copy or it could not be copied.
+bool SeedFileFromResources(const QString &shippedName, const QString &target);

@@ -7,6 +7,7 @@
 #include "foundation/http_client.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/shared_data_seed.h"
 #include "foundation/text_file.h"
 #include "foundation/text_encoding.h"
 #include "foundation/web_downloads.h"
@@ -175,6 +176,7 @@ void TBrands::LoadBrandCatalogue(bool online, HttpClient *client)
         LoadBrandURLsFromResFile();
         return;
     }
+    (void)SeedFileFromResources(BrandsCollectionFilename, CollFilePath());
     if (HasSavedCollectionFile())
         (void)LoadFromXMLFile();
 }

@@ -83,7 +83,9 @@ public:
 
     // The whole start: on line, the server list is downloaded, read, saved as the local copy and
     // completed with the company addresses; when any step fails (and off line) the local copy is
-    // read instead, without the addresses.
+    // read instead, without the addresses. Without a local copy (a first start off line) the copy
+    // starts as the brand list shipped with the program, which names the generic brand of the
+    // shipped feeds; an existing copy is never replaced.
     void LoadBrandCatalogue(bool online, HttpClient *client);
 
     // The text the user sees for a brand: the translated my-feed text for "MYFEED" (an unknown

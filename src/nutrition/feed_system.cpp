@@ -6,6 +6,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/progress_reporter.h"
+#include "foundation/shared_data_seed.h"
 #include "foundation/shell_services.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -18,6 +19,8 @@
 
 namespace {
 constexpr int MaxPreviewNames = 30;
+// The feeds shipped with the program, in the shared resources folder.
+const QString ShippedGlobalFeedFile = QStringLiteral("GlobalFeedCollection.xml");
 
 HttpClient *contextClient()
 {
@@ -78,6 +81,7 @@ bool TFeedSystem::LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok)
     prepare(GGlobalFeedCollection, GlobalFeedFileName());
     TFeedCollection &global = *GGlobalFeedCollection;
     global.Clear();
+    (void)SeedFileFromResources(ShippedGlobalFeedFile, global.CollFileName());
     bool fileReplaceable = true;
     if (global.HasSavedCollectionFile())
         fileReplaceable = loadKeepingDamagedFile(global, global.HasSavedEncryptedCollectionFile());

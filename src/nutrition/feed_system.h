@@ -32,7 +32,10 @@ public:
     std::function<void()> OnUserFeedsChanged;
 
     // Builds the web-service collection from its file and, on line and unless feed updates are
-    // switched off, brings it up to date and saves it. A file that cannot be read is moved aside
+    // switched off, brings it up to date and saves it. Without a file (a first start in the
+    // country) the file starts as a copy of the feeds shipped with the program (the generic
+    // template feeds and a few common feeds), so that a ration can be composed off line; an
+    // existing file is never replaced. A file that cannot be read is moved aside
     // ("_Error" appended) and told, so that no save replaces it. An update that fails leaves the
     // collection and its file as they were. The answer is the update's (VarnokUpdateDone).
     bool LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok);

@@ -3,6 +3,9 @@
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
@@ -33,4 +36,56 @@ TEST(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
 
     EXPECT_FALSE(SeedSharedDataFolder());
     EXPECT_FALSE(root.exists(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources")));
+}
+
+TEST(SharedDataSeed, AWorkingFileIsSeededFromTheShippedCopyOnlyWhenItIsMissing)
+{
+    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+    const QString working = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/GlobalFeedCollection.xml");
+    struct Case
+    {
+        const char *name;
+        const char *shipped; // none: no shipped copy
+        const char *present; // none: no working file yet
+        bool result;
+        const char *after; // none: still no working file
+    };
+    const Case cases[] = {
+        {"missing: copied", "<shipped/>", nullptr, true, "<shipped/>"},
+        {"present: kept", "<shipped/>", "<user/>", true, "<user/>"},
+        {"present and empty: kept", "<shipped/>", "", true, ""},
+        {"no shipped copy", nullptr, nullptr, false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataRoot root;
+        TestContext test;
+        UseTempKnownFolders(test.context.folders, root);
+        if (c.shipped)
+            root.write(resources + QStringLiteral("GlobalFeedCollection.xml"), c.shipped);
+        if (c.present)
+            root.write(working, c.present);
+
+        EXPECT_EQ(SeedFileFromResources(QStringLiteral("GlobalFeedCollection.xml"), root.filePath(working)), c.result);
+        EXPECT_EQ(root.exists(working), c.after != nullptr);
+        if (c.after) {
+            EXPECT_EQ(root.read(working), QByteArray(c.after));
+        }
+        EXPECT_TRUE(test.prompter.messages().empty());
+    }
+}
+
+TEST(SharedDataSeed, ALinkWhereTheWorkingFileBelongsIsNotWrittenThrough)
+{
+    TempDataRoot root;
+    TestContext test;
+    UseTempKnownFolders(test.context.folders, root);
+    root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/BrandsCollection.xml"), "<shipped/>");
+    QDir().mkpath(root.filePath(QStringLiteral("Temp")));
+    const QString link = root.filePath(QStringLiteral("Temp/BrandsCollection.xml"));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("elsewhere.xml")), link));
+
+    EXPECT_FALSE(SeedFileFromResources(QStringLiteral("BrandsCollection.xml"), link));
+    EXPECT_FALSE(root.exists(QStringLiteral("elsewhere.xml")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

@@ -1,0 +1,368 @@
+// The feeds shipped with the program (resources/GlobalFeedCollection.xml) and the brand list that
+// names their brand (resources/BrandsCollection.xml): read with the program's own loaders from a
+// copy, checked against the published values, and the first start off line that seeds them.
+#include "feeds_test_support.h"
+
+#include "bench/shipped_feeds.h"
+#include "foundation/preferences.h"
+#include "nutrition/feed_system.h"
+#include "support/scoped_locale.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+const QString SharedResources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+const QString FeedsFolder = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/");
+const QString GlobalFile = FeedsFolder + QStringLiteral("GlobalFeedCollection.xml");
+const QString BrandFile = QStringLiteral("My Documents/Vandrel3/Temp/BrandsCollection.xml");
+constexpr int ShippedFeedCount = 13 + 17;
+constexpr int GenericBrandID = 101;
+
+QByteArray shippedFile(const QString &name)
+{
+    QFile file(QDir(QStringLiteral(VANDREL_RESOURCES_DIR)).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing shipped file " << name.toStdString();
+    return file.readAll();
+}
+
+const QString Energy = QStringLiteral("Energy");
+const QString Protein = QStringLiteral("Protein");
+
+class ShippedFeedsTest : public FeedsTest
+{
+protected:
+    ShippedFeedsTest() : feeds(Nutrition().FeedSystem)
+    {
+        Nutrition().UserRequirementSetup.LoadFromCountryEPSelection(T3CountryEPSelection(44));
+    }
+
+    // The shipped files as the shared data folder holds them after the program's first start.
+    void installShippedFiles() const
+    {
+        for (const QString &name : {QStringLiteral("GlobalFeedCollection.xml"), QStringLiteral("BrandsCollection.xml")})
+            root.write(SharedResources + name, shippedFile(name));
+    }
+
+    // The start of the shell off line: the brand catalogue, then the three feed collections.
+    void startOffLine()
+    {
+        Nutrition().GBrands.LoadBrandCatalogue(false, nullptr);
+        feeds.LoadGlobalFeedCollection(false);
+        bool corrupt = false;
+        feeds.LoadUserFeedCollection(corrupt);
+        EXPECT_FALSE(corrupt);
+        feeds.BuildMergedFeedCollection();
+    }
+
+    // The user reads energy as DE in Mcal and protein as crude protein, as the published tables do.
+    static void readAsPublished()
+    {
+        Nutrition().UserRequirementSetup.SetEnergyOutput(T3EnergyObject(TEnergyBasis::DE, TEnergyUnit::MCal, 1, 0));
+        Nutrition().UserRequirementSetup.SetProteinOutput(T3ProteinObject(TProteinCalculationSystem::CP, 0));
+    }
+
+    const TFeed &mergedFeed(const QString &name) const
+    {
+        const TFeed *feed = feeds.GFeedCollection->GetFeedNamed(name);
+        if (!feed)
+            throw std::runtime_error("no feed " + name.toStdString());
+        return *feed;
+    }
+
+    TFeedSystem &feeds;
+};
+
+TEST_F(ShippedFeedsTest, TheShippedFilesAreWhatTheGeneratorWrites)
+{
+    ScopedLocale locale(QLocale::c());
+    EXPECT_EQ(shipped_feeds::BuildShippedFeedCollection()->CollectionFileBytes(false),
+              shippedFile(QStringLiteral("GlobalFeedCollection.xml")))
+        << "run scripts/make-shipped-feeds after changing bench/shipped_feeds.h";
+
+    const std::unique_ptr<TBrands> brands = shipped_feeds::BuildShippedBrands();
+    brands->SetTempDirectory(root.filePath(QStringLiteral("generated")) + QLatin1Char('/'));
+    QDir().mkpath(root.filePath(QStringLiteral("generated")));
+    ASSERT_TRUE(brands->SaveToXMLFile());
+    EXPECT_EQ(root.read(QStringLiteral("generated/BrandsCollection.xml")), shippedFile(QStringLiteral("BrandsCollection.xml")));
+}
+
+TEST_F(ShippedFeedsTest, TheFeedFileLoadsWithTheProgramsLoaderWithoutAMessage)
+{
+    // A comma locale too: the file is read the same in every locale.
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        ScopedLocale scoped(locale);
+        const QString copy = root.write(QStringLiteral("copy/GlobalFeedCollection.xml"),
+                                        shippedFile(QStringLiteral("GlobalFeedCollection.xml")));
+        root.write(QStringLiteral("copy/BrandsCollection.xml"), shippedFile(QStringLiteral("BrandsCollection.xml")));
+        TBrands brands;
+        brands.SetTempDirectory(root.filePath(QStringLiteral("copy")) + QLatin1Char('/'));
+        ASSERT_TRUE(brands.LoadFromXMLFile());
+        EXPECT_EQ(brands.GetBrandName(GenericBrandID), QStringLiteral("GENERIC44"));
+        EXPECT_EQ(brands.GetBrandName(TBrand::MyFeedsBrandID), QStringLiteral("MYFEED"));
+
+        TFeedCollection collection;
+        ASSERT_TRUE(collection.LoadFromFileClearText(copy, brands));
+        EXPECT_TRUE(test.prompter.messages().empty());
+        EXPECT_TRUE(collection.ReportList.isEmpty()) << collection.ReportList.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(collection.SkippedOnLoad(), 0);
+        EXPECT_EQ(collection.Count(), ShippedFeedCount);
+        for (const auto &[id, feed] : collection.Feeds()) {
+            SCOPED_TRACE(feed->FeedName.toStdString());
+            EXPECT_GT(id, 0); // feeds of the web-service collection
+            EXPECT_EQ(feed->VarnokID, id);
+            EXPECT_EQ(feed->Origin, 44);
+            EXPECT_EQ(feed->BrandID, GenericBrandID);
+            EXPECT_EQ(feed->BrandName, QStringLiteral("GENERIC44"));
+            EXPECT_EQ(feed->FeedSource, TFeedSource::publicsource);
+            EXPECT_GT(feed->DryMatter, 0.0);
+            EXPECT_LE(feed->DryMatter, 100.0);
+            EXPECT_FALSE(feed->IsPlaceHolder());
+            for (const TNutrient &nutrient : feed->Nutrients())
+                EXPECT_GE(nutrient.Value, 0.0) << nutrient.Name.toStdString();
+        }
+        // Written back by the program's writer (in the locale the file was written in), the file
+        // is the same.
+        if (locale == QLocale::c()) {
+            EXPECT_EQ(collection.CollectionFileBytes(false), root.read(QStringLiteral("copy/GlobalFeedCollection.xml")));
+        }
+    }
+}
+
+TEST_F(ShippedFeedsTest, AFirstStartOffLineFindsEveryTemplateFeed)
+{
+    installShippedFiles();
+    startOffLine();
+    EXPECT_TRUE(test.prompter.messages().empty());
+    ASSERT_EQ(feeds.GFeedCollection->Count(), ShippedFeedCount);
+
+    const QStringList templateNutrients{Energy,      Protein,      QStringLiteral("Lysine"),    QStringLiteral("Calcium"),
+                                        QStringLiteral("Phosphorus"), QStringLiteral("Magnesium"), QStringLiteral("Sodium"),
+                                        QStringLiteral("Potassium"),  QStringLiteral("Copper"),    QStringLiteral("Zinc"),
+                                        QStringLiteral("Selenium")};
+    for (int templateID = 100; templateID <= 112; ++templateID) {
+        SCOPED_TRACE(templateID);
+        const TFeedTemplate feedTemplate = FeedTemplateOfText(QString::number(templateID));
+        const TFeed *feed = feeds.GFeedCollection->GetTemplateFeed(feedTemplate);
+        ASSERT_NE(feed, nullptr);
+        EXPECT_EQ(feed->FeedTemplate, feedTemplate);
+        EXPECT_EQ(feed->VarnokID, 990000 + templateID);
+        EXPECT_TRUE(IsRoughage(feed->FeedType));
+        EXPECT_TRUE(Nutrition().GBrands.IsGenericBrand(feed->BrandID));
+        EXPECT_GT(feed->DryMatter, 0.0);
+        for (const QString &nutrient : templateNutrients)
+            EXPECT_GT(feed->GetStoredValue(nutrient), 0.0) << nutrient.toStdString();
+    }
+}
+
+TEST_F(ShippedFeedsTest, TheTemplatesOfACutLoseEnergyAndProteinAsTheGrassMatures)
+{
+    installShippedFiles();
+    startOffLine();
+    readAsPublished();
+    using enum TFeedTemplate;
+    const std::vector<std::vector<TFeedTemplate>> series = {
+        {TemplateFeed_HayEarlyCut, TemplateFeed_HayMediumCut, TemplateFeed_HayLateCut, TemplateFeed_Straw},
+        {TemplateFeed_HaylageEarlyCut, TemplateFeed_HaylageMediumCut, TemplateFeed_HaylageLateCut},
+        {TemplateFeed_PastureSpring, TemplateFeed_PastureSummer, TemplateFeed_PastureWinter},
+        {TemplateFeed_AlfAlfa, TemplateFeed_HayCloverEarlyCut, TemplateFeed_HayCloverMediumCut, TemplateFeed_HayMediumCut},
+    };
+    for (const std::vector<TFeedTemplate> &templates : series) {
+        for (std::size_t index = 1; index < templates.size(); ++index) {
+            const TFeed *younger = feeds.GFeedCollection->GetTemplateFeed(templates[index - 1]);
+            const TFeed *older = feeds.GFeedCollection->GetTemplateFeed(templates[index]);
+            ASSERT_TRUE(younger && older);
+            SCOPED_TRACE(younger->FeedName.toStdString() + " before " + older->FeedName.toStdString());
+            EXPECT_GT(younger->GetNutrientDMValue(Energy), older->GetNutrientDMValue(Energy));
+            EXPECT_GT(younger->GetNutrientDMValue(Protein), older->GetNutrientDMValue(Protein));
+        }
+    }
+}
+
+// The published values per kg dry matter: DE in Mcal, the rest in % of DM.
+struct PublishedFeed
+{
+    const char *name;
+    double dryMatter, de, cp, lysine, ca, p, mg, k, na, starch, sugar, fat;
+};
+const PublishedFeed PublishedFeeds[] = {
+    {"Grass hay, mid maturity", 88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 2, 10, 2.5},
+    {"Grass hay, late cut", 89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 1.5, 8, 2},
+    {"Timothy hay", 89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 2, 9, 2.5},
+    {"Grass haylage", 55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 1, 6, 3},
+    {"Alfalfa (lucerne) hay", 90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 2, 6, 2},
+    {"Pasture grass, spring", 20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 2, 12, 4},
+    {"Oats", 89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 44, 2, 5},
+    {"Barley", 89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 57, 2.5, 2},
+    {"Maize grain", 88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 70, 2, 4},
+    {"Wheat bran", 89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 22, 6, 4},
+    {"Sugar-beet pulp, dried", 90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 0.5, 7, 0.8},
+    {"Soybean meal, 44 % CP", 89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 2, 9, 1.5},
+    {"Linseed, whole", 92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 2, 2, 37},
+    {"Vegetable oil", 100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100},
+};
+
+TEST_F(ShippedFeedsTest, EveryStarterFeedReadsAsItsPublishedValues)
+{
+    installShippedFiles();
+    startOffLine();
+    readAsPublished();
+    for (const PublishedFeed &published : PublishedFeeds) {
+        SCOPED_TRACE(published.name);
+        const TFeed &feed = mergedFeed(QString::fromUtf8(published.name));
+        EXPECT_EQ(feed.FeedTemplate, TFeedTemplate::TemplateFeed_NotTemplate);
+        EXPECT_DOUBLE_EQ(feed.DryMatter, published.dryMatter);
+        // Energy and protein come back through the program's conversions from the stored system.
+        EXPECT_NEAR(feed.GetNutrientDMValue(Energy), published.de, 0.001);
+        const std::map<QString, double> percentOfDM = {
+            {Protein, published.cp},
+            {QStringLiteral("Lysine"), published.lysine},
+            {QStringLiteral("Calcium"), published.ca},
+            {QStringLiteral("Phosphorus"), published.p},
+            {QStringLiteral("Magnesium"), published.mg},
+            {QStringLiteral("Potassium"), published.k},
+            {QStringLiteral("Sodium"), published.na},
+            {QStringLiteral("Starch"), published.starch},
+            {QStringLiteral("Sugar"), published.sugar},
+            {QStringLiteral("Fat"), published.fat},
+        };
+        for (const auto &[nutrient, percent] : percentOfDM) {
+            EXPECT_TRUE(feed.HasNutrient(nutrient)) << nutrient.toStdString();
+            EXPECT_NEAR(feed.GetNutrientDMValue(nutrient), percent * 10, 0.001) << nutrient.toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedFeedsTest, TraceElementsAndVitaminsAreTheMiddleOfThePublishedRanges)
+{
+    installShippedFiles();
+    startOffLine();
+    struct Case
+    {
+        const char *feed;
+        const char *nutrient;
+        double perKgDM; // < 0: the feed has no value of it
+    };
+    const Case cases[] = {
+        {"Grass hay, mid maturity", "Manganese", 60},  {"Grass hay, mid maturity", "Iron", 190},
+        {"Grass hay, mid maturity", "Vitamin_A", 20000}, {"Grass haylage", "Vitamin_E", 40},
+        {"Pasture grass, spring", "Vitamin_A", 100000}, {"Pasture grass, spring", "Vitamin_E", 200},
+        {"Oats", "Manganese", 27.5},                   {"Oats", "Iron", 70},
+        {"Oats", "Copper", 6},                         {"Barley", "Zinc", 27.5},
+        {"Maize grain", "Selenium", 0.06},             {"Wheat bran", "Iodine", 0.2},
+        {"Linseed, whole", "Cobalt", 0.125},           {"Oats", "Vitamin_A", -1},
+        {"Vegetable oil", "Iron", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.feed) + " " + c.nutrient);
+        const TFeed &feed = mergedFeed(QString::fromUtf8(c.feed));
+        const QString nutrient = QString::fromUtf8(c.nutrient);
+        EXPECT_EQ(feed.HasNutrient(nutrient), c.perKgDM >= 0);
+        if (c.perKgDM >= 0) {
+            EXPECT_NEAR(feed.GetNutrientDMValue(nutrient), c.perKgDM, 0.001);
+        }
+    }
+    EXPECT_TRUE(mergedFeed(QStringLiteral("Pasture grass, spring")).CarotenRich);
+    EXPECT_FALSE(mergedFeed(QStringLiteral("Grass hay, mid maturity")).CarotenRich);
+}
+
+TEST_F(ShippedFeedsTest, OatsPerKgFeedGiveThePublishedValuesTimesTheirDryMatter)
+{
+    installShippedFiles();
+    startOffLine();
+    const TFeed &oats = mergedFeed(QStringLiteral("Oats"));
+    ASSERT_FALSE(feeds.GFeedCollection->FeedsExpressedPerKgDM());
+
+    // Read in the stored system (DE MJ, the default of country 44), then converted back to Mcal
+    // with the program's conversion.
+    const T3EnergyObject stored = T3CountryEPSelection(44).CountryDefaultEnergy();
+    ASSERT_EQ(stored.EUnit, TEnergyUnit::MJ);
+    const double perKgFeedMJ = oats.GetNutrientValue(Energy);
+    T3EnergyObject mcal(TEnergyBasis::DE, TEnergyUnit::MCal, 1, 0);
+    EXPECT_NEAR(ConvertEnergy(stored.WithValue(perKgFeedMJ), mcal).EValue, 3.2 * 0.89, 0.001);
+    EXPECT_NEAR(oats.GetNutrientValue(Protein), 12.5 * 0.89 * 10, 0.001);
+
+    // Read directly in the published system.
+    readAsPublished();
+    EXPECT_NEAR(oats.GetNutrientValue(Energy), 3.2 * 0.89, 0.001);
+    EXPECT_NEAR(oats.GetNutrientValue(Protein), 125 * 0.89, 0.001);
+    EXPECT_NEAR(oats.GetNutrientValue(QStringLiteral("Starch")), 440 * 0.89, 0.001);
+}
+
+TEST_F(ShippedFeedsTest, MineralsPerKgFeedGiveTheirLabelValues)
+{
+    installShippedFiles();
+    startOffLine();
+    struct Case
+    {
+        const char *feed;
+        double dryMatter;
+        const char *nutrient;
+        double perKgFeed;
+    };
+    const Case cases[] = {
+        {"Salt (sodium chloride)", 100, "Sodium", 393},
+        {"Salt (sodium chloride)", 100, "Chlor", 607},
+        {"Limestone (calcium carbonate)", 99, "Calcium", 380},
+        {"Horse mineral and vitamin mix", 95, "Calcium", 180},
+        {"Horse mineral and vitamin mix", 95, "Phosphorus", 50},
+        {"Horse mineral and vitamin mix", 95, "Magnesium", 50},
+        {"Horse mineral and vitamin mix", 95, "Sodium", 60},
+        {"Horse mineral and vitamin mix", 95, "Copper", 1250},
+        {"Horse mineral and vitamin mix", 95, "Zinc", 4000},
+        {"Horse mineral and vitamin mix", 95, "Manganese", 3000},
+        {"Horse mineral and vitamin mix", 95, "Selenium", 25},
+        {"Horse mineral and vitamin mix", 95, "Iodine", 40},
+        {"Horse mineral and vitamin mix", 95, "Cobalt", 10},
+        {"Horse mineral and vitamin mix", 95, "Vitamin_A", 300000},
+        {"Horse mineral and vitamin mix", 95, "Vitamin_D", 40000},
+        {"Horse mineral and vitamin mix", 95, "Vitamin_E", 5000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.feed) + " " + c.nutrient);
+        const TFeed &feed = mergedFeed(QString::fromUtf8(c.feed));
+        EXPECT_EQ(feed.FeedType, TFeedType::vitminmix);
+        EXPECT_DOUBLE_EQ(feed.DryMatter, c.dryMatter);
+        EXPECT_NEAR(feed.GetNutrientValue(QString::fromUtf8(c.nutrient)), c.perKgFeed, 0.01);
+    }
+}
+
+TEST_F(ShippedFeedsTest, TheFirstStartSeedsTheUsersFilesOnceAndNeverReplacesThem)
+{
+    installShippedFiles();
+    startOffLine();
+    EXPECT_EQ(root.read(GlobalFile), shippedFile(QStringLiteral("GlobalFeedCollection.xml")));
+    EXPECT_EQ(root.read(BrandFile), shippedFile(QStringLiteral("BrandsCollection.xml")));
+    EXPECT_FALSE(root.exists(FeedsFolder + QStringLiteral("UserFeedCollection.xml")));
+
+    // The user's own files, valid or damaged, stay as they are.
+    const QByteArray userGlobal = FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml"));
+    const QByteArray userBrands = FeedFixture(QStringLiteral("brands/BrandsCollection.xml"));
+    root.write(GlobalFile, userGlobal);
+    root.write(BrandFile, userBrands);
+    startOffLine();
+    EXPECT_EQ(root.read(GlobalFile), userGlobal);
+    EXPECT_EQ(root.read(BrandFile), userBrands);
+    EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 3);
+    EXPECT_FALSE(feeds.GGlobalFeedCollection->HasFeed(990100));
+
+    // A damaged file is told and moved aside, not replaced by the shipped one.
+    root.write(GlobalFile, "<FeedCollection><Feed>");
+    startOffLine();
+    EXPECT_FALSE(root.exists(GlobalFile));
+    EXPECT_EQ(root.read(GlobalFile + QStringLiteral("_Error")), "<FeedCollection><Feed>");
+    EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 0);
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+}
+
+TEST_F(ShippedFeedsTest, WithoutShippedFilesAFirstStartHasNoFeeds)
+{
+    startOffLine();
+    EXPECT_FALSE(root.exists(GlobalFile));
+    EXPECT_FALSE(root.exists(BrandFile));
+    EXPECT_EQ(feeds.GFeedCollection->Count(), 0);
+    EXPECT_EQ(Nutrition().GBrands.Count(), 0);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+} // namespace
