@@ -61,7 +61,8 @@ bool TFeedCollection::HasFeedNamed(const QString &name) const
 
 TFeed *TFeedCollection::GetFeed(int id) const
 {
-    return GetFeedPtr(id).get();
+    const auto found = FeedDict.find(id);
+    return found == FeedDict.end() ? nullptr : found->second.get();
 }
 
 TFeedCollection::FeedPtr TFeedCollection::GetFeedPtr(int id) const

@@ -40,6 +40,10 @@ public:
     bool HasFeed(int id) const;
     // A feed's name equals the name ignoring case.
     bool HasFeedNamed(const QString &name) const;
+    // The feed of the ID, or none, without a share in it: the pointer is good while the collection
+    // holds the feed (until the feed is removed, the collection cleared or rebuilt). A lookup that
+    // runs many times within one computation (the supply totals) uses it; a caller that keeps the
+    // feed beyond that takes a share with GetFeedPtr.
     TFeed *GetFeed(int id) const;
     FeedPtr GetFeedPtr(int id) const;
     // The first feed whose name equals the name exactly; none when no feed has it (also when only

@@ -59,7 +59,8 @@ double TFeedInfo::GetFeedNutrientAmount(int feedID, const QString &nutrient) con
 
 namespace {
 // The sum over the lines whose feed exists and passes the test, of amount(line, feed), in the
-// order of the lines.
+// order of the lines. Nothing rebuilds the merged collection while a sum runs, so its feeds are
+// looked up without taking a share in them.
 template <typename Test, typename Amount>
 double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount)
 {
