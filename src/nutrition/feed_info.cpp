@@ -45,6 +45,15 @@ void TFeedInfo::ClearValues()
     NotYetFed = 0.0;
 }
 
+void TFeedInfo::ResetMeals(int numberOfMeals)
+{
+    Meals.clear();
+    for (int meal = 0; meal < numberOfMeals; ++meal)
+        Meals << QStringLiteral("0");
+    NotYetFed = FKilo;
+    TempMealAllocations.fill(0.0);
+}
+
 void TFeedInfo::SetTempMealAllocation()
 {
     TempMealAllocations.fill(0.0);

@@ -30,6 +30,9 @@ public:
     // values until the next SetTempMealAllocation.
     void ClearValues();
 
+    // The line given out in that many meals of nothing yet: Meals becomes that many texts "0",
+    // NotYetFed the kilograms, and every meal slot 0.
+    void ResetMeals(int numberOfMeals);
     // The meal slots from the first ten texts of Meals (the rest are ignored); every slot is 0 first.
     void SetTempMealAllocation();
     // The slot of the meal (0 = first meal); 0 for a number outside 0..9.

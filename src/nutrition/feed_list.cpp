@@ -87,6 +87,12 @@ int TFeedList::GetFirstFeedID() const
     return FeedListFeedDict.empty() ? 0 : FeedListFeedDict.begin()->first;
 }
 
+void TFeedList::ResetMeals(int numberOfMeals)
+{
+    for (auto &[ID, line] : FeedListFeedDict)
+        line.ResetMeals(numberOfMeals);
+}
+
 void TFeedList::SetTempMealAllocations()
 {
     for (auto &[ID, line] : FeedListFeedDict)

@@ -94,6 +94,8 @@ public:
     void RepresentFeedsInFeedCollection(const TFeedCollection *collection);
     void RepresentUserFeedsInFeedCollection(const TFeedCollection *collection);
     bool IsFeedNameDuplicated(const QString &name) const;
+    // The feed of the first line whose feed is a pasture; none when there is none.
+    TFeed *GetFirstPastureFeed() const;
     bool HasPastureFeed() const;
     // The first line whose feed is a roughage; -2147483647 when there is none.
     int GetFirstRoughageFeedID() const;
@@ -205,6 +207,8 @@ public:
     void TransferSelectedFeedInfos(const TFeedList &source);
 
     // Meals.
+    // Every line given out in that many meals of nothing yet (TFeedInfo::ResetMeals).
+    void ResetMeals(int numberOfMeals);
     void SetTempMealAllocations();
     bool HasAllocatedMeals() const;
 

@@ -88,14 +88,19 @@ bool TFeedList::IsFeedNameDuplicated(const QString &name) const
     return GetFeed(name) != nullptr;
 }
 
-bool TFeedList::HasPastureFeed() const
+TFeed *TFeedList::GetFirstPastureFeed() const
 {
     for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
+        TFeed *feed = GetFeed(ID);
         if (feed && feed->FeedType == TFeedType::pasture)
-            return true;
+            return feed;
     }
-    return false;
+    return nullptr;
+}
+
+bool TFeedList::HasPastureFeed() const
+{
+    return GetFirstPastureFeed() != nullptr;
 }
 
 int TFeedList::GetFirstRoughageFeedID() const

@@ -36,6 +36,23 @@ TEST(FeedInfo, HasAllocatedMealsNeedsMealTextsAndAPositiveSlot)
     EXPECT_FALSE(line.HasAllocatedMeals());
 }
 
+TEST(FeedInfo, ResetMealsGivesOutNothingInThatManyMeals)
+{
+    TFeedInfo line(2.0, 4.5);
+    line.Meals = QStringList{QStringLiteral("1"), QStringLiteral("2,5"), QStringLiteral("1")};
+    line.SetTempMealAllocation();
+    line.NotYetFed = 0.0;
+    for (int meals : {4, 2, 0}) {
+        line.ResetMeals(meals);
+        EXPECT_EQ(line.Meals, QStringList(meals, QStringLiteral("0"))) << meals;
+        EXPECT_EQ(line.NotYetFed, 4.5) << meals;
+        EXPECT_EQ(line.TotalMealAllocation(), 0.0) << meals;
+        EXPECT_FALSE(line.HasAllocatedMeals()) << meals;
+    }
+    EXPECT_EQ(line.Kilo(), 4.5);
+    EXPECT_EQ(line.Price(), 2.0);
+}
+
 TEST(FeedInfo, ClearValuesKeepsTheMealSlots)
 {
     TFeedInfo line(2.0, 4.0);

@@ -56,6 +56,10 @@ TEST_F(FeedListWithFeeds, LinesAndTheirFeeds)
     EXPECT_EQ(list.GetInfoByName(QStringLiteral("timothy hay")), nullptr) << "names compare exactly";
     EXPECT_TRUE(list.IsFeedNameDuplicated(QStringLiteral("Oats")));
     EXPECT_TRUE(list.HasPastureFeed());
+    ASSERT_NE(list.GetFirstPastureFeed(), nullptr);
+    EXPECT_EQ(list.GetFirstPastureFeed()->VarnokID, 9);
+    EXPECT_EQ(listOf({{5, {}}, {9, {}}, {12, {}}}).GetFirstPastureFeed(), list.GetFeed(9))
+        << "a line without feed is passed over";
     EXPECT_EQ(list.GetFirstRoughageFeedID(), -1);
 
     list.RemoveInfo(QStringLiteral("Timothy hay"));
@@ -73,6 +77,7 @@ TEST_F(FeedListWithFeeds, LinesAndTheirFeeds)
     const TFeedList concentrates = listOf({{12, {}}, {14, {}}, {99, {}}});
     EXPECT_EQ(concentrates.GetFirstRoughageFeedID(), -INT_MAX);
     EXPECT_FALSE(concentrates.HasPastureFeed());
+    EXPECT_EQ(concentrates.GetFirstPastureFeed(), nullptr);
 }
 
 TEST_F(FeedListWithFeeds, ListsRepresentingACollection)

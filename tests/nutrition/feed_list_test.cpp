@@ -65,6 +65,13 @@ TEST(FeedList, MealsOfAllLines)
     list.SetTempMealAllocations();
     EXPECT_TRUE(list.HasAllocatedMeals());
     EXPECT_EQ(list.GetInfo(3)->MealAllocation(1), 2.0);
+
+    list.ResetMeals(3);
+    EXPECT_FALSE(list.HasAllocatedMeals());
+    for (const auto &[ID, reset] : list.Lines()) {
+        EXPECT_EQ(reset.Meals, QStringList(3, QStringLiteral("0"))) << ID;
+        EXPECT_EQ(reset.NotYetFed, reset.Kilo()) << ID;
+    }
 }
 
 TEST(FeedList, CheckSumOfTheLines)
