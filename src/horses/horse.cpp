@@ -4,8 +4,10 @@
 #include "foundation/translate_text.h"
 #include "foundation/xml_text.h"
 #include "horses/breeds.h"
+#include "horses/horse_feed_list.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_windows.h"
+#include "nutrition/feed_list.h"
 
 #include <cmath>
 
@@ -13,14 +15,24 @@ namespace {
 constexpr int WindowOffsetPerHorse = 20;
 }
 
-THorse::THorse(std::unique_ptr<THorseFeedPlan> feedList) : FeedList(std::move(feedList))
+THorse::THorse(std::unique_ptr<THorseFeedPlan> feedPlan) : FFeedPlan(std::move(feedPlan))
 {
-    Q_ASSERT(FeedList);
+    Q_ASSERT(FFeedPlan);
 }
 
-std::unique_ptr<THorse> THorse::CreateTest(std::unique_ptr<THorseFeedPlan> feedList)
+std::unique_ptr<THorse> THorse::Create()
 {
-    auto horse = std::make_unique<THorse>(std::move(feedList));
+    return Create(std::make_unique<TFeedList>());
+}
+
+std::unique_ptr<THorse> THorse::Create(std::unique_ptr<TFeedList> feedList)
+{
+    return std::make_unique<THorse>(std::make_unique<THorseFeedList>(std::move(feedList)));
+}
+
+std::unique_ptr<THorse> THorse::CreateTest()
+{
+    auto horse = Create(TFeedList::CreateTest());
     horse->HorseName = QStringLiteral("TestHorse");
     horse->HorseOwner = QStringLiteral("TestOwner");
     horse->Breed = TBreed::CreateTest();
@@ -63,7 +75,7 @@ bool THorse::HasQuarantine() const
 
 bool THorse::HasMealInformation() const
 {
-    return FeedList->HasMealInformation();
+    return FFeedPlan->HasMealInformation();
 }
 
 int THorse::HullIndex() const
@@ -78,20 +90,20 @@ int THorse::HullIndex() const
 
 const TFeed *THorse::GetFirstPastureFeed() const
 {
-    return FeedList->GetFirstPastureFeed();
+    return FFeedPlan->GetFirstPastureFeed();
 }
 
 qint64 THorse::CheckSumNow() const
 {
-    return BodyWeights.CheckSum() + FeedList->CheckSum() + Data.CheckSumNow() + FDiaryStream.size()
+    return BodyWeights.CheckSum() + FFeedPlan->CheckSum() + Data.CheckSumNow() + FDiaryStream.size()
            + FHorseDescriptionStream.size() + FHorseOwnerInfoStream.size() + FHorseConditionStream.size()
            + HorseName.size() + HorseOwner.size();
 }
 
-void THorse::CheckFeedListCompleteness(const std::function<bool(int feedID)> &isMissingFeed)
+void THorse::CheckFeedListCompleteness()
 {
-    FeedList->ClearFeedSelections();
-    FeedList->RemoveFeedsWhere(isMissingFeed);
+    FFeedPlan->ClearFeedSelections();
+    FFeedPlan->RemoveFeedsNotInFeedCollection();
 }
 
 void THorse::SyncToStableMealHours()
@@ -100,7 +112,7 @@ void THorse::SyncToStableMealHours()
         NumberOfMeals = OwnerStablePtr->NumberOfMeals();
         MealHours = OwnerStablePtr->MealHours();
     }
-    FeedList->ResetMeals(NumberOfMeals);
+    FFeedPlan->ResetMeals(NumberOfMeals);
 }
 
 void THorse::InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds)
@@ -162,7 +174,7 @@ void THorse::ResetHorseObjectvalues(bool clearFeedList)
         return;
     }
     if (clearFeedList)
-        FeedList->Clear();
+        FFeedPlan->Clear();
     Data.AnimalCategory = TAnimalCategory::acMaintenance;
     Data.UserDefWorkFactor = 0;
 }

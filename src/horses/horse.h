@@ -26,6 +26,7 @@ class HorseWindows;
 class StableWindows;
 class TBreeds;
 class TFeed;
+class TFeedList;
 class THorseOwnerStable;
 class T3Requirement;
 
@@ -37,14 +38,19 @@ class THorse : public FormulaVariables
 {
 public:
     // A horse with empty name and owner, new animal data and breed, empty log, treatments and meal
-    // hours, and the given feeding plan (it must exist: the horse owns it).
-    explicit THorse(std::unique_ptr<THorseFeedPlan> feedList);
+    // hours, and the given feeding plan (it must exist: the horse owns it). The program's horses
+    // are made by Create; a test that looks at the horse alone gives it a plan of its own.
+    explicit THorse(std::unique_ptr<THorseFeedPlan> feedPlan);
     THorse(const THorse &) = delete;
     THorse &operator=(const THorse &) = delete;
 
-    // A developer horse "TestHorse" of "TestOwner" with the test breed, animal data, log and user
-    // information.
-    static std::unique_ptr<THorse> CreateTest(std::unique_ptr<THorseFeedPlan> feedList);
+    // Every horse of the program comes from here: a new horse whose feeding plan is the feed list
+    // (a new, empty one without an argument; it must exist: the horse owns it).
+    static std::unique_ptr<THorse> Create();
+    static std::unique_ptr<THorse> Create(std::unique_ptr<TFeedList> feedList);
+    // A developer horse "TestHorse" of "TestOwner" with the test breed, animal data, feed list,
+    // log and user information.
+    static std::unique_ptr<THorse> CreateTest();
 
     // Identity.
     QString HorseName; // also the horse's key in its stable
@@ -85,7 +91,6 @@ public:
     THorseUserInfo UserInfo;
     TTreatmentList FTreatmentList;
     TAnalyseArray FOptimalisert; // from the older files; nothing reads it
-    std::unique_ptr<THorseFeedPlan> FeedList;
     int NumberOfMeals = 0;
     QStringList MealHours; // one clock time per meal
     QImage bmpNutrientGraphics; // the ration graphic the reports draw
@@ -105,6 +110,13 @@ public:
     TTreatmentList &TreatmentList() { return FTreatmentList; }
     const TTreatmentList &TreatmentList() const { return FTreatmentList; }
     TAnalyseArray &Optimalisert() { return FOptimalisert; }
+    // The feeding plan as the horse uses it.
+    THorseFeedPlan &FeedPlan() { return *FFeedPlan; }
+    const THorseFeedPlan &FeedPlan() const { return *FFeedPlan; }
+    // The feed list of the plan, for the windows and reports that show and edit it; none only for
+    // a horse on a plan of a test's own.
+    TFeedList *FeedList() { return FFeedPlan->FeedList(); }
+    const TFeedList *FeedList() const { return FFeedPlan->FeedList(); }
 
     // Status questions.
     bool IsAdult() const;
@@ -129,8 +141,9 @@ public:
     // lengths of name and owner.
     qint64 CheckSumNow() const;
 
-    // Clears the plan's feed selections and removes its lines whose feed is missing.
-    void CheckFeedListCompleteness(const std::function<bool(int feedID)> &isMissingFeed);
+    // Clears the plan's feed selections and removes its lines whose feed the merged feed collection
+    // does not hold.
+    void CheckFeedListCompleteness();
     // Takes over the owning stable's meals and meal hours (when there is a stable), then resets
     // every plan line to that many meals.
     void SyncToStableMealHours();
@@ -338,6 +351,7 @@ public:
     void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
 
 private:
+    std::unique_ptr<THorseFeedPlan> FFeedPlan;
     // Set while er or cp is computed, so that a formula that reads its own result fails instead of
     // recursing.
     mutable bool FComputingEr = false;

@@ -11,7 +11,7 @@ constexpr double DefaultMaxFactor = 2;
 
 double THorse::GetIntake(const QString &Nutrient) const
 {
-    return FeedList->TotalAmountOfNutrientGiven(Nutrient);
+    return FFeedPlan->TotalAmountOfNutrientGiven(Nutrient);
 }
 
 std::optional<double> THorse::GetBalance(const QString &Nutrient) const
@@ -40,13 +40,13 @@ TFlag THorse::GetFlag(const QString &Nutrient) const
 
     TFlag flag = RateSupply(GetIntake(Nutrient), range);
     if (Nutrient == QLatin1String("Vitamin_A") && flag != fcRed) {
-        const double withoutRoughage = FeedList->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, ConcentrateFeeds) +
-                                       FeedList->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, SupplementFeeds);
+        const double withoutRoughage = FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, ConcentrateFeeds) +
+                                       FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, SupplementFeeds);
         flag = withoutRoughage <= range.Max ? fcGreen : fcYellow;
     }
     if (Nutrient == QLatin1String("Vitamin_D") && flag == fcRed && IsOnPasture())
         flag = fcGreen;
-    if (Nutrient == QLatin1String("Iron") && FeedList->GetTrueIron() > range.Max)
+    if (Nutrient == QLatin1String("Iron") && FFeedPlan->GetTrueIron() > range.Max)
         flag = fcYellow;
     return flag;
 }

@@ -16,9 +16,9 @@ inline TDateTime daysAgo(double days)
     return QDateToDateTime(FixedToday.date()) - days;
 }
 
-inline FakeFeedPlan *fakePlanOf(const THorse &horse)
+inline FakeFeedPlan *fakePlanOf(THorse &horse)
 {
-    return static_cast<FakeFeedPlan *>(horse.FeedList.get());
+    return static_cast<FakeFeedPlan *>(&horse.FeedPlan());
 }
 
 inline TBreed warmbloodBreed()
@@ -31,20 +31,26 @@ inline TBreed warmbloodBreed()
     return breed;
 }
 
-// A warmblood mare of the given last weight at maintenance, eight years old, not active, no
-// factors of the user's own.
+// The horse becomes a warmblood mare of the given last weight at maintenance, eight years old,
+// not active, no factors of the user's own.
+inline void makeWarmbloodMare(THorse &horse, double weight)
+{
+    horse.HorseName = QStringLiteral("Mare");
+    horse.Breed = warmbloodBreed();
+    horse.Data.Sex = TSex::seFemale;
+    horse.Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse.Data.BirthDate = daysAgo(8 * 365);
+    horse.Data.GestationLength = 340;
+    horse.Data.BodyConditionFactor = 1;
+    horse.Data.UserDefPastureQualityFactor = 1;
+    horse.BodyWeights.Add(TWeight::Registered, weight, daysAgo(30));
+}
+
+// Such a mare on a fake plan: her requirements and ratings alone.
 inline std::unique_ptr<THorse> warmbloodMare(double weight = 500)
 {
     auto horse = std::make_unique<THorse>(std::make_unique<FakeFeedPlan>());
-    horse->HorseName = QStringLiteral("Mare");
-    horse->Breed = warmbloodBreed();
-    horse->Data.Sex = TSex::seFemale;
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    horse->Data.BirthDate = daysAgo(8 * 365);
-    horse->Data.GestationLength = 340;
-    horse->Data.BodyConditionFactor = 1;
-    horse->Data.UserDefPastureQualityFactor = 1;
-    horse->BodyWeights.Add(TWeight::Registered, weight, daysAgo(30));
+    makeWarmbloodMare(*horse, weight);
     return horse;
 }
 

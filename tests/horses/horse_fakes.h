@@ -5,10 +5,12 @@
 #include "horses/horse_windows.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <vector>
 
-// A feeding plan of feed IDs with their meal texts; records what the horse asks of it.
+// A feeding plan of feed IDs with their meal texts, for the tests that look at the horse alone:
+// its supplies, pasture feed and checksum are what the test sets.
 class FakeFeedPlan : public THorseFeedPlan
 {
 public:
@@ -29,6 +31,7 @@ public:
     };
 
     std::vector<Line> lines;
+    std::vector<int> missingFeeds; // the feed IDs the merged collection lacks
     std::vector<Supply> supplies;
     qint64 checksum = 0;
     const TFeed *pastureFeed = nullptr;
@@ -46,9 +49,11 @@ public:
         for (Line &line : lines)
             line.selected = false;
     }
-    void RemoveFeedsWhere(const std::function<bool(int)> &isMissing) override
+    void RemoveFeedsNotInFeedCollection() override
     {
-        std::erase_if(lines, [&](const Line &line) { return isMissing(line.feedID); });
+        std::erase_if(lines, [&](const Line &line) {
+            return std::find(missingFeeds.begin(), missingFeeds.end(), line.feedID) != missingFeeds.end();
+        });
     }
     void ResetMeals(int numberOfMeals) override
     {

@@ -1,7 +1,10 @@
 // The requirements of horses computed through the horse from the requirement data that ships in
 // resources/: the worked values of the NRC 2007 model with the optimum factors of the "NRC-Safety"
 // set, and every nutrient of the shipped requirement list for every category under every system.
+#include "horse_feeds.h"
 #include "requirement_data.h"
+
+#include "nutrition/feed_list.h"
 
 #include <cmath>
 
@@ -87,6 +90,73 @@ TEST_F(ShippedRequirementsThroughTheHorse, EveryRequirementlistNutrientForEveryC
             }
         }
     }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// A 500 kg warmblood mare at maintenance on 9 kg of grass hay and 0.5 kg of oats from the shipped
+// feeds, in her own feed list: her intake is each feed's value per kg dry matter times its dry
+// matter and kilograms, and each nutrient is rated against her requirement (before the optimum
+// factor of 1.1 for minerals and vitamins). Under NRC2007 she eats 10 kg dry matter a day.
+TEST_F(ShippedRequirementsThroughTheHorse, RationOfShippedHayAndOatsInTheHorsesFeedList)
+{
+    InstallShippedFeeds(root);
+    constexpr int GrassHay = 990201;
+    constexpr int Oats = 990207;
+    auto mare = THorse::Create();
+    makeWarmbloodMare(*mare, 500);
+    TFeedList &ration = *mare->FeedList();
+    ration.Add(GrassHay, TFeedInfo(0, 9));
+    ration.Add(Oats, TFeedInfo(0, 0.5));
+
+    const double hay = 9 * 0.88;   // kg dry matter of grass hay
+    const double oats = 0.5 * 0.89; // and of oats
+    constexpr double MJPerMcal = 4.185; // the program's calorie
+    const struct
+    {
+        const char *nutrient;
+        double intake;      // per day, by hand from the published values per kg dry matter
+        double requirement; // with the optimum factor
+        TFlag flag;
+    } cases[] = {
+        // Energy is stored as DE MJ (the default of country 44); the user reads DE Mcal. Green
+        // from 95 to 115 % of 16.65 Mcal.
+        {"Energy", (hay * 8.37 + oats * 13.392) / MJPerMcal, 16.65, fcGreen},
+        {"Protein", hay * 100 + oats * 125, 630, fcGreen},     // 630 to 945 g CP
+        {"Calcium", hay * 4.5 + oats * 1.0, 22, fcGreen},      // 20 to 200 g
+        {"Phosphorus", hay * 2.5 + oats * 3.8, 15.4, fcGreen}, // 14 to 98 g
+        {"Selenium", (hay + oats) * 0.06, 1.1, fcRed},         // below 1 mg
+        {"Iron", hay * 190 + oats * 70, 440, fcGreen},         // 400 to 5,000 mg
+        {"Cobalt", (hay + oats) * 0.125, 0.55, fcGreen},       // 0.5 to 50 mg
+        // Above ten times 15,000 IU, but all of it from roughage.
+        {"Vitamin_A", hay * 20000, 16500, fcGreen},
+        // Neither feed has vitamin D.
+        {"Vitamin_D", 0, 3630, fcRed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nutrient);
+        const QString nutrient = QString::fromLatin1(c.nutrient);
+        // Within 10 parts per million: the hay's energy passes through the roughage conversions.
+        const double tolerance = 1e-5 * std::max(1.0, c.intake);
+        EXPECT_NEAR(mare->GetIntake(nutrient), c.intake, tolerance);
+        EXPECT_NEAR(requirement(*mare, c.nutrient), c.requirement, 1e-9);
+        EXPECT_NEAR(*mare->GetBalance(nutrient), c.intake - c.requirement, tolerance);
+        EXPECT_EQ(mare->GetFlag(nutrient), c.flag);
+    }
+    // Vitamin B12 has no requirement under NRC2007; cobalt stands in for it.
+    EXPECT_EQ(mare->GetFlag(QStringLiteral("Vitamin_B12")), fcUnknown);
+    EXPECT_TRUE(mare->GetFlagCobaltB12Combined(QStringLiteral("Vitamin_B12")));
+
+    // Six hours on two pastures (no kilograms of their own): the first in the list's order counts,
+    // and a grazing horse lacks no vitamin D.
+    EXPECT_EQ(mare->GetFirstPastureFeed(), nullptr);
+    mare->Data.HoursOnPasture = 6;
+    ration.Add(990206, TFeedInfo(0, 0));
+    ration.Add(990107, TFeedInfo(0, 0));
+    ASSERT_NE(mare->GetFirstPastureFeed(), nullptr);
+    EXPECT_EQ(mare->GetFirstPastureFeed()->FeedName, QStringLiteral("Pasture, spring"));
+    EXPECT_TRUE(mare->IsOnPasture());
+    EXPECT_EQ(mare->GetFlag(QStringLiteral("Vitamin_D")), fcGreen);
+    EXPECT_NEAR(mare->GetIntake(QStringLiteral("Calcium")), hay * 4.5 + oats * 1.0, 1e-9);
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 

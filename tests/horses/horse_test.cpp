@@ -3,10 +3,13 @@
 #include "foundation/xml_text.h"
 #include "horses/breeds.h"
 #include "horses/horse.h"
+#include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
+#include "support/temp_data_root.h"
 #include "support/test_context.h"
 
 #include "horse_fakes.h"
+#include "horse_feeds.h"
 #include "qt_test_printers.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +22,27 @@ TDateTime day(int y, int m, int d)
     return QDateToDateTime(QDate(y, m, d));
 }
 
-FakeFeedPlan *planOf(const THorse &horse)
-{
-    return static_cast<FakeFeedPlan *>(horse.FeedList.get());
-}
-
 std::unique_ptr<THorse> newHorse()
 {
+    return THorse::Create();
+}
+
+// A horse whose plan is a fake: the horse's own rules alone.
+std::unique_ptr<THorse> horseOnFakePlan()
+{
     return std::make_unique<THorse>(std::make_unique<FakeFeedPlan>());
+}
+
+FakeFeedPlan *planOf(THorse &horse)
+{
+    return static_cast<FakeFeedPlan *>(&horse.FeedPlan());
+}
+
+QStringList lineIDs(const TFeedList &feedList)
+{
+    QStringList IDs;
+    feedList.GetFeedInfoIDsRawAsStringList(IDs);
+    return IDs;
 }
 
 std::unique_ptr<TTreatment> treatment(TTreatmentType type, const QString &name, TDateTime planned, TDateTime done)
@@ -41,7 +57,8 @@ std::unique_ptr<TTreatment> treatment(TTreatmentType type, const QString &name, 
     return t;
 }
 
-// A mare with every part filled in, texts holding "&", "<" and letters beyond ASCII.
+// A mare with every part filled in, texts holding "&", "<" and letters beyond ASCII, and a feed
+// list of oats, meadow hay and the user's hay and clover in three meals.
 std::unique_ptr<THorse> bella()
 {
     auto horse = newHorse();
@@ -79,23 +96,35 @@ std::unique_ptr<THorse> bella()
     horse->FHorseOwnerInfoStream = QByteArray("Kari, 900 00 000");
     horse->FHorseConditionStream = QByteArray("God");
     horse->FVaccinationsStream = QByteArray("Influensa");
-    FakeFeedPlan *plan = planOf(*horse);
-    plan->checksum = 1234;
-    plan->lines = {{101, true, {"1", "2", "1"}, 0.5}, {-3, false, {"0", "0", "4"}, 0}};
+    TFeedList &feeds = *horse->FeedList();
+    feeds.FeedListName = QStringLiteral("Bella & <Rose> – vinterfôr");
+    TFeedInfo oats(4.5, 1.5);
+    oats.Meals = QStringList{QStringLiteral("0,5"), QStringLiteral("0,5"), QStringLiteral("0,5")};
+    oats.SetSelected(true);
+    feeds.Add(101, oats);
+    TFeedInfo hay(2.0, 8.0);
+    hay.Meals = QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3")};
+    feeds.Add(103, hay);
+    feeds.Add(-2, TFeedInfo(0.0, 0.25));
     return horse;
 }
 
 class HorseTest : public ::testing::Test
 {
 protected:
+    HorseTest() { InstallFixtureFeeds(root); }
+
     FixedClock clock{QDateTime(TodayDate, QTime(10, 0))};
     TestContext test;
+    TempDataRoot root;
 };
 
 TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
 {
     const auto horse = bella();
-    const qint64 expected = horse->BodyWeights.CheckSum() + 1234 + horse->Data.CheckSumNow()
+    ASSERT_EQ(horse->FeedList()->Count(), 3);
+    ASSERT_NE(horse->FeedList()->CheckSumNow(), 0);
+    const qint64 expected = horse->BodyWeights.CheckSum() + horse->FeedList()->CheckSumNow() + horse->Data.CheckSumNow()
                             + QByteArray("{\\rtf1 Dagbok}").size() + QStringLiteral("Snill og rolig").toUtf8().size()
                             + QByteArray("Kari, 900 00 000").size() + QByteArray("God").size()
                             + horse->HorseName.size() + horse->HorseOwner.size();
@@ -111,7 +140,9 @@ TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
         {"name two characters shorter", [](THorse &h) { h.HorseName.chop(2); }, -2},
         {"diary three bytes longer", [](THorse &h) { h.FDiaryStream += "abc"; }, 3},
         {"condition text", [](THorse &h) { h.FHorseConditionStream = "Meget god"; }, 6},
-        {"feed plan", [](THorse &h) { planOf(h)->checksum += 5; }, 5},
+        {"hay line 5 kg more", [](THorse &h) { h.FeedList()->GetInfo(103)->AddKilo(5); }, 5},
+        {"hay line's price 1.5 higher", [](THorse &h) { h.FeedList()->SetPrice(103, 3.5); }, 1},
+        {"feed list renamed", [](THorse &h) { h.FeedList()->FeedListName = QStringLiteral("Sommer"); }, 0},
         {"a body weight", [](THorse &h) { h.BodyWeights.GetWeight(2)->Weight += 2; }, 2},
         {"pasture hours", [](THorse &h) { h.Data.HoursOnPasture += 1; }, 10},
         {"vaccination text", [](THorse &h) { h.FVaccinationsStream = "Influensa og tetanus"; }, 0},
@@ -132,6 +163,10 @@ TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
         c.change(*changed);
         EXPECT_EQ(changed->CheckSumNow() - expected, c.difference) << c.name;
     }
+
+    // The feed list counts its feeds too: oats with 3 % more dry matter in the merged collection.
+    Nutrition().FeedSystem.GFeedCollection->GetFeed(101)->DryMatter += 3;
+    EXPECT_EQ(bella()->CheckSumNow() - expected, 3);
 }
 
 TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)
@@ -145,6 +180,7 @@ TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)
     written->UserInfo.AsXML(lines, 2);
     written->TreatmentList().Asxml(lines, 2);
     written->MealHoursAsXML(lines, 2);
+    written->FeedList()->FeedListAsXML(lines, 2);
     lines << XMLEndTag(QStringLiteral("Horse"));
     XmlDocument document;
     ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8())) << document.errorMessage().toStdString();
@@ -157,13 +193,13 @@ TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)
     read->FHorseDescriptionStream = written->FHorseDescriptionStream;
     read->FHorseOwnerInfoStream = written->FHorseOwnerInfoStream;
     read->FHorseConditionStream = written->FHorseConditionStream;
-    planOf(*read)->checksum = 1234;
     EXPECT_TRUE(read->Breed.LoadFromXMLNode(root.child("Breed")));
     read->Data.LoadFromXMLNode(root.child("AnimalData"));
     read->BodyWeights.LoadFromXMLNode(root.child("BodyWeights"));
     read->UserInfo.LoadFromXMLNode(root.child("HorseUserInfo"));
     read->TreatmentList().LoadFromXMLNode(root.child("TreatmentList"));
     read->LoadMealHoursFromXMLNode(root.child("MealHours"));
+    read->FeedList()->LoadFromXMLNode(root.child("FeedList"));
 
     EXPECT_EQ(read->Breed.GlobalName, written->Breed.GlobalName);
     EXPECT_EQ(read->Breed.Alias, written->Breed.Alias);
@@ -183,6 +219,17 @@ TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)
     EXPECT_EQ(read->TreatmentList().CheckSum(), written->TreatmentList().CheckSum());
     EXPECT_EQ(read->MealHours, written->MealHours);
     EXPECT_EQ(read->NumberOfMeals, 3);
+    const TFeedList &readFeeds = *read->FeedList();
+    EXPECT_EQ(readFeeds.FeedListName, QStringLiteral("Bella & <Rose> – vinterfôr"));
+    EXPECT_EQ(lineIDs(readFeeds), (QStringList{"-2", "101", "103"}));
+    for (const auto &[ID, line] : written->FeedList()->Lines()) {
+        const TFeedInfo *readLine = readFeeds.GetInfo(ID);
+        ASSERT_NE(readLine, nullptr) << ID;
+        EXPECT_EQ(readLine->Kilo(), line.Kilo()) << ID;
+        EXPECT_EQ(readLine->Price(), line.Price()) << ID;
+        EXPECT_EQ(readLine->Meals, line.Meals) << ID;
+    }
+    EXPECT_EQ(readFeeds.CheckSumNow(), written->FeedList()->CheckSumNow());
     EXPECT_EQ(read->CheckSumNow(), written->CheckSumNow());
 }
 
@@ -201,7 +248,7 @@ TEST_F(HorseTest, StatusQuestions)
     // Stands for a pasture feed of the plan; the horse only asks whether there is one.
     const TFeed *someFeed = reinterpret_cast<const TFeed *>(&pasture);
     for (const auto &c : pasture) {
-        auto horse = newHorse();
+        auto horse = horseOnFakePlan();
         horse->Data.HoursOnPasture = c.hours;
         horse->Data.UserDefPastureQualityFactor = c.quality;
         planOf(*horse)->pastureFeed = c.pastureFeed ? someFeed : nullptr;
@@ -214,12 +261,12 @@ TEST_F(HorseTest, StatusQuestions)
         int index;
     } hull[] = {{1.05, 0}, {1.0500004, 0}, {1.04, 1}, {1.0, 1}, {0.95, 2}, {0.9504, 2}, {0.96, 1}, {0, 1}};
     for (const auto &c : hull) {
-        auto horse = newHorse();
+        auto horse = horseOnFakePlan();
         horse->Data.BodyConditionFactor = c.factor;
         EXPECT_EQ(horse->HullIndex(), c.index) << c.factor;
     }
 
-    auto horse = newHorse();
+    auto horse = horseOnFakePlan();
     EXPECT_FALSE(horse->IsAdult());
     horse->Data.AnimalCategory = TAnimalCategory::acTraining;
     EXPECT_TRUE(horse->IsAdult());
@@ -251,10 +298,19 @@ TEST_F(HorseTest, StatusQuestions)
 TEST_F(HorseTest, FeedListCompletenessAndMealHours)
 {
     auto horse = bella();
-    horse->CheckFeedListCompleteness([](int feedID) { return feedID == 0 || feedID == -3; });
-    ASSERT_EQ(planOf(*horse)->lines.size(), 1u);
-    EXPECT_EQ(planOf(*horse)->lines[0].feedID, 101);
-    EXPECT_FALSE(planOf(*horse)->lines[0].selected);
+    TFeedList &feeds = *horse->FeedList();
+    feeds.Add(555, TFeedInfo(1.0, 2.0)); // a feed the collections do not hold
+    feeds.SetTempMealAllocations();
+    ASSERT_TRUE(horse->HasMealInformation());
+    horse->CheckFeedListCompleteness();
+    EXPECT_EQ(lineIDs(feeds), (QStringList{"-2", "101", "103"}));
+    EXPECT_EQ(feeds.SelectedCount(), 0);
+
+    // The user's feed deleted: the merged collection is rebuilt without it.
+    Nutrition().FeedSystem.GUserFeedCollection->Removefeed(-2);
+    Nutrition().FeedSystem.BuildMergedFeedCollection();
+    horse->CheckFeedListCompleteness();
+    EXPECT_EQ(lineIDs(feeds), (QStringList{"101", "103"}));
 
     FakeOwnerStable stable;
     stable.meals = 4;
@@ -263,7 +319,12 @@ TEST_F(HorseTest, FeedListCompletenessAndMealHours)
     horse->SyncToStableMealHours();
     EXPECT_EQ(horse->NumberOfMeals, 4);
     EXPECT_EQ(horse->MealHours, stable.mealHours);
-    EXPECT_EQ(planOf(*horse)->lines[0].meals, (QStringList{"0", "0", "0", "0"}));
+    for (const auto &[ID, line] : feeds.Lines()) {
+        EXPECT_EQ(line.Meals, (QStringList{"0", "0", "0", "0"})) << ID;
+        EXPECT_EQ(line.NotYetFed, line.Kilo()) << ID;
+        EXPECT_EQ(line.TotalMealAllocation(), 0.0) << ID;
+    }
+    EXPECT_EQ(feeds.GetKilo(103), 8.0);
     EXPECT_FALSE(horse->HasMealInformation());
 }
 
@@ -282,7 +343,7 @@ TEST_F(HorseTest, OpeningTheHorseWindow)
     horse->ShowfrmHorseInfo(windows, &stableWindows);
     EXPECT_EQ(windows.calls, QStringList{QStringLiteral("open ") + horse->HorseName});
     EXPECT_EQ(windows.open.at(horse.get()), QPoint(140, 90));
-    EXPECT_EQ(planOf(*horse)->lines[0].meals, (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(horse->FeedList()->GetInfo(101)->Meals, (QStringList{"0", "0", "0", "0"}));
     EXPECT_EQ(horse->ChecksumStart, horse->CheckSumNow());
 
     // A second double-click brings the window forward and keeps the checksum of the first opening.
@@ -304,7 +365,7 @@ TEST_F(HorseTest, HorseWindowWithoutAVisibleStableWindowAndWithTheStablesMeals)
     FakeHorseWindows windows;
     horse->ShowfrmHorseInfo(windows, &hidden);
     EXPECT_EQ(windows.open.at(horse.get()), std::nullopt);
-    EXPECT_EQ(planOf(*horse)->lines[0].meals, (QStringList{"1", "2", "1"}));
+    EXPECT_EQ(horse->FeedList()->GetInfo(103)->Meals, (QStringList{"3", "2", "3"}));
     EXPECT_EQ(horse->MealHours.size(), 3);
 }
 
@@ -381,28 +442,50 @@ TEST_F(HorseTest, ResetRefusesYoungHorses)
     adult->ResetHorseObjectvalues(true);
     EXPECT_EQ(adult->Data.AnimalCategory, TAnimalCategory::acMaintenance);
     EXPECT_EQ(adult->Data.UserDefWorkFactor, 0.0);
-    EXPECT_EQ(adult->FeedList->Count(), 0);
+    EXPECT_EQ(adult->FeedList()->Count(), 0);
 
     auto kept = bella();
     kept->ResetHorseObjectvalues(false);
-    EXPECT_EQ(kept->FeedList->Count(), 2);
+    EXPECT_EQ(kept->FeedList()->Count(), 3);
 
     auto young = bella();
     young->Data.AnimalCategory = TAnimalCategory::acYoung;
     young->ResetHorseObjectvalues(true);
     EXPECT_EQ(young->Data.AnimalCategory, TAnimalCategory::acYoung);
-    EXPECT_EQ(young->FeedList->Count(), 2);
+    EXPECT_EQ(young->FeedList()->Count(), 3);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NotAvailableTxt: (YoungHorseTxt)")));
+}
+
+TEST_F(HorseTest, EveryHorseMadeByTheProgramOwnsItsFeedList)
+{
+    const auto empty = THorse::Create();
+    ASSERT_NE(empty->FeedList(), nullptr);
+    EXPECT_EQ(empty->FeedList()->Count(), 0);
+    EXPECT_EQ(empty->FeedList(), empty->FeedPlan().FeedList());
+
+    auto loaded = std::make_unique<TFeedList>(QStringLiteral("Loaded"));
+    loaded->Add(103, TFeedInfo(2.0, 9.0));
+    const TFeedList *given = loaded.get();
+    const auto horse = THorse::Create(std::move(loaded));
+    EXPECT_EQ(horse->FeedList(), given);
+    EXPECT_EQ(horse->FeedPlan().Count(), 1);
+    // Meadow hay: 4 g calcium per kg dry matter, 86 % dry matter, 9 kg.
+    EXPECT_NEAR(horse->GetIntake(QStringLiteral("Calcium")), 4.0 * 0.86 * 9, 1e-9);
+
+    EXPECT_EQ(horseOnFakePlan()->FeedList(), nullptr);
 }
 
 TEST_F(HorseTest, TestHorse)
 {
-    const auto horse = THorse::CreateTest(std::make_unique<FakeFeedPlan>());
+    const auto horse = THorse::CreateTest();
     EXPECT_EQ(horse->HorseName, QStringLiteral("TestHorse"));
     EXPECT_EQ(horse->HorseOwner, QStringLiteral("TestOwner"));
     EXPECT_EQ(horse->Breed.GlobalName, QStringLiteral("TestBreed"));
     EXPECT_EQ(horse->BodyWeights.Count(), 2);
     EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acMaintenance);
     EXPECT_EQ(horse->UserInfo.slWorming, QStringList{QStringLiteral("Worming")});
+    ASSERT_NE(horse->FeedList(), nullptr);
+    EXPECT_EQ(horse->FeedList()->FeedListName, QStringLiteral("FeedListTest"));
+    EXPECT_EQ(lineIDs(*horse->FeedList()), (QStringList{"101", "102"}));
 }
 } // namespace
