@@ -1,14 +1,15 @@
 // Requirements and ratings of every nutrient of the requirement list for 1,000 horses of every
-// category, each with a 20-line ration: the work of the requirement pages and the stable reports.
-// The rations are a plan of fixed feed values per line (TFeedList stands behind the same interface
-// once it is wired to the horse), summed line by line as a feed list sums them.
+// category, each with a 20-line ration in its own feed list over a merged collection of 5,000
+// generated feeds: the work of the requirement pages and the stable reports.
+#include "generated_feed_collection.h"
+
 #include "horses/horse.h"
+#include "nutrition/feed_list.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,52 +20,6 @@ namespace {
 
 constexpr int HorseCount = 1000;
 constexpr int LinesPerRation = 20;
-
-// A ration of lines, each a feed type, kilograms per day and the feed's values per kg.
-class BenchFeedPlan : public THorseFeedPlan
-{
-public:
-    struct Line
-    {
-        TFeedType type;
-        double kilograms;
-        QHash<QString, double> valuesPerKg;
-    };
-    std::vector<Line> lines;
-
-    qint64 CheckSum() const override { return 0; }
-    int Count() const override { return int(lines.size()); }
-    void Clear() override { lines.clear(); }
-    void ClearFeedSelections() override {}
-    void RemoveFeedsWhere(const std::function<bool(int)> &) override {}
-    void ResetMeals(int) override {}
-    bool HasMealInformation() const override { return false; }
-    const TFeed *GetFirstPastureFeed() const override { return nullptr; }
-    double TotalAmountOfNutrientGiven(const QString &nutrient) const override
-    {
-        return sum(nutrient, [](const Line &) { return 1.0; });
-    }
-    double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, const TFeedClass &feedClass) const override
-    {
-        return sum(nutrient, [&](const Line &line) { return feedClass.contains(line.type) ? 1.0 : 0.0; });
-    }
-    double GetTrueIron() const override
-    {
-        return sum(QStringLiteral("Iron"), [](const Line &line) { return RoughageFeeds.contains(line.type) ? 0.5 : 1.0; });
-    }
-
-private:
-    template <typename Share> double sum(const QString &nutrient, Share share) const
-    {
-        double total = 0;
-        for (const Line &line : lines) {
-            const auto value = line.valuesPerKg.constFind(nutrient);
-            if (value != line.valuesPerKg.constEnd())
-                total += *value * line.kilograms * share(line);
-        }
-        return total;
-    }
-};
 
 // The shipped requirement data, booted once from a copy of resources/.
 const QStringList &requirementList()
@@ -92,20 +47,24 @@ const QStringList &requirementList()
     return nutrients;
 }
 
-std::unique_ptr<THorse> makeHorse(std::mt19937 &random, const QStringList &nutrients)
+// The generated feeds as the web-service collection, merged into the working collection (values per
+// kg feed) that every feed list reads.
+void installGeneratedFeeds()
 {
-    static const TFeedType FeedTypes[] = {TFeedType::hay, TFeedType::haylage, TFeedType::pasture,
-                                          TFeedType::concentrate, TFeedType::grain, TFeedType::vitminmix};
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    feeds.GGlobalFeedCollection = bench::GenerateCollection();
+    feeds.BuildMergedFeedCollection();
+}
+
+std::unique_ptr<THorse> makeHorse(std::mt19937 &random)
+{
     std::uniform_int_distribution<int> category(0, 5);
+    std::uniform_int_distribution<int> feedID(1, bench::FeedCount);
     std::uniform_real_distribution<double> unit(0, 1);
-    auto plan = std::make_unique<BenchFeedPlan>();
-    for (int line = 0; line < LinesPerRation; ++line) {
-        BenchFeedPlan::Line feed{FeedTypes[line % 6], 0.1 + 3 * unit(random), {}};
-        for (const QString &nutrient : nutrients)
-            feed.valuesPerKg.insert(nutrient, 0.5 + 20 * unit(random));
-        plan->lines.push_back(std::move(feed));
-    }
-    auto horse = std::make_unique<THorse>(std::move(plan));
+    auto horse = THorse::Create();
+    TFeedList &ration = *horse->FeedList();
+    while (ration.Count() < LinesPerRation)
+        ration.Add(feedID(random), TFeedInfo(1.0, 0.1 + 3 * unit(random)));
     horse->Breed.GlobalName = QStringLiteral("Warmblood");
     horse->Breed.MaleWeight = 600;
     horse->Breed.FemaleWeight = 550;
@@ -136,11 +95,12 @@ std::unique_ptr<THorse> makeHorse(std::mt19937 &random, const QStringList &nutri
 const std::vector<std::unique_ptr<THorse>> &horses()
 {
     static const std::vector<std::unique_ptr<THorse>> all = [] {
-        const QStringList &nutrients = requirementList();
+        (void)requirementList();
+        installGeneratedFeeds();
         std::mt19937 random(7);
         std::vector<std::unique_ptr<THorse>> list;
         for (int index = 0; index < HorseCount; ++index)
-            list.push_back(makeHorse(random, nutrients));
+            list.push_back(makeHorse(random));
         return list;
     }();
     return all;
@@ -168,6 +128,24 @@ void RequirementsAndRatings(benchmark::State &state, T3RequirementType type)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size() * nutrients.size()));
 }
 
+// Each horse's intake of every nutrient of the requirement list: the feed lists' share of the work
+// above (a rating reads the intake once more, and vitamin A and iron their parts).
+void Intakes(benchmark::State &state)
+{
+    const QStringList &nutrients = requirementList();
+    const auto &all = horses();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const auto &horse : all) {
+            for (const QString &nutrient : nutrients)
+                sum += horse->GetIntake(nutrient);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size() * nutrients.size()));
+}
+
+BENCHMARK(Intakes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RequirementsAndRatings, NRC2007, T3RequirementType::rtnrc2007)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RequirementsAndRatings, NORDIC, T3RequirementType::rtnordic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RequirementsAndRatings, INRA, T3RequirementType::rtinra)->Unit(benchmark::kMillisecond);
