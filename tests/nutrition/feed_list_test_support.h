@@ -28,18 +28,18 @@ struct FeedSpec
     const char *brandName = "";
 };
 
-inline std::unique_ptr<TFeed> MakeFeed(const FeedSpec &spec)
+inline std::unique_ptr<TFeed> MakeFeed(const FeedSpec &feedSpec)
 {
     auto feed = std::make_unique<TFeed>();
-    feed->VarnokID = spec.ID;
-    feed->FeedName = QString::fromUtf8(spec.name);
-    feed->FeedType = spec.type;
-    feed->Origin = spec.origin;
-    feed->DryMatter = spec.dryMatter;
-    feed->BrandID = spec.brandID;
-    feed->BrandName = QString::fromUtf8(spec.brandName);
-    feed->FeedSource = spec.ID < 0 ? TFeedSource::ownersource : TFeedSource::guaranty;
-    for (const auto &[nutrient, value] : spec.valuesPerKgDM)
+    feed->VarnokID = feedSpec.ID;
+    feed->FeedName = QString::fromUtf8(feedSpec.name);
+    feed->FeedType = feedSpec.type;
+    feed->Origin = feedSpec.origin;
+    feed->DryMatter = feedSpec.dryMatter;
+    feed->BrandID = feedSpec.brandID;
+    feed->BrandName = QString::fromUtf8(feedSpec.brandName);
+    feed->FeedSource = feedSpec.ID < 0 ? TFeedSource::ownersource : TFeedSource::guaranty;
+    for (const auto &[nutrient, value] : feedSpec.valuesPerKgDM)
         feed->AddNutrient(TNutrient(QString::fromUtf8(nutrient), TNutrientSource::nsAnalysed, value));
     return feed;
 }
@@ -60,10 +60,10 @@ inline void InstallFeeds(const std::vector<FeedSpec> &global, const std::vector<
     feeds.GGlobalFeedCollection->SetCollFileName(TFeedSystem::GlobalFeedFileName());
     feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
     feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
-    for (const FeedSpec &spec : global)
-        feeds.GGlobalFeedCollection->AddFeed(spec.ID, MakeFeed(spec));
-    for (const FeedSpec &spec : user)
-        feeds.GUserFeedCollection->AddFeed(spec.ID, MakeFeed(spec));
+    for (const FeedSpec &feedSpec : global)
+        feeds.GGlobalFeedCollection->AddFeed(feedSpec.ID, MakeFeed(feedSpec));
+    for (const FeedSpec &feedSpec : user)
+        feeds.GUserFeedCollection->AddFeed(feedSpec.ID, MakeFeed(feedSpec));
     feeds.BuildMergedFeedCollection();
 }
 
