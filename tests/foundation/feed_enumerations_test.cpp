@@ -47,8 +47,9 @@ TEST(FeedEnumerations, FeedTemplatesByNameAndID)
     for (std::size_t index = 0; index < FeedTemplateValueNames.size(); ++index) {
         const auto feedTemplate = static_cast<TFeedTemplate>(index);
         EXPECT_EQ(FeedTemplateOfText(FeedTemplateName(feedTemplate)), feedTemplate);
-        if (index > 0)
+        if (index > 0) {
             EXPECT_EQ(FeedTemplateOfText(QString::number(FeedTemplateID(feedTemplate))), feedTemplate);
+        }
     }
     const struct
     {

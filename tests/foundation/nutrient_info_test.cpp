@@ -251,8 +251,9 @@ TEST(NutrientInfo, DamagedUserDecimalsFilesAreReportedAndLoadNothing)
         // At shut-down a file that could not be read is neither deleted nor overwritten.
         ASSERT_TRUE(info.StoreUserNutrientFile(file));
         EXPECT_EQ(root.exists(QStringLiteral("UserNutrientInformation.xml")), row.fileStays) << row.content;
-        if (row.fileStays)
+        if (row.fileStays) {
             EXPECT_EQ(root.read(QStringLiteral("UserNutrientInformation.xml")), QByteArray(row.content));
+        }
     }
 }
 

@@ -148,7 +148,7 @@ TEST(FeedCollection, ATemplateFeedIsFoundByOriginOrGenericBrand)
 
 TEST_F(FeedCollectionTest, CollectionFilesRoundTripByteForByte)
 {
-    for (const QString fixture : {QStringLiteral("UserFeedCollection.xml"), QStringLiteral("GlobalFeedCollection.xml")}) {
+    for (const QString &fixture : {QStringLiteral("UserFeedCollection.xml"), QStringLiteral("GlobalFeedCollection.xml")}) {
         SCOPED_TRACE(fixture.toStdString());
         const QString path = writeFixture(fixture);
         TFeedCollection collection;
