@@ -67,15 +67,9 @@ OperationResult TAnalyseArray::WriteToFile(const QString &fileName) const
 OperationResult TAnalyseArray::LoadFromFile(const QString &fileName)
 {
     QString error;
-    const std::optional<QString> text = LoadUTF8TextFile(fileName, &error);
-    if (!text)
-        return OperationResult::failure(error);
-    const std::optional<TComponentText> component = ComponentFromText(*text, &error);
+    const std::optional<TComponentText> component = LoadComponentFile(fileName, ClassName, error);
     if (!component)
-        return OperationResult::failure(fileName + QStringLiteral(": ") + error);
-    if (component->ClassName != ClassName)
-        return OperationResult::failure(fileName + QStringLiteral(": ") + component->ClassName
-                                        + QStringLiteral(" is no ") + ClassName);
+        return OperationResult::failure(error);
     IntListe.clear();
     const TComponentProperty *values = component->property(AnalyserProperty);
     if (values && values->ValueKind == TComponentProperty::Binary) {

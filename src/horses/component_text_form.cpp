@@ -1,5 +1,7 @@
 #include "horses/component_text_form.h"
 
+#include "foundation/text_file.h"
+
 #include "foundation/decimal_digits.h"
 
 #include <QStringList>
@@ -426,5 +428,22 @@ std::optional<TComponentText> ComponentFromText(const QString &text, QString *er
     std::optional<TComponentText> component = parser.parse();
     if (!component && error)
         *error = parser.error();
+    return component;
+}
+
+std::optional<TComponentText> LoadComponentFile(const QString &fileName, const QString &className, QString &error)
+{
+    const std::optional<QString> text = LoadUTF8TextFile(fileName, &error);
+    if (!text)
+        return std::nullopt;
+    std::optional<TComponentText> component = ComponentFromText(*text, &error);
+    if (!component) {
+        error = fileName + QStringLiteral(": ") + error;
+        return std::nullopt;
+    }
+    if (component->ClassName != className) {
+        error = fileName + QStringLiteral(": ") + component->ClassName + QStringLiteral(" is no ") + className;
+        return std::nullopt;
+    }
     return component;
 }

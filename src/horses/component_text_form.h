@@ -57,3 +57,7 @@ QString ComponentToText(const TComponentText &component);
 // Reads a component from its textual form. None when the text is not such a form; error (when
 // given) then says where and why.
 std::optional<TComponentText> ComponentFromText(const QString &text, QString *error = nullptr);
+
+// Reads the component file of one class. None when the file cannot be read, is not in the textual
+// form or holds another class; error then says which and why.
+std::optional<TComponentText> LoadComponentFile(const QString &fileName, const QString &className, QString &error);

@@ -22,15 +22,9 @@ OperationResult TVekt::writeToFile(const QString &fileName) const
 OperationResult TVekt::LoadfromFile(const QString &fileName)
 {
     QString error;
-    const std::optional<QString> text = LoadUTF8TextFile(fileName, &error);
-    if (!text)
-        return OperationResult::failure(error);
-    const std::optional<TComponentText> component = ComponentFromText(*text, &error);
+    const std::optional<TComponentText> component = LoadComponentFile(fileName, ClassName, error);
     if (!component)
-        return OperationResult::failure(fileName + QStringLiteral(": ") + error);
-    if (component->ClassName != ClassName)
-        return OperationResult::failure(fileName + QStringLiteral(": ") + component->ClassName
-                                        + QStringLiteral(" is no ") + ClassName);
+        return OperationResult::failure(error);
     if (const TComponentProperty *dato = component->property(DatoProperty); dato && dato->number())
         IntDato = *dato->number();
     if (const TComponentProperty *vekt = component->property(VektProperty); vekt && vekt->number())

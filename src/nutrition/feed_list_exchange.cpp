@@ -81,6 +81,22 @@ private:
     int FLastReservedID;
 };
 
+QString CouldNotLoadText(const QString &fileName);
+
+// Loads an exchange file whose document element is FeedListExport; tells the user when it is not one.
+bool LoadExportDocument(const QString &fileName, XmlDocument &document)
+{
+    if (!document.loadFile(fileName)) {
+        ShowClassicMessage(CouldNotLoadText(fileName) + CRLF + CRLF + document.errorMessage());
+        return false;
+    }
+    if (!document.hasDocumentElement("FeedListExport")) {
+        ShowClassicMessage(CouldNotLoadText(fileName));
+        return false;
+    }
+    return true;
+}
+
 QString CouldNotLoadText(const QString &fileName)
 {
     return QStringLiteral("Could not load xml-file") + CRLF + fileName;
@@ -137,14 +153,8 @@ bool TFeedList::IsXMLExportFile(const QString &fileName)
 bool TFeedList::ImportFromXMLExportFile(const QString &fileName)
 {
     XmlDocument document;
-    if (!document.loadFile(fileName)) {
-        ShowClassicMessage(CouldNotLoadText(fileName) + CRLF + CRLF + document.errorMessage());
+    if (!LoadExportDocument(fileName, document))
         return false;
-    }
-    if (!document.hasDocumentElement("FeedListExport")) {
-        ShowClassicMessage(CouldNotLoadText(fileName));
-        return false;
-    }
     return LoadFromXMLExportNode(document.documentElement());
 }
 
@@ -192,14 +202,8 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
 bool TFeedList::ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection)
 {
     XmlDocument document;
-    if (!document.loadFile(fileName)) {
-        ShowClassicMessage(CouldNotLoadText(fileName) + CRLF + CRLF + document.errorMessage());
+    if (!LoadExportDocument(fileName, document))
         return false;
-    }
-    if (!document.hasDocumentElement("FeedListExport")) {
-        ShowClassicMessage(CouldNotLoadText(fileName));
-        return false;
-    }
     return LoadFromXMLExportNodeToFeedCollection(document.documentElement(), feedCollection);
 }
 
