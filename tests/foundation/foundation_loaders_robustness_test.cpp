@@ -42,8 +42,8 @@ TEST_F(FoundationLoadersRobustnessTest, TranslationOrganizerXml)
         EXPECT_EQ(organizer.TranslationCountryList().size(), organizer.Count());
         return ok;
     };
-    LoadEveryVariant(101, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.xml")), FixtureMutations, load);
-    LoadEveryVariant(201, ResourceBytes(QStringLiteral("TranslationOrganizer.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(101, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(201, ResourceBytes(QStringLiteral("TranslationOrganizer.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, TranslationOrganizerJson)
@@ -56,8 +56,8 @@ TEST_F(FoundationLoadersRobustnessTest, TranslationOrganizerJson)
         EXPECT_EQ(organizer.TranslationCountryList().size(), organizer.Count());
         return ok;
     };
-    LoadEveryVariant(102, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.json")), FixtureMutations, load);
-    LoadEveryVariant(202, ResourceBytes(QStringLiteral("TranslationOrganizer.json")), ShippedFileMutations, load);
+    LoadEveryVariant(102, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.json")), FixtureMutations, load, UnparsedFile::JsonMustFail);
+    LoadEveryVariant(202, ResourceBytes(QStringLiteral("TranslationOrganizer.json")), ShippedFileMutations, load, UnparsedFile::JsonMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, SingleLanguageTranslation)
@@ -68,7 +68,7 @@ TEST_F(FoundationLoadersRobustnessTest, SingleLanguageTranslation)
         (void)organizer.GTCountry(QStringLiteral("OKTxt"), 47);
         EXPECT_LE(organizer.Count(), 1);
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, EnumerationTranslations)
@@ -80,8 +80,8 @@ TEST_F(FoundationLoadersRobustnessTest, EnumerationTranslations)
         EXPECT_FALSE(EnumTranslations().DiseaseNames.DisplayName(TDisease(0)).isEmpty());
         return ok;
     };
-    LoadEveryVariant(104, FixtureBytes(QStringLiteral("enumerations/EnumTranslations.xml")), FixtureMutations, load);
-    LoadEveryVariant(204, ResourceBytes(QStringLiteral("EnumTranslations.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(104, FixtureBytes(QStringLiteral("enumerations/EnumTranslations.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(204, ResourceBytes(QStringLiteral("EnumTranslations.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, FeedTypeNames)
@@ -94,8 +94,8 @@ TEST_F(FoundationLoadersRobustnessTest, FeedTypeNames)
         EXPECT_FALSE(names.GetNameForCountry(45, TFeedType::medical).isEmpty());
         return ok;
     };
-    LoadEveryVariant(105, FixtureBytes(QStringLiteral("enumerations/FeedTypes.xml")), FixtureMutations, load);
-    LoadEveryVariant(205, ResourceBytes(QStringLiteral("FeedTypes.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(105, FixtureBytes(QStringLiteral("enumerations/FeedTypes.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(205, ResourceBytes(QStringLiteral("FeedTypes.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, UserNutrientDecimals)
@@ -122,7 +122,7 @@ TEST_F(FoundationLoadersRobustnessTest, UserNutrientDecimals)
         (void)info.GetDisplayName(QStringLiteral("Ca"));
         (void)info.GetInternalId(QStringLiteral("Se"));
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, UserPreferences)
@@ -141,7 +141,7 @@ TEST_F(FoundationLoadersRobustnessTest, UserPreferences)
         const bool ok = bool(preferences.LoadFromXMLFile(write(QStringLiteral("UserPreferences.xml"), bytes)));
         (void)preferences.AsXML(2);
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, ProxyParameters)
@@ -154,7 +154,7 @@ TEST_F(FoundationLoadersRobustnessTest, ProxyParameters)
         const bool ok = bool(params.LoadfromFile(write(QStringLiteral("UserProxySettings.xml"), bytes)));
         EXPECT_FALSE(params.GetSettings().isEmpty());
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, RootOverrideFile)
@@ -171,7 +171,7 @@ TEST_F(FoundationLoadersRobustnessTest, RootOverrideFile)
         const bool ok = ReadRootFolderOverride(active, folder);
         EXPECT_TRUE(!active || !folder.trimmed().isEmpty());
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 } // namespace

@@ -55,8 +55,8 @@ TEST_F(HorseLoadersRobustnessTest, BreedsXml)
         (void)breeds.GetBreed(QStringLiteral("Fjord"), 47);
         return ok;
     };
-    LoadEveryVariant(501, FixtureBytes(QStringLiteral("horses/Breeds.xml")), FixtureMutations, load);
-    LoadEveryVariant(601, ResourceBytes(QStringLiteral("Breeds.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(501, FixtureBytes(QStringLiteral("horses/Breeds.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(601, ResourceBytes(QStringLiteral("Breeds.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(HorseLoadersRobustnessTest, BreedsJson)
@@ -67,7 +67,7 @@ TEST_F(HorseLoadersRobustnessTest, BreedsJson)
         EXPECT_EQ(breeds.GetBreedNamesAndWeights(47).size(), breeds.Count());
         EXPECT_FALSE(breeds.BreedsAsJson().isEmpty());
         return ok;
-    });
+    }, UnparsedFile::JsonMustFail);
 }
 
 TEST_F(HorseLoadersRobustnessTest, TreatmentNameCatalogue)
@@ -78,7 +78,7 @@ TEST_F(HorseLoadersRobustnessTest, TreatmentNameCatalogue)
         EXPECT_FALSE(catalogue.Report().isEmpty());
         EXPECT_GE(catalogue.Count(), 0);
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(HorseLoadersRobustnessTest, AnimalDataElement)
@@ -92,7 +92,7 @@ TEST_F(HorseLoadersRobustnessTest, AnimalDataElement)
         data.AsXML(written, 0);
         EXPECT_FALSE(written.isEmpty());
         return ok;
-    });
+    }, UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, UserInfoElement)
@@ -106,7 +106,7 @@ TEST_F(HorseLoadersRobustnessTest, UserInfoElement)
         info.AsXML(written, 0);
         EXPECT_FALSE(written.isEmpty());
         return ok;
-    });
+    }, UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, WeightsElement)
@@ -124,7 +124,7 @@ TEST_F(HorseLoadersRobustnessTest, WeightsElement)
         (void)weights.GetLastAsKgString();
         (void)weights.ReportAsXML();
         return ok;
-    });
+    }, UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, TreatmentListElement)
@@ -142,7 +142,7 @@ TEST_F(HorseLoadersRobustnessTest, TreatmentListElement)
         EXPECT_FALSE(list.TreatmentsShortReport().isEmpty());
         (void)list.TreatmentReport(QString());
         return ok;
-    });
+    }, UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, ComponentTextFiles)
@@ -167,7 +167,7 @@ TEST_F(HorseLoadersRobustnessTest, ComponentTextFiles)
             EXPECT_FALSE(error.isEmpty());
         }
         return read.has_value();
-    });
+    }, UnparsedFile::MustFail);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "feeds_test_support.h"
 
 #include "foundation/preferences.h"
-#include "foundation/xml_reader.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed_list_collection.h"
 #include "nutrition/nutrient_organizer.h"
@@ -49,8 +48,8 @@ TEST_F(NutritionLoadersRobustnessTest, NutrientOrganizer)
         EXPECT_GE(organizer.NutrientInformation.NutrientElementCount(), 0);
         return ok;
     };
-    LoadEveryVariant(301, FixtureBytes(QStringLiteral("nutrients/NutrientOrganizer.xml")), FixtureMutations, load);
-    LoadEveryVariant(401, ResourceBytes(QStringLiteral("NutrientOrganizer.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(301, FixtureBytes(QStringLiteral("nutrients/NutrientOrganizer.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(401, ResourceBytes(QStringLiteral("NutrientOrganizer.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, RequirementSystemFile)
@@ -65,8 +64,8 @@ TEST_F(NutritionLoadersRobustnessTest, RequirementSystemFile)
         (void)system.GetEquationWithFallback(QStringLiteral("Calcium"), TAnimalCategory(0));
         return ok;
     };
-    LoadEveryVariant(302, FixtureBytes(QStringLiteral("nutrition/VandrelT3Requirements.xml")), FixtureMutations, load);
-    LoadEveryVariant(402, ResourceBytes(QStringLiteral("VandrelT3Requirements.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(302, FixtureBytes(QStringLiteral("nutrition/VandrelT3Requirements.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(402, ResourceBytes(QStringLiteral("VandrelT3Requirements.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, UtilityDocument)
@@ -77,8 +76,8 @@ TEST_F(NutritionLoadersRobustnessTest, UtilityDocument)
         EXPECT_FALSE(utilities.ToText(true).isEmpty());
         return ok;
     };
-    LoadEveryVariant(303, FixtureBytes(QStringLiteral("nutrition/UtilityClassData.xml")), FixtureMutations, load);
-    LoadEveryVariant(403, ResourceBytes(QStringLiteral("UtilityClassData.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(303, FixtureBytes(QStringLiteral("nutrition/UtilityClassData.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(403, ResourceBytes(QStringLiteral("UtilityClassData.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, UserSettingsDocument)
@@ -90,7 +89,7 @@ TEST_F(NutritionLoadersRobustnessTest, UserSettingsDocument)
         const bool ok = bool(settings.LoadFromFile(root.write(QStringLiteral("UserSettings.xml"), bytes)));
         EXPECT_FALSE(settings.ToText(true).isEmpty());
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, BrandCollection)
@@ -106,8 +105,8 @@ TEST_F(NutritionLoadersRobustnessTest, BrandCollection)
         EXPECT_LE(names.size(), read.Count());
         return ok;
     };
-    LoadEveryVariant(305, FeedFixture(QStringLiteral("brands/BrandsCollection.xml")), FixtureMutations, load);
-    LoadEveryVariant(405, ResourceBytes(QStringLiteral("BrandsCollection.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(305, FeedFixture(QStringLiteral("brands/BrandsCollection.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(405, ResourceBytes(QStringLiteral("BrandsCollection.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, ServerBrandList)
@@ -119,7 +118,7 @@ TEST_F(NutritionLoadersRobustnessTest, ServerBrandList)
         const bool ok = bool(read.LoadFromVarnokXMLFile());
         (void)read.GetBrandName(101);
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, BrandAddresses)
@@ -136,17 +135,13 @@ TEST_F(NutritionLoadersRobustnessTest, BrandAddresses)
         UnparsedFile::MayLoad);
 }
 
+// The quick reader takes the file element by element; it must still fail on a file that the
+// whole-document parser rejects.
 TEST_F(NutritionLoadersRobustnessTest, FeedCollectionFiles)
 {
     const auto load = [&](const QByteArray &bytes) {
         TFeedCollection collection;
         const bool ok = bool(collection.LoadFromFileClearText(root.write(QStringLiteral("Feeds.xml"), bytes), brands));
-        // The quick reader takes the file element by element; it must not take a file the whole
-        // document parser rejects.
-        XmlDocument whole;
-        if (!whole.loadText(bytes)) {
-            EXPECT_FALSE(ok) << whole.errorMessage().toStdString();
-        }
         for (int id : {1, 101, -1}) {
             if (const TFeed *feed = collection.GetFeed(id)) {
                 EXPECT_EQ(feed->VarnokID, id);
@@ -155,9 +150,9 @@ TEST_F(NutritionLoadersRobustnessTest, FeedCollectionFiles)
         EXPECT_GE(collection.Count(), collection.UserFeedCount());
         return ok;
     };
-    LoadEveryVariant(308, FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml")), FixtureMutations, load);
-    LoadEveryVariant(309, FeedFixture(QStringLiteral("collections/UserFeedCollection.xml")), FixtureMutations, load);
-    LoadEveryVariant(408, ResourceBytes(QStringLiteral("GlobalFeedCollection.xml")), ShippedFileMutations, load);
+    LoadEveryVariant(308, FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(309, FeedFixture(QStringLiteral("collections/UserFeedCollection.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(408, ResourceBytes(QStringLiteral("GlobalFeedCollection.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, FeedElement)
@@ -167,7 +162,7 @@ TEST_F(NutritionLoadersRobustnessTest, FeedElement)
         const bool ok = feed.LoadFeedFromXMLFile(root.write(QStringLiteral("Feed.xml"), bytes), brands);
         (void)feed.FeedAsCSV();
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, FeedCSVLines)
@@ -224,7 +219,7 @@ TEST_F(FeedListRobustnessTest, FeedListFilesAndStreams)
         EXPECT_EQ(fromFile.Count(), fromStream.Count());
         (void)fromFile.FeedListAsXMLString();
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FeedListRobustnessTest, FeedListCollectionFile)
@@ -246,7 +241,7 @@ TEST_F(FeedListRobustnessTest, FeedListCollectionFile)
         for (const QString &name : names)
             EXPECT_NE(collection.GetFeedList(name), nullptr);
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FeedListRobustnessTest, ExchangeFiles)
@@ -270,7 +265,7 @@ TEST_F(FeedListRobustnessTest, ExchangeFiles)
             }
         }
         return ok;
-    });
+    }, UnparsedFile::XmlMustFail);
 }
 
 } // namespace

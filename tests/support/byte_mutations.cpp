@@ -1,6 +1,10 @@
 #include "support/byte_mutations.h"
 
+#include "foundation/xml_reader.h"
+
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +162,33 @@ QString DescribeBytes(const QByteArray &bytes)
     return QStringLiteral("%1 bytes: %2").arg(bytes.size()).arg(QString::fromLatin1(bytes.left(60).toPercentEncoding(" <>/=\"")));
 }
 
+namespace {
+
+// True when the text must not load: it does not parse in the way the kind of file asks, or (for
+// the empty and the half file, i < 2) in any case where the kind has a notion of parsing.
+bool MustFailToLoad(const QByteArray &bytes, size_t i, UnparsedFile unparsed)
+{
+    switch (unparsed) {
+    case UnparsedFile::MayLoad:
+        return false;
+    case UnparsedFile::MustFail:
+        return i < 2;
+    case UnparsedFile::XmlMustFail: {
+        XmlDocument document;
+        return i < 2 || !document.loadText(bytes);
+    }
+    case UnparsedFile::JsonMustFail: {
+        // The loaders read the text as UTF-8 first.
+        QJsonParseError error;
+        (void)QJsonDocument::fromJson(QString::fromUtf8(bytes).toUtf8(), &error);
+        return i < 2 || error.error != QJsonParseError::NoError;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
 void LoadEveryVariant(unsigned seed, const QByteArray &original, int count,
                       const std::function<bool(const QByteArray &)> &load, UnparsedFile unparsed)
 {
@@ -165,8 +196,9 @@ void LoadEveryVariant(unsigned seed, const QByteArray &original, int count,
     const std::vector<QByteArray> damaged = ByteMutations(seed).variants(original, count);
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(QStringLiteral("seed %1 variant %2, %3").arg(seed).arg(i).arg(DescribeBytes(damaged[i])).toStdString());
+        const bool mustFail = MustFailToLoad(damaged[i], i, unparsed);
         const bool loaded = load(damaged[i]);
-        if (i < 2 && unparsed == UnparsedFile::MustFail) {
+        if (mustFail) {
             EXPECT_FALSE(loaded) << "a file that does not parse must give a failure";
         }
     }

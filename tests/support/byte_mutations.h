@@ -40,11 +40,14 @@ QString DescribeBytes(const QByteArray &bytes);
 constexpr int FixtureMutations = 250;
 constexpr int ShippedFileMutations = 60;
 
-enum class UnparsedFile { MustFail, MayLoad };
+// What a load of a file that does not parse must give: MayLoad for formats without such a notion
+// (lines, component texts); MustFail checks the empty and the half file; XmlMustFail and
+// JsonMustFail check every variant whose whole text is no XML document or no JSON document.
+enum class UnparsedFile { MayLoad, MustFail, XmlMustFail, JsonMustFail };
 
 // Feeds the empty file, the file cut in half and count damaged copies of original to load, which
-// returns whether the load succeeded and checks that the loaded object is usable. With MustFail
-// the empty and the half file (neither parses) must give a failure.
+// returns whether the load succeeded and checks that the loaded object is usable. A variant that
+// does not parse (see UnparsedFile) must give a failure.
 void LoadEveryVariant(unsigned seed, const QByteArray &original, int count,
                       const std::function<bool(const QByteArray &)> &load,
                       UnparsedFile unparsed = UnparsedFile::MustFail);
