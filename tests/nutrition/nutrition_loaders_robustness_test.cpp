@@ -92,6 +92,23 @@ TEST_F(NutritionLoadersRobustnessTest, UserSettingsDocument)
     }, UnparsedFile::XmlMustFail);
 }
 
+// Found by the damaged copies above with more mutations: two different bytes that are no UTF-8 in
+// the start and end tag of an element became the same replacement character, so the unmatched
+// tags matched and the damaged file loaded as sound.
+TEST_F(NutritionLoadersRobustnessTest, UserSettingsMarkedUtf8WithDamagedBytesFail)
+{
+    const QByteArray damaged("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Vandrel DataVersion=\"1\">\r\n"
+                             "  <U\x97" "erNutrientSettings>\r\n    <UserNutrients />\r\n  </U\xA6" "erNutrientSettings>\r\n"
+                             "</Vandrel>\r\n");
+    TUserSettings settings;
+    EXPECT_FALSE(settings.LoadFromFile(root.write(QStringLiteral("UserSettings.xml"), damaged)));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("UserSettings.xml")));
+
+    // The same bytes without the mark are read as Windows-1252, where the tags differ as well.
+    TUserSettings unmarked;
+    EXPECT_FALSE(unmarked.LoadFromFile(root.write(QStringLiteral("UserSettings.xml"), damaged.mid(3))));
+}
+
 TEST_F(NutritionLoadersRobustnessTest, BrandCollection)
 {
     const auto load = [&](const QByteArray &bytes) {
@@ -215,7 +232,10 @@ TEST_F(FeedListRobustnessTest, FeedListFilesAndStreams)
         TFeedList fromFile;
         const bool ok = bool(fromFile.LoadFromFile(root.write(QStringLiteral("List.xml"), bytes)));
         TFeedList fromStream;
-        EXPECT_EQ(fromStream.LoadfromStream(bytes), ok);
+        // The stream also refuses another document element, which the file reader passes over.
+        if (fromStream.LoadfromStream(bytes)) {
+            EXPECT_TRUE(ok);
+        }
         EXPECT_EQ(fromFile.Count(), fromStream.Count());
         (void)fromFile.FeedListAsXMLString();
         return ok;
