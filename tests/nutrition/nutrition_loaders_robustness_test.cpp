@@ -182,6 +182,24 @@ TEST_F(NutritionLoadersRobustnessTest, FeedElement)
     }, UnparsedFile::XmlMustFail);
 }
 
+// A downloaded feed record comes as bytes, not as a file.
+TEST_F(NutritionLoadersRobustnessTest, WebFeedRecords)
+{
+    const auto load = [&](const QByteArray &bytes) {
+        TFeed feed;
+        feed.FeedName = QStringLiteral("Before");
+        QStringList problems;
+        const bool ok = bool(feed.LoadfromVarnokFeed2(bytes, brands, problems));
+        if (!ok) {
+            EXPECT_EQ(feed.FeedName, QStringLiteral("Before")) << "a record that cannot be taken leaves the feed";
+        }
+        EXPECT_FALSE(feed.FeedAsCSV().isEmpty());
+        return ok;
+    };
+    LoadEveryVariant(315, FeedFixture(QStringLiteral("web/userget/101.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(316, FeedFixture(QStringLiteral("web/userget/104.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+}
+
 TEST_F(NutritionLoadersRobustnessTest, FeedCSVLines)
 {
     TFeed oats;
