@@ -8,12 +8,26 @@
 #include "foundation/xml_text.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstring>
 
 namespace {
 constexpr int WrittenDataVersion = 1;
 const char *const DocumentElementName = "Vandrel";
+
+// True when the bytes carry the UTF-8 byte-order mark but are not UTF-8 after it. Decoding would
+// put the same replacement character for every damaged byte and could make damaged, differing
+// tag names equal, so such a file would load as if it were sound.
+bool MarkedUtf8ButDamaged(const QByteArray &bytes)
+{
+    const QByteArray mark("\xEF\xBB\xBF", 3);
+    if (!bytes.startsWith(mark))
+        return false;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    (void)QString(utf8(QByteArrayView(bytes).sliced(mark.size())));
+    return utf8.hasError();
+}
 } // namespace
 
 QString TBaseVandrelAgregateXMLObject::ToText(bool Formatted) const
@@ -75,10 +89,15 @@ OperationResult TBaseVandrelAgregateXMLObject::LoadFromFile(const QString &FileN
     if (!file.exists())
         return OperationResult::failure(FileName + QStringLiteral(": file not found"));
     QString problem;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
-    else if (FromText(DecodeTextFileBytes(file.readAll()), &problem))
-        return OperationResult::success();
+    } else {
+        const QByteArray bytes = file.readAll();
+        if (MarkedUtf8ButDamaged(bytes))
+            problem = QStringLiteral("The file is marked as UTF-8 but its text is not valid UTF-8");
+        else if (FromText(DecodeTextFileBytes(bytes), &problem))
+            return OperationResult::success();
+    }
     file.close();
     const QString message = XMLFileLoadError(FileName, problem);
     ShowClassicMessage(message);

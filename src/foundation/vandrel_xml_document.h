@@ -24,7 +24,8 @@ public:
 
     // Reads the document from a file (UTF-8, or Windows-1252 when the bytes are no UTF-8). A missing
     // file is a failure the user is not told of. A file that does not load as FromText says is moved
-    // aside and reported with XMLFileLoadError, and the document keeps its content.
+    // aside and reported with XMLFileLoadError, and the document keeps its content; so is a file
+    // marked as UTF-8 by its byte-order mark whose text is not valid UTF-8.
     OperationResult LoadFromFile(const QString &FileName);
     // The declaration and ToText(Formatted) as the file's lines, UTF-8; a failed write keeps the old file.
     OperationResult SaveToFile(const QString &FileName, bool Formatted) const;
