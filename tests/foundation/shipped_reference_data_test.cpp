@@ -10,11 +10,12 @@
 #include "support/test_context.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+
+#include "support/program_source_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -80,21 +81,7 @@ QStringList nutrientNameLiterals(const QString &code)
 // Every nutrient name that the program's code names, with the file that names it.
 QMap<QString, QString> nutrientNamesInProgramSource()
 {
-    const QString sourceDir = QDir::cleanPath(resourcePath(QStringLiteral("../src")));
-    QMap<QString, QString> names;
-    QDirIterator files(sourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << path.toStdString();
-            continue;
-        }
-        for (const QString &name : nutrientNameLiterals(QString::fromUtf8(file.readAll())))
-            names.insert(name, QDir(sourceDir).relativeFilePath(path));
-    }
-    return names;
+    return LiteralsInProgramSource(nutrientNameLiterals);
 }
 
 // The shipped nutrient organizer file, read part by part with the readers of the nutrient

@@ -3,7 +3,6 @@
 #include "foundation/language_organizer.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+
+#include "support/program_source_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -54,21 +55,7 @@ QStringList textKeyLiterals(const QString &code)
 // Every text key named in the program's code, with the file that names it.
 QMap<QString, QString> textKeysInProgramSource()
 {
-    const QString sourceDir = QDir::cleanPath(resourcePath(QStringLiteral("../src")));
-    QMap<QString, QString> keys;
-    QDirIterator files(sourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << path.toStdString();
-            continue;
-        }
-        for (const QString &key : textKeyLiterals(QString::fromUtf8(file.readAll())))
-            keys.insert(key, QDir(sourceDir).relativeFilePath(path));
-    }
-    return keys;
+    return LiteralsInProgramSource(textKeyLiterals);
 }
 
 class ShippedTranslations : public ::testing::Test
