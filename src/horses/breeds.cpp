@@ -178,6 +178,25 @@ QStringList TBreeds::GetBreedsNameValuePairs(int country) const
     return SortedTextList(pairs);
 }
 
+QStringList TBreeds::GetBreedNameListForAgentCorrection(int activeCountry) const
+{
+    QStringList lines{QStringLiteral("Breed names: UK = ") + QString::number(activeCountry), QStringLiteral(" ")};
+    for (const auto &entry : BreedDict) {
+        const QString english = entry.second->DisplayName(44);
+        lines << (english.isEmpty() ? entry.second->GlobalName : english) + QStringLiteral(" = ")
+                     + entry.second->DisplayName(activeCountry);
+    }
+    return lines;
+}
+
+QStringList TBreeds::ReportBreedCountryStatistics() const
+{
+    QStringList lines{QStringLiteral("TBreeds report"), QStringLiteral("BreedCount = ") + QString::number(Count()),
+                      QStringLiteral("Countries")};
+    GetCountryList(lines);
+    return lines;
+}
+
 QStringList TBreeds::AsXML(int indent) const
 {
     std::vector<const TBreed *> ordered;

@@ -57,6 +57,11 @@ public:
     QStringList GetBreedNamesAndWeights(int activeCountry) const;
     // "<global name>=<display name>" per breed, sorted.
     QStringList GetBreedsNameValuePairs(int country) const;
+    // For a translator's check: "Breed names: UK = <country>", " ", then per breed
+    // "<name for country 44, else the global name> = <name for the country>".
+    QStringList GetBreedNameListForAgentCorrection(int activeCountry) const;
+    // "TBreeds report", "BreedCount = <count>", "Countries", then every alias country.
+    QStringList ReportBreedCountryStatistics() const;
 
     // The Breeds element at indent, one Breed element per breed at indent + 2, ordered by global
     // name (without regard to letter case, in the locale's order).

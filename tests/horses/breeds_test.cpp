@@ -196,6 +196,10 @@ TEST(Breeds, LookupsAndRemoval)
 
     EXPECT_EQ(breeds.GetBreedsNameValuePairs(47).first(), QStringLiteral("="));
     EXPECT_TRUE(breeds.GetBreedNamesAndWeights(47).contains(QStringLiteral("Fjordhest   (0 kg / 0 kg)")));
+    EXPECT_EQ(breeds.GetBreedNameListForAgentCorrection(47),
+              (QStringList{"Breed names: UK = 47", " ", "Fjord = Fjordhest", "Pony1 = Pony1", "Pony2 = Pony2", " = "}));
+    EXPECT_EQ(breeds.ReportBreedCountryStatistics(),
+              (QStringList{"TBreeds report", "BreedCount = 4", "Countries", "047", "044"}));
 
     const std::unique_ptr<TBreed> removed = breeds.RemoveBreed(QStringLiteral("Fjordhest"), 47);
     ASSERT_TRUE(removed);
