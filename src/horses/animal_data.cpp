@@ -9,6 +9,8 @@
 #include "foundation/xml_text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -30,10 +32,6 @@ bool hasText(const pugi::xml_node &node, const char *name)
 {
     return node.child(name) && !XmlChildText(node, name).trimmed().isEmpty();
 }
-
-
-
-
 
 template <typename T>
 void readName(const pugi::xml_node &node, const char *name, T (*ofName)(const QString &), T &field)
@@ -79,38 +77,42 @@ qint64 TAnimalData::CheckSumNow() const
     return static_cast<qint64>(std::trunc(10 * sum));
 }
 
+std::vector<std::pair<QString, QString>> TAnimalData::XMLFields() const
+{
+    return {
+        {QStringLiteral("BirthDate"), DateToDDMMYYYY(BirthDate)},
+        {QStringLiteral("MatingDate"), DateToDDMMYYYY(MatingDate)},
+        {QStringLiteral("PartusDate"), DateToDDMMYYYY(PartusDate)},
+        {QStringLiteral("GestationLength"), QString::number(GestationLength)},
+        {QStringLiteral("BreedStartDate"), DateToDDMMYYYY(BreedingPeriodStartDate)},
+        {QStringLiteral("BreedEndDate"), DateToDDMMYYYY(BreedingPeriodEndDate)},
+        {QStringLiteral("Sex"), EnumName(SexGlobalNames, Sex)},
+        {QStringLiteral("RegNo"), RegNo},
+        {QStringLiteral("FathersName"), FathersName},
+        {QStringLiteral("MothersName"), MothersName},
+        {QStringLiteral("ImageFileName"), ImageFileName},
+        {QStringLiteral("ImageSource"), HorseImageSourceName(HorseImageSource)},
+        {QStringLiteral("AnimalCategory"), EnumName(AnimalCategoryGlobalNames, AnimalCategory)},
+        {QStringLiteral("WorkIntensity"), EnumName(WorkIntensityGlobalNames, WorkIntensity)},
+        {QStringLiteral("YoungHorseWorkIntensity"), EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity)},
+        {QStringLiteral("YoungHorseWeightGain"), EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate)},
+        {QStringLiteral("UserDefWeightGain"), number(UserDefWeightGain, 4, 3)},
+        {QStringLiteral("ExpectedAdultWeight"), wholeKilograms(ExpectedAdultWeight)},
+        {QStringLiteral("MatchWeight"), wholeKilograms(MatchWeight)},
+        {QStringLiteral("UserDefEnergyFactor"), number(UserDefMaintenanceEnergyFactor, 4, 3)},
+        {QStringLiteral("UserDefWorkFactor"), number(UserDefWorkFactor, 5, 4)},
+        {QStringLiteral("BodyConditionFactor"), number(BodyConditionFactor, 5, 3)},
+        {QStringLiteral("HoursOnPasture"), QString::number(HoursOnPasture)},
+        {QStringLiteral("PastureQuality"), number(UserDefPastureQualityFactor, 3, 1)},
+        {QStringLiteral("FreeToRoam"), BoolToTrueFalse(FreeToRoam)},
+    };
+}
+
 void TAnimalData::AsXML(QStringList &lines, int indent) const
 {
-    const QString inner = XMLIndent(indent + 2);
-    auto element = [&](const char *tag, const QString &value) {
-        lines << inner + XMLElement(QLatin1String(tag), value);
-    };
     lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("AnimalData"));
-    element("BirthDate", DateToDDMMYYYY(BirthDate));
-    element("MatingDate", DateToDDMMYYYY(MatingDate));
-    element("PartusDate", DateToDDMMYYYY(PartusDate));
-    element("GestationLength", QString::number(GestationLength));
-    element("BreedStartDate", DateToDDMMYYYY(BreedingPeriodStartDate));
-    element("BreedEndDate", DateToDDMMYYYY(BreedingPeriodEndDate));
-    element("Sex", EnumName(SexGlobalNames, Sex));
-    element("RegNo", RegNo);
-    element("FathersName", FathersName);
-    element("MothersName", MothersName);
-    element("ImageFileName", ImageFileName);
-    element("ImageSource", HorseImageSourceName(HorseImageSource));
-    element("AnimalCategory", EnumName(AnimalCategoryGlobalNames, AnimalCategory));
-    element("WorkIntensity", EnumName(WorkIntensityGlobalNames, WorkIntensity));
-    element("YoungHorseWorkIntensity", EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity));
-    element("YoungHorseWeightGain", EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate));
-    element("UserDefWeightGain", number(UserDefWeightGain, 4, 3));
-    element("ExpectedAdultWeight", wholeKilograms(ExpectedAdultWeight));
-    element("MatchWeight", wholeKilograms(MatchWeight));
-    element("UserDefEnergyFactor", number(UserDefMaintenanceEnergyFactor, 4, 3));
-    element("UserDefWorkFactor", number(UserDefWorkFactor, 5, 4));
-    element("BodyConditionFactor", number(BodyConditionFactor, 5, 3));
-    element("HoursOnPasture", QString::number(HoursOnPasture));
-    element("PastureQuality", number(UserDefPastureQualityFactor, 3, 1));
-    element("FreeToRoam", BoolToTrueFalse(FreeToRoam));
+    for (const auto &[name, value] : XMLFields())
+        lines << XMLIndent(indent + 2) + XMLElement(name, value);
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("AnimalData"));
 }
 
@@ -146,4 +148,19 @@ void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
     if (node.child("FreeToRoam"))
         FreeToRoam = IsTrueText(XmlChildText(node, "FreeToRoam"));
     ReadXmlChildNumber(node, "Girth", ChestGirth);
+}
+
+void TAnimalData::TestReport(QStringList &lines) const
+{
+    lines << QString() << QStringLiteral("TestReport TAnimalData") << QString();
+    for (const auto &[name, value] : XMLFields())
+        lines << name + QStringLiteral(" = ") + value;
+    lines << QStringLiteral("Girth = ") + number(ChestGirth, 15, 0);
+}
+
+QString TAnimalData::TestReport() const
+{
+    QStringList lines;
+    TestReport(lines);
+    return lines.join(QStringLiteral("\r\n"));
 }

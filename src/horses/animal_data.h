@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <pugixml.hpp>
+#include <utility>
+#include <vector>
 
 // The facts about one horse that its requirements depend on: the dates of birth, mating, foaling
 // and the breeding season, sex, category, work, weights and the user's factors, pasture and
@@ -57,4 +59,14 @@ public:
     // Reads every element that is present on its own (also Girth, which web horses carry): one that
     // is missing or does not read leaves its field as it was, and the other fields are still read.
     void LoadFromXMLNode(const pugi::xml_node &node);
+
+    // Developer text: an empty line, "TestReport TAnimalData" and a blank line, then one
+    // "Name = value" line per element of AnimalData, as it is written there, and the chest girth
+    // ("Girth"). The text variant joins the same lines by CR LF.
+    void TestReport(QStringList &lines) const;
+    QString TestReport() const;
+
+private:
+    // The children of the AnimalData element in their order: element name and text.
+    std::vector<std::pair<QString, QString>> XMLFields() const;
 };

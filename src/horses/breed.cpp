@@ -1,6 +1,7 @@
 #include "horses/breed.h"
 
 #include "foundation/countries.h"
+#include "foundation/horse_enumeration_display.h"
 #include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -230,4 +231,22 @@ bool TBreed::LoadFromJson(const QJsonObject &jo)
         }
     }
     return allAliasesRead;
+}
+
+QString TBreed::TestReport() const
+{
+    QStringList lines{QString(), QStringLiteral("Breed = ") + GlobalName,
+                      QStringLiteral("MaleWeight = ") + MaleWeightText(),
+                      QStringLiteral("FemaleWeight = ") + FemaleWeightText(),
+                      QStringLiteral("BloodType = ") + BloodTypeDisplayName(BloodType)};
+    for (int country : Alias.keys())
+        lines << AliasNameValuePair(country);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString TBreed::TestReportXML() const
+{
+    QStringList lines{QStringLiteral("TBreed.TestReportXML")};
+    AsXML(lines, 0);
+    return lines.join(QStringLiteral("\r\n"));
 }

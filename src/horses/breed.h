@@ -74,4 +74,11 @@ public:
     // the blood types leaves it as it was). An alias that repeats a country, or whose country is no
     // whole number, is left out and the answer is false; everything else is still read.
     bool LoadFromJson(const QJsonObject &jo);
+
+    // Developer texts, lines joined by CR LF: an empty line, "Breed = ", "MaleWeight = ",
+    // "FemaleWeight = " (whole kilograms), "BloodType = " (the user's language), then the
+    // AliasNameValuePair of every alias country; and "TBreed.TestReportXML" followed by the Breed
+    // element.
+    QString TestReport() const;
+    QString TestReportXML() const;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
 #include "foundation/xml_text.h"
 #include "horses/breeds.h"
 #include "horses/horse_feed_list.h"
@@ -177,6 +178,26 @@ void THorse::ResetHorseObjectvalues(bool clearFeedList)
         FFeedPlan->Clear();
     Data.AnimalCategory = TAnimalCategory::acMaintenance;
     Data.UserDefWorkFactor = 0;
+}
+
+QString THorse::TestReport() const
+{
+    QStringList lines{QStringLiteral("TESTREPORT ") + HorseName, QStringLiteral("HorseOwner = ") + HorseOwner,
+                      QStringLiteral("FeedList = ") + QString::number(FFeedPlan->Count()), BodyWeights.TestReport(),
+                      Breed.TestReport()};
+    Data.TestReport(lines);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void THorse::TestReport(QStringList &lines) const
+{
+    lines << QStringLiteral("TESTREPORT ") + HorseName << QStringLiteral("HorseOwner = ") + HorseOwner
+          << QStringLiteral("Utegang (IsActiveHorse) = ") + BoolToTrueFalse(IsActiveHorse());
+    if (const TFeedList *feedList = FeedList())
+        feedList->TestReport(lines);
+    BodyWeights.TestReport(lines);
+    lines << Breed.TestReport();
+    Data.TestReport(lines);
 }
 
 void THorse::MealHoursAsXML(QStringList &lines, int indent) const

@@ -167,6 +167,14 @@ public:
     // factor to 0. A young horse is left as it is and the user is told it is not available.
     void ResetHorseObjectvalues(bool clearFeedList);
 
+    // Developer texts. The text: "TESTREPORT <name>", "HorseOwner = <owner>", "FeedList = <number
+    // of plan lines>", then the test reports of the body-weight log, breed and animal data, joined
+    // by CR LF. The list variant appends "TESTREPORT <name>", "HorseOwner = <owner>",
+    // "Utegang (IsActiveHorse) = True|False", then the test reports of the feed list (when the plan
+    // has one), body-weight log, breed and animal data.
+    QString TestReport() const;
+    void TestReport(QStringList &lines) const;
+
     // Body weights and growth. Every query leaves the body-weight log as it is.
 
     // The last logged weight in kg; 0 for an empty log.

@@ -2,12 +2,12 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/short_date_text.h"
 #include "foundation/xml_field_readers.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
 namespace {
-
 void readList(const pugi::xml_node &node, const char *name, QStringList &list)
 {
     if (const pugi::xml_node element = node.child(name))
@@ -58,4 +58,19 @@ void THorseUserInfo::LoadFromXMLNode(const pugi::xml_node &node)
     readList(node, "Worming", slWorming);
     readList(node, "TrainingSessions", slTrainingSessions);
     readList(node, "VetTreatments", slVetTreatments);
+}
+
+QString THorseUserInfo::TestReport() const
+{
+    const QString separator = QStringLiteral(", ");
+    return QStringList{QStringLiteral("TestReport THorseUserInfo"),
+                       QStringLiteral("NextShoeing = ") + ShortDateText(NextShoeing),
+                       QStringLiteral("NextWorming = ") + ShortDateText(NextWorming),
+                       QStringLiteral("NextVaccination = ") + ShortDateText(NextVaccination),
+                       QStringLiteral("FirstRacingDate = ") + ShortDateText(FirstRacingDate),
+                       QStringLiteral("Vaccinations = ") + slVaccinations.join(separator),
+                       QStringLiteral("Shoeing = ") + slShoeing.join(separator),
+                       QStringLiteral("Worming = ") + slWorming.join(separator),
+                       QStringLiteral("VetTreatments = ") + slVetTreatments.join(separator)}
+        .join(QStringLiteral("\r\n"));
 }

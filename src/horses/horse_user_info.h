@@ -31,4 +31,10 @@ public:
     // Reads every element of the node on its own: a date or list element that is missing, or a
     // date that does not read, leaves its field as it was.
     void LoadFromXMLNode(const pugi::xml_node &node);
+
+    // Developer text: "TestReport THorseUserInfo", then "NextShoeing = ", "NextWorming = ",
+    // "NextVaccination = " and "FirstRacingDate = " with the dates in the locale's short form, and
+    // "Vaccinations = ", "Shoeing = ", "Worming = " and "VetTreatments = " with their lines joined
+    // by ", "; lines joined by CR LF.
+    QString TestReport() const;
 };

@@ -147,3 +147,16 @@ QString TWeights::ReportAsXML() const
     Asxml(lines, 0);
     return lines.join(QStringLiteral("\r\n"));
 }
+
+QString TWeights::TestReport() const
+{
+    QStringList lines{QStringLiteral("# BodyWeights = ") + QString::number(Count())};
+    GetWeightsAsHTML(lines);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TWeights::TestReport(QStringList &lines) const
+{
+    lines << QStringLiteral("BodyWeights =  #") + QString::number(Count());
+    GetWeightsAsHTML(lines);
+}

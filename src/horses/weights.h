@@ -65,6 +65,10 @@ public:
     void GetWeightsAsHTML(QStringList &lines) const;
     // "TWeights.ReportAsXML", an empty line, then the BodyWeights element at indent 0.
     QString ReportAsXML() const;
+    // Developer texts: "# BodyWeights = <count>" and one ReportValues line per entry, joined by
+    // CR LF; the list variant appends "BodyWeights =  #<count>" and the same lines.
+    QString TestReport() const;
+    void TestReport(QStringList &lines) const;
 
 private:
     std::vector<TWeight> FList;

@@ -489,3 +489,38 @@ TEST_F(HorseTest, TestHorse)
     EXPECT_EQ(lineIDs(*horse->FeedList()), (QStringList{"101", "102"}));
 }
 } // namespace
+
+namespace {
+TEST_F(HorseTest, DeveloperReports)
+{
+    ScopedLocale locale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    const auto horse = THorse::CreateTest();
+
+    const QStringList text = horse->TestReport().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(text.mid(0, 5), (QStringList{"TESTREPORT TestHorse", "HorseOwner = TestOwner", "FeedList = 2",
+                                           "# BodyWeights = 2", "Date = 15.06.2020   Weight = 50 kg   RegBW = 1"}));
+    for (const char *expected :
+         {"Breed = TestBreed", "MaleWeight = 567", "FemaleWeight = 456", "BloodType = Coldblood",
+          "TestReport TAnimalData", "BirthDate = 11/06/2016", "FreeToRoam = False", "Sex = Female", "RegNo = RegNo_Test",
+          "AnimalCategory = Maintenance", "WorkIntensity = Hard", "UserDefEnergyFactor = 1,100",
+          "Girth = 240", "HoursOnPasture = 10", "ImageSource = Cave"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_TRUE(text.filter(QStringLiteral("[047] ")).value(0).endsWith(QStringLiteral("=Norsk Rasenavn")))
+        << text.join(QLatin1Char('|')).toStdString();
+
+    QStringList lines{QStringLiteral("before")};
+    horse->TestReport(lines);
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"before", "TESTREPORT TestHorse", "HorseOwner = TestOwner", "Utegang (IsActiveHorse) = False"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("FeedList count = 2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("BodyWeights =  #2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("MatchWeight = 555")));
+
+    EXPECT_EQ(horse->Breed.TestReportXML().split(QStringLiteral("\r\n")).mid(0, 3),
+              (QStringList{"TBreed.TestReportXML", "<Breed>", "  <Name>TestBreed</Name>"}));
+    EXPECT_EQ(horse->UserInfo.TestReport().split(QStringLiteral("\r\n")),
+              (QStringList{"TestReport THorseUserInfo", "NextShoeing = 30.06.2021", "NextWorming = 10.07.2021",
+                           "NextVaccination = 20.07.2021", "FirstRacingDate = 31.05.2021", "Vaccinations = Vaccinations",
+                           "Shoeing = Shoeing", "Worming = Worming", "VetTreatments = VetTreatments"}));
+}
+} // namespace
