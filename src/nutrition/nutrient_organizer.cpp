@@ -4,7 +4,9 @@
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/significant_digits.h"
+#include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
 #include "nutrition/user_requirement_setup.h"
 
 #include <algorithm>
@@ -126,6 +128,23 @@ void TNutrientOrganizer::LoadfromXMLNode(const pugi::xml_node &node)
         return NutrientInformation.LoadCountryNutrientNamesFromXMLNode(part);
     });
     loadPart("NutrientSchemas", [this](const pugi::xml_node &part) { return NutrientSchemas.LoadFromSchemasNode(part); });
+}
+
+void TNutrientOrganizer::GetNutrientOrganizerAsXML(QStringList &lines, int indent) const
+{
+    const QString element = QStringLiteral("NutrientOrganizer");
+    lines << XMLIndent(indent) + XMLStartTag(element);
+    NutrientInformation.GetNutrientInfoAsXML(lines, indent + 2);
+    lines << QString();
+    NutrientSchemas.GetNutrientSchemasAsXML(lines, indent + 2);
+    lines << XMLIndent(indent) + XMLEndTag(element);
+}
+
+OperationResult TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
+{
+    QStringList lines;
+    GetNutrientOrganizerAsXML(lines, 0);
+    return SaveTextLines(fileName, lines);
 }
 
 void TNutrientOrganizer::GetNutrientSequence(QStringList &list) const

@@ -38,6 +38,13 @@ public:
     // "NutrientSchemas Missing", and the problems of a damaged one) and loading goes on.
     void LoadfromXMLNode(const pugi::xml_node &node);
 
+    // The organizer as its file holds it: the NutrientOrganizer start tag at indent, the
+    // NutrientInfo and NutrientNames blocks at indent + 2, an empty line, the NutrientSchemas block
+    // at indent + 2 and the end tag. The user's own decimals are not part of it.
+    void GetNutrientOrganizerAsXML(QStringList &lines, int indent) const;
+    // Those lines at indent 0 as a UTF-8 file without an XML declaration.
+    OperationResult SaveToXMLFile(const QString &fileName) const;
+
     // The active country of the reference information; it chooses the display names.
     int GetActiveCountry() const { return NutrientInformation.ActiveCountry(); }
     void SetActiveCountry(int country) { NutrientInformation.SetActiveCountry(country); }

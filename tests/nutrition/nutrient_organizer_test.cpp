@@ -255,6 +255,48 @@ TEST(NutrientOrganizerLoading, MissingPartsAreToldAndTheOthersLoad)
     EXPECT_EQ(organizer.GetDec("Zinc"), 1);
 }
 
+TEST(NutrientOrganizerWriting, TheWrittenFileReadsBackAsItWasLoaded)
+{
+    TestContext test;
+    TempDataRoot root;
+    TNutrientOrganizer loaded;
+    ASSERT_TRUE(loaded.LoadfromXMLFile(VANDREL_FIXTURES_DIR "/nutrients/NutrientOrganizer.xml").ok);
+    const QString file = root.filePath("Written.xml");
+    ASSERT_TRUE(loaded.SaveToXMLFile(file).ok);
+
+    const QByteArray written = root.read("Written.xml");
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF<NutrientOrganizer>\r\n  <NutrientInfo>\r\n")) << written.left(60).toStdString();
+    EXPECT_TRUE(written.contains("  </NutrientNames>\r\n\r\n  <NutrientSchemas>\r\n"));
+    EXPECT_TRUE(written.endsWith("  </NutrientSchemas>\r\n</NutrientOrganizer>\r\n"));
+
+    TNutrientOrganizer read;
+    ASSERT_TRUE(read.LoadfromXMLFile(file).ok);
+    EXPECT_TRUE(test.prompter.messages().empty());
+    EXPECT_EQ(read.NutrientInformation.NutrientElementCount(), loaded.NutrientInformation.NutrientElementCount());
+    const QStringList nutrients = {"Energy", "Protein", "Calcium", "Crude_fibre", "Selenium", "Zinc", "Unobtainium"};
+    for (int country : {44, 45, 47}) {
+        loaded.SetActiveCountry(country);
+        read.SetActiveCountry(country);
+        for (const QString &nutrient : nutrients) {
+            EXPECT_EQ(read.GetName(nutrient), loaded.GetName(nutrient)) << country << " " << nutrient.toStdString();
+            EXPECT_EQ(read.GetUnit(nutrient), loaded.GetUnit(nutrient)) << nutrient.toStdString();
+            EXPECT_EQ(read.GetDec(nutrient), loaded.GetDec(nutrient)) << nutrient.toStdString();
+        }
+    }
+    EXPECT_EQ(read.GetName("Calcium"), "Calcium"); // 47 has no names: the base name
+    read.SetActiveCountry(45);
+    EXPECT_EQ(read.GetName("Calcium"), "Kalk & calcium");
+    for (const char *schema : {"AllNutrients", "Requirementlist", "GroupedNutrients"}) {
+        QStringList before;
+        QStringList after;
+        loaded.NutrientSchemas.GetNutrientSchema(schema).GetNutrientSequence(before);
+        read.NutrientSchemas.GetNutrientSchema(schema).GetNutrientSequence(after);
+        EXPECT_FALSE(after.isEmpty()) << schema;
+        EXPECT_EQ(after, before) << schema;
+    }
+    EXPECT_EQ(read.NutrientSchemas.Count(), loaded.NutrientSchemas.Count());
+}
+
 TEST(NutrientOrganizerWithoutSetup, ShowsEnergyAndProteinLikeOtherNutrients)
 {
     TestContext test;
