@@ -3,6 +3,7 @@
 #include "foundation/translate_text.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -94,6 +95,14 @@ int CountryCodeOfName(const QString &name)
 QString GuarantyFeedListName(int code)
 {
     return QString::fromUtf8(FactsOf(code).guarantyFeedListName);
+}
+
+QString DefaultGuarantyFeedListName(int defaultCountry)
+{
+    static constexpr std::array<int, 9> NationalLists{31, 33, 44, 45, 46, 47, 49, 353, 358};
+    if (std::find(NationalLists.begin(), NationalLists.end(), defaultCountry) == NationalLists.end())
+        return QString::fromUtf8(UnknownCountry.guarantyFeedListName);
+    return GuarantyFeedListName(defaultCountry);
 }
 
 QString CurrencySymbol(int languageCountry, int userCountry)

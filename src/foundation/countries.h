@@ -24,6 +24,10 @@ QString CountryName(int code);
 int CountryCodeOfName(const QString &name);
 // The name of the country's national list of guaranty feeds.
 QString GuarantyFeedListName(int code);
+// The name the shell gives the guaranty feed list of the default country: the national list of
+// the countries that have a web-service list of their own (31, 33, 44, 45, 46, 47, 49, 353, 358),
+// "Guaranty Feeds" for every other country.
+QString DefaultGuarantyFeedListName(int defaultCountry);
 // The currency of the language country; for 44 it depends on where the user lives: pound sterling
 // for a user in the United Kingdom, euro otherwise.
 QString CurrencySymbol(int languageCountry, int userCountry);

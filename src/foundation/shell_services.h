@@ -21,6 +21,12 @@ public:
     virtual int webServiceUserID() const = 0;
     virtual QString webServiceUserName() const = 0;
 
+    // False when the start-up test did not reach the web service: web help pages are then not
+    // fetched (WebHelpAvailable).
+    virtual bool webHelpAvailable() const { return isOnline(); }
+    // The name of the national guaranty feed list of the default country (GGuarantyFeedListName).
+    virtual QString guarantyFeedListName() const;
+
     // The autosave must not write the user data while a long model operation rebuilds it.
     virtual void pauseAutosave() = 0;
     virtual void resumeAutosave() = 0;

@@ -44,6 +44,19 @@ TEST(AutosavePause, PausesForTheGuardsLifetime)
     EXPECT_EQ(shell.pauses, 1);
 }
 
+TEST(ShellServices, RunValuesFollowTheDefaultCountryAndTheOnLineTest)
+{
+    FakeShellServices shell;
+    shell.defaultCountryCode = 45;
+    EXPECT_EQ(shell.guarantyFeedListName(), QStringLiteral("Danmarkslisten"));
+    shell.defaultCountryCode = 1;
+    EXPECT_EQ(shell.guarantyFeedListName(), QStringLiteral("Guaranty Feeds"));
+
+    EXPECT_FALSE(shell.webHelpAvailable());
+    shell.online = true;
+    EXPECT_TRUE(shell.webHelpAvailable());
+}
+
 TEST(Clock, FixedInstantHoldsForTheGuardsLifetime)
 {
     const QDateTime instant(QDate(2021, 3, 10), QTime(7, 45));

@@ -107,3 +107,17 @@ TEST(Countries, CountryOfLocale)
     for (const auto &[name, code] : cases)
         EXPECT_EQ(CountryOfLocale(QLocale(QString::fromLatin1(name))), code) << name;
 }
+
+TEST(Countries, DefaultGuarantyFeedListName)
+{
+    const std::pair<int, const char *> cases[] = {
+        {31, "Garantie voeders"},      {33, "Aliments certifiés"}, {44, "UK Ireland Guaranty Feeds"},
+        {353, "UK Ireland Guaranty Feeds"}, {45, "Danmarkslisten"}, {46, "Sverigelistan"},
+        {47, "Norgeslisten"},          {49, "Deutsche Futtermittel"}, {358, "Rehut"},
+        // Countries without a national list of the web service share the general one.
+        {1, "Guaranty Feeds"},         {34, "Guaranty Feeds"},     {36, "Guaranty Feeds"},
+        {99, "Guaranty Feeds"},        {7, "Guaranty Feeds"},
+    };
+    for (const auto &[code, name] : cases)
+        EXPECT_EQ(DefaultGuarantyFeedListName(code), QString::fromUtf8(name)) << code;
+}
