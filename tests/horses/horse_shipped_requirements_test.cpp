@@ -30,6 +30,15 @@ TEST_F(ShippedRequirementsThroughTheHorse, WorkedValuesOfAWarmbloodMare)
     EXPECT_NEAR(requirement(*mare, "Calcium"), 20 * 1.1, 1e-9);
     EXPECT_NEAR(requirement(*mare, "Phosphorus"), 14 * 1.1, 1e-9);
     EXPECT_NEAR(requirement(*mare, "Selenium"), 1.0 * 1.1, 1e-9);
+    // As the user reads them, with the shipped display decimals.
+    const TNutrientOrganizer &shown = Nutrition().NutrientOrganizer;
+    const auto text = [&](const char *nutrient) {
+        return shown.NutrientValueString(QString::fromLatin1(nutrient), requirement(*mare, nutrient)).toStdString();
+    };
+    EXPECT_EQ(text("Energy"), "16.7");
+    EXPECT_EQ(text("Protein"), "630");
+    EXPECT_EQ(text("Calcium"), "22.0");
+    EXPECT_EQ(text("Selenium"), "1.10");
 
     mare->Data.AnimalCategory = acTraining;
     mare->Data.WorkIntensity = TWorkIntensity::wiModerate;
