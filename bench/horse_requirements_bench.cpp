@@ -107,25 +107,33 @@ const std::vector<std::unique_ptr<THorse>> &horses()
 }
 
 // Each horse's requirement and rating of every nutrient of the requirement list, as a requirement
-// page shows them.
+// page shows them. The counters show how many of them per pass could not be computed, so that the
+// time is known to be that of real requirements.
 void RequirementsAndRatings(benchmark::State &state, T3RequirementType type)
 {
     const QStringList &nutrients = requirementList();
     const auto &all = horses();
     Nutrition().UserRequirementSetup.SetRequirementType(type);
+    int unavailable = 0;
+    int unknown = 0;
     for (auto _ : state) {
         double sum = 0;
-        int flags = 0;
+        unavailable = 0;
+        unknown = 0;
         for (const auto &horse : all) {
             for (const QString &nutrient : nutrients) {
-                sum += horse->GetRequirement(nutrient).value_or(0);
-                flags += horse->GetFlag(nutrient);
+                const std::optional<double> requirement = horse->GetRequirement(nutrient);
+                sum += requirement.value_or(0);
+                unavailable += requirement ? 0 : 1;
+                unknown += horse->GetFlag(nutrient) == fcUnknown ? 1 : 0;
             }
         }
         benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(flags);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size() * nutrients.size()));
+    state.counters["requirements"] = double(all.size() * nutrients.size());
+    state.counters["unavailable"] = unavailable;
+    state.counters["unknown"] = unknown;
 }
 
 // Each horse's intake of every nutrient of the requirement list: the feed lists' share of the work

@@ -359,6 +359,9 @@ public:
     void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
 
 private:
+    // The requirement without the optimum factor, before it is checked to be a finite number.
+    std::optional<double> T3RequirementOfNutrient(const QString &Nutrient) const;
+
     std::unique_ptr<THorseFeedPlan> FFeedPlan;
     // Set while er or cp is computed, so that a formula that reads its own result fails instead of
     // recursing.

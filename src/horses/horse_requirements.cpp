@@ -13,6 +13,8 @@
 #include "nutrition/nutrition_context.h"
 #include "nutrition/requirement_native_units.h"
 
+#include <cmath>
+
 namespace {
 
 const QString EnergyName = QStringLiteral("Energy");
@@ -28,6 +30,14 @@ constexpr double Nrc2007LysineShareOfProtein = 0.043;
 // The standard energy is counted in Mcal of net energy, whatever the system's own energy unit.
 const T3EnergyObject StandardEnergyObject(TEnergyBasis::NE, TEnergyUnit::MCal, 1, 0);
 const T3EnergyObject YoungHorseProteinEnergyObject(TEnergyBasis::ME, TEnergyUnit::MJ, 1, 0);
+
+// A value that overflowed on its way through factors and unit conversions is no requirement.
+std::optional<double> FiniteOrNone(std::optional<double> value)
+{
+    if (value && !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
 
 } // namespace
 
@@ -78,10 +88,15 @@ std::optional<double> THorse::GetT3Requirement(const QString &Nutrient) const
     const std::optional<double> value = GetT3RequirementWithoutFactor(Nutrient);
     if (!value)
         return std::nullopt;
-    return *value * Nutrition().HorseRequirement.OptimumFactor(Nutrient);
+    return FiniteOrNone(*value * Nutrition().HorseRequirement.OptimumFactor(Nutrient));
 }
 
 std::optional<double> THorse::GetT3RequirementWithoutFactor(const QString &Nutrient) const
+{
+    return FiniteOrNone(T3RequirementOfNutrient(Nutrient));
+}
+
+std::optional<double> THorse::T3RequirementOfNutrient(const QString &Nutrient) const
 {
     NutritionContext &nutrition = Nutrition();
     const T3RequirementSystem &catalogue = nutrition.RequirementSystem;

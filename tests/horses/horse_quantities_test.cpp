@@ -69,6 +69,11 @@ TEST_F(HorseQuantities, Foaling)
     EXPECT_EQ(mare->DaysToFoaling(), 240);
     mare->Data.MatingDate = daysAgo(350);
     EXPECT_EQ(mare->DaysToFoaling(), -10);
+    // Half days round to the even number: 239.5 and 240.5 days both give 240.
+    mare->Data.MatingDate = daysAgo(100.5);
+    EXPECT_EQ(mare->DaysToFoaling(), 240);
+    mare->Data.MatingDate = daysAgo(99.5);
+    EXPECT_EQ(mare->DaysToFoaling(), 240);
 }
 
 TEST_F(HorseQuantities, BreedAndSexFactors)
@@ -116,7 +121,9 @@ TEST_F(HorseQuantities, MilkFallsWithTheDaysSinceFoaling)
     };
     const Case cases[] = {{0, 0.0326},   {30, 0.0326},   {30.4, 0.0326}, {31, 0.0324},  {61, 0.0324},
                           {62, 0.0299},  {92, 0.0299},   {93, 0.0271},   {123, 0.0271}, {124, 0.0244},
-                          {155, 0.0244}, {156, 0.0218},  {400, 0.0218},  {-3, 0.0218}};
+                          {155, 0.0244}, {156, 0.0218},  {400, 0.0218},  {-3, 0.0218},
+                          // Half days round to the even number of days.
+                          {30.5, 0.0326}, {61.5, 0.0299}, {92.5, 0.0299}, {123.5, 0.0244}};
     auto mare = warmbloodMare(500);
     EXPECT_EQ(mare->MilkProduction(), 0);
     mare->Data.AnimalCategory = acLactating;

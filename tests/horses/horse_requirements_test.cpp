@@ -349,6 +349,23 @@ TEST_F(HorseRequirements, UnavailableRequirements)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// A requirement that overflows on its way through the optimum factor is unavailable, never an
+// infinite number.
+TEST_F(HorseRequirements, OverflowingRequirementsAreUnavailable)
+{
+    auto mare = horseOf(acMaintenance);
+    TNutrientRequirement *calcium =
+        Nutrition().HorseRequirement.HorseRequirement()->NutrientRequirements().Find(QStringLiteral("Calcium"));
+    ASSERT_NE(calcium, nullptr);
+    calcium->SetNutrientOptFactor(1e308);
+    EXPECT_NEAR(*mare->GetT3RequirementWithoutFactor(QStringLiteral("Calcium")), 20, 1e-9);
+    EXPECT_FALSE(mare->GetRequirement(QStringLiteral("Calcium")).has_value());
+    calcium->SetNutrientOptFactor(1e300);
+    EXPECT_NEAR(requirement(*mare, "Calcium"), 2e301, 1e287);
+
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
 // A young horse outside the CBV growth tables has no CBV energy, protein or lysine; its other
 // nutrients still come from the equations.
 TEST_F(HorseRequirements, YoungHorseOutsideTheCbvTables)
