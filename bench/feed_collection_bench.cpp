@@ -1,5 +1,5 @@
 // The web-service collection at its realistic size (5,000 feeds with 45 nutrients each, about
-// 15 MB): loading its file against a bare pugixml parse of the same file, saving it, rebuilding the
+// 18.5 MB): loading its file against a bare pugixml parse of the same file, saving it, rebuilding the
 // merged collection, and the memory a load needs at its peak.
 #include "generated_feed_collection.h"
 

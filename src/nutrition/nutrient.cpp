@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <strings.h>
 
 namespace {
@@ -48,20 +50,59 @@ double valueOf(const char *text)
 }
 } // namespace
 
+namespace {
+// The shared nutrient names in the order they were first met, and where each one is in that order.
+// The feeds of a file list their nutrients in the same order, so the name after the one found last
+// is most often the one asked for next: it is compared first, and only a name out of that order is
+// hashed.
+struct SharedNames
+{
+    static constexpr qsizetype MaxNames = 4096;
+    std::vector<std::pair<QByteArray, QString>> inOrder;
+    QHash<QByteArray, qsizetype> positions;
+    qsizetype next = 0;
+
+    const QString *expected(const char *utf8)
+    {
+        if (next >= qsizetype(inOrder.size()) || !sameText(inOrder[size_t(next)].first.constData(), utf8))
+            return nullptr;
+        return &inOrder[size_t(next++)].second;
+    }
+
+    const QString *known(const QByteArray &key)
+    {
+        const auto found = positions.constFind(key);
+        if (found == positions.constEnd())
+            return nullptr;
+        next = found.value() + 1;
+        return &inOrder[size_t(found.value())].second;
+    }
+
+    // False when there is no room left for another shared name.
+    bool add(const QByteArray &key, const QString &name)
+    {
+        if (qsizetype(inOrder.size()) >= MaxNames)
+            return false;
+        positions.insert(QByteArray(key.constData(), key.size()), qsizetype(inOrder.size()));
+        inOrder.emplace_back(QByteArray(key.constData(), key.size()), name);
+        next = qsizetype(inOrder.size());
+        return true;
+    }
+};
+} // namespace
+
 QString SharedNutrientName(const char *utf8, bool *interned)
 {
-    static QHash<QByteArray, QString> names;
-    constexpr qsizetype MaxNames = 4096;
-    const QByteArray key = QByteArray::fromRawData(utf8, qsizetype(std::strlen(utf8)));
-    const auto found = names.constFind(key);
+    static SharedNames names;
     if (interned)
         *interned = true;
-    if (found != names.constEnd())
-        return found.value();
+    if (const QString *name = names.expected(utf8))
+        return *name;
+    const QByteArray key = QByteArray::fromRawData(utf8, qsizetype(std::strlen(utf8)));
+    if (const QString *name = names.known(key))
+        return *name;
     QString name = QString::fromUtf8(key);
-    if (names.size() < MaxNames)
-        names.insert(QByteArray(key.constData(), key.size()), name);
-    else if (interned)
+    if (!names.add(key, name) && interned)
         *interned = false;
     return name;
 }

@@ -6,6 +6,9 @@
 #include "nutrition/feed.h"
 #include "support/scoped_locale.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 class FeedXmlTest : public FeedsTest
 {
@@ -148,6 +151,41 @@ TEST_F(FeedXmlTest, ANutrientTheFeedHasIsUpdatedInPlace)
     EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Protein")), 98);
     EXPECT_EQ(feed.GetNutrient(QStringLiteral("Protein"))->NutrientSource, TNutrientSource::nsTemplated);
     EXPECT_EQ(feed.NutrientCount(), 5);
+}
+
+// Feeds read one after another, their nutrients in the same order, in another order, with new
+// names and with a name twice (the later element wins): every feed keeps its own names and values.
+TEST_F(FeedXmlTest, NutrientNamesReadRightInAnyOrderFromFeedToFeed)
+{
+    const std::vector<std::vector<std::pair<QString, double>>> feeds = {
+        {{"Sodium", 1}, {"Calcium", 2}, {"Zinc", 3}},
+        {{"Sodium", 4}, {"Calcium", 5}, {"Zinc", 6}},
+        {{"Zinc", 7}, {"Sodium", 8}},
+        {{"Calcium", 9}, {"Molybdenum & Co", 10}, {"Calcium", 11}, {"Sodium", 12}},
+        {{"Sodium", 13}, {"Calcium", 14}, {"Zinc", 15}, {"Copper", 16}},
+    };
+    for (const auto &nutrients : feeds) {
+        QByteArray text = "<Feed><VarnokID>5</VarnokID><Nutrients>";
+        for (const auto &[name, value] : nutrients) {
+            text += "<Nutrient Name=\"" + QString(name).replace("&", "&amp;").toUtf8() + "\" Value=\""
+                + QByteArray::number(value) + "\" Source=\"Analysed\"/>";
+        }
+        text += "</Nutrients></Feed>";
+        TFeed feed;
+        read(feed, text); // the fields left out are reported, which is no concern here
+        std::vector<std::pair<QString, double>> expected;
+        for (const auto &[name, value] : nutrients) {
+            auto same = std::find_if(expected.begin(), expected.end(), [&](const auto &entry) { return entry.first == name; });
+            if (same == expected.end())
+                expected.emplace_back(name, value);
+            else
+                same->second = value;
+        }
+        std::vector<std::pair<QString, double>> read;
+        for (const TNutrient &nutrient : feed.Nutrients())
+            read.emplace_back(nutrient.Name, nutrient.Value);
+        EXPECT_EQ(read, expected) << text.toStdString();
+    }
 }
 
 TEST_F(FeedXmlTest, TemplatesReadByNameOrNumber)
