@@ -52,6 +52,15 @@ TComponentProperty TComponentProperty::binary(const QString &name, const QByteAr
     return p;
 }
 
+TComponentProperty TComponentProperty::stringList(const QString &name, const QStringList &lines)
+{
+    TComponentProperty p;
+    p.Name = name;
+    p.ValueKind = StringList;
+    p.Lines = lines;
+    return p;
+}
+
 std::optional<double> TComponentProperty::number() const
 {
     if (ValueKind == Integer)
@@ -139,6 +148,14 @@ QString binaryText(const QByteArray &bytes, const QString &indent)
     return text + QStringLiteral("}");
 }
 
+QString stringListText(const QStringList &lines, const QString &indent)
+{
+    QString text = QStringLiteral("(");
+    for (const QString &line : lines)
+        text += LineBreak + indent + QStringLiteral("  ") + quotedText(line);
+    return text + QStringLiteral(")");
+}
+
 QString valueText(const TComponentProperty &p, const QString &indent)
 {
     switch (p.ValueKind) {
@@ -152,21 +169,34 @@ QString valueText(const TComponentProperty &p, const QString &indent)
         return p.Text;
     case TComponentProperty::Binary:
         return binaryText(p.Bytes, indent);
+    case TComponentProperty::StringList:
+        return stringListText(p.Lines, indent);
     }
     return QString();
 }
 } // namespace
 
-QString ComponentToText(const TComponentText &component)
+namespace {
+// The component's lines, each starting with outerIndent; its properties and children are
+// indented two blanks further.
+QString componentText(const TComponentText &component, const QString &outerIndent)
 {
-    const QString indent = QStringLiteral("  ");
-    QString text = QStringLiteral("object ");
+    const QString indent = outerIndent + QStringLiteral("  ");
+    QString text = outerIndent + QStringLiteral("object ");
     if (!component.ObjectName.isEmpty())
         text += component.ObjectName + QStringLiteral(": ");
     text += component.ClassName + LineBreak;
     for (const TComponentProperty &p : component.Properties)
         text += indent + p.Name + QStringLiteral(" = ") + valueText(p, indent) + LineBreak;
-    return text + QStringLiteral("end") + LineBreak;
+    for (const TComponentText &child : component.Children)
+        text += componentText(child, indent);
+    return text + outerIndent + QStringLiteral("end") + LineBreak;
+}
+} // namespace
+
+QString ComponentToText(const TComponentText &component)
+{
+    return componentText(component, QString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,9 +210,26 @@ public:
 
     std::optional<TComponentText> parse()
     {
+        std::optional<TComponentText> component = object(0);
+        if (!component)
+            return std::nullopt;
+        skipBlanks();
+        if (m_pos < m_text.size())
+            return fail(QStringLiteral("text after \"end\""));
+        return component;
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    // "object", its name and class, its properties and nested objects, "end".
+    std::optional<TComponentText> object(int depth)
+    {
         TComponentText component;
         if (!keyword(QStringLiteral("object")))
             return fail(QStringLiteral("\"object\" expected"));
+        if (depth > MaxComponentNesting)
+            return fail(QStringLiteral("objects nested too deeply"));
         const QString first = identifier();
         if (first.isEmpty())
             return fail(QStringLiteral("class name expected"));
@@ -195,20 +242,30 @@ public:
             component.ClassName = first;
         }
         while (!keyword(QStringLiteral("end"))) {
+            if (startsObject()) {
+                std::optional<TComponentText> child = object(depth + 1);
+                if (!child)
+                    return std::nullopt;
+                component.Children.push_back(std::move(*child));
+                continue;
+            }
             std::optional<TComponentProperty> p = property();
             if (!p)
                 return std::nullopt;
             component.Properties.push_back(*p);
         }
-        skipBlanks();
-        if (m_pos < m_text.size())
-            return fail(QStringLiteral("text after \"end\""));
         return component;
     }
 
-    QString error() const { return m_error; }
+    // The word "object" stands next (not a property of that name).
+    bool startsObject()
+    {
+        const qsizetype saved = m_pos;
+        const bool found = keyword(QStringLiteral("object")) && peek() != QLatin1Char('=');
+        m_pos = saved;
+        return found;
+    }
 
-private:
     std::nullopt_t fail(const QString &why)
     {
         if (m_error.isEmpty())
@@ -287,6 +344,10 @@ private:
             p.ValueKind = TComponentProperty::Binary;
             return binaryValue(p);
         }
+        if (c == QLatin1Char('(')) {
+            p.ValueKind = TComponentProperty::StringList;
+            return stringListValue(p);
+        }
         if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+'))
             return numberValue(p);
         p.ValueKind = TComponentProperty::Identifier;
@@ -328,15 +389,38 @@ private:
     // Pieces 'text' and #code follow one another; "+" joins pieces across lines.
     std::optional<TComponentProperty> stringValue(TComponentProperty p)
     {
+        if (!text(p.Text))
+            return std::nullopt;
+        return p;
+    }
+
+    bool text(QString &result)
+    {
         for (;;) {
-            if (!stringPieces(p.Text))
-                return std::nullopt;
+            if (!stringPieces(result))
+                return false;
             if (!symbol(QLatin1Char('+')))
-                return p;
+                return true;
             const QChar next = peek();
             if (next != QLatin1Char('\'') && next != QLatin1Char('#'))
-                return fail(QStringLiteral("text expected after \"+\""));
+                return failed(QStringLiteral("text expected after \"+\""));
         }
+    }
+
+    // "(", texts separated by blanks or line breaks, ")".
+    std::optional<TComponentProperty> stringListValue(TComponentProperty p)
+    {
+        ++m_pos; // "("
+        while (!symbol(QLatin1Char(')'))) {
+            const QChar next = peek();
+            if (next != QLatin1Char('\'') && next != QLatin1Char('#'))
+                return fail(QStringLiteral("text or \")\" expected in list"));
+            QString line;
+            if (!text(line))
+                return std::nullopt;
+            p.Lines.append(line);
+        }
+        return p;
     }
 
     bool stringPieces(QString &text)

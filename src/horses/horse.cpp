@@ -31,6 +31,13 @@ std::unique_ptr<THorse> THorse::Create(std::unique_ptr<TFeedList> feedList)
     return std::make_unique<THorse>(std::make_unique<THorseFeedList>(std::move(feedList)));
 }
 
+std::unique_ptr<THorse> THorse::Create(const QString &aHorseName)
+{
+    auto horse = Create();
+    horse->HorseName = aHorseName;
+    return horse;
+}
+
 std::unique_ptr<THorse> THorse::CreateTest()
 {
     auto horse = Create(TFeedList::CreateTest());
@@ -114,6 +121,16 @@ void THorse::SyncToStableMealHours()
         MealHours = OwnerStablePtr->MealHours();
     }
     FFeedPlan->ResetMeals(NumberOfMeals);
+}
+
+void THorse::InitHorseFeedList() const
+{
+    ShowClassicMessage(QStringLiteral("THorse.InitHorseFeedList"));
+}
+
+void THorse::MealStarchStatus(QString &text) const
+{
+    text.clear();
 }
 
 void THorse::InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds)

@@ -48,6 +48,8 @@ public:
     // (a new, empty one without an argument; it must exist: the horse owns it).
     static std::unique_ptr<THorse> Create();
     static std::unique_ptr<THorse> Create(std::unique_ptr<TFeedList> feedList);
+    // A new horse, as Create makes it, with the name set.
+    static std::unique_ptr<THorse> Create(const QString &aHorseName);
     // A developer horse "TestHorse" of "TestOwner" with the test breed, animal data, feed list,
     // log and user information.
     static std::unique_ptr<THorse> CreateTest();
@@ -147,6 +149,10 @@ public:
     // Takes over the owning stable's meals and meal hours (when there is a stable), then resets
     // every plan line to that many meals.
     void SyncToStableMealHours();
+    // Tells the user "THorse.InitHorseFeedList" and changes nothing.
+    void InitHorseFeedList() const;
+    // The starch status of the meals: always an empty text.
+    void MealStarchStatus(QString &text) const;
 
     // The starting values of a horse made in a stable: a warmblood maintenance mare, five years
     // old, normal gain, no young-horse training, pasture quality 1, the cave-horse picture, body

@@ -57,6 +57,62 @@ TEST(ComponentTextForm, EveryValueReadsBackAsWritten)
     EXPECT_EQ(read->property(QStringLiteral("G"))->Bytes, QByteArray());
 }
 
+TEST(ComponentTextForm, TextListsAndOwnedComponents)
+{
+    TComponentText child;
+    child.ClassName = QStringLiteral("TBehovsobj");
+    child.Properties = {TComponentProperty::stringList(QStringLiteral("Lines.Strings"),
+                                                       {QStringLiteral("bw*0.03"), QString(), QStringLiteral("It's ø")}),
+                        TComponentProperty::stringList(QStringLiteral("None"), {})};
+    TComponentText grandChild;
+    grandChild.ObjectName = QStringLiteral("Inner");
+    grandChild.ClassName = QStringLiteral("TInner");
+    grandChild.Properties = {TComponentProperty::integer(QStringLiteral("Tag"), 7)};
+    child.Children = {grandChild};
+    TComponentText component;
+    component.ClassName = QStringLiteral("TBehovsListe");
+    component.Properties = {TComponentProperty::integer(QStringLiteral("Tag"), 1)};
+    component.Children = {child, TComponentText{QString(), QStringLiteral("TEmpty"), {}, {}}};
+    const QString text = ComponentToText(component);
+    EXPECT_EQ(text, QStringLiteral("object TBehovsListe\r\n"
+                                   "  Tag = 1\r\n"
+                                   "  object TBehovsobj\r\n"
+                                   "    Lines.Strings = (\r\n"
+                                   "      'bw*0.03'\r\n"
+                                   "      ''\r\n"
+                                   "      'It''s '#248)\r\n"
+                                   "    None = ()\r\n"
+                                   "    object Inner: TInner\r\n"
+                                   "      Tag = 7\r\n"
+                                   "    end\r\n"
+                                   "  end\r\n"
+                                   "  object TEmpty\r\n"
+                                   "  end\r\n"
+                                   "end\r\n"));
+
+    QString error;
+    const std::optional<TComponentText> read = ComponentFromText(text, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->Properties.size(), 1u);
+    ASSERT_EQ(read->Children.size(), 2u);
+    const TComponentText &readChild = read->Children.at(0);
+    EXPECT_EQ(readChild.ClassName, QStringLiteral("TBehovsobj"));
+    EXPECT_EQ(readChild.property(QStringLiteral("Lines.Strings"))->ValueKind, TComponentProperty::StringList);
+    EXPECT_EQ(readChild.property(QStringLiteral("Lines.Strings"))->Lines, child.Properties.at(0).Lines);
+    EXPECT_EQ(readChild.property(QStringLiteral("None"))->Lines, QStringList());
+    ASSERT_EQ(readChild.Children.size(), 1u);
+    EXPECT_EQ(readChild.Children.at(0).ObjectName, QStringLiteral("Inner"));
+    EXPECT_EQ(readChild.Children.at(0).property(QStringLiteral("Tag"))->number(), 7.0);
+    EXPECT_EQ(read->Children.at(1).ClassName, QStringLiteral("TEmpty"));
+
+    // A list item may be joined from pieces over several lines, and a property may be called object.
+    const std::optional<TComponentText> joined = ComponentFromText(
+        QStringLiteral("object TA\n  object = 3\n  L.Strings = ('a' +\n 'b'#10 'c')\nend"), &error);
+    ASSERT_TRUE(joined) << error.toStdString();
+    EXPECT_EQ(joined->property(QStringLiteral("object"))->number(), 3.0);
+    EXPECT_EQ(joined->property(QStringLiteral("L.Strings"))->Lines, (QStringList{"ab\n", "c"}));
+}
+
 TEST(ComponentTextForm, ReadsTheFormsOlderFilesUse)
 {
     const QString text = QStringLiteral("OBJECT Analyse: TAnalyseArray\n"
@@ -101,6 +157,14 @@ TEST(ComponentTextForm, DamagedTextIsRefusedWithItsLine)
         {QStringLiteral("object TVekt\n  Vekt = 5"), QStringLiteral("property name or \"end\" expected")},
         {QStringLiteral("object TVekt\nend\nobject TVekt\nend"), QStringLiteral("text after \"end\"")},
         {QStringLiteral("object TVekt\n  A = 'x' +\nend"), QStringLiteral("text expected after \"+\"")},
+        {QStringLiteral("object TVekt\n  L = ('x'\nend"), QStringLiteral("text or \")\" expected in list at line 3")},
+        {QStringLiteral("object TVekt\n  L = ('x' 1)\nend"), QStringLiteral("text or \")\" expected in list")},
+        {QStringLiteral("object TVekt\n  L = ('x'"), QStringLiteral("text or \")\" expected in list")},
+        {QStringLiteral("object TVekt\n  object TChild\n  end"), QStringLiteral("property name or \"end\" expected")},
+        {QStringLiteral("object TVekt\n  object : TA\n  end\nend"), QStringLiteral("class name expected")},
+        {QStringLiteral("object TVekt\n") + QStringLiteral("object TA\n").repeated(MaxComponentNesting + 1)
+             + QStringLiteral("end\n").repeated(MaxComponentNesting + 2),
+         QStringLiteral("objects nested too deeply")},
     };
     for (const auto &c : cases) {
         QString error;

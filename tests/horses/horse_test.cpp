@@ -475,6 +475,25 @@ TEST_F(HorseTest, EveryHorseMadeByTheProgramOwnsItsFeedList)
     EXPECT_EQ(horseOnFakePlan()->FeedList(), nullptr);
 }
 
+TEST_F(HorseTest, NamedHorseAndTheDormantFeedListMembers)
+{
+    const auto named = THorse::Create(QStringLiteral("Blåma"));
+    EXPECT_EQ(named->HorseName, QStringLiteral("Blåma"));
+    EXPECT_EQ(named->HorseOwner, QString());
+    ASSERT_NE(named->FeedList(), nullptr);
+    EXPECT_EQ(named->FeedList()->Count(), 0);
+
+    auto horse = bella();
+    const qint64 checksum = horse->CheckSumNow();
+    horse->InitHorseFeedList();
+    EXPECT_EQ(test.prompter.messages(), (std::vector<QString>{QStringLiteral("THorse.InitHorseFeedList")}));
+    EXPECT_EQ(horse->CheckSumNow(), checksum);
+
+    QString status = QStringLiteral("left over");
+    horse->MealStarchStatus(status);
+    EXPECT_EQ(status, QString());
+}
+
 TEST_F(HorseTest, TestHorse)
 {
     const auto horse = THorse::CreateTest();
