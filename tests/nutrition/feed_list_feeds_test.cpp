@@ -334,11 +334,15 @@ TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
     list.ReloadMirrorXML();
     EXPECT_EQ(list.Count(), 3) << "without a mirror nothing happens";
 
-    QFile damaged(list.MirrorFileName());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("<FeedList>");
-    damaged.close();
-    list.ReloadMirrorXML();
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error: No backup file\r\n")));
+    // A damaged mirror, or one that holds no feed list, changes nothing.
+    for (const QByteArray text : {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
+        QFile damaged(list.MirrorFileName());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(text);
+        damaged.close();
+        test.prompter.clearMessages();
+        list.ReloadMirrorXML();
+        EXPECT_EQ(list.Count(), 3) << text.toStdString();
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error: No backup file\r\n"))) << text.toStdString();
+    }
 }
