@@ -335,7 +335,7 @@ TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
     EXPECT_EQ(list.Count(), 3) << "without a mirror nothing happens";
 
     // A damaged mirror, or one that holds no feed list, changes nothing.
-    for (const QByteArray text : {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
+    for (const QByteArray &text : {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
         QFile damaged(list.MirrorFileName());
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write(text);
