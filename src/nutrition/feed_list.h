@@ -303,7 +303,7 @@ public:
     // True when the file parses and its document element is FeedListExport.
     static bool IsXMLExportFile(const QString &fileName);
     // Reads an exchange file with matching of its feeds (LoadFromXMLExportNode); a file that does
-    // not parse or holds no FeedListExport is told and leaves the list as it was.
+    // not parse, holds no FeedListExport or no FeedList in it is told and leaves the list as it was.
     bool ImportFromXMLExportFile(const QString &fileName);
     // Takes in a FeedListExport element: name, last update and mix flag from its FeedList, and a
     // line for every line whose feed the element carries, under the ID that feed has for this

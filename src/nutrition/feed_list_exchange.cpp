@@ -155,7 +155,11 @@ bool TFeedList::ImportFromXMLExportFile(const QString &fileName)
     XmlDocument document;
     if (!LoadExportDocument(fileName, document))
         return false;
-    return LoadFromXMLExportNode(document.documentElement());
+    if (!LoadFromXMLExportNode(document.documentElement())) {
+        ShowClassicMessage(CouldNotLoadText(fileName));
+        return false;
+    }
+    return true;
 }
 
 bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)

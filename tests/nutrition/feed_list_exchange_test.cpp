@@ -181,6 +181,7 @@ TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
     const QString folder = TPreferences::ExportImportFolder();
     const QString plainList = WriteFile(folder + QStringLiteral("list.xml"), "<FeedList><Name>SGF5</Name></FeedList>");
     const QString damaged = WriteFile(folder + QStringLiteral("damaged.xml"), "<FeedListExport><FeedList>");
+    const QString listless = WriteFile(folder + QStringLiteral("listless.xml"), "<FeedListExport><FeedCollection/></FeedListExport>");
     TFeedList list(QStringLiteral("Kept"));
     list.Add(1, TFeedInfo());
 
@@ -189,6 +190,8 @@ TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
     EXPECT_FALSE(list.ImportFromXMLExportFile(damaged));
     EXPECT_TRUE(receiver.test.prompter.messages().back().startsWith(QStringLiteral("Could not load xml-file\r\n") + damaged +
                                                                     QStringLiteral("\r\n\r\n")));
+    EXPECT_FALSE(list.ImportFromXMLExportFile(listless));
+    EXPECT_EQ(receiver.test.prompter.messages().back(), QStringLiteral("Could not load xml-file\r\n") + listless);
     EXPECT_EQ(list.FeedListName, QStringLiteral("Kept"));
     EXPECT_EQ(list.Count(), 1);
     EXPECT_FALSE(TFeedList::IsXMLExportFile(plainList));
