@@ -181,10 +181,12 @@ public:
     // The same, keeping the brands that have a feed of the class index (0 roughage, 1 concentrate,
     // 2 supplement, 3 digestive/medical, 4 other).
     void GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const;
-    // The number of lines whose feed's brand name is one of the texts (the translation of
-    // "GenericFeedTxt" standing for "GENERIC"), summed over the texts.
+    // The number of lines whose feed is of the brand of one of the texts, summed over the texts.
+    // A text is a brand as the brand filters show it: a brand's name, a generic brand's national
+    // name (the generic text alone standing for the active country's generic brand) or the
+    // my-feeds text.
     int BrandBasedFeedCount(const QStringList &brandList) const;
-    // The lines whose feed's brand name is neither the generic nor the my-feeds text.
+    // The lines whose feed is of a real brand: neither generic nor the user's own.
     int BrandedFeedsCount() const;
     void RemoveBrandInfos(int brandID);
     // Lines with a price other than 0; brandID -1 counts every line, another brand ID only the
@@ -301,7 +303,7 @@ public:
     // True when the file parses and its document element is FeedListExport.
     static bool IsXMLExportFile(const QString &fileName);
     // Reads an exchange file with matching of its feeds (LoadFromXMLExportNode); a file that does
-    // not parse or holds no FeedListExport is told and leaves the list as it was.
+    // not parse, holds no FeedListExport or no FeedList in it is told and leaves the list as it was.
     bool ImportFromXMLExportFile(const QString &fileName);
     // Takes in a FeedListExport element: name, last update and mix flag from its FeedList, and a
     // line for every line whose feed the element carries, under the ID that feed has for this
@@ -347,6 +349,8 @@ private:
     std::vector<TFeedListEntry> Entries(bool selectedOnly) const;
     // The names of the feeds of the IDs, in that order.
     static QStringList FeedNames(const std::vector<int> &IDs);
+    // A generic feed: its brand name contains "GENERIC".
+    static bool IsGenericFeed(const TFeed &feed);
 
     TDateTime FLastUpdated;
     std::map<int, TFeedInfo> FeedListFeedDict;

@@ -83,11 +83,10 @@ void TFeedList::GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, i
 
 int TFeedList::BrandBasedFeedCount(const QStringList &brandList) const
 {
-    const QString genericText = TranslateText(QStringLiteral("GenericFeedTxt"));
+    const TBrands &catalogue = Nutrition().GBrands;
     int count = 0;
-    for (QString brandName : brandList) {
-        if (brandName == genericText)
-            brandName = QStringLiteral("GENERIC");
+    for (const QString &text : brandList) {
+        const QString brandName = catalogue.TranslateToGlobalBrandName(text);
         for (const auto &[ID, line] : FeedListFeedDict) {
             const TFeed *feed = GetFeed(ID);
             if (feed && feed->BrandName == brandName)
@@ -99,12 +98,10 @@ int TFeedList::BrandBasedFeedCount(const QStringList &brandList) const
 
 int TFeedList::BrandedFeedsCount() const
 {
-    const QString genericText = TranslateText(QStringLiteral("GenericFeedTxt"));
-    const QString myFeedsText = TranslateText(QStringLiteral("MyFeedsTxt"));
     int count = 0;
     for (const auto &[ID, line] : FeedListFeedDict) {
         const TFeed *feed = GetFeed(ID);
-        if (feed && feed->BrandName != genericText && feed->BrandName != myFeedsText)
+        if (feed && !IsGenericFeed(*feed) && feed->BrandID != TBrand::MyFeedsBrandID)
             ++count;
     }
     return count;

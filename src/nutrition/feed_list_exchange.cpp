@@ -155,7 +155,11 @@ bool TFeedList::ImportFromXMLExportFile(const QString &fileName)
     XmlDocument document;
     if (!LoadExportDocument(fileName, document))
         return false;
-    return LoadFromXMLExportNode(document.documentElement());
+    if (!LoadFromXMLExportNode(document.documentElement())) {
+        ShowClassicMessage(CouldNotLoadText(fileName));
+        return false;
+    }
+    return true;
 }
 
 bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
@@ -210,12 +214,15 @@ bool TFeedList::ImportFromXMLExportFile(const QString &fileName, TFeedCollection
 bool TFeedList::LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node, TFeedCollection &feedCollection)
 {
     const pugi::xml_node listNode = node.child("FeedList");
+    const QString error = TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Loading FeedListExportList FeedList");
     if (!listNode) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Loading FeedListExportList "));
+        ShowClassicMessage(error);
         return false;
     }
     LoadFromXMLNode(listNode);
-    (void)feedCollection.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
+    const QStringList problems = feedCollection.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
+    if (!problems.isEmpty())
+        ShowClassicMessage(error + CRLF + problems.mid(0, 10).join(CRLF));
     return true;
 }
 

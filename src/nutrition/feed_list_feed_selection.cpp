@@ -27,12 +27,12 @@ TFeedClass ClassOfNumber(int feedClassID)
         return TFeedClass{};
     }
 }
+} // namespace
 
-bool IsGeneric(const TFeed &feed)
+bool TFeedList::IsGenericFeed(const TFeed &feed)
 {
     return feed.BrandName.contains(GenericMark);
 }
-} // namespace
 
 void TFeedList::SelectFeed(const QString &feedName)
 {
@@ -75,7 +75,7 @@ void TFeedList::SelectAllFeedTypeIdenticalGenericFeeds(TFeedType feedType)
     ClearFeedSelections();
     for (auto &[ID, line] : FeedListFeedDict) {
         const TFeed *feed = GetFeed(ID);
-        if (feed && feed->FeedType == feedType && IsGeneric(*feed))
+        if (feed && feed->FeedType == feedType && IsGenericFeed(*feed))
             line.SetSelected(true);
     }
 }

@@ -2,6 +2,7 @@
 #include "nutrition/feed_list.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/xml_reader.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/name_order.h"
 #include "nutrition/nutrition_context.h"
@@ -134,11 +135,14 @@ void TFeedList::ReloadMirrorXML()
     const QString mirror = MirrorFileName();
     if (!QFile::exists(mirror))
         return;
-    TFeedList saved;
-    if (!saved.LoadFromFile(mirror)) {
+    // A mirror that does not parse, or holds no feed list, would empty the list: it is refused.
+    XmlDocument document;
+    if (!document.loadFile(mirror) || !document.hasDocumentElement("FeedList")) {
         ShowClassicMessage(QStringLiteral("Error: No backup file\r\n") + mirror);
         return;
     }
+    TFeedList saved;
+    saved.LoadFromXMLNode(document.documentElement());
     TFeedSystem &feeds = Nutrition().FeedSystem;
     bool removed = false;
     for (const auto &[ID, line] : FeedListFeedDict) {
@@ -150,5 +154,5 @@ void TFeedList::ReloadMirrorXML()
     if (removed)
         (void)feeds.SaveUserFeedsAndRefresh();
     Clear();
-    (void)LoadFromFile(mirror);
+    LoadFromXMLNode(document.documentElement());
 }

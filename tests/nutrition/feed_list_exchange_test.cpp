@@ -181,6 +181,7 @@ TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
     const QString folder = TPreferences::ExportImportFolder();
     const QString plainList = WriteFile(folder + QStringLiteral("list.xml"), "<FeedList><Name>SGF5</Name></FeedList>");
     const QString damaged = WriteFile(folder + QStringLiteral("damaged.xml"), "<FeedListExport><FeedList>");
+    const QString listless = WriteFile(folder + QStringLiteral("listless.xml"), "<FeedListExport><FeedCollection/></FeedListExport>");
     TFeedList list(QStringLiteral("Kept"));
     list.Add(1, TFeedInfo());
 
@@ -189,6 +190,8 @@ TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
     EXPECT_FALSE(list.ImportFromXMLExportFile(damaged));
     EXPECT_TRUE(receiver.test.prompter.messages().back().startsWith(QStringLiteral("Could not load xml-file\r\n") + damaged +
                                                                     QStringLiteral("\r\n\r\n")));
+    EXPECT_FALSE(list.ImportFromXMLExportFile(listless));
+    EXPECT_EQ(receiver.test.prompter.messages().back(), QStringLiteral("Could not load xml-file\r\n") + listless);
     EXPECT_EQ(list.FeedListName, QStringLiteral("Kept"));
     EXPECT_EQ(list.Count(), 1);
     EXPECT_FALSE(TFeedList::IsXMLExportFile(plainList));
@@ -207,6 +210,24 @@ TEST(FeedListExchange, ReadingWithoutMatching)
     EXPECT_TRUE(list.HasFeed(-1));
     EXPECT_EQ(feeds.Count(), 4);
     EXPECT_TRUE(feeds.HasFeed(-2));
+    EXPECT_TRUE(receiver.test.prompter.messages().empty());
+
+    // An element without its list, and one whose feed has a damaged field, are told.
+    const QString error = QStringLiteral("ErrorTxt Loading FeedListExportList FeedList");
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText("<FeedListExport><FeedCollection/></FeedListExport>"));
+    TFeedList none(QStringLiteral("None"));
+    EXPECT_FALSE(none.LoadFromXMLExportNodeToFeedCollection(document.documentElement(), feeds));
+    EXPECT_EQ(receiver.test.prompter.messages().back(), error);
+    ASSERT_TRUE(document.loadText("<FeedListExport><FeedList><Name>U0dGNQ==</Name></FeedList><FeedCollection>"
+                                  "<Feed><FeedName>Oats</FeedName><DryMatter>dry</DryMatter><VarnokID>8</VarnokID></Feed>"
+                                  "</FeedCollection></FeedListExport>"));
+    TFeedList damaged;
+    EXPECT_TRUE(damaged.LoadFromXMLExportNodeToFeedCollection(document.documentElement(), feeds));
+    EXPECT_EQ(damaged.FeedListName, QStringLiteral("SGF5"));
+    EXPECT_TRUE(feeds.HasFeed(8)) << "the feed is read with its damaged field defaulted";
+    EXPECT_TRUE(receiver.test.prompter.messages().back().startsWith(error + QStringLiteral("\r\n")));
+    EXPECT_EQ(receiver.test.prompter.messages().size(), 2u);
 }
 
 TEST(FeedListExchange, LaboratoryAnalysisFilesAreRecognised)

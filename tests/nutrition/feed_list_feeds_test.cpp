@@ -281,8 +281,24 @@ TEST_F(FeedListBrands, SelectedFeedsGroupedByBrand)
 TEST_F(FeedListBrands, CountsAndRemovalByBrand)
 {
     TFeedList list = wholeList();
-    EXPECT_EQ(list.BrandBasedFeedCount({QStringLiteral("Acme"), QStringLiteral("Zeta")}), 3);
-    EXPECT_EQ(list.BrandedFeedsCount(), 9);
+    const TBrands &brands = Nutrition().GBrands;
+    // The brand filter's texts: brand names, the generic text (the active country's generic
+    // brand), a national generic name and the my-feeds text.
+    const struct
+    {
+        QStringList texts;
+        int count;
+    } counts[] = {
+        {{QStringLiteral("Acme"), QStringLiteral("Zeta")}, 3},
+        {{QStringLiteral("GenericFeedTxt")}, 3},
+        {{brands.GetNationalGenericName(148)}, 1},
+        {{brands.TranslateToNationalBrandName(6)}, 2},
+        {{QStringLiteral("Acme"), QStringLiteral("Acme")}, 4},
+        {{QStringLiteral("Nobody")}, 0},
+    };
+    for (const auto &[texts, count] : counts)
+        EXPECT_EQ(list.BrandBasedFeedCount(texts), count) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(list.BrandedFeedsCount(), 3) << "Acme and Zeta, not the generic and own feeds";
     list.RemoveBrandInfos(20);
     EXPECT_FALSE(list.HasFeed(10));
     EXPECT_FALSE(list.HasFeed(16));
@@ -318,11 +334,15 @@ TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
     list.ReloadMirrorXML();
     EXPECT_EQ(list.Count(), 3) << "without a mirror nothing happens";
 
-    QFile damaged(list.MirrorFileName());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("<FeedList>");
-    damaged.close();
-    list.ReloadMirrorXML();
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error: No backup file\r\n")));
+    // A damaged mirror, or one that holds no feed list, changes nothing.
+    for (const QByteArray &text : {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
+        QFile damaged(list.MirrorFileName());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(text);
+        damaged.close();
+        test.prompter.clearMessages();
+        list.ReloadMirrorXML();
+        EXPECT_EQ(list.Count(), 3) << text.toStdString();
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error: No backup file\r\n"))) << text.toStdString();
+    }
 }
