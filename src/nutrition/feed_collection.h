@@ -123,7 +123,11 @@ public:
     // Exports (feed_collection_exports.cpp).
     // The CSV header lines and one line per feed, UTF-8 with byte-order mark.
     OperationResult SaveAsCSVFile(const QString &fileName, bool useDMValues) const;
+    // The item form of every feed, with the collection's file name and LastUpdated, UTF-8.
     OperationResult SaveAsTVandrelXMLObjectXML(const QString &fileName) const;
+    // The same to the temporary folder's "FeedCollectionV3_<active country>.xml".
+    OperationResult SaveAsTVandrelXMLObjectXML() const;
+    static QString TVandrelXMLObjectFileName();
     // Each feed's Feed element as its own file <folder><feed name>.xml; the number written.
     int WriteIndividualXMLFeedFiles(const QString &folder) const;
     void TestGetFeedTemplates(QStringList &lines) const;
