@@ -150,12 +150,12 @@ void TBrands::LoadBrandURLsFromResFile()
         return;
     std::map<int, QString> addresses;
     for (const QString &line : SplitTextLines(*text)) {
+        // A line without "=" names no brand.
         const qsizetype separator = line.indexOf(QLatin1Char('='));
-        const QString name = separator < 0 ? line : line.left(separator);
-        if (name.isEmpty())
+        if (separator <= 0)
             continue;
         try {
-            addresses.emplace(StrictIntegerOf(name), separator < 0 ? QString() : line.mid(separator + 1));
+            addresses.emplace(StrictIntegerOf(line.left(separator)), line.mid(separator + 1));
         } catch (const EConvertError &error) {
             qWarning().noquote() << "brandurls.csv: line skipped:" << error.message();
         }

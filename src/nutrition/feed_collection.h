@@ -123,7 +123,11 @@ public:
     // Exports (feed_collection_exports.cpp).
     // The CSV header lines and one line per feed, UTF-8 with byte-order mark.
     OperationResult SaveAsCSVFile(const QString &fileName, bool useDMValues) const;
+    // The item form of every feed, with the collection's file name and LastUpdated, UTF-8.
     OperationResult SaveAsTVandrelXMLObjectXML(const QString &fileName) const;
+    // The same to the temporary folder's "FeedCollectionV3_<active country>.xml".
+    OperationResult SaveAsTVandrelXMLObjectXML() const;
+    static QString TVandrelXMLObjectFileName();
     // Each feed's Feed element as its own file <folder><feed name>.xml; the number written.
     int WriteIndividualXMLFeedFiles(const QString &folder) const;
     void TestGetFeedTemplates(QStringList &lines) const;
@@ -158,6 +162,25 @@ public:
     FeedPtr DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands);
     QString FeedDownloadErrorText(int userID, int feedID) const;
 
+    // The cache state as FeedCacheComplete, with the status of the reply (0 when none came).
+    bool FeedCacheComplete(int userID, int &statusCode);
+
+    // Requests about the user's own feeds kept on the server (feed_collection_user_feeds.cpp). Each
+    // shows the status and the reply to the user and returns the reply text; when no complete reply
+    // came it tells the user why and returns an empty text.
+    QString DownloadUserFeedList(int userID);
+    QString GetUserFeedFromServer(int userID, int feedID);
+    // POSTs the feed's name and its Feed element; "No feed defined" when the collection lacks it.
+    QString AddUserFeedOnServer(int userID, int feedID);
+    // Not offered: tells the user so.
+    void UpdateUserFeedOnServer();
+    // Reads the user's feed list (a JSON object of feed name -> feed ID) into the names of the
+    // user's feeds on the server; IDs already known keep their names, members without a whole-number
+    // ID are left out. Then shows the names it holds, "<ID> <name>" per line.
+    void PopulateUserFeedNamesDictionary(int userID);
+    bool HasUserFeed(int id) const { return FUserFeedNamesDictionary.count(id) != 0; }
+    bool HasDownLoadedUserFeed(int id) const { return HasFeed(id); }
+
     // What the last update met.
     bool UpdateFailed() const { return FUpdateFailed; }
     int SkippedServerEntries() const { return FSkippedEntries; }
@@ -185,6 +208,9 @@ private:
     // The update cannot go on: the reason is kept for the one message at its end.
     void failUpdate(const QString &reason);
     void tellFailedFeeds();
+    // The reply text of a user-feed request after showing its status; on a request without a
+    // complete reply the failure text + "StatusCode: <code>" and the error are shown instead.
+    QString userFeedReplyText(const QString &statusLabel, const QString &failureText);
 
     FeedMap FeedDict;
     QString FCollFilename;

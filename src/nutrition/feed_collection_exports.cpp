@@ -4,6 +4,7 @@
 #include "foundation/date_text.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_text.h"
 
@@ -27,6 +28,16 @@ OperationResult TFeedCollection::SaveAsTVandrelXMLObjectXML(const QString &fileN
     lines << XMLIndent(2) + XMLEndTag(QStringLiteral("Feeds"));
     lines << XMLEndTag(QStringLiteral("FeedCollection"));
     return SaveTextLines(fileName, lines);
+}
+
+QString TFeedCollection::TVandrelXMLObjectFileName()
+{
+    return TPreferences::TempFolder() + QStringLiteral("FeedCollectionV3_%1.xml").arg(TPreferences::ActiveCountry());
+}
+
+OperationResult TFeedCollection::SaveAsTVandrelXMLObjectXML() const
+{
+    return SaveAsTVandrelXMLObjectXML(TVandrelXMLObjectFileName());
 }
 
 int TFeedCollection::WriteIndividualXMLFeedFiles(const QString &folder) const

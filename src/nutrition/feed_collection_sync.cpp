@@ -66,11 +66,19 @@ QString TFeedCollection::FeedDownloadErrorText(int userID, int feedID) const
 
 bool TFeedCollection::FeedCacheComplete(int userID)
 {
+    int statusCode = 0;
+    return FeedCacheComplete(userID, statusCode);
+}
+
+bool TFeedCollection::FeedCacheComplete(int userID, int &statusCode)
+{
     FeedOrderList.clear();
+    statusCode = 0;
     if (!FNetHttpClient)
         return true;
     FResponse = FNetHttpClient->get(QUrl(FeedOrderListAsyncURL(userID, versionText())));
     FHasResponse = true;
+    statusCode = FResponse.status;
     if (noCompleteReply(FResponse)) {
         ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(": Feed cache not updated"));
         return true;

@@ -238,3 +238,17 @@ TEST_F(BrandsTest, OffLineTheLocalCopyIsReadWithoutAddresses)
     EXPECT_EQ(brands.GetBrandURL(12), QString());
     EXPECT_TRUE(service.requests().empty());
 }
+
+TEST_F(BrandsTest, TheAddressOfABrandIsItsFirstLineWithAnEqualsSign)
+{
+    fillCatalogue();
+    root.write(temp(QStringLiteral("brandurls.csv")),
+               "12\r\n12=https://oats.example/\r\n12=https://second.example/\r\nx=1\r\n47=\r\n48=https://a.example/?b=c=d\r\n");
+
+    brands.LoadBrandURLsFromResFile();
+
+    EXPECT_EQ(brands.GetBrandURL(12), QStringLiteral("https://oats.example/"));
+    EXPECT_EQ(brands.GetBrandURL(47), QString());
+    EXPECT_EQ(brands.GetBrandURL(48), QStringLiteral("https://a.example/?b=c=d"));
+    EXPECT_TRUE(service.requests().empty());
+}

@@ -254,3 +254,24 @@ TEST_F(FeedSystemTest, TheNamesPreviewStopsAfterThirty)
     EXPECT_EQ(lines.at(29), QStringLiteral("Feed 30"));
     EXPECT_EQ(lines.at(30), QStringLiteral("Feeds 30.... not shown"));
 }
+
+TEST_F(FeedSystemTest, TheCorruptFileMessageTellsWhereTheBackupIs)
+{
+    root.write(UserFile, QByteArray());
+    test.prompter.expectQuestion(QStringLiteral("Your file containing userdefined feeds appears to be corrupted"), mrNotRun);
+    bool corrupt = false;
+    feeds.LoadUserFeedCollection(corrupt);
+    ASSERT_TRUE(corrupt);
+    const PromptQuestion &question = test.prompter.questions().back();
+    EXPECT_EQ(question.title, QStringLiteral("Your file containing userdefined feeds appears to be corrupted"));
+    EXPECT_EQ(question.text,
+              QStringLiteral("Please replace the corrupted file now:\r\n\r\n"
+                             "Vandrel3/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
+                             "with the latest copy from your backup folder before continuing.\r\n"
+                             "You will find the file in your latest backup folder under\r\n"
+                             "/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
+                             "Do not restart Vandrel until you have copied the backup file\r\n\r\n"
+                             "Contact Vandrel support for further explanations or help if needed.\r\n"
+                             "Vandrel will terminate when you press <ContinueTxt> to avoid loosing database integrity\r\n"
+                             "Take a screenshot of this screen for reference before you continue!"));
+}
