@@ -99,8 +99,19 @@ public:
     TEnumNameOrganizer(const QString &typeName, const TEnumNames<N> &globalNames, const QString &elementName = {})
         : TEnumNameOrganizerBase(typeName, elementName)
     {
-        for (std::size_t index = 0; index < N; ++index)
-            AddGlobalItemName(static_cast<T>(index), QLatin1String(globalNames[index]));
+        BootFromCode(globalNames);
+    }
+
+    // Gives every value of the table that has no global name yet its name from the table; values
+    // that have one keep it, so an organizer made from the table is left as it is.
+    template <std::size_t N>
+    void BootFromCode(const TEnumNames<N> &globalNames)
+    {
+        for (std::size_t index = 0; index < N; ++index) {
+            const T value = static_cast<T>(index);
+            if (GlobalItemName(value).isEmpty())
+                AddGlobalItemName(value, QLatin1String(globalNames[index]));
+        }
     }
 
     bool AddGlobalItemName(T value, const QString &globalName)

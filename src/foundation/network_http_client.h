@@ -3,6 +3,7 @@
 #include "foundation/http_client.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 
 class QNetworkReply;
 
@@ -18,6 +19,10 @@ public:
 
     int timeoutMs() const { return m_timeoutMs; }
     void setTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
+
+    // The proxy every later request goes through; without one, the system's proxy settings apply.
+    QNetworkProxy proxy() const { return m_manager.proxy(); }
+    void setProxy(const QNetworkProxy &proxy) { m_manager.setProxy(proxy); }
 
     HttpResponse get(const QUrl &url) override;
     HttpResponse post(const QUrl &url, const QByteArray &body, const QByteArray &contentType) override;

@@ -177,6 +177,23 @@ OperationResult TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fi
     return result;
 }
 
+OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString &fileName)
+{
+    XmlDocument document;
+    OperationResult result = LoadXmlFileReportingDamage(document, fileName);
+    if (!result)
+        return result;
+    if (!document.hasDocumentElement("NutrientNames"))
+        result = OperationResult::failure(fileName + QStringLiteral(": Not valid NutrientNames-file"));
+    else if (!document.documentElement().child("Country"))
+        result = OperationResult::failure(fileName + QStringLiteral(": Country node found"));
+    else if (result = LoadCountryNutrientNamesFromXMLNode(document.documentElement()); !result)
+        result.message = fileName + QStringLiteral(": ") + result.message;
+    if (!result)
+        ShowClassicMessage(result.message);
+    return result;
+}
+
 void TNutrientInfo::GetNutrientElementsAsXML(QStringList &lines, int indent) const
 {
     const QString element = QStringLiteral("NutrientInfo");
@@ -189,6 +206,11 @@ void TNutrientInfo::GetNutrientElementsAsXML(QStringList &lines, int indent) con
 void TNutrientInfo::GetNutrientInfoAsXML(QStringList &lines, int indent) const
 {
     GetNutrientElementsAsXML(lines, indent);
+    GetCountryNutrientsAsXML(lines, indent);
+}
+
+void TNutrientInfo::GetCountryNutrientsAsXML(QStringList &lines, int indent) const
+{
     const QString element = QStringLiteral("NutrientNames");
     lines << XMLIndent(indent) + XMLStartTag(element);
     for (const auto &[country, names] : CountryNutrientNames) {
@@ -209,6 +231,13 @@ OperationResult TNutrientInfo::SaveNutrientElementsToFile(const QString &fileNam
 {
     QStringList lines{XMLDeclaration()};
     GetNutrientElementsAsXML(lines, 0);
+    return SaveTextLines(fileName, lines);
+}
+
+OperationResult TNutrientInfo::SaveNutrientInfoToFile(const QString &fileName) const
+{
+    QStringList lines;
+    GetNutrientInfoAsXML(lines, 0);
     return SaveTextLines(fileName, lines);
 }
 

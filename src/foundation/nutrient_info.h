@@ -63,6 +63,11 @@ public:
     // twice in one country fails.
     OperationResult LoadCountryNutrientNamesFromXMLNode(const pugi::xml_node &node);
 
+    // Reads a file whose document element is NutrientNames, as LoadCountryNutrientNamesFromXMLNode.
+    // Another document element ("<file>: Not valid NutrientNames-file"), one without any Country
+    // ("<file>: Country node found"), a damaged file or a damaged entry is reported to the user
+    // and loads nothing.
+    OperationResult LoadCountryNutrientNamesFromXMLFile(const QString &fileName);
     // Reads the user's nutrient decimals file (document element NutrientInfo with NutrientElement
     // children). A damaged file, another document element or a damaged element is reported to the
     // user and loads nothing; a missing file is a failure without a message.
@@ -77,6 +82,10 @@ public:
     // The NutrientInfo element, then the NutrientNames element at the same indent with every Country
     // at indent + 2, its Name lines at indent + 4, and an empty line after each Country.
     void GetNutrientInfoAsXML(QStringList &lines, int indent) const;
+    // The NutrientNames element alone, as GetNutrientInfoAsXML writes it.
+    void GetCountryNutrientsAsXML(QStringList &lines, int indent) const;
+    // GetNutrientInfoAsXML at indent 0, without declaration, UTF-8.
+    OperationResult SaveNutrientInfoToFile(const QString &fileName) const;
     // The declaration and the NutrientInfo element, UTF-8.
     OperationResult SaveNutrientElementsToFile(const QString &fileName) const;
     // The user's file at shut-down: saved when the information holds a nutrient, deleted when it

@@ -23,6 +23,27 @@ public:
     // The folder of the program itself.
     static QString ProgramFolder();
 
+    // The known folders by their shell numbers, each ending in "/", or empty when this machine
+    // has no such folder: 0 the desktop, 5 the user's documents, 26 the user's roaming settings
+    // (the generic configuration folder), 28 the user's local application data (the generic data
+    // folder), 42 the program's folder, 46 the shared documents folder + "Vandrel_data3/". Every
+    // other number gives an empty text.
+    static QString GetSpecialFolderPath(int folderNumber);
+    static QString DeskTopFolder();     // GetSpecialFolderPath(0)
+    static QString AppDataFolder();     // GetSpecialFolderPath(26)
+    static QString UserAppDataFolder(); // GetSpecialFolderPath(28)
+
+    // The older layout, kept for the files of earlier versions; these never create a folder.
+    // B is the override path while the override is active, else the user's documents folder;
+    // C is GetSpecialFolderPath(46).
+    static QString DefaultSaveDirectory();   // B + "Save/"
+    static QString TempDirectory();          // B + "temp/"
+    static QString DefaultBackupDirectory(); // B + "Vandrel_Backup/"
+    static QString ResourcesDirectory();     // C + "Resources/"
+    static QString Imagesdirectory();        // C + "Images/"
+    static QString SymbolsDirectory();       // C + "Images/symbols/"
+    static QString BreedImagesDirectory();   // Imagesdirectory + "breedimages/"
+
     // <Common Documents>/Vandrel3/: the folder of the root override file (not created).
     static QString VandrelOverridesFolder();
     // VandrelOverridesFolder + "Vandrel3Root.xml".

@@ -52,6 +52,17 @@ QString created(const QString &folder)
     return folder;
 }
 
+// The base of the older data folders: the override path while the override is active, else the
+// user's documents folder.
+QString olderRoot()
+{
+    const FolderSettings &folders = ActiveFolders();
+    const QString override = folders.RootOverridePath.trimmed();
+    if (!folders.RootOverrideActive || override.isEmpty())
+        return TPreferences::UserMyDocumentsFolder();
+    return asFolder(override);
+}
+
 QString analysesFolderName()
 {
     QString name = TranslateText(QStringLiteral("MyFeedAnalysesTxt"));
@@ -84,6 +95,41 @@ QString TPreferences::CommonDocumentsFolder()
 QString TPreferences::ProgramFolder()
 {
     return asFolder(QCoreApplication::applicationDirPath());
+}
+
+QString TPreferences::GetSpecialFolderPath(int folderNumber)
+{
+    switch (folderNumber) {
+    case 0:
+        return asFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    case 5:
+        return UserMyDocumentsFolder();
+    case 26:
+        return asFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    case 28:
+        return asFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    case 42:
+        return ProgramFolder();
+    case 46:
+        return CommonDocumentsFolder() + QStringLiteral("Vandrel_data3/");
+    default:
+        return {};
+    }
+}
+
+QString TPreferences::DeskTopFolder()
+{
+    return GetSpecialFolderPath(0);
+}
+
+QString TPreferences::AppDataFolder()
+{
+    return GetSpecialFolderPath(26);
+}
+
+QString TPreferences::UserAppDataFolder()
+{
+    return GetSpecialFolderPath(28);
 }
 
 QString TPreferences::VandrelOverridesFolder()
@@ -226,4 +272,39 @@ QString TPreferences::TreatmentsRegisterFileName()
 QString TPreferences::GuarantyFeedFile()
 {
     return {};
+}
+
+QString TPreferences::DefaultSaveDirectory()
+{
+    return olderRoot() + QStringLiteral("Save/");
+}
+
+QString TPreferences::TempDirectory()
+{
+    return olderRoot() + QStringLiteral("temp/");
+}
+
+QString TPreferences::DefaultBackupDirectory()
+{
+    return olderRoot() + QStringLiteral("Vandrel_Backup/");
+}
+
+QString TPreferences::ResourcesDirectory()
+{
+    return GetSpecialFolderPath(46) + QStringLiteral("Resources/");
+}
+
+QString TPreferences::Imagesdirectory()
+{
+    return GetSpecialFolderPath(46) + QStringLiteral("Images/");
+}
+
+QString TPreferences::SymbolsDirectory()
+{
+    return Imagesdirectory() + QStringLiteral("symbols/");
+}
+
+QString TPreferences::BreedImagesDirectory()
+{
+    return Imagesdirectory() + QStringLiteral("breedimages/");
 }

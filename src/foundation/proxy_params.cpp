@@ -1,6 +1,7 @@
 #include "foundation/proxy_params.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/network_http_client.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_reader.h"
@@ -81,4 +82,14 @@ QString TProxyParams::GetSettings() const
         + QStringLiteral("  [Port the HTTP Proxy listens on]") + LineEnd + QStringLiteral("Proxy server = ") + ProxyServer
         + QStringLiteral("  [DNS name of the Proxy server]") + LineEnd + QStringLiteral("Proxy username = ")
         + ProxyUserName + QStringLiteral("[Username if Proxy requires authentication]") + LineEnd;
+}
+
+void TProxyParams::SetIdHttpParameters(NetworkHttpClient &client) const
+{
+    if (ProxyServer.trimmed().isEmpty()) {
+        client.setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        return;
+    }
+    client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer.trimmed(), quint16(ProxyPort),
+                                  ProxyUserName, ProxyPassWord));
 }

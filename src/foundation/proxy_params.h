@@ -5,7 +5,10 @@
 #include <QString>
 
 // The settings of an HTTP proxy as the preferences window shows and keeps them, with their file
-// "UserProxySettings.xml" (document element proxyparams). No request of the program uses them.
+// "UserProxySettings.xml" (document element proxyparams). No request of the program uses them
+// unless they are handed to a client with SetIdHttpParameters.
+class NetworkHttpClient;
+
 class TProxyParams
 {
 public:
@@ -33,4 +36,9 @@ public:
 
     // The summary for the preferences window, one line per setting, each ended by CR LF.
     QString GetSettings() const;
+
+    // Sends the client's later requests through this HTTP proxy, with the user name and password
+    // when the proxy asks for them. Without a server name the client keeps the system's proxy
+    // settings, since a proxy without a host would stop every request.
+    void SetIdHttpParameters(NetworkHttpClient &client) const;
 };

@@ -12,6 +12,8 @@
 #include "foundation/xml_text.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -97,37 +99,40 @@ void TUserPreferences::InitializeDefault()
     SignificantDigits = sdDefaultDigits;
 }
 
+std::vector<std::pair<QString, QString>> TUserPreferences::fieldTexts() const
+{
+    return {
+        {QStringLiteral("RequirementSystemNameTagText"), UserHorseRequirementSystemName},
+        {QStringLiteral("BackupInterval"), QString::number(UserBackupDayInterval)},
+        {QStringLiteral("LastBackup"), DateToDDMMYYYY(UserLastBackupDate)},
+        {QStringLiteral("ScreenHeight"), QString::number(MainScreenHeightPct)},
+        {QStringLiteral("ScreenWidth"), QString::number(MainScreenWidthPct)},
+        {QStringLiteral("ServerRootURL"), ServerRootURL},
+        {QStringLiteral("Digits"), QString::number(int(SignificantDigits))},
+        {QStringLiteral("ForwardReportingDays"), QString::number(ForwardReportingDays)},
+        {QStringLiteral("ConsultantName"), ConsultantName},
+        {QStringLiteral("ConsultantLogoFileName"), ConsultantLogoFileName},
+        {QStringLiteral("ConsultantMobile"), ConsultantMobile},
+        {QStringLiteral("ConsultantMail"), ConsultantMail},
+        {QStringLiteral("CompanyInfo"), CompanyInfo},
+        {QStringLiteral("ConsultantCompanyName"), ConsultantCompanyName},
+        {QStringLiteral("ShowPercentageDeviationInRation"), boolText(ShowPercentageDeviationInRation)},
+        {QStringLiteral("NutrientErrorsInPrint"), boolText(NutrientErrorsInPrint)},
+        {QStringLiteral("ActiveSaveFolder"), ActiveSaveDirectory},
+        {QStringLiteral("OpenSourceLastDownloadDate"), DateToDDMMYYYY(OpenSourceLastDownloadDate)},
+        {QStringLiteral("DisableFeedUpdateFromVarnok"), boolText(DisableFeedUpdateFromVarnok)},
+        {QStringLiteral("LoadLogoInReportsFromServer"), boolText(LoadLogoInReportsFromServer)},
+    };
+}
+
 QStringList TUserPreferences::AsXML(int indent)
 {
     SignificantDigits = SignificantDigitsSetting();
-    const QString inner = XMLIndent(indent + 2);
-    auto element = [&inner](const char *tag, const QString &value) {
-        return inner + XMLElement(QLatin1String(tag), value);
-    };
-    return {
-        XMLIndent(indent) + XMLStartTag(RootTag),
-        element("RequirementSystemNameTagText", UserHorseRequirementSystemName),
-        element("BackupInterval", QString::number(UserBackupDayInterval)),
-        element("LastBackup", DateToDDMMYYYY(UserLastBackupDate)),
-        element("ScreenHeight", QString::number(MainScreenHeightPct)),
-        element("ScreenWidth", QString::number(MainScreenWidthPct)),
-        element("ServerRootURL", ServerRootURL),
-        element("Digits", QString::number(int(SignificantDigits))),
-        element("ForwardReportingDays", QString::number(ForwardReportingDays)),
-        element("ConsultantName", ConsultantName),
-        element("ConsultantLogoFileName", ConsultantLogoFileName),
-        element("ConsultantMobile", ConsultantMobile),
-        element("ConsultantMail", ConsultantMail),
-        element("CompanyInfo", CompanyInfo),
-        element("ConsultantCompanyName", ConsultantCompanyName),
-        element("ShowPercentageDeviationInRation", boolText(ShowPercentageDeviationInRation)),
-        element("NutrientErrorsInPrint", boolText(NutrientErrorsInPrint)),
-        element("ActiveSaveFolder", ActiveSaveDirectory),
-        element("OpenSourceLastDownloadDate", DateToDDMMYYYY(OpenSourceLastDownloadDate)),
-        element("DisableFeedUpdateFromVarnok", boolText(DisableFeedUpdateFromVarnok)),
-        element("LoadLogoInReportsFromServer", boolText(LoadLogoInReportsFromServer)),
-        XMLIndent(indent) + XMLEndTag(RootTag),
-    };
+    QStringList lines{XMLIndent(indent) + XMLStartTag(RootTag)};
+    for (const auto &[tag, value] : fieldTexts())
+        lines << XMLIndent(indent + 2) + XMLElement(tag, value);
+    lines << XMLIndent(indent) + XMLEndTag(RootTag);
+    return lines;
 }
 
 OperationResult TUserPreferences::SaveToXMLFile(const QString &fileName)
@@ -148,7 +153,12 @@ OperationResult TUserPreferences::LoadFromXMLFile(const QString &fileName)
     if (!document.hasDocumentElement("UserPreferences"))
         return OperationResult::success();
 
-    const pugi::xml_node root = document.documentElement();
+    readFields(document.documentElement());
+    return OperationResult::success();
+}
+
+void TUserPreferences::readFields(const pugi::xml_node &root)
+{
     readText(root, "RequirementSystemNameTagText", UserHorseRequirementSystemName);
     ReadXmlChildInteger(root, "BackupInterval", UserBackupDayInterval);
     readDate(root, "LastBackup", UserLastBackupDate);
@@ -169,5 +179,45 @@ OperationResult TUserPreferences::LoadFromXMLFile(const QString &fileName)
     readDate(root, "OpenSourceLastDownloadDate", OpenSourceLastDownloadDate);
     readBool(root, "DisableFeedUpdateFromVarnok", DisableFeedUpdateFromVarnok);
     readBool(root, "LoadLogoInReportsFromServer", LoadLogoInReportsFromServer);
-    return OperationResult::success();
+}
+
+QString TUserPreferences::AsJson()
+{
+    SignificantDigits = SignificantDigitsSetting();
+    QJsonObject object;
+    for (const auto &[tag, value] : fieldTexts())
+        object.insert(tag, value);
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+OperationResult TUserPreferences::SaveToJsonFile(const QString &fileName)
+{
+    return SaveUTF8TextFile(fileName, AsJson());
+}
+
+QString TUserPreferences::LoadFromJsonFile(const QString &fileName)
+{
+    return LoadUTF8TextFile(fileName).value_or(QString());
+}
+
+// The members of the file's element names are put into the element form of the file and read by
+// the file's own readers; other members are passed over.
+TUserPreferences TUserPreferences::CreateFromJson(const QString &json)
+{
+    TUserPreferences preferences;
+    const QJsonDocument parsed = QJsonDocument::fromJson(json.toUtf8());
+    if (!parsed.isObject())
+        return preferences;
+    const QJsonObject object = parsed.object();
+    QStringList lines{XMLStartTag(RootTag)};
+    for (const auto &field : preferences.fieldTexts()) {
+        const QJsonValue value = object.value(field.first);
+        if (value.isString())
+            lines << XMLElement(field.first, value.toString());
+    }
+    lines << XMLEndTag(RootTag);
+    XmlDocument document;
+    if (document.loadText(lines.join(QString()).toUtf8()))
+        preferences.readFields(document.documentElement());
+    return preferences;
 }

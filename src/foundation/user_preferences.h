@@ -6,6 +6,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
 
 // The per-user preference record, saved as "UserPreferences.xml" in the user-data folder: the
 // requirement set, the backup interval and last backup, the main window's size as a percentage of
@@ -50,4 +56,19 @@ public:
     // document element loads nothing. A file that does not parse is moved aside with "_Error"
     // appended and the user is told; the fields keep their values and the result is a failure.
     OperationResult LoadFromXMLFile(const QString &fileName);
+
+    // The JSON form: one object whose members carry the names and the value texts of the file's
+    // elements. CreateFromJson reads it into a new record whose other fields are empty; a text
+    // that is not a JSON object gives the empty record. Nothing in the program uses this form yet.
+    QString AsJson();
+    OperationResult SaveToJsonFile(const QString &fileName);
+    // The file's text; empty when the file cannot be read.
+    static QString LoadFromJsonFile(const QString &fileName);
+    static TUserPreferences CreateFromJson(const QString &json);
+
+private:
+    // The element name and value text of every field, in the file's order.
+    std::vector<std::pair<QString, QString>> fieldTexts() const;
+    // Reads every field the UserPreferences element holds, as LoadFromXMLFile describes.
+    void readFields(const pugi::xml_node &root);
 };

@@ -241,3 +241,19 @@ TEST(EnumNameOrganizer, FileReaderReportsOtherAndDamagedFiles)
         EXPECT_EQ(names.DisplayNameForCountry(45, QStringLiteral("Male")), QStringLiteral("Hingst"));
     }
 }
+
+TEST(EnumNameOrganizer, BootFromCodeFillsOnlyTheMissingGlobalNames)
+{
+    TEnumNameOrganizer<TSex> names(QStringLiteral("Sex"));
+    ASSERT_TRUE(names.AddGlobalItemName(TSex::seFemale, QStringLiteral("Mare")));
+    names.BootFromCode(SexGlobalNames);
+    EXPECT_EQ(names.GlobalItemName(TSex::seMale), QStringLiteral("Male"));
+    EXPECT_EQ(names.GlobalItemName(TSex::seFemale), QStringLiteral("Mare")) << "a name already given is kept";
+    EXPECT_EQ(names.GlobalItemName(TSex::seCastrate), QStringLiteral("Castrate"));
+    EXPECT_EQ(names.GlobalItemType(QStringLiteral("Castrate")), TSex::seCastrate);
+
+    TEnumNameOrganizer<TSex> fromTable(QStringLiteral("Sex"), SexGlobalNames);
+    fromTable.BootFromCode(SexGlobalNames);
+    EXPECT_EQ(fromTable.GlobalItemName(TSex::seFemale), QStringLiteral("Female"));
+    EXPECT_EQ(fromTable.GlobalItemType(QStringLiteral("Female")), TSex::seFemale);
+}

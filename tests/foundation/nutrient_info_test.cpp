@@ -1,4 +1,5 @@
 #include "foundation/nutrient_info.h"
+#include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
@@ -293,4 +294,66 @@ TEST(NutrientInfo, MissingUserDecimalsFileIsSilent)
     EXPECT_FALSE(info.LoadNutrientElementsFromXMLFile(QStringLiteral("/nonexistent/UserNutrientInformation.xml")));
     EXPECT_FALSE(info.FileLoadFailed());
     EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(NutrientInfo, CountryNamesFileReadsBackAsWritten)
+{
+    TestContext test;
+    TempDataRoot root;
+    TNutrientInfo written = userDecimals();
+    ASSERT_EQ(loadNames(written, R"(<NutrientNames>
+        <Country CountryCode="45"><Name Global="Zinc" Value="Zink &amp; co"/><Name Global="Vitamin_B12" Value="B12"/></Country>
+        <Country CountryCode="46"><Name Global="Zinc" Value="Zink"/></Country></NutrientNames>)"),
+              QString());
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")};
+    written.GetCountryNutrientsAsXML(lines, 0);
+    const QString file = root.filePath(QStringLiteral("NutrientNames.xml"));
+    ASSERT_TRUE(SaveTextLines(file, lines));
+
+    TNutrientInfo read;
+    ASSERT_TRUE(read.LoadCountryNutrientNamesFromXMLFile(file));
+    QStringList readLines, writtenLines;
+    read.GetCountryNutrientsAsXML(readLines, 2);
+    written.GetCountryNutrientsAsXML(writtenLines, 2);
+    EXPECT_EQ(readLines, writtenLines);
+    read.SetActiveCountry(45);
+    EXPECT_EQ(read.GetDisplayName(QStringLiteral("Zinc")), QStringLiteral("Zink & co"));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(NutrientInfo, CountryNamesFilesThatAreRejected)
+{
+    const struct
+    {
+        const char *content;
+        const char *told;
+    } cases[] = {
+        {"<NutrientInfo><Country CountryCode=\"45\"/></NutrientInfo>", "NutrientNames.xml: Not valid NutrientNames-file"},
+        {"<NutrientNames><Land CountryCode=\"45\"/></NutrientNames>", "NutrientNames.xml: Country node found"},
+        {"<NutrientNames><Country CountryCode=\"x\"/></NutrientNames>", "NutrientNames.xml: Country without a valid"},
+        {"<NutrientNames><Country", "NutrientNames.xml_Error"},
+    };
+    for (const auto &row : cases) {
+        TestContext test;
+        TempDataRoot root;
+        TNutrientInfo info;
+        EXPECT_FALSE(info.LoadCountryNutrientNamesFromXMLFile(root.write(QStringLiteral("NutrientNames.xml"), row.content)));
+        EXPECT_FALSE(info.HasCountryInfo(45)) << row.content;
+        ASSERT_EQ(test.prompter.messages().size(), 1u) << row.content;
+        EXPECT_TRUE(test.prompter.toldUser(QLatin1String(row.told))) << test.prompter.messages()[0].toStdString();
+    }
+}
+
+TEST(NutrientInfo, InfoFileHoldsTheElementsAndTheCountryNames)
+{
+    TestContext test;
+    TempDataRoot root;
+    TNutrientInfo info = userDecimals();
+    ASSERT_EQ(loadNames(info, R"(<NutrientNames><Country CountryCode="45"><Name Global="Zinc" Value="Zink"/></Country></NutrientNames>)"),
+              QString());
+    ASSERT_TRUE(info.SaveNutrientInfoToFile(root.filePath(QStringLiteral("NutrientInfo.xml"))));
+    QStringList lines;
+    info.GetNutrientInfoAsXML(lines, 0);
+    EXPECT_EQ(root.read(QStringLiteral("NutrientInfo.xml")), "\xEF\xBB\xBF" + (lines.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_TRUE(lines.contains(QStringLiteral("    <Name Global=\"Zinc\" Value=\"Zink\"/>")));
 }

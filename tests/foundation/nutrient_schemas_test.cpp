@@ -191,3 +191,17 @@ TEST(NutrientSchemas, TheOrganizersSchemasReadBackFromWhatIsWritten)
     EXPECT_TRUE(read.GetNutrientSchema(QStringLiteral("GroupedNutrients")).HasGroup(QStringLiteral("Macrominerals")));
     EXPECT_TRUE(test.prompter.messages().empty());
 }
+
+TEST(NutrientSchemas, SequenceOfAllSchemasFollowsTheFileOrder)
+{
+    TestContext test;
+    TNutrientSchemas schemas;
+    EXPECT_EQ(loadText(schemas, R"(<NutrientSchemas>
+        <NutrientSchema Name="Requirementlist"><NutrientGroup Name="R"><Nutrient Value="Energy"/></NutrientGroup></NutrientSchema>
+        <NutrientSchema Name="AllNutrients"><NutrientGroup Name="A"><Nutrient Value="Zinc"/></NutrientGroup>
+          <NutrientGroup Name="B"><Nutrient Value="Iron"/></NutrientGroup></NutrientSchema></NutrientSchemas>)"),
+              QString());
+    QStringList list{QStringLiteral("kept")};
+    schemas.GetNutrientSequence(list);
+    EXPECT_EQ(list, split("kept Energy Zinc Iron"));
+}

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -241,4 +242,63 @@ TEST_F(FolderLayoutTest, NoOverrideFileMeansTheDefaultRoot)
     EXPECT_TRUE(ReadRootFolderOverride(active, folder));
     EXPECT_FALSE(active);
     EXPECT_TRUE(folder.isEmpty());
+}
+
+TEST_F(FolderLayoutTest, KnownFoldersByNumber)
+{
+    const QString sharedData = common(QStringLiteral("Vandrel_data3/"));
+    EXPECT_EQ(TPreferences::GetSpecialFolderPath(5), documents(QString()));
+    EXPECT_EQ(TPreferences::GetSpecialFolderPath(46), sharedData);
+    EXPECT_EQ(TPreferences::GetSpecialFolderPath(42), TPreferences::ProgramFolder());
+    EXPECT_TRUE(TPreferences::GetSpecialFolderPath(7).isEmpty()) << "a number this machine has no folder for";
+    EXPECT_TRUE(TPreferences::GetSpecialFolderPath(-1).isEmpty());
+
+    const struct
+    {
+        const char *name;
+        std::function<QString()> wrapper;
+        QStandardPaths::StandardLocation location;
+    } wrappers[] = {
+        {"desktop", &TPreferences::DeskTopFolder, QStandardPaths::DesktopLocation},
+        {"roaming settings", &TPreferences::AppDataFolder, QStandardPaths::GenericConfigLocation},
+        {"local application data", &TPreferences::UserAppDataFolder, QStandardPaths::GenericDataLocation},
+    };
+    for (const auto &w : wrappers) {
+        const QString standard = QStandardPaths::writableLocation(w.location);
+        const QString folder = w.wrapper();
+        if (standard.isEmpty()) {
+            EXPECT_TRUE(folder.isEmpty()) << w.name;
+            continue;
+        }
+        EXPECT_EQ(folder, QDir::cleanPath(standard) + QLatin1Char('/')) << w.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(sharedData)) << "known folders are not created";
+}
+
+TEST_F(FolderLayoutTest, OlderLayoutFollowsTheOverrideAndCreatesNothing)
+{
+    const QString shared = common(QStringLiteral("Vandrel_data3/"));
+    const auto expectOlderLayout = [&](const QString &base) {
+        const std::vector<std::pair<QString, QString>> table = {
+            {TPreferences::DefaultSaveDirectory(), base + QStringLiteral("Save/")},
+            {TPreferences::TempDirectory(), base + QStringLiteral("temp/")},
+            {TPreferences::DefaultBackupDirectory(), base + QStringLiteral("Vandrel_Backup/")},
+            {TPreferences::ResourcesDirectory(), shared + QStringLiteral("Resources/")},
+            {TPreferences::Imagesdirectory(), shared + QStringLiteral("Images/")},
+            {TPreferences::SymbolsDirectory(), shared + QStringLiteral("Images/symbols/")},
+            {TPreferences::BreedImagesDirectory(), shared + QStringLiteral("Images/breedimages/")},
+        };
+        for (const auto &[folder, expected] : table) {
+            EXPECT_EQ(folder, expected);
+            EXPECT_FALSE(QFileInfo::exists(folder)) << qPrintable(folder);
+        }
+    };
+    expectOlderLayout(documents(QString()));
+
+    test.context.folders.RootOverrideActive = true;
+    test.context.folders.RootOverridePath = QStringLiteral("  ");
+    expectOlderLayout(documents(QString()));
+
+    test.context.folders.RootOverridePath = root.filePath(QStringLiteral("Elsewhere"));
+    expectOlderLayout(root.filePath(QStringLiteral("Elsewhere/")));
 }

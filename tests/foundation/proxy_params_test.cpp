@@ -1,4 +1,6 @@
+#include "foundation/network_http_client.h"
 #include "foundation/proxy_params.h"
+#include "support/fake_web_service.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -90,4 +92,30 @@ TEST(ProxyParams, UnreadablePortKeepsTheOldPort)
     EXPECT_TRUE(params.ProxyUserName.isEmpty()) << "a missing element reads as empty";
     EXPECT_EQ(params.ProxyPort, 8080);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("proxy port")));
+}
+
+TEST(ProxyParams, ClientSendsItsRequestsThroughTheProxy)
+{
+    FakeWebService proxy;
+    NetworkHttpClient client(5000);
+    TProxyParams(QStringLiteral("secret"), proxy.port(), QStringLiteral(" 127.0.0.1 "), QStringLiteral("anna"))
+        .SetIdHttpParameters(client);
+
+    EXPECT_EQ(client.proxy().type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(client.proxy().hostName(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(client.proxy().port(), proxy.port());
+    EXPECT_EQ(client.proxy().user(), QStringLiteral("anna"));
+    EXPECT_EQ(client.proxy().password(), QStringLiteral("secret"));
+
+    client.get(QUrl(QStringLiteral("http://resources.vandrel.invalid/general/file.xml")));
+    ASSERT_EQ(proxy.requests().size(), 1u) << "the request reached the proxy";
+    EXPECT_EQ(proxy.lastRequest().header("host"), "resources.vandrel.invalid");
+}
+
+TEST(ProxyParams, WithoutAServerTheClientKeepsTheSystemSettings)
+{
+    NetworkHttpClient client(5000);
+    client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("old.proxy"), 8080));
+    TProxyParams(QStringLiteral("secret"), 8080, QStringLiteral("  "), QStringLiteral("anna")).SetIdHttpParameters(client);
+    EXPECT_EQ(client.proxy().type(), QNetworkProxy::DefaultProxy);
 }

@@ -235,3 +235,30 @@ TEST_F(UserPreferencesTest, DamagedFileIsRenamedAndTheDefaultsStay)
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.messages().front().contains(file + QStringLiteral("_Error")));
 }
+
+TEST_F(UserPreferencesTest, JsonFormRoundTripsThroughItsFile)
+{
+    TUserPreferences written = everyFieldSet();
+    test.context.SignificantDigits = sdUserSelectedDigits;
+    const QString file = root.filePath(QStringLiteral("UserPreferences.json"));
+    ASSERT_TRUE(written.SaveToJsonFile(file));
+
+    const QString json = TUserPreferences::LoadFromJsonFile(file);
+    EXPECT_EQ(json, written.AsJson());
+    EXPECT_TRUE(json.contains(QStringLiteral("\"ActiveSaveFolder\": \"/data/Vandrel3/Save/\""))) << qPrintable(json);
+    expectSameFields(TUserPreferences::CreateFromJson(json), written);
+}
+
+TEST_F(UserPreferencesTest, JsonThatIsNoObjectGivesTheEmptyRecord)
+{
+    const TUserPreferences empty;
+    for (const char *json : {"", "[1, 2]", "{\"BackupInterval\": ", "not json"})
+        expectSameFields(TUserPreferences::CreateFromJson(QString::fromUtf8(json)), empty);
+    EXPECT_TRUE(TUserPreferences::LoadFromJsonFile(root.filePath(QStringLiteral("missing.json"))).isEmpty());
+
+    const TUserPreferences partial = TUserPreferences::CreateFromJson(
+        QStringLiteral(R"({"BackupInterval": "30", "Other": "x", "ScreenWidth": 80})"));
+    EXPECT_EQ(partial.UserBackupDayInterval, 30);
+    EXPECT_EQ(partial.MainScreenWidthPct, 0) << "member values are the file's texts";
+    EXPECT_TRUE(partial.UserHorseRequirementSystemName.isEmpty());
+}
