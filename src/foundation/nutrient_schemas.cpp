@@ -1,5 +1,8 @@
 #include "foundation/nutrient_schemas.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/message_dialogs.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_tag_line.h"
@@ -105,7 +108,8 @@ OperationResult TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node
         problems << QStringLiteral("NutrientSchema \"%1\" is missing; the nutrients of the other schemas stand in")
                         .arg(AllNutrientsName);
         QStringList every;
-        GetNutrientSequence(every);
+        for (const std::unique_ptr<TNutrientSchema> &schema : NutrientSchemaDict)
+            schema->GetNutrientSequence(every);
         every.removeDuplicates();
         auto group = std::make_unique<TNutrientGroup>(AllNutrientsName);
         for (const QString &nutrient : std::as_const(every))
@@ -156,7 +160,13 @@ const TNutrientSchema &TNutrientSchemas::missingSchema(const QString &name) cons
 
 void TNutrientSchemas::GetNutrientSequence(QStringList &list) const
 {
+    std::vector<const TNutrientSchema *> byName;
     for (const std::unique_ptr<TNutrientSchema> &schema : NutrientSchemaDict)
+        byName.push_back(schema.get());
+    std::stable_sort(byName.begin(), byName.end(), [](const TNutrientSchema *a, const TNutrientSchema *b) {
+        return a->SchemaName() < b->SchemaName();
+    });
+    for (const TNutrientSchema *schema : byName)
         schema->GetNutrientSequence(list);
 }
 

@@ -88,7 +88,7 @@ public:
     // The active schema, with the same fallback.
     const TNutrientSchema &GetActiveNutrientSchema() const;
 
-    // Appends the sequences of all schemas, in file order.
+    // Appends the sequences of all schemas, the schemas in name order.
     void GetNutrientSequence(QStringList &list) const;
     // <NutrientSchemas> at indent, its schemas at indent + 2.
     void GetNutrientSchemasAsXML(QStringList &lines, int indent) const;

@@ -192,7 +192,7 @@ TEST(NutrientSchemas, TheOrganizersSchemasReadBackFromWhatIsWritten)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
-TEST(NutrientSchemas, SequenceOfAllSchemasFollowsTheFileOrder)
+TEST(NutrientSchemas, SequenceOfAllSchemasTakesTheSchemasInNameOrder)
 {
     TestContext test;
     TNutrientSchemas schemas;
@@ -203,5 +203,5 @@ TEST(NutrientSchemas, SequenceOfAllSchemasFollowsTheFileOrder)
               QString());
     QStringList list{QStringLiteral("kept")};
     schemas.GetNutrientSequence(list);
-    EXPECT_EQ(list, split("kept Energy Zinc Iron"));
+    EXPECT_EQ(list, split("kept Zinc Iron Energy"));
 }
