@@ -1,5 +1,9 @@
 #include "nutrition/country_ep_selection.h"
 
+#include "foundation/xml_field_readers.h"
+#include "foundation/xml_text.h"
+#include "nutrition/requirement_type_list.h"
+
 namespace {
 using enum T3RequirementType;
 
@@ -53,6 +57,31 @@ T3CountryEPSelection::T3CountryEPSelection(int countryCode) : FCountryID(country
 TProteinCalculationSystem T3CountryEPSelection::CountryDefaultProteinCalculationSystem() const
 {
     return FCountryDefaultProtein.ProteinBasis();
+}
+
+void T3CountryEPSelection::AsXML(int indent, QStringList &lines) const
+{
+    const QString outer = XMLIndent(indent + 2);
+    const QString inner = XMLIndent(indent + 4);
+    lines.append(outer + XMLStartTag(QStringLiteral("UserRequirementSetup")));
+    lines.append(inner + XMLElement(QStringLiteral("Country"), QString::number(FCountryID)));
+    lines.append(inner + XMLTagOpen(QStringLiteral("Available")) + RequirementListAttributes(FAvailableRequirements)
+                 + XMLEmptyTagClose());
+    lines.append(outer + XMLEndTag(QStringLiteral("UserRequirementSetup")));
+}
+
+void T3CountryEPSelection::LoadFromNode(const pugi::xml_node &node)
+{
+    ReadXmlChildInteger(node, "Country", FCountryID);
+    AppendRequirementListFromNode(node.child("Available"), FAvailableRequirements);
+}
+
+QStringList T3CountryEPSelection::ReportEPSelection() const
+{
+    return {QStringLiteral("Reporting T3CountryEPSelection"), QStringLiteral("Country = %1").arg(FCountryID),
+            RequirementListAttributes(FAvailableRequirements),
+            QStringLiteral("Default requirement = ") + RequirementTypeName(FCountryDefaultRequirementType),
+            QStringLiteral("CountryDefaults = ") + FCountryDefaultEPString};
 }
 
 T3CountryEPSelections::T3CountryEPSelections()

@@ -4,6 +4,7 @@
 #include "nutrition/requirement_type.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <map>
 #include <vector>
@@ -31,6 +32,16 @@ public:
     // of the country.
     const T3EnergyObject &CountryDefaultEnergy() const { return FCountryDefaultEnergy; }
     const T3ProteinObject &CountryDefaultProtein() const { return FCountryDefaultProtein; }
+
+    // Appends a UserRequirementSetup element at indent + 2 holding Country (the code) and Available
+    // (the offered systems as attributes Value0, Value1, ...) at indent + 4.
+    void AsXML(int indent, QStringList &lines) const;
+    // Reads Country (a whole number; an unreadable one leaves the code) and appends the systems of
+    // Available from such an element.
+    void LoadFromNode(const pugi::xml_node &node);
+    // "Reporting T3CountryEPSelection", "Country = <code>", the Available attributes,
+    // "Default requirement = <name>", "CountryDefaults = <EP text>".
+    QStringList ReportEPSelection() const;
 
 private:
     int FCountryID;

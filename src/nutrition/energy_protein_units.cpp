@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -136,6 +137,11 @@ QString T3EnergyObject::Description() const
     return FloatToFixedText(EValue * EFactor, 6, 2) + QLatin1Char(' ') + UnitBasisDescription();
 }
 
+QString T3EnergyObject::FullDescription() const
+{
+    return TranslateText(QStringLiteral("ValueTxt")) + QLatin1Char(' ') + Description();
+}
+
 QString T3EnergyObject::Attributes() const
 {
     return XMLAttribute(QStringLiteral("Basis"), EnergyBasisName(EBasis)) + QLatin1Char(' ')
@@ -177,6 +183,19 @@ QString T3ProteinObject::UnitBasisDescription() const
 QString T3ProteinObject::Description() const
 {
     return FloatToFixedText(FProteinValue, 6, 2) + QLatin1Char(' ') + UnitBasisDescription();
+}
+
+QString T3ProteinObject::FullDescription() const
+{
+    return TranslateText(QStringLiteral("Value")) + QLatin1Char(' ') + Description();
+}
+
+void T3ProteinObject::LoadFromEPString(const QString &epText)
+{
+    const qsizetype blank = epText.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0)
+        throw EConvertError(QStringLiteral("'%1' holds no protein system after a blank").arg(epText));
+    FProteinBasis = ProteinSystemFromName(epText.mid(blank + 1));
 }
 
 QString T3ProteinObject::Attributes() const

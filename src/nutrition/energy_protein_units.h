@@ -53,6 +53,8 @@ public:
     QString UnitBasisDescription() const;
     // The value times the factor with 2 decimals, a blank and UnitBasisDescription: "4.19 MJ DE".
     QString Description() const;
+    // The translated "ValueTxt", a blank and Description.
+    QString FullDescription() const;
     // The XML attributes Basis, Unit and Factor, two blanks between them and one after the last:
     // Basis="DE"  Unit="MJ"  Factor="1" .
     QString Attributes() const;
@@ -86,6 +88,12 @@ public:
     QString UnitBasisDescription() const;
     // The value with 2 decimals, a blank and "CP" or "DCP".
     QString Description() const;
+    // The translated "Value", a blank and Description.
+    QString FullDescription() const;
+    // Takes the system from the last blank-separated word of an EP text (through
+    // ProteinSystemFromName, so a word that names none gives CP); the value stays. Throws
+    // EConvertError, changing nothing, for a text without a blank.
+    void LoadFromEPString(const QString &epText);
     // The XML attribute Basis="CP" (or "DCP") followed by a blank.
     QString Attributes() const;
     // Reads the attribute Basis of the element when present; the value stays.

@@ -147,6 +147,14 @@ OperationResult TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
     return SaveTextLines(fileName, lines);
 }
 
+void TNutrientOrganizer::SetActiveParameters(int country, const QString &schemaName)
+{
+    if (NutrientInformation.HasCountryInfo(country))
+        SetActiveCountry(country);
+    if (NutrientSchemas.HasSchema(schemaName))
+        NutrientSchemas.SetActiveSchema(schemaName);
+}
+
 void TNutrientOrganizer::GetNutrientSequence(QStringList &list) const
 {
     NutrientSchemas.GetActiveNutrientSchema().GetNutrientSequence(list);
@@ -160,6 +168,15 @@ void TNutrientOrganizer::GetAllNutrientsSequence(QStringList &list) const
 void TNutrientOrganizer::GetNutrientSequenceAsXML(QStringList &lines) const
 {
     NutrientSchemas.GetActiveNutrientSchema().GetNutrientSchemaAsXML(lines, 0);
+}
+
+void TNutrientOrganizer::GetNutrientSequenceForActiveCountry(QStringList &list) const
+{
+    QStringList nutrients;
+    GetNutrientSequence(nutrients);
+    list.clear();
+    for (const QString &nutrient : nutrients)
+        list.append(GetName(nutrient));
 }
 
 QString TNutrientOrganizer::GetName(const QString &nutrient) const
@@ -221,6 +238,11 @@ QString TNutrientOrganizer::NutrientValueString(const QString &nutrient, double 
         return FloatToFixedText(value, 3, 2).trimmed();
     const int decimals = nutrient == EnergyName && FSetup ? energyOutputDecimals() : GetUserDecimals(nutrient);
     return FloatToFixedText(value, GetPrecision(nutrient), decimals).trimmed();
+}
+
+QString TNutrientOrganizer::NutrientValueUnitString(const QString &nutrient, double value) const
+{
+    return NutrientValueString(nutrient, value) + QLatin1Char(' ') + GetUnit(nutrient);
 }
 
 int TNutrientOrganizer::GetFeedDisplayDecimals(const QString &nutrient) const

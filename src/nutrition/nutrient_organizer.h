@@ -48,6 +48,9 @@ public:
     // The active country of the reference information; it chooses the display names.
     int GetActiveCountry() const { return NutrientInformation.ActiveCountry(); }
     void SetActiveCountry(int country) { NutrientInformation.SetActiveCountry(country); }
+    // Makes the country active when the reference information has names for it, and the schema
+    // active when a schema of that name exists; each is left as it was otherwise.
+    void SetActiveParameters(int country, const QString &schemaName);
 
     // Appends the nutrients of the active schema, in display order.
     void GetNutrientSequence(QStringList &list) const;
@@ -55,6 +58,9 @@ public:
     void GetAllNutrientsSequence(QStringList &list) const;
     // The active schema as XML lines at indent 0.
     void GetNutrientSequenceAsXML(QStringList &lines) const;
+    // Empties the list and fills it with the display names (GetName) of the active schema's
+    // nutrients, in display order.
+    void GetNutrientSequenceForActiveCountry(QStringList &list) const;
 
     // The display name. "Protein" is named after the protein output and the requirements country:
     // 33 "Proteines (CP)"/"Proteines (MADC)", 49 "Protein (RP)", 358 "Valkuainen (RV)"/
@@ -82,6 +88,8 @@ public:
     // for a nutrient with an element ("Energy" with the decimals of the output, whatever the user
     // set), precision 3 and 2 decimals for one without.
     QString NutrientValueString(const QString &nutrient, double value) const;
+    // NutrientValueString, a blank and GetUnit.
+    QString NutrientValueUnitString(const QString &nutrient, double value) const;
     // The decimals of feed tables: the larger of GetUserDecimals and the nutrient's feed default
     // (1, 2 or 3 for listed minerals and vitamins, GetDec for every other nutrient).
     int GetFeedDisplayDecimals(const QString &nutrient) const;

@@ -45,3 +45,8 @@ bool T3Requirement::AddNutrientRequirement(T3NutrientRequirement requirement)
     const QString nutrient = requirement.Nutrient();
     return FNutrientRequirementDictionary.try_emplace(nutrient, std::move(requirement)).second;
 }
+
+T3NutrientRequirement &T3Requirement::nutrientRequirement(const QString &nutrient)
+{
+    return FNutrientRequirementDictionary.try_emplace(nutrient, T3NutrientRequirement(nutrient)).first->second;
+}

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "foundation/horse_enumerations.h"
+#include "foundation/operation_result.h"
 #include "nutrition/requirement_type.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
+#include <pugixml.hpp>
+
+class THorseRequirement;
 
 // The requirement equations of one requirement system, written as text by nutrient and animal
 // category. An equation is kept only when its text is not empty, so an empty answer always means
@@ -17,6 +22,11 @@ public:
     explicit T3NutrientEquation(const QString &text) : FEquation(text) {}
     QString Equation() const { return FEquation; }
     void SetEquation(const QString &text) { FEquation = text; }
+
+    // Appends the line <Equation>text</Equation> at the indent.
+    void AsXML(QStringList &lines, int indent) const;
+    // Takes the text of the node.
+    void FromXMLNode(const pugi::xml_node &node);
 
 private:
     QString FEquation;
@@ -38,6 +48,14 @@ public:
     // "NutrientRequirement " + nutrient.
     QString Description() const;
 
+    // Appends the Nutrient element at the indent: its Name and one Equation line (attributes Key
+    // and Value) per category that has an equation, Young to Stallion, at indent + 2.
+    void AsXML(QStringList &lines, int indent) const;
+    // Reads a Nutrient element: the text of Name (when present) and its Equation children. An
+    // Equation without Key is skipped, an unknown Key counts as Young, a later one replaces an
+    // earlier one of its category.
+    void FromXMLNode(const pugi::xml_node &node);
+
 private:
     QString FNutrient;
     std::map<TAnimalCategory, T3NutrientEquation> FNutrientEquationDictionary;
@@ -52,6 +70,7 @@ public:
     T3RequirementType RequirementType() const { return FRequirementType; }
     // The system's name: "NRC2007", "NORDIC", ...
     QString RequirementName() const { return RequirementTypeName(FRequirementType); }
+    QString GetDescription() const { return RequirementName(); }
 
     // The equation of the nutrient for the category, or the empty text.
     QString GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
@@ -63,7 +82,32 @@ public:
     // Adds the nutrient's equations; false (and nothing added) when the nutrient is there already.
     bool AddNutrientRequirement(T3NutrientRequirement requirement);
 
+    // Appends "<nutrient> = <equation>" for the category, one line per nutrient of the list (the
+    // equation empty where the nutrient has none).
+    void GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients, QStringList &lines) const;
+    // Appends "<category display name> = <equation>" for the six categories of the nutrient.
+    void GetCategoryEquationValuePairs(const QString &nutrient, QStringList &lines) const;
+
+    // Takes the non-empty equations of the six categories of every nutrient of a requirement set
+    // that the set holds, of "Energy", "Protein", "Lysine", the minerals and the vitamins
+    // (BootNutrients); an equation already here for the category is replaced.
+    void BootFromVandrelXMLObject(const THorseRequirement &horseRequirement);
+
+    // Appends the Requirement element at the indent: Name and Nutrients at indent + 2, each
+    // Nutrient at indent + 4.
+    void AsXML(QStringList &lines, int indent) const;
+    // Adds the nutrients of a Nutrients element. A Nutrient without Name or a nutrient that is here
+    // already fails with the reason, and nothing is added then.
+    OperationResult FromXMLNode(const pugi::xml_node &nutrientsNode);
+    // Reads a file whose document element RequirementSystem holds the Name of one system (which
+    // becomes this one's type) and its Nutrients, adding them to those here. Another document
+    // element tells the user "<file>: Not valid file RequirementSystem" and reads nothing; a file
+    // that cannot be read or parsed, or nutrients that do not read, fail and change nothing.
+    OperationResult LoadFromXMLFile(const QString &fileName);
+
 private:
+    T3NutrientRequirement &nutrientRequirement(const QString &nutrient);
+
     T3RequirementType FRequirementType;
     std::map<QString, T3NutrientRequirement> FNutrientRequirementDictionary;
 };

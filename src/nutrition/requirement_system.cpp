@@ -1,9 +1,11 @@
 #include "nutrition/requirement_system.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
-
-#include <QFile>
+#include "foundation/xml_text.h"
+#include "nutrition/requirement_file.h"
 
 namespace {
 
@@ -15,36 +17,14 @@ struct RequirementFileError
     QString message;
 };
 
-void readEquations(const pugi::xml_node &nutrientNode, T3NutrientRequirement &requirement)
-{
-    for (pugi::xml_node equation = nutrientNode.child("Equation"); equation;
-         equation = equation.next_sibling("Equation")) {
-        if (!equation.attribute("Key"))
-            continue;
-        const TAnimalCategory category = AnimalCategoryOfName(XmlAttributeText(equation, "Key"));
-        requirement.AddEquation(category, XmlAttributeText(equation, "Value"));
-    }
-}
-
 std::unique_ptr<T3Requirement> readRequirement(const pugi::xml_node &requirementNode)
 {
     if (!XmlHasChild(requirementNode, "Name") || !XmlHasChild(requirementNode, "Nutrients"))
         throw RequirementFileError{QStringLiteral("A Requirement has no Name or no Nutrients")};
     auto requirement = std::make_unique<T3Requirement>(RequirementTypeFromName(XmlChildText(requirementNode, "Name")));
-    const pugi::xml_node nutrients = requirementNode.child("Nutrients");
-    for (pugi::xml_node nutrientNode = nutrients.child("Nutrient"); nutrientNode;
-         nutrientNode = nutrientNode.next_sibling("Nutrient")) {
-        if (!XmlHasChild(nutrientNode, "Name"))
-            throw RequirementFileError{QStringLiteral("A Nutrient of %1 has no Name").arg(requirement->RequirementName())};
-        T3NutrientRequirement nutrient(XmlChildText(nutrientNode, "Name"));
-        readEquations(nutrientNode, nutrient);
-        if (nutrient.Nutrient().isEmpty())
-            continue;
-        const QString name = nutrient.Nutrient();
-        if (!requirement->AddNutrientRequirement(std::move(nutrient)))
-            throw RequirementFileError{
-                QStringLiteral("Duplicate nutrient %1 in %2").arg(name, requirement->RequirementName())};
-    }
+    const OperationResult read = requirement->FromXMLNode(requirementNode.child("Nutrients"));
+    if (!read)
+        throw RequirementFileError{read.message};
     return requirement;
 }
 
@@ -62,26 +42,18 @@ void addRequirement(RequirementDictionary &read, const RequirementDictionary &lo
 
 OperationResult T3RequirementSystem::LoadFromXMLFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, file.errorString()));
-    return LoadFromXMLText(file.readAll(), fileName);
+    QByteArray text;
+    const OperationResult read = ReadRequirementFileBytes(fileName, text);
+    return read ? LoadFromXMLText(text, fileName) : read;
 }
 
 OperationResult T3RequirementSystem::LoadFromXMLText(const QByteArray &text, const QString &fileName)
 {
     XmlDocument document;
-    const bool parsed = document.loadText(text);
-    // A text without any element is told like a wrong document element; other damage fails.
-    if (!parsed && !document.errorMessage().startsWith(QLatin1String("No document element")))
-        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, document.errorMessage()));
-    if (!parsed || !document.hasDocumentElement("RequirementSystem")) {
-        ShowClassicMessage(fileName + QStringLiteral(": Not valid file RequirementSystem"));
-        return OperationResult::success();
-    }
-    const pugi::xml_node root = document.documentElement();
-    if (!XmlHasChild(root, "Name"))
-        return OperationResult::success();
+    pugi::xml_node root;
+    const OperationResult parsed = ParseRequirementText(text, fileName, document, root);
+    if (!parsed || !root || !XmlHasChild(root, "Name"))
+        return parsed;
     RequirementDictionary read;
     try {
         const pugi::xml_node requirements = root.child("Requirements");
@@ -128,4 +100,67 @@ void T3RequirementSystem::GetRequirementNames(QStringList &list) const
 {
     for (const auto &entry : FRequirementDictionary)
         list.append(entry.second->RequirementName());
+}
+
+void T3RequirementSystem::AddRequirement(T3RequirementType type, std::unique_ptr<T3Requirement> requirement)
+{
+    std::unique_ptr<T3Requirement> &entry = FRequirementDictionary[type];
+    if (FActiveRequirement && FActiveRequirement == entry.get())
+        FActiveRequirement = requirement.get();
+    entry = std::move(requirement);
+}
+
+OperationResult T3RequirementSystem::FromXMLNode(const pugi::xml_node &node, [[maybe_unused]] int DataVersion)
+{
+    RequirementDictionary read;
+    try {
+        for (pugi::xml_node holder = node.child("Requirements"); holder; holder = holder.next_sibling()) {
+            if (holder.type() != pugi::node_element)
+                continue;
+            auto requirement = std::make_unique<T3Requirement>(T3RequirementType::rtnrc2007);
+            const OperationResult nutrients = requirement->FromXMLNode(holder);
+            if (!nutrients)
+                throw RequirementFileError{nutrients.message};
+            addRequirement(read, FRequirementDictionary, std::move(requirement));
+        }
+    } catch (const RequirementFileError &error) {
+        return OperationResult::failure(error.message);
+    }
+    for (auto &[type, requirement] : read) {
+        ShowClassicMessage(QStringLiteral("Loaded ") + requirement->RequirementName());
+        FRequirementDictionary.emplace(type, std::move(requirement));
+    }
+    return OperationResult::success();
+}
+
+void T3RequirementSystem::AsXML(QStringList &list, int indent) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    list.append(XMLIndent(indent) + XMLStartTag(QStringLiteral("RequirementSystem")));
+    list.append(inner + XMLElement(QStringLiteral("Name"), FRequirementSystemName));
+    list.append(inner + XMLStartTag(QStringLiteral("Requirements")));
+    for (const auto &entry : FRequirementDictionary)
+        entry.second->AsXML(list, indent + 4);
+    list.append(inner + XMLEndTag(QStringLiteral("Requirements")));
+    list.append(XMLIndent(indent) + XMLEndTag(QStringLiteral("RequirementSystem")));
+}
+
+OperationResult T3RequirementSystem::SaveToXMLFile(const QString &fileName) const
+{
+    QStringList lines;
+    AsXML(lines, 0);
+    const OperationResult saved = SaveTextLines(fileName, lines);
+    if (saved)
+        ShowClassicMessage(QStringLiteral("Saved ") + FRequirementSystemName + QStringLiteral("\r\n") + fileName);
+    else
+        ShowClassicMessage(TranslateText(QStringLiteral("Error saving")) + QStringLiteral("\r\n") + fileName);
+    return saved;
+}
+
+QString T3RequirementSystem::GetDescription() const
+{
+    QStringList names;
+    GetRequirementNames(names);
+    return QStringLiteral("RequirementSystem ") + FRequirementSystemName + QStringLiteral("\r\n")
+        + names.join(QStringLiteral("\r\n"));
 }

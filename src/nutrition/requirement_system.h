@@ -57,6 +57,25 @@ public:
     void GetRequirementNames(QStringList &list) const;
     int RequirementCount() const { return int(FRequirementDictionary.size()); }
 
+    // Puts the system under the type, freeing one that was there (an active one is followed by its
+    // replacement).
+    void AddRequirement(T3RequirementType type, std::unique_ptr<T3Requirement> requirement);
+    // Reads the node's first Requirements child and every element after it, each as the Nutrients
+    // of one system. No name is read, so each counts as NRC2007, and "Loaded NRC2007" is told for
+    // each system taken in. A system already loaded or met twice, or nutrients that do not read,
+    // fail the whole read; the catalogue then stays as it was.
+    OperationResult FromXMLNode(const pugi::xml_node &node, int DataVersion);
+
+    // Appends the catalogue in the file's layout: RequirementSystem at the indent, Name and
+    // Requirements at indent + 2, each Requirement at indent + 4 (in type order).
+    void AsXML(QStringList &list, int indent) const;
+    // Writes AsXML at indent 0 as text lines without an XML declaration and tells the user
+    // "Saved <name>" and the file. A failed write tells "Error saving" and the file, keeps the old
+    // file and is returned.
+    OperationResult SaveToXMLFile(const QString &fileName) const;
+    // "RequirementSystem <name>", a line break and the names of the loaded systems, one a line.
+    QString GetDescription() const;
+
 private:
     std::map<T3RequirementType, std::unique_ptr<T3Requirement>> FRequirementDictionary;
     const T3Requirement *FActiveRequirement = nullptr;

@@ -4,7 +4,10 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
+#include "foundation/xml_field_readers.h"
+#include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
+#include "nutrition/requirement_type_list.h"
 
 #include <QDir>
 
@@ -45,10 +48,8 @@ void T3UserRequirementSetup::AsXML(int indent, QStringList &lines) const
     const QString outer = XMLIndent(indent + 2);
     const QString inner = XMLIndent(indent + 4);
     lines.append(outer + XMLStartTag(QStringLiteral("UserRequirementSetup")));
-    QString available = XMLTagOpen(QStringLiteral("Available"));
-    for (std::size_t index = 0; index < FAvailableRequirements.size(); ++index)
-        available += XMLAttribute(QStringLiteral("Value%1").arg(index), RequirementTypeName(FAvailableRequirements[index]));
-    lines.append(inner + available + XMLEmptyTagClose());
+    lines.append(inner + XMLTagOpen(QStringLiteral("Available")) + RequirementListAttributes(FAvailableRequirements)
+                 + XMLEmptyTagClose());
     lines.append(inner + XMLElement(QStringLiteral("Selected"), RequirementTypeName(FSelectedRequirement)));
     lines.append(inner + XMLElement(QStringLiteral("Country"), QString::number(FSelectedRequirementsCountry)));
     lines.append(inner + XMLTagOpen(QStringLiteral("Energy")) + FSelectedEnergyOutput.Attributes() + XMLEmptyTagClose());
@@ -64,4 +65,39 @@ OperationResult T3UserRequirementSetup::SaveToFile(const QString &fileName) cons
     if (!result)
         ShowClassicMessage(TranslateText(QStringLiteral("Error saving")) + QStringLiteral("\r\n") + fileName);
     return result;
+}
+
+QString T3UserRequirementSetup::ReportUserRequirementSetupAsXML() const
+{
+    QStringList lines;
+    AsXML(0, lines);
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+OperationResult T3UserRequirementSetup::LoadFromFile(const QString &fileName)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName)) {
+        ShowClassicMessage(QStringLiteral("Could not load Requirement setup file"));
+        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, document.errorMessage()));
+    }
+    return LoadFromNode(document.documentElement());
+}
+
+OperationResult T3UserRequirementSetup::LoadFromNode(const pugi::xml_node &node)
+{
+    const pugi::xml_node setup = QLatin1String(node.name()) == QLatin1String("UserRequirementSetup")
+        ? node
+        : node.child("UserRequirementSetup");
+    if (!setup) {
+        ShowClassicMessage(QStringLiteral("Could not load Requirement setup file"));
+        return OperationResult::failure(QStringLiteral("Could not load Requirement setup file"));
+    }
+    AppendRequirementListFromNode(setup.child("Available"), FAvailableRequirements);
+    if (XmlHasChild(setup, "Selected"))
+        FSelectedRequirement = RequirementTypeFromName(XmlChildText(setup, "Selected"));
+    ReadXmlChildInteger(setup, "Country", FSelectedRequirementsCountry);
+    FSelectedEnergyOutput.LoadFromNode(setup.child("Energy"));
+    FSelectedProteinOutput.LoadFromNode(setup.child("Protein"));
+    return OperationResult::success();
 }

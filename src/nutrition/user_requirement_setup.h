@@ -41,9 +41,20 @@ public:
 
     // Appends the UserRequirementSetup element at indent + 2, its children at indent + 4.
     void AsXML(int indent, QStringList &lines) const;
+    // The lines of AsXML at indent 0 as one text, each line ended by a line break.
+    QString ReportUserRequirementSetupAsXML() const;
     // Writes the element as text lines without an XML declaration. A failure tells the user
     // ("Error saving" and the file) and is returned; the old file then stays.
     OperationResult SaveToFile(const QString &fileName) const;
+    // Reads a file written by SaveToFile (see LoadFromNode). A file that cannot be read or parsed
+    // tells the user "Could not load Requirement setup file" and fails; the setup stays.
+    OperationResult LoadFromFile(const QString &fileName);
+    // Reads the node when it is a UserRequirementSetup element, else its child of that name;
+    // without one the user is told "Could not load Requirement setup file" and it fails. The
+    // systems of Available are appended to the list; Selected, Country (a whole number), Energy
+    // (Basis, Unit, Factor) and Protein (Basis) replace what the setup has where they are present
+    // and readable.
+    OperationResult LoadFromNode(const pugi::xml_node &node);
 
 private:
     std::vector<T3RequirementType> FAvailableRequirements;

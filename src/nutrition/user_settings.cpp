@@ -3,6 +3,8 @@
 #include "foundation/xml_reader.h"
 #include "nutrition/nutrient_organizer.h"
 
+#include <array>
+
 namespace {
 constexpr int LastVisibility = static_cast<int>(TNutrientVisibility::nvVisible);
 
@@ -12,6 +14,13 @@ TNutrientVisibility visibilityIn(const pugi::xml_node &node, const char *name)
     if (state < 0 || state > LastVisibility)
         throw EVandrelException(QStringLiteral("%1: %2 is no visibility").arg(QString::fromLatin1(name)).arg(state).toStdString());
     return static_cast<TNutrientVisibility>(state);
+}
+
+// The word of a state in the settings report.
+QString visibilityWord(TNutrientVisibility state)
+{
+    static const std::array<const char *, 3> words = {"UnAvailable", "NonVisible", "Visible"};
+    return QString::fromLatin1(words[static_cast<std::size_t>(state)]);
 }
 
 } // namespace
@@ -135,4 +144,14 @@ void TUserSettings::DoToXMLDocument(pugi::xml_node documentElement) const
 void TUserSettings::DoFromXMLDocument(const pugi::xml_node &documentElement, int DataVersion)
 {
     FUserNutrients.FromXMLNode(documentElement.child("UserNutrientSettings"), DataVersion);
+}
+
+void TUserNutrients::ReportValues(QStringList &lines) const
+{
+    for (int index = 0; index < Count(); ++index) {
+        const TUserNutrientInfo *item = FUserNutrientInfos.Items(index);
+        lines.append(item->NutrientName().rightJustified(20)
+                     + (QStringLiteral("ShowInRationReport = ") + visibilityWord(item->ShowInRationReports())).rightJustified(30)
+                     + QStringLiteral("ShowInRationGraph  = ") + visibilityWord(item->ShowInRationGraphs()));
+    }
 }

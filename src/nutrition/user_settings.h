@@ -78,6 +78,11 @@ public:
     // in reports; shown in graphs when the schema "Requirementlist" holds it, else unavailable.
     void InitializeDefault(const TNutrientOrganizer &organizer);
 
+    // Appends one line per item: the name right-aligned in 20 characters, "ShowInRationReport = "
+    // and the report state's word right-aligned in 30, then "ShowInRationGraph  = " and the graph
+    // state's word. The words are "UnAvailable", "NonVisible" and "Visible".
+    void ReportValues(QStringList &lines) const;
+
     // The list under the name UserNutrients.
     void ToXMLNode(pugi::xml_node node) const override;
     void FromXMLNode(const pugi::xml_node &node, int DataVersion) override;

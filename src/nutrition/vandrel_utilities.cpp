@@ -1,5 +1,6 @@
 #include "nutrition/vandrel_utilities.h"
 
+#include "foundation/horse_enumeration_display.h"
 #include "foundation/xml_reader.h"
 
 const TNutrientEquation *THorseRequirement::GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const
@@ -32,6 +33,29 @@ void THorseRequirement::FromXMLNode(const pugi::xml_node &node, int DataVersion)
         throw EVandrelException(QStringLiteral("RequirementSystemOrigin: %1 is no origin").arg(origin).toStdString());
     FRequirementSystemOrigin = static_cast<TRequirementSystemOrigin>(origin);
     FNutrientRequirements.FromXMLNode(node, DataVersion);
+}
+
+void THorseRequirement::GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients,
+                                                      QStringList &lines) const
+{
+    for (const QString &nutrient : nutrients) {
+        if (!FNutrientRequirements.Find(nutrient))
+            continue;
+        const TNutrientEquation *equation = GetNutrientEquation(nutrient, category);
+        lines.append(nutrient + QStringLiteral(" = ") + (equation ? equation->Equation() : QStringLiteral(" ")));
+    }
+}
+
+void THorseRequirement::GetCategoryEquationValuePairs(const QString &nutrient, QStringList &lines) const
+{
+    if (!FNutrientRequirements.Find(nutrient))
+        return;
+    for (int index = 0; index < int(AnimalCategoryGlobalNames.size()); ++index) {
+        const auto category = static_cast<TAnimalCategory>(index);
+        const TNutrientEquation *equation = GetNutrientEquation(nutrient, category);
+        lines.append(AnimalCategoryDisplayName(category) + QStringLiteral(" = ")
+                     + (equation ? equation->Equation() : QString()));
+    }
 }
 
 THorseRequirement *THorseRequirements::FindHorseRequirement(const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/operation_result.h"
 #include "foundation/vandrel_xml_document.h"
 #include "nutrition/nutrient_requirement_factors.h"
 
@@ -33,6 +34,22 @@ public:
     const TNutrientEquation *GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
     // Divides the optimum and maximum factor of every nutrient by the divisor.
     void DivideFactors(double divisor);
+
+    // Appends "<nutrient> = <equation>" for the category, for each nutrient of the list that the
+    // set holds, in list order; a nutrient without an equation for the category gives
+    // "<nutrient> = " and a blank. Nutrients outside the set give no line.
+    void GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients, QStringList &lines) const;
+    // Appends "<category display name> = <equation>" for the six categories of the nutrient (the
+    // equation empty where the category has none); nothing when the set does not hold it.
+    void GetCategoryEquationValuePairs(const QString &nutrient, QStringList &lines) const;
+
+    // Makes this the set "NRC2007SafetyMargin" (delivered with the program) and fills it from
+    // "nrc2007SafetyMargin.txt" in the folder (the working folder when empty). The file holds
+    // blocks of fifteen lines: nutrient name, optimum factor, maximum factor, then six pairs of a
+    // category number (0-5) and an equation; blank lines at its end are ignored. A file that
+    // cannot be read, a short last block, an empty name, a factor that is no number or a category
+    // outside 0-5 fails with the file, the line and the reason, and the set then stays as it was.
+    OperationResult BootNRC2007SafetyMarginRequirements(const QString &folder = QString());
 
     // RequirementSystemOrigin is 0 or 1; another or a missing value throws EVandrelException.
     void ToXMLNode(pugi::xml_node node) const override;

@@ -101,3 +101,34 @@ TEST(CountryDefaults, TheSelectionCountriesComeInTheirFixedOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CountryEPSelection, WritesItsElementAndReadsItBack)
+{
+    const T3CountryEPSelection selection(31);
+    QStringList lines;
+    selection.AsXML(0, lines);
+    EXPECT_EQ(lines, QStringList({"  <UserRequirementSetup>", "    <Country>31</Country>",
+                                  R"(    <Available Value0="NRC2007" Value1="NORDIC" Value2="CBV" />)",
+                                  "  </UserRequirementSetup>"}));
+
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(lines.join("\n").toUtf8().constData()));
+    T3CountryEPSelection read(1);
+    read.LoadFromNode(document.document_element());
+    EXPECT_EQ(read.CountryID(), 31);
+    using enum T3RequirementType;
+    // The systems of the element come after those the country had.
+    EXPECT_EQ(read.AvailableRequirements(), std::vector<T3RequirementType>({rtnrc2007, rtnrc2007, rtnordic, rtdutch}));
+}
+
+TEST(CountryEPSelection, ReportsItsDefaults)
+{
+    EXPECT_EQ(T3CountryEPSelection(49).ReportEPSelection(),
+              QStringList({"Reporting T3CountryEPSelection", "Country = 49",
+                           R"(Value0="NRC2007" Value1="NORDIC" Value2="GfE2014" )", "Default requirement = NORDIC",
+                           "CountryDefaults = ME MJ 1 DCP"}));
+}
+
+} // namespace

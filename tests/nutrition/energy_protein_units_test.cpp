@@ -1,8 +1,10 @@
 #include "foundation/convert_error.h"
+#include "foundation/language_organizer.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/energy_protein_units.h"
 #include "nutrition/requirement_native_units.h"
 #include "support/scoped_locale.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,36 @@ TEST(EnergyObject, DescriptionsAndBarleyScaling)
     EXPECT_EQ(T3EnergyObject(ME, MJ, 1, 0).BarleyScalingValue(), 11.7);
     EXPECT_EQ(T3EnergyObject(NE, MJ, 1, 0).BarleyScalingValue(), 9.414);
     EXPECT_EQ(T3ProteinObject(DCP, 12.5).Description(), "12.50 DCP");
+}
+
+TEST(EnergyObject, FullDescriptionsLeadWithTheirTranslatedWord)
+{
+    ScopedLocale locale(QLocale::c());
+    TestContext test;
+    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(45));
+    test.context.LanguageOrganizer->SetActiveCountry(45);
+    test.context.LanguageOrganizer->SetTranslation("ValueTxt", "Energiværdi");
+    test.context.LanguageOrganizer->SetTranslation("Value", "Værdi");
+    EXPECT_EQ(T3EnergyObject(NE, fe, 1.0, 2.345).FullDescription(), "Energiværdi 2.35 FU NE");
+    EXPECT_EQ(T3ProteinObject(DCP, 12.5).FullDescription(), "Værdi 12.50 DCP");
+}
+
+TEST(ProteinObject, LoadFromEPStringTakesTheLastWord)
+{
+    T3ProteinObject protein(CP, 7.0);
+    protein.LoadFromEPString("NE FU 1 dcp");
+    EXPECT_EQ(protein.ProteinBasis(), DCP);
+    EXPECT_EQ(protein.ProteinValue(), 7.0);
+    protein.LoadFromEPString("ME MJ 1 DCP CP"); // the last word counts, not any "DCP" in the text
+    EXPECT_EQ(protein.ProteinBasis(), CP);
+    protein.SetProteinBasis(DCP);
+    protein.LoadFromEPString("DE MCAL 1 ");
+    EXPECT_EQ(protein.ProteinBasis(), CP); // an empty last word names no system
+    protein.SetProteinBasis(DCP);
+    EXPECT_THROW(protein.LoadFromEPString("DCP"), EConvertError);
+    EXPECT_THROW(protein.LoadFromEPString(""), EConvertError);
+    EXPECT_EQ(protein.ProteinBasis(), DCP);
 }
 
 TEST(EnergyObject, DefaultsAreDeMcalFactorOne)

@@ -189,6 +189,41 @@ TEST_F(OrganizerFixture, PrecisionFollowsTheSignificantDigitsSetting)
     EXPECT_EQ(organizer().NutrientValueString("Calcium", 1.23456), "1.2");
 }
 
+TEST_F(OrganizerFixture, ActiveParametersChangeOnlyToACountryWithNamesAndAnExistingSchema)
+{
+    useCountry(47);
+    useOutputs(MJ, DCP, rtnordic);
+    organizer().SetActiveParameters(33, "Requirementlist");
+    EXPECT_EQ(organizer().GetActiveCountry(), 33);
+    EXPECT_EQ(organizer().NutrientSchemas.ActiveSchema(), "Requirementlist");
+
+    organizer().SetActiveParameters(46, "NoSuchSchema"); // 46 has no names
+    EXPECT_EQ(organizer().GetActiveCountry(), 33);
+    EXPECT_EQ(organizer().NutrientSchemas.ActiveSchema(), "Requirementlist");
+    organizer().SetActiveParameters(47, "AllNutrients");
+    EXPECT_EQ(organizer().GetActiveCountry(), 47);
+    EXPECT_EQ(organizer().NutrientSchemas.ActiveSchema(), "AllNutrients");
+}
+
+TEST_F(OrganizerFixture, SequenceForTheActiveCountryGivesDisplayNamesInPlaceOfTheList)
+{
+    useCountry(47);
+    useOutputs(MJ, DCP, rtnordic);
+    organizer().SetActiveParameters(47, "Requirementlist");
+    QStringList names{"old"};
+    organizer().GetNutrientSequenceForActiveCountry(names);
+    EXPECT_EQ(names, QStringList({"Energi", "Protein (DCP)", "Kalsium", "Selenium"}));
+}
+
+TEST_F(OrganizerFixture, ValueUnitStringAddsTheUnitOfTheOutput)
+{
+    useCountry(44);
+    useOutputs(MJ, CP, rtnrc2007);
+    EXPECT_EQ(organizer().NutrientValueUnitString("Energy", 12.345), "12.3 MJ");
+    EXPECT_EQ(organizer().NutrientValueUnitString("Zinc", 456.7), "460 mg"); // 2 significant digits
+    EXPECT_EQ(organizer().NutrientValueUnitString("Unobtainium", 1.23456), "1.23 "); // no unit
+}
+
 TEST_F(OrganizerFixture, TheStartUpMakesAllNutrientsActive)
 {
     QStringList sequence;

@@ -4,6 +4,7 @@
 #include "support/test_context.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,87 @@ TEST(UserRequirementSetup, AFailedSaveTellsTheUser)
     EXPECT_FALSE(setup.SaveToFile(setup.BootFileName()).ok);
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.toldUser("Error saving\r\n" + setup.BootFileName()));
+}
+
+// The setup's fields that its file holds.
+void expectSameSetup(const T3UserRequirementSetup &read, const T3UserRequirementSetup &written)
+{
+    EXPECT_EQ(read.AvailableRequirements(), written.AvailableRequirements());
+    EXPECT_EQ(read.RequirementType(), written.RequirementType());
+    EXPECT_EQ(read.SelectedRequirementsCountry(), written.SelectedRequirementsCountry());
+    EXPECT_EQ(read.EnergyOutput().EBasis, written.EnergyOutput().EBasis);
+    EXPECT_EQ(read.EnergyOutput().EUnit, written.EnergyOutput().EUnit);
+    EXPECT_EQ(read.EnergyOutput().EFactor, written.EnergyOutput().EFactor);
+    EXPECT_EQ(read.ProteinOutput().ProteinBasis(), written.ProteinOutput().ProteinBasis());
+}
+
+TEST(UserRequirementSetup, ItsFileLoadsBackIntoAFreshSetup)
+{
+    TestContext test;
+    TempDataRoot root;
+    const T3CountryEPSelections selections;
+    for (int country : {49, 31, 99, 1}) {
+        T3UserRequirementSetup written(root.path());
+        written.LoadFromCountryEPSelection(selections.Selection(country));
+        written.SetEnergyOutput(T3EnergyObject(TEnergyBasis::NE, TEnergyUnit::MJ, 2, 0)); // not a country default
+        ASSERT_TRUE(written.SaveToFile(written.BootFileName()).ok);
+
+        T3UserRequirementSetup read;
+        ASSERT_TRUE(read.LoadFromFile(written.BootFileName()).ok) << country;
+        expectSameSetup(read, written);
+        EXPECT_EQ(read.ReportUserRequirementSetupAsXML(), written.ReportUserRequirementSetupAsXML());
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(UserRequirementSetup, ReportAsXMLIsTheBootFileText)
+{
+    TempDataRoot root;
+    T3UserRequirementSetup setup(root.path());
+    setup.LoadFromCountryEPSelection(T3CountryEPSelections().Selection(47));
+    ASSERT_TRUE(setup.SaveToFile(setup.BootFileName()).ok);
+    EXPECT_EQ("\xEF\xBB\xBF" + setup.ReportUserRequirementSetupAsXML().toUtf8(), root.read("UserRequirementSetup.xml"));
+}
+
+TEST(UserRequirementSetup, LoadFromNodeFindsTheSetupAsChildAndAppendsTheSystems)
+{
+    TestContext test;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<Settings><UserRequirementSetup>
+        <Available Value0="NRC2007" Value1="gfe2014" /><Selected>cbv</Selected><Country>x</Country>
+        <Protein Basis="DCP" /></UserRequirementSetup></Settings>)"));
+    T3UserRequirementSetup setup;
+    setup.LoadFromCountryEPSelection(T3CountryEPSelections().Selection(45));
+    ASSERT_TRUE(setup.LoadFromNode(document.document_element()).ok);
+    using enum T3RequirementType;
+    EXPECT_EQ(setup.AvailableRequirements(),
+              std::vector<T3RequirementType>({rtnrc2007, rtnordic, rtnrc2007, rtgfe2014}));
+    EXPECT_EQ(setup.RequirementType(), rtdutch);
+    EXPECT_EQ(setup.SelectedRequirementsCountry(), 45); // an unreadable country leaves it
+    EXPECT_EQ(setup.EnergyOutput().EUnit, TEnergyUnit::fe); // no Energy element: kept
+    EXPECT_EQ(setup.ProteinOutput().ProteinBasis(), TProteinCalculationSystem::DCP);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST(UserRequirementSetup, AFileWithoutASetupIsToldAndChangesNothing)
+{
+    TestContext test;
+    TempDataRoot root;
+    const QString other = root.filePath("other.xml");
+    const QString damaged = root.filePath("damaged.xml");
+    for (const auto &[path, text] : {std::pair{other, QByteArray("<Settings><Other/></Settings>")},
+                                     std::pair{damaged, QByteArray("<UserRequirementSetup><Selected>")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    for (const QString &path : {other, damaged, root.filePath("missing.xml")}) {
+        test.prompter.clearMessages();
+        T3UserRequirementSetup setup;
+        EXPECT_FALSE(setup.LoadFromFile(path).ok) << path.toStdString();
+        EXPECT_EQ(test.prompter.messages(), std::vector<QString>{"Could not load Requirement setup file"});
+        EXPECT_TRUE(setup.AvailableRequirements().empty());
+    }
 }
 
 } // namespace

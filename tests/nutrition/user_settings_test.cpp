@@ -57,6 +57,26 @@ TEST_F(UserSettingsFixture, AnOfferedButHiddenNutrientIsOfferedNotSelected)
     EXPECT_FALSE(nutrients().Reporting("Zinc"));
 }
 
+TEST(UserNutrientsReport, OneAlignedLinePerNutrientWithTheWordsOfItsStates)
+{
+    TUserNutrients nutrients;
+    TUserNutrientInfo *energy = nutrients.UserNutrientInfos().Add("Energy");
+    energy->SetShowInRationReports(nvVisible);
+    energy->SetShowInRationGraphs(nvNonVisible);
+    TUserNutrientInfo *zinc = nutrients.UserNutrientInfos().Add("Zinc");
+    zinc->SetShowInRationReports(nvNonVisible);
+    nutrients.UserNutrientInfos().Add("Vitamin_B12_with_a_long_name")->SetShowInRationGraphs(nvVisible);
+
+    QStringList lines{"kept"};
+    nutrients.ReportValues(lines);
+    EXPECT_EQ(lines, QStringList({
+                         "kept",
+                         "              Energy  ShowInRationReport = VisibleShowInRationGraph  = NonVisible",
+                         "                ZincShowInRationReport = NonVisibleShowInRationGraph  = UnAvailable",
+                         "Vitamin_B12_with_a_long_nameShowInRationReport = UnAvailableShowInRationGraph  = Visible",
+                     }));
+}
+
 TEST_F(UserSettingsFixture, ExistenceIgnoresCaseAndAddingKeepsOneItemPerName)
 {
     TUserNutrientInfos &infos = nutrients().UserNutrientInfos();

@@ -1,3 +1,4 @@
+#include "foundation/enum_translations.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/vandrel_utilities.h"
@@ -68,6 +69,28 @@ TEST_F(UtilityDocument, EquationsPerNutrientAndCategoryFirstOneWins)
     EXPECT_EQ(safety->GetNutrientEquation("Zinc", acMaintenance), nullptr);
     EXPECT_EQ(safety->GetNutrientEquation("Protein", acMaintenance)->Equation(),
               "if maintlevel = min then bw*1.08 else bw*1.26");
+}
+
+TEST_F(UtilityDocument, EquationPairsOfTheSetsNutrientsAndOfTheCategoriesOfOne)
+{
+    ASSERT_TRUE(LoadEnumTranslations(QStringLiteral(VANDREL_FIXTURES_DIR "/enumerations/EnumTranslations.xml"), 46));
+    const THorseRequirement &safety = *sets().Items(0);
+    QStringList pairs{"kept"};
+    safety.GetNutrientEquationValuePairs(acMaintenance, {"Protein", "Iron", "Calcium"}, pairs);
+    EXPECT_EQ(pairs, QStringList({"kept", "Protein = if maintlevel = min then bw*1.08 else bw*1.26",
+                                  "Calcium = bw*0.04"}));
+    pairs.clear();
+    safety.GetNutrientEquationValuePairs(acYoung, {"Protein"}, pairs);
+    EXPECT_EQ(pairs, QStringList({"Protein =  "}));
+
+    QStringList categories;
+    safety.GetCategoryEquationValuePairs("Iron", categories);
+    EXPECT_TRUE(categories.isEmpty());
+    safety.GetCategoryEquationValuePairs("Calcium", categories);
+    ASSERT_EQ(categories.size(), 6);
+    EXPECT_EQ(categories[0], "Unghäst = bw*0.072");
+    EXPECT_EQ(categories[1], "Underhåll = bw*0.04"); // the first of two items of a category
+    EXPECT_EQ(categories[2], "Training = ");
 }
 
 TEST_F(UtilityDocument, SetsAreFoundByNameOrByPartOfIt)
@@ -255,6 +278,86 @@ TEST_F(UtilityBoot, ADamagedFileIsToldAndLeavesNoSetInUse)
     EXPECT_EQ(nutrition.HorseRequirement.HorseRequirement(), nullptr);
     EXPECT_EQ(nutrition.VandrelUtilities.RequirementSystem().HorseRequirements().Count(), 0);
     EXPECT_EQ(test.prompter.messages().size(), 1u);
+}
+
+// One block of the safety-margin file.
+QByteArray safetyMarginBlock(const QByteArray &name, const QByteArray &optFactor, const QByteArray &category = "5")
+{
+    return name + "\n" + optFactor + "\n3,0\n0\nbw*0.07\n1\nbw*0.04\n2\n\n3\nbw*0.05\n4\nbw*0.1\n" + category
+        + "\nbw*0.06\n";
+}
+
+TEST(SafetyMarginRequirements, FillsTheSetFromBlocksOfFifteenLines)
+{
+    TestContext test;
+    TempDataRoot root;
+    root.write("nrc2007SafetyMargin.txt",
+               "\xEF\xBB\xBF" + safetyMarginBlock("Calcium", "1.1").replace("\n", "\r\n") + safetyMarginBlock("Zinc", "1")
+                   + "\n\n");
+    THorseRequirement set(QStringLiteral("Old name"));
+    set.SetRequirementSystemOrigin(TRequirementSystemOrigin::roUserDefined);
+    set.NutrientRequirements().Add("Iron")->SetNutrientOptFactor(2.0);
+
+    ASSERT_TRUE(set.BootNRC2007SafetyMarginRequirements(root.path()).ok);
+    EXPECT_EQ(set.RequirementSystemName(), "NRC2007SafetyMargin");
+    EXPECT_EQ(set.RequirementSystemOrigin(), TRequirementSystemOrigin::roVandrelDefined);
+    EXPECT_EQ(set.NutrientRequirements().Count(), 3);
+    const TNutrientRequirement *calcium = set.NutrientRequirements().Find("Calcium");
+    ASSERT_NE(calcium, nullptr);
+    EXPECT_DOUBLE_EQ(calcium->NutrientOptFactor(), 1.1);
+    EXPECT_DOUBLE_EQ(calcium->NutrientMaxFactor(), 3.0);
+    EXPECT_EQ(calcium->NutrientEquations().Count(), 6);
+    EXPECT_EQ(set.GetNutrientEquation("Calcium", acYoung)->Equation(), "bw*0.07");
+    EXPECT_EQ(set.GetNutrientEquation("Calcium", acTraining)->Equation(), "");
+    EXPECT_EQ(set.GetNutrientEquation("Zinc", acBreedingMale)->Equation(), "bw*0.06");
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+struct DamagedSafetyMarginCase
+{
+    const char *name;
+    QByteArray text;
+    const char *reason; // part of the failure's message
+};
+
+class DamagedSafetyMargin : public ::testing::TestWithParam<DamagedSafetyMarginCase>
+{
+};
+
+TEST_P(DamagedSafetyMargin, FailsWithTheLineAndKeepsTheSet)
+{
+    TestContext test;
+    TempDataRoot root;
+    root.write("nrc2007SafetyMargin.txt", GetParam().text);
+    THorseRequirement set(QStringLiteral("Kept"));
+    set.NutrientRequirements().Add("Iron");
+    const OperationResult result = set.BootNRC2007SafetyMarginRequirements(root.path());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains(GetParam().reason)) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains("nrc2007SafetyMargin.txt")) << result.message.toStdString();
+    EXPECT_EQ(set.RequirementSystemName(), "Kept");
+    EXPECT_EQ(set.NutrientRequirements().Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSafetyMargin,
+    ::testing::Values(
+        DamagedSafetyMarginCase{"ShortLastBlock", safetyMarginBlock("Calcium", "1") + "Zinc\n1\n", "the last block has 2 of 15 lines"},
+        DamagedSafetyMarginCase{"OnlyAFewLines", "Calcium\n1.1\n", "line 2: the last block has 2"},
+        DamagedSafetyMarginCase{"FactorNoNumber", safetyMarginBlock("Zinc", "1") + safetyMarginBlock("Calcium", "high"),
+                                "line 17: 'high' is no factor"},
+        DamagedSafetyMarginCase{"CategoryOutOfRange", safetyMarginBlock("Calcium", "1", "6"), "line 14: '6' is no animal category"},
+        DamagedSafetyMarginCase{"CategoryNoNumber", safetyMarginBlock("Calcium", "1", "Stallion"), "'Stallion' is no animal category"},
+        DamagedSafetyMarginCase{"EmptyName", safetyMarginBlock("", "1"), "line 1: no nutrient name"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SafetyMarginRequirements, AMissingFileFails)
+{
+    TestContext test;
+    TempDataRoot root;
+    THorseRequirement set;
+    EXPECT_FALSE(set.BootNRC2007SafetyMarginRequirements(root.path()).ok);
+    EXPECT_EQ(set.NutrientRequirements().Count(), 0);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#include "nutrition/requirement_file.h"
+
+#include "foundation/message_dialogs.h"
+
+#include <QFile>
+
+OperationResult ReadRequirementFileBytes(const QString &fileName, QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, file.errorString()));
+    bytes = file.readAll();
+    return OperationResult::success();
+}
+
+OperationResult ParseRequirementText(const QByteArray &text, const QString &fileName, XmlDocument &document,
+                                     pugi::xml_node &root)
+{
+    root = pugi::xml_node();
+    const bool parsed = document.loadText(text);
+    // A text without any element is told like a wrong document element; other damage fails.
+    if (!parsed && !document.errorMessage().startsWith(QLatin1String("No document element")))
+        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, document.errorMessage()));
+    if (!parsed || !document.hasDocumentElement("RequirementSystem")) {
+        ShowClassicMessage(fileName + QStringLiteral(": Not valid file RequirementSystem"));
+        return OperationResult::success();
+    }
+    root = document.documentElement();
+    return OperationResult::success();
+}
