@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int MaxPrecision = 15;
@@ -171,13 +172,13 @@ bool shortDecimalValue(QByteArrayView text, double &value)
     return true;
 }
 
-// The number the plain ASCII text holds; 0 when it holds none or one out of range.
-double plainNumberValue(const std::string &plain)
+// The number the plain ASCII text holds; none when it holds none or one out of range.
+std::optional<double> plainNumberValue(const std::string &plain)
 {
     double value = 0.0;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
-        return 0.0;
+        return std::nullopt;
     return value;
 }
 } // namespace
@@ -202,14 +203,19 @@ QString FormatFloatPadded(double value, int precision, int digits)
     return text.rightJustified(precision, QLatin1Char(' '));
 }
 
-double TextToFloat(const QString &text)
+std::optional<double> TextToFloatChecked(const QString &text)
 {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : text.at(i).unicode(); };
     std::string plain;
     if (!plainNumberText(text.size(), codeAt, plain))
-        return 0.0;
+        return std::nullopt;
     return plainNumberValue(plain);
+}
+
+double TextToFloat(const QString &text)
+{
+    return TextToFloatChecked(text).value_or(0.0);
 }
 
 double Utf8TextToFloat(QByteArrayView text)
@@ -230,7 +236,7 @@ double Utf8TextToFloat(QByteArrayView text)
     std::string plain;
     if (!plainNumberText(text.size(), codeAt, plain))
         return 0.0;
-    return plainNumberValue(plain);
+    return plainNumberValue(plain).value_or(0.0);
 }
 
 int StrictIntegerOf(const QString &text)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // The text forms of numbers in every file, report and window of the program. Writers use the
 // decimal separator of the default locale (QLocale()) and no thousands separator; readers accept
 // "," and "." alike, so a file written under one locale reads under another.
@@ -22,6 +24,9 @@ QString FormatFloatPadded(double value, int precision, int digits);
 // "inf", "nan" and hexadecimal included, gives 0; so does a number out of range. The locale is not
 // consulted.
 double TextToFloat(const QString &text);
+// The number the whole text holds, read as TextToFloat reads it; none where TextToFloat gives 0
+// because the text holds no number or one out of range.
+std::optional<double> TextToFloatChecked(const QString &text);
 // TextToFloat of a text given as UTF-8 bytes, without making a QString of it (for the readers of
 // large files).
 double Utf8TextToFloat(QByteArrayView text);

@@ -68,5 +68,9 @@ double XmlChildFloat(const pugi::xml_node &node, const char *name)
     const QString text = XmlChildText(node, name);
     if (text.trimmed().isEmpty())
         throw EVandrelException(QStringLiteral("%1: a number is missing").arg(QString::fromUtf8(name)).toStdString());
-    return XMLTextToFloat(text);
+    const std::optional<double> value = TextToFloatChecked(text);
+    if (!value)
+        throw EVandrelException(
+            QStringLiteral("%1: \"%2\" is not a number").arg(QString::fromUtf8(name), text).toStdString());
+    return *value;
 }

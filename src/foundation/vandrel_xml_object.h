@@ -47,6 +47,6 @@ void AddXmlChildInteger(pugi::xml_node parent, const char *name, int value);
 int XmlChildInteger(const pugi::xml_node &node, const char *name);
 // Decimals in fixed-point notation through FloatToXMLText (the locale's separator).
 void AddXmlChildFloat(pugi::xml_node parent, const char *name, double value, int precision, int digits);
-// The decimal number in the named child, read with XMLTextToFloat ("," or "."); throws
-// EVandrelException when the child is missing or empty.
+// The decimal number in the named child, read as XMLTextToFloat reads it ("," or "."); throws
+// EVandrelException when the child is missing, empty or holds no number.
 double XmlChildFloat(const pugi::xml_node &node, const char *name);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 // A small model family of the kind the program's documents are built from.
 class TSampleItem : public TVandrelXMLObject
@@ -266,4 +268,24 @@ TEST(VandrelXmlDocument, DecimalFieldsFollowTheLocaleAndReadEitherSeparator)
     EXPECT_DOUBLE_EQ(XmlChildFloat(root, "NutrientOptFactor"), 11.0);
     EXPECT_DOUBLE_EQ(XmlChildFloat(root, "NutrientMaxFactor"), 25.0);
     EXPECT_THROW(XmlChildFloat(root, "Missing"), EVandrelException);
+}
+
+TEST(VandrelXmlDocument, ADecimalFieldWithoutANumberIsAnErrorNotZero)
+{
+    struct Case
+    {
+        const char *text;
+        std::optional<double> expected; // none: the read throws
+    };
+    const Case cases[] = {{"0", 0.0}, {"1,1", 1.1}, {"-2.5", -2.5}, {"abc", std::nullopt},
+                          {"1.1x", std::nullopt}, {"1e999", std::nullopt}, {" ", std::nullopt}};
+    for (const Case &c : cases) {
+        pugi::xml_document document;
+        pugi::xml_node root = NewVandrelXMLDocument(document);
+        root.append_child("NutrientOptFactor").text().set(c.text);
+        if (c.expected)
+            EXPECT_DOUBLE_EQ(XmlChildFloat(root, "NutrientOptFactor"), *c.expected) << c.text;
+        else
+            EXPECT_THROW(XmlChildFloat(root, "NutrientOptFactor"), EVandrelException) << c.text;
+    }
 }

@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MissingOptFactor", "<NutrientName>Iron</NutrientName><NutrientMaxFactor>1</NutrientMaxFactor>"},
         BrokenCase{"EmptyMaxFactor", "<NutrientName>Iron</NutrientName><NutrientOptFactor>1</NutrientOptFactor>"
                                      "<NutrientMaxFactor></NutrientMaxFactor>"},
+        BrokenCase{"OptFactorNoNumber", "<NutrientName>Iron</NutrientName><NutrientOptFactor>eleven</NutrientOptFactor>"
+                                        "<NutrientMaxFactor>1</NutrientMaxFactor>"},
         BrokenCase{"CategoryOutOfRange",
                    "<NutrientName>Iron</NutrientName><NutrientOptFactor>1</NutrientOptFactor><NutrientMaxFactor>1"
                    "</NutrientMaxFactor><NutrientEquations><Item><AnimalCategory>6</AnimalCategory></Item>"
