@@ -3,7 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/network_http_client.h"
 #include "foundation/text_file.h"
-#include "foundation/xml_file_load_error.h"
+#include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -53,8 +53,8 @@ OperationResult TProxyParams::LoadfromFile(const QString &fileName)
     if (!QFileInfo::exists(fileName))
         return reported(QStringLiteral("File not found: ") + fileName);
     XmlDocument document;
-    if (!document.loadFile(fileName))
-        return reported(XMLFileLoadError(fileName, document.errorMessage()));
+    if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
+        return loaded;
     if (!document.hasDocumentElement("proxyparams"))
         return reported(fileName + QStringLiteral(" is not a valid ") + RootTag + QStringLiteral("-file"));
 

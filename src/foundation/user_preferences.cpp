@@ -3,11 +3,10 @@
 #include "foundation/app_context.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
-#include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
 #include "foundation/web_service_urls.h"
-#include "foundation/xml_file_load_error.h"
 #include "foundation/xml_field_readers.h"
+#include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -145,11 +144,8 @@ OperationResult TUserPreferences::LoadFromXMLFile(const QString &fileName)
     if (!QFileInfo::exists(fileName))
         return OperationResult::success();
     XmlDocument document;
-    if (!document.loadFile(fileName)) {
-        const QString message = XMLFileLoadError(fileName, document.errorMessage());
-        ShowClassicMessage(message);
-        return OperationResult::failure(message);
-    }
+    if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
+        return loaded;
     if (!document.hasDocumentElement("UserPreferences"))
         return OperationResult::success();
 
