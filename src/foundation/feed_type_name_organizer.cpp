@@ -1,6 +1,7 @@
 #include "foundation/feed_type_name_organizer.h"
 
 #include "foundation/app_context.h"
+#include "foundation/countries.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
@@ -8,8 +9,6 @@
 #include "foundation/xml_text.h"
 
 namespace {
-constexpr int FallbackCountry = 44;
-
 bool isElement(const pugi::xml_node &node)
 {
     return node.type() == pugi::node_element;

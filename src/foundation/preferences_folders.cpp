@@ -1,6 +1,7 @@
 #include "foundation/preferences.h"
 
 #include "foundation/app_context.h"
+#include "foundation/countries.h"
 #include "foundation/file_names.h"
 #include "foundation/folder_routines.h"
 #include "foundation/folder_settings.h"
@@ -14,7 +15,6 @@
 #include <QStandardPaths>
 
 namespace {
-constexpr int FallbackCountryCode = 44;
 // TranslateText marks a text taken from the fallback country with this character.
 constexpr QChar FallbackMarker = u'*';
 
@@ -79,7 +79,7 @@ int TPreferences::ActiveCountry()
         return context->LanguageOrganizer->ActiveCountry();
     if (context && context->shell)
         return context->shell->defaultCountry();
-    return FallbackCountryCode;
+    return FallbackCountry;
 }
 
 QString TPreferences::UserMyDocumentsFolder()
