@@ -52,15 +52,19 @@ QString created(const QString &folder)
     return folder;
 }
 
+// The override path as a folder while the override is active; empty otherwise.
+QString activeOverrideRoot()
+{
+    const FolderSettings &folders = ActiveFolders();
+    return folders.RootOverrideActive ? asFolder(folders.RootOverridePath.trimmed()) : QString();
+}
+
 // The base of the older data folders: the override path while the override is active, else the
 // user's documents folder.
 QString olderRoot()
 {
-    const FolderSettings &folders = ActiveFolders();
-    const QString override = folders.RootOverridePath.trimmed();
-    if (!folders.RootOverrideActive || override.isEmpty())
-        return TPreferences::UserMyDocumentsFolder();
-    return asFolder(override);
+    const QString override = activeOverrideRoot();
+    return override.isEmpty() ? TPreferences::UserMyDocumentsFolder() : override;
 }
 
 QString analysesFolderName()
@@ -149,10 +153,8 @@ QString TPreferences::Vandrel3DefaultRootFolder()
 
 QString TPreferences::Vandrel3RootFolder()
 {
-    const FolderSettings &folders = ActiveFolders();
-    if (folders.RootOverrideActive && !folders.RootOverridePath.trimmed().isEmpty())
-        return created(asFolder(folders.RootOverridePath.trimmed()));
-    return Vandrel3DefaultRootFolder();
+    const QString override = activeOverrideRoot();
+    return override.isEmpty() ? Vandrel3DefaultRootFolder() : created(override);
 }
 
 QString TPreferences::TempFolder()
