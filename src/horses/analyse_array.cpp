@@ -2,7 +2,6 @@
 
 #include "foundation/number_text.h"
 #include "foundation/stream_text.h"
-#include "foundation/text_file.h"
 #include "horses/component_text_form.h"
 
 #include <QBuffer>
@@ -61,7 +60,7 @@ OperationResult TAnalyseArray::WriteToFile(const QString &fileName) const
     TComponentText component;
     component.ClassName = ClassName;
     component.Properties.push_back(TComponentProperty::binary(AnalyserProperty, values.data()));
-    return SaveBytesToFile(fileName, ComponentToText(component).toUtf8());
+    return SaveComponentFile(fileName, component);
 }
 
 OperationResult TAnalyseArray::LoadFromFile(const QString &fileName)

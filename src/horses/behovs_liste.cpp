@@ -1,6 +1,5 @@
 #include "horses/behovs_liste.h"
 
-#include "foundation/text_file.h"
 #include "horses/component_text_form.h"
 
 #include <limits>
@@ -114,7 +113,7 @@ OperationResult failureIn(const QString &fileName, const OperationResult &result
 
 OperationResult TBehovsobj::writeToFile(const QString &fileName) const
 {
-    return SaveBytesToFile(fileName, ComponentToText(itemComponent(*this)).toUtf8());
+    return SaveComponentFile(fileName, itemComponent(*this));
 }
 
 OperationResult TBehovsobj::LoadFromFile(const QString &fileName)
@@ -143,7 +142,7 @@ OperationResult TBehovsListe::writeToFile(const QString &fileName) const
                             TComponentProperty::integer(DyreartNrProperty, DyreartNr)};
     for (const TBehovsobj &item : Items)
         component.Children.push_back(itemComponent(item));
-    return SaveBytesToFile(fileName, ComponentToText(component).toUtf8());
+    return SaveComponentFile(fileName, component);
 }
 
 OperationResult TBehovsListe::LoadFromFile(const QString &fileName)

@@ -41,6 +41,17 @@ double jsonNumber(const QJsonValue &value)
     return value.isDouble() ? value.toDouble() : TextToFloat(value.toString());
 }
 
+// Adds the alias unless its country is no whole number or has an alias already; false when it was
+// left out.
+bool addReadAlias(TBreed &breed, const QString &countryText, const QString &name)
+{
+    const std::optional<int> country = wholeNumber(countryText);
+    if (!country || breed.HasAliasCountry(*country))
+        return false;
+    breed.AddAlias(*country, name);
+    return true;
+}
+
 // The object's members by lower-cased key.
 QJsonObject lowerCaseKeys(const QJsonObject &object)
 {
@@ -171,14 +182,9 @@ bool TBreed::LoadFromXMLNode(const pugi::xml_node &breedNode)
     const pugi::xml_node aliases = breedNode.child("NameAlias");
     if (aliases.child("Alias")) {
         ClearAlias();
-        for (pugi::xml_node alias = aliases.child("Alias"); alias; alias = alias.next_sibling()) {
-            const std::optional<int> country = wholeNumber(XmlAttributeText(alias, "Key"));
-            if (!country || HasAliasCountry(*country)) {
+        for (pugi::xml_node alias = aliases.child("Alias"); alias; alias = alias.next_sibling())
+            if (!addReadAlias(*this, XmlAttributeText(alias, "Key"), XmlAttributeText(alias, "Value")))
                 allAliasesRead = false;
-                continue;
-            }
-            AddAlias(*country, XmlAttributeText(alias, "Value"));
-        }
     }
     MaleWeight = TextToFloat(XmlChildText(breedNode, "MaleWeight"));
     FemaleWeight = TextToFloat(XmlChildText(breedNode, "FemaleWeight"));
@@ -220,14 +226,8 @@ bool TBreed::LoadFromJson(const QJsonObject &jo)
         ClearAlias();
         for (const QJsonValue &entry : breed.value(QStringLiteral("namealias")).toArray()) {
             const QJsonObject pair = entry.toObject();
-            if (pair.isEmpty())
-                continue;
-            const std::optional<int> country = wholeNumber(pair.begin().key());
-            if (!country || HasAliasCountry(*country)) {
+            if (!pair.isEmpty() && !addReadAlias(*this, pair.begin().key(), pair.begin().value().toString()))
                 allAliasesRead = false;
-                continue;
-            }
-            AddAlias(*country, pair.begin().value().toString());
         }
     }
     return allAliasesRead;

@@ -531,3 +531,8 @@ std::optional<TComponentText> LoadComponentFile(const QString &fileName, const Q
     }
     return component;
 }
+
+OperationResult SaveComponentFile(const QString &fileName, const TComponentText &component)
+{
+    return SaveBytesToFile(fileName, ComponentToText(component).toUtf8());
+}

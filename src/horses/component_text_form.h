@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/operation_result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -74,3 +76,5 @@ std::optional<TComponentText> ComponentFromText(const QString &text, QString *er
 // Reads the component file of one class. None when the file cannot be read, is not in the textual
 // form or holds another class; error then says which and why.
 std::optional<TComponentText> LoadComponentFile(const QString &fileName, const QString &className, QString &error);
+// Replaces the file by the component in its textual form, as UTF-8.
+OperationResult SaveComponentFile(const QString &fileName, const TComponentText &component);

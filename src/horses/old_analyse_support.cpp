@@ -1,5 +1,10 @@
 #include "horses/old_analyse_support.h"
 
+namespace {
+// The extended table holds the old table's slots from Biotin on.
+constexpr int FirstExtendedSlot = 24;
+}
+
 TOldAnalyseSupport::TOldAnalyseSupport()
     : AnalysesNameList{QStringLiteral("Energy"),      QStringLiteral("Protein"),    QStringLiteral("Lysine"),
                        QStringLiteral("Calcium"),     QStringLiteral("Phosphorus"), QStringLiteral("Magnesium"),
@@ -12,9 +17,7 @@ TOldAnalyseSupport::TOldAnalyseSupport()
                        QStringLiteral("Biotin"),      QStringLiteral("Fibre"),      QStringLiteral("Starch"),
                        QStringLiteral("Fat"),         QStringLiteral("Sugar"),      QStringLiteral("Potassium"),
                        QStringLiteral("Chlor"),       QStringLiteral("Sulphur"),    QStringLiteral("Vitamin_C")},
-      ExtNameList{QStringLiteral("Biotin"),    QStringLiteral("Fibre"),  QStringLiteral("Starch"),
-                  QStringLiteral("Fat"),       QStringLiteral("Sugar"),  QStringLiteral("Potassium"),
-                  QStringLiteral("Chlor"),     QStringLiteral("Sulphur"), QStringLiteral("Vitamin_C")}
+      ExtNameList(AnalysesNameList.mid(FirstExtendedSlot))
 {
     for (int index = 0; index < AnalysesNameList.size(); ++index)
         IndexDict.insert(AnalysesNameList.at(index), index);

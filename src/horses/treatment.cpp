@@ -10,14 +10,7 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
-#include <cmath>
-
 namespace {
-qint64 dayNumber(TDateTime date)
-{
-    return static_cast<qint64>(std::trunc(date));
-}
-
 // The date of the element; 0 when it is missing or does not read.
 TDateTime readDate(const pugi::xml_node &node, const char *name)
 {
@@ -73,8 +66,8 @@ int TTreatment::GetColorCode() const
 
 qint64 TTreatment::CheckSum() const
 {
-    return TreatmentTypeTextKey(TreatmentType).size() + dayNumber(PlannedDate) + dayNumber(DoneDate)
-           + TreatmentName.size() + Notes.size();
+    return TreatmentTypeTextKey(TreatmentType).size() + static_cast<qint64>(DateOf(PlannedDate))
+           + static_cast<qint64>(DateOf(DoneDate)) + TreatmentName.size() + Notes.size();
 }
 
 QString TTreatment::Nodetext() const

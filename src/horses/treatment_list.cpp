@@ -6,12 +6,19 @@
 #include "foundation/xml_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-qint64 dayNumber(TDateTime date)
+using TreatmentPtr = std::unique_ptr<TTreatment>;
+
+// Orders by the calendar day of a date (stable sorts keep the treatments of one day in order).
+bool plannedDayBefore(const TreatmentPtr &a, const TreatmentPtr &b)
 {
-    return static_cast<qint64>(std::trunc(date));
+    return DateOf(a->PlannedDate) < DateOf(b->PlannedDate);
+}
+
+bool doneDayBefore(const TreatmentPtr &a, const TreatmentPtr &b)
+{
+    return DateOf(a->DoneDate) < DateOf(b->DoneDate);
 }
 
 constexpr int RootIcon = 26;
@@ -65,14 +72,12 @@ void TTreatmentList::SetTreatment(int index, std::unique_ptr<TTreatment> value)
 
 void TTreatmentList::SortByPlannedDate()
 {
-    std::stable_sort(FList.begin(), FList.end(),
-                     [](const auto &a, const auto &b) { return dayNumber(a->PlannedDate) < dayNumber(b->PlannedDate); });
+    std::stable_sort(FList.begin(), FList.end(), plannedDayBefore);
 }
 
 void TTreatmentList::SortByDoneDate()
 {
-    std::stable_sort(FList.begin(), FList.end(),
-                     [](const auto &a, const auto &b) { return dayNumber(a->DoneDate) < dayNumber(b->DoneDate); });
+    std::stable_sort(FList.begin(), FList.end(), doneDayBefore);
 }
 
 void TTreatmentList::SortAllPlannedBeforeDone()
@@ -80,8 +85,7 @@ void TTreatmentList::SortAllPlannedBeforeDone()
     SortByPlannedDate();
     const auto firstDone =
         std::stable_partition(FList.begin(), FList.end(), [](const auto &t) { return !t->TreatmentDone(); });
-    std::stable_sort(firstDone, FList.end(),
-                     [](const auto &a, const auto &b) { return dayNumber(a->DoneDate) < dayNumber(b->DoneDate); });
+    std::stable_sort(firstDone, FList.end(), doneDayBefore);
 }
 
 bool TTreatmentList::HasTreatmentType(TTreatmentType type) const

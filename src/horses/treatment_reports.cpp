@@ -13,7 +13,6 @@
 #include "horses/report_header.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const QString WhiteCell = QStringLiteral("<td bgColor=\"#FFFFFF\">");
@@ -47,11 +46,6 @@ QString statusCell(int status)
     default:
         return QStringLiteral("<td bgcolor=\"#FFFF66\">");
     }
-}
-
-qint64 dayNumber(TDateTime date)
-{
-    return static_cast<qint64>(std::trunc(date));
 }
 } // namespace
 
@@ -102,9 +96,9 @@ QString TTreatmentList::TreatmentReport(const QString &header) const
     for (const auto &t : FList)
         (t->TreatmentDone() ? done : pending).push_back(t.get());
     std::stable_sort(pending.begin(), pending.end(),
-                     [](const TTreatment *a, const TTreatment *b) { return dayNumber(a->PlannedDate) < dayNumber(b->PlannedDate); });
+                     [](const TTreatment *a, const TTreatment *b) { return DateOf(a->PlannedDate) < DateOf(b->PlannedDate); });
     std::stable_sort(done.begin(), done.end(),
-                     [](const TTreatment *a, const TTreatment *b) { return dayNumber(a->DoneDate) < dayNumber(b->DoneDate); });
+                     [](const TTreatment *a, const TTreatment *b) { return DateOf(a->DoneDate) < DateOf(b->DoneDate); });
     std::reverse(done.begin(), done.end());
 
     const QString left = header.isEmpty() ? TranslateText(QStringLiteral("HorseTxt")) : header.toHtmlEscaped();

@@ -1,6 +1,5 @@
 #include "horses/vekt.h"
 
-#include "foundation/text_file.h"
 #include "horses/component_text_form.h"
 
 const QString TVekt::ClassName = QStringLiteral("TVekt");
@@ -16,7 +15,7 @@ OperationResult TVekt::writeToFile(const QString &fileName) const
     component.ClassName = ClassName;
     component.Properties.push_back(TComponentProperty::floating(DatoProperty, IntDato));
     component.Properties.push_back(TComponentProperty::floating(VektProperty, IntVekt));
-    return SaveBytesToFile(fileName, ComponentToText(component).toUtf8());
+    return SaveComponentFile(fileName, component);
 }
 
 OperationResult TVekt::LoadfromFile(const QString &fileName)

@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-qint64 dayNumber(TDateTime date)
-{
-    return static_cast<qint64>(std::trunc(date));
-}
-} // namespace
-
 TWeights TWeights::CreateTest()
 {
     TWeights weights;
@@ -106,14 +99,14 @@ void TWeights::DeleteUnregisteredWeights()
 void TWeights::SortByDate()
 {
     std::stable_sort(FList.begin(), FList.end(),
-                     [](const TWeight &a, const TWeight &b) { return dayNumber(a.Date) < dayNumber(b.Date); });
+                     [](const TWeight &a, const TWeight &b) { return DateOf(a.Date) < DateOf(b.Date); });
 }
 
 qint64 TWeights::CheckSum() const
 {
     qint64 sum = 0;
     for (const TWeight &w : FList)
-        sum += static_cast<qint64>(std::trunc(w.Weight)) + dayNumber(w.Date);
+        sum += static_cast<qint64>(std::trunc(w.Weight)) + static_cast<qint64>(DateOf(w.Date));
     return sum;
 }
 
