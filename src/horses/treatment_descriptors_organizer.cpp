@@ -254,13 +254,20 @@ OperationResult InitTreatments(TTreatmentDescriptorsOrganizer &catalogue)
     const QString temporary = TPreferences::TempFolder() + UserTreatmentsFile;
     const QString candidates[] = {temporary, TPreferences::UserDataFolder() + UserTreatmentsFile,
                                   TPreferences::ResourcesFolder() + UserTreatmentsFile};
+    // The first copy that loads counts. A copy that fails gives what it could be read of and the
+    // next copy is read as well, so the names of the user-data file are never lost behind a
+    // damaged temporary file (the shut-down save would write over them).
     OperationResult result = OperationResult::success();
     for (const QString &file : candidates) {
         if (!QFileInfo::exists(file))
             continue;
         TTreatmentDescriptorsOrganizer user;
-        result = user.LoadfromXMLFile(file);
+        const OperationResult loaded = user.LoadfromXMLFile(file);
         catalogue.SupplementWithUserTreatmentNames(user);
+        if (!loaded) {
+            result = loaded;
+            continue;
+        }
         if (file == temporary)
             QFile::remove(temporary);
         break;

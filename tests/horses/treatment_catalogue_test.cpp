@@ -221,4 +221,24 @@ TEST_F(TreatmentCatalogueTest, StartLoadsDefaultsAndTheFirstUserFileThenSavesEve
     saved.SetActiveCountry(47);
     EXPECT_EQ(saved.GetTreatmentNames(TTreatmentType::ttVacc), (QStringList{"Tetanus", "Influensa", "Rabies"}));
 }
+
+TEST_F(TreatmentCatalogueTest, ADamagedTemporaryFileDoesNotHideTheUsersNames)
+{
+    test.shell.defaultCountryCode = 47;
+    const QString userData = TPreferences::UserDataFolder() + QStringLiteral("UserTreatments.xml");
+    const QString temporary = TPreferences::TempFolder() + QStringLiteral("UserTreatments.xml");
+    ASSERT_TRUE(SaveBytesToFile(userData, catalogueFile(47, {{TTreatmentType::ttVacc, {"Rabies"}}})));
+    ASSERT_TRUE(SaveBytesToFile(temporary, "<Treatments><Country><id>47</id>"));
+
+    TTreatmentDescriptorsOrganizer catalogue;
+    EXPECT_FALSE(InitTreatments(catalogue));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("UserTreatments.xml")));
+    EXPECT_TRUE(catalogue.GetTreatmentNames(TTreatmentType::ttVacc).contains(QStringLiteral("Rabies")));
+
+    ASSERT_TRUE(CloseTreatments(catalogue));
+    TTreatmentDescriptorsOrganizer saved;
+    ASSERT_TRUE(saved.LoadfromXMLFile(userData));
+    saved.SetActiveCountry(47);
+    EXPECT_TRUE(saved.GetTreatmentNames(TTreatmentType::ttVacc).contains(QStringLiteral("Rabies")));
+}
 } // namespace
