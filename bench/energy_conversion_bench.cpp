@@ -41,28 +41,29 @@ const std::vector<T3EnergyObject> &energyValues()
     return values;
 }
 
-void ConvertEnergyToOutput(benchmark::State &state, T3EnergyObject output)
+// Converts every value into the output through the conversion and sums the results.
+template <typename Conversion>
+void convertEveryValue(benchmark::State &state, Conversion convert)
 {
     const std::vector<T3EnergyObject> &values = energyValues();
     for (auto _ : state) {
         double sum = 0.0;
         for (const T3EnergyObject &value : values)
-            sum += ConvertEnergy(value, output).EValue;
+            sum += convert(value).EValue;
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
 }
 
+void ConvertEnergyToOutput(benchmark::State &state, T3EnergyObject output)
+{
+    convertEveryValue(state, [&output](const T3EnergyObject &value) { return ConvertEnergy(value, output); });
+}
+
 void ConvertRoughageEnergyToOutput(benchmark::State &state, T3EnergyObject output)
 {
-    const std::vector<T3EnergyObject> &values = energyValues();
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (const T3EnergyObject &value : values)
-            sum += ConvertRoughageEnergy(TFeedType::hay, value, output).EValue;
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
+    convertEveryValue(state,
+                      [&output](const T3EnergyObject &value) { return ConvertRoughageEnergy(TFeedType::hay, value, output); });
 }
 
 BENCHMARK_CAPTURE(ConvertEnergyToOutput, MillionValuesToMJ_DE, T3EnergyObject(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0))

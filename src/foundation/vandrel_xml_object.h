@@ -45,6 +45,20 @@ void AddXmlChildText(pugi::xml_node parent, const char *name, const QString &tex
 void AddXmlChildInteger(pugi::xml_node parent, const char *name, int value);
 // The whole number in the named child; throws EVandrelException when it is missing or not a number.
 int XmlChildInteger(const pugi::xml_node &node, const char *name);
+// The enumeration value at the position in the named child; throws EVandrelException when the
+// child is missing, holds no whole number or a position outside 0 to last.
+template <typename T>
+T XmlChildEnum(const pugi::xml_node &node, const char *name, T last)
+{
+    const int position = XmlChildInteger(node, name);
+    if (position < 0 || position > static_cast<int>(last))
+        throw EVandrelException(QStringLiteral("%1: %2 is outside 0-%3")
+                                    .arg(QString::fromUtf8(name))
+                                    .arg(position)
+                                    .arg(static_cast<int>(last))
+                                    .toStdString());
+    return static_cast<T>(position);
+}
 // Decimals in fixed-point notation through FloatToXMLText (the locale's separator).
 void AddXmlChildFloat(pugi::xml_node parent, const char *name, double value, int precision, int digits);
 // The decimal number in the named child, read as XMLTextToFloat reads it ("," or "."); throws

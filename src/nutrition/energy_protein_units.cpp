@@ -1,41 +1,22 @@
 #include "nutrition/energy_protein_units.h"
 
 #include "foundation/convert_error.h"
+#include "foundation/enum_names.h"
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array<const char *, 3> BasisNames = {"DE", "ME", "NE"};
-constexpr std::array<const char *, 3> UnitNames = {"MCal", "MJ", "FU"};
-constexpr std::array<const char *, 2> ProteinNames = {"CP", "DCP"};
-
-template <typename T, std::size_t N>
-QString nameOf(const std::array<const char *, N> &names, T value)
-{
-    const auto index = static_cast<std::size_t>(value);
-    return index < N ? QString::fromLatin1(names[index]) : QString();
-}
-
-// The value whose name equals the text ignoring case; the first value when none does.
-template <typename T, std::size_t N>
-T valueOfName(const std::array<const char *, N> &names, const QString &text)
-{
-    for (std::size_t index = 0; index < N; ++index) {
-        if (text.compare(QLatin1String(names[index]), Qt::CaseInsensitive) == 0)
-            return static_cast<T>(index);
-    }
-    return static_cast<T>(0);
-}
+constexpr TEnumNames<3> BasisNames = {"DE", "ME", "NE"};
+constexpr TEnumNames<3> UnitNames = {"MCal", "MJ", "FU"};
+constexpr TEnumNames<2> ProteinNames = {"CP", "DCP"};
 
 // The last of the names, tried in order, that occurs in the text (case-sensitive); fallback when
 // none does.
 template <typename T, std::size_t N>
-T lastNameInText(const std::array<const char *, N> &names, const QString &text, T fallback)
+T lastNameInText(const TEnumNames<N> &names, const QString &text, T fallback)
 {
     T result = fallback;
     for (std::size_t index = 0; index < N; ++index) {
@@ -65,32 +46,32 @@ double factorOfEPText(const QString &epText)
 
 QString EnergyBasisName(TEnergyBasis basis)
 {
-    return nameOf(BasisNames, basis);
+    return EnumName(BasisNames, basis);
 }
 
 QString EnergyUnitName(TEnergyUnit unit)
 {
-    return nameOf(UnitNames, unit);
+    return EnumName(UnitNames, unit);
 }
 
 QString ProteinSystemName(TProteinCalculationSystem system)
 {
-    return nameOf(ProteinNames, system);
+    return EnumName(ProteinNames, system);
 }
 
 TEnergyBasis EnergyBasisFromName(const QString &name)
 {
-    return valueOfName<TEnergyBasis>(BasisNames, name);
+    return EnumOfNameIgnoringAsciiCase(BasisNames, name, TEnergyBasis::DE);
 }
 
 TEnergyUnit EnergyUnitFromName(const QString &name)
 {
-    return valueOfName<TEnergyUnit>(UnitNames, name);
+    return EnumOfNameIgnoringAsciiCase(UnitNames, name, TEnergyUnit::MCal);
 }
 
 TProteinCalculationSystem ProteinSystemFromName(const QString &name)
 {
-    return valueOfName<TProteinCalculationSystem>(ProteinNames, name);
+    return EnumOfNameIgnoringAsciiCase(ProteinNames, name, TProteinCalculationSystem::CP);
 }
 
 T3EnergyObject::T3EnergyObject(TEnergyBasis basis, TEnergyUnit unit, double factor, double value)

@@ -57,14 +57,10 @@ QString nordicFeedUnitName(int interfaceCountry)
 
 QString energyUnitName(const T3UserRequirementSetup &setup)
 {
-    switch (setup.EnergyOutput().EUnit) {
-    case TEnergyUnit::MCal:
-        return QStringLiteral("MCal");
-    case TEnergyUnit::MJ:
-        return QStringLiteral("MJ");
-    case TEnergyUnit::fe:
-        break;
-    }
+    const TEnergyUnit unit = setup.EnergyOutput().EUnit;
+    if (unit != TEnergyUnit::fe)
+        return EnergyUnitName(unit);
+    // The feed unit is named after the requirement system.
     switch (setup.RequirementType()) {
     case T3RequirementType::rtnrc2007:
         return QStringLiteral("FU");

@@ -5,7 +5,6 @@
 namespace {
 constexpr int FactorPrecision = 3;
 constexpr int FactorDecimals = 1;
-constexpr int LastAnimalCategory = static_cast<int>(TAnimalCategory::acBreedingMale);
 } // namespace
 
 TNutrientEquation::TNutrientEquation(TAnimalCategory category, const QString &equation)
@@ -21,10 +20,7 @@ void TNutrientEquation::ToXMLNode(pugi::xml_node node) const
 
 void TNutrientEquation::FromXMLNode(const pugi::xml_node &node, int DataVersion)
 {
-    const int category = XmlChildInteger(node, "AnimalCategory");
-    if (category < 0 || category > LastAnimalCategory)
-        throw EVandrelException(QStringLiteral("AnimalCategory: %1 is no animal category").arg(category).toStdString());
-    FAnimalCategory = static_cast<TAnimalCategory>(category);
+    FAnimalCategory = XmlChildEnum(node, "AnimalCategory", TAnimalCategory::acBreedingMale);
     FEquation = XmlChildText(node, "Equation");
 }
 

@@ -17,5 +17,3 @@ QString RequirementTypeName(T3RequirementType type);
 // The system whose name equals the text ignoring case; NRC2007 for any other text, the empty
 // text included.
 T3RequirementType RequirementTypeFromName(const QString &name);
-// True when the text names a system (ignoring case).
-bool IsRequirementTypeName(const QString &name);

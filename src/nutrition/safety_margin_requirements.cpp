@@ -2,11 +2,12 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
+#include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
 
 #include <QDir>
 #include <array>
-#include <cmath>
+#include <optional>
 
 // The text file of the NRC2007 safety margins: blocks of fifteen lines per nutrient.
 
@@ -32,13 +33,10 @@ struct SafetyMarginLineError
 
 double factorOf(const QStringList &lines, int index)
 {
-    QString text = lines[index].trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double factor = text.toDouble(&ok);
-    if (!ok || !std::isfinite(factor))
+    const std::optional<double> factor = TextToFloatChecked(lines[index].trimmed());
+    if (!factor)
         throw SafetyMarginLineError{index + 1, QStringLiteral("'%1' is no factor").arg(lines[index])};
-    return factor;
+    return *factor;
 }
 
 TAnimalCategory categoryOf(const QStringList &lines, int index)
@@ -68,14 +66,10 @@ SafetyMarginNutrient nutrientAt(const QStringList &lines, int first)
     return nutrient;
 }
 
-// The lines of the text without line-end characters and without the blank lines at its end.
+// The lines of the text without the blank lines at its end.
 QStringList linesOf(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    QStringList lines = SplitTextLines(text);
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     return lines;

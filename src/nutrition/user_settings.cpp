@@ -6,23 +6,12 @@
 #include <array>
 
 namespace {
-constexpr int LastVisibility = static_cast<int>(TNutrientVisibility::nvVisible);
-
-TNutrientVisibility visibilityIn(const pugi::xml_node &node, const char *name)
-{
-    const int state = XmlChildInteger(node, name);
-    if (state < 0 || state > LastVisibility)
-        throw EVandrelException(QStringLiteral("%1: %2 is no visibility").arg(QString::fromLatin1(name)).arg(state).toStdString());
-    return static_cast<TNutrientVisibility>(state);
-}
-
 // The word of a state in the settings report.
 QString visibilityWord(TNutrientVisibility state)
 {
     static const std::array<const char *, 3> words = {"UnAvailable", "NonVisible", "Visible"};
     return QString::fromLatin1(words[static_cast<std::size_t>(state)]);
 }
-
 } // namespace
 
 TNutrientVisibility TUserNutrientInfo::Visibility(TOutputUsageType usage) const
@@ -40,8 +29,8 @@ void TUserNutrientInfo::ToXMLNode(pugi::xml_node node) const
 void TUserNutrientInfo::FromXMLNode(const pugi::xml_node &node, int DataVersion)
 {
     FNutrientName = XmlChildText(node, "Nutrient");
-    FShowInRationReports = visibilityIn(node, "ShowInReports");
-    FShowInRationGraphs = visibilityIn(node, "ShowInGraphs");
+    FShowInRationReports = XmlChildEnum(node, "ShowInReports", TNutrientVisibility::nvVisible);
+    FShowInRationGraphs = XmlChildEnum(node, "ShowInGraphs", TNutrientVisibility::nvVisible);
 }
 
 TUserNutrientInfo *TUserNutrientInfos::Add(const QString &name)

@@ -28,10 +28,7 @@ void THorseRequirement::ToXMLNode(pugi::xml_node node) const
 void THorseRequirement::FromXMLNode(const pugi::xml_node &node, int DataVersion)
 {
     FRequirementSystemName = XmlChildText(node, "RequirementSystemName");
-    const int origin = XmlChildInteger(node, "RequirementSystemOrigin");
-    if (origin != 0 && origin != 1)
-        throw EVandrelException(QStringLiteral("RequirementSystemOrigin: %1 is no origin").arg(origin).toStdString());
-    FRequirementSystemOrigin = static_cast<TRequirementSystemOrigin>(origin);
+    FRequirementSystemOrigin = XmlChildEnum(node, "RequirementSystemOrigin", TRequirementSystemOrigin::roUserDefined);
     FNutrientRequirements.FromXMLNode(node, DataVersion);
 }
 
