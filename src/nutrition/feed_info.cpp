@@ -10,11 +10,20 @@
 #include <optional>
 
 namespace {
-const QString CR = QStringLiteral("\r");
+// Every line of the stream form ends in a blank and CR.
+const QString StreamLineEnd = QStringLiteral(" \r");
 
 QString KiloPriceText(double value)
 {
     return FloatToFixedText(value, 10, 5);
+}
+
+// The FeedID, Kilo and Price elements of a stored line, at indent.
+QStringList FeedIDKiloPriceLines(int indent, int feedID, double kilo, double price)
+{
+    return {XMLIndent(indent) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID)),
+            XMLIndent(indent) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(kilo)),
+            XMLIndent(indent) + XMLElement(QStringLiteral("Price"), KiloPriceText(price))};
 }
 
 // A whole decimal number, blanks around it allowed; none for anything else.
@@ -99,9 +108,7 @@ int TFeedInfo::CheckSumNow() const
 void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedID) const
 {
     lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo"));
-    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID));
-    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(FKilo));
-    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Price"), KiloPriceText(FPrice));
+    lines << FeedIDKiloPriceLines(indent + 2, feedID, FKilo, FPrice);
     XMLStringListElement(lines, Meals, QStringLiteral("Meals"), indent + 2, QStringLiteral("Item"));
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo"));
 }
@@ -122,9 +129,7 @@ QString TFeedInfo::FeedInfoAsXMLString(int feedID) const
 {
     QStringList lines;
     lines << XMLStartTag(QStringLiteral("FeedInfo"));
-    lines << XMLIndent(2) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID));
-    lines << XMLIndent(2) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(FKilo));
-    lines << XMLIndent(2) + XMLElement(QStringLiteral("Price"), KiloPriceText(FPrice));
+    lines << FeedIDKiloPriceLines(2, feedID, FKilo, FPrice);
     lines << XMLEndTag(QStringLiteral("FeedInfo"));
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
@@ -140,11 +145,10 @@ void TFeedInfo::FeedInfoAsTVandrelXMLObjectXML(QStringList &lines, int indent, i
 
 void TFeedInfo::SaveToStream(QString &writer, int indent, int feedID) const
 {
-    const QString end = QStringLiteral(" ") + CR;
-    writer += end;
-    writer += XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo")) + end;
-    writer += XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID)) + end;
-    writer += XMLIndent(indent + 2) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(FKilo)) + end;
-    writer += XMLIndent(indent + 2) + XMLElement(QStringLiteral("Price"), KiloPriceText(FPrice)) + end;
-    writer += XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo")) + end;
+    QStringList lines;
+    lines << QString() << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo"));
+    lines << FeedIDKiloPriceLines(indent + 2, feedID, FKilo, FPrice);
+    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo"));
+    for (const QString &line : lines)
+        writer += line + StreamLineEnd;
 }

@@ -101,6 +101,19 @@ QString CouldNotLoadText(const QString &fileName)
 {
     return QStringLiteral("Could not load xml-file") + CRLF + fileName;
 }
+
+QString ExportLoadErrorText()
+{
+    return TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Loading FeedListExportList FeedList");
+}
+
+// Reads the element's FeedCollection into feeds; the first ten problems of its feeds are told.
+void LoadExportedFeeds(const pugi::xml_node &node, TFeedCollection &feeds)
+{
+    const QStringList problems = feeds.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
+    if (!problems.isEmpty())
+        ShowClassicMessage(ExportLoadErrorText() + CRLF + problems.mid(0, 10).join(CRLF));
+}
 } // namespace
 
 void TFeedList::AsExportXML(QStringList &lines, int indent) const
@@ -164,8 +177,7 @@ bool TFeedList::ImportFromXMLExportFile(const QString &fileName)
 
 bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
 {
-    NutritionContext &nutrition = Nutrition();
-    TFeedSystem &feedSystem = nutrition.FeedSystem;
+    TFeedSystem &feedSystem = Nutrition().FeedSystem;
     const pugi::xml_node listNode = node.child("FeedList");
     if (!listNode || !feedSystem.GUserFeedCollection)
         return false;
@@ -180,7 +192,7 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
 
     TFeedCollection received;
     received.SetFeedsExpressedPerKgDM(true);
-    (void)received.LoadFromXMLNode(node.child("FeedCollection"), nutrition.GBrands);
+    LoadExportedFeeds(node, received);
 
     TFeedCollection &userFeeds = *feedSystem.GUserFeedCollection;
     TFeedIDMapping mapping(received, userFeeds, MergedFeedCollection(), sent.Count());
@@ -214,15 +226,12 @@ bool TFeedList::ImportFromXMLExportFile(const QString &fileName, TFeedCollection
 bool TFeedList::LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node, TFeedCollection &feedCollection)
 {
     const pugi::xml_node listNode = node.child("FeedList");
-    const QString error = TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Loading FeedListExportList FeedList");
     if (!listNode) {
-        ShowClassicMessage(error);
+        ShowClassicMessage(ExportLoadErrorText());
         return false;
     }
     LoadFromXMLNode(listNode);
-    const QStringList problems = feedCollection.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
-    if (!problems.isEmpty())
-        ShowClassicMessage(error + CRLF + problems.mid(0, 10).join(CRLF));
+    LoadExportedFeeds(node, feedCollection);
     return true;
 }
 

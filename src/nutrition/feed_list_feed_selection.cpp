@@ -6,6 +6,8 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 
+#include <algorithm>
+
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 const QString GenericMark = QStringLiteral("GENERIC");
@@ -27,6 +29,51 @@ TFeedClass ClassOfNumber(int feedClassID)
         return TFeedClass{};
     }
 }
+
+// Calls visit(line, feed) for every line whose feed the merged collection holds, in line order.
+template <typename Lines, typename Visit>
+void ForEachLineWithFeed(Lines &lines, Visit visit)
+{
+    for (auto &[ID, line] : lines) {
+        if (const TFeed *feed = TFeedList::GetFeed(ID))
+            visit(line, *feed);
+    }
+}
+
+// Selects every line whose feed passes the test; the other flags stay.
+template <typename Test>
+void AddSelection(std::map<int, TFeedInfo> &lines, Test test)
+{
+    ForEachLineWithFeed(lines, [&test](TFeedInfo &line, const TFeed &feed) {
+        if (test(feed))
+            line.SetSelected(true);
+    });
+}
+
+// Every line with a feed becomes selected exactly when its feed passes the test.
+template <typename Test>
+void SetSelection(std::map<int, TFeedInfo> &lines, Test test)
+{
+    ForEachLineWithFeed(lines, [&test](TFeedInfo &line, const TFeed &feed) { line.SetSelected(test(feed)); });
+}
+
+// The number of lines with a feed for which test(line, feed) holds.
+template <typename Test>
+int CountLines(const std::map<int, TFeedInfo> &lines, Test test)
+{
+    int count = 0;
+    ForEachLineWithFeed(lines, [&](const TFeedInfo &line, const TFeed &feed) { count += test(line, feed) ? 1 : 0; });
+    return count;
+}
+
+// The texts, each followed by CR LF.
+QString TextOfLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + CRLF;
+    return text;
+}
 } // namespace
 
 bool TFeedList::IsGenericFeed(const TFeed &feed)
@@ -36,96 +83,63 @@ bool TFeedList::IsGenericFeed(const TFeed &feed)
 
 void TFeedList::SelectFeed(const QString &feedName)
 {
-    for (auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feed->FeedName == feedName)
-            line.SetSelected(true);
-    }
+    AddSelection(FeedListFeedDict, [&feedName](const TFeed &feed) { return feed.FeedName == feedName; });
 }
 
 void TFeedList::SelectAllFeedClassIdenticalFeeds(int feedClassID)
 {
     const TFeedClass feedClass = ClassOfNumber(feedClassID);
-    for (auto &[ID, line] : FeedListFeedDict) {
-        if (const TFeed *feed = GetFeed(ID))
-            line.SetSelected(feedClass.contains(feed->FeedType));
-    }
+    SetSelection(FeedListFeedDict, [feedClass](const TFeed &feed) { return feedClass.contains(feed.FeedType); });
 }
 
 void TFeedList::AddSelectionOfFeedClassIdenticalFeeds(int feedClassID)
 {
     const TFeedClass feedClass = ClassOfNumber(feedClassID);
-    for (auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feedClass.contains(feed->FeedType))
-            line.SetSelected(true);
-    }
+    AddSelection(FeedListFeedDict, [feedClass](const TFeed &feed) { return feedClass.contains(feed.FeedType); });
 }
 
 void TFeedList::SelectAllFeedTypeIdenticalFeeds(TFeedType feedType)
 {
-    for (auto &[ID, line] : FeedListFeedDict) {
-        if (const TFeed *feed = GetFeed(ID))
-            line.SetSelected(feed->FeedType == feedType);
-    }
+    SetSelection(FeedListFeedDict, [feedType](const TFeed &feed) { return feed.FeedType == feedType; });
 }
 
 void TFeedList::SelectAllFeedTypeIdenticalGenericFeeds(TFeedType feedType)
 {
     ClearFeedSelections();
-    for (auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feed->FeedType == feedType && IsGenericFeed(*feed))
-            line.SetSelected(true);
-    }
+    AddSelection(FeedListFeedDict,
+                 [feedType](const TFeed &feed) { return feed.FeedType == feedType && IsGenericFeed(feed); });
 }
 
 void TFeedList::SelectBrandedFeeds(const QString &brandName)
 {
-    for (auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feed->BrandName == brandName)
-            line.SetSelected(true);
-    }
+    AddSelection(FeedListFeedDict, [&brandName](const TFeed &feed) { return feed.BrandName == brandName; });
 }
 
 void TFeedList::SelectBrandedFeeds(int brandID)
 {
-    for (auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feed->BrandID == brandID)
-            line.SetSelected(true);
-    }
+    AddSelection(FeedListFeedDict, [brandID](const TFeed &feed) { return feed.BrandID == brandID; });
 }
 
 int TFeedList::SelectedCount(TFeedType feedType) const
 {
-    int count = 0;
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (line.Selected() && feed && feed->FeedType == feedType)
-            ++count;
-    }
-    return count;
+    return CountLines(FeedListFeedDict, [feedType](const TFeedInfo &line, const TFeed &feed) {
+        return line.Selected() && feed.FeedType == feedType;
+    });
 }
 
 void TFeedList::GetNamesOfSelectedFeedsAsStringList(QStringList &texts) const
 {
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (line.Selected() && feed)
-            texts << feed->FeedName;
-    }
+    ForEachLineWithFeed(FeedListFeedDict, [&texts](const TFeedInfo &line, const TFeed &feed) {
+        if (line.Selected())
+            texts << feed.FeedName;
+    });
 }
 
 QString TFeedList::GetNamesOfSelectedFeedsAsText() const
 {
     QStringList names;
     GetNamesOfSelectedFeedsAsStringList(names);
-    QString text;
-    for (const QString &name : names)
-        text += name + CRLF;
-    return text;
+    return TextOfLines(names);
 }
 
 void TFeedList::GetFeedIDsAsStringList(QStringList &texts) const
@@ -146,10 +160,7 @@ void TFeedList::GetUserFeedIDsAsStringList(QStringList &texts) const
 
 void TFeedList::GetFeedNamesAsStringList(QStringList &texts) const
 {
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        if (const TFeed *feed = GetFeed(ID))
-            texts << feed->FeedName;
-    }
+    ForEachLineWithFeed(FeedListFeedDict, [&texts](const TFeedInfo &, const TFeed &feed) { texts << feed.FeedName; });
 }
 
 QString TFeedList::GetFeedNamesAsString() const
@@ -158,39 +169,29 @@ QString TFeedList::GetFeedNamesAsString() const
         return QStringLiteral("0 ") + TranslateTextLowerFirst(QStringLiteral("FeedsTxt")) + CRLF;
     QStringList names;
     GetFeedNamesAsStringList(names);
-    QString text;
-    for (const QString &name : names)
-        text += name + CRLF;
-    return text;
+    return TextOfLines(names);
 }
 
 void TFeedList::GetFeedNamesForAFeedTypeAsStringList(QStringList &texts, TFeedType feedType) const
 {
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feed->FeedType == feedType)
-            texts << feed->FeedName;
-    }
+    ForEachLineWithFeed(FeedListFeedDict, [&texts, feedType](const TFeedInfo &, const TFeed &feed) {
+        if (feed.FeedType == feedType)
+            texts << feed.FeedName;
+    });
 }
 
 void TFeedList::GetFeedNamesKilosAsStringList(QStringList &texts) const
 {
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        if (const TFeed *feed = GetFeed(ID))
-            texts << feed->FeedName + QStringLiteral("  Amount(kg) = ") + FormatFloatPadded(line.Kilo(), 6, 2) +
-                         QStringLiteral(" Price = ") + FormatFloatPadded(line.Price(), 5, 2);
-    }
+    ForEachLineWithFeed(FeedListFeedDict, [&texts](const TFeedInfo &line, const TFeed &feed) {
+        texts << feed.FeedName + QStringLiteral("  Amount(kg) = ") + FormatFloatPadded(line.Kilo(), 6, 2) +
+                     QStringLiteral(" Price = ") + FormatFloatPadded(line.Price(), 5, 2);
+    });
 }
 
 int TFeedList::GetFeedCount(TFeedClass feedClass) const
 {
-    int count = 0;
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feedClass.contains(feed->FeedType))
-            ++count;
-    }
-    return count;
+    return CountLines(FeedListFeedDict,
+                      [feedClass](const TFeedInfo &, const TFeed &feed) { return feedClass.contains(feed.FeedType); });
 }
 
 int TFeedList::GetFeedCount(TFeedType feedType) const
@@ -200,19 +201,14 @@ int TFeedList::GetFeedCount(TFeedType feedType) const
 
 int TFeedList::PricedFeedCount(int brandID) const
 {
-    int count = 0;
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        if (line.Price() == 0.0)
-            continue;
-        if (brandID == -1) {
-            ++count;
-            continue;
-        }
-        const TFeed *feed = GetFeed(ID);
-        if (feed && feed->BrandID == brandID)
-            ++count;
+    if (brandID == -1) {
+        // Every priced line counts, whether its feed exists or not.
+        return int(std::count_if(FeedListFeedDict.begin(), FeedListFeedDict.end(),
+                                 [](const auto &entry) { return entry.second.Price() != 0.0; }));
     }
-    return count;
+    return CountLines(FeedListFeedDict, [brandID](const TFeedInfo &line, const TFeed &feed) {
+        return line.Price() != 0.0 && feed.BrandID == brandID;
+    });
 }
 
 void TFeedList::TestReport(QStringList &reportList) const
@@ -226,8 +222,5 @@ QString TFeedList::TestReportText() const
 {
     QStringList lines;
     TestReport(lines);
-    QString text;
-    for (const QString &line : lines.mid(0, 21))
-        text += line + CRLF;
-    return text;
+    return TextOfLines(lines.mid(0, 21));
 }

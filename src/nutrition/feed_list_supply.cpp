@@ -76,44 +76,53 @@ double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amo
     return sum;
 }
 
+// The tests of SumOverFeeds.
 constexpr auto EveryLine = [](const TFeedInfo &, const TFeed &) { return true; };
+constexpr auto SelectedLines = [](const TFeedInfo &line, const TFeed &) { return line.Selected(); };
+auto LinesOfClass(TFeedClass feedClass)
+{
+    return [feedClass](const TFeedInfo &, const TFeed &feed) { return feedClass.contains(feed.FeedType); };
+}
+
+// The amounts of SumOverFeeds: the line's kilograms of feed and of dry matter, the nutrient in the
+// line's kilograms and in one meal of the line.
+constexpr auto KilosOfFeed = [](const TFeedInfo &line, const TFeed &) { return line.Kilo(); };
+constexpr auto KilosOfDryMatter = [](const TFeedInfo &line, const TFeed &feed) { return feed.DryMatter / 100 * line.Kilo(); };
+auto DailyAmountOf(const QString &nutrient)
+{
+    return [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); };
+}
+auto MealAmountOf(const QString &nutrient, int mealNo)
+{
+    return [&nutrient, mealNo](const TFeedInfo &line, const TFeed &feed) {
+        return line.MealAllocation(mealNo) * feed.GetNutrientValue(nutrient);
+    };
+}
 } // namespace
 
 double TFeedList::TotalAmountOfNutrientGiven(const QString &nutrient) const
 {
-    return SumOverFeeds(FeedListFeedDict, EveryLine, [&nutrient](const TFeedInfo &line, const TFeed &feed) {
-        return feed.GetNutrientValue(nutrient) * line.Kilo();
-    });
+    return SumOverFeeds(FeedListFeedDict, EveryLine, DailyAmountOf(nutrient));
 }
 
 double TFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, TFeedClass feedClass) const
 {
-    return SumOverFeeds(
-        FeedListFeedDict, [feedClass](const TFeedInfo &, const TFeed &feed) { return feedClass.contains(feed.FeedType); },
-        [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); });
+    return SumOverFeeds(FeedListFeedDict, LinesOfClass(feedClass), DailyAmountOf(nutrient));
 }
 
 double TFeedList::MealAmountOfNutrientGiven(const QString &nutrient, int mealNo) const
 {
-    return SumOverFeeds(FeedListFeedDict, EveryLine, [&nutrient, mealNo](const TFeedInfo &line, const TFeed &feed) {
-        return line.MealAllocation(mealNo) * feed.GetNutrientValue(nutrient);
-    });
+    return SumOverFeeds(FeedListFeedDict, EveryLine, MealAmountOf(nutrient, mealNo));
 }
 
 double TFeedList::MealAmountOfBucketFeedNutrientGiven(const QString &nutrient, int mealNo) const
 {
-    return SumOverFeeds(
-        FeedListFeedDict, [](const TFeedInfo &, const TFeed &feed) { return BucketFeeds.contains(feed.FeedType); },
-        [&nutrient, mealNo](const TFeedInfo &line, const TFeed &feed) {
-            return line.MealAllocation(mealNo) * feed.GetNutrientValue(nutrient);
-        });
+    return SumOverFeeds(FeedListFeedDict, LinesOfClass(BucketFeeds), MealAmountOf(nutrient, mealNo));
 }
 
 double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const
 {
-    return SumOverFeeds(
-        FeedListFeedDict, [](const TFeedInfo &line, const TFeed &) { return line.Selected(); },
-        [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); });
+    return SumOverFeeds(FeedListFeedDict, SelectedLines, DailyAmountOf(nutrient));
 }
 
 double TFeedList::GetTrueIron() const
@@ -160,15 +169,12 @@ double TFeedList::TotalKiloFeed() const
 
 double TFeedList::TotalKiloDM() const
 {
-    return SumOverFeeds(FeedListFeedDict, EveryLine,
-                        [](const TFeedInfo &line, const TFeed &feed) { return feed.DryMatter / 100 * line.Kilo(); });
+    return SumOverFeeds(FeedListFeedDict, EveryLine, KilosOfDryMatter);
 }
 
 double TFeedList::TotalKiloDMFromFeedClass(TFeedClass feedClass) const
 {
-    return SumOverFeeds(
-        FeedListFeedDict, [feedClass](const TFeedInfo &, const TFeed &feed) { return feedClass.contains(feed.FeedType); },
-        [](const TFeedInfo &line, const TFeed &feed) { return feed.DryMatter / 100 * line.Kilo(); });
+    return SumOverFeeds(FeedListFeedDict, LinesOfClass(feedClass), KilosOfDryMatter);
 }
 
 double TFeedList::FeedMixDryMater() const
@@ -210,13 +216,10 @@ std::unique_ptr<TFeed> TFeedList::GetInitializedNewEditFeed()
 
 std::unique_ptr<TFeed> TFeedList::CombineFeedListFeedsToOneFeed() const
 {
-    const auto selected = [](const TFeedInfo &line, const TFeed &) { return line.Selected(); };
-    const double dryMatter = SumOverFeeds(FeedListFeedDict, selected, [](const TFeedInfo &line, const TFeed &feed) {
-        return feed.DryMatter / 100 * line.Kilo();
-    });
+    const double dryMatter = SumOverFeeds(FeedListFeedDict, SelectedLines, KilosOfDryMatter);
     if (dryMatter <= 0.0)
         return nullptr;
-    const double kilos = SumOverFeeds(FeedListFeedDict, selected, [](const TFeedInfo &line, const TFeed &) { return line.Kilo(); });
+    const double kilos = SumOverFeeds(FeedListFeedDict, SelectedLines, KilosOfFeed);
 
     std::unique_ptr<TFeed> mix = GetInitializedNewEditFeed();
     QStringList nutrients;

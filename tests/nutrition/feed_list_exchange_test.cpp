@@ -174,6 +174,24 @@ TEST(FeedListExchange, AListWhoseFeedsAreAllMissing)
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(FeedListExchange, TheImportTellsTheProblemsOfTheSentFeeds)
+{
+    FeedListInstallation receiver;
+    InstallFeeds({}, {ReceiverSalt});
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText("<FeedListExport><FeedList><Name>U0dGNQ==</Name><FeedInfoList><FeedInfo>"
+                                  "<FeedID>-8</FeedID><Kilo>2</Kilo><Price>1</Price></FeedInfo></FeedInfoList>"
+                                  "</FeedList><FeedCollection><Feed><FeedName>Oats</FeedName><DryMatter>dry</DryMatter>"
+                                  "<VarnokID>-8</VarnokID></Feed></FeedCollection></FeedListExport>"));
+    TFeedList list;
+    ASSERT_TRUE(list.LoadFromXMLExportNode(document.documentElement()));
+    EXPECT_EQ(list.FeedListName, QStringLiteral("SGF5"));
+    EXPECT_EQ(list.Count(), 1) << "the feed is read with its damaged field defaulted";
+    ASSERT_FALSE(receiver.test.prompter.messages().empty());
+    EXPECT_TRUE(receiver.test.prompter.messages().front().startsWith(
+        QStringLiteral("ErrorTxt Loading FeedListExportList FeedList\r\n")));
+}
+
 TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
 {
     FeedListInstallation receiver;

@@ -2,6 +2,7 @@
 
 #include "foundation/preferences.h"
 #include "nutrition/brands.h"
+#include "support/scoped_locale.h"
 
 #include <QFile>
 #include <climits>
@@ -174,6 +175,31 @@ TEST_F(FeedListWithFeeds, NamesIDsAndCounts)
     EXPECT_EQ(list.PricedFeedCount(20), 2);
     list.SetPrice(10, 0.0);
     EXPECT_EQ(list.PricedFeedCount(20), 1);
+}
+
+TEST_F(FeedListWithFeeds, TestListingKeepsTheFirstTwentyOneLines)
+{
+    ScopedLocale locale(QLocale::c());
+    TFeedList list = listOf({{3, TFeedInfo(1.5, 2.0)}, {99, TFeedInfo(1.0, 1.0)}});
+    QStringList report{QStringLiteral("x")};
+    list.TestReport(report);
+    EXPECT_EQ(report, (QStringList{QStringLiteral("x"), QString(), QStringLiteral("FeedList count = 2"),
+                                   QStringLiteral("Timothy hay  Amount(kg) =   2.00 Price =  1.50"), QString()}));
+    EXPECT_EQ(list.TestReportText(),
+              QStringLiteral("\r\nFeedList count = 2\r\nTimothy hay  Amount(kg) =   2.00 Price =  1.50\r\n\r\n"));
+
+    std::vector<FeedSpec> many;
+    for (int ID = 1; ID <= 25; ++ID)
+        many.push_back({ID, "Hay", TFeedType::hay, 44, 85.0, {}});
+    installFeeds(many, {});
+    TFeedList whole;
+    for (int ID = 1; ID <= 25; ++ID)
+        whole.Add(ID, TFeedInfo());
+    QStringList wholeReport;
+    whole.TestReport(wholeReport);
+    EXPECT_EQ(wholeReport.size(), 28);
+    EXPECT_EQ(whole.TestReportText(), wholeReport.mid(0, 21).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+        << "only the first 21 lines";
 }
 
 TEST_F(FeedListWithFeeds, TypeOrderKeepsFeedsOfTheSameNameApart)
