@@ -8,6 +8,13 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// "dd/mm/yyyy" of a valid date.
+QString dayText(const QDate &day)
+{
+    return twoDigits(day.day()) + QLatin1Char('/') + twoDigits(day.month()) + QLatin1Char('/')
+        + QString::number(day.year());
+}
+
 // A whole number as the platform reads one: leading blanks, an optional sign, at least one digit
 // and nothing after them.
 int readWholeNumber(const QString &text, qsizetype position, qsizetype length)
@@ -54,10 +61,7 @@ EConvertError notADate(const QString &text)
 QString DateToDDMMYYYY(TDateTime date)
 {
     const QDate day = DateTimeToQDate(DateOf(date));
-    if (!day.isValid())
-        return QStringLiteral("00/00/0000");
-    return twoDigits(day.day()) + QLatin1Char('/') + twoDigits(day.month()) + QLatin1Char('/')
-        + QString::number(day.year());
+    return day.isValid() ? dayText(day) : QStringLiteral("00/00/0000");
 }
 
 QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
@@ -65,7 +69,7 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
     const QDateTime moment = DateTimeToQDateTime(dateTime);
     if (!moment.isValid())
         return QStringLiteral("00/00/0000/00/00");
-    return DateToDDMMYYYY(QDateToDateTime(moment.date())) + QLatin1Char('/') + twoDigits(moment.time().hour())
+    return dayText(moment.date()) + QLatin1Char('/') + twoDigits(moment.time().hour())
         + QLatin1Char('/') + twoDigits(moment.time().minute());
 }
 

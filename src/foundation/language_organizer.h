@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/countries.h"
 #include "foundation/language_translation.h"
 #include "foundation/operation_result.h"
 
@@ -10,7 +11,7 @@
 #include <pugixml.hpp>
 
 // The country whose texts every lookup falls back to.
-constexpr int TranslationFallbackCountry = 44;
+constexpr int TranslationFallbackCountry = FallbackCountry;
 
 // The user-interface texts of every country (countries by telephone code) and the active country.
 // One organizer lives in the application context; TranslateText reads it.

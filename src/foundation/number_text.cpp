@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 constexpr int MaxPrecision = 15;
@@ -172,8 +173,8 @@ bool shortDecimalValue(QByteArrayView text, double &value)
     return true;
 }
 
-// The number the plain ASCII text holds; none when it holds none or one out of range.
-std::optional<double> plainNumberValue(const std::string &plain)
+// The number the whole plain ASCII text holds; none when it holds none or one out of range.
+std::optional<double> plainNumberValue(std::string_view plain)
 {
     double value = 0.0;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
@@ -181,36 +182,43 @@ std::optional<double> plainNumberValue(const std::string &plain)
         return std::nullopt;
     return value;
 }
+
+// The number a text holds as TextToFloat reads it, the text given as for plainNumberText.
+template <typename CodeAt>
+std::optional<double> numberOfText(qsizetype size, CodeAt codeAt)
+{
+    std::string plain;
+    if (!plainNumberText(size, codeAt, plain))
+        return std::nullopt;
+    return plainNumberValue(plain);
+}
+
+// The fixed-point text of the value, or wideForm of its rounded digits when the integer part has
+// more digits than the precision.
+QString fixedOrWideText(double value, int precision, int digits, QString (*wideForm)(const DecimalDigits &))
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const int shownDigits = clampedDigits(digits);
+    const RoundedValue rounded = roundedForFixedForm(value, clampedPrecision(precision), shownDigits);
+    return rounded.fitsFixedForm ? fixedText(rounded.number, shownDigits) : wideForm(rounded.number);
+}
 } // namespace
 
 QString FloatToFixedText(double value, int precision, int digits)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    const RoundedValue rounded = roundedForFixedForm(value, clampedPrecision(precision), clampedDigits(digits));
-    return rounded.fitsFixedForm ? fixedText(rounded.number, clampedDigits(digits)) : wholeNumberText(rounded.number);
+    return fixedOrWideText(value, precision, digits, wholeNumberText);
 }
 
 QString FormatFloatPadded(double value, int precision, int digits)
 {
-    QString text;
-    if (!std::isfinite(value)) {
-        text = nonFiniteText(value);
-    } else {
-        const RoundedValue rounded = roundedForFixedForm(value, clampedPrecision(precision), clampedDigits(digits));
-        text = rounded.fitsFixedForm ? fixedText(rounded.number, clampedDigits(digits)) : exponentText(rounded.number);
-    }
-    return text.rightJustified(precision, QLatin1Char(' '));
+    return fixedOrWideText(value, precision, digits, exponentText).rightJustified(precision, QLatin1Char(' '));
 }
 
 std::optional<double> TextToFloatChecked(const QString &text)
 {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
-    auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : text.at(i).unicode(); };
-    std::string plain;
-    if (!plainNumberText(text.size(), codeAt, plain))
-        return std::nullopt;
-    return plainNumberValue(plain);
+    return numberOfText(text.size(), [&](qsizetype i) { return i == comma ? u'.' : text.at(i).unicode(); });
 }
 
 double TextToFloat(const QString &text)
@@ -225,18 +233,13 @@ double Utf8TextToFloat(QByteArrayView text)
     // Other plain numbers read directly; the rest takes the full way.
     auto startsNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
     if (!text.isEmpty() && (startsNumber(text.front()) || (text.front() == '-' && text.size() > 1 && startsNumber(text.at(1))))) {
-        double value = 0.0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc() && result.ptr == text.data() + text.size())
-            return value;
+        if (const std::optional<double> value = plainNumberValue({text.data(), size_t(text.size())}))
+            return *value;
     }
     const qsizetype comma = text.indexOf(',');
     // Bytes of multi-byte characters are above 127 and never part of a number.
     auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : char16_t(static_cast<unsigned char>(text.at(i))); };
-    std::string plain;
-    if (!plainNumberText(text.size(), codeAt, plain))
-        return 0.0;
-    return plainNumberValue(plain).value_or(0.0);
+    return numberOfText(text.size(), codeAt).value_or(0.0);
 }
 
 int StrictIntegerOf(const QString &text)

@@ -1,5 +1,7 @@
 #include "foundation/text_file.h"
 
+#include "foundation/text_encoding.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -13,23 +15,28 @@ QString fileError(const QString &fileName, const QString &cause)
 }
 } // namespace
 
-std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error)
+std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = fileError(fileName, file.errorString());
-        return std::nullopt;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = fileError(fileName, file.errorString());
+    if (error)
+        *error = fileError(fileName, file.errorString());
+    return std::nullopt;
+}
+
+std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error)
+{
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    if (bytes.startsWith(Utf8ByteOrderMark))
-        bytes.remove(0, Utf8ByteOrderMark.size());
-    return QString::fromUtf8(bytes);
+    QByteArrayView text(*bytes);
+    if (text.startsWith(Utf8ByteOrderMark))
+        text = text.sliced(Utf8ByteOrderMark.size());
+    return QString::fromUtf8(text);
 }
 
 OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes)
@@ -53,7 +60,7 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
 
 OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text)
 {
-    return SaveBytesToFile(fileName, Utf8ByteOrderMark + text.toUtf8());
+    return SaveBytesToFile(fileName, EncodeUtf8WithBom(text));
 }
 
 OperationResult SaveTextLines(const QString &fileName, const QStringList &lines)

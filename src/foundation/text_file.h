@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <optional>
 
+// The whole file as it stands on the disk. A file that is missing or cannot be read gives no
+// bytes; error (when given) then says why.
+std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error = nullptr);
+
 // The whole file read as UTF-8; a leading UTF-8 byte-order mark is not part of the text.
 // A file that is missing or cannot be read gives no text; error (when given) then says why.
 std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error = nullptr);

@@ -5,26 +5,12 @@
 #include "foundation/text_encoding.h"
 #include "foundation/translate_text.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-bool ReadFile(const QString &file, QByteArray &bytes)
-{
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    bytes = source.readAll();
-    return source.error() == QFileDevice::NoError;
-}
-
-} // namespace
 
 bool CopyTextFile(const QString &source, const QString &target)
 {
-    QByteArray bytes;
-    return ReadFile(source, bytes) && SaveBytesToFile(target, bytes);
+    const std::optional<QByteArray> bytes = LoadFileBytes(source);
+    return bytes && SaveBytesToFile(target, *bytes);
 }
 
 bool ResaveTextFileAsUTF8(const QString &file)
@@ -33,8 +19,8 @@ bool ResaveTextFileAsUTF8(const QString &file)
         ShowClassicMessage(QStringLiteral("File not found: ") + file);
         return false;
     }
-    QByteArray bytes;
-    if (ReadFile(file, bytes) && SaveBytesToFile(file, EncodeUtf8WithBom(DecodeTextFileBytes(bytes))))
+    const std::optional<QByteArray> bytes = LoadFileBytes(file);
+    if (bytes && SaveBytesToFile(file, EncodeUtf8WithBom(DecodeTextFileBytes(*bytes))))
         return true;
     ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + file);
     return false;
@@ -42,11 +28,13 @@ bool ResaveTextFileAsUTF8(const QString &file)
 
 QString FileNameAndText(const QString &file)
 {
-    QByteArray bytes;
-    if (!QFileInfo(file).isFile() || !ReadFile(file, bytes))
+    if (!QFileInfo(file).isFile())
+        return {};
+    const std::optional<QByteArray> bytes = LoadFileBytes(file);
+    if (!bytes)
         return {};
     QString result = file + QLatin1Char('\r');
-    for (const QString &line : SplitTextLines(DecodeTextFileBytes(bytes)))
+    for (const QString &line : SplitTextLines(DecodeTextFileBytes(*bytes)))
         result += line + QStringLiteral("\r\n");
     return result;
 }

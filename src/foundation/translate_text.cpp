@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/language_organizer.h"
+#include "foundation/truth_and_letters.h"
 
 namespace {
 // The country whose texts TranslateTextCountryCase starts with a lower-case letter.
@@ -11,20 +12,6 @@ const TLanguageOrganizer *currentOrganizer()
 {
     const AppContext *context = AppContext::current();
     return context ? context->LanguageOrganizer.get() : nullptr;
-}
-
-QString upperFirst(QString text)
-{
-    if (!text.isEmpty() && text[0] >= u'a' && text[0] <= u'z')
-        text[0] = text[0].toUpper();
-    return text;
-}
-
-QString lowerFirst(QString text)
-{
-    if (!text.isEmpty() && text[0] >= u'A' && text[0] <= u'Z')
-        text[0] = text[0].toLower();
-    return text;
 }
 } // namespace
 
@@ -44,12 +31,12 @@ QString TranslateText(const QString &key)
 
 QString TranslateTextUpperFirst(const QString &key)
 {
-    return key.isEmpty() ? QString() : upperFirst(TranslateText(key));
+    return key.isEmpty() ? QString() : UpperCaseFirstLetter(TranslateText(key));
 }
 
 QString TranslateTextLowerFirst(const QString &key)
 {
-    return key.isEmpty() ? QString() : lowerFirst(TranslateText(key));
+    return key.isEmpty() ? QString() : LowerCaseFirstLetter(TranslateText(key));
 }
 
 QString TranslateTextCountryCase(const QString &key)
@@ -58,5 +45,6 @@ QString TranslateTextCountryCase(const QString &key)
         return {};
     const TLanguageOrganizer *organizer = currentOrganizer();
     const QString text = TranslateText(key);
-    return organizer && organizer->ActiveCountry() == LowerCaseCountry ? lowerFirst(text) : upperFirst(text);
+    return organizer && organizer->ActiveCountry() == LowerCaseCountry ? LowerCaseFirstLetter(text)
+                                                                       : UpperCaseFirstLetter(text);
 }

@@ -1,5 +1,6 @@
 #include "foundation/xml_text.h"
 
+#include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 
 namespace {
@@ -52,7 +53,7 @@ QString XMLDeclaration()
 
 QString XMLIndent(int n)
 {
-    return n > 0 ? QString(n, u' ') : QString();
+    return Blanks(n);
 }
 
 QString XMLStartTag(const QString &tag)

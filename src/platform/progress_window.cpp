@@ -76,7 +76,6 @@ void TfrmProgress::Init(const QString &caption)
     lblTaskProgress->clear();
     setWindowTitle(caption);
     btnClose->hide();
-    ProgressBar1->show();
     Oversett();
     show();
     letMessagesRun();
@@ -90,7 +89,7 @@ void TfrmProgress::SetMax(int maximum)
 
 void TfrmProgress::ReportProgress(int position)
 {
-    ProgressBar1->setValue(ProgressBar1->maximum());
+    // The bar ignores a value above its maximum, so such a position is set as the maximum.
     ProgressBar1->setValue(qMin(position, ProgressBar1->maximum()));
     letMessagesRun();
 }

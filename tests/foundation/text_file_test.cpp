@@ -31,6 +31,18 @@ TEST(TextFile, MissingFileIsAReportedFailure)
     EXPECT_TRUE(error.contains("missing.txt")) << error.toStdString();
 }
 
+TEST(TextFile, LoadFileBytesGivesTheBytesAsTheyStandOrSaysWhyNot)
+{
+    TempDataRoot root;
+    const QByteArray bytes("\xEF\xBB\xBFGr\xC3\xA4s\r\n\x00\xFF", 12);
+    const QString path = root.write("bytes.bin", bytes);
+    EXPECT_EQ(LoadFileBytes(path), bytes);
+
+    QString error;
+    EXPECT_FALSE(LoadFileBytes(root.filePath("missing.bin"), &error).has_value());
+    EXPECT_TRUE(error.contains("missing.bin")) << error.toStdString();
+}
+
 TEST(TextFile, SaveLinesEndsEveryLineWithCrLf)
 {
     TempDataRoot root;
