@@ -21,10 +21,6 @@ const QString EnergyName = QStringLiteral("Energy");
 const QString ProteinName = QStringLiteral("Protein");
 const QString LysineName = QStringLiteral("Lysine");
 
-// The maintenance energy of the NRC2007 maintenance level, in Mcal DE.
-const QString MaintenanceLevelEnergyFormula =
-    QStringLiteral("if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363");
-
 constexpr double Nrc2007LysineShareOfProtein = 0.043;
 
 // The standard energy is counted in Mcal of net energy, whatever the system's own energy unit.
@@ -143,9 +139,7 @@ std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &R
     case T3RequirementType::rtnrc2007: {
         const std::optional<double> equationValue =
             EvaluateRequirementFormula(Requirement.GetNutrientEquation(EnergyName, Data.AnimalCategory), EnergyName);
-        const double maintenance = EvaluateRequirementFormula(MaintenanceLevelEnergyFormula, EnergyName)
-                                       .value_or(horse.LastBW * 0.0333);
-        const std::optional<double> energy = Nrc2007Energy(horse, equationValue, maintenance);
+        const std::optional<double> energy = Nrc2007Energy(horse, equationValue);
         if (!energy)
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(*energy);

@@ -111,9 +111,18 @@ double DcpRequirement(const TDirectRequirementHorse &horse, double youngHorseEne
     }
 }
 
-std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::optional<double> equationValue,
-                                    double maintenanceLevelEnergy)
+double Nrc2007MaintenanceLevelEnergy(const TDirectRequirementHorse &horse)
 {
+    switch (MaintenanceLevelNrc2007(horse.BloodType, horse.Sex)) {
+    case TMaintLevel_NRC2007::mlMin: return horse.LastBW * 0.0303;
+    case TMaintLevel_NRC2007::mlAverage: return horse.LastBW * 0.0333;
+    default: return horse.LastBW * 0.0363;
+    }
+}
+
+std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::optional<double> equationValue)
+{
+    const double maintenanceLevelEnergy = Nrc2007MaintenanceLevelEnergy(horse);
     const double own = horse.UserDefMaintenanceEnergyFactor;
     const double work = maintenanceLevelEnergy * horse.UserDefWorkFactor;
     switch (horse.AnimalCategory) {
