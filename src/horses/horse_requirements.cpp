@@ -27,6 +27,12 @@ constexpr double Nrc2007LysineShareOfProtein = 0.043;
 const T3EnergyObject StandardEnergyObject(TEnergyBasis::NE, TEnergyUnit::MCal, 1, 0);
 const T3EnergyObject YoungHorseProteinEnergyObject(TEnergyBasis::ME, TEnergyUnit::MJ, 1, 0);
 
+// The energy of NORDIC, INRA and GfE2014: the standard energy.
+T3EnergyObject StandardEnergyRequirement(const TDirectRequirementHorse &horse)
+{
+    return StandardEnergyObject.WithValue(StandardEnergy(horse));
+}
+
 // A value that overflowed on its way through factors and unit conversions is no requirement.
 std::optional<double> FiniteOrNone(std::optional<double> value)
 {
@@ -150,7 +156,7 @@ std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &R
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(cbv->Energy);
     }
-    default: return StandardEnergyObject.WithValue(StandardEnergy(horse));
+    default: return StandardEnergyRequirement(horse);
     }
 }
 
@@ -176,15 +182,14 @@ std::optional<T3ProteinObject> THorse::T3ProteinRequirement(const T3Requirement 
     }
     if (BodyWeights.Count() == 0)
         return basis.WithValue(0);
+    const TDirectRequirementHorse horse = DirectRequirementHorse();
+    // A young horse's protein follows its standard energy, in MJ ME.
     double youngHorseEnergy = 0;
     if (!IsAdult()) {
-        const std::optional<T3EnergyObject> energy = T3EnergyRequirement(Requirement);
-        if (!energy)
-            return std::nullopt;
         T3EnergyObject megajoulesME = YoungHorseProteinEnergyObject;
-        youngHorseEnergy = ConvertEnergy(*energy, megajoulesME).EValue;
+        youngHorseEnergy = ConvertEnergy(StandardEnergyRequirement(horse), megajoulesME).EValue;
     }
-    return basis.WithValue(DcpRequirement(DirectRequirementHorse(), youngHorseEnergy));
+    return basis.WithValue(DcpRequirement(horse, youngHorseEnergy));
 }
 
 std::optional<double> THorse::GetT3ProteinRequirement(const T3Requirement &Requirement) const
