@@ -1,9 +1,11 @@
 #include "horses/formula_scanner.h"
 
+#include "foundation/number_text.h"
 #include "horses/formula_error_report.h"
 #include "horses/formula_variables.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -54,16 +56,6 @@ bool IsAsciiLetter(QChar c)
 bool IsAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Digits with at most one decimal point, read with "." as the separator whatever the locale.
-bool ConvertNumber(const QString &text, double &value)
-{
-    if (text.count(QLatin1Char('.')) > 1)
-        return false;
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
 }
 
 } // namespace
@@ -158,7 +150,12 @@ void FormulaScanner::ReadNumber()
         ++m_position;
     const QString text = m_input.mid(start - 1, m_position - start);
     Set(TFormulaSymbol::Number);
-    if (!ConvertNumber(text, m_number))
+    // Digits with at most one decimal point, read with "." as the separator whatever the locale; a
+    // number out of range has no value.
+    const std::optional<double> number = TextToFloatChecked(text);
+    if (number)
+        m_number = *number;
+    else
         Fail(QStringLiteral("Error in number format: ") + text);
 }
 
