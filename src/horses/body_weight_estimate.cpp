@@ -54,8 +54,10 @@ double EstimatedBodyWeight(TAnimalCategory category, TBloodType bloodType, int g
 int ChestGirthForWeight(double weight, TAnimalCategory category, TBloodType bloodType, double conditionFactor,
                         TDateTime birthDate)
 {
+    const bool adult = category != TAnimalCategory::acYoung;
+    const double months = AgeInEstimateMonths(category, birthDate);
     for (int girth = FirstGirth; girth < LastGirth; ++girth) {
-        if (EstimatedBodyWeight(category, bloodType, girth, conditionFactor, birthDate) > weight)
+        if (BodyWeightForAge(adult, bloodType, girth, months) * conditionFactor > weight)
             return girth - 1;
     }
     return LastGirth - 2;

@@ -1,9 +1,11 @@
 #include "horses/formula_scanner.h"
 
+#include "foundation/number_text.h"
 #include "horses/formula_error_report.h"
 #include "horses/formula_variables.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -46,6 +48,34 @@ constexpr Constant Constants[] = {
     {"min", 0},   {"average", 1},  {"elevated", 2}, {"e", 2.718281828459045},
 };
 
+// The names whose numbers the horse gives; yhtrained, its one Boolean, is read apart.
+struct Variable
+{
+    const char *name;
+    double (*value)(const FormulaVariables &horse, const QString &nutrient);
+};
+
+constexpr Variable Variables[] = {
+    {"bw", [](const FormulaVariables &horse, const QString &) { return horse.FormulaBw(); }},
+    {"mop", [](const FormulaVariables &horse, const QString &) { return horse.FormulaMop(); }},
+    {"mol", [](const FormulaVariables &horse, const QString &) { return horse.FormulaMol(); }},
+    // A young horse in its month 0 (born up to two months ahead) counts as month 1.
+    {"moage",
+     [](const FormulaVariables &horse, const QString &) {
+         const double months = horse.FormulaMoage();
+         return months == 0 ? 1 : months;
+     }},
+    {"ti", [](const FormulaVariables &horse, const QString &) { return double(horse.FormulaTi()); }},
+    {"adg", [](const FormulaVariables &horse, const QString &) { return horse.FormulaAdg(); }},
+    {"milk", [](const FormulaVariables &horse, const QString &) { return horse.FormulaMilk(); }},
+    {"sweat", [](const FormulaVariables &horse, const QString &) { return horse.FormulaSweat(); }},
+    {"fetus", [](const FormulaVariables &horse, const QString &nutrient) { return horse.FormulaFetus(nutrient); }},
+    {"maintlevel", [](const FormulaVariables &horse, const QString &) { return double(horse.FormulaMaintlevel()); }},
+    {"er", [](const FormulaVariables &horse, const QString &) { return horse.FormulaEr(); }},
+    {"cp", [](const FormulaVariables &horse, const QString &) { return horse.FormulaCp(); }},
+    {"dmintake", [](const FormulaVariables &horse, const QString &) { return horse.FormulaDmintake(); }},
+};
+
 bool IsAsciiLetter(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
@@ -54,16 +84,6 @@ bool IsAsciiLetter(QChar c)
 bool IsAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Digits with at most one decimal point, read with "." as the separator whatever the locale.
-bool ConvertNumber(const QString &text, double &value)
-{
-    if (text.count(QLatin1Char('.')) > 1)
-        return false;
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
 }
 
 } // namespace
@@ -158,7 +178,12 @@ void FormulaScanner::ReadNumber()
         ++m_position;
     const QString text = m_input.mid(start - 1, m_position - start);
     Set(TFormulaSymbol::Number);
-    if (!ConvertNumber(text, m_number))
+    // Digits with at most one decimal point, read with "." as the separator whatever the locale; a
+    // number out of range has no value.
+    const std::optional<double> number = TextToFloatChecked(text);
+    if (number)
+        m_number = *number;
+    else
         Fail(QStringLiteral("Error in number format: ") + text);
 }
 
@@ -168,12 +193,12 @@ void FormulaScanner::ReadName()
     while (m_position <= m_input.size() &&
            (IsAsciiLetter(m_input.at(m_position - 1)) || IsAsciiDigit(m_input.at(m_position - 1))))
         ++m_position;
-    const QString name = m_input.mid(start - 1, m_position - start);
+    const QStringView name = QStringView(m_input).mid(start - 1, m_position - start);
     if (!ReadKeyword(name) && !ReadConstant(name) && !ReadVariable(name))
-        Fail(QStringLiteral("Undefined keyword or name: ") + name);
+        Fail(QStringLiteral("Undefined keyword or name: ") + name.toString());
 }
 
-bool FormulaScanner::ReadKeyword(const QString &name)
+bool FormulaScanner::ReadKeyword(QStringView name)
 {
     for (const Keyword &keyword : Keywords) {
         if (name == QLatin1String(keyword.name)) {
@@ -184,7 +209,7 @@ bool FormulaScanner::ReadKeyword(const QString &name)
     return false;
 }
 
-bool FormulaScanner::ReadConstant(const QString &name)
+bool FormulaScanner::ReadConstant(QStringView name)
 {
     for (const Constant &constant : Constants) {
         if (name == QLatin1String(constant.name)) {
@@ -196,48 +221,21 @@ bool FormulaScanner::ReadConstant(const QString &name)
     return false;
 }
 
-bool FormulaScanner::ReadVariable(const QString &name)
+bool FormulaScanner::ReadVariable(QStringView name)
 {
     if (name == QLatin1String("yhtrained")) {
         Set(TFormulaSymbol::BooleanConstant,
             m_variables.FormulaYhtrained() ? TFormulaOperator::True : TFormulaOperator::False);
         return true;
     }
-    double value = 0;
-    if (name == QLatin1String("bw"))
-        value = m_variables.FormulaBw();
-    else if (name == QLatin1String("mop"))
-        value = m_variables.FormulaMop();
-    else if (name == QLatin1String("mol"))
-        value = m_variables.FormulaMol();
-    else if (name == QLatin1String("moage")) {
-        value = m_variables.FormulaMoage();
-        if (value == 0) // a young horse in its month 0 (born up to two months ahead) counts as month 1
-            value = 1;
+    for (const Variable &variable : Variables) {
+        if (name == QLatin1String(variable.name)) {
+            Set(TFormulaSymbol::Number);
+            m_number = variable.value(m_variables, m_nutrient);
+            if (!std::isfinite(m_number))
+                Fail(QStringLiteral("No value for name: ") + name.toString());
+            return true;
+        }
     }
-    else if (name == QLatin1String("ti"))
-        value = m_variables.FormulaTi();
-    else if (name == QLatin1String("adg"))
-        value = m_variables.FormulaAdg();
-    else if (name == QLatin1String("milk"))
-        value = m_variables.FormulaMilk();
-    else if (name == QLatin1String("sweat"))
-        value = m_variables.FormulaSweat();
-    else if (name == QLatin1String("fetus"))
-        value = m_variables.FormulaFetus(m_nutrient);
-    else if (name == QLatin1String("maintlevel"))
-        value = m_variables.FormulaMaintlevel();
-    else if (name == QLatin1String("er"))
-        value = m_variables.FormulaEr();
-    else if (name == QLatin1String("cp"))
-        value = m_variables.FormulaCp();
-    else if (name == QLatin1String("dmintake"))
-        value = m_variables.FormulaDmintake();
-    else
-        return false;
-    Set(TFormulaSymbol::Number);
-    m_number = value;
-    if (!std::isfinite(value))
-        Fail(QStringLiteral("No value for name: ") + name);
-    return true;
+    return false;
 }

@@ -73,9 +73,9 @@ private:
     void ReadSymbolAt(QChar c);
     void ReadNumber();
     void ReadName();
-    bool ReadKeyword(const QString &name);
-    bool ReadConstant(const QString &name);
-    bool ReadVariable(const QString &name);
+    bool ReadKeyword(QStringView name);
+    bool ReadConstant(QStringView name);
+    bool ReadVariable(QStringView name);
     bool Follows(char c);
 
     const QString &m_input;

@@ -21,15 +21,17 @@ const QString EnergyName = QStringLiteral("Energy");
 const QString ProteinName = QStringLiteral("Protein");
 const QString LysineName = QStringLiteral("Lysine");
 
-// The maintenance energy of the NRC2007 maintenance level, in Mcal DE.
-const QString MaintenanceLevelEnergyFormula =
-    QStringLiteral("if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363");
-
 constexpr double Nrc2007LysineShareOfProtein = 0.043;
 
 // The standard energy is counted in Mcal of net energy, whatever the system's own energy unit.
 const T3EnergyObject StandardEnergyObject(TEnergyBasis::NE, TEnergyUnit::MCal, 1, 0);
 const T3EnergyObject YoungHorseProteinEnergyObject(TEnergyBasis::ME, TEnergyUnit::MJ, 1, 0);
+
+// The energy of NORDIC, INRA and GfE2014: the standard energy.
+T3EnergyObject StandardEnergyRequirement(const TDirectRequirementHorse &horse)
+{
+    return StandardEnergyObject.WithValue(StandardEnergy(horse));
+}
 
 // A value that overflowed on its way through factors and unit conversions is no requirement.
 std::optional<double> FiniteOrNone(std::optional<double> value)
@@ -143,9 +145,7 @@ std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &R
     case T3RequirementType::rtnrc2007: {
         const std::optional<double> equationValue =
             EvaluateRequirementFormula(Requirement.GetNutrientEquation(EnergyName, Data.AnimalCategory), EnergyName);
-        const double maintenance = EvaluateRequirementFormula(MaintenanceLevelEnergyFormula, EnergyName)
-                                       .value_or(horse.LastBW * 0.0333);
-        const std::optional<double> energy = Nrc2007Energy(horse, equationValue, maintenance);
+        const std::optional<double> energy = Nrc2007Energy(horse, equationValue);
         if (!energy)
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(*energy);
@@ -156,7 +156,7 @@ std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &R
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(cbv->Energy);
     }
-    default: return StandardEnergyObject.WithValue(StandardEnergy(horse));
+    default: return StandardEnergyRequirement(horse);
     }
 }
 
@@ -182,15 +182,14 @@ std::optional<T3ProteinObject> THorse::T3ProteinRequirement(const T3Requirement 
     }
     if (BodyWeights.Count() == 0)
         return basis.WithValue(0);
+    const TDirectRequirementHorse horse = DirectRequirementHorse();
+    // A young horse's protein follows its standard energy, in MJ ME.
     double youngHorseEnergy = 0;
     if (!IsAdult()) {
-        const std::optional<T3EnergyObject> energy = T3EnergyRequirement(Requirement);
-        if (!energy)
-            return std::nullopt;
         T3EnergyObject megajoulesME = YoungHorseProteinEnergyObject;
-        youngHorseEnergy = ConvertEnergy(*energy, megajoulesME).EValue;
+        youngHorseEnergy = ConvertEnergy(StandardEnergyRequirement(horse), megajoulesME).EValue;
     }
-    return basis.WithValue(DcpRequirement(DirectRequirementHorse(), youngHorseEnergy));
+    return basis.WithValue(DcpRequirement(horse, youngHorseEnergy));
 }
 
 std::optional<double> THorse::GetT3ProteinRequirement(const T3Requirement &Requirement) const

@@ -63,15 +63,13 @@ double AdultStandardEnergy(const TDirectRequirementHorse &horse)
     }
 }
 
-// The work of a young horse in training under NRC2007, as a share of its maintenance.
-double Nrc2007YoungWorkShare(TYoungHorseWorkIntensity intensity)
+// The work of a young horse in training under NRC2007, as a share of its maintenance: its training
+// factor, none without training (whether or not it is active).
+double Nrc2007YoungWorkShare(const TDirectRequirementHorse &horse)
 {
-    switch (intensity) {
-    case TYoungHorseWorkIntensity::wiYoungLightTraining: return 0.25;
-    case TYoungHorseWorkIntensity::wiYoungModerateTraining: return 0.5;
-    case TYoungHorseWorkIntensity::wiYoungMaxTraining: return 0.75;
-    default: return 0;
-    }
+    return horse.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining
+               ? 0
+               : YoungHorseTrainingFactor(horse);
 }
 
 } // namespace
@@ -111,9 +109,18 @@ double DcpRequirement(const TDirectRequirementHorse &horse, double youngHorseEne
     }
 }
 
-std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::optional<double> equationValue,
-                                    double maintenanceLevelEnergy)
+double Nrc2007MaintenanceLevelEnergy(const TDirectRequirementHorse &horse)
 {
+    switch (MaintenanceLevelNrc2007(horse.BloodType, horse.Sex)) {
+    case TMaintLevel_NRC2007::mlMin: return horse.LastBW * 0.0303;
+    case TMaintLevel_NRC2007::mlAverage: return horse.LastBW * 0.0333;
+    default: return horse.LastBW * 0.0363;
+    }
+}
+
+std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::optional<double> equationValue)
+{
+    const double maintenanceLevelEnergy = Nrc2007MaintenanceLevelEnergy(horse);
     const double own = horse.UserDefMaintenanceEnergyFactor;
     const double work = maintenanceLevelEnergy * horse.UserDefWorkFactor;
     switch (horse.AnimalCategory) {
@@ -131,7 +138,7 @@ std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::o
         const double fastGain = horse.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast ? 1.25 : 1;
         const double months = std::max(1, horse.YoungHorseAgeInMonths);
         const double youngWork = horse.LastBW * 0.0565 * std::pow(months, -0.145) *
-                                 Nrc2007YoungWorkShare(horse.YoungHorseWorkIntensity);
+                                 Nrc2007YoungWorkShare(horse);
         return *equationValue * fastGain + youngWork;
     }
     case TAnimalCategory::acMaintenance:

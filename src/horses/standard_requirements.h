@@ -20,8 +20,12 @@ double YoungHorseDcpPerEnergy(int ageInMonths);
 // given in MJ metabolisable energy; the other categories start from 6 g per MJ of maintenance.
 double DcpRequirement(const TDirectRequirementHorse &horse, double youngHorseEnergyMJME);
 
+// The maintenance energy of the horse's NRC2007 maintenance level in Mcal DE per day: LastBW x
+// 0.0303 at level min, 0.0333 at average and 0.0363 at elevated.
+double Nrc2007MaintenanceLevelEnergy(const TDirectRequirementHorse &horse);
+
 // The NRC2007 energy in Mcal DE per day from the value of the category's "Energy" equation and the
-// maintenance energy of the horse's NRC2007 maintenance level:
+// maintenance energy of the horse's NRC2007 maintenance level (Nrc2007MaintenanceLevelEnergy):
 // - young: the equation's value (x 1.25 at a fast gain) plus the work of a young horse in training;
 // - maintenance and breeding male: the equation's value x (1 + the user's maintenance factor);
 // - training: the maintenance energy x (1 + maintenance factor) + the maintenance energy x work
@@ -29,5 +33,4 @@ double DcpRequirement(const TDirectRequirementHorse &horse, double youngHorseEne
 // - pregnant: the same before month 7; from month 7 the equation's value + the work part;
 // - lactating: the equation's value.
 // None when the category needs the equation's value and there is none.
-std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::optional<double> equationValue,
-                                    double maintenanceLevelEnergy);
+std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::optional<double> equationValue);
