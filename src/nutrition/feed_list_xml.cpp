@@ -5,6 +5,7 @@
 #include "foundation/date_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -13,7 +14,6 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-const QByteArray Utf8ByteOrderMark("\xEF\xBB\xBF");
 
 TDateTime LastUpdatedOrNow(const QString &text)
 {
@@ -96,7 +96,7 @@ QByteArray TFeedList::SaveToStream() const
     QStringList lines;
     FeedListAsXML(lines, 2);
     const QString text = XMLDeclaration() + QLatin1Char(' ') + CRLF + CRLF + lines.join(CRLF) + CRLF;
-    return Utf8ByteOrderMark + text.toUtf8();
+    return EncodeUtf8WithBom(text);
 }
 
 bool TFeedList::LoadfromStream(const QByteArray &stream)

@@ -1,15 +1,18 @@
 #include "nutrition/requirement_file.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/text_file.h"
 
-#include <QFile>
+#include <optional>
+#include <utility>
 
 OperationResult ReadRequirementFileBytes(const QString &fileName, QByteArray &bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, file.errorString()));
-    bytes = file.readAll();
+    QString error;
+    std::optional<QByteArray> read = LoadFileBytes(fileName, &error);
+    if (!read)
+        return OperationResult::failure(error);
+    bytes = std::move(*read);
     return OperationResult::success();
 }
 
