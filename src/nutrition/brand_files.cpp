@@ -57,7 +57,7 @@ bool TBrands::HasSavedCollectionFile() const
 bool TBrands::GetBrandListFromVarnok(HttpClient &client)
 {
     const HttpResponse response = client.get(QUrl(BrandListURL()));
-    if (response.status == 0 || !response.error.isEmpty()) {
+    if (!response.complete()) {
         ShowClassicMessage(QStringLiteral("Http error: GetBrand list"));
         return false;
     }
