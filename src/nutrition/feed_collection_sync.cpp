@@ -179,6 +179,7 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
     const QString timeText = entryValue(entry, "time");
     int id = 0;
     int code = 0;
+    TDateTime serverTime = NoDate;
     try {
         id = StrictIntegerOf(entryValue(entry, "varnok_id"));
         const pugi::xml_node status = entry.child("status");
@@ -186,7 +187,7 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
             throw EConvertError(QStringLiteral("no status"));
         code = StrictIntegerOf(XmlAttributeText(status, "code"));
         if (code != WithdrawnStatus)
-            (void)ParseServerDateTime(timeText);
+            serverTime = ParseServerDateTime(timeText);
     } catch (const EConvertError &error) {
         ++FSkippedEntries;
         ReportList << QStringLiteral("Server feed entry \"%1\" skipped: %2").arg(entryValue(entry, "name"), error.message());
@@ -198,7 +199,7 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
             Removefeed(id);
         return;
     }
-    if (!held || ParseServerDateTime(timeText) > held->LastUpDated)
+    if (!held || serverTime > held->LastUpDated)
         FeedOrderList << QString::number(id) + QLatin1Char('=') + timeText;
 }
 
