@@ -13,7 +13,6 @@
 #include "foundation/vandrel_date.h"
 #include "nutrition/brands.h"
 #include "nutrition/country_ep_selection.h"
-#include "nutrition/energy_protein_conversions.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_energy_protein_conversions.h"
 
@@ -245,10 +244,7 @@ inline std::vector<MineralFeed> MineralFeeds()
 inline double EnergyInOriginSystem(TFeedType type, double deMcal)
 {
     const T3EnergyObject published(TEnergyBasis::DE, TEnergyUnit::MCal, 1, deMcal);
-    T3EnergyObject origin = T3CountryEPSelection(Origin).CountryDefaultEnergy();
-    if (IsRoughage(type))
-        return ConvertRoughageEnergy(type, published, origin).EValue;
-    return ConvertEnergy(published, origin).EValue;
+    return ConvertFeedEnergy(type, published, T3CountryEPSelection(Origin).CountryDefaultEnergy()).EValue;
 }
 
 inline double ProteinInOriginSystem(TFeedType type, double crudeProteinGrams)

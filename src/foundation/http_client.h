@@ -16,6 +16,8 @@ struct HttpResponse
     QString error;
     bool timedOut = false;
 
+    // The reply arrived whole, whatever its status.
+    bool complete() const { return status != 0 && error.isEmpty(); }
     // A complete reply with status 200.
     bool ok() const { return status == 200 && error.isEmpty(); }
 };

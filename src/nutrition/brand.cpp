@@ -5,8 +5,6 @@
 #include "foundation/xml_text.h"
 
 namespace {
-const QString GenericMark = QStringLiteral("GENERIC");
-
 // Member brands are written "-1", the others "0"; "-1", any other non-zero number and "True"
 // read as true.
 bool memberFlagOf(const QString &text)
@@ -49,9 +47,14 @@ void TBrand::ReadFromXMLNode(const pugi::xml_node &node)
         SetCountryURL(StrictIntegerOf(XmlAttributeText(country, "id")), XmlAttributeText(country, "url"));
 }
 
+QString TBrand::GenericBrandName(int countryCode)
+{
+    return GenericMark + QString::number(countryCode);
+}
+
 bool TBrand::IsGenericBrand() const
 {
-    return Name.contains(GenericMark);
+    return IsGenericBrandName(Name);
 }
 
 int TBrand::GenericBrandCountryID() const

@@ -12,6 +12,12 @@ class TBrand
 {
 public:
     static constexpr int MyFeedsBrandID = 6;
+    // The mark of a generic brand's name.
+    static constexpr QLatin1String GenericMark{"GENERIC"};
+    // The name of a country's generic brand: GenericMark and the country code ("GENERIC47").
+    static QString GenericBrandName(int countryCode);
+    // True when the name contains GenericMark (with case) anywhere.
+    static bool IsGenericBrandName(const QString &name) { return name.contains(GenericMark); }
 
     TBrand() = default;
     TBrand(int brandID, const QString &name);

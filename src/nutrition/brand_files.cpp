@@ -20,13 +20,6 @@
 #include <QUrl>
 #include <cstring>
 
-namespace {
-QString errorInText(const QString &path)
-{
-    return QStringLiteral("Error in ") + path;
-}
-} // namespace
-
 void TBrands::readBrandElements(const pugi::xml_node &first, BrandMap &brands)
 {
     for (pugi::xml_node node = first; node; node = node.next_sibling()) {
@@ -64,7 +57,7 @@ bool TBrands::HasSavedCollectionFile() const
 bool TBrands::GetBrandListFromVarnok(HttpClient &client)
 {
     const HttpResponse response = client.get(QUrl(BrandListURL()));
-    if (response.status == 0 || !response.error.isEmpty()) {
+    if (!response.complete()) {
         ShowClassicMessage(QStringLiteral("Http error: GetBrand list"));
         return false;
     }
@@ -81,28 +74,40 @@ bool TBrands::GetBrandListFromVarnok(HttpClient &client)
     return true;
 }
 
-OperationResult TBrands::LoadFromVarnokXMLFile()
+OperationResult TBrands::loadBrandFile(const QString &path, const BrandFileForm &form)
 {
-    const QString path = VarnokBrandsXMLFileName();
     if (!QFile::exists(path))
-        return OperationResult::failure(QStringLiteral("No brand list: ") + path);
+        return OperationResult::failure(form.missingText + path);
     FSkippedBrands = 0;
     XmlDocument document;
-    if (!document.loadFile(path) || !document.hasDocumentElement("companylist")) {
-        const QString message = errorInText(path) + QStringLiteral("\r\n") + document.errorMessage();
+    if (!document.loadFile(path) || !document.hasDocumentElement(form.rootName)) {
+        const QString message = QStringLiteral("Error in ") + path + QStringLiteral("\r\n") + document.errorMessage();
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }
     BrandMap brands;
     const pugi::xml_node first = document.documentElement().first_child();
-    if (std::strcmp(first.name(), "company") == 0) {
-        for (pugi::xml_node company = first; company; company = company.next_sibling())
-            readBrandElements(company.child("brand"), brands);
+    if (std::strcmp(first.name(), form.firstChildName) == 0) {
+        if (form.brandsInCompanies) {
+            for (pugi::xml_node company = first; company; company = company.next_sibling())
+                readBrandElements(company.child("brand"), brands);
+        } else {
+            readBrandElements(first, brands);
+        }
     }
     if (!takeOver(brands))
-        return OperationResult::failure(QStringLiteral("The brand list holds no brands: ") + path);
-    FLastUpdated = Now();
+        return OperationResult::failure(form.emptyText + path);
     return OperationResult::success();
+}
+
+OperationResult TBrands::LoadFromVarnokXMLFile()
+{
+    static const BrandFileForm serverList{"companylist", "company", true, QStringLiteral("No brand list: "),
+                                          QStringLiteral("The brand list holds no brands: ")};
+    const OperationResult loaded = loadBrandFile(VarnokBrandsXMLFileName(), serverList);
+    if (loaded)
+        FLastUpdated = Now();
+    return loaded;
 }
 
 OperationResult TBrands::SaveToXMLFile() const
@@ -118,23 +123,9 @@ OperationResult TBrands::SaveToXMLFile() const
 
 OperationResult TBrands::LoadFromXMLFile()
 {
-    const QString path = CollFilePath();
-    if (!QFile::exists(path))
-        return OperationResult::failure(QStringLiteral("No local brand file: ") + path);
-    FSkippedBrands = 0;
-    XmlDocument document;
-    if (!document.loadFile(path) || !document.hasDocumentElement("brandcollection")) {
-        const QString message = errorInText(path) + QStringLiteral("\r\n") + document.errorMessage();
-        ShowClassicMessage(message);
-        return OperationResult::failure(message);
-    }
-    BrandMap brands;
-    const pugi::xml_node first = document.documentElement().first_child();
-    if (std::strcmp(first.name(), "brand") == 0)
-        readBrandElements(first, brands);
-    if (!takeOver(brands))
-        return OperationResult::failure(QStringLiteral("The brand file holds no brands: ") + path);
-    return OperationResult::success();
+    static const BrandFileForm localCopy{"brandcollection", "brand", false, QStringLiteral("No local brand file: "),
+                                         QStringLiteral("The brand file holds no brands: ")};
+    return loadBrandFile(CollFilePath(), localCopy);
 }
 
 void TBrands::LoadBrandURLsFromResFile()

@@ -10,7 +10,6 @@
 
 namespace {
 const QString MyFeedName = QStringLiteral("MYFEED");
-const QString GenericMark = QStringLiteral("GENERIC");
 // A brand name whose special letter the server once sent undecodable.
 const QString BrokenHoevelerName = QStringLiteral("H\uFFFDVELER");
 constexpr int HoevelerBrandID = 64;
@@ -143,10 +142,10 @@ QString TBrands::ReportInfo() const
 QString TBrands::GetNationalGenericName(int brandID) const
 {
     const QString name = GetBrandName(brandID);
-    if (!name.contains(GenericMark))
+    if (!TBrand::IsGenericBrandName(name))
         return QString();
     QString result = genericFeedText();
-    const QString countryPart = name.mid(GenericMark.size());
+    const QString countryPart = name.mid(TBrand::GenericMark.size());
     if (!countryPart.isEmpty() && IsNumericText(countryPart)) {
         const TBrand *brand = GetBrand(brandID);
         try {
@@ -164,7 +163,7 @@ QString TBrands::TranslateToNationalBrandName(int brandID) const
     const QString name = GetBrandName(brandID);
     if (name == MyFeedName || name == TranslateText(QStringLiteral("MyFeedsTxt")))
         return myFeedText();
-    if (name.contains(GenericMark))
+    if (TBrand::IsGenericBrandName(name))
         return GetNationalGenericName(brandID);
     return name;
 }
@@ -177,11 +176,11 @@ QString TBrands::TranslateToGlobalBrandName(const QString &text) const
     if (!text.contains(generic))
         return text;
     if (text.compare(generic, Qt::CaseInsensitive) == 0)
-        return GenericMark + QString::number(TPreferences::ActiveCountry());
+        return TBrand::GenericBrandName(TPreferences::ActiveCountry());
     // The country name follows the generic text after "-" (as GetNationalGenericName joins them)
     // or after " - ".
     QString country = text.mid(text.indexOf(generic) + generic.size()).trimmed();
     if (country.startsWith(QLatin1Char('-')))
         country = country.mid(1).trimmed();
-    return GenericMark + QString::number(countryCodeOfDisplayedName(country));
+    return TBrand::GenericBrandName(countryCodeOfDisplayedName(country));
 }

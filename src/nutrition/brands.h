@@ -104,6 +104,21 @@ private:
     void readBrandElements(const pugi::xml_node &first, BrandMap &brands);
     // Takes over the brands when there is at least one; false otherwise.
     bool takeOver(BrandMap &brands);
+    // How a brand file is laid out and what its failures say.
+    struct BrandFileForm
+    {
+        const char *rootName;
+        // The document element's first child must have this name, or the file holds no brands.
+        const char *firstChildName;
+        // The brand elements lie inside the document element's children (the companies), not
+        // directly under the document element.
+        bool brandsInCompanies;
+        QString missingText;
+        QString emptyText;
+    };
+    // Reads a brand file into a new catalogue and takes it over (see the loaders above); a file
+    // that does not parse or has another document element is told to the user.
+    OperationResult loadBrandFile(const QString &path, const BrandFileForm &form);
 
     BrandMap BrandDict;
     QString BrandsCollectionFilename;

@@ -134,7 +134,7 @@ int TFeed::FeedIcon() const
     };
     int column = -1;
     if (FeedSource == TFeedSource::guaranty)
-        column = BrandName.contains(QStringLiteral("GENERIC")) ? 1 : 0;
+        column = TBrand::IsGenericBrandName(BrandName) ? 1 : 0;
     else if (FeedSource == TFeedSource::publicsource)
         column = 1;
     else if (FeedSource == TFeedSource::ownersource)

@@ -118,7 +118,7 @@ TFeed *TFeedCollection::GetTemplateFeed(TFeedTemplate feedTemplate, int country)
 
 TFeed *TFeedCollection::GetGenericTemplateFeed(TFeedTemplate feedTemplate, int country, const TBrands &brands) const
 {
-    const int genericBrand = brands.GetBrandID(QStringLiteral("GENERIC") + QString::number(country));
+    const int genericBrand = brands.GetBrandID(TBrand::GenericBrandName(country));
     for (const auto &[id, feed] : FeedDict) {
         if (feed->FeedTemplate == feedTemplate && feed->BrandID == genericBrand)
             return feed.get();

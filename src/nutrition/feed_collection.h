@@ -128,7 +128,8 @@ public:
     // The same to the temporary folder's "FeedCollectionV3_<active country>.xml".
     OperationResult SaveAsTVandrelXMLObjectXML() const;
     static QString TVandrelXMLObjectFileName();
-    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written.
+    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written. The
+    // message names the files that could not be written and why.
     int WriteIndividualXMLFeedFiles(const QString &folder) const;
     void TestGetFeedTemplates(QStringList &lines) const;
     TDateTime LastUpdated() const { return FLastUpdated; }
@@ -193,8 +194,9 @@ public:
 private:
     // Reads the Feed elements from first on into feeds; the problems of damaged feeds are added.
     void readFeedElements(const pugi::xml_node &first, const TBrands &brands, FeedMap &feeds, QStringList &problems);
-    // Adds the feed read from one element; false when it has no ID to be kept under.
-    bool keepReadFeed(FeedPtr feed, const QStringList &feedProblems, FeedMap &feeds, QStringList &problems);
+    // Reads one Feed element into feeds (a repeated ID keeps the first); a feed without an ID to be
+    // kept under is counted in FSkippedOnLoad. The problems of a damaged feed are added.
+    void readFeed(const pugi::xml_node &node, const TBrands &brands, FeedMap &feeds, QStringList &problems);
     void takeOverLoaded(FeedMap &feeds);
     // Read a collection file into feeds; the message for the user when it cannot be read, else empty.
     QString readFile(const QString &fileName, XmlChildElementScanner::Mode mode, const TBrands &brands, FeedMap &feeds,

@@ -43,13 +43,20 @@ OperationResult TFeedCollection::SaveAsTVandrelXMLObjectXML() const
 int TFeedCollection::WriteIndividualXMLFeedFiles(const QString &folder) const
 {
     int written = 0;
+    QStringList failures;
     for (const auto &[id, feed] : FeedDict) {
         QStringList lines;
         feed->FeedAsXML(lines, 0);
-        if (SaveTextLines(folder + LegalizeFileName(feed->FeedName) + QStringLiteral(".xml"), lines))
+        if (const OperationResult saved = SaveTextLines(folder + LegalizeFileName(feed->FeedName) + QStringLiteral(".xml"), lines))
             ++written;
+        else
+            failures << saved.message;
     }
-    ShowClassicMessage(QStringLiteral("%1 files saved in %2").arg(written).arg(folder));
+    QString text = QStringLiteral("%1 files saved in %2").arg(written).arg(folder);
+    if (!failures.isEmpty())
+        text += QStringLiteral("\r\n\r\n%1 files could not be saved:\r\n").arg(failures.size())
+            + failures.join(QStringLiteral("\r\n"));
+    ShowClassicMessage(text);
     return written;
 }
 

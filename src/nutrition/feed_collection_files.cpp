@@ -76,26 +76,26 @@ OperationResult TFeedCollection::SaveUserFeedsToFile() const
     return SaveBytesToFile(FCollFilename, CollectionFileBytes(true));
 }
 
-bool TFeedCollection::keepReadFeed(FeedPtr feed, const QStringList &feedProblems, FeedMap &feeds, QStringList &problems)
+void TFeedCollection::readFeed(const pugi::xml_node &node, const TBrands &brands, FeedMap &feeds, QStringList &problems)
 {
+    auto feed = std::make_shared<TFeed>();
+    const QStringList feedProblems = feed->LoadFeedFromXMLNode(node, brands);
     if (!feedProblems.isEmpty())
         problems << FeedLoadProblemText(*feed, feedProblems);
-    if (feed->VarnokID == 0)
-        return false;
-    feeds.emplace(feed->VarnokID, std::move(feed));
-    return true;
+    if (feed->VarnokID == 0) {
+        ++FSkippedOnLoad;
+        return;
+    }
+    const int id = feed->VarnokID;
+    feeds.emplace(id, std::move(feed));
 }
 
 void TFeedCollection::readFeedElements(const pugi::xml_node &first, const TBrands &brands, FeedMap &feeds,
                                        QStringList &problems)
 {
     for (pugi::xml_node node = first; node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element)
-            continue;
-        auto feed = std::make_shared<TFeed>();
-        const QStringList feedProblems = feed->LoadFeedFromXMLNode(node, brands);
-        if (!keepReadFeed(std::move(feed), feedProblems, feeds, problems))
-            ++FSkippedOnLoad;
+        if (node.type() == pugi::node_element)
+            readFeed(node, brands, feeds, problems);
     }
 }
 
@@ -120,12 +120,8 @@ QString TFeedCollection::readScannedFile(XmlChildElementScanner &scanner, const 
     while (scanner.nextChild(element)) {
         // The feeds begin at the first Feed element; whatever comes before it is not a feed.
         started = started || std::strcmp(element.name(), "Feed") == 0;
-        if (!started)
-            continue;
-        auto feed = std::make_shared<TFeed>();
-        const QStringList feedProblems = feed->LoadFeedFromXMLNode(element, brands);
-        if (!keepReadFeed(std::move(feed), feedProblems, feeds, problems))
-            ++FSkippedOnLoad;
+        if (started)
+            readFeed(element, brands, feeds, problems);
     }
     return scanner.error().isEmpty() ? QString() : couldNotLoadText(fileName, scanner.error());
 }

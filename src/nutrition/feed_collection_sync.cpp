@@ -27,12 +27,6 @@ QString versionText()
     return QLatin1String(TFeedCollection::ProgramVersionText);
 }
 
-// No complete reply: refused, timed out, cut short or not HTTP.
-bool noCompleteReply(const HttpResponse &response)
-{
-    return response.status == 0 || !response.error.isEmpty();
-}
-
 // A child element's text, or the attribute of that name when there is no such child.
 QString entryValue(const pugi::xml_node &entry, const char *name)
 {
@@ -79,7 +73,7 @@ bool TFeedCollection::FeedCacheComplete(int userID, int &statusCode)
     FResponse = FNetHttpClient->get(QUrl(FeedOrderListAsyncURL(userID, versionText())));
     FHasResponse = true;
     statusCode = FResponse.status;
-    if (noCompleteReply(FResponse)) {
+    if (!FResponse.complete()) {
         ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(": Feed cache not updated"));
         return true;
     }
@@ -159,7 +153,7 @@ void TFeedCollection::MakeFeedOrdersFromVarnok(int userID)
     }
     FResponse = FNetHttpClient->get(QUrl(FeedOrderListURL(userID, versionText())));
     FHasResponse = true;
-    if (noCompleteReply(FResponse)) {
+    if (!FResponse.complete()) {
         failUpdate(TranslateText(QStringLiteral("NoInternetAvailableTxt")) + QStringLiteral("\r\n\r\n")
                    + TranslateText(QStringLiteral("ErrorMessageTxt")) + QStringLiteral(": No feedorder received for user ")
                    + QString::number(userID));
@@ -185,6 +179,7 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
     const QString timeText = entryValue(entry, "time");
     int id = 0;
     int code = 0;
+    TDateTime serverTime = NoDate;
     try {
         id = StrictIntegerOf(entryValue(entry, "varnok_id"));
         const pugi::xml_node status = entry.child("status");
@@ -192,7 +187,7 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
             throw EConvertError(QStringLiteral("no status"));
         code = StrictIntegerOf(XmlAttributeText(status, "code"));
         if (code != WithdrawnStatus)
-            (void)ParseServerDateTime(timeText);
+            serverTime = ParseServerDateTime(timeText);
     } catch (const EConvertError &error) {
         ++FSkippedEntries;
         ReportList << QStringLiteral("Server feed entry \"%1\" skipped: %2").arg(entryValue(entry, "name"), error.message());
@@ -204,7 +199,7 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
             Removefeed(id);
         return;
     }
-    if (!held || ParseServerDateTime(timeText) > held->LastUpDated)
+    if (!held || serverTime > held->LastUpDated)
         FeedOrderList << QString::number(id) + QLatin1Char('=') + timeText;
 }
 
@@ -245,7 +240,7 @@ TFeedCollection::FeedPtr TFeedCollection::DownloadOneVarnokFeed(int userID, int 
     }
     FResponse = FNetHttpClient->get(QUrl(FeedGetURL(userID, QString::number(feedID))));
     FHasResponse = true;
-    if (noCompleteReply(FResponse)) {
+    if (!FResponse.complete()) {
         failUpdate(FeedDownloadErrorText(userID, feedID));
         return nullptr;
     }

@@ -37,7 +37,7 @@ HttpResponse getWith(HttpClient *client, const QString &url)
 
 QString TFeedCollection::userFeedReplyText(const QString &statusLabel, const QString &failureText)
 {
-    if (FResponse.status == 0 || !FResponse.error.isEmpty()) {
+    if (!FResponse.complete()) {
         ShowClassicMessage(failureText + LineBreak + QStringLiteral("StatusCode: ") + QString::number(FResponse.status)
                            + LineBreak + FResponse.error);
         return QString();

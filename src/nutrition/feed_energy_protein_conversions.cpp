@@ -1,5 +1,6 @@
 #include "nutrition/feed_energy_protein_conversions.h"
 
+#include "nutrition/energy_protein_conversions.h"
 #include "nutrition/energy_unit_steps.h"
 
 #include <algorithm>
@@ -51,6 +52,14 @@ T3EnergyObject ConvertRoughageEnergy(TFeedType feedType, const T3EnergyObject &s
     const double metabolisable = roughageToME(megajoules, source.EBasis, haylage);
     const double onTargetBasis = roughageFromME(metabolisable, target.EBasis, haylage);
     return target.WithValue(MegajoulesToUnit(onTargetBasis, target));
+}
+
+T3EnergyObject ConvertFeedEnergy(TFeedType feedType, const T3EnergyObject &source, const T3EnergyObject &target)
+{
+    if (RoughageFeeds.contains(feedType))
+        return ConvertRoughageEnergy(feedType, source, target);
+    T3EnergyObject converted = target;
+    return ConvertEnergy(source, converted);
 }
 
 T3ProteinObject ConvertFeedProtein(TFeedType feedType, const T3ProteinObject &source, const T3ProteinObject &target)

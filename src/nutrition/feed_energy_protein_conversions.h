@@ -13,6 +13,10 @@
 // factor step is made.
 T3EnergyObject ConvertRoughageEnergy(TFeedType feedType, const T3EnergyObject &source, const T3EnergyObject &target);
 
+// A feed's energy in the target's system: the roughage regressions for roughage
+// (ConvertRoughageEnergy), the general conversion (ConvertEnergy) for every other feed type.
+T3EnergyObject ConvertFeedEnergy(TFeedType feedType, const T3EnergyObject &source, const T3EnergyObject &target);
+
 // Feed protein between CP and DCP by the regressions of the roughage class or of the other feeds;
 // never below 0, identical systems included.
 T3ProteinObject ConvertFeedProtein(TFeedType feedType, const T3ProteinObject &source, const T3ProteinObject &target);

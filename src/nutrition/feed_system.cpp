@@ -54,11 +54,13 @@ void TFeedSystem::prepare(std::unique_ptr<TFeedCollection> &collection, const QS
     collection->SetCollFileName(fileName);
 }
 
-void TFeedSystem::keepErrorCopy(const QString &fileName)
+OperationResult TFeedSystem::keepErrorCopy(const QString &fileName)
 {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        (void)SaveBytesToFile(fileName + QStringLiteral("_Error"), file.readAll());
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationResult::failure(QStringLiteral("Could not read ") + fileName + QStringLiteral(": ")
+                                        + file.errorString());
+    return SaveBytesToFile(fileName + QStringLiteral("_Error"), file.readAll());
 }
 
 bool TFeedSystem::loadKeepingDamagedFile(TFeedCollection &collection, bool tellLoadedFromFile)
@@ -69,8 +71,17 @@ bool TFeedSystem::loadKeepingDamagedFile(TFeedCollection &collection, bool tellL
         ShowClassicMessage(XMLFileLoadError(fileName, loaded.message));
         return !QFile::exists(fileName);
     }
-    if (collection.SkippedOnLoad() > 0)
-        keepErrorCopy(fileName);
+    if (collection.SkippedOnLoad() > 0) {
+        // The copy is the only place the left-out feeds are kept: without it no save may replace
+        // the file.
+        if (const OperationResult kept = keepErrorCopy(fileName); !kept) {
+            ShowClassicMessage(QStringLiteral("The feeds left out of %1 could not be kept in an error copy; the file "
+                                              "is not replaced.\r\n")
+                                   .arg(fileName)
+                               + kept.message);
+            return false;
+        }
+    }
     if (tellLoadedFromFile)
         collection.ReportList << QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count());
     return true;

@@ -70,11 +70,12 @@ public:
     static QString UserFeedFileName();
 
 private:
-    // Loads a collection file; a file that cannot be read is moved aside and told. False when the
-    // file failed to load and could not be moved aside.
+    // Loads a collection file; a file that cannot be read is moved aside and told, and a file some of
+    // whose feeds were left out is copied aside. False (and told) when the file must not be
+    // replaced: it failed to load and could not be moved aside, or its copy could not be written.
     bool loadKeepingDamagedFile(TFeedCollection &collection, bool tellLoadedFromFile);
     // Keeps a copy of a file as "<file>_Error" (replacing an older one).
-    static void keepErrorCopy(const QString &fileName);
+    static OperationResult keepErrorCopy(const QString &fileName);
     void prepare(std::unique_ptr<TFeedCollection> &collection, const QString &fileName) const;
 
     const TBrands &FBrands;

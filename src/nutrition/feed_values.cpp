@@ -18,15 +18,6 @@ const T3CountryEPSelection &selectionOf(int country)
     return Nutrition().CountryEPSelections.Selection(country);
 }
 
-// Energy per kg dry matter of a feed type in the target's system.
-double energyInSystem(TFeedType type, const T3EnergyObject &source, const T3EnergyObject &target)
-{
-    if (IsRoughage(type))
-        return ConvertRoughageEnergy(type, source, target).EValue;
-    T3EnergyObject converted = target;
-    return ConvertEnergy(source, converted).EValue;
-}
-
 // The energy of a feed without dry matter: unchanged within one system, through a proportional
 // conversion for concentrates, 0 where the roughage regressions would add their constants.
 double energyWithoutDryMatter(TFeedType type, double value, const T3EnergyObject &source, const T3EnergyObject &target)
@@ -35,7 +26,7 @@ double energyWithoutDryMatter(TFeedType type, double value, const T3EnergyObject
         return value;
     if (IsRoughage(type))
         return 0.0;
-    return energyInSystem(type, source.WithValue(value), target);
+    return ConvertFeedEnergy(type, source.WithValue(value), target).EValue;
 }
 
 QString valueText(const QString &key, double value)
@@ -71,7 +62,7 @@ double TFeed::convertedEnergy(double perKgFeed, const T3EnergyObject &target) co
     const T3EnergyObject &source = selectionOf(Origin).CountryDefaultEnergy();
     if (DryMatter <= 0.0)
         return energyWithoutDryMatter(FeedType, perKgFeed, source, target);
-    return energyInSystem(FeedType, source.WithValue(perKgFeed * 100 / DryMatter), target) * DryMatter / 100;
+    return ConvertFeedEnergy(FeedType, source.WithValue(perKgFeed * 100 / DryMatter), target).EValue * DryMatter / 100;
 }
 
 double TFeed::convertedProtein(double perKgFeed, const T3ProteinObject &target) const

@@ -3,13 +3,18 @@
 #include "foundation/convert_error.h"
 
 namespace {
+[[noreturn]] void throwNotServerDateTime(const QString &text)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid date and time of the web service").arg(text));
+}
+
 int wholeNumber(const QString &part, const QString &text)
 {
     bool ok = !part.isEmpty();
     for (QChar c : part)
         ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid date and time of the web service").arg(text));
+        throwNotServerDateTime(text);
     return part.toInt();
 }
 } // namespace
@@ -19,13 +24,13 @@ TDateTime ParseServerDateTime(const QString &text)
     const qsizetype firstDash = text.indexOf(QLatin1Char('-'));
     const qsizetype secondDash = firstDash < 0 ? -1 : text.indexOf(QLatin1Char('-'), firstDash + 1);
     if (secondDash < 0)
-        throw EConvertError(QStringLiteral("'%1' is not a valid date and time of the web service").arg(text));
+        throwNotServerDateTime(text);
     const int day = wholeNumber(text.left(firstDash), text);
     const int month = wholeNumber(text.mid(firstDash + 1, secondDash - firstDash - 1), text);
     const int year = wholeNumber(text.mid(secondDash + 1, 4), text);
     const qsizetype blank = text.indexOf(QLatin1Char(' '), secondDash + 5);
     if (blank < 0)
-        throw EConvertError(QStringLiteral("'%1' is not a valid date and time of the web service").arg(text));
+        throwNotServerDateTime(text);
     const int hour = wholeNumber(text.mid(blank + 1, 2), text);
     const int minute = wholeNumber(text.mid(blank + 4, 5), text);
     return EncodeDateTime(year, month, day, hour, minute, 0, 0);

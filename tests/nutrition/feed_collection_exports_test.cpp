@@ -123,6 +123,21 @@ TEST_F(FeedCollectionExportsTest, EveryFeedGetsAFileOfItsOwnNamedAfterIt)
     EXPECT_FALSE(root.exists(QStringLiteral("Oats/mix.xml")));
 }
 
+TEST_F(FeedCollectionExportsTest, AFeedFileThatCannotBeWrittenIsNamedInTheMessage)
+{
+    const QString folder = root.filePath(QStringLiteral("Export")) + QLatin1Char('/');
+    // A folder in the place of one feed's file.
+    QDir().mkpath(folder + QStringLiteral("Oats.xml"));
+
+    EXPECT_EQ(collection.WriteIndividualXMLFeedFiles(folder), 1);
+
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("1 files saved in ") + folder + QStringLiteral("\r\n\r\n1 files could not be saved:\r\n")));
+    EXPECT_TRUE(message.contains(folder + QStringLiteral("Oats.xml")));
+    EXPECT_TRUE(root.exists(QStringLiteral("Export/Hay _ oats.xml")));
+}
+
 TEST_F(FeedCollectionExportsTest, TheTemplateTestListsIDsNamesAndTemplates)
 {
     QStringList lines;

@@ -1,5 +1,7 @@
 #include "nutrition/feed_energy_protein_conversions.h"
 
+#include "nutrition/energy_protein_conversions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
                      (1.167 * neToMe(0.8 * 11.7) + 0.205) * MegacaloriesPerMegajoule},
         RoughageCase{"IdenticalSystemsPassTheValue", TFeedType::hay, {NE, fe, 1, 0.77}, {NE, fe, 1, 3}, 0.77}),
     [](const ::testing::TestParamInfo<RoughageCase> &info) { return info.param.name; });
+
+TEST(FeedEnergyConversion, RoughageGoesThroughTheRegressionsOtherFeedsThroughTheGeneralConversion)
+{
+    const T3EnergyObject source(DE, MCal, 1, 2.5);
+    const T3EnergyObject target(NE, fe, 1, 0);
+    for (TFeedType roughage : {TFeedType::hay, TFeedType::haylage, TFeedType::pasture})
+        EXPECT_EQ(ConvertFeedEnergy(roughage, source, target).EValue, ConvertRoughageEnergy(roughage, source, target).EValue);
+    T3EnergyObject general = target;
+    const double expected = ConvertEnergy(source, general).EValue;
+    for (TFeedType other : {TFeedType::grain, TFeedType::concentrate, TFeedType::vitminmix}) {
+        const T3EnergyObject result = ConvertFeedEnergy(other, source, target);
+        EXPECT_EQ(result.EValue, expected);
+        EXPECT_TRUE(result.SameSystem(target));
+    }
+    // The two ways differ for the same value, so the test tells them apart.
+    EXPECT_NE(expected, ConvertRoughageEnergy(TFeedType::hay, source, target).EValue);
+    EXPECT_EQ(target.EValue, 0.0);
+}
 
 struct FeedProteinCase
 {

@@ -6,6 +6,8 @@
 #include "support/fake_progress.h"
 #include "support/fake_web_service.h"
 
+#include <QDir>
+
 namespace {
 constexpr int ShortTimeoutMs = 400;
 const QString FeedsFolder = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/");
@@ -239,6 +241,23 @@ TEST_F(FeedSystemTest, FeedsLeftOutOfAUserFileAreKeptInAnErrorCopy)
     EXPECT_EQ(feeds.GUserFeedCollection->Count(), 1);
     EXPECT_EQ(root.read(UserFile + QStringLiteral("_Error")), user);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("1 feeds without a readable ID were left out")));
+}
+
+TEST_F(FeedSystemTest, AUserFileWhoseLeftOutFeedsCannotBeCopiedAsideIsNotReplaced)
+{
+    QByteArray user = fixture(QStringLiteral("UserFeedCollection.xml"));
+    user.replace("<VarnokID>-1</VarnokID>", "<VarnokID>minus one</VarnokID>");
+    root.write(UserFile, user);
+    // A folder where the error copy would go: the copy cannot be written.
+    ASSERT_TRUE(QDir().mkpath(root.filePath(UserFile + QStringLiteral("_Error"))));
+    bool corrupt = true;
+    feeds.LoadUserFeedCollection(corrupt);
+    EXPECT_FALSE(corrupt);
+    EXPECT_EQ(feeds.GUserFeedCollection->Count(), 1);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("could not be kept in an error copy")));
+
+    EXPECT_FALSE(feeds.SaveUserFeedsAtShutDown());
+    EXPECT_EQ(root.read(UserFile), user);
 }
 
 TEST_F(FeedSystemTest, TheNamesPreviewStopsAfterThirty)

@@ -5,6 +5,7 @@
 
 #include "bench/shipped_feeds.h"
 #include "foundation/preferences.h"
+#include "nutrition/energy_protein_conversions.h"
 #include "nutrition/feed_system.h"
 #include "support/scoped_locale.h"
 
