@@ -53,7 +53,7 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
     }
 
     SortByName(generic);
-    const int activeGeneric = catalogue.GetBrandID(QStringLiteral("GENERIC") + QString::number(TPreferences::ActiveCountry()));
+    const int activeGeneric = catalogue.GetBrandID(TBrand::GenericBrandName(TPreferences::ActiveCountry()));
     if (activeGeneric != TBrands::UnknownBrandID) {
         const QString activeName = catalogue.GetNationalGenericName(activeGeneric);
         const auto found = std::find_if(generic.begin(), generic.end(),

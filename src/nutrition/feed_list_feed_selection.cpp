@@ -3,6 +3,7 @@
 
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
+#include "nutrition/brand.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-const QString GenericMark = QStringLiteral("GENERIC");
 
 // The types of a feed-class number; none for a number outside 0..4.
 TFeedClass ClassOfNumber(int feedClassID)
@@ -78,7 +78,7 @@ QString TextOfLines(const QStringList &lines)
 
 bool TFeedList::IsGenericFeed(const TFeed &feed)
 {
-    return feed.BrandName.contains(GenericMark);
+    return TBrand::IsGenericBrandName(feed.BrandName);
 }
 
 void TFeedList::SelectFeed(const QString &feedName)

@@ -56,11 +56,11 @@ void TFeedSystem::prepare(std::unique_ptr<TFeedCollection> &collection, const QS
 
 OperationResult TFeedSystem::keepErrorCopy(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationResult::failure(QStringLiteral("Could not read ") + fileName + QStringLiteral(": ")
-                                        + file.errorString());
-    return SaveBytesToFile(fileName + QStringLiteral("_Error"), file.readAll());
+    QString error;
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, &error);
+    if (!bytes)
+        return OperationResult::failure(QStringLiteral("Could not read ") + error);
+    return SaveBytesToFile(fileName + QStringLiteral("_Error"), *bytes);
 }
 
 bool TFeedSystem::loadKeepingDamagedFile(TFeedCollection &collection, bool tellLoadedFromFile)
