@@ -18,8 +18,10 @@ public:
     static constexpr int NotDoneMarkDays = 5000;
     // A done date at most this many days ahead counts as done.
     static constexpr int DoneWithinDays = 7;
-    // A done date more than this many days ahead is the not-done mark: the treatment has none.
-    static constexpr int NotDoneMarkFromDays = 4000;
+    // A done date more than this many days ahead is the not-done mark: the treatment has none. The
+    // program writes the mark of the day of writing, but a file left unsaved for years, or written
+    // by an older version that kept the mark of the day the treatment was made, brings it closer.
+    static constexpr int NotDoneMarkFromDays = 1000;
 
     // Status codes, also the tree icons and report colours.
     static constexpr int StatusDone = 3;

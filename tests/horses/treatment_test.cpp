@@ -126,7 +126,7 @@ TEST_F(TreatmentTest, XmlRoundTripWithMarkupAndNonAsciiText)
 // treatment is still pending, and it stays so with its own date after saving and loading.
 TEST_F(TreatmentTest, DoneDateAheadIsWrittenAsEntered)
 {
-    for (int daysAhead : {8, 10, 365, 3000}) {
+    for (int daysAhead : {8, 10, 365, 1000}) {
         TTreatment treatment;
         treatment.PlannedDate = today() - 3;
         treatment.DoneDate = today() + daysAhead;
@@ -163,12 +163,16 @@ TEST_F(TreatmentTest, TreatmentWithoutDoneDateIsWrittenWithTodaysNotDoneMark)
     EXPECT_EQ(read.DoneDate, TTreatment::InitialDonedate());
     EXPECT_EQ(read.PlannedDate, today() - 900);
 
-    // A mark written long ago by an older version, still far ahead, is no done date either.
-    const QByteArray oldMark = DateToDDMMYYYY(today() + 4200).toUtf8();
+    // A mark written three years ago by an older version, 3905 days ahead now, is no done date
+    // either; nor is one 1001 days ahead.
+    const QByteArray oldMark = DateToDDMMYYYY(today() - 1095 + TTreatment::NotDoneMarkDays).toUtf8();
     const TTreatment old = readTreatment("<Treatment><PlannedDate>01/02/2019</PlannedDate><DoneDate>" + oldMark
                                          + "</DoneDate></Treatment>");
     EXPECT_FALSE(old.HasDoneDate());
     EXPECT_EQ(old.DoneDate, TTreatment::InitialDonedate());
+    TTreatment closer;
+    closer.DoneDate = today() + 1001;
+    EXPECT_FALSE(closer.HasDoneDate());
 }
 
 TEST_F(TreatmentTest, MissingOrDamagedChildrenReadOnTheirOwn)
