@@ -43,16 +43,6 @@ protected:
     TempDataRoot root;
 };
 
-// A mare of the category; a pregnant one mated 100 days ago, a lactating one foaled 40 days ago.
-std::unique_ptr<THorse> mareOf(TAnimalCategory category)
-{
-    auto horse = warmbloodMare(500);
-    horse->Data.AnimalCategory = category;
-    horse->Data.MatingDate = daysAgo(100);
-    horse->Data.PartusDate = daysAgo(40);
-    return horse;
-}
-
 TEST_F(HorseInfoTexts, AgeByCategoryAndAge)
 {
     const struct

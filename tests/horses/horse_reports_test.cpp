@@ -41,15 +41,6 @@ protected:
     TempDataRoot root;
 };
 
-std::unique_ptr<THorse> mareOf(TAnimalCategory category)
-{
-    auto horse = warmbloodMare(500);
-    horse->Data.AnimalCategory = category;
-    horse->Data.MatingDate = daysAgo(100);
-    horse->Data.PartusDate = daysAgo(40);
-    return horse;
-}
-
 TEST_F(HorseReports, StatusFurtherInformationByCategory)
 {
     const struct
