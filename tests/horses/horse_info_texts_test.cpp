@@ -1,11 +1,13 @@
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "horses/horse_info_texts.h"
+#include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include "horse_builders.h"
+#include "horse_feeds.h"
 #include "qt_test_printers.h"
 
 #include <QFile>
@@ -330,5 +332,15 @@ TEST_F(HorseInfoTexts, FeedingInfoOnlyForARationWithLines)
     EXPECT_TRUE(lines.isEmpty()) << "a plan without feed list";
     GetHorseFeedingInfo(*THorse::Create(), lines);
     EXPECT_TRUE(lines.isEmpty()) << "an empty feed list";
+
+    // Hay before grain (the feed types' order); without requirements no supply percentages.
+    InstallFixtureFeeds(root);
+    auto horse = THorse::Create();
+    horse->FeedList()->Add(101, TFeedInfo(4.5, 1.5));
+    horse->FeedList()->Add(103, TFeedInfo(2.0, 8.25));
+    horse->FeedList()->SetLastUpdated(daysAgo(3) + 0.5);
+    GetHorseFeedingInfo(*horse, lines);
+    EXPECT_EQ(lines, (QStringList{"RationTxt 26.02.2023", "   8,250 kg  Meadow hay", "   1,500 kg  Oats", "",
+                                  "EnergyAndProteinSupplyTxt:", "", ""}));
 }
 } // namespace

@@ -1,10 +1,11 @@
-// The status report, the requirement reports and the ration component assessment of a young, a
-// pregnant, a lactating and a training horse, compared whole with the golden files under
-// tests/fixtures/reports/ (VANDREL_UPDATE_GOLDEN=1 rewrites them). The horses are computed from the
-// requirement data that ships in resources/ under NRC2007 (DE Mcal, CP), on 1 March 2023, under a
-// Norwegian locale, with the translation keys standing for their texts, and fed from the small
-// feed collection of tests/fixtures/reports/ReportFeeds.xml.
+// The status report, the requirement reports, the ration component assessment and the information
+// texts of a young, a pregnant, a lactating and a training horse, compared whole with the golden
+// files under tests/fixtures/reports/ (VANDREL_UPDATE_GOLDEN=1 rewrites them). The horses are
+// computed from the requirement data that ships in resources/ under NRC2007 (DE Mcal, CP), on
+// 1 March 2023, under a Norwegian locale, with the translation keys standing for their texts, and
+// fed from the small feed collection of tests/fixtures/reports/ReportFeeds.xml.
 #include "foundation/html_fragments.h"
+#include "horses/horse_info_texts.h"
 #include "horses/ration_assessment.h"
 #include "horses/requirement_report.h"
 #include "horses/status_report.h"
@@ -116,8 +117,22 @@ protected:
             .toUtf8();
     }
 
+    // The information texts of the horse window and the report headers, one per line.
+    static QByteArray informationTexts(const THorse &horse)
+    {
+        QStringList lines;
+        StatusInfo(horse, lines);
+        GetStaticInformation(horse, lines);
+        GetDynamicInformation(horse, lines);
+        GetHorseDescriptions(horse, lines, false);
+        GetHorseFeedingInfo(horse, lines);
+        lines << GetRequirementRelevantInformation(horse);
+        return (lines.join(QStringLiteral("\n")) + u'\n').toUtf8();
+    }
+
     void expectGoldenReports(const THorse &horse, const QString &kind)
     {
+        ExpectMatchesGoldenFile(informationTexts(horse), QStringLiteral("reports/texts_") + kind + QStringLiteral(".txt"));
         const QByteArray pages[] = {statusAndAssessmentPage(horse), RequirementsAsHTML(horse), RequirementsShortAsHTML(horse)};
         const QString names[] = {QStringLiteral("status_assessment_"), QStringLiteral("requirements_"),
                                  QStringLiteral("requirements_short_")};
