@@ -128,7 +128,8 @@ public:
     // The same to the temporary folder's "FeedCollectionV3_<active country>.xml".
     OperationResult SaveAsTVandrelXMLObjectXML() const;
     static QString TVandrelXMLObjectFileName();
-    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written. The
+    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written. Feeds
+    // whose names give one legal file name get " (2)", " (3)", ... in the order of their IDs. The
     // message names the files that could not be written and why.
     int WriteIndividualXMLFeedFiles(const QString &folder) const;
     void TestGetFeedTemplates(QStringList &lines) const;

@@ -23,7 +23,7 @@ std::unique_ptr<TFeedList> TFeedList::CreateCopyFeedList(const TFeedList &source
 
 QString TFeedList::FeedListObjectFileName() const
 {
-    return LegalizeFileName(FeedListName) + QStringLiteral(".xml");
+    return LegalFileName(FeedListName, QStringLiteral(".xml"));
 }
 
 QString TFeedList::FeedListFilePath()

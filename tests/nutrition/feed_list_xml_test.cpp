@@ -1,6 +1,7 @@
 #include "foundation/base64_text.h"
 #include "foundation/clock.h"
 #include "foundation/date_text.h"
+#include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/feed_list.h"
@@ -257,6 +258,25 @@ TEST_F(FeedListFileTest, FileNamesKeepTheListNameInsideItsFolder)
     EXPECT_TRUE(QFile::exists(list.MirrorFileName()));
     list.DeleteMirrorXMLFile();
     EXPECT_FALSE(QFile::exists(list.MirrorFileName()));
+}
+
+TEST_F(FeedListFileTest, AListWithAVeryLongNameIsSavedUnderAFileNameTheFileSystemTakes)
+{
+    const QString name = QString(150, QChar(0x00F8)) + QStringLiteral(" hay/oats"); // 309 bytes of UTF-8
+    TFeedList list(name);
+    list.Add(3, TFeedInfo(1.0, 2.0));
+    EXPECT_LE(list.FeedListObjectFileName().toUtf8().size(), MaxFileNameBytes);
+    EXPECT_TRUE(list.FeedListObjectFileName().endsWith(QStringLiteral(".xml")));
+
+    ASSERT_TRUE(list.SaveToFile(list.FeedListFileName()));
+    TFeedList back;
+    ASSERT_TRUE(back.LoadFromFile(list.FeedListFileName()));
+    EXPECT_EQ(back.FeedListName, name) << "the name itself is kept whole";
+    EXPECT_EQ(back.GetKilo(3), 2.0);
+
+    EXPECT_TRUE(list.SaveAsExportFile());
+    EXPECT_TRUE(QFile::exists(list.ExportImportFileName()));
+    EXPECT_TRUE(list.ExportImportFileName().endsWith(QStringLiteral("_FeedsExportImport.xml")));
 }
 
 TEST(FeedListCopy, CopiesWhatTheFileHoldsAndLeavesTheSourceAlone)
