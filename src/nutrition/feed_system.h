@@ -42,7 +42,8 @@ public:
     // Runs the update of the web-service collection inside the progress window.
     bool UpdateFeedsFromServer();
     // The feed-update command: every feed of the server is ordered anew; the file is replaced only
-    // when the update succeeded, otherwise the collection is as before. Then the merged rebuild.
+    // when the update succeeded, otherwise the collection is as before. A feed that could not be
+    // downloaded keeps its last version. Then the merged rebuild.
     bool UpdateAllFeedsFromServer();
     // Builds the user's collection. corrupt is true when the file exists but fails the check (empty,
     // without declaration or the word FeedCollection): the user is told, the file is left untouched
