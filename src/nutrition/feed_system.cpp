@@ -200,6 +200,18 @@ OperationResult TFeedSystem::SaveUserFeedsAndRefresh()
     return saved;
 }
 
+OperationResult TFeedSystem::RemoveUserFeeds(const std::vector<int> &IDs)
+{
+    bool removed = false;
+    for (const int ID : IDs) {
+        if (ID < 0 && GUserFeedCollection && GUserFeedCollection->HasFeed(ID)) {
+            GUserFeedCollection->Removefeed(ID);
+            removed = true;
+        }
+    }
+    return removed ? SaveUserFeedsAndRefresh() : OperationResult::success();
+}
+
 OperationResult TFeedSystem::SaveUserFeedsAtShutDown() const
 {
     if (!GUserFeedCollection)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TBrands;
 
@@ -55,6 +56,9 @@ public:
     void BuildMergedFeedCollection();
     // Saves the user's feeds, lets the main window refill its list, rebuilds the merged collection.
     OperationResult SaveUserFeedsAndRefresh();
+    // Removes those of the user's own feeds that the user's collection holds and, when one was
+    // removed, saves and refreshes as SaveUserFeedsAndRefresh does.
+    OperationResult RemoveUserFeeds(const std::vector<int> &IDs);
     // The shut-down save of the user's feeds (per kg dry matter, negative IDs only); refused while
     // the file that failed to load still lies under its name.
     OperationResult SaveUserFeedsAtShutDown() const;

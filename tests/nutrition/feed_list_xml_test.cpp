@@ -251,13 +251,40 @@ TEST_F(FeedListFileTest, FileNamesKeepTheListNameInsideItsFolder)
     EXPECT_FALSE(list.FeedListFileName().mid(feeds.size()).contains(QLatin1Char('/')));
     EXPECT_EQ(list.FeedListObjectFileName(), QStringLiteral("______etc_passwd.xml"));
     EXPECT_EQ(list.GlobalFeedlistFileName(), list.FeedListFileName());
-    EXPECT_EQ(list.MirrorFileName(), TPreferences::TempFolder() + list.FeedListObjectFileName());
     EXPECT_EQ(list.FeedListName, QStringLiteral("../../etc/passwd")) << "the name itself is kept";
 
-    ASSERT_TRUE(list.SaveToFile(list.MirrorFileName()));
-    EXPECT_TRUE(QFile::exists(list.MirrorFileName()));
+    EXPECT_TRUE(list.MirrorFileName().isEmpty());
+    ASSERT_TRUE(list.SaveMirrorXML());
+    const QString mirror = list.MirrorFileName();
+    EXPECT_TRUE(mirror.startsWith(TPreferences::TempFolder() + QStringLiteral("______etc_passwd_")));
+    EXPECT_TRUE(mirror.endsWith(QStringLiteral(".xml")));
+    EXPECT_FALSE(mirror.mid(TPreferences::TempFolder().size()).contains(QLatin1Char('/')));
+    EXPECT_TRUE(QFile::exists(mirror));
     list.DeleteMirrorXMLFile();
-    EXPECT_FALSE(QFile::exists(list.MirrorFileName()));
+    EXPECT_FALSE(QFile::exists(mirror));
+}
+
+TEST(FeedListNameTaken, ANameIsTakenWhenItsFilesWouldBeAnotherListsFiles)
+{
+    const QStringList names{QStringLiteral("Mare/Foal"), QStringLiteral("Hay"), QString(240, QLatin1Char('a')) + QLatin1Char('1')};
+    const struct
+    {
+        QString name;
+        bool taken;
+    } cases[] = {
+        {QStringLiteral("Mare_Foal"), true},
+        {QStringLiteral("mare:foal"), true},
+        {QStringLiteral(" Hay "), true},
+        {QStringLiteral("HAY"), true},
+        {QStringLiteral("Mare Foal"), false},
+        {QStringLiteral("Hay2"), false},
+        // Alike as far as the exchange file's name keeps them.
+        {QString(240, QLatin1Char('a')) + QLatin1Char('2'), true},
+        {QString(200, QLatin1Char('a')), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TFeedList::FeedListNameTaken(c.name, names), c.taken) << c.name.left(20).toStdString();
+    EXPECT_FALSE(TFeedList::FeedListNameTaken(QStringLiteral("Hay"), {}));
 }
 
 TEST_F(FeedListFileTest, AListWithAVeryLongNameIsSavedUnderAFileNameTheFileSystemTakes)
