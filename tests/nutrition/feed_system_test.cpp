@@ -255,6 +255,23 @@ TEST_F(FeedSystemTest, AUserFileThatFailsToLoadIsKeptAsErrorFileAndShutDownDoesN
     EXPECT_TRUE(root.read(UserFile).contains("<FeedName>New hay</FeedName>"));
 }
 
+TEST_F(FeedSystemTest, AUserFileWithADocumentTypeLoadsAndTheUsersFeedsCanBeSaved)
+{
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    QByteArray withDoctype = fixture(QStringLiteral("UserFeedCollection.xml"));
+    withDoctype.replace(declaration, declaration + "\r\n<!DOCTYPE FeedCollection [<!ENTITY farm \"North\">]>\r\n");
+    root.write(UserFile, withDoctype);
+    bool corrupt = true;
+    feeds.LoadUserFeedCollection(corrupt);
+
+    EXPECT_FALSE(corrupt);
+    EXPECT_EQ(feeds.GUserFeedCollection->Count(), 2);
+    EXPECT_TRUE(test.prompter.messages().empty());
+    EXPECT_FALSE(root.exists(UserFile + QStringLiteral("_Error")));
+    EXPECT_TRUE(feeds.SaveUserFeedsAndRefresh()) << "saves of the user's feeds are not blocked";
+    EXPECT_TRUE(feeds.SaveUserFeedsAtShutDown());
+}
+
 TEST_F(FeedSystemTest, FeedsLeftOutOfAUserFileAreKeptInAnErrorCopy)
 {
     QByteArray user = fixture(QStringLiteral("UserFeedCollection.xml"));
