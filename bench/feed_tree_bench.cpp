@@ -1,6 +1,8 @@
 // The feed tree of a national list of 3,000 feeds: its content alone (classes, brands, the order of
-// the feeds) and the whole fill of a tree widget. The sizes 750 to 6,000 show how the time grows.
+// the feeds) and the whole fill of a tree widget with the shipped icons. The sizes 1,500 to 24,000
+// show how the time grows.
 #include "bench/generated_feed_list.h"
+#include "foundation/app_context.h"
 #include "nutrition/feed_tree.h"
 #include "widgets/feed_tree_widget.h"
 
@@ -18,6 +20,8 @@ QApplication &Application()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    static AppContext context;
+    context.folders.InstalledResourcesFolder = QStringLiteral(VANDREL_RESOURCES_DIR);
     return application;
 }
 
@@ -28,7 +32,7 @@ void BM_FeedTreeContent(benchmark::State &state)
         benchmark::DoNotOptimize(BuildFeedListTree(*list, NonMedicalFeeds));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FeedTreeContent)->RangeMultiplier(2)->Range(750, 6000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FeedTreeContent)->Arg(3000)->RangeMultiplier(2)->Range(1500, 24000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_FillFeedListTreeWidget(benchmark::State &state)
 {
@@ -41,6 +45,6 @@ void BM_FillFeedListTreeWidget(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FillFeedListTreeWidget)->RangeMultiplier(2)->Range(750, 6000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FillFeedListTreeWidget)->Arg(3000)->RangeMultiplier(2)->Range(1500, 24000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

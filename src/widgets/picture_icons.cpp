@@ -39,7 +39,8 @@ QString PictureIconName(int index)
 QIcon PictureIcon(int index)
 {
     const QString name = PictureIconName(index);
-    if (name.isEmpty())
+    const QString resources = InstalledResourcesFolder();
+    if (name.isEmpty() || resources.isEmpty())
         return {};
-    return QIcon(QDir(InstalledResourcesFolder()).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
+    return QIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
 }
