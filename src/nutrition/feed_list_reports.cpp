@@ -116,7 +116,8 @@ QStringList TFeedList::FeedMixRecipeLines() const
                                        + QStringLiteral("/kg<br><br>"),
                                    QString(), 2, false);
     lines << HTMLFrameTableStart() << HTMLHeaderRowStart();
-    lines << QStringLiteral("<th width=\"40%\" align=\"left\">") + TranslateText(QStringLiteral("FeedMixTxt"))
+    // The three columns fill the table: a text browser leaves unclaimed width black.
+    lines << QStringLiteral("<th width=\"70%\" align=\"left\">") + TranslateText(QStringLiteral("FeedMixTxt"))
                  + QLatin1Char(' ') + FormatFloatPadded(totalKilos, 7, 0) + QStringLiteral(" kg</th>");
     lines << QStringLiteral("<th width=\"15%\" align=\"center\">%</th>");
     lines << QStringLiteral("<th width=\"15%\" align=\"center\">kg</th>");

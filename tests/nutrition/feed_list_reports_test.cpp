@@ -1,7 +1,11 @@
 #include "fake_feed_list_windows.h"
 #include "report_test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace {
 // Feeds per kg dry matter: two generic roughages, two feeds of a company whose name needs
@@ -196,4 +200,27 @@ TEST_F(FeedListReports, OpeningTheFeedMixWindowOfACompleteListSaysNothing)
     list.ShowfrmFeedCalculator(windows);
     EXPECT_TRUE(test.prompter.messages().empty());
     EXPECT_EQ(list.Count(), 3);
+}
+
+TEST_F(FeedListReports, TheMixPagePrintsOnOnePage)
+{
+    // VANDREL_KEEP_PRINTS names a folder that keeps the PDF for a look at it.
+    const QString folder = qEnvironmentVariableIsEmpty("VANDREL_KEEP_PRINTS") ? root.path()
+                                                                               : qEnvironmentVariable("VANDREL_KEEP_PRINTS");
+    const QString pdf = QDir(folder).filePath(QStringLiteral("feed_mix_analysis.pdf"));
+    TFeedList list = mixList();
+    QTextDocument document;
+    document.setHtml(list.FeedMixRecipeAndFeedAnalysisAsHTML(QStringLiteral("Star & Moon")));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(pdf);
+    document.print(&printer);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
+        << "one page";
+    EXPECT_EQ(document.pageCount(), 1);
 }
