@@ -5,6 +5,7 @@
 #include "widgets/feed_tree_widget.h"
 
 #include <QComboBox>
+#include <QDir>
 
 namespace {
 class FeedTreeWidget : public WidgetsTest
@@ -163,4 +164,7 @@ TEST_F(FeedTreeWidget, TheTreeOfANationalListOf3000Feeds)
         }
     }
     EXPECT_NE(FindFeedNodeByID(tree, 2999), nullptr);
+    // VANDREL_KEEP_PRINTS names a folder that keeps a picture of the tree for a look at it.
+    if (!qEnvironmentVariableIsEmpty("VANDREL_KEEP_PRINTS"))
+        tree.grab().save(QDir(qEnvironmentVariable("VANDREL_KEEP_PRINTS")).filePath(QStringLiteral("feed_tree_3000.png")));
 }

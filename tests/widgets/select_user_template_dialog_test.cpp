@@ -5,10 +5,13 @@
 #include "widgets/select_user_template_dialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 
@@ -145,4 +148,51 @@ TEST_F(TemplatePicker, WithoutTheActiveListTheFirstListIsShown)
         dialog.reject();
     });
     EXPECT_EQ(picker.PickTemplateFeed(nullptr, TFeedType::pasture), std::nullopt);
+}
+
+TEST_F(TemplatePicker, DrawsItsTreeWithIconsAndTheHeaderColour)
+{
+    // VANDREL_KEEP_PRINTS names a folder that keeps the picture for a look at it.
+    TfrmSelectUserTemplate picker(lookups);
+    picker.ActiveFeedListPtr = stable.get();
+    picker.FortypeXMLFeed = TFeedType::hay;
+    picker.show();
+    auto &tree = child<QTreeWidget>(picker, "tvSelectTemplateFeed");
+    tree.setCurrentItem(FindFeedNodeByID(tree, 12));
+    const QImage picture = picker.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("VANDREL_KEEP_PRINTS"))
+        picture.save(QDir(qEnvironmentVariable("VANDREL_KEEP_PRINTS")).filePath(QStringLiteral("template_picker.png")));
+    EXPECT_EQ(picture.size(), picker.size() * picture.devicePixelRatio());
+    const QLabel &header = child<QLabel>(picker, "paSelectTemplateHeader");
+    const QPoint headerCorner = header.mapTo(&picker, QPoint(2, 2));
+    EXPECT_EQ(picture.pixelColor(headerCorner), QColor(Qt::darkGreen)) << "the roughage colour";
+    // The green bale of the roughage class is drawn left of its text.
+    const QRect rootRow = tree.visualItemRect(tree.topLevelItem(0)->child(0));
+    const QPoint rowTopLeft = tree.viewport()->mapTo(&picker, rootRow.topLeft());
+    bool coloured = false;
+    for (int x = rowTopLeft.x(); x < rowTopLeft.x() + 40; ++x) {
+        for (int y = rowTopLeft.y(); y < rowTopLeft.y() + rootRow.height(); ++y) {
+            const QColor colour = picture.pixelColor(x, y);
+            coloured = coloured || colour.saturation() > 80;
+        }
+    }
+    EXPECT_TRUE(coloured) << "no icon on the class row";
+}
+
+TEST_F(TemplatePicker, DoubleClickShowsTheFeedsValues)
+{
+    TfrmSelectUserTemplate picker(lookups);
+    picker.show();
+    auto &tree = child<QTreeWidget>(picker, "tvSelectTemplateFeed");
+    tree.setCurrentItem(FindFeedNodeByID(tree, 11));
+    picker.tvSelectTemplateFeedDblClick();
+    QDialog *info = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("Info_Child") && widget->isVisible())
+            info = qobject_cast<QDialog *>(widget);
+    }
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Meadow hay"));
+    EXPECT_TRUE(info->findChild<QTextBrowser *>(QStringLiteral("WB1"))->toPlainText().contains(QStringLiteral("Meadow hay")));
+    info->close();
 }
