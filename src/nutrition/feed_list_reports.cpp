@@ -2,27 +2,22 @@
 // and the opening of its two windows.
 #include "nutrition/feed_list.h"
 
+#include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/html_fragments.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
-#include "foundation/prompter.h"
-#include "foundation/app_context.h"
 #include "foundation/shell_services.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list_windows.h"
+#include "nutrition/report_cells.h"
 
+using namespace ReportCells;
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
-const QString RowStart = QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
-const QString LeftCell = QStringLiteral("<td Align=\"left\">");
-const QString CenterCell = QStringLiteral("<td Align=\"center\">");
-const QString CellEnd = QStringLiteral("</td>");
-
 QString TodayText()
 {
     return ShortDateText(Today());

@@ -7,17 +7,13 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/report_cells.h"
 
 #include <cmath>
 
-namespace {
-const QString CRLF = QStringLiteral("\r\n");
-const QString RowStart = QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
-const QString LeftCell = QStringLiteral("<td Align=\"left\">");
-const QString CenterCell = QStringLiteral("<td Align=\"center\">");
-const QString CellEnd = QStringLiteral("</td>");
-const QString EmptyCell = QStringLiteral("<td> </td>");
+using namespace ReportCells;
 
+namespace {
 QString HeaderCell(const QString &width, const QString &align, const QString &text)
 {
     return QStringLiteral("<th width=\"") + width + QStringLiteral("\" align=\"") + align + QStringLiteral("\">") + text
