@@ -45,8 +45,9 @@ double mealSupply(const THorse &horse, const QString &nutrient, int mealNo, bool
     return supply;
 }
 
-// Colours of the per-meal table; a horse without a body weight has every value black.
-QString mealColour(const QString &nutrient, double supply, double bodyWeight)
+} // namespace
+
+QString MealNutrientColour(const QString &nutrient, double supply, double bodyWeight)
 {
     if (nutrient != QLatin1String("Starch") || bodyWeight <= 0)
         return QStringLiteral("black");
@@ -56,12 +57,10 @@ QString mealColour(const QString &nutrient, double supply, double bodyWeight)
     return perKg <= 1.5 ? QStringLiteral("green") : QStringLiteral("red");
 }
 
-QString totalColour(double supply, double bodyWeight)
+QString DailyNutrientColour(double supply, double bodyWeight)
 {
     return bodyWeight > 0 && supply / bodyWeight >= 5 ? QStringLiteral("red") : QStringLiteral("black");
 }
-} // namespace
-
 int MealChartMealCount(const THorse &horse)
 {
     return std::clamp(horse.NumberOfMeals, 0, int(TFeedInfo::MaxMeals));
@@ -149,11 +148,11 @@ QString NutrientIntakePerMealAsHtml(const THorse &horse, const QStringList &nutr
                      + QStringLiteral(", ") + organizer.GetUnit(nutrient) + QStringLiteral("</td>");
         for (int meal = 0; meal < meals; ++meal) {
             const double supply = mealSupply(horse, nutrient, meal, bucketFeedsOnly);
-            lines << QStringLiteral("<td Align=\"center\"><font color=\"") + mealColour(nutrient, supply, bodyWeight)
+            lines << QStringLiteral("<td Align=\"center\"><font color=\"") + MealNutrientColour(nutrient, supply, bodyWeight)
                          + QStringLiteral("\"/>") + organizer.NutrientValueString(nutrient, supply) + QStringLiteral("</td>");
         }
         const double total = horse.GetIntake(nutrient);
-        lines << QStringLiteral("<td Align=\"center\"><font color=\"") + totalColour(total, bodyWeight) + QStringLiteral("\">")
+        lines << QStringLiteral("<td Align=\"center\"><font color=\"") + DailyNutrientColour(total, bodyWeight) + QStringLiteral("\">")
                      + organizer.NutrientValueString(nutrient, total) + QStringLiteral("</td>")
               << QStringLiteral("</tr>");
     }

@@ -36,6 +36,11 @@ void MealChartAsHTML(const THorse &horse, QStringList &lines);
 // 1 g and red above 1.5 g per kg of body weight; a total above 5 g per kg is red.
 QString NutrientIntakePerMealAsHtml(const THorse &horse, const QStringList &nutrients, const TFeedClass &feedTypes,
                                     bool withTitle, bool withPageHead);
+// The colours of that table: starch in a meal "black" up to 1 g per kg of body weight, "green" up
+// to 1.5 g, "red" above; every other nutrient "black". A day's supply is "red" from 5 g per kg on.
+// Without a body weight every value is "black".
+QString MealNutrientColour(const QString &nutrient, double mealSupply, double bodyWeight);
+QString DailyNutrientColour(double supply, double bodyWeight);
 
 // The horse's picture for the charts: the active image file when it can be read, else
 // "cavehorse.jpg" in the breed-images folder; a null image when neither can be read.

@@ -10,6 +10,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextOption>
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -54,29 +56,45 @@ std::vector<Bar> barsOf(const THorse &horse)
     return bars;
 }
 
-// The legend: three texts over the thirds of the plot with their swatches under them. Answers how
-// far the swatches had to move down for texts that wrapped.
-int drawLegend(QPainter &painter, int L, int P, int th)
+QFont graphicFont()
 {
-    const int starts[] = {L, L + P / 3, L + rnd(P * 0.67)};
-    const char *keys[] = {"BelowRequirementTxt", "OptimalTxt", "AboveOptimalTxt"};
-    const QColor colours[] = {RationGraphic::BelowColour, RationGraphic::WithinColour, RationGraphic::AboveColour};
-    int textHeight = th;
-    QRect rects[3];
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+const QColor LegendColours[] = {RationGraphic::BelowColour, RationGraphic::WithinColour, RationGraphic::AboveColour};
+
+QTextOption legendWrap()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The rectangles the legend's texts may fill: each from its swatch to the next one, three lines high.
+std::array<QRect, 3> legendRects(int L, int P, int th)
+{
+    const int starts[] = {L, L + P / 3, L + rnd(P * 0.67), RationGraphic::Width - 2};
+    std::array<QRect, 3> rects;
     for (int i = 0; i < 3; ++i) {
-        const int end = i < 2 ? starts[i + 1] - 4 : RationGraphic::Width - 2;
+        const int end = i < 2 ? starts[i + 1] - 4 : starts[3];
         rects[i] = QRect(starts[i], 3, std::max(1, end - starts[i]), 3 * th);
-        textHeight = std::max(textHeight, painter.boundingRect(rects[i], Qt::TextWordWrap, TranslateText(QLatin1String(keys[i]))).height());
     }
-    const int shift = textHeight - th;
+    return rects;
+}
+
+void drawLegend(QPainter &painter, const TRationGraphicLayout &layout, const QStringList &texts)
+{
+    const int th = layout.TextHeight;
+    const std::array<QRect, 3> rects = legendRects(layout.PlotLeft, layout.PlotWidth, th);
     for (int i = 0; i < 3; ++i) {
         painter.setPen(Qt::black);
-        painter.drawText(rects[i], Qt::TextWordWrap, TranslateText(QLatin1String(keys[i])));
-        const QRect swatch(starts[i], 18 + shift, P / 10, rnd(0.7 * th));
-        painter.fillRect(swatch, colours[i]);
+        painter.drawText(QRectF(rects[i]), texts.value(i), legendWrap());
+        const QRect swatch(rects[i].left(), layout.SwatchTop, layout.PlotWidth / 10, rnd(0.7 * th));
+        painter.fillRect(swatch, LegendColours[i]);
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     }
-    return shift;
 }
 
 void drawScale(QPainter &painter, int L, int R, int P, int A, int B)
@@ -129,43 +147,76 @@ int RationGraphicBarEnd(int percentage, int left, int width)
     return left + rnd(std::log10(percentage / 100.0) * width * 0.5) + width / 2;
 }
 
+QStringList RationGraphicLegendTexts()
+{
+    return {TranslateText(QStringLiteral("BelowRequirementTxt")), TranslateText(QStringLiteral("OptimalTxt")),
+            TranslateText(QStringLiteral("AboveOptimalTxt"))};
+}
+
+TRationGraphicLayout RationGraphicLayout(const QStringList &barNames, const QStringList &legendTexts)
+{
+    const QFontMetrics metrics(graphicFont());
+    TRationGraphicLayout layout;
+    const int th = metrics.height();
+    layout.TextHeight = th;
+    int widest = 0;
+    for (const QString &name : barNames)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    layout.PlotLeft = 2 + widest + 5;
+    layout.PlotRight = rnd(RationGraphic::Width * 0.96);
+    layout.PlotWidth = layout.PlotRight - layout.PlotLeft + 1;
+    const std::array<QRect, 3> rects = legendRects(layout.PlotLeft, layout.PlotWidth, th);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter measure(&scratch);
+    measure.setFont(graphicFont());
+    int legendHeight = th;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF used = measure.boundingRect(QRectF(rects[i]), legendTexts.value(i), legendWrap());
+        legendHeight = std::max(legendHeight, int(std::ceil(used.height())));
+    }
+    layout.LegendShift = std::max(0, legendHeight - th);
+    layout.SwatchTop = 18 + layout.LegendShift;
+    layout.Axis = layout.SwatchTop + 4 * th;
+    layout.BarStep = rnd(th * 1.2);
+    layout.FirstBarTop = layout.Axis - th - 2;
+    layout.Bottom = rnd(4 * th + 3) + layout.LegendShift + layout.BarStep * int(barNames.size());
+    return layout;
+}
+
 QImage GraphicRationImage(const THorse &horse)
 {
     QImage image(RationGraphic::Width, RationGraphic::Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(11);
-    painter.setFont(font);
+    painter.setFont(graphicFont());
     const QFontMetrics metrics = painter.fontMetrics();
-    const int th = metrics.height();
     const std::vector<Bar> bars = barsOf(horse);
-    int widest = 0;
+    QStringList names;
     for (const Bar &bar : bars)
-        widest = std::max(widest, metrics.horizontalAdvance(bar.Name));
-    const int L = 2 + widest + 5;
-    const int R = rnd(RationGraphic::Width * 0.96);
-    const int P = R - L + 1;
-    const int step = rnd(th * 1.2);
+        names << bar.Name;
+    const TRationGraphicLayout layout = RationGraphicLayout(names, RationGraphicLegendTexts());
+    const int L = layout.PlotLeft;
+    const int R = layout.PlotRight;
+    const int th = layout.TextHeight;
+    const int nameEnd = L - 5;
 
-    const int shift = drawLegend(painter, L, P, th);
-    const int A = 18 + shift + 4 * th;
-    const int B = rnd(4 * th + 3) + shift + step * int(bars.size());
-    int top = A - th - 2;
+    drawLegend(painter, layout, RationGraphicLegendTexts());
+    int top = layout.FirstBarTop;
     for (const Bar &bar : bars) {
         painter.setPen(bar.Flag == fcUnknown ? RationGraphic::UnknownColour : QColor(Qt::black));
-        painter.drawText(QPoint(2 + widest - metrics.horizontalAdvance(bar.Name), top + metrics.ascent()), bar.Name);
-        const int end = RationGraphicBarEnd(bar.Percentage, L, P);
+        painter.drawText(QPoint(nameEnd - metrics.horizontalAdvance(bar.Name), top + metrics.ascent()), bar.Name);
+        const int end = RationGraphicBarEnd(bar.Percentage, L, layout.PlotWidth);
         if (end > L) {
             painter.fillRect(QRect(L, top, end - L, th), statusColour(bar.Flag));
             painter.setPen(Qt::black);
             painter.drawRect(QRect(L, top, end - L - 1, th - 1));
         }
-        if (end < R - 1)
-            painter.fillRect(QRect(std::max(end, L), top, R - 1 - std::max(end, L), th), Qt::white);
-        top += step;
+        const int rest = std::max(end, L);
+        if (rest < R - 1)
+            painter.fillRect(QRect(rest, top, R - 1 - rest, th), Qt::white);
+        top += layout.BarStep;
     }
-    drawScale(painter, L, R, P, A, B);
+    drawScale(painter, L, R, layout.PlotWidth, layout.Axis, layout.Bottom);
     return image;
 }
 
