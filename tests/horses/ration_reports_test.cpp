@@ -139,3 +139,38 @@ TEST_F(RationReports, SimpleSheetHorseLine)
 }
 
 } // namespace
+
+namespace {
+
+// A mare on a plan of the test's own (no feed list behind it), under the fixture requirements.
+class RationReportsOfAPlanWithoutList : public RequirementDataTest
+{
+protected:
+    RationReportsOfAPlanWithoutList() : RequirementDataTest(QStringLiteral(VANDREL_FIXTURES_DIR "/horses/requirements")) {}
+};
+
+TEST_F(RationReportsOfAPlanWithoutList, CobaltAndVitaminB12StandInForEachOther)
+{
+    auto mare = warmbloodMare();
+    FakeFeedPlan *plan = fakePlanOf(*mare);
+    ASSERT_EQ(mare->GetFlag(QStringLiteral("Cobalt")), fcRed);
+    EXPECT_EQ(RationReportFlag(*mare, QStringLiteral("Cobalt")), fcRed);
+    plan->supply(QStringLiteral("Vitamin_B12"), 1000);
+    EXPECT_EQ(mare->GetFlag(QStringLiteral("Cobalt")), fcRed);
+    EXPECT_EQ(RationReportFlag(*mare, QStringLiteral("Cobalt")), fcGreen) << "covered by vitamin B12";
+    EXPECT_EQ(RationReportFlag(*mare, QStringLiteral("Vitamin_B12")), fcYellow) << "only red is replaced";
+    EXPECT_EQ(RationReportFlag(*mare, QStringLiteral("Calcium")), fcRed);
+}
+
+TEST_F(RationReportsOfAPlanWithoutList, PagesWithoutFeedRows)
+{
+    auto mare = warmbloodMare();
+    for (const QString &page : {QString::fromUtf8(ForplanAsHTML(*mare)), QString::fromUtf8(ForplanExtendedAsHTML(*mare)),
+                                RationSimpleAsHTML(*mare), QString::fromUtf8(RationShortAsHTML(*mare))}) {
+        EXPECT_FALSE(page.contains(QStringLiteral("<tr bgcolor=#FFFFFF>\n<td>"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("class=\"ra left\"")));
+        EXPECT_TRUE(page.contains(QStringLiteral("</body></html>")));
+    }
+}
+
+} // namespace
