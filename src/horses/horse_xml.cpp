@@ -115,7 +115,7 @@ QString ExportImportFileName(const THorse &horse)
 OperationResult SaveAsExportFile(THorse &horse, bool silent)
 {
     QStringList lines;
-    AsExportXML(horse, lines, 0);
+    AsExportXML(horse, lines, 2);
     const QString fileName = ExportImportFileName(horse);
     const OperationResult saved = SaveTextLines(fileName, lines);
     if (!saved)
