@@ -9,6 +9,7 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
+#include "horses/horse_info_texts.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
 
@@ -102,10 +103,12 @@ QString THorseGroupActivity::TestReport() const
                       QStringLiteral("Duration = ") + QString::number(Duration) + QStringLiteral(" days"),
                       QString(),
                       HorseName()};
+    GetStaticInformation(*ActivityHorse, lines);
+    GetDynamicInformation(*ActivityHorse, lines);
     const TFeedList *feedList = ActivityHorse->FeedList();
     if (feedList && feedList->Count() > 0) {
         lines << QString();
-        feedList->GetFeedNamesKilosAsStringList(lines);
+        GetHorseFeedingInfo(*ActivityHorse, lines);
     }
     return lines.join(QStringLiteral("\r\n"));
 }

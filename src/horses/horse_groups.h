@@ -40,7 +40,8 @@ public:
     // was and is added to the problems (when given).
     void LoadfromXMLNode(const pugi::xml_node &activityNode, QStringList *problems = nullptr);
 
-    // Developer text: the name, count, start, duration, the horse's name and its ration lines.
+    // Developer text: the name, count, start, duration, the horse's name, its fixed and changing
+    // description lines and, when it has a ration, its feeding lines.
     QString TestReport() const;
 };
 

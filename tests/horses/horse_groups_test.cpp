@@ -153,3 +153,23 @@ TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HorseGroupsTest, TheTestReportDescribesEveryActivity)
+{
+    THorseGroup group(QStringLiteral("Paddock"));
+    auto activity = group.NewActivity(QStringLiteral("Grazing"));
+    activity->HorseCount = 7;
+    activity->StartDate = StableDay(2021, 5, 1);
+    GroupHorse(*activity->ActivityHorse, QStringLiteral("Grazing horse"));
+    activity->ActivityHorse->FeedList()->Add(103, TFeedInfo(2, 7));
+    group.AddActivity(std::move(activity));
+    const QString report = group.TestReport();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Name = Paddock\r\nActivities = 1\r\n\r\nGrazing\r\nHorses = 7\r\n"
+                                                 "Start = 01.05.2021\r\nDuration = 14 days\r\n\r\nGrazing HorseTxt\r\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Meadow hay"))) << report.toStdString();
+}
+
+} // namespace
