@@ -237,6 +237,9 @@ private:
     THorse *AdoptHorse(std::unique_ptr<THorse> horse);
     // The new horse's tree node and window, after it is added.
     void ShowAddedHorse(THorse &horse, bool placeInNameOrder);
+    // Gives the stable's own report files of the folder the new tag instead of the old one; the
+    // files that cannot be renamed are told.
+    void RenameStableReportFiles(const QString &folder, const QString &oldTag, const QString &newTag) const;
     // Moves or merges the old report folder into the new one; false (told) on failure.
     bool MoveReportFolder(const QString &oldFolder, const QString &newFolder) const;
     // The active horses in ActiveHorseList order.

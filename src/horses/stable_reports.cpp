@@ -310,7 +310,26 @@ void TStable::RegisterNewStableName(const QString &newStableName)
         return;
     const QString newTag = QLatin1Char('_') + StableNameComponent() + QLatin1Char('_');
     if (newTag != oldTag)
-        RenameFilesContaining(newFolder, oldTag, newTag);
+        RenameStableReportFiles(newFolder, oldTag, newTag);
+}
+
+void TStable::RenameStableReportFiles(const QString &folder, const QString &oldTag, const QString &newTag) const
+{
+    // Only the stable's own reports carry its tag before their date: a horse that bears the
+    // stable's name keeps its reports as they are.
+    const QString oldComponent = oldTag.mid(1, oldTag.size() - 2);
+    const QDir dir(folder);
+    QStringList failed;
+    for (const QString &path : MatchingFiles(folder, StableReportPattern(oldComponent))) {
+        const QString name = QFileInfo(path).fileName();
+        const qsizetype at = name.lastIndexOf(oldTag);
+        const QString target = FreeFileName(dir, name.left(at) + newTag + name.mid(at + oldTag.size()));
+        if (!StrictlyInsideReports(target) || !QFile::rename(path, target))
+            failed << name;
+    }
+    if (!failed.isEmpty())
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not rename stable reports")
+                           + failed.join(CRLF));
 }
 
 // The pages.

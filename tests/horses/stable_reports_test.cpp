@@ -122,12 +122,14 @@ TEST_F(StableReportsTest, RenamingMovesTheReportsAndTheirTags)
     ASSERT_TRUE(stable.Store_StallInfoFileAsHTML(0));
     ASSERT_TRUE(stable.Store_StallInfoFileAsHTML(1));
     touch(stable.ReportFolder() + QStringLiteral("05Ration_Ann_10062021_00.htm"));
+    touch(stable.ReportFolder() + QStringLiteral("05Ration_Old_10062021_00.htm")); // a horse named like the stable
     const QString reports = TPreferences::UserReportsFolder();
 
     stable.RegisterNewStableName(QStringLiteral("New"));
     EXPECT_FALSE(QDir(reports + QStringLiteral("Old")).exists());
     EXPECT_EQ(filesIn(reports + QStringLiteral("New")),
-              (QStringList{"05Ration_Ann_10062021_00.htm", "30Info_ShortTxt_New_10062021.htm", "31FeedUseStableTxt_New_10062021.htm"}));
+              (QStringList{"05Ration_Ann_10062021_00.htm", "05Ration_Old_10062021_00.htm", "30Info_ShortTxt_New_10062021.htm",
+                           "31FeedUseStableTxt_New_10062021.htm"}));
     EXPECT_EQ(stable.UpdateReportFileName(QStringLiteral("Old"), QStringLiteral("30Info_Old_Old_10062021.htm")),
               QStringLiteral("30Info_New_Old_10062021.htm"));
     EXPECT_EQ(stable.UpdateReportFileName(QStringLiteral("Old"), QStringLiteral("30Info_Other_10062021.htm")),
@@ -146,7 +148,8 @@ TEST_F(StableReportsTest, RenamingOntoAnotherStablesFolderLosesNoReport)
     stable.RegisterNewStableName(QStringLiteral("Dale"));
     const QString folder = TPreferences::UserReportsFolder() + QStringLiteral("Dale/");
     EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Ann_10062021_00 (2).htm", "05Ration_Ann_10062021_00.htm",
-                                            "30Info_ShortTxt_Dale_10062021.htm", "30Info_ShortTxt_Hill_10062021.htm"}));
+                                            "30Info_ShortTxt_Dale_10062021 (2).htm", "30Info_ShortTxt_Dale_10062021.htm"}));
+    EXPECT_EQ(stable.StableReportFileCount(), 2);
     EXPECT_FALSE(QDir(TPreferences::UserReportsFolder() + QStringLiteral("Hill")).exists());
 }
 
