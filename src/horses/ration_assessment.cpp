@@ -48,7 +48,7 @@ public:
         appendRow(lines, "Fat", QStringLiteral("<td>"), gramsCell(supply("Fat")), &Assessment::fatComment);
         appendRow(lines, "Biotin", QStringLiteral("<td>"), milligramsCell(supply("Biotin")), &Assessment::biotinComment);
         appendRow(lines, "Vitamin_C", QStringLiteral("<td>"), milligramsCell(supply("Vitamin_C")), &Assessment::vitaminCComment);
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + ratioText() + QStringLiteral("<br><br></td></tr>")
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=3>") + ratioText() + QStringLiteral("<br><br></td></tr>")
                      + HTMLFrameTableEnd();
         return lines.join(QStringLiteral("\r\n"));
     }

@@ -1,6 +1,6 @@
 #include "horses/stable.h"
 
-#include "foundation/legal_name_component.h"
+#include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/short_date_text.h"
@@ -426,9 +426,9 @@ void TStable::ShowfrmStableInfo()
     Services.Windows->OpenStableWindow(*this);
 }
 
-QString TStable::StableNameComponent() const
+QString TStable::NameComponent(const QString &name)
 {
-    return LegalNameComponent(FStableName);
+    return LegalFileNamePart(name, 100);
 }
 
 QString TStable::StallDirNavn() const

@@ -153,8 +153,11 @@ public:
     // told, keeps the reports where they were and does not stop the rename. A new name equal to
     // the current one changes nothing.
     void RegisterNewStableName(const QString &newStableName);
-    // The stable's name as one component of a path (LegalNameComponent).
-    QString StableNameComponent() const;
+    // A stable's or horse's name as one part of a file or folder name: the legal file name, cut to
+    // 100 bytes of UTF-8, which leaves room for the words, numbers and dates the report and export
+    // files add to it.
+    static QString NameComponent(const QString &name);
+    QString StableNameComponent() const { return NameComponent(FStableName); }
     // The active save folder + the stable's name component + "/".
     QString StallDirNavn() const;
     QString TestReport() const { return HorseCollection.Testreport(); }

@@ -7,7 +7,6 @@
 #include "foundation/file_names.h"
 #include "foundation/folder_routines.h"
 #include "foundation/html_fragments.h"
-#include "foundation/legal_name_component.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
@@ -189,7 +188,7 @@ QString TStable::PathStableInfoFileName(int infoFileNo) const
 
 QString TStable::UpdateReportFileName(const QString &oldStableName, const QString &oldReportFileName) const
 {
-    return ReplaceFirstInName(oldReportFileName, QLatin1Char('_') + LegalNameComponent(oldStableName) + QLatin1Char('_'),
+    return ReplaceFirstInName(oldReportFileName, QLatin1Char('_') + NameComponent(oldStableName) + QLatin1Char('_'),
                               QLatin1Char('_') + StableNameComponent() + QLatin1Char('_'));
 }
 
@@ -240,7 +239,7 @@ int TStable::StableReportFileCount() const
 
 int TStable::HorseReportFileCount(const QString &horseName) const
 {
-    return int(MatchingFiles(ReportFolderPath(StableNameComponent()), HorseReportPattern(LegalNameComponent(horseName))).size());
+    return int(MatchingFiles(ReportFolderPath(StableNameComponent()), HorseReportPattern(NameComponent(horseName))).size());
 }
 
 void TStable::DeleteReportFiles(bool includeHorsesAndFolders)
@@ -259,7 +258,7 @@ void TStable::DeleteHorseReportFiles(const QString &horseName)
 {
     const QString folder = ReportFolderPath(StableNameComponent());
     if (StrictlyInsideReports(folder))
-        DeleteFiles(MatchingFiles(folder, HorseReportPattern(LegalNameComponent(horseName))));
+        DeleteFiles(MatchingFiles(folder, HorseReportPattern(NameComponent(horseName))));
 }
 
 // Renaming.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <vector>
 
 class TBrand;
@@ -274,19 +275,31 @@ public:
     QString FeedListAsXMLString() const;
     void FeedListAsTVandrelXMLObjectXML(QStringList &lines, int indent) const;
 
-    // File names. The list's name becomes a file name only as a legal file name.
+    // File names. The list's name becomes a file name only as a legal file name, cut to fit.
     QString FeedListObjectFileName() const;       // legal name + ".xml"
     static QString FeedListFilePath();            // the feed folder of the active country
     QString FeedListFileName() const;             // FeedListFilePath + FeedListObjectFileName
     QString GlobalFeedlistFileName() const;       // the same path; the folder is not created
-    QString MirrorFileName() const;               // temporary folder + FeedListObjectFileName
+    // True when a list of one of the names would share a file with a list of this name: their
+    // legal file names are one, ignoring case. A new or renamed list takes only a name not taken.
+    static bool FeedListNameTaken(const QString &name, const QStringList &names);
 
+    // The undo mirror (feed_list_mirror.cpp): a copy of the list written when its window opens,
+    // from which the window's changes can be dropped. Each list writes a mirror file of its own in
+    // the temporary folder, so that lists whose names give one legal file name never share one.
+    // Writes the mirror (in place of this list's earlier one) and notes which of the user's own
+    // feeds exist now. A failed write is told and leaves the list without a mirror.
+    OperationResult SaveMirrorXML();
+    // The mirror's file; empty while the list has none.
+    QString MirrorFileName() const { return FMirrorFileName; }
     // Deletes the undo mirror when it exists.
-    void DeleteMirrorXMLFile() const;
-    // Drops the changes made since the mirror was written: user feeds that lines of this list
-    // created meanwhile (negative IDs the mirror lacks) are removed from the user's collection and
-    // the merged collection rebuilt, then the list is emptied and filled from the mirror. Nothing
-    // happens without a mirror; a mirror that cannot be read is told and changes nothing.
+    void DeleteMirrorXMLFile();
+    // Drops the changes made since the mirror was written: the list is emptied and filled from the
+    // mirror, then the user's own feeds that were made meanwhile (lines with negative IDs that the
+    // mirror lacks and that the user's collection did not hold when the mirror was written) are
+    // removed by the feed system, which saves the user's feeds and rebuilds the merged collection.
+    // An own feed that existed before is never removed. Nothing happens without a mirror; a
+    // mirror that cannot be read is told and changes nothing.
     void ReloadMirrorXML();
 
     // Exchange files (feed_list_exchange.cpp): the list together with copies of its feeds, so that
@@ -294,7 +307,8 @@ public:
     // Appends the FeedListExport element: the FeedList element, an empty line and a FeedCollection
     // element with a copy of every line's feed, values per kg dry matter.
     void AsExportXML(QStringList &lines, int indent) const;
-    // Export folder + legal name + "_FeedsExportImport.xml".
+    // Export folder + legal name + ExportImportFileSuffix.
+    static inline const QString ExportImportFileSuffix = QStringLiteral("_FeedsExportImport.xml");
     QString ExportImportFileName() const;
     // Writes the exchange file (the element alone, no declaration) and tells the user where it
     // went, or that it could not be written.
@@ -355,4 +369,7 @@ private:
 
     TDateTime FLastUpdated;
     std::map<int, TFeedInfo> FeedListFeedDict;
+    // The undo mirror's file and the user's own feeds when it was written.
+    QString FMirrorFileName;
+    std::set<int> FMirrorUserFeedIDs;
 };

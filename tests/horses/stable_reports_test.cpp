@@ -163,7 +163,7 @@ TEST_F(StableReportsTest, TheSixReportsMatchTheirGoldenPages)
         const QByteArray written = LoadFileBytes(stable->PathStableInfoFileName(kind)).value_or(QByteArray());
         ASSERT_TRUE(written.startsWith("\xEF\xBB\xBF"));
         EXPECT_EQ(written.mid(3), stable->StableInfoPage(kind).toUtf8());
-        ExpectMatchesGolden(QStringLiteral("stable/") + names[kind], written.mid(3));
+        ExpectMatchesGoldenFile(written.mid(3), QStringLiteral("reports/stable/") + names[kind]);
     }
 }
 
