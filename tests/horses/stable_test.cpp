@@ -54,6 +54,18 @@ TEST_F(StableTest, FirstFreeHorseNamesStripTrailingDigitsAndAlwaysNumber)
     }
 }
 
+TEST_F(StableTest, HorsesWhoseNamesDifferOnlyInCaseAllCount)
+{
+    const auto stable = stableOf({});
+    stable->AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acPregnant, {{101, 2, 4}}));
+    stable->AddHorse(FedHorse(QStringLiteral("ann"), TAnimalCategory::acPregnant, {{101, 3, 4}}));
+    EXPECT_EQ(stable->ActiveHorseCount(), 2);
+    EXPECT_DOUBLE_EQ(stable->StableFeedRequirements().GetKilo(101), 5);
+    QStringList pregnant;
+    stable->GetActiveHorsesByCategory(TAnimalCategory::acPregnant, pregnant);
+    EXPECT_EQ(pregnant.size(), 2);
+}
+
 TEST_F(StableTest, ADeclinedNewHorseLeavesStableTreeAndListsAsTheyWere)
 {
     const auto stable = stableOf({QStringLiteral("Bella")});
