@@ -95,7 +95,7 @@ void TStable::WriteStableElement(QStringList &sl, int indent, bool exportForm, c
         HorseCollection.HorseDictAsExportXML(sl, indent + 2);
     else
         HorseCollection.HorseDictAsXML(sl, indent + 2);
-    HorseGroups.AsXML(sl, indent + 2);
+    HorseGroups.AsXML(sl, indent + 2, exportForm);
     if (exportForm)
         stableFeedList.AsExportXML(sl, indent + 2);
     else
