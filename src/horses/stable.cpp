@@ -310,15 +310,29 @@ bool TStable::DeleteHorse(const QString &horseName)
     THorse *horse = GetHorse(horseName);
     if (!horse)
         return false;
-    if (Services.Horses && Services.Horses->IsHorseWindowOpen(*horse)) {
-        horse->ChecksumStart = horse->CheckSumNow();
-        Services.Horses->CloseHorseWindow(*horse);
+    RemoveHorse(*horse);
+    return true;
+}
+
+void TStable::RemoveHorse(THorse &horse)
+{
+    if (Services.Horses && Services.Horses->IsHorseWindowOpen(horse)) {
+        horse.ChecksumStart = horse.CheckSumNow();
+        Services.Horses->CloseHorseWindow(horse);
     }
     if (Services.Tree)
-        Services.Tree->RemoveHorseNode(*horse);
-    DeleteHorseReportFiles(horseName);
-    HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
-    return true;
+        Services.Tree->RemoveHorseNode(horse);
+    DeleteHorseReportFiles(horse.HorseName);
+    HorseCollection.RemoveHorse(HorseCollection.GetHorseID(&horse));
+}
+
+bool TStable::SlettStallensHester()
+{
+    ShowClassicMessage(QStringLiteral("TStable.SlettStallensHester - ") + FStableName);
+    const std::vector<THorse *> horses = ActiveHorses();
+    for (auto horse = horses.rbegin(); horse != horses.rend(); ++horse)
+        RemoveHorse(**horse);
+    return false;
 }
 
 // Feed lists.
