@@ -2,9 +2,7 @@
 #include "horses/stable.h"
 
 #include "foundation/base64_text.h"
-#include "foundation/convert_error.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"

@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
