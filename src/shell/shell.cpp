@@ -1,0 +1,60 @@
+#include "shell/shell.h"
+
+#include "foundation/app_context.h"
+#include "foundation/network_http_client.h"
+#include "platform/dialog_prompter.h"
+#include "shell/boot.h"
+#include "shell/deferred_prompter.h"
+#include "shell/main_form.h"
+#include "shell/shared_dialogs.h"
+#include "shell/shell_context.h"
+#include "shell/single_instance.h"
+#include "shell/splash.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
+
+int RunVandrel(QApplication &application)
+{
+    SingleInstanceGuard guard;
+    if (!guard.TryAcquire()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Vandrel"), SingleInstanceGuard::SecondInstanceMessage());
+        return 0;
+    }
+
+    AppContext context;
+    NetworkHttpClient http;
+    DialogPrompter dialogs;
+    DeferredPrompter prompter(dialogs);
+    TShellContext shell;
+    BootEnvironment environment;
+    environment.http = &http;
+    environment.prompter = &prompter;
+    TBoot boot(context, shell, environment);
+    if (boot.Run() != BootStatus::Completed) {
+        prompter.Flush();
+        return 1;
+    }
+
+    Tmainform mainform(shell);
+    mainform.ApplyBoot();
+    TSharedDialogs sharedDialogs(&mainform);
+    TfrmSplash splash(mainform);
+    QObject::connect(&mainform, &Tmainform::FirstShown, [] { qCInfo(lcStartup) << "main window shown"; });
+    QObject::connect(&splash, &TfrmSplash::StartClicked, &splash, &QWidget::hide);
+    QObject::connect(&splash, &TfrmSplash::HelpClicked, &splash, [&] {
+        if (shell.State.IsOnline)
+            splash.hide();
+    });
+    QObject::connect(&splash, &TfrmSplash::CloseClicked, &application, [] { QCoreApplication::exit(0); });
+
+    splash.show();
+    mainform.show();
+    splash.raise();
+    // The messages of the boot appear over the windows once the message loop runs.
+    QTimer::singleShot(0, &mainform, [&prompter] { prompter.Flush(); });
+    return application.exec();
+}
