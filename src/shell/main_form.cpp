@@ -267,7 +267,7 @@ void Tmainform::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     Oversett();
-    if (lblGetNewVersion->isVisibleTo(this))
+    if (!lblGetNewVersion->isHidden())
         pcStart->setCurrentWidget(tsNews);
     if (!m_shownOnce) {
         m_shownOnce = true;

@@ -17,6 +17,16 @@
 
 Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
 
+void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state)
+{
+    QObject::connect(&splash, &TfrmSplash::StartClicked, &splash, &QWidget::hide);
+    QObject::connect(&splash, &TfrmSplash::HelpClicked, &splash, [&splash, &state] {
+        if (state.IsOnline)
+            splash.hide();
+    });
+    QObject::connect(&splash, &TfrmSplash::CloseClicked, &splash, [] { QCoreApplication::exit(0); });
+}
+
 int RunVandrel(QApplication &application)
 {
     SingleInstanceGuard guard;
@@ -44,12 +54,7 @@ int RunVandrel(QApplication &application)
     TSharedDialogs sharedDialogs(&mainform);
     TfrmSplash splash(mainform);
     QObject::connect(&mainform, &Tmainform::FirstShown, [] { qCInfo(lcStartup) << "main window shown"; });
-    QObject::connect(&splash, &TfrmSplash::StartClicked, &splash, &QWidget::hide);
-    QObject::connect(&splash, &TfrmSplash::HelpClicked, &splash, [&] {
-        if (shell.State.IsOnline)
-            splash.hide();
-    });
-    QObject::connect(&splash, &TfrmSplash::CloseClicked, &application, [] { QCoreApplication::exit(0); });
+    ConnectSplashLabels(splash, shell.State);
 
     splash.show();
     mainform.show();

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int SplashWidth = 560;
-constexpr int SplashHeight = 360;
+constexpr int SplashHeight = 400;
 
 // The splash picture: a meadow-green ground with the program's name and version.
 QPixmap splashPicture()
@@ -77,7 +77,7 @@ TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
     lblHjelp = new TClickLabel(this);
     lblClose = new TClickLabel(this);
     const int left = int(RoundHalfEven(width() * 3.4 / 8));
-    int top = 170;
+    int top = 200;
     for (TClickLabel *label : {lblStart, lblHjelp, lblClose}) {
         label->setStyleSheet(QStringLiteral("color: maroon; font-size: 16pt; font-weight: bold;"));
         label->setCursor(Qt::PointingHandCursor);
