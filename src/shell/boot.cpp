@@ -17,6 +17,8 @@
 #include "foundation/web_service_urls.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/reference_file_checks.h"
+#include "shell/shell.h"
 #include "shell/shell_context.h"
 
 #include <QDir>
@@ -44,6 +46,14 @@ TBoot::TBoot(AppContext &context, TShellContext &shell, const BootEnvironment &e
     m_context.shell = &m_shell.State;
 }
 
+void TBoot::step(const char *name)
+{
+    if (!m_steps.isEmpty())
+        qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
+    m_stepTimer.start();
+    m_steps << QString::fromLatin1(name);
+}
+
 BootStatus TBoot::Run()
 {
     ReadRootFolderOverride();
@@ -67,9 +77,9 @@ BootStatus TBoot::Run()
     InitializeEPFeatures();
     SetGuarantyFeedListName();
     LoadLocalEnumTranslations();
-    if (!BootT3Requirementsystem())
-        return BootStatus::RequirementSystemFailed;
-    return BootStatus::Completed;
+    const bool requirementsLoaded = BootT3Requirementsystem();
+    qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
+    return requirementsLoaded ? BootStatus::Completed : BootStatus::RequirementSystemFailed;
 }
 
 void TBoot::ReadRootFolderOverride()
@@ -309,9 +319,30 @@ void TBoot::LoadLocalEnumTranslations()
         (void)LoadEnumTranslations(fileName, TPreferences::ActiveCountry());
 }
 
+void TBoot::restoreShippedRequirementFile()
+{
+    const QString name = QStringLiteral("VandrelT3Requirements.xml");
+    const QString fileName = resourceFile(name);
+    const QString installed = InstalledResourcesFolder();
+    if (installed.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    const std::optional<QByteArray> current = LoadFileBytes(fileName);
+    if (current && IsReadableRequirementFile(*current))
+        return;
+    const std::optional<QByteArray> shipped = LoadFileBytes(QDir(installed).filePath(name));
+    if (!shipped || !IsReadableRequirementFile(*shipped))
+        return;
+    if (const OperationResult restored = SaveBytesToFile(fileName, *shipped); !restored) {
+        ShowClassicMessage(restored.message);
+        return;
+    }
+    ShowClassicMessage(fileName + QStringLiteral("\r\nThe file could not be read. It was replaced by the copy that came with the program."));
+}
+
 bool TBoot::BootT3Requirementsystem()
 {
     step("BootT3Requirementsystem");
+    restoreShippedRequirementFile();
     return ::BootT3Requirementsystem(Nutrition(), m_shell.State.userHomeCountry(), TPreferences::ResourcesFolder(),
                                      TPreferences::TempFolder());
 }

@@ -2,6 +2,7 @@
 
 #include "shell/boot_environment.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -78,7 +79,11 @@ public:
     const QStringList &StepsTaken() const { return m_steps; }
 
 private:
-    void step(const char *name) { m_steps << QString::fromLatin1(name); }
+    // Records the step and, in the start-up log, how long the one before it took.
+    void step(const char *name);
+    // A requirement file of the resources folder that cannot be read is replaced by the copy that
+    // came with the program when that one reads; the user is told.
+    void restoreShippedRequirementFile();
     // Replaces file in the resources folder by text when accepted; a download that is not
     // accepted is told once and the file stays.
     void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted,
@@ -87,6 +92,7 @@ private:
     AppContext &m_context;
     TShellContext &m_shell;
     QStringList m_steps;
+    QElapsedTimer m_stepTimer;
     // Why the on-line test failed, when the server answered with an error status.
     QString m_offlineDetail;
 };

@@ -2,45 +2,18 @@
 #include "shell/boot.h"
 
 #include "foundation/app_context.h"
-#include "foundation/enum_translations.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
-#include "foundation/xml_reader.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/reference_file_checks.h"
 #include "shell/shell_context.h"
 
 namespace {
 // The version of this program, compared with the resource host's version file.
 constexpr double ProgramVersion = 3.33;
-
-// True when the text is an enumeration translation file whose every element reads.
-bool IsReadableEnumTranslations(const QString &text)
-{
-    XmlDocument document;
-    if (!document.loadText(text.toUtf8()) || !document.hasDocumentElement("EnumTranslations"))
-        return false;
-    TEnumTranslations scratch;
-    for (TEnumNameOrganizerBase *translator : scratch.All()) {
-        const pugi::xml_node element = document.documentElement().child(translator->ElementName().toUtf8().constData());
-        if (element && !translator->LoadFromXMLNode(element))
-            return false;
-    }
-    return true;
-}
-
-// True when the text is a requirement file that loads at least one requirement system.
-bool IsReadableRequirementFile(const QString &text)
-{
-    T3RequirementSystem scratch;
-    if (!scratch.LoadFromXMLText(text.toUtf8(), QStringLiteral("VandrelT3Requirements.xml")))
-        return false;
-    QStringList names;
-    scratch.GetRequirementNames(names);
-    return !names.isEmpty();
-}
 } // namespace
 
 GeneralResource TBoot::DownloadGeneralResource(const QString &file)
@@ -129,7 +102,7 @@ void TBoot::DownloadEnumTranslations()
     const QString file = QStringLiteral("EnumTranslations.xml");
     const GeneralResource download = DownloadGeneralResource(file);
     const bool accepted = download.complete && download.text.contains(QStringLiteral("EnumTranslations"))
-                          && IsReadableEnumTranslations(download.text);
+                          && IsReadableEnumTranslations(download.text.toUtf8());
     replaceResourceFile(file, download, accepted, QStringLiteral("not a readable enumeration translation file"));
 }
 
@@ -139,7 +112,7 @@ void TBoot::DownloadRequirementSystemFile()
     const QString file = QStringLiteral("VandrelT3Requirements.xml");
     const GeneralResource download = DownloadGeneralResource(file);
     const bool accepted = download.complete && download.text.contains(QStringLiteral("VandrelT3Requirements"))
-                          && IsReadableRequirementFile(download.text);
+                          && IsReadableRequirementFile(download.text.toUtf8());
     replaceResourceFile(file, download, accepted, QStringLiteral("not a readable requirement system file"));
 }
 

@@ -288,14 +288,25 @@ TEST_F(OfflineBoot, TakesTheServerChoiceFromTheUserPreferences)
     }
 }
 
-TEST_F(OfflineBoot, EndsWithItsMessageWhenTheRequirementFileCannotBeLoaded)
+TEST_F(OfflineBoot, ADamagedRequirementFileIsReplacedByTheShippedCopy)
 {
     const QString damaged = resourcesFile(QStringLiteral("VandrelT3Requirements.xml"));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(damaged).absolutePath()));
-    QFile file(damaged);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(shippedFile(QStringLiteral("VandrelT3Requirements.xml")).left(3000));
-    file.close();
+    root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/VandrelT3Requirements.xml"),
+               shippedFile(QStringLiteral("VandrelT3Requirements.xml")).left(3000));
+
+    ASSERT_EQ(runBoot(), BootStatus::Completed);
+    EXPECT_EQ(readFile(damaged), shippedFile(QStringLiteral("VandrelT3Requirements.xml")));
+    EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+    EXPECT_EQ(messagesContaining(prompter, QStringLiteral("replaced by the copy that came with the program")), 1);
+}
+
+TEST_F(OfflineBoot, EndsWithItsMessageWhenTheRequirementFileCannotBeLoaded)
+{
+    // Both the working copy and the program's own copy are damaged.
+    const QByteArray cut = shippedFile(QStringLiteral("VandrelT3Requirements.xml")).left(3000);
+    root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/VandrelT3Requirements.xml"), cut);
+    root.write(QStringLiteral("installed/resources/VandrelT3Requirements.xml"), cut);
+    environment.folders.InstalledResourcesFolder = root.filePath(QStringLiteral("installed/resources"));
 
     EXPECT_EQ(runBoot(), BootStatus::RequirementSystemFailed);
     EXPECT_EQ(boot().StepsTaken().last(), QStringLiteral("BootT3Requirementsystem"));
