@@ -1,6 +1,6 @@
 // The time from starting the program to its main window on the screen, on a fresh data root and
 // off line, against a bare Qt program that shows an empty QMainWindow, measured in the same run.
-// Both run on the offscreen platform; each iteration starts a new process in a new, empty home
+// Both show their windows on the display when there is one, else on the offscreen platform; each iteration starts a new process in a new, empty home
 // folder and ends it once the window is shown.
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,7 +26,9 @@ double timeToMainWindow(const QString &program)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
     for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // On a display the programs show their windows there; without one, on the offscreen platform.
+    if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("WAYLAND_DISPLAY")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vandrel.startup.info=true"));
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -12,6 +12,7 @@
 #include "shell/splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state)
 
 int RunVandrel(QApplication &application)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     SingleInstanceGuard guard;
     if (!guard.TryAcquire()) {
         QMessageBox::warning(nullptr, QStringLiteral("Vandrel"), SingleInstanceGuard::SecondInstanceMessage());
@@ -49,11 +52,14 @@ int RunVandrel(QApplication &application)
         return 1;
     }
 
+    qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
     Tmainform mainform(shell);
     mainform.ApplyBoot();
     TSharedDialogs sharedDialogs(&mainform);
+    qCDebug(lcStartup) << "main window and dialogs made after" << sinceStart.elapsed() << "ms";
     TfrmSplash splash(mainform);
-    QObject::connect(&mainform, &Tmainform::FirstShown, [] { qCInfo(lcStartup) << "main window shown"; });
+    QObject::connect(&mainform, &Tmainform::FirstShown,
+                     [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
     ConnectSplashLabels(splash, shell.State);
 
     splash.show();
