@@ -64,9 +64,10 @@ void TClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window), m_mainWindow(mainWindow)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Vandrel"));
     setFixedSize(SplashWidth, SplashHeight);
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgSplash"));
