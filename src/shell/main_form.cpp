@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The commands whose work is not part of the program yet: they are shown, but disabled.
 const char *const CommandsToCome[] = {
@@ -72,6 +74,14 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     for (const char *name : CommandsToCome) {
         if (QAction *command = Command(QString::fromLatin1(name)))
             command->setEnabled(false);
+    }
+    // A submenu none of whose commands works yet is disabled with them.
+    for (const auto &[name, menu] : m_menus) {
+        const QList<QAction *> entries = menu->actions();
+        const bool anyEnabled = std::any_of(entries.begin(), entries.end(),
+                                            [](const QAction *entry) { return !entry->isSeparator() && entry->isEnabled(); });
+        if (menu->menuAction() && !menu->parent()->inherits("QMenuBar"))
+            menu->menuAction()->setEnabled(anyEnabled);
     }
     connect(Command(QStringLiteral("FileExitItem")), &QAction::triggered, this, &QWidget::close);
     connect(Command(QStringLiteral("btnClose")), &QAction::triggered, this, &QWidget::close);

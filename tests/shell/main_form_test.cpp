@@ -84,6 +84,9 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
     EXPECT_FALSE(child<QToolButton>(form, "btnBehov")->isVisible());
     EXPECT_TRUE(child<QToolButton>(form, "btntest")->isVisible());
     EXPECT_TRUE(form.Command(QStringLiteral("FileExitItem"))->isEnabled());
+    // A submenu whose commands are all still to come cannot be opened.
+    EXPECT_FALSE(child<QMenu>(form, "miMail")->menuAction()->isEnabled());
+    EXPECT_TRUE(child<QMenu>(form, "miFile")->menuAction()->isEnabled());
 }
 
 TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
