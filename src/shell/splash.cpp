@@ -68,6 +68,8 @@ TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Vandrel"));
+    // Closing the main window ends the program, also while the splash is up.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(SplashWidth, SplashHeight);
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgSplash"));

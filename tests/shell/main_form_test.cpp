@@ -7,6 +7,7 @@
 #include "shell/splash.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -159,4 +161,20 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     splash.show();
     QTest::mouseDClick(help, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(MainFormTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashIsUp)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    splash.show();
+    form.show();
+    // The message loop ends by itself (0) when the main window's close leaves no window that counts;
+    // the guard ends it with 1 otherwise.
+    QTimer::singleShot(0, &form, [&form] { form.close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
