@@ -225,6 +225,19 @@ TEST_F(OfflineBoot, AServerErrorStatusIsNamedInTheOneMessage)
     EXPECT_EQ(web.requestCount(QStringLiteral("general/")), 0);
 }
 
+TEST_F(OfflineBoot, AServiceThatDoesNotAnswerInTimeCountsAsOffLine)
+{
+    goOnline();
+    web.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::hanging());
+    http.setTimeoutMs(300);
+    ASSERT_EQ(runBoot(), BootStatus::Completed);
+    EXPECT_FALSE(shell.State.IsOnline);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages().front().startsWith(QStringLiteral("No Internet connection available")));
+    EXPECT_EQ(web.requestCount(QStringLiteral("general/")), 0);
+    EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+}
+
 TEST_F(OfflineBoot, TakesTheStartCountryFromTheAccount)
 {
     struct Case
