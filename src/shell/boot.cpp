@@ -92,8 +92,7 @@ void TBoot::SetStartCountry()
 {
     step("SetStartCountry");
     TProgramState &state = m_shell.State;
-    const QString accountFile = TPreferences::UserDataFolder() + TUserAccount::FileName;
-    state.Account = LoadUserAccount(QFileInfo(accountFile).absolutePath());
+    state.Account = LoadUserAccount(TPreferences::UserDataFolder());
     state.StartCountry = state.Account.HasUserID() && state.Account.Country != 0 ? state.Account.Country
                                                                                   : CountryOfWindowsLanguage();
     if (state.StartCountry == 353)
