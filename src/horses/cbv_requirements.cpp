@@ -89,7 +89,9 @@ struct GrowthCurve
     }
 };
 
-double YoungWorkFactorOfAge(int months)
+// The young horse's energy per kg metabolic weight of its maintenance, and of its work at full
+// training share, by age in months.
+double YoungEnergyFactorOfAge(int months)
 {
     if (months < 7)
         return 0.0495;
@@ -112,9 +114,13 @@ std::optional<TCbvRequirement> YoungHorseRequirements(const TDirectRequirementHo
     if (days > 30 && days < 150)
         deposition *= 1.05;
     const double growthEnergy = (gain * energyPerGain * 39.31 + deposition * 0.02294 * 1.667) / MegajoulesPerFeedUnit;
-    const double work = std::pow(curve.Weight(adultWeight, days), 0.75) *
-                        YoungWorkFactorOfAge(horse.YoungHorseAgeInMonths) * YoungHorseTrainingFactor(horse);
-    return TCbvRequirement{growthEnergy + work, deposition + MaintenanceProtein(horse) + work * ProteinPerWorkEnergy};
+    // Maintenance and work both follow the growth-curve weight of today, by the factor of the age.
+    const double maintenanceBase = std::pow(curve.Weight(adultWeight, days), 0.75) *
+                                   YoungEnergyFactorOfAge(horse.YoungHorseAgeInMonths);
+    const double maintenance = maintenanceBase * (1 + horse.UserDefMaintenanceEnergyFactor);
+    const double work = maintenanceBase * YoungHorseTrainingFactor(horse);
+    return TCbvRequirement{growthEnergy + maintenance + work,
+                           deposition + MaintenanceProtein(horse) + work * ProteinPerWorkEnergy};
 }
 
 // The fetal part of a pregnant mare from month 8 on.
@@ -158,7 +164,8 @@ TCbvRequirement MilkPart(const TDirectRequirementHorse &horse)
     } else if (month <= 5) {
         percentage = light ? 3.0 : 2.5;
     }
-    return {0.01 * horse.LastBW * percentage * energy * 1.25 / MegajoulesPerFeedUnit, percentage * protein};
+    const double milkShare = 0.01 * horse.LastBW * percentage;
+    return {milkShare * energy * 1.25 / MegajoulesPerFeedUnit, milkShare * protein};
 }
 
 } // namespace

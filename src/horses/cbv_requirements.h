@@ -13,7 +13,9 @@ struct TCbvRequirement
 };
 
 // The requirements of the horse's category. A young horse is grown along the curve of its adult
-// weight (the breed's weight for its sex); the tables of growth energy and protein deposition cover
+// weight (the breed's weight for its sex); its energy is the growth energy plus its maintenance and
+// work on its growth-curve weight of today. A lactating mare's milk protein, as its milk energy,
+// grows with her weight. The tables of growth energy and protein deposition cover
 // adult weights of 50 to 1200 kg and the work factors ages up to 40 months, so a young horse outside
 // them has no requirement (none).
 std::optional<TCbvRequirement> CbvRequirements(const TDirectRequirementHorse &horse);

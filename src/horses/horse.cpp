@@ -146,13 +146,15 @@ void THorse::InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds
     Data.BodyConditionFactor = 1;
     Data.GestationLength = 340;
     const QString preselected = OwnerStablePtr ? OwnerStablePtr->PreselectedBreedName() : QString();
-    if (preselected.isEmpty())
-        return;
-    const TBreed *breed = userBreeds ? userBreeds->GetBreed(preselected) : nullptr;
-    if (!breed && breeds)
-        breed = breeds->GetBreed(preselected);
+    const TBreed *breed = nullptr;
+    if (!preselected.isEmpty()) {
+        breed = userBreeds ? userBreeds->GetBreed(preselected) : nullptr;
+        if (!breed && breeds)
+            breed = breeds->GetBreed(preselected);
+    }
     if (breed)
         Breed.SetBreedValues(*breed);
+    LogBreedAdultWeightWhenEmpty();
 }
 
 void THorse::ShowfrmHorseInfo(HorseWindows &windows, const StableWindows *stableWindows)

@@ -1,3 +1,11 @@
+// The operations of THorse are spread over these files in src/horses/:
+//   horse.cpp                    creation, state questions (adult, pasture, trained), meals, checksum
+//   horse_formula_variables.cpp  the horse as the source of the names of its requirement formulas
+//   horse_nutrient_status.cpp    the supply of a nutrient rated against the requirement
+//   horse_quantities.cpp         month numbers, metabolic weight, milk, sweat, fetal demands, intakes
+//   horse_requirements.cpp       the requirement calculation of every requirement system
+//   horse_weights.cpp            body weights and growth from the weight log, the breed and the curves
+
 #pragma once
 
 #include "foundation/nutrient_flag.h"
@@ -157,7 +165,8 @@ public:
     // The starting values of a horse made in a stable: a warmblood maintenance mare, five years
     // old, normal gain, no young-horse training, pasture quality 1, the cave-horse picture, body
     // condition 1, gestation 340 days; and the stable's preselected breed, looked up by global
-    // name first among the user's breeds and then in the catalogue.
+    // name first among the user's breeds and then in the catalogue. Its log then holds the breed's
+    // adult weight (LogBreedAdultWeightWhenEmpty).
     void InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds);
 
     // Brings an open horse window to the front; otherwise opens one (placed 20 pixels per open
@@ -188,8 +197,14 @@ public:
     // The last registered weight above 0, none when the log has none.
     const TWeight *LastRegisteredBodyWeight() const;
     // The weight to plan with today: a young horse's growth-curve weight; an adult's last logged
-    // weight, or the breed's adult weight while its log is empty.
+    // weight, or the breed's adult weight while its log is empty (the weight that
+    // LogBreedAdultWeightWhenEmpty would log).
     double BodyWeightNow() const;
+    // For an adult whose log is empty: logs the breed's adult weight for its sex (500 kg without a
+    // breed) as a registered weight of today and answers true; otherwise changes nothing. A new
+    // horse and a horse read from a file go through this, so that no adult is computed without a
+    // weight; a horse that still has none gets no requirement.
+    bool LogBreedAdultWeightWhenEmpty();
     // The weight at birth: the expected adult weight x 0.097 under NRC2007, x 0.1 under the other
     // requirement systems; 50 kg when no adult weight above 0 is expected.
     double BirthWeight() const;
@@ -233,6 +248,16 @@ public:
     int YoungHorseAgeInMonths() const;
     int PregnancyMonth() const;
     int LactationMonth() const;
+    // A month of pregnancy or lactation that requirements can follow: 1 to 12.
+    static bool IsKnownReproductionMonth(int month);
+    // False for a pregnant or lactating mare whose month of pregnancy or lactation is not known (no
+    // date, a date a month or more ahead, or one more than 12 months back): the requirements that
+    // follow that month are then unavailable. True for every other horse.
+    bool ReproductionMonthKnown() const;
+    // Why the requirements that follow the month of pregnancy or lactation are unavailable, for the
+    // horse information: a translated sentence naming the mating or foaling date and what is wrong
+    // with it; empty when ReproductionMonthKnown.
+    QString ReproductionDateProblem() const;
     // Whole days since birth, at least 1.
     int AgeInDays() const;
     // The calendar year of today minus that of the birth date.
@@ -283,7 +308,9 @@ public:
     // Requirements. Every call computes afresh from the horse's data, the user's requirement setup,
     // the requirement catalogue and the requirement set in use (all from Nutrition()). A requirement
     // that cannot be computed (no equation, a failing equation, a horse outside a system's tables,
-    // no requirement catalogue) is unavailable: none, never a number that could be read as one.
+    // no requirement catalogue, no logged weight above 0, an unknown month of pregnancy or lactation
+    // for what follows it, a result below 0 or not finite) is unavailable: none, never a number that
+    // could be read as one.
 
     // The daily requirement of the nutrient (by its global name) under the user's requirement system,
     // times the nutrient's optimum factor in the requirement set in use (1 without one). Energy is
@@ -303,6 +330,7 @@ public:
     std::optional<double> GetT3LysineRequirement(const T3Requirement &Requirement) const;
     // Energy under the requirement system, with the energy system it is counted in: NRC2007 in Mcal
     // DE, CBV in feed units of net energy, NORDIC, INRA and GfE2014 (the standard energy) in Mcal NE.
+    // None without a weight or while the month of pregnancy or lactation is unknown, as for protein.
     std::optional<T3EnergyObject> T3EnergyRequirement(const T3Requirement &Requirement) const;
     // Protein under the requirement system, with its basis.
     std::optional<T3ProteinObject> T3ProteinRequirement(const T3Requirement &Requirement) const;
@@ -343,15 +371,16 @@ public:
 
     // The values of the names of the requirement formulas.
     double FormulaBw() const override { return GetLastBW(); }
-    double FormulaMop() const override { return PregnancyMonth(); }
-    double FormulaMol() const override { return LactationMonth(); }
+    // mop, fetus, mol and a lactating mare's milk have no value while their month is not known.
+    double FormulaMop() const override;
+    double FormulaMol() const override;
     double FormulaMoage() const override { return YoungHorseAgeInMonths(); }
     bool FormulaYhtrained() const override;
     int FormulaTi() const override;
     double FormulaAdg() const override;
-    double FormulaMilk() const override { return MilkProduction(); }
+    double FormulaMilk() const override;
     double FormulaSweat() const override { return Sweatloss(); }
-    double FormulaFetus(const QString &nutrient) const override { return FetalDemands(nutrient); }
+    double FormulaFetus(const QString &nutrient) const override;
     int FormulaMaintlevel() const override { return int(Maintenancelevel_NRC2007()); }
     // The NRC2007 energy (Mcal DE) and crude protein (g) of the horse, before the optimum factor; not
     // a number when NRC2007 gives none, or inside a formula that they are computed from.
@@ -365,7 +394,9 @@ public:
     void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
 
 private:
-    // The requirement without the optimum factor, before it is checked to be a finite number.
+    // The log holds a last weight above 0 for the requirements to follow.
+    bool HasRequirementWeight() const { return GetLastBW() > 0; }
+    // The requirement without the optimum factor, before it is checked to be a usable number.
     std::optional<double> T3RequirementOfNutrient(const QString &Nutrient) const;
 
     std::unique_ptr<THorseFeedPlan> FFeedPlan;

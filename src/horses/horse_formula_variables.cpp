@@ -24,6 +24,30 @@ private:
 
 } // namespace
 
+double THorse::FormulaMop() const
+{
+    const int month = PregnancyMonth();
+    return IsKnownReproductionMonth(month) ? month : NotANumber;
+}
+
+double THorse::FormulaMol() const
+{
+    const int month = LactationMonth();
+    return IsKnownReproductionMonth(month) ? month : NotANumber;
+}
+
+double THorse::FormulaMilk() const
+{
+    if (Data.AnimalCategory == TAnimalCategory::acLactating && !ReproductionMonthKnown())
+        return NotANumber;
+    return MilkProduction();
+}
+
+double THorse::FormulaFetus(const QString &nutrient) const
+{
+    return IsKnownReproductionMonth(PregnancyMonth()) ? FetalDemands(nutrient) : NotANumber;
+}
+
 bool THorse::FormulaYhtrained() const
 {
     return Data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining;

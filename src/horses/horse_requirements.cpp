@@ -33,10 +33,11 @@ T3EnergyObject StandardEnergyRequirement(const TDirectRequirementHorse &horse)
     return StandardEnergyObject.WithValue(StandardEnergy(horse));
 }
 
-// A value that overflowed on its way through factors and unit conversions is no requirement.
-std::optional<double> FiniteOrNone(std::optional<double> value)
+// A value below 0 (a formula outside the range it holds for) or not finite (an overflow on its way
+// through factors and unit conversions) is no requirement.
+std::optional<double> UsableOrNone(std::optional<double> value)
 {
-    if (value && !std::isfinite(*value))
+    if (value && !(std::isfinite(*value) && *value >= 0))
         return std::nullopt;
     return value;
 }
@@ -90,12 +91,12 @@ std::optional<double> THorse::GetT3Requirement(const QString &Nutrient) const
     const std::optional<double> value = GetT3RequirementWithoutFactor(Nutrient);
     if (!value)
         return std::nullopt;
-    return FiniteOrNone(*value * Nutrition().HorseRequirement.OptimumFactor(Nutrient));
+    return UsableOrNone(*value * Nutrition().HorseRequirement.OptimumFactor(Nutrient));
 }
 
 std::optional<double> THorse::GetT3RequirementWithoutFactor(const QString &Nutrient) const
 {
-    return FiniteOrNone(T3RequirementOfNutrient(Nutrient));
+    return UsableOrNone(T3RequirementOfNutrient(Nutrient));
 }
 
 std::optional<double> THorse::T3RequirementOfNutrient(const QString &Nutrient) const
@@ -110,7 +111,7 @@ std::optional<double> THorse::T3RequirementOfNutrient(const QString &Nutrient) c
         return std::nullopt;
     }
     const T3Requirement *requirement = RequirementInUse();
-    if (!requirement)
+    if (!requirement || !HasRequirementWeight())
         return std::nullopt;
     if (Nutrient == EnergyName)
         return GetT3EnergyRequirement(*requirement);
@@ -139,6 +140,8 @@ std::optional<double> THorse::GetT3EnergyRequirement(const T3Requirement &Requir
 
 std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &Requirement) const
 {
+    if (!HasRequirementWeight() || !ReproductionMonthKnown())
+        return std::nullopt;
     const T3RequirementType type = Requirement.RequirementType();
     const TDirectRequirementHorse horse = DirectRequirementHorse();
     switch (type) {
@@ -162,6 +165,8 @@ std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &R
 
 std::optional<T3ProteinObject> THorse::T3ProteinRequirement(const T3Requirement &Requirement) const
 {
+    if (!HasRequirementWeight() || !ReproductionMonthKnown())
+        return std::nullopt;
     const T3RequirementType type = Requirement.RequirementType();
     const T3ProteinObject basis = RequirementProteinObject(type);
     switch (type) {
@@ -180,8 +185,6 @@ std::optional<T3ProteinObject> THorse::T3ProteinRequirement(const T3Requirement 
     }
     default: break;
     }
-    if (BodyWeights.Count() == 0)
-        return basis.WithValue(0);
     const TDirectRequirementHorse horse = DirectRequirementHorse();
     // A young horse's protein follows its standard energy, in MJ ME.
     double youngHorseEnergy = 0;

@@ -42,6 +42,14 @@ double THorse::BodyWeightNow() const
     return GetLastBW();
 }
 
+bool THorse::LogBreedAdultWeightWhenEmpty()
+{
+    if (!IsAdult() || BodyWeights.Count() > 0)
+        return false;
+    BodyWeights.Add(TWeight::Registered, HorseBreedAdultBodyWeight(), Today());
+    return true;
+}
+
 double THorse::BirthWeight() const
 {
     const double adultWeight = Data.ExpectedAdultWeight;

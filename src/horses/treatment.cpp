@@ -52,6 +52,11 @@ bool TTreatment::TreatmentDone() const
     return DoneDate <= Today() + DoneWithinDays;
 }
 
+bool TTreatment::HasDoneDate() const
+{
+    return DoneDate <= Today() + NotDoneMarkFromDays;
+}
+
 int TTreatment::GetColorCode() const
 {
     if (TreatmentDone())
@@ -105,7 +110,7 @@ QString TTreatment::TestReport() const
 void TTreatment::AsXML(QStringList &lines, int indent) const
 {
     const QString inner = XMLIndent(indent + 2);
-    const TDateTime doneDate = TreatmentDone() ? DoneDate : std::max(DoneDate, InitialDonedate());
+    const TDateTime doneDate = HasDoneDate() ? DoneDate : InitialDonedate();
     lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Treatment"));
     lines << inner + XMLElement(QStringLiteral("TreatmentType"), TreatmentTypeCode(TreatmentType));
     lines << inner + XMLElement(QStringLiteral("PlannedDate"), DateToDDMMYYYY(PlannedDate));
@@ -122,6 +127,8 @@ void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode)
     TreatmentType = TreatmentTypeOfCode(XmlChildText(treatmentNode, "TreatmentType"));
     PlannedDate = readDate(treatmentNode, "PlannedDate");
     DoneDate = readDate(treatmentNode, "DoneDate");
+    if (!HasDoneDate())
+        DoneDate = InitialDonedate();
     Cost = TextToFloat(XmlChildText(treatmentNode, "Cost"));
     Notes = DecodeBase64Text(XmlChildText(treatmentNode, "Notes"));
 }

@@ -1,3 +1,7 @@
+// The operations of TTreatment are spread over these files in src/horses/:
+//   treatment.cpp          the treatment's values, dates, colour, XML element and checksum
+//   treatment_reports.cpp  its HTML row and page
+
 #pragma once
 
 #include "foundation/vandrel_date.h"
@@ -7,9 +11,10 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
-// One planned or done treatment of a horse. A treatment is done when its done date has been set;
-// until then it carries a done date far ahead (the not-done mark, today + 5000 days) and is
-// pending, its planned date telling whether it is overdue, due within a week or later.
+// One planned or done treatment of a horse. A treatment is done when its done date has been set
+// and lies at most a week ahead; until then it is pending, its planned date telling whether it is
+// overdue, due within a week or later. A treatment without a done date carries one far ahead (the
+// not-done mark, today + 5000 days).
 class TTreatment
 {
 public:
@@ -17,6 +22,10 @@ public:
     static constexpr int NotDoneMarkDays = 5000;
     // A done date at most this many days ahead counts as done.
     static constexpr int DoneWithinDays = 7;
+    // A done date more than this many days ahead is the not-done mark: the treatment has none. The
+    // program writes the mark of the day of writing, but a file left unsaved for years, or written
+    // by an older version that kept the mark of the day the treatment was made, brings it closer.
+    static constexpr int NotDoneMarkFromDays = 1000;
 
     // Status codes, also the tree icons and report colours.
     static constexpr int StatusDone = 3;
@@ -44,6 +53,9 @@ public:
 
     // The done date is at most a week ahead.
     bool TreatmentDone() const;
+    // A done date has been set: the done date is not the not-done mark. A date the user set more
+    // than a week ahead is a done date, though the treatment is not done yet.
+    bool HasDoneDate() const;
     // Done 3; else planned before today 59 (overdue), within the coming week 62, later 60.
     int GetColorCode() const;
     // The length of the translated type name, the day numbers of both dates and the lengths of
@@ -60,12 +72,13 @@ public:
     QString TestReport() const;
 
     // The Treatment element: the start tag at indent; TreatmentType, PlannedDate, DoneDate,
-    // TreatmentName, Notes (Base64) and Cost at indent + 2; the end tag. A pending treatment is
-    // written with the not-done mark of the day of writing, so that it never drifts into the done
-    // range however long it stays undone.
+    // TreatmentName, Notes (Base64) and Cost at indent + 2; the end tag. The done date is written as
+    // it is; a treatment without one is written with the not-done mark of the day of writing, so
+    // that it never drifts into the done range however long it stays undone.
     void AsXML(QStringList &lines, int indent) const;
     // Reads every child on its own: a missing or unreadable date reads as 0, a missing cost as 0,
-    // a missing or unknown type as the owner's own kind.
+    // a missing or unknown type as the owner's own kind. A done date that is a not-done mark (of
+    // whatever day wrote it) reads as no done date: today's mark.
     void LoadFromXMLNode(const pugi::xml_node &treatmentNode);
 
     // One row of the treatment list page.

@@ -117,13 +117,30 @@ TEST(CbvRequirements, PregnantMare)
     EXPECT_GT(month11.Energy, 4.755123);
 }
 
-// Below 200 kg the higher milk percentage; at exactly 200 kg the lower one.
-TEST(CbvRequirements, LactatingMare)
+// A 500 kg warmblood mare in months 1 and 3 of lactation, by hand:
+//   MW = 500^0.75 = 105.737126; Maint = MW x 0.04 = 4.229485 FU; MP = MW x 3 = 317.211379 g DCP.
+//   Month 1 (500 kg >= 200: pct 2.5, ev 2.41, pv 50):
+//     milk energy = 0.01 x 500 x 2.5 x 2.41 x 1.25 / 8.93 = 37.65625 / 8.93 = 4.216825 FU;
+//     milk protein = 0.01 x 500 x 2.5 x 50 = 625 g (the milk's protein grows with the mare, as its
+//     energy does: not 2.5 x 50 = 125 g).
+//   Month 3 (pct 3.0, ev 2.09, pv 44):
+//     milk energy = 0.01 x 500 x 3.0 x 2.09 x 1.25 / 8.93 = 39.1875 / 8.93 = 4.388298 FU;
+//     milk protein = 0.01 x 500 x 3.0 x 44 = 660 g.
+TEST(CbvRequirements, LactatingMareOf500KgInMonths1And3)
 {
     TDirectRequirementHorse horse = warmbloodMare(acLactating);
     horse.LactationMonth = 1;
-    EXPECT_NEAR(requirements(horse).Energy, 8.446310, 1e-6);
-    EXPECT_NEAR(requirements(horse).Protein, 442.211379, 1e-6);
+    EXPECT_NEAR(requirements(horse).Energy, 4.216825 + 4.229485, 1e-6); // 8.446310
+    EXPECT_NEAR(requirements(horse).Protein, 625 + 317.211379, 1e-6);  // 942.211379
+    horse.LactationMonth = 3;
+    EXPECT_NEAR(requirements(horse).Energy, 4.388298 + 4.229485, 1e-6); // 8.617783
+    EXPECT_NEAR(requirements(horse).Protein, 660 + 317.211379, 1e-6);  // 977.211379
+}
+
+// Below 200 kg the higher milk percentage; at exactly 200 kg the lower one.
+TEST(CbvRequirements, MilkTableRows)
+{
+    TDirectRequirementHorse horse = warmbloodMare(acLactating);
     struct Case
     {
         double weight;
@@ -136,22 +153,57 @@ TEST(CbvRequirements, LactatingMare)
     for (const Case &c : cases) {
         horse.LastBW = c.weight;
         horse.LactationMonth = c.month;
-        EXPECT_NEAR(requirements(horse).Protein, c.percentage * c.proteinPerPercent + metabolicWeight(c.weight) * 3, 1e-9)
+        EXPECT_NEAR(requirements(horse).Protein,
+                    0.01 * c.weight * c.percentage * c.proteinPerPercent + metabolicWeight(c.weight) * 3, 1e-9)
             << c.weight << " kg, month " << c.month;
     }
 }
 
+// A 6-month foal (180 days, month 6) of a 500 kg breed, weighing 216 kg, not active, no training,
+// by hand:
+//   B = Trunc(0.4489 x 500^0.75) = Trunc(47.465) = 47 kg; k = 4e-8 x 500^2 - 9e-5 x 500 + 0.114 = 0.079;
+//   exp(-k x 180 / 30.4) = exp(-0.467763) = 0.626402;
+//   weight at 180 days = 47 + 453 x (1 - 0.626402) = 216.240 kg; its ^0.75 = 56.389982;
+//   G = 453 x 0.079 / 30.4 x 0.626402 = 0.737403 kg/d;
+//   F (450-549 row) = 0.0773 x ln 180 - 0.2654 = 0.0773 x 5.192957 - 0.2654 = 0.136016;
+//   P = exp(-0.00275 x 180) x 223 = 135.934312 g (no bonus at 180 days);
+//   GE = (0.737403 x 0.136016 x 39.31 + 135.934312 x 0.02294 x 1.667) / 8.93
+//      = (3.942724 + 5.198261) / 8.93 = 1.023627 FU;
+//   young maintenance = 56.389982 x 0.0495 (below month 7) x (1 + 0) = 2.791304 FU;
+//   energy = 1.023627 + 2.791304 = 3.814931 FU (growth alone, 1.02 FU, is a third of it);
+//   protein = P + 216^0.75 x 3.5 (180 days or less) = 135.934312 + 56.343045 x 3.5 = 333.134969 g.
+// In moderate training the work adds 56.389982 x 0.0495 x 0.5 = 1.395652 FU and x 73 of protein;
+// a maintenance factor of 0.1 raises the young maintenance by a tenth.
+TEST(CbvRequirements, SixMonthFoalOfA500KgBreed)
+{
+    TDirectRequirementHorse horse = warmbloodMare(acYoung, 216);
+    horse.AdultWeight = 500;
+    horse.AgeInDays = 180;
+    horse.YoungHorseAgeInMonths = 6;
+    EXPECT_NEAR(requirements(horse).Energy, 1.023627 + 2.791304, 1e-5);
+    EXPECT_NEAR(requirements(horse).Protein, 333.134969, 1e-5);
+    horse.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungModerateTraining;
+    EXPECT_NEAR(requirements(horse).Energy, 3.814931 + 1.395652, 1e-5);
+    EXPECT_NEAR(requirements(horse).Protein, 333.134969 + 1.395652 * 73, 1e-4);
+    horse.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungZeroTraining;
+    horse.UserDefMaintenanceEnergyFactor = 0.1;
+    EXPECT_NEAR(requirements(horse).Energy, 1.023627 + 2.791304 * 1.1, 1e-5);
+}
+
+// The 100-day foal: growth energy 1.123596 FU; weight at 100 days 150.667 kg, so its young
+// maintenance is 150.667^0.75 x 0.0495 = 2.128728 FU, half of it again in moderate training, a
+// tenth when active without training.
 TEST(CbvRequirements, YoungHorse)
 {
     TDirectRequirementHorse horse = foal();
-    EXPECT_NEAR(requirements(horse).Energy, 1.1235958, 1e-6);
+    EXPECT_NEAR(requirements(horse).Energy, 1.1235958 + 2.1287284, 1e-6);
     EXPECT_NEAR(requirements(horse).Protein, 363.994169, 1e-6);
     horse.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungModerateTraining;
-    EXPECT_NEAR(requirements(horse).Energy, 2.18796, 1e-5);
+    EXPECT_NEAR(requirements(horse).Energy, 1.1235958 + 2.1287284 * 1.5, 1e-6);
     EXPECT_NEAR(requirements(horse).Protein, 441.69276, 1e-5);
     horse.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungZeroTraining;
     horse.IsActiveHorse = true;
-    EXPECT_GT(requirements(horse).Energy, 1.1235958);
+    EXPECT_NEAR(requirements(horse).Energy, 1.1235958 + 2.1287284 * 1.1, 1e-6);
 }
 
 // Up to 180 days of age the maintenance protein is 3.5 g per kg metabolic weight, then 3.

@@ -54,14 +54,27 @@ inline std::unique_ptr<THorse> warmbloodMare(double weight = 500)
     return horse;
 }
 
-// A young warmblood born the given number of days ago, growing to 550 kg, with its first weights.
-inline std::unique_ptr<THorse> youngWarmblood(double ageInDays)
+// A young warmblood born the given number of days ago, growing to the adult weight of its breed's
+// mares (550 kg unless given), with its first weights.
+inline std::unique_ptr<THorse> youngWarmblood(double ageInDays, double adultWeight = 550)
 {
     auto horse = warmbloodMare();
     horse->BodyWeights.Clear();
+    horse->Breed.FemaleWeight = adultWeight;
     horse->Data.AnimalCategory = TAnimalCategory::acYoung;
     horse->Data.BirthDate = daysAgo(ageInDays);
-    horse->Data.ExpectedAdultWeight = 550;
+    horse->Data.ExpectedAdultWeight = adultWeight;
     horse->InitializeYoungHorseBodyWeights();
+    return horse;
+}
+
+// A 500 kg warmblood mare of the category on a fake plan: a pregnant one mated 100 days ago, a
+// lactating one foaled 40 days ago.
+inline std::unique_ptr<THorse> mareOf(TAnimalCategory category)
+{
+    auto horse = warmbloodMare(500);
+    horse->Data.AnimalCategory = category;
+    horse->Data.MatingDate = daysAgo(100);
+    horse->Data.PartusDate = daysAgo(40);
     return horse;
 }

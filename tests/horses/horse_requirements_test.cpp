@@ -237,11 +237,11 @@ TEST_F(HorseRequirements, StandardEnergyOfPregnantAndLactatingMares)
     Case cases[] = {
         {"pregnant month 7", pregnantMare(7), 0},       {"pregnant month 8", pregnantMare(8), 0.15},
         {"pregnant month 10", pregnantMare(10), 0.25},  {"pregnant month 11", pregnantMare(11), 0.3},
-        {"mating 40 days ahead (month 0)", matingAhead(40), 0.3}, {"lactating month 1", lactatingMare(1), 1.0},
+        {"mating 10 days ahead (month 1)", matingAhead(10), 0}, {"lactating month 1", lactatingMare(1), 1.0},
         {"lactating month 3", lactatingMare(3), 1.07},  {"lactating month 6", lactatingMare(6), 0.85},
         {"lactating month 7", lactatingMare(7), 0.5},
     };
-    ASSERT_EQ(cases[4].horse->PregnancyMonth(), 0);
+    ASSERT_EQ(cases[4].horse->PregnancyMonth(), 1);
     for (const Case &c : cases)
         EXPECT_NEAR(requirement(*c.horse, "Energy"), maintenance * (1 + c.share), 1e-9) << c.name;
 }

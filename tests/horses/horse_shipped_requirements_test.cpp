@@ -56,6 +56,16 @@ TEST_F(ShippedRequirementsThroughTheHorse, PregnancyAndLactation)
     EXPECT_NEAR(requirement(*mare, "Energy"), 16.65 + 4.7, 0.05);
     EXPECT_NEAR(requirement(*mare, "Protein"), 891, 2);
     EXPECT_NEAR(requirement(*mare, "Calcium"), 36 * 1.1, 1e-9);
+    EXPECT_NEAR(requirement(*mare, "Vitamin_E"), 800 * 1.1, 1e-9);
+
+    // Early pregnancy is maintenance for protein and vitamins, though the fetus already counts.
+    mare->Data.MatingDate = daysAgo(3 * THorse::DaysPerMonth + 1);
+    ASSERT_EQ(mare->PregnancyMonth(), 4);
+    ASSERT_GT(mare->FetalDemands(QStringLiteral("Protein")), 1);
+    EXPECT_NEAR(requirement(*mare, "Protein"), 630, 1e-9);
+    EXPECT_NEAR(requirement(*mare, "Lysine"), 630 * 0.043, 1e-9);
+    EXPECT_NEAR(requirement(*mare, "Vitamin_A"), 15000 * 1.1, 1e-9);
+    EXPECT_NEAR(requirement(*mare, "Vitamin_E"), 500 * 1.1, 1e-9);
 
     mare->Data.AnimalCategory = acLactating;
     mare->Data.PartusDate = daysAgo(10);

@@ -10,7 +10,7 @@
 
 #include "horse_fakes.h"
 #include "horse_feeds.h"
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +427,11 @@ TEST_F(HorseTest, NewHorseInAStable)
         EXPECT_EQ(horse->Data.GestationLength, 340);
         EXPECT_EQ(horse->Data.BodyConditionFactor, 1.0);
         EXPECT_EQ(horse->Data.UserDefPastureQualityFactor, 1.0);
+        // Never without a weight: the breed's, 500 kg without one, registered today.
+        ASSERT_EQ(horse->BodyWeights.Count(), 1) << c.preselected.toStdString();
+        EXPECT_EQ(horse->GetLastBW(), c.femaleWeight > 0 ? c.femaleWeight : 500) << c.preselected.toStdString();
+        EXPECT_EQ(horse->BodyWeights.GetLast()->WeightRegistration, TWeight::Registered);
+        EXPECT_EQ(horse->BodyWeights.GetLast()->Date, QDateToDateTime(TodayDate));
     }
     FakeOwnerStable stable;
     stable.preselectedBreed = QStringLiteral("Fjord Horse");

@@ -61,3 +61,15 @@ protected:
 private:
     QString m_folder;
 };
+
+// The requirement data that ships in resources/.
+class ShippedRequirementDataTest : public RequirementDataTest
+{
+protected:
+    ShippedRequirementDataTest() : RequirementDataTest(QStringLiteral(VANDREL_RESOURCES_DIR)) {}
+};
+
+// The five requirement systems, in the order of their type.
+inline constexpr T3RequirementType AllRequirementSystems[] = {
+    T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra,
+    T3RequirementType::rtdutch, T3RequirementType::rtgfe2014};

@@ -445,6 +445,17 @@ const WorkedValue WorkedValueCases[] = {
     {"ModerateWorkChlor", acTraining, workingHorse(1), "Chlor", 53.3, OneDecimal},
     {"HardWorkChlor", acTraining, workingHorse(2), "Chlor", 66.5, Exact},
     {"IntenseWorkChlor", acTraining, workingHorse(3), "Chlor", 93, Exact},
+    // Months 1 to 4 of pregnancy are maintenance: no fetal protein (the fetus's demand given here
+    // must not count), vitamin A 30 IU and vitamin E 1 IU per kg. From month 5 the fetal protein,
+    // vitamin A 60 IU and vitamin E 1.6 IU per kg (800 IU for 500 kg).
+    {"PregnantMonth4Protein", acPregnant, pregnantMare(4, 0.2, 25), "Protein", 630, Exact},
+    {"PregnantMonth5Protein", acPregnant, pregnantMare(5, 0.3, 20), "Protein", 650, Exact},
+    {"PregnantMonth1VitaminA", acPregnant, pregnantMare(1, 0, 0), "Vitamin_A", 15000, Exact},
+    {"PregnantMonth4VitaminA", acPregnant, pregnantMare(4, 0, 0), "Vitamin_A", 15000, Exact},
+    {"PregnantMonth5VitaminA", acPregnant, pregnantMare(5, 0, 0), "Vitamin_A", 30000, Exact},
+    {"PregnantMonth4VitaminE", acPregnant, pregnantMare(4, 0, 0), "Vitamin_E", 500, Exact},
+    {"PregnantMonth5VitaminE", acPregnant, pregnantMare(5, 0, 0), "Vitamin_E", 800, Exact},
+    {"PregnantMonth11VitaminE", acPregnant, pregnantMare(11, 0, 0), "Vitamin_E", 800, Exact},
     // Late pregnancy.
     {"PregnantMonth7Calcium", acPregnant, pregnantMare(7, 0, 0), "Calcium", 28, Exact},
     {"PregnantMonth9Calcium", acPregnant, pregnantMare(9, 0, 0), "Calcium", 36, Exact},

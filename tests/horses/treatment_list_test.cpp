@@ -3,7 +3,7 @@
 #include "horses/treatment_list.h"
 #include "support/scoped_locale.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,7 @@ TEST_F(TreatmentListTest, ATreatmentNeverDoneStaysPending)
     // Made three years ago and never done: its not-done mark now lies only 3905 days ahead.
     TTreatment *old = add(list, QStringLiteral("Vaccination"), TTreatmentType::ttVacc, -1095);
     old->DoneDate = today() - 1095 + TTreatment::NotDoneMarkDays;
+    EXPECT_FALSE(old->HasDoneDate());
     EXPECT_TRUE(list.TreatmentPending());
     EXPECT_EQ(list.FirstPendingTreatment(), old);
     EXPECT_EQ(list.FirstPendingTreatment(TTreatmentType::ttVacc), old);

@@ -1,9 +1,10 @@
 #include "foundation/clock.h"
+#include "foundation/date_text.h"
 #include "foundation/xml_reader.h"
 #include "horses/treatment.h"
 #include "support/scoped_locale.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -121,19 +122,57 @@ TEST_F(TreatmentTest, XmlRoundTripWithMarkupAndNonAsciiText)
     EXPECT_EQ(read.CheckSum(), treatment.CheckSum());
 }
 
-// The not-done mark is renewed whenever the treatment is written, so a treatment that stays
-// undone for years never reaches the done range.
-TEST_F(TreatmentTest, PendingTreatmentIsWrittenWithTodaysNotDoneMark)
+// A done date the user entered is written as it is, however far ahead: 8 days ahead the
+// treatment is still pending, and it stays so with its own date after saving and loading.
+TEST_F(TreatmentTest, DoneDateAheadIsWrittenAsEntered)
+{
+    for (int daysAhead : {8, 10, 365, 1000}) {
+        TTreatment treatment;
+        treatment.PlannedDate = today() - 3;
+        treatment.DoneDate = today() + daysAhead;
+        ASSERT_TRUE(treatment.HasDoneDate()) << daysAhead;
+        QStringList lines;
+        treatment.AsXML(lines, 0);
+        EXPECT_TRUE(lines.contains(QStringLiteral("  <DoneDate>") + DateToDDMMYYYY(today() + daysAhead)
+                                   + QStringLiteral("</DoneDate>")))
+            << daysAhead;
+        const TTreatment read = readTreatment(lines.join(QString()).toUtf8());
+        EXPECT_EQ(read.DoneDate, today() + daysAhead) << daysAhead;
+        EXPECT_TRUE(read.HasDoneDate()) << daysAhead;
+        EXPECT_FALSE(read.TreatmentDone()) << daysAhead;
+        EXPECT_EQ(read.CheckSum(), treatment.CheckSum()) << daysAhead;
+    }
+}
+
+// A treatment without a done date is written with the not-done mark of the day of writing, so that
+// it never drifts into the done range however long it stays undone, and the mark reads back as no
+// done date: today's mark, whatever day wrote it.
+TEST_F(TreatmentTest, TreatmentWithoutDoneDateIsWrittenWithTodaysNotDoneMark)
 {
     TTreatment treatment;
-    treatment.PlannedDate = today() - 4990;
-    treatment.DoneDate = today() + 10; // made 4990 days ago
+    treatment.PlannedDate = today() - 900;
+    treatment.DoneDate = today() - 900 + TTreatment::NotDoneMarkDays; // made 900 days ago, never done
+    ASSERT_FALSE(treatment.HasDoneDate());
     QStringList lines;
     treatment.AsXML(lines, 0);
+    EXPECT_TRUE(lines.contains(QStringLiteral("  <DoneDate>") + DateToDDMMYYYY(today() + 5000)
+                               + QStringLiteral("</DoneDate>")));
     const TTreatment read = readTreatment(lines.join(QString()).toUtf8());
-    EXPECT_EQ(read.DoneDate, today() + 5000);
+    EXPECT_FALSE(read.HasDoneDate());
     EXPECT_FALSE(read.TreatmentDone());
-    EXPECT_EQ(read.PlannedDate, today() - 4990);
+    EXPECT_EQ(read.DoneDate, TTreatment::InitialDonedate());
+    EXPECT_EQ(read.PlannedDate, today() - 900);
+
+    // A mark written three years ago by an older version, 3905 days ahead now, is no done date
+    // either; nor is one 1001 days ahead.
+    const QByteArray oldMark = DateToDDMMYYYY(today() - 1095 + TTreatment::NotDoneMarkDays).toUtf8();
+    const TTreatment old = readTreatment("<Treatment><PlannedDate>01/02/2019</PlannedDate><DoneDate>" + oldMark
+                                         + "</DoneDate></Treatment>");
+    EXPECT_FALSE(old.HasDoneDate());
+    EXPECT_EQ(old.DoneDate, TTreatment::InitialDonedate());
+    TTreatment closer;
+    closer.DoneDate = today() + 1001;
+    EXPECT_FALSE(closer.HasDoneDate());
 }
 
 TEST_F(TreatmentTest, MissingOrDamagedChildrenReadOnTheirOwn)
