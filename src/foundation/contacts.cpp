@@ -200,7 +200,7 @@ QString TContacts::ContactsFilePath()
     return TPreferences::UserDataFolder() + ContactsFileName();
 }
 
-OperationResult TContacts::LoadfromXMLFile()
+OperationResult TContacts::LoadfromXMLfile()
 {
     const QString path = ContactsFilePath();
     if (!QFileInfo::exists(path))

@@ -79,7 +79,7 @@ public:
     // Reads the register's file. A missing file changes nothing and succeeds. A damaged file is moved
     // aside and told (XMLFileLoadError) and the register stays as it was; so does a file with
     // another document element, which is left alone.
-    OperationResult LoadfromXMLFile();
+    OperationResult LoadfromXMLfile();
     // Writes the register's file: the XML declaration, "  <Contacts>", the contacts with a name,
     // "  </Contacts>", UTF-8 with byte-order mark.
     OperationResult SaveToXMLFile() const;

@@ -16,9 +16,11 @@
 #include "horses/requirement_report.h"
 #include "horses/stable.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
 #include <array>
@@ -139,17 +141,25 @@ QString PathHorseInfoFileName(const THorse &horse, int infoFileNo)
     return folder.isEmpty() ? QString() : folder + HorseInfoFileName(horse, infoFileNo);
 }
 
-bool IsHorseReportFileName(const QString &fileName, const QString &horseName)
+namespace {
+// Where "_<horse>" starts in the file name of one of the horse's reports; -1 for any other file.
+qsizetype HorseTagPosition(const QString &fileName, const QString &horseName)
 {
     const QString tag = QLatin1Char('_') + HorseReportNamePart(horseName);
     const QRegularExpressionMatch match = ReportNamePattern().match(fileName);
     if (!match.hasMatch())
-        return false;
+        return -1;
     // Group 2 is "<type text>_<horse>"; the horse's part must close it exactly.
     const QString typeAndHorse = match.captured(2);
-    if (!typeAndHorse.endsWith(tag))
-        return false;
-    return IsTypeTextOf(match.captured(1).toInt(), typeAndHorse.chopped(tag.size()));
+    if (!typeAndHorse.endsWith(tag) || !IsTypeTextOf(match.captured(1).toInt(), typeAndHorse.chopped(tag.size())))
+        return -1;
+    return match.capturedEnd(2) - tag.size();
+}
+} // namespace
+
+bool IsHorseReportFileName(const QString &fileName, const QString &horseName)
+{
+    return HorseTagPosition(fileName, horseName) >= 0;
 }
 
 QStringList HorseReportFilesIn(const QString &folder, const QString &horseName)
@@ -201,6 +211,37 @@ OperationResult WriteReportBytes(const THorse &horse, int infoFileNo, const QByt
 OperationResult WriteHorseReportFile(const THorse &horse, int infoFileNo, const QString &text)
 {
     return WriteReportBytes(horse, infoFileNo, EncodeUtf8WithBom(text));
+}
+
+OperationResult WriteHorseReportPicture(const THorse &horse, int infoFileNo, const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return OperationResult::failure(HorseInfoFileName(horse, infoFileNo) + QStringLiteral(": no picture to save"));
+    return WriteReportBytes(horse, infoFileNo, png);
+}
+
+OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseName)
+{
+    const QString oldPart = HorseReportNamePart(oldHorseName);
+    const QString newPart = HorseReportNamePart(horse.HorseName);
+    if (oldPart == newPart)
+        return OperationResult::success();
+    QStringList failed;
+    for (const QString &file : HorseReportFilesIn(HorseReportsFolder(horse), oldHorseName)) {
+        const QFileInfo info(file);
+        const QString name = info.fileName();
+        const qsizetype at = HorseTagPosition(name, oldHorseName);
+        const QString renamed = info.path() + QLatin1Char('/') + name.left(at) + QLatin1Char('_') + newPart
+                                + name.mid(at + 1 + oldPart.size());
+        if (!IsPathInsideFolder(renamed, TPreferences::UserReportsFolder()) || !QFile::rename(file, renamed))
+            failed << file;
+    }
+    if (failed.isEmpty())
+        return OperationResult::success();
+    return OperationResult::failure(QStringLiteral("Could not rename the report files:\r\n")
+                                    + failed.join(QStringLiteral("\r\n")));
 }
 
 OperationResult LagForplanAsHTMLFil(const THorse &horse, bool nutrientErrorTextIncluded)

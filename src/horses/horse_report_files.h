@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class THorse;
 
 // The report files of a horse: the pages and pictures the horse window saves, prints and mails,
@@ -71,6 +72,12 @@ OperationResult DeleteReports(const THorse &horse);
 // of the same name, through the program's safe save. A horse outside a stable writes nothing and
 // fails. Every report file of a horse is written through here.
 OperationResult WriteHorseReportFile(const THorse &horse, int infoFileNo, const QString &text);
+// Writes the picture (the ration graphic 2, the body-weight graph 13) as that report file, in PNG.
+OperationResult WriteHorseReportPicture(const THorse &horse, int infoFileNo, const QImage &picture);
+// After the horse was renamed: gives its report files the new name part in place of the one of the
+// old name. A file that cannot be renamed (another file has the new name) is named in the failure
+// and keeps its name; the others are still renamed.
+OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseName);
 
 // The writers of the report pages.
 OperationResult LagForplanAsHTMLFil(const THorse &horse, bool nutrientErrorTextIncluded);         // 1

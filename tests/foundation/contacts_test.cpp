@@ -53,7 +53,7 @@ TEST_F(ContactsTest, RoundTripKeepsEveryCharacter)
                               "Email=\"ola&amp;kari@example.no\" url=\"https://example.no/?a=1&amp;b=&lt;2&gt;\" />"));
 
     TContacts read;
-    ASSERT_TRUE(read.LoadfromXMLFile());
+    ASSERT_TRUE(read.LoadfromXMLfile());
     ASSERT_EQ(read.Count(), 2);
     EXPECT_EQ(read.NameList(), written.NameList().mid(0, 2)); // the nameless contact was not written
     for (int i = 0; i < 2; ++i)
@@ -70,7 +70,7 @@ TEST_F(ContactsTest, DamagedFileIsMovedAsideAndTheRegisterStartsEmpty)
     file.close();
 
     TContacts contacts;
-    EXPECT_FALSE(contacts.LoadfromXMLFile());
+    EXPECT_FALSE(contacts.LoadfromXMLfile());
 
     EXPECT_EQ(contacts.Count(), 0);
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -97,7 +97,7 @@ TEST_F(ContactsTest, FilesThatLeaveTheRegisterAsItWas)
             ASSERT_TRUE(SaveBytesToFile(TContacts::ContactsFilePath(), content));
         TContacts contacts;
         contacts.Add(QStringLiteral("Kept"));
-        EXPECT_TRUE(contacts.LoadfromXMLFile()) << name;
+        EXPECT_TRUE(contacts.LoadfromXMLfile()) << name;
         EXPECT_EQ(contacts.NameList(), QStringList{QStringLiteral("Kept")}) << name;
     }
     EXPECT_TRUE(test.prompter.messages().empty());

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -192,6 +193,34 @@ TEST_F(HorseReportFilesTest, CountingAndDeletingTouchOnlyTheHorsesOwnFiles)
     ASSERT_TRUE(stable->DeleteHorse(QStringLiteral("001")));
     EXPECT_EQ(filesIn(folder), (QStringList{"03Requirements_Anna_10062021_00.htm", "03Requirements_X_001_10062021_00.htm",
                                             stable->StableInfoFileName(0), "notes.txt"}));
+}
+
+TEST_F(HorseReportFilesTest, RenamingAHorseRetagsOnlyItsOwnReports)
+{
+    auto stable = stableWith(QStringLiteral("Ann"), {"Ann", "Anna"});
+    THorse &ann = *stable->GetHorse(QStringLiteral("Ann"));
+    ASSERT_TRUE(RequirementsAsHTMLFile(ann));
+    QImage graph(4, 3, QImage::Format_RGB32);
+    graph.fill(Qt::green);
+    ASSERT_TRUE(WriteHorseReportPicture(ann, hrBodyWeightGraph, graph));
+    EXPECT_FALSE(WriteHorseReportPicture(ann, hrRationGraphics, QImage()));
+    const QString folder = HorseReportsFolder(ann);
+    for (const char *name : {"03Requirements_Anna_10062021_00.htm", "03Requirements_Ann_09062021_00.htm",
+                             "03Requirements_Ann B__09062021_00.htm"})
+        touch(folder + QString::fromUtf8(name));
+
+    ann.HorseName = QStringLiteral("Ann B.");
+    const OperationResult renamed = RenameHorseReports(ann, QStringLiteral("Ann"));
+
+    // The report of 9 June could not take its new name, which another file has: it keeps its own.
+    EXPECT_FALSE(renamed);
+    EXPECT_TRUE(renamed.message.contains(QStringLiteral("03Requirements_Ann_09062021_00.htm")));
+    EXPECT_EQ(filesIn(folder), (QStringList{"03Requirements_Ann B__09062021_00.htm", "03Requirements_Ann B__10062021_00.htm",
+                                            "03Requirements_Ann_09062021_00.htm", "03Requirements_Anna_10062021_00.htm",
+                                            "13Body weightGraph_Ann B__10062021_00.png"}));
+    EXPECT_EQ(QImage(PathHorseInfoFileName(ann, hrBodyWeightGraph)).size(), QSize(4, 3));
+    EXPECT_EQ(GetHorseReportFileCount(ann), 2);
+    EXPECT_TRUE(RenameHorseReports(ann, ann.HorseName)) << "the same name changes nothing";
 }
 
 TEST_F(HorseReportFilesTest, AHorseOutsideAStableWritesNothing)
