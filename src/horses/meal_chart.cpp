@@ -4,7 +4,9 @@
 #include "foundation/html_fragments.h"
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
+#include "foundation/preferences.h"
 #include "horses/horse.h"
+#include "horses/horse_info_texts.h"
 #include "horses/meal_chart_lines.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
@@ -176,4 +178,9 @@ QImage MealChartPicture(const QString &activeImageFileName, const QString &breed
     if (picture.load(breedImagesFolder + QStringLiteral("cavehorse.jpg")))
         return picture;
     return QImage();
+}
+
+QImage MealChartPicture(const THorse &horse)
+{
+    return MealChartPicture(ActiveImageFileName(horse), TPreferences::BreedImagesFolder());
 }

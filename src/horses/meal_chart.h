@@ -45,6 +45,8 @@ QString DailyNutrientColour(double supply, double bodyWeight);
 // The horse's picture for the charts: the active image file when it can be read, else
 // "cavehorse.jpg" in the breed-images folder; a null image when neither can be read.
 QImage MealChartPicture(const QString &activeImageFileName, const QString &breedImagesFolder);
+// The picture of the horse's active image file, in the program's breed-images folder.
+QImage MealChartPicture(const THorse &horse);
 
 // The chart drawn into a new picture of the size (the horse window's picture control). A null
 // picture leaves its area empty.

@@ -12,10 +12,11 @@
 #include "foundation/app_context.h"
 #include "foundation/shell_services.h"
 #include "horses/horse.h"
-#include "horses/horse_report_sections.h"
+#include "horses/ration_assessment.h"
 #include "horses/meal_chart.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
+#include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
@@ -267,7 +268,7 @@ QByteArray ForplanAsHTML(const THorse &horse, bool)
 {
     QStringList lines;
     lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>") << FeedAllocationTableAsHTML(horse)
-          << QStringLiteral("<br>") << NutrientAmountsTableAsHtml(horse) << StatusInfoSection(horse, true)
+          << QStringLiteral("<br>") << NutrientAmountsTableAsHtml(horse) << StatusInfoAsHTML(horse, true)
           << QStringLiteral("<br><hr size=\"2\" noshade>") << pageEnd();
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
@@ -276,11 +277,11 @@ QByteArray ForplanExtendedAsHTML(const THorse &horse, bool)
 {
     QStringList lines;
     lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>") << HTMLTitleBar(tr("HorseInfoTxt"), QStringLiteral(" "))
-          << StatusInfoSection(horse, true);
+          << StatusInfoAsHTML(horse, true);
     if (!horse.AgentMessage.isEmpty())
         lines << QStringLiteral("<br>") << ConsultantRationMessageAsHtml(horse.AgentMessage);
     lines << QStringLiteral("<br>") << FeedAllocationTableAsHTML(horse) << QStringLiteral("<br>")
-          << NutrientAmountsTableAsHtml(horse) << QStringLiteral("<br>") << RationIngredientsSection(horse);
+          << NutrientAmountsTableAsHtml(horse) << QStringLiteral("<br>") << RationIngredientsInfoAsHTML(horse);
     if (horse.HasMealInformation())
         lines << QStringLiteral("<br>")
               << NutrientIntakePerMealAsHtml(horse, {QStringLiteral("Starch"), QStringLiteral("Sugar")}, AllFeedTypes,

@@ -8,7 +8,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "horses/horse.h"
-#include "horses/horse_report_sections.h"
+#include "horses/horse_info_texts.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
 #include "nutrition/feed.h"
@@ -34,7 +34,7 @@ QString adultLine(const THorse &horse)
     case acMaintenance:
         return line + QLatin1Char('.');
     case acTraining:
-        return line + QStringLiteral(", ") + LowerCaseFirstLetter(AdultTrainingSection(horse).toHtmlEscaped());
+        return line + QStringLiteral(", ") + LowerCaseFirstLetter(AdultTrainingInfo(horse).toHtmlEscaped());
     case acPregnant:
         return line + QStringLiteral(", ") + lowerFirst("MatingDateTxt") + QLatin1Char(' ')
                + ShortDateText(horse.Data.MatingDate);

@@ -5,9 +5,9 @@
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
-#include "horses/horse_report_sections.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
+#include "horses/status_report.h"
 
 QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse)
 {
@@ -16,7 +16,7 @@ QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse)
     lines << HTMLHeadText << HTMLTitleBarWithRule(tr("BodyWeightCurveTxt"), horse.HorseName.toHtmlEscaped())
           << QStringLiteral("<font face=\"Arial\" size=\"2\"><b>") + tr("CreationDateTxt") + QLatin1Char(' ')
                  + ShortDateTimeText(Now()) + QStringLiteral("</b>")
-          << QStringLiteral("<br>") << StatusInfoSection(horse, false) << QStringLiteral("<br><br>")
+          << QStringLiteral("<br>") << StatusInfoAsHTML(horse, false) << QStringLiteral("<br><br>")
           << QStringLiteral("<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
                             "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")
           << HTMLHeaderRowStart()

@@ -183,7 +183,6 @@ TEST_F(RationGraphicImage, LegendWrapsWithinItsThird)
 
 TEST_F(RationGraphicImage, WeightPage)
 {
-    markSections();
     horse->BodyWeights.Clear();
     horse->BodyWeights.Add(TWeight::Registered, 512.4, EncodeDate(2023, 1, 5));
     horse->BodyWeights.Add(TWeight::Estimated, 498, EncodeDateTime(2023, 2, 5, 8, 0, 0, 0));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/user_preferences.h"
-#include "horses/horse_report_sections.h"
 #include "nutrition/feed_list.h"
+#include "support/golden_file.h"
 #include "support/scoped_locale.h"
 
 #include "horse_feeds.h"
@@ -80,8 +80,6 @@ protected:
         list().SetTempMealAllocations();
     }
 
-    void TearDown() override { HorseReportSections() = THorseReportSections(); }
-
     TFeedList &list() { return *horse->FeedList(); }
 
     void addFeed(int ID, double kilo, double price, std::initializer_list<const char *> meals)
@@ -93,48 +91,13 @@ protected:
         ASSERT_NE(TFeedList::GetFeed(ID), nullptr) << ID;
     }
 
-    // Sections that other parts of the program write, as markers that show where they stand.
-    static void markSections()
-    {
-        HorseReportSections().StatusInfoAsHTML = [](const THorse &, bool remark) {
-            return remark ? QStringLiteral("<p>[status with roughage remark]</p>") : QStringLiteral("<p>[status]</p>");
-        };
-        HorseReportSections().RationIngredientsInfoAsHTML = [](const THorse &) {
-            return QStringLiteral("<p>[component assessment]</p>");
-        };
-        HorseReportSections().AdultTrainingInfo = [](const THorse &) { return QStringLiteral("Moderate work"); };
-    }
-
     ScopedLocale locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     std::unique_ptr<THorse> horse;
 };
 
-// Compares the text with the golden file tests/fixtures/reports/<name>. With VANDREL_UPDATE_GOLDEN=1
-// in the environment the file is rewritten instead, for a change that is meant.
+// Compares the text with the golden file tests/fixtures/reports/<name> (VANDREL_UPDATE_GOLDEN=1
+// rewrites it).
 inline void ExpectGolden(const QByteArray &text, const QString &name)
 {
-    const QString path = QStringLiteral(VANDREL_FIXTURES_DIR "/reports/") + name;
-    if (qEnvironmentVariableIntValue("VANDREL_UPDATE_GOLDEN") == 1) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(text);
-        return;
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden file " << path.toStdString()
-                                                << " (VANDREL_UPDATE_GOLDEN=1 writes it)";
-    const QByteArray expected = file.readAll();
-    if (expected == text)
-        return;
-    const QList<QByteArray> want = expected.split('\n');
-    const QList<QByteArray> got = text.split('\n');
-    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
-        const QByteArray w = i < want.size() ? want[i] : QByteArray("<end>");
-        const QByteArray g = i < got.size() ? got[i] : QByteArray("<end>");
-        if (w != g) {
-            ADD_FAILURE() << name.toStdString() << " differs at line " << i + 1 << "\n  golden: " << w.toStdString()
-                          << "\n  now:    " << g.toStdString();
-            return;
-        }
-    }
+    ExpectMatchesGoldenFile(text, QStringLiteral("reports/") + name);
 }
