@@ -64,12 +64,6 @@ QString HeaderRow(const QStringList &keys)
     return row + HTMLRowEnd();
 }
 
-int UserHomeCountry()
-{
-    const AppContext *context = AppContext::current();
-    return context && context->shell ? context->shell->userHomeCountry() : TPreferences::ActiveCountry();
-}
-
 int ForwardReportingDays()
 {
     const AppContext *context = AppContext::current();
