@@ -80,6 +80,14 @@ int THorseCollection::GetHorseID(const QString &horseName) const
     return -1;
 }
 
+int THorseCollection::GetHorseID(const THorse *horse) const
+{
+    for (const auto &[key, held] : HorseDict)
+        if (held.get() == horse)
+            return key;
+    return -1;
+}
+
 QString THorseCollection::GetHorseName(int ID) const
 {
     const THorse *horse = GetHorse(ID);

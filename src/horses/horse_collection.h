@@ -41,6 +41,8 @@ public:
     bool HasHorse(const QString &name) const { return GetHorse(name) != nullptr; }
     // The key of the horse of that name; -1 when none.
     int GetHorseID(const QString &horseName) const;
+    // The key of exactly this horse; -1 when it is not in the collection.
+    int GetHorseID(const THorse *horse) const;
     // Empty when the key is not there.
     QString GetHorseName(int ID) const;
 

@@ -66,7 +66,7 @@ QString THorseGroupActivity::HorseName() const
     return ActivityName + QStringLiteral(" ") + TranslateText(QStringLiteral("HorseTxt"));
 }
 
-void THorseGroupActivity::AsXML(QStringList &sl, int indent) const
+void THorseGroupActivity::AsXML(QStringList &sl, int indent, bool exportForm) const
 {
     const QString inner = XMLIndent(indent + 2);
     sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("Activity"));
@@ -75,7 +75,9 @@ void THorseGroupActivity::AsXML(QStringList &sl, int indent) const
     sl << inner + XMLElement(QStringLiteral("Count"), QString::number(HorseCount));
     sl << inner + XMLElement(QStringLiteral("StartDate"), DateToDDMMYYYY(StartDate));
     sl << inner + XMLElement(QStringLiteral("Duration"), QString::number(Duration));
+    ActivityHorse->FUseExportXMLFileMode = exportForm;
     ::HorseAsXML(*ActivityHorse, sl, indent + 2);
+    ActivityHorse->FUseExportXMLFileMode = false;
     sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("Activity"));
 }
 
@@ -199,12 +201,12 @@ int THorseGroup::ReportingDays() const
     return days;
 }
 
-void THorseGroup::AsXML(QStringList &sl, int indent) const
+void THorseGroup::AsXML(QStringList &sl, int indent, bool exportForm) const
 {
     sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseGroup"));
     sl << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Name"), EncodeBase64Text(GroupName));
     for (const auto &activity : FActivityList)
-        activity->AsXML(sl, indent + 2);
+        activity->AsXML(sl, indent + 2, exportForm);
     sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseGroup"));
 }
 
@@ -268,11 +270,11 @@ QString THorseGroups::GetFirstFreeHorseGroupName(const QString &aGroupName) cons
     return FirstFreeNumberedName(aGroupName, [this](const QString &name) { return GetHorseGroupByName(name) != nullptr; });
 }
 
-void THorseGroups::AsXML(QStringList &sl, int indent) const
+void THorseGroups::AsXML(QStringList &sl, int indent, bool exportForm) const
 {
     sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseGroups"));
     for (const auto &group : FHorseGroupList)
-        group->AsXML(sl, indent + 2);
+        group->AsXML(sl, indent + 2, exportForm);
     sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseGroups"));
 }
 

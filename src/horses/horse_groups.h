@@ -33,8 +33,10 @@ public:
     // The activity name, a blank and the text of "HorseTxt".
     QString HorseName() const;
 
-    // The Activity element at indent; its horse always in the ordinary form.
-    void AsXML(QStringList &sl, int indent) const;
+    // The Activity element at indent. Its horse is in the ordinary form, or in the export form (its
+    // feed list with copies of its feeds) when the stable is written for another user, so that the
+    // feeds of the user's own reach the other user under the IDs they get there.
+    void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
     // Reads an Activity element. Name and Description missing read as empty; a StartDate that is
     // no date reads as no date; a Count or Duration that is no whole number leaves the field as it
     // was and is added to the problems (when given).
@@ -82,7 +84,7 @@ public:
     // The sum of the durations.
     int ReportingDays() const;
 
-    void AsXML(QStringList &sl, int indent) const;
+    void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
     // Reads Name and the unbroken run of Activity children from the first one; an element of
     // another name ends the run.
     void LoadfromXMLNode(const pugi::xml_node &groupNode, QStringList *problems = nullptr);
@@ -115,7 +117,7 @@ public:
     void Clear() { FHorseGroupList.clear(); }
 
     // The HorseGroups element, present also without groups.
-    void AsXML(QStringList &sl, int indent) const;
+    void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
     // Appends a group for every child element, whatever its name. Problems (Count or Duration that
     // are no whole numbers) are added to the list when given; the rest is read.
     void LoadfromXMLNode(const pugi::xml_node &horseGroupsNode, QStringList *problems = nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/truth_and_letters.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
+#include "horses/sorted_text_list.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
@@ -109,13 +110,15 @@ QStringList TStable::ArchivedHorseList() const
 
 std::vector<THorse *> TStable::ActiveHorses() const
 {
+    // Every active horse once, also those whose names differ only in letter case (which the name
+    // list shows once).
     std::vector<THorse *> horses;
-    for (const QString &name : ActiveHorseList()) {
-        // Two horses may share a name: every active horse of the name is listed once.
-        for (const auto &entry : HorseCollection.Horses())
-            if (entry.second->HorseName == name && !entry.second->IsArchived())
-                horses.push_back(entry.second.get());
-    }
+    for (const auto &entry : HorseCollection.Horses())
+        if (!entry.second->IsArchived())
+            horses.push_back(entry.second.get());
+    const TextSortOrder byName;
+    std::stable_sort(horses.begin(), horses.end(),
+                     [&](const THorse *a, const THorse *b) { return byName(a->HorseName, b->HorseName); });
     return horses;
 }
 
@@ -217,7 +220,7 @@ OperationResult TStable::CreateNewHorse()
         if (!horse->ShowfrmNewHorse(*Services.Horses)) {
             if (Services.Tree)
                 Services.Tree->RemoveHorseNode(*horse);
-            HorseCollection.RemoveHorse(GetHorseID(horse->HorseName));
+            HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
             if (Services.Windows && Services.Windows->IsStableWindowOpen(*this))
                 Services.Windows->UpdateHorseLists(*this);
             return OperationResult::success();
@@ -241,7 +244,7 @@ OperationResult TStable::CreateNewHorse()
         if (horse) {
             if (Services.Tree)
                 Services.Tree->RemoveHorseNode(*horse);
-            HorseCollection.RemoveHorse(GetHorseID(horse->HorseName));
+            HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
         }
         return OperationResult::failure(CouldNotCreateHorse);
     }
@@ -307,15 +310,29 @@ bool TStable::DeleteHorse(const QString &horseName)
     THorse *horse = GetHorse(horseName);
     if (!horse)
         return false;
-    if (Services.Horses && Services.Horses->IsHorseWindowOpen(*horse)) {
-        horse->ChecksumStart = horse->CheckSumNow();
-        Services.Horses->CloseHorseWindow(*horse);
+    RemoveHorse(*horse);
+    return true;
+}
+
+void TStable::RemoveHorse(THorse &horse)
+{
+    if (Services.Horses && Services.Horses->IsHorseWindowOpen(horse)) {
+        horse.ChecksumStart = horse.CheckSumNow();
+        Services.Horses->CloseHorseWindow(horse);
     }
     if (Services.Tree)
-        Services.Tree->RemoveHorseNode(*horse);
-    DeleteHorseReportFiles(horseName);
-    HorseCollection.RemoveHorse(GetHorseID(horseName));
-    return true;
+        Services.Tree->RemoveHorseNode(horse);
+    DeleteHorseReportFiles(horse.HorseName);
+    HorseCollection.RemoveHorse(HorseCollection.GetHorseID(&horse));
+}
+
+bool TStable::SlettStallensHester()
+{
+    ShowClassicMessage(QStringLiteral("TStable.SlettStallensHester - ") + FStableName);
+    const std::vector<THorse *> horses = ActiveHorses();
+    for (auto horse = horses.rbegin(); horse != horses.rend(); ++horse)
+        RemoveHorse(**horse);
+    return false;
 }
 
 // Feed lists.

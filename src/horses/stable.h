@@ -116,6 +116,9 @@ public:
     bool DeleteHorse(const QString &horseName);
     // Frees every horse.
     void DeleteHorses() { HorseCollection.Clear(); }
+    // Tells "TStable.SlettStallensHester - <stable>", then deletes every active horse as DeleteHorse
+    // does, the last name first. Always false.
+    bool SlettStallensHester();
 
     // Feed lists.
     std::unique_ptr<TFeedList> StableFeedList; // none until initialised or loaded
@@ -237,6 +240,8 @@ private:
     void CheckUserFeeds();
     // Adds the horse under a new key and gives it this stable as its owning stable.
     THorse *AdoptHorse(std::unique_ptr<THorse> horse);
+    // Closes the horse's window without a question, removes its node and report files and frees it.
+    void RemoveHorse(THorse &horse);
     // The new horse's tree node and window, after it is added.
     void ShowAddedHorse(THorse &horse, bool placeInNameOrder);
     // Gives the stable's own report files of the folder the new tag instead of the old one; the

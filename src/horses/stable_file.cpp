@@ -2,9 +2,7 @@
 #include "horses/stable.h"
 
 #include "foundation/base64_text.h"
-#include "foundation/convert_error.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -95,7 +93,7 @@ void TStable::WriteStableElement(QStringList &sl, int indent, bool exportForm, c
         HorseCollection.HorseDictAsExportXML(sl, indent + 2);
     else
         HorseCollection.HorseDictAsXML(sl, indent + 2);
-    HorseGroups.AsXML(sl, indent + 2);
+    HorseGroups.AsXML(sl, indent + 2, exportForm);
     if (exportForm)
         stableFeedList.AsExportXML(sl, indent + 2);
     else

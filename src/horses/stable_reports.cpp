@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");

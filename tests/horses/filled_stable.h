@@ -65,7 +65,8 @@ inline void GroupHorse(THorse &horse, const QString &name)
 
 // The stable "North & <Sør>": the archived FilledHorse, the active horses "Ann" (maintenance:
 // oats and hay) and "Anna" (pregnant, mated 1 January 2021: mineral mix and the user's haylage),
-// the groups "Paddock" (two activities) and "Foals" (one), a stable feed list with prices, a quick
+// the groups "Paddock" (two activities on hay) and "Foals" (one, on the user's "My hay & clover"), a
+// stable feed list with prices, a quick
 // feed list, a last diet, three meal hours and a diary.
 inline std::unique_ptr<TStable> FilledStable()
 {
@@ -100,6 +101,7 @@ inline std::unique_ptr<TStable> FilledStable()
     weaning->StartDate = StableDay(2021, 9, 1);
     weaning->HorseCount = 4;
     GroupHorse(*weaning->ActivityHorse, QStringLiteral("Weaning horse"));
+    weaning->ActivityHorse->FeedList()->Add(-2, TFeedInfo(0, 1.5));
     foals->AddActivity(std::move(weaning));
     stable->HorseGroups.AddGroup(std::move(paddock));
     stable->HorseGroups.AddGroup(std::move(foals));

@@ -144,6 +144,13 @@ TEST_F(StableFileTest, TheExportFormSurvivesWriteReadWriteAndRebuildsTheStableIn
     EXPECT_DOUBLE_EQ(anna->FeedList()->GetKilo(haylage), 6);
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(haylage));
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(101));
+    // The group horse's own feed came along too, under the ID the new user gave it.
+    const TFeedList *weaning = rebuilt.HorseGroups.GetHorseGroupByName(QStringLiteral("Foals"))->GroupHorse()->FeedList();
+    ASSERT_EQ(weaning->Count(), 1);
+    const int clover = weaning->GetFirstFeedID();
+    ASSERT_NE(TFeedList::GetFeed(clover), nullptr);
+    EXPECT_EQ(TFeedList::GetFeed(clover)->FeedName, QStringLiteral("My hay & clover"));
+    EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(clover));
 }
 
 TEST_F(StableFileTest, TheExportCarriesOnlyTheFeedsInUseAndTheUsersOwn)

@@ -54,6 +54,18 @@ TEST_F(StableTest, FirstFreeHorseNamesStripTrailingDigitsAndAlwaysNumber)
     }
 }
 
+TEST_F(StableTest, HorsesWhoseNamesDifferOnlyInCaseAllCount)
+{
+    const auto stable = stableOf({});
+    stable->AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acPregnant, {{101, 2, 4}}));
+    stable->AddHorse(FedHorse(QStringLiteral("ann"), TAnimalCategory::acPregnant, {{101, 3, 4}}));
+    EXPECT_EQ(stable->ActiveHorseCount(), 2);
+    EXPECT_DOUBLE_EQ(stable->StableFeedRequirements().GetKilo(101), 5);
+    QStringList pregnant;
+    stable->GetActiveHorsesByCategory(TAnimalCategory::acPregnant, pregnant);
+    EXPECT_EQ(pregnant.size(), 2);
+}
+
 TEST_F(StableTest, ADeclinedNewHorseLeavesStableTreeAndListsAsTheyWere)
 {
     const auto stable = stableOf({QStringLiteral("Bella")});
@@ -169,6 +181,18 @@ TEST_F(StableTest, DeletingAHorseClosesItsWindowWithoutAQuestionAndRemovesItsNod
     EXPECT_TRUE(services.tree.nodes.empty());
     EXPECT_EQ(stable->ActiveHorseList(), QStringList{QStringLiteral("Anna")});
     EXPECT_FALSE(stable->DeleteHorse(QStringLiteral("Ann")));
+}
+
+TEST_F(StableTest, DeletingTheStablesHorsesKeepsTheArchivedOnes)
+{
+    const auto stable = FilledStable();
+    services.attach(*stable);
+    services.horseWindows.OpenHorseWindow(*stable->GetHorse(QStringLiteral("Ann")), std::nullopt);
+    EXPECT_FALSE(stable->SlettStallensHester());
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("TStable.SlettStallensHester - North & <Sør>")));
+    EXPECT_EQ(stable->ActiveHorseCount(), 0);
+    EXPECT_EQ(stable->ArchivedHorseCount(), 1);
+    EXPECT_EQ(services.horseWindows.calls.last(), QStringLiteral("close Ann"));
 }
 
 TEST_F(StableTest, SumsTheFeedUseOfTheActiveHorsesPricedFromTheStableList)
