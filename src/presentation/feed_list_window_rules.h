@@ -14,28 +14,19 @@ int FeedListKindPicture(TFeedListKind kind);
 int FeedListKindWindowIcon(TFeedListKind kind);
 
 // The pages of the feed-list window in page order.
-enum class TFeedListPage {
-  Summary = 0,
-  Copy = 1,
-  Feed = 2,
-  NewFeed = 3,
-  Prices = 4,
-  Compare = 5,
-  Export = 6
-};
+enum class TFeedListPage { Summary = 0, Copy = 1, Feed = 2, NewFeed = 3, Prices = 4, Compare = 5, Export = 6 };
 inline constexpr int FeedListPageCount = 7;
 
 // Which tabs the window shows.
-struct TFeedListTabs {
-  bool Visible[FeedListPageCount] = {};
-  bool Shows(TFeedListPage page) const { return Visible[int(page)]; }
+struct TFeedListTabs
+{
+    bool Visible[FeedListPageCount] = {};
+    bool Shows(TFeedListPage page) const { return Visible[int(page)]; }
 };
 // The tabs of a list of the kind while the page is active. The feed tab shows
 // only while a feed is open on it (feedTabShown) and never while the summary or
 // compare page is active.
-TFeedListTabs FeedListTabVisibility(TFeedListKind kind,
-                                    TFeedListPage activePage,
-                                    bool feedTabShown);
+TFeedListTabs FeedListTabVisibility(TFeedListKind kind, TFeedListPage activePage, bool feedTabShown);
 // The feed page's price field and the copy page's copy-prices box: not for the
 // own-feeds list.
 bool FeedListShowsPrices(TFeedListKind kind);
@@ -56,8 +47,7 @@ bool FeedListCloseAsks(const TFeedList &list);
 //   feeds) and counts as unchanged.
 // - Cancel: the window stays, and so does the mirror, so that a later "No" can
 // still restore. After Yes and No the mirror is deleted.
-bool ApplyFeedListCloseAnswer(TFeedList &list, TFeedListCloseAnswer answer,
-                              TDateTime now);
+bool ApplyFeedListCloseAnswer(TFeedList &list, TFeedListCloseAnswer answer, TDateTime now);
 // The whole closing: asks through the prompter when it must and carries out the
 // answer. Without a question the mirror is deleted and the window may close.
 bool FeedListMayClose(TFeedList &list);

@@ -10,20 +10,21 @@ class TFeedList;
 // The export page of the feed-list window: writes the list's exchange file (the
 // list with copies of its feeds) into the export/import folder and shows that
 // folder.
-class TFeedListExportPage : public QWidget {
-  Q_OBJECT
+class TFeedListExportPage : public QWidget
+{
+    Q_OBJECT
 
 public:
-  TFeedListExportPage(TFeedList &list, QWidget *parent = nullptr);
-  void Oversett();
+    TFeedListExportPage(TFeedList &list, QWidget *parent = nullptr);
+    void Oversett();
 
 private:
-  void exportFeedList();
+    void exportFeedList();
 
-  TFeedList &m_list;
-  QLabel *lblExportHeader = nullptr;
-  QPlainTextEdit *meExportHelp = nullptr;
-  QPushButton *btnExportFeedList = nullptr;
-  QLabel *lblExportFeedListFilename = nullptr;
-  QPushButton *btnFindExportFile = nullptr;
+    TFeedList &m_list;
+    QLabel *lblExportHeader = nullptr;
+    QPlainTextEdit *meExportHelp = nullptr;
+    QPushButton *btnExportFeedList = nullptr;
+    QLabel *lblExportFeedListFilename = nullptr;
+    QPushButton *btnFindExportFile = nullptr;
 };

@@ -21,15 +21,15 @@ bool WaitUntil(const std::function<bool()> &condition, int maxPasses = 100);
 // Runs the answer on the next modal dialog once it is up. When none comes
 // within the passes, the test fails. Call it before the action that opens the
 // dialog.
-void AnswerNextModal(std::function<void(QWidget &dialog)> answer,
-                     int maxPasses = 200);
+void AnswerNextModal(std::function<void(QWidget &dialog)> answer, int maxPasses = 200);
 
 // The descendant of that object name and type; fails the test when there is
 // none.
-template <typename T> T *Find(const QWidget &root, const char *name) {
-  T *widget = root.findChild<T *>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << "no control " << name;
-  return widget;
+template <typename T> T *Find(const QWidget &root, const char *name)
+{
+    T *widget = root.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << "no control " << name;
+    return widget;
 }
 
 // Clicks the dialog's button that shows the text; fails the test when there is
