@@ -420,7 +420,8 @@ void TFeedPage::updateFeedProperties()
     const TFeed *feed = m_session.Feed();
     lblEditFeedDM->setText(m_session.DryMatterText());
     lblFeedEPUpdatedProperties->setText(m_session.PropertiesText());
-    lblFeedAnalysis_FeedName->setText(feed ? feed->FeedName : QString());
+    // The caption follows the name field, which holds the name as the user is typing it.
+    lblFeedAnalysis_FeedName->setText(edNewEditFeedName->text());
     lblFeedTypeName->setText(T("FeedTypeTxt") + QStringLiteral(": ")
                              + (feed ? FeedTypeNames().GetDisplayName(feed->FeedType) : QString()));
 }
@@ -470,6 +471,10 @@ void TFeedPage::Load()
     edNewEditFeedName->setEnabled(renamable);
     cbNewEditFeed_FeedType->setEnabled(renamable);
     Refresh();
+    for (QTableWidget *table : {otMinerals, otVitamins, otComposition}) {
+        table->clearSelection();
+        table->setCurrentCell(0, 1, QItemSelectionModel::NoUpdate);
+    }
     otComposition->setFocus();
     updateFeedProperties();
 }
