@@ -377,7 +377,8 @@ TFeedAcceptOutcome TFeedEditSession::storeNew()
     TFeedSystem &feeds = Nutrition().FeedSystem;
     if (!feeds.GUserFeedCollection) {
         // The user's feeds are not loaded: there is nowhere to keep the feed.
-        UserPrompter().showMessage(T("FeedTxt") + QStringLiteral(": ") + m_feed->FeedName + CRLF + t("NotSavedTxt"));
+        UserPrompter().showMessage(T("ErrorTxt") + QLatin1Char(' ') + T("CouldNotSaveTxt") + QStringLiteral(": ")
+                                   + m_feed->FeedName);
         return TFeedAcceptOutcome::Stays;
     }
     const int ID = feeds.GUserFeedCollection->GetFirstFreeUserFeedID();

@@ -197,10 +197,10 @@ void TfrmFeedListInfo::Oversett()
     pcForm->setTabText(int(TFeedListPage::Summary), T("SummaryTxt"));
     pcForm->setTabText(int(TFeedListPage::Feed),
                        T("WorkWithTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedTxt")));
-    pcForm->setTabText(int(TFeedListPage::Copy), T("CopyFeedsTxt"));
-    pcForm->setTabText(int(TFeedListPage::NewFeed), T("NewFeedTxt"));
-    pcForm->setTabText(int(TFeedListPage::Prices), T("FeedPricesTxt"));
-    pcForm->setTabText(int(TFeedListPage::Compare), T("CompareTxt"));
+    pcForm->setTabText(int(TFeedListPage::Copy), T("FeedListTxt"));
+    pcForm->setTabText(int(TFeedListPage::NewFeed), T("CreateNewFeedTxt"));
+    pcForm->setTabText(int(TFeedListPage::Prices), UpperCaseFirstLetter(T("FeedPricesTxt")));
+    pcForm->setTabText(int(TFeedListPage::Compare), QLatin1Char(' ') + T("FeedComparisonTxt") + QLatin1Char(' '));
     pcForm->setTabText(int(TFeedListPage::Export), T("ExportTxt"));
     m_summaryPage->Oversett();
     m_feedPage->Oversett();
