@@ -6,6 +6,8 @@
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -313,5 +315,46 @@ TEST_F(FeedListWindowTest, TheExportPageWritesTheExchangeFileOfTheList)
     EXPECT_TRUE(Find<QLabel>(*window, "lblExportFeedListFilename")
                     ->text()
                     .endsWith(QStringLiteral("Export me_FeedsExportImport.xml")));
+}
+TEST_F(FeedListWindowTest, PricesDigestiveFeedsAndThePrintOfAFeed)
+{
+    TFeedSystem &system = Nutrition().FeedSystem;
+    system.GGlobalFeedCollection->AddFeed(
+        105, feedOf({105, "Gut helper", TFeedType::digestive, 20, TFeedSource::guaranty, 90}));
+    system.BuildMergedFeedCollection();
+    auto list = listOf(QStringLiteral("Stable list"), {101, 102, 105});
+    list->IsStableFeedList = true;
+    TfrmFeedListInfo *window = open(*list);
+    ASSERT_NE(window, nullptr);
+    // A digestive feed is in none of the three summary trees.
+    for (const char *tree : {"tvRoughages", "tvConcentrates", "tvVitMin"})
+        EXPECT_EQ(FindFeedNodeByID(*Find<QTreeWidget>(*window, tree), 105), nullptr) << tree;
+
+    // The price typed with Enter goes into the list's line at once.
+    openFeed(*window, "tvConcentrates", 102);
+    auto *price = Find<QDoubleSpinBox>(*window, "nfEditFeedPrice");
+    EXPECT_DOUBLE_EQ(price->value(), 2.5);
+    TypeText(price, QStringLiteral("7.25"));
+    EXPECT_DOUBLE_EQ(list->GetPrice(102), 7.25);
+
+    // Print shows the feed's complete report in an info window captioned with the feed's name.
+    Click(Find<QToolButton>(*window, "btnEdFeedPrint"));
+    QDialog *report = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QDialog *>(top);
+                dialog && dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Nordfor Pellets"))
+                report = dialog;
+        }
+        return report != nullptr;
+    }));
+    if (report)
+        report->close();
+
+    // Cancel leaves the feed page: its tab goes, the summary is shown.
+    Click(Find<QToolButton>(*window, "imgEdFeedCancel"));
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
+    EXPECT_FALSE(tabs(*window).isTabVisible(int(TFeedListPage::Feed)));
+    EXPECT_FALSE(window->EdFeed().IsOpen());
 }
 } // namespace

@@ -50,15 +50,20 @@ int main(int argc, char *argv[])
     nutrition.UserRequirementSetup.SetSelectedRequirementsCountry(44);
     nutrition.UserRequirementSetup.LoadFromCountryEPSelection(nutrition.CountryEPSelections.Selection(44));
     nutrition.GBrands.AddBrand(44, std::make_unique<TBrand>(44, QStringLiteral("GENERIC44")));
-    nutrition.GBrands.AddBrand(TBrand::MyFeedsBrandID, std::make_unique<TBrand>(TBrand::MyFeedsBrandID, QStringLiteral("MYFEED")));
+    nutrition.GBrands.AddBrand(TBrand::MyFeedsBrandID,
+                               std::make_unique<TBrand>(TBrand::MyFeedsBrandID, QStringLiteral("MYFEED")));
     TFeedSystem &feeds = nutrition.FeedSystem;
     feeds.GGlobalFeedCollection = std::make_unique<TFeedCollection>();
-    feeds.GGlobalFeedCollection->AddFeed(101, makeFeed(101, "Hay early cut", TFeedType::hay, 44, TFeedSource::guaranty, 85));
+    feeds.GGlobalFeedCollection->AddFeed(101,
+                                         makeFeed(101, "Hay early cut", TFeedType::hay, 44, TFeedSource::guaranty, 85));
     feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
     feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
-    feeds.GUserFeedCollection->AddFeed(-1, makeFeed(-1, "My haylage", TFeedType::haylage, 6, TFeedSource::ownersource, 50));
-    feeds.GUserFeedCollection->AddFeed(-2, makeFeed(-2, "My mash", TFeedType::concentrate, 6, TFeedSource::ownersource, 88));
-    feeds.GUserFeedCollection->AddFeed(-3, makeFeed(-3, "My minerals", TFeedType::vitminmix, 6, TFeedSource::ownersource, 95));
+    feeds.GUserFeedCollection->AddFeed(-1,
+                                       makeFeed(-1, "My haylage", TFeedType::haylage, 6, TFeedSource::ownersource, 50));
+    feeds.GUserFeedCollection->AddFeed(
+        -2, makeFeed(-2, "My mash", TFeedType::concentrate, 6, TFeedSource::ownersource, 88));
+    feeds.GUserFeedCollection->AddFeed(
+        -3, makeFeed(-3, "My minerals", TFeedType::vitminmix, 6, TFeedSource::ownersource, 95));
     feeds.BuildMergedFeedCollection();
 
     TFeedList ownFeeds(QStringLiteral("My feeds"));
