@@ -596,6 +596,10 @@ void TFeedPage::Oversett()
     btnEdFeedPrint->setToolTip(T("PrintTxt"));
     for (QTableWidget *table : {otComposition, otMinerals, otVitamins})
         table->setHorizontalHeaderLabels({T("NutrientTxt"), QString(), T("UnitTxt")});
-    if (m_session.IsOpen())
-        Load();
+    // The feed stays as the user left it: only the texts are renewed.
+    if (m_session.IsOpen()) {
+        lblEditFeedExplanation->setText(m_session.ExplanationText());
+        Refresh();
+        updateFeedProperties();
+    }
 }

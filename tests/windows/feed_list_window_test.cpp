@@ -1,6 +1,7 @@
 #include "support/feed_list_world.h"
 #include "support/widget_driver.h"
 
+#include "foundation/language_organizer.h"
 #include "platform/dialog_prompter.h"
 #include "widgets/feed_tree_widget.h"
 #include "windows/feed_list_window.h"
@@ -356,5 +357,22 @@ TEST_F(FeedListWindowTest, PricesDigestiveFeedsAndThePrintOfAFeed)
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
     EXPECT_FALSE(tabs(*window).isTabVisible(int(TFeedListPage::Feed)));
     EXPECT_FALSE(window->EdFeed().IsOpen());
+}
+TEST_F(FeedListWindowTest, ALanguageChangeRenamesTheCaptionsAndKeepsTheTabs)
+{
+    auto list = listOf(QStringLiteral("Plain"), {101, -1});
+    TfrmFeedListInfo *window = open(*list);
+    ASSERT_NE(window, nullptr);
+    openFeed(*window, "tvRoughages", -1);
+    const std::vector<bool> before = visibleTabs(*window);
+    test.context.LanguageOrganizer = TLanguageOrganizer::CreateFromJson(QStringLiteral(
+        R"({"45": {"SummaryTxt": "Oversigt", "RoughageTxt": "Grovfoder", "MineralsTxt": "Mineraler"}})"));
+    test.context.LanguageOrganizer->SetActiveCountry(45);
+    window->Oversett();
+    EXPECT_EQ(tabs(*window).tabText(int(TFeedListPage::Summary)), QStringLiteral("Oversigt"));
+    EXPECT_EQ(Find<QTreeWidget>(*window, "tvRoughages")->headerItem()->text(0), QStringLiteral("Grovfoder"));
+    EXPECT_EQ(Find<QLabel>(*window, "lblMineralsHeader")->text(), QStringLiteral("Mineraler"));
+    EXPECT_EQ(visibleTabs(*window), before);
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
 }
 } // namespace
