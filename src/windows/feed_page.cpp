@@ -452,9 +452,6 @@ void TFeedPage::Load()
     RegnOM = true;
 
     const bool showsPrices = FeedListShowsPrices(FeedListKindOf(m_session.List()));
-    lblFeedPrice->setText(T("FeedPriceTxt") + QStringLiteral(", ")
-                          + CurrencySymbol(TPreferences::ActiveCountry(), TPreferences::ActiveCountry())
-                          + QStringLiteral("/kg"));
     lblFeedPrice->setVisible(showsPrices);
     nfEditFeedPrice->setVisible(showsPrices);
     nfEditFeedPrice->setValue(m_session.Price());
@@ -589,6 +586,9 @@ void TFeedPage::Oversett()
     rgShowDM->setTitle(T("NutrientConcentrationTxt"));
     m_showDMButtons->button(0)->setText(T("PerKgFeedTxt"));
     m_showDMButtons->button(1)->setText(T("PerKgDMTxt"));
+    lblFeedPrice->setText(T("FeedPriceTxt") + QStringLiteral(", ")
+                          + CurrencySymbol(TPreferences::ActiveCountry(), TPreferences::ActiveCountry())
+                          + QStringLiteral("/kg"));
     lblEditName->setText(T("EditNameTxt"));
     lblNewEditFeedDMpct->setText(QStringLiteral("% ") + T("DryMatterTxt"));
     lblEditFeedFeedType->setText(T("FeedTypeTxt"));
