@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Truth values as the files store them, and small letter and blank helpers.
 
@@ -9,6 +10,9 @@
 QString BoolToTrueFalse(bool value);
 // True only when the trimmed text is "TRUE" in any letter case; "1" and "yes" are false.
 bool IsTrueText(const QString &text);
+// A Boolean as the stable and web-horse files store it: "-1", "0", "True", "False" (any letter
+// case) or another whole number (true unless 0); none for any other text, the empty one included.
+std::optional<bool> StoredBoolean(const QString &text);
 
 // The text with its first character upper-cased when it is "a" to "z"; other characters stay.
 QString UpperCaseFirstLetter(const QString &text);

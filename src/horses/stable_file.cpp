@@ -21,19 +21,6 @@
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
-// A Boolean as the files store it: "-1", "0", "True", "False" (any letter case) or a whole
-// number, not 0 meaning true; none for any other text, the empty one included.
-std::optional<bool> StoredBoolean(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const int number = trimmed.toInt(&ok);
-    return ok ? std::optional<bool>(number != 0) : std::nullopt;
-}
 
 // Adds a copy of every line of the source whose feed ID the target lacks and the merged
 // collection holds; with userFeedsOnly only the lines of the user's own feeds (IDs below 0).

@@ -1,5 +1,6 @@
 #include "horses/web_horse_import.h"
 
+#include "foundation/truth_and_letters.h"
 #include "foundation/base64_text.h"
 #include "foundation/contacts.h"
 #include "foundation/convert_error.h"
@@ -46,19 +47,6 @@ QString TrimmedChild(const pugi::xml_node &node, const char *name)
     return XmlChildText(node, name).trimmed();
 }
 
-// "-1", "0", "True", "False" (any letter case) or another whole number (true unless 0); none for
-// any other text.
-std::optional<bool> TruthOf(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const int number = trimmed.toInt(&ok);
-    return ok ? std::optional<bool>(number != 0) : std::nullopt;
-}
 
 double WorkFactorOf(TWorkIntensity intensity)
 {
@@ -246,7 +234,7 @@ private:
                              || d.AnimalCategory == TAnimalCategory::acPregnant
                              || d.AnimalCategory == TAnimalCategory::acBreedingMale;
         if (mayRoam && XmlHasChild(data, "ActiveHorse")) {
-            if (const std::optional<bool> active = TruthOf(XmlChildText(data, "ActiveHorse")))
+            if (const std::optional<bool> active = StoredBoolean(XmlChildText(data, "ActiveHorse")))
                 d.FreeToRoam = *active;
             else
                 problem(QStringLiteral("AnimalData: ActiveHorse \"") + XmlChildText(data, "ActiveHorse")
