@@ -141,6 +141,16 @@ public:
     // feed unchanged; damaged fields are defaulted and described in problems.
     OperationResult LoadfromVarnokFeed2(const QByteArray &body, const TBrands &brands, QStringList &problems);
 
+    // Laboratory analyses (feed_analysis_import.cpp). Fills the feed from an analysis file in the
+    // common analysis format (a result file of FKRA or BLGG is converted first): name, description, type, analysis date, documentation, the analysed
+    // nutrients per kg feed, and the laboratory's country as origin (the values are in its energy
+    // and protein systems). The laboratory's country must suit the user's. An unusable or missing
+    // dry matter is asked of the user. False when the import was refused or failed; the user has
+    // been told why, and the feed is left as it was.
+    bool LoadFeedAnalysisFromXML(const QString &fileName);
+    // The same for the file's text already read (or converted); fileName names it in messages.
+    bool LoadFeedAnalysisFromXMLText(const QByteArray &text, const QString &fileName);
+
     // Semicolon-separated lines (feed_csv.cpp). A field that holds ";", a quote or a line break is
     // put in quotes (its quotes doubled); the readers take such fields whole.
     // The two header lines: the column names, then the units per kg dry matter or per kg feed.

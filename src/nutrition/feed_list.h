@@ -335,6 +335,10 @@ public:
     // True when the file is an analysis file of a known laboratory; a file that cannot be read
     // is told and gives false.
     static bool IsValidVandrelXMLFile(const QString &fileName);
+    // A new own feed read from a laboratory analysis file (feed_list_analysis.cpp), completed from
+    // the template feed of its kind of roughage when the merged collection has one. None when the
+    // file is no analysis file or its import failed (the user was told). The caller owns the feed.
+    static std::unique_ptr<TFeed> LoadFromXMLFeedAnalysisFile(const QString &fileName);
 
     // Checksums.
     int CheckSumNow() const;
