@@ -106,7 +106,7 @@ std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const Q
 
 std::optional<QDate> AnalysisDate(const QString &text)
 {
-    static const QRegularExpression separators(QStringLiteral("[,./\\\\]"));
+    static const QRegularExpression separators(QStringLiteral("[,./\\\\-]"));
     const QStringList parts = text.trimmed().split(separators, Qt::SkipEmptyParts);
     bool ok[3] = {false, false, false};
     if (parts.size() == 3) {
