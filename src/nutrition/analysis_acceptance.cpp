@@ -7,6 +7,8 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 
+#include <algorithm>
+
 namespace {
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
@@ -58,6 +60,32 @@ const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed
     }
     }
     return nullptr;
+}
+
+std::vector<int> UserTemplateCandidates(const TFeedList *list, TFeedType type)
+{
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    if (!merged)
+        return {};
+    std::vector<std::pair<QString, int>> named;
+    const auto offer = [&](int ID) {
+        const TFeed *feed = merged->GetFeed(ID);
+        if (feed && feed->FeedType == type)
+            named.emplace_back(feed->FeedName, ID);
+    };
+    if (list) {
+        for (const auto &[ID, line] : list->Lines())
+            offer(ID);
+    }
+    if (named.empty()) {
+        for (const auto &[ID, feed] : merged->Feeds())
+            offer(ID);
+    }
+    std::sort(named.begin(), named.end());
+    std::vector<int> IDs;
+    for (const auto &[name, ID] : named)
+        IDs.push_back(ID);
+    return IDs;
 }
 
 void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TFeed;
 class TFeedList;
@@ -54,6 +55,10 @@ public:
 // or the template of the roughage kind for the analysed feed's origin (grass-based roughage by the
 // analysed feed's energy). None when the collection lacks it.
 const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed &analysed);
+
+// The feeds offered when the user picks the template: the list's feeds of the analysed feed's type,
+// or, when the list has none, every feed of that type in the merged collection; by name, then ID.
+std::vector<int> UserTemplateCandidates(const TFeedList *list, TFeedType type);
 
 // Fills the nutrients the feed lacks from the template and notes the template in the user text.
 void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed);

@@ -1,6 +1,7 @@
 #include "foundation/clock.h"
 #include "platform/dialog_prompter.h"
 #include "platform/input_date_dialog.h"
+#include "support/modal_dialog_driver.h"
 #include "support/scoped_locale.h"
 
 #include <QApplication>
@@ -17,33 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the action on the modal dialog that opens next, once it is on screen.
-void whenModalShown(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog is open";
-            return;
-        }
-        action(*dialog);
-    });
-}
-
-template <typename T>
-T *child(QDialog &dialog, const char *name)
-{
-    T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-void click(QDialog &dialog, const char *buttonName)
-{
-    if (auto *button = child<QPushButton>(dialog, buttonName))
-        QTest::mouseClick(button, Qt::LeftButton);
-}
 
 const QDateTime FixedNow(QDate(2024, 3, 10), QTime(14, 30));
 
