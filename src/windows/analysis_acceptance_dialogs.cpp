@@ -96,6 +96,8 @@ void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
         FChoices->button(index)->setText(T(RoughageKindKeys[index]));
     setWindowTitle(SampleName + QStringLiteral(": ") + T("SelectMatcingFeedTypeTxt"));
     btnCancel->setText(T("CancelTxt"));
+    // The texts decide the size.
+    adjustSize();
     QDialog::showEvent(event);
 }
 
@@ -186,6 +188,7 @@ void TfrmAcceptXMLFeed::Oversett()
     btnVandrelSelects->setText(T("VandrelSelectsTemplateTxt"));
     btnOwnAnalysedFeed_Help->setToolTip(T("HelpTxt") + QStringLiteral(": ") + T("ReadLaboratoryFeedAnalysisFromFileTxt"));
     btnVandrelSelects->setFocus();
+    adjustSize();
 }
 
 void TfrmAcceptXMLFeed::reject()
