@@ -198,3 +198,11 @@ TEST_F(AnalysisAcceptanceTest, AFeedThatCannotBeSavedIsNotHalfAdded)
     EXPECT_EQ(TFeedList::GetFeed(-1), nullptr);
     EXPECT_EQ(list.Count(), 0);
 }
+
+TEST(AnalysedFeedReady, TheMessageNamesTheFeedAndTheTwoWaysOn)
+{
+    TestContext test;
+    EXPECT_EQ(AnalysedFeedReadyText(QStringLiteral("Timothy")),
+              QStringLiteral("Timothy\r\nChangeOfNutrientValuesAllowedTxt\r\rClickTxt \"AcceptAndSaveFeedTxt\" whenYouAreReadyTxt\r"
+                             "ClickTxt \"CancelTxt\" toCancelOperationTxt"));
+}
