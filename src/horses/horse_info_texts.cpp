@@ -267,9 +267,11 @@ QString GetRequirementRelevantInformation(const THorse &horse)
         text += SexDescription(horse) + QStringLiteral(", ");
     text += AgeDescription(horse) + QStringLiteral(", ") + BloodTypeDescription(horse) + QStringLiteral(", ") + BreedInfo(horse)
             + QStringLiteral(", BW ") + FormatFloatPadded(horse.GetLastBW(), 4, 0).trimmed() + QStringLiteral(" kg, ");
-    if (is(horse, acPregnant))
+    if (!horse.ReproductionMonthKnown())
+        text += horse.ReproductionDateProblem() + QStringLiteral(", ");
+    else if (is(horse, acPregnant))
         text += QString::number(horse.PregnancyMonth()) + QStringLiteral(". month pregnant, ");
-    if (is(horse, acLactating))
+    else if (is(horse, acLactating))
         text += QString::number(horse.LactationMonth()) + QStringLiteral(". month lactating, ");
     if (showsWork(horse))
         text += AdultTrainingDescription(horse) + QStringLiteral(", ");
@@ -317,6 +319,8 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
                       ? T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate)
                       : T("NewTxt") + u' ' + T("MatingDateTxt") + u'=' + T("UnknownTxt"));
     }
+    if (!horse.ReproductionMonthKnown())
+        lines << horse.ReproductionDateProblem();
     if (showsWork(horse))
         lines << T("WorkIntensityTxt") + u'=' + AdultTrainingDescription(horse);
     if (is(horse, acBreedingMale))

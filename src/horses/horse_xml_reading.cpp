@@ -179,10 +179,9 @@ void tellDamage(const THorse &horse, const DamageList &damage)
 void fixUpAdultWeights(THorse &horse)
 {
     TWeights &log = horse.BodyWeights;
-    if (log.Count() == 0)
-        log.Add(TWeight::Registered, horse.HorseBreedAdultBodyWeight(), Today());
-    else if (log.RegisteredWeightsCount() > 0)
+    if (log.RegisteredWeightsCount() > 0)
         log.DeleteUnregisteredWeights();
+    horse.LogBreedAdultWeightWhenEmpty();
 }
 
 void fixUpYoungWeights(THorse &horse)

@@ -7,8 +7,6 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 
-#include <algorithm>
-
 namespace {
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
@@ -62,32 +60,6 @@ const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed
     return nullptr;
 }
 
-std::vector<int> UserTemplateCandidates(const TFeedList *list, TFeedType type)
-{
-    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
-    if (!merged)
-        return {};
-    std::vector<std::pair<QString, int>> named;
-    const auto offer = [&](int ID) {
-        const TFeed *feed = merged->GetFeed(ID);
-        if (feed && feed->FeedType == type)
-            named.emplace_back(feed->FeedName, ID);
-    };
-    if (list) {
-        for (const auto &[ID, line] : list->Lines())
-            offer(ID);
-    }
-    if (named.empty()) {
-        for (const auto &[ID, feed] : merged->Feeds())
-            offer(ID);
-    }
-    std::sort(named.begin(), named.end());
-    std::vector<int> IDs;
-    for (const auto &[name, ID] : named)
-        IDs.push_back(ID);
-    return IDs;
-}
-
 void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed)
 {
     analysed.GetTemplateValues(templateFeed);
@@ -97,7 +69,7 @@ void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed)
                          templateFeed.FeedName + QStringLiteral("). ");
 }
 
-std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, const TFeedList *list, AnalysisAcceptor &acceptor)
+std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, TFeedList *list, AnalysisAcceptor &acceptor)
 {
     std::unique_ptr<TFeed> feed = TFeedList::GetInitializedNewEditFeed();
     if (!feed->LoadFeedAnalysisFromXML(fileName))

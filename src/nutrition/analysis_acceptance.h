@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class TFeed;
 class TFeedList;
@@ -28,7 +27,7 @@ struct TAnalysisAcceptanceRequest
     QString EditFornavn;
     TFeedType EditForType = TFeedType::hay;
     // The list of the calling window, offered first when the user picks a template.
-    const TFeedList *SelectedFeedListPTR = nullptr;
+    TFeedList *SelectedFeedListPTR = nullptr;
 };
 
 // The user's choice; SelectedFeedID counts for tsUserSelectedTemplate, RoughageKind for
@@ -56,10 +55,6 @@ public:
 // analysed feed's energy). None when the collection lacks it.
 const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed &analysed);
 
-// The feeds offered when the user picks the template: the list's feeds of the analysed feed's type,
-// or, when the list has none, every feed of that type in the merged collection; by name, then ID.
-std::vector<int> UserTemplateCandidates(const TFeedList *list, TFeedType type);
-
 // Fills the nutrients the feed lacks from the template and notes the template in the user text.
 void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed);
 
@@ -68,7 +63,7 @@ void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed);
 // analysed, and fills it. The new feed is not yet the user's: the window shows it for editing and
 // keeps it with AddAnalysedFeedToUserFeeds. None when the file was refused (the user was told) or
 // the user cancelled.
-std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, const TFeedList *list, AnalysisAcceptor &acceptor);
+std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, TFeedList *list, AnalysisAcceptor &acceptor);
 
 // The message shown while the user checks the new feed's values before saving.
 QString AnalysedFeedReadyText(const QString &feedName);

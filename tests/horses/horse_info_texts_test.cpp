@@ -8,7 +8,7 @@
 
 #include "horse_builders.h"
 #include "horse_feeds.h"
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <QFile>
 #include <functional>
@@ -303,6 +303,33 @@ TEST_F(HorseInfoTexts, RequirementRelevantInformation)
     EXPECT_EQ(GetRequirementRelevantInformation(*foal),
               QStringLiteral("Young: Female, 4. MonthTxt, - 100 daysTxt, Warmblood, Warmblood, BW ") + kg(foal->GetLastBW())
                   + QStringLiteral(" kg, "));
+}
+
+TEST_F(HorseInfoTexts, AMareWhoseMonthIsNotKnownIsToldWhy)
+{
+    const struct
+    {
+        TAnimalCategory category;
+        TDateTime date;
+        const char *problem;
+        const char *knownMonth;
+    } cases[] = {
+        {acPregnant, NoDate, "MatingDateMissingTxt", ". month pregnant"},
+        {acPregnant, daysAgo(-60), "MatingDateAheadTxt", ". month pregnant"},
+        {acPregnant, daysAgo(400), "MatingDateTooOldTxt", ". month pregnant"},
+        {acLactating, NoDate, "FoalingDateMissingTxt", ". month lactating"},
+        {acLactating, daysAgo(-60), "FoalingDateAheadTxt", ". month lactating"},
+        {acLactating, daysAgo(400), "FoalingDateTooOldTxt", ". month lactating"},
+    };
+    for (const auto &c : cases) {
+        auto mare = mareOf(c.category);
+        (c.category == acPregnant ? mare->Data.MatingDate : mare->Data.PartusDate) = c.date;
+        const QString information = GetRequirementRelevantInformation(*mare);
+        EXPECT_TRUE(information.contains(QLatin1String(c.problem))) << information.toStdString();
+        EXPECT_FALSE(information.contains(QLatin1String(c.knownMonth))) << information.toStdString();
+        EXPECT_EQ(dynamicInformation(*mare).last(), QLatin1String(c.problem)) << c.problem;
+    }
+    EXPECT_EQ(dynamicInformation(*mareOf(acPregnant)).filter(QStringLiteral("DateMissing")), QStringList());
 }
 
 TEST_F(HorseInfoTexts, PictureOfTheHorse)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QSaveFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,9 +39,9 @@ void ExpectMatchesGoldenFile(const QByteArray &actual, const QString &relativePa
     const QString path = goldenPath(relativePath);
     if (UpdatingGoldenFiles()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(actual);
+        QSaveFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(actual) == actual.size() && file.commit())
+            << "could not write " << path.toStdString();
         return;
     }
     QFile file(path);

@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TFeedList;
+class TfrmSelectUserTemplate;
 
 // Asks which kind of roughage an analysed sample is, so that the program can pick its template.
 class TfrmFeedSample_XMLFeed : public QDialog
@@ -54,16 +55,16 @@ class TfrmAcceptXMLFeed : public QDialog
 public:
     // Picks a feed of the type from the list (the list may be none); the feed's ID, none when the
     // user cancelled.
-    using TemplatePicker = std::function<std::optional<int>(TFeedType, const TFeedList *)>;
+    using TemplatePicker = std::function<std::optional<int>(TFeedType, TFeedList *)>;
 
     // The sample dialog is a window of the same parent (this dialog's own when there is none).
-    explicit TfrmAcceptXMLFeed(QWidget *parent = nullptr);
+    explicit TfrmAcceptXMLFeed(TemplatePicker userTemplatePicker, QWidget *parent = nullptr);
     ~TfrmAcceptXMLFeed() override;
 
     // Set by the caller before showing.
     QString EditFornavn;
     TFeedType EditForType = TFeedType::hay;
-    const TFeedList *SelectedFeedListPTR = nullptr;
+    TFeedList *SelectedFeedListPTR = nullptr;
     void SetAnalysisResults(const QString &text);
 
     // The choice; kept from one use to the next until a choice button sets it again.
@@ -72,7 +73,7 @@ public:
     QString SelectedFeed_Name;
     TRoughageKind RoughageKind = TRoughageKind::GrassBased;
 
-    // The picker of the user's template; by default a pick list of UserTemplateCandidates.
+    // The picker of the user's template feed.
     TemplatePicker UserTemplatePicker;
     TfrmFeedSample_XMLFeed &SampleDialog() { return *FSampleDialog; }
 
@@ -102,7 +103,7 @@ private:
 class DialogAnalysisAcceptor : public AnalysisAcceptor
 {
 public:
-    explicit DialogAnalysisAcceptor(QWidget *parent = nullptr);
+    explicit DialogAnalysisAcceptor(TfrmAcceptXMLFeed::TemplatePicker userTemplatePicker, QWidget *parent = nullptr);
     ~DialogAnalysisAcceptor() override;
 
     std::optional<TAnalysisAcceptance> AcceptAnalysis(const TAnalysisAcceptanceRequest &request) override;
@@ -114,5 +115,5 @@ private:
     std::unique_ptr<TfrmAcceptXMLFeed> FOwnDialog;
 };
 
-// A pick list of the template candidates of the type; the picked feed's ID.
-std::optional<int> PickUserTemplateFeed(TFeedType type, const TFeedList *list);
+// The template picker of the program as the accept dialog calls it.
+TfrmAcceptXMLFeed::TemplatePicker TemplatePickerOf(TfrmSelectUserTemplate &picker);

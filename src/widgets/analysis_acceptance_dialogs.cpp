@@ -1,13 +1,13 @@
-#include "windows/analysis_acceptance_dialogs.h"
+#include "widgets/analysis_acceptance_dialogs.h"
 
 #include "foundation/link_opening.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
-#include "foundation/app_context.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "widgets/select_user_template_dialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -110,8 +110,8 @@ void TfrmFeedSample_XMLFeed::btnOKClick()
     done(mrOk);
 }
 
-TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(QWidget *parent)
-    : QDialog(parent), UserTemplatePicker(PickUserTemplateFeed), FSampleDialog(new TfrmFeedSample_XMLFeed(parent))
+TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(TemplatePicker userTemplatePicker, QWidget *parent)
+    : QDialog(parent), UserTemplatePicker(std::move(userTemplatePicker)), FSampleDialog(new TfrmFeedSample_XMLFeed(parent))
 {
     if (!parent)
         FOwnSampleDialog.reset(FSampleDialog.data());
@@ -240,19 +240,13 @@ void TfrmAcceptXMLFeed::btnOwnAnalysedFeed_HelpClick()
     TOpenDefaultBrowser::Open(TPreferences::TiskelManualPath() + QStringLiteral("/3feed-lists/3importfeedanalysis"));
 }
 
-std::optional<int> PickUserTemplateFeed(TFeedType type, const TFeedList *list)
+TfrmAcceptXMLFeed::TemplatePicker TemplatePickerOf(TfrmSelectUserTemplate &picker)
 {
-    const std::vector<int> IDs = UserTemplateCandidates(list, type);
-    QStringList names;
-    for (const int ID : IDs) {
-        const TFeed *feed = TFeedList::GetFeed(ID);
-        names << (feed ? feed->FeedName : QString::number(ID));
-    }
-    const int picked = UserPrompter().pickFromList(T("SelectTemplateFeedTxt"), names);
-    return picked >= 0 && picked < int(IDs.size()) ? std::optional<int>(IDs[size_t(picked)]) : std::nullopt;
+    return [&picker](TFeedType type, TFeedList *list) { return picker.PickTemplateFeed(list, type); };
 }
 
-DialogAnalysisAcceptor::DialogAnalysisAcceptor(QWidget *parent) : FDialog(new TfrmAcceptXMLFeed(parent))
+DialogAnalysisAcceptor::DialogAnalysisAcceptor(TfrmAcceptXMLFeed::TemplatePicker userTemplatePicker, QWidget *parent)
+    : FDialog(new TfrmAcceptXMLFeed(std::move(userTemplatePicker), parent))
 {
     if (!parent)
         FOwnDialog.reset(FDialog.data());
