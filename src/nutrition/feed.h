@@ -1,11 +1,12 @@
 // The operations of TFeed are spread over these files in src/nutrition/:
-//   feed.cpp             nutrients, per kg feed or dry matter, copies, icons and the checksum
-//   feed_csv.cpp         the feed as a line of the semicolon-separated file, and its reader
-//   feed_reports.cpp     the feed's values as HTML tables and text summaries
-//   feed_run_brands.cpp  the operations that use the brand catalogue of the run
-//   feed_values.cpp      values as the user reads them, converted into the user's outputs; templates
-//   feed_web_record.cpp  the web service's record of one feed
-//   feed_xml.cpp         the Feed element and the file of one feed
+//   feed.cpp                  nutrients, per kg feed or dry matter, copies, icons and the checksum
+//   feed_analysis_import.cpp  a laboratory analysis read into the feed
+//   feed_csv.cpp              the feed as a line of the semicolon-separated file, and its reader
+//   feed_reports.cpp          the feed's values as HTML tables and text summaries
+//   feed_run_brands.cpp       the operations that use the brand catalogue of the run
+//   feed_values.cpp           values as the user reads them, converted into the user's outputs; templates
+//   feed_web_record.cpp       the web service's record of one feed
+//   feed_xml.cpp              the Feed element and the file of one feed
 
 #pragma once
 
@@ -171,6 +172,16 @@ public:
     // record that cannot be taken (not XML, no readable Feed element inside) fails and leaves the
     // feed unchanged; damaged fields are defaulted and described in problems.
     OperationResult LoadfromVarnokFeed2(const QByteArray &body, const TBrands &brands, QStringList &problems);
+
+    // Laboratory analyses (feed_analysis_import.cpp). Fills the feed from an analysis file in the
+    // common analysis format (a result file of FKRA or BLGG is converted first): name, description, type, analysis date, documentation, the analysed
+    // nutrients per kg feed, and the laboratory's country as origin (the values are in its energy
+    // and protein systems). The laboratory's country must suit the user's. An unusable or missing
+    // dry matter is asked of the user. False when the import was refused or failed; the user has
+    // been told why, and the feed is left as it was.
+    bool LoadFeedAnalysisFromXML(const QString &fileName);
+    // The same for the file's text already read (or converted); fileName names it in messages.
+    bool LoadFeedAnalysisFromXMLText(const QByteArray &text, const QString &fileName);
 
     // Semicolon-separated lines (feed_csv.cpp). A field that holds ";", a quote or a line break is
     // put in quotes (its quotes doubled); the readers take such fields whole.

@@ -1,5 +1,6 @@
 // The operations of TFeedList are spread over these files in src/nutrition/:
 //   feed_list.cpp                 the lines: add, remove, kilos, prices, meal allocations, checksum
+//   feed_list_analysis.cpp        a new own feed from a laboratory analysis file
 //   feed_list_brands.cpp          the brands of the list's feeds, counts and removals by brand
 //   feed_list_exchange.cpp        exchange files: the list with copies of its feeds, export and import
 //   feed_list_feed_orders.cpp     the orders in which windows and reports show the feeds
@@ -376,6 +377,10 @@ public:
     // True when the file is an analysis file of a known laboratory; a file that cannot be read
     // is told and gives false.
     static bool IsValidVandrelXMLFile(const QString &fileName);
+    // A new own feed read from a laboratory analysis file (feed_list_analysis.cpp), completed from
+    // the template feed of its kind of roughage when the merged collection has one. None when the
+    // file is no analysis file or its import failed (the user was told). The caller owns the feed.
+    static std::unique_ptr<TFeed> LoadFromXMLFeedAnalysisFile(const QString &fileName);
 
     // Checksums.
     int CheckSumNow() const;

@@ -1,0 +1,264 @@
+// Reading a laboratory analysis in the common analysis format into one of the user's own feeds.
+#include "nutrition/feed.h"
+
+#include "foundation/app_context.h"
+#include "foundation/convert_error.h"
+#include "foundation/feed_type_name_organizer.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
+#include "foundation/preferences.h"
+#include "foundation/translate_text.h"
+#include "foundation/xml_reader.h"
+#include "nutrition/laboratory_analysis.h"
+#include "nutrition/laboratory_file_converters.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
+const QString DryMatterKey = QStringLiteral("DryMatterTxt");
+
+QString T(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+QString LowerT(const char *key)
+{
+    return TranslateTextLowerFirst(QLatin1String(key));
+}
+
+// A failure that ends the import: its text is shown within the import's error message.
+[[noreturn]] void Fail(const QString &message)
+{
+    throw EConvertError(message);
+}
+
+// The message of a nutrient value the import could not take.
+void ShowAnalysisValueError(const QString &key)
+{
+    ShowClassicMessage(T("ErrorImportingTxt") + QLatin1Char(' ') + LowerT("FeedAnalysisXMLDataTxt") + CRLF +
+                       T("NutrientTxt") + QStringLiteral(": ") + TranslateText(key) + CRLF + QStringLiteral(" - ") +
+                       T("CheckValueInFeedAnalysisPDFFileTxt") + CRLF + QStringLiteral(" - ") + T("RepeatOperationTxt"));
+}
+
+QString RequiredAttribute(const pugi::xml_node &node, const char *name)
+{
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
+        Fail(QStringLiteral("The element %1 lacks its attribute %2").arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+    return QString::fromUtf8(attribute.value());
+}
+
+// Asks the user to correct a dry matter the file gives wrongly or not at all; the dry matter in
+// percent, or none when the user declined or gave none that can be used.
+std::optional<double> AskForDryMatter(const QString &valueAsRead)
+{
+    const QString text = T("DryMatterTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + QStringLiteral(": ") + valueAsRead +
+                         QStringLiteral(" %") + CRLF + T("ChangeTxt") + QLatin1Char(' ') + LowerT("ValueTxt") +
+                         LowerT("NowTxt") + QLatin1Char('?');
+    if (YesNoDialog(T("DryMatterErrorInXMLImportFileTxt"), T("ValidRangeTxt") + QStringLiteral(" 1 - 100 %"), text) != mrYes)
+        return std::nullopt;
+    const std::optional<QString> answer =
+        UserPrompter().editString(T("ProvideCorrectValueTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"),
+                                  T("ValidRangeTxt") + QStringLiteral(" 1,0 - 100 ") + LowerT("DryMatterTxt"),
+                                  QStringLiteral("     "));
+    if (!answer)
+        return std::nullopt;
+    const QString typed = answer->trimmed();
+    if (!IsNumericText(typed)) {
+        ShowClassicMessage(T("InvalidTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"));
+        return std::nullopt;
+    }
+    const double value = TextToFloat(typed);
+    return value > 0.0 && value <= 100.0 ? std::optional<double>(value) : std::nullopt;
+}
+
+// The lysine a laboratory's protein figure stands for: 3 % of crude protein, 5.4 % of digestible
+// crude protein.
+double LysineOf(double protein, TLaboratoryProtein kind)
+{
+    return (kind == TLaboratoryProtein::CrudeProtein ? 0.03 : 0.054) * protein;
+}
+
+// The feed type of an analysed feed by the laboratory's feed type text and the feed's name.
+TFeedType AnalysedFeedType(const QString &laboratoryType, const QString &feedName)
+{
+    TFeedType type = TFeedType::hay;
+    if (laboratoryType == QLatin1String("Grain"))
+        type = TFeedType::grain;
+    if (laboratoryType == QLatin1String("Haylage") || laboratoryType == QLatin1String("Silage") ||
+        feedName.contains(QLatin1String("Haylage")) || feedName.contains(QLatin1String("Silage")))
+        type = TFeedType::haylage;
+    if (feedName.contains(QLatin1String("Pasture")))
+        type = TFeedType::pasture;
+    return type;
+}
+
+// One import: the file's elements into the feed. Failures of the file's structure throw
+// EConvertError; refusals and declined questions are told here and give false.
+class TAnalysisReader
+{
+public:
+    explicit TAnalysisReader(TFeed &feed) : FFeed(feed) {}
+
+    bool Read(const QByteArray &text)
+    {
+        XmlDocument document;
+        if (!document.loadText(text)) {
+            if (!document.errorMessage().startsWith(QLatin1String("No document element")))
+                Fail(document.errorMessage());
+            ShowClassicMessage(T("ErrorTxt") + QStringLiteral(": xml ") + LowerT("FileTxt") + CR + T("TaskAbortedTxt"));
+            return false;
+        }
+        const pugi::xml_node root = document.documentElement();
+        if (!IsLaboratoryAnalysisRoot(QString::fromUtf8(root.name()))) {
+            ShowClassicMessage(T("FeedAnalysisTxt") + QStringLiteral(": ") + T("FileFormatTxt") + QLatin1Char(' ') +
+                               LowerT("InvalidTxt") + QStringLiteral(". ") + T("TaskAbortedTxt"));
+            return false;
+        }
+        if (!ReadLaboratory(root.child("Lab")))
+            return false;
+        if (const pugi::xml_node feed = root.child("Feed"); feed && !ReadFeed(feed))
+            return false;
+        if (!FDryMatterSettled && FFeed.NutrientCount() > 0 && !SettleDryMatter(QString(), QString()))
+            return false;
+        Complete();
+        return true;
+    }
+
+private:
+    bool ReadLaboratory(const pugi::xml_node &lab)
+    {
+        if (lab) {
+            FCountryText = RequiredAttribute(lab, "Country");
+            FLabName = RequiredAttribute(lab, "Name");
+            FLabID = RequiredAttribute(lab, "ID");
+            FDateText = RequiredAttribute(lab, "Date");
+        }
+        const std::optional<TLaboratoryCountry> country = LaboratoryCountryOf(FCountryText);
+        if (!country || !country->AcceptedFor(TPreferences::ActiveCountry())) {
+            ShowClassicMessage(T("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText + QStringLiteral("\": ") +
+                               T("InvalidCountryOfOriginTxt") + CR + T("ContactTxt") + QLatin1Char(' ') + T("VandrelTxt"));
+            return false;
+        }
+        FCountry = *country;
+        return true;
+    }
+
+    bool ReadFeed(const pugi::xml_node &feed)
+    {
+        FHygieneText = XmlChildText(feed, "Hygiene_Text").trimmed();
+        FLaboratoryFeedType = XmlChildText(feed, "FeedType").trimmed();
+        FFeed.FeedName = XmlChildText(feed, "Customer_FeedName").trimmed();
+        FFeed.UserText = XmlChildText(feed, "Customer_TextID").trimmed();
+        for (const pugi::xml_node nutrient : feed.child("Nutrients").children()) {
+            if (nutrient.type() == pugi::node_element && !TransferNutrientValueToFeed(nutrient))
+                return false;
+        }
+        return true;
+    }
+
+    // Applies one Nutrient element; false only when the dry matter could not be settled.
+    bool TransferNutrientValueToFeed(const pugi::xml_node &node)
+    {
+        const QString name = RequiredAttribute(node, "Name");
+        const QString value = RequiredAttribute(node, "Value");
+        const QString unit = RequiredAttribute(node, "Unit");
+        if (name == QLatin1String("Dry matter"))
+            return SettleDryMatter(value, unit);
+        const QString nutrient = FeedNutrientOfAnalysisName(name, FCountry.Protein);
+        // A value the laboratory gives as a remark ("n.d.", "< 0,1") is no analysed value.
+        const std::optional<double> number = TextToFloatChecked(value.trimmed());
+        if (nutrient.isEmpty() || !number)
+            return true;
+        if (nutrient != QLatin1String("Protein")) {
+            FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, *number));
+            return true;
+        }
+        const double protein = std::max(0.0, *number);
+        if (FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, protein)))
+            FFeed.AddNutrient(TNutrient(QStringLiteral("Lysine"), TNutrientSource::nsAnalysed, LysineOf(protein, FCountry.Protein)));
+        return true;
+    }
+
+    bool SettleDryMatter(const QString &value, const QString &unit)
+    {
+        std::optional<double> percent = AnalysisDryMatterPercent(value, unit);
+        if (!percent)
+            percent = AskForDryMatter(value);
+        if (!percent) {
+            ShowAnalysisValueError(DryMatterKey);
+            return false;
+        }
+        FFeed.DryMatter = *percent;
+        FDryMatterSettled = true;
+        return true;
+    }
+
+    void Complete()
+    {
+        FFeed.Origin = FCountry.Origin;
+        FFeed.FeedType = AnalysedFeedType(FLaboratoryFeedType, FFeed.FeedName);
+        const std::optional<QDate> date = FDateText.trimmed().isEmpty() ? std::nullopt : AnalysisDate(FDateText);
+        FFeed.LastUpDated = date ? QDateToDateTime(*date) : Today();
+        FFeed.FeedUrl.clear();
+        FFeed.Documentation = DocumentationText();
+        FFeed.ExpressPerKGFeed();
+    }
+
+    QString DocumentationText() const
+    {
+        QString text = T("FeedAnalysisXMLDataTxt") + CR;
+        text += T("CountryTxt") + QStringLiteral(": ") + FCountryText + CR;
+        text += T("LaboratoryTxt") + QStringLiteral(": ") + FLabName + QStringLiteral(",  LabID: ") + FLabID + CR;
+        text += T("DateTxt") + QStringLiteral(": ") + FDateText + CR;
+        if (!FHygieneText.isEmpty())
+            text += FHygieneText + CR + CR;
+        text += T("FeedNameTxt") + QStringLiteral(": ") + FFeed.FeedName + CR;
+        text += T("FeedTypeTxt") + QStringLiteral(": ") + FeedTypeNames().GetDisplayName(FFeed.FeedType) + CR;
+        text += T("BrandTxt") + QStringLiteral(": ") + FFeed.BrandName + CR;
+        text += T("DescriptionTxt") + QStringLiteral(": ") + FFeed.UserText;
+        return text;
+    }
+
+    TFeed &FFeed;
+    TLaboratoryCountry FCountry;
+    QString FCountryText, FLabName, FLabID, FDateText;
+    QString FHygieneText, FLaboratoryFeedType;
+    bool FDryMatterSettled = false;
+};
+} // namespace
+
+bool TFeed::LoadFeedAnalysisFromXML(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        ShowClassicMessage(T("FileNotFoundTxt") + QStringLiteral("!  ") + fileName);
+        return false;
+    }
+    QString error;
+    const std::optional<QByteArray> bytes = CommonAnalysisText(fileName, &error);
+    if (!bytes) {
+        ShowFeedAnalysisImportError(fileName, error);
+        return false;
+    }
+    return LoadFeedAnalysisFromXMLText(*bytes, fileName);
+}
+
+bool TFeed::LoadFeedAnalysisFromXMLText(const QByteArray &text, const QString &fileName)
+{
+    // The feed changes only when the whole analysis was taken.
+    TFeed feed(*this);
+    try {
+        if (!TAnalysisReader(feed).Read(text))
+            return false;
+    } catch (const std::exception &error) {
+        ShowFeedAnalysisImportError(fileName, QString::fromUtf8(error.what()));
+        return false;
+    }
+    *this = std::move(feed);
+    return true;
+}

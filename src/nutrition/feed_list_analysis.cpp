@@ -1,0 +1,32 @@
+// A laboratory analysis read into a new own feed for a list, without asking how to fill the
+// nutrients the laboratory did not analyse.
+#include "nutrition/feed_list.h"
+
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "nutrition/analysis_acceptance.h"
+#include "nutrition/feed.h"
+#include "nutrition/laboratory_file_converters.h"
+
+std::unique_ptr<TFeed> TFeedList::LoadFromXMLFeedAnalysisFile(const QString &fileName)
+{
+    if (!IsValidVandrelXMLFile(fileName) && !IsFKRAAnalysisFile(fileName) && !IsBLGGAnalysisFile(fileName)) {
+        const QString lineBreak = QStringLiteral("\r\n");
+        ShowClassicMessage(TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ') +
+                           LowerCaseFirstLetter(TranslateText(QStringLiteral("FeedAnalysisXMLDataTxt"))) +
+                           QStringLiteral(". ") + TranslateText(QStringLiteral("ContactVandrelForHelpTxt")) + lineBreak +
+                           TranslateText(QStringLiteral("FileNameTxt")) + QStringLiteral(": ") + lineBreak + fileName);
+        return nullptr;
+    }
+    std::unique_ptr<TFeed> feed = GetInitializedNewEditFeed();
+    if (!feed->LoadFeedAnalysisFromXML(fileName))
+        return nullptr;
+    TAnalysisAcceptance grassTemplate;
+    grassTemplate.TemplateFeedSelection = TTemplateFeedSelection::tsVandrelSelected;
+    grassTemplate.RoughageKind = TRoughageKind::GrassBased;
+    if (const TFeed *templateFeed = TemplateFeedOfChoice(grassTemplate, *feed))
+        CompleteAnalysedFeed(*feed, *templateFeed);
+    feed->Documentation.clear();
+    return feed;
+}

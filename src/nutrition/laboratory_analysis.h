@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What the program knows about the laboratories whose analysis files it reads: the countries they
+// may come from and the names of the analysed nutrients in the common analysis format.
+
+// The analysis format's name of a laboratory's protein figure that a country's laboratories report
+// as the feed's protein: crude protein in the United Kingdom and Ireland, digestible crude protein
+// everywhere else.
+enum class TLaboratoryProtein { CrudeProtein, DigestibleProtein };
+
+struct TLaboratoryCountry
+{
+    // The country whose energy and protein systems the laboratory's values are in.
+    int Origin = 0;
+    // The user countries that may import the laboratory's files.
+    std::vector<int> UserCountries;
+    TLaboratoryProtein Protein = TLaboratoryProtein::DigestibleProtein;
+
+    bool AcceptedFor(int userCountry) const;
+};
+
+// The laboratory country of a Country attribute ("Norge", "Germany", "NETHERLANDS", ...); none for
+// a country whose files the program does not read.
+std::optional<TLaboratoryCountry> LaboratoryCountryOf(const QString &country);
+
+// True when the document element's name marks an analysis file of a known laboratory.
+bool IsLaboratoryAnalysisRoot(const QString &rootName);
+
+// The feed nutrient an analysed value of the analysis format becomes: the global nutrient name,
+// empty for a name the program does not take (among them the protein figure the laboratory's
+// country does not use). "Dry matter" is not a nutrient and gives empty too.
+QString FeedNutrientOfAnalysisName(const QString &analysisName, TLaboratoryProtein protein);
+
+// The dry matter in percent of a "Dry matter" value of the analysis format: a value in "%" is
+// taken from above 0 up to 100, a value in "g/kg DM" from above 0 up to 1000 and divided by 10.
+// None for any other value or unit.
+std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const QString &unit);
+
+// The analysis date of a Date attribute: day, month and year separated by ",", ".", "/" or "\"
+// ("05.06.2023", "5/6/2023") or eight digits without separators ("05062023"). None for a text that
+// gives no date.
+std::optional<QDate> AnalysisDate(const QString &text);
+
+// The message of an analysis file that could not be read: the file's name and what was wrong.
+void ShowFeedAnalysisImportError(const QString &fileName, const QString &message);

@@ -1,0 +1,300 @@
+#include "nutrition/laboratory_file_converters.h"
+
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/number_text.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+bool FileContains(const QString &fileName, bool (*test)(const QByteArray &))
+{
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName);
+    return bytes && test(*bytes);
+}
+
+[[noreturn]] void Fail(const QString &message)
+{
+    throw EConvertError(message);
+}
+
+// The first element of that name below the node, depth first; fails when there is none.
+pugi::xml_node RequiredElement(const pugi::xml_node &start, const char *name)
+{
+    const pugi::xml_node found =
+        start.find_node([name](const pugi::xml_node &node) { return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0; });
+    if (!found)
+        Fail(QStringLiteral("No element %1 in the file").arg(QLatin1String(name)));
+    return found;
+}
+
+QString RequiredChildText(const pugi::xml_node &node, const char *name)
+{
+    if (!node.child(name))
+        Fail(QStringLiteral("The element %1 lacks its element %2").arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+    return XmlChildText(node, name).trimmed();
+}
+
+QString RequiredAttributeText(const pugi::xml_node &node, const char *name)
+{
+    if (!node.attribute(name))
+        Fail(QStringLiteral("The element %1 lacks its attribute %2").arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+    return XmlAttributeText(node, name);
+}
+
+QString Escaped(const QString &text)
+{
+    return EscapeAmpersands(text);
+}
+
+QString NutrientLine(const QString &name, const QString &value, const QString &unit)
+{
+    return QStringLiteral("<Nutrient Name=\"") + Escaped(name) + QStringLiteral("\" Value=\"") + Escaped(value) +
+           QStringLiteral("\" Unit=\"") + Escaped(unit) + QStringLiteral("\"/>");
+}
+
+// A dry matter in grams per kilogram as percent with one decimal; none when it is no number.
+std::optional<QString> DryMatterPercentText(const QString &gramsPerKilo)
+{
+    const std::optional<double> value = TextToFloatChecked(gramsPerKilo.trimmed());
+    if (!value)
+        return std::nullopt;
+    return FloatToFixedText(*value / 10.0, 4, 1);
+}
+
+std::optional<QString> Converted(const QByteArray &text, QString *error, QStringList (*convert)(const pugi::xml_node &))
+{
+    XmlDocument document;
+    try {
+        if (!document.loadText(text))
+            Fail(document.errorMessage());
+        return convert(document.documentElement().parent()).join(CRLF);
+    } catch (const EConvertError &failure) {
+        if (error)
+            *error = failure.message();
+        return std::nullopt;
+    }
+}
+
+QStringList FKRALines(const pugi::xml_node &document)
+{
+    const pugi::xml_node sample = RequiredElement(document, "Sample");
+    const QString sampleID = RequiredChildText(sample, "SampleID");
+    const QString articleCode = RequiredChildText(sample, "ArticleCode");
+    const QString customerName = RequiredChildText(sample, "CustomerName");
+    const QString remarks = RequiredChildText(sample, "Remarks1");
+    const QString articleName = RequiredChildText(sample, "ArticleName");
+
+    QStringList lines{XMLDeclaration(), QStringLiteral("<FKRA_FeedAnalysis>"),
+                      QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"") + Escaped(sampleID) +
+                          QStringLiteral("\" Date=\"") + DateToDDMMYYYY(Today()) + QStringLiteral("\" />"),
+                      QStringLiteral("<Feed>"), XMLElement(QStringLiteral("FeedType"), articleCode),
+                      XMLElement(QStringLiteral("Customer_FeedName"), articleName),
+                      QStringLiteral("<Customer_TextID>ID: ") + Escaped(sampleID) + QStringLiteral(", ") +
+                          Escaped(customerName) + QStringLiteral(". ") + QStringLiteral("\r") + Escaped(remarks) +
+                          QStringLiteral("</Customer_TextID>"),
+                      QStringLiteral("<Nutrients>")};
+    for (pugi::xml_node property = RequiredElement(sample, "Property"); property;
+         property = property.next_sibling("Property")) {
+        QString name = RequiredChildText(property, "PropertyID");
+        QString value = RequiredChildText(property, "ResultN");
+        QString unit = RequiredChildText(property, "Unit");
+        if (name == QLatin1String("Protein"))
+            name = QStringLiteral("Crude protein");
+        else if (name == QLatin1String("Fibre"))
+            name = QStringLiteral("Crude fiber");
+        if (name == QLatin1String("Dry matter")) {
+            const std::optional<QString> percent = DryMatterPercentText(value);
+            if (!percent)
+                continue;
+            value = *percent;
+            unit = QStringLiteral("%");
+        }
+        lines << NutrientLine(name, value, unit);
+    }
+    lines << QStringLiteral("</Nutrients>") << QStringLiteral("</Feed>") << QStringLiteral("</FKRA_FeedAnalysis>");
+    return lines;
+}
+
+struct BLGGNutrient
+{
+    const char *name;
+    const char *field; // none: the field depends on the country
+    const char *unit;
+};
+
+const BLGGNutrient BLGGNutrients[] = {
+    {"Energy", nullptr, "MJ/kg DM"},        {"Calcium", "Calcium", "g/kg DM"},
+    {"Phosphorus", "Phosphor", "g/kg DM"},  {"Magnesium", "Magnesium", "g/kg DM"},
+    {"Sodium", "Sodium", "g/kg DM"},        {"Potassium", "Potassium", "g/kg DM"},
+    {"Sulfur", "Sulphur", "g/kg DM"},       {"Chlor", "Chlorine", "g/kg DM"},
+    {"Crude protein", "CrProtein", "g/kg DM"}, {"Dry matter", "DM", "%"},
+    {"Digestible protein", nullptr, "g/kg DM"}, {"Crude fiber", "CrudeFibre", "g/kg DM"},
+    {"Sugar", "Sugar", "g/kg DM"},          {"Fat", "CrudeFat", "g/kg DM"},
+    {"Copper", "Copper", "mg/kg DM"},       {"Zinc", "Zinc", "mg/kg DM"},
+    {"Manganese", "Manganese", "mg/kg DM"}, {"Iron", "Iron", "mg/kg DM"},
+};
+
+struct BLGGCountry
+{
+    const char *name;
+    const char *energyField;
+    const char *proteinField;
+};
+
+// By the row's country code. The United Kingdom comes under two codes.
+const std::map<QString, BLGGCountry> &BLGGCountries()
+{
+    static const std::map<QString, BLGGCountry> countries{
+        {QStringLiteral("SE"), {"Sweden", "SweMEHorse", "SweDigCrProtHorse"}},
+        {QStringLiteral("DK"), {"Denmark", "Denmark", "NedDigCrProtHorse"}},
+        {QStringLiteral("NL"), {"Netherlands", "NedEnergyValueHorse", "NedDigCrProtHorse"}},
+        {QStringLiteral("D"), {"Germany", "GerDEHorse", "GerDigCrProtHorse"}},
+        {QStringLiteral("FIN"), {"Finland", "FinME", "FinDigCPhorse"}},
+        {QStringLiteral("UK"), {"United Kingdom", "United Kingdom", nullptr}},
+        {QStringLiteral("GB"), {"United Kingdom", nullptr, "United Kingdom"}},
+        {QStringLiteral("N"), {"Norway", "Norway", "Norway"}},
+    };
+    return countries;
+}
+
+QString BLGGFeedType(int feedCode)
+{
+    static const int haylageCodes[] = {110, 114, 121, 151, 155, 162, 168, 172, 178};
+    if (std::find(std::begin(haylageCodes), std::end(haylageCodes), feedCode) != std::end(haylageCodes))
+        return QStringLiteral("Haylage");
+    if ((feedCode >= 301 && feedCode <= 305) || feedCode == 607)
+        return QStringLiteral("Grain");
+    return QStringLiteral("Hay");
+}
+
+QStringList BLGGLines(const pugi::xml_node &document)
+{
+    const pugi::xml_node row = RequiredElement(document, "RECORD").find_child(
+        [](const pugi::xml_node &node) { return node.type() == pugi::node_element; });
+    if (!row)
+        Fail(QStringLiteral("The element RECORD holds no sample"));
+    const QString labID = RequiredAttributeText(row, "LabId");
+    const QString countryCode = RequiredAttributeText(row, "Country");
+    const QString sampleDate = RequiredAttributeText(row, "SampDt");
+    const int feedCode = StrictIntegerOf(RequiredAttributeText(row, "FeedCode"));
+    const QString clientName = RequiredAttributeText(row, "ClientNm");
+    const QString clientNumber = RequiredAttributeText(row, "ClientNbr");
+    const QString description = RequiredAttributeText(row, "SampDesc");
+
+    const auto country = BLGGCountries().find(countryCode);
+    const BLGGCountry none{"", nullptr, nullptr};
+    const BLGGCountry &fields = country == BLGGCountries().end() ? none : country->second;
+    QStringList lines{XMLDeclaration(), QStringLiteral("<BLGG_FeedAnalysis>"),
+                      QStringLiteral("<Lab Country=\"") + QLatin1String(fields.name) + QStringLiteral("\" Name=\"BLGG\" ID=\"") +
+                          Escaped(labID) + QStringLiteral("\" Date=\"") + Escaped(sampleDate) + QStringLiteral("\"/>"),
+                      QStringLiteral("<Feed>"), XMLElement(QStringLiteral("FeedType"), BLGGFeedType(feedCode)),
+                      XMLElement(QStringLiteral("Customer_FeedName"), description),
+                      XMLElement(QStringLiteral("Customer_TextID"), clientName + QStringLiteral(". ") + description +
+                                                                        QStringLiteral(". (CustomerNo: ") + clientNumber +
+                                                                        QStringLiteral(", SampleID: ") + labID + QLatin1Char(')')),
+                      QStringLiteral("<Nutrients>")};
+    for (int index = 0; index < int(std::size(BLGGNutrients)); ++index) {
+        const BLGGNutrient &nutrient = BLGGNutrients[index];
+        const char *field = index == 0 ? fields.energyField : (index == 10 ? fields.proteinField : nutrient.field);
+        if (!field || !row.attribute(field))
+            continue;
+        QString value = XmlAttributeText(row, field).replace(QLatin1Char(','), QLatin1Char('.'));
+        if (std::strcmp(nutrient.name, "Dry matter") == 0) {
+            const std::optional<QString> percent = DryMatterPercentText(value);
+            if (!percent)
+                continue;
+            value = *percent;
+        }
+        lines << NutrientLine(QLatin1String(nutrient.name), value, QLatin1String(nutrient.unit));
+    }
+    lines << QStringLiteral("</Nutrients>") << QStringLiteral("</Feed>") << QStringLiteral("</BLGG_FeedAnalysis>");
+    return lines;
+}
+} // namespace
+
+bool IsFKRAAnalysisText(const QByteArray &text)
+{
+    return text.contains("<LaboratoryName>FKRA</LaboratoryName>");
+}
+
+bool IsBLGGAnalysisText(const QByteArray &text)
+{
+    return text.contains("Generated by Blgg");
+}
+
+bool IsDumeaAnalysisText(const QByteArray &text)
+{
+    return text.contains("<Dumea_FeedAnalysis>");
+}
+
+bool IsVidilabAnalysisText(const QByteArray &text)
+{
+    return text.contains("<Vidilab_FeedAnalysis>");
+}
+
+bool IsFKRAAnalysisFile(const QString &fileName)
+{
+    return FileContains(fileName, IsFKRAAnalysisText);
+}
+
+bool IsBLGGAnalysisFile(const QString &fileName)
+{
+    return FileContains(fileName, IsBLGGAnalysisText);
+}
+
+bool IsDumeaAnalysisFile(const QString &fileName)
+{
+    return FileContains(fileName, IsDumeaAnalysisText);
+}
+
+bool IsVidilabAnalysisFile(const QString &fileName)
+{
+    return FileContains(fileName, IsVidilabAnalysisText);
+}
+
+std::optional<QString> ConvertFKRAAnalysisText(const QByteArray &text, QString *error)
+{
+    return Converted(text, error, FKRALines);
+}
+
+std::optional<QString> ConvertBLGGAnalysisText(const QByteArray &text, QString *error)
+{
+    return Converted(text, error, BLGGLines);
+}
+
+std::optional<QString> ConvertFKRAAnalysis(const QString &fileName, QString *error)
+{
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    return bytes ? ConvertFKRAAnalysisText(*bytes, error) : std::nullopt;
+}
+
+std::optional<QString> ConvertBLGGAnalysis(const QString &fileName, QString *error)
+{
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    return bytes ? ConvertBLGGAnalysisText(*bytes, error) : std::nullopt;
+}
+
+std::optional<QByteArray> CommonAnalysisText(const QString &fileName, QString *error)
+{
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    if (!bytes)
+        return std::nullopt;
+    std::optional<QString> converted;
+    if (IsFKRAAnalysisText(*bytes))
+        converted = ConvertFKRAAnalysisText(*bytes, error);
+    else if (IsBLGGAnalysisText(*bytes))
+        converted = ConvertBLGGAnalysisText(*bytes, error);
+    else
+        return bytes;
+    return converted ? std::optional<QByteArray>(converted->toUtf8()) : std::nullopt;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Result files of laboratories with layouts of their own, recognised and converted into the common
+// analysis format that TFeed::LoadFeedAnalysisFromXML reads.
+
+// Recognition by a mark in the file's text; a file that cannot be read is none of them.
+bool IsFKRAAnalysisFile(const QString &fileName);
+bool IsBLGGAnalysisFile(const QString &fileName);
+bool IsDumeaAnalysisFile(const QString &fileName);
+bool IsVidilabAnalysisFile(const QString &fileName);
+bool IsFKRAAnalysisText(const QByteArray &text);
+bool IsBLGGAnalysisText(const QByteArray &text);
+bool IsDumeaAnalysisText(const QByteArray &text);
+bool IsVidilabAnalysisText(const QByteArray &text);
+
+// The analysis in the common format, lines joined by CR LF, the laboratory's texts escaped. A dry
+// matter that does not read as a number is left out, so that the import asks the user for it.
+// None when the file lacks what the conversion needs; error then says what.
+std::optional<QString> ConvertFKRAAnalysis(const QString &fileName, QString *error = nullptr);
+std::optional<QString> ConvertBLGGAnalysis(const QString &fileName, QString *error = nullptr);
+std::optional<QString> ConvertFKRAAnalysisText(const QByteArray &text, QString *error = nullptr);
+std::optional<QString> ConvertBLGGAnalysisText(const QByteArray &text, QString *error = nullptr);
+
+// The common-format text of a laboratory result file: an FKRA or a BLGG file converted (FKRA is
+// asked first), any other file as it is. None when the file cannot be read or converted; error then
+// says why.
+std::optional<QByteArray> CommonAnalysisText(const QString &fileName, QString *error = nullptr);
