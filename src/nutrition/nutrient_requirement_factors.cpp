@@ -8,8 +8,14 @@ constexpr int FactorDecimals = 1;
 } // namespace
 
 TNutrientEquation::TNutrientEquation(TAnimalCategory category, const QString &equation)
-    : FAnimalCategory(category), FEquation(equation)
+    : FAnimalCategory(category), FEquation(equation), FCompiled(equation)
 {
+}
+
+void TNutrientEquation::SetEquation(const QString &equation)
+{
+    FEquation = equation;
+    FCompiled = TCompiledEquation(equation);
 }
 
 void TNutrientEquation::ToXMLNode(pugi::xml_node node) const
@@ -21,7 +27,7 @@ void TNutrientEquation::ToXMLNode(pugi::xml_node node) const
 void TNutrientEquation::FromXMLNode(const pugi::xml_node &node, int DataVersion)
 {
     FAnimalCategory = XmlChildEnum(node, "AnimalCategory", TAnimalCategory::acBreedingMale);
-    FEquation = XmlChildText(node, "Equation");
+    SetEquation(XmlChildText(node, "Equation"));
 }
 
 TNutrientEquation *TNutrientEquations::Add(TAnimalCategory category, const QString &equation)

@@ -3,6 +3,7 @@
 #include "foundation/horse_enumerations.h"
 #include "foundation/vandrel_object_list.h"
 #include "foundation/vandrel_xml_object.h"
+#include "nutrition/compiled_equation.h"
 
 // The factors of one nutrient in a requirement set and its equations per animal category, as items
 // of the requirement utility document ("UtilityClassData.xml").
@@ -17,7 +18,9 @@ public:
     TAnimalCategory AnimalCategory() const { return FAnimalCategory; }
     void SetAnimalCategory(TAnimalCategory category) { FAnimalCategory = category; }
     QString Equation() const { return FEquation; }
-    void SetEquation(const QString &equation) { FEquation = equation; }
+    void SetEquation(const QString &equation);
+    // The text compiled, once, when it was set.
+    const TCompiledEquation &Compiled() const { return FCompiled; }
 
     void ToXMLNode(pugi::xml_node node) const override;
     // Throws EVandrelException when AnimalCategory is missing, not a whole number or outside 0-5.
@@ -27,6 +30,7 @@ public:
 private:
     TAnimalCategory FAnimalCategory = TAnimalCategory::acYoung;
     QString FEquation;
+    TCompiledEquation FCompiled;
 };
 
 // The equations of a nutrient; an item matches a key when its category, as a number, equals it.
