@@ -177,17 +177,25 @@ struct ResolvedLine
     double kilo;
 };
 
-// The limit of the supply-plus-status pass: the sums over the resolved lines and the ratings of
-// the requirements computed before.
-double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine> &lines, const TNutrientSelection &selection,
+// The limit of the supply-plus-status pass: the sums over the resolved lines (with the vitamin A
+// of concentrates and supplements and the iron that counts, which the rating needs) and the
+// ratings of the requirements computed before.
+double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine> &lines, TNutrientSelection &selection,
                              const std::vector<TNutrientValues> &requirements, std::vector<double> &totals)
 {
     const size_t count = size_t(selection.Count());
+    const int vitaminA = selection.FeedValues().NumberOf(QStringLiteral("Vitamin_A"));
+    const int iron = selection.FeedValues().NumberOf(QStringLiteral("Iron"));
     totals.assign(count, 0.0);
+    double vitaminAWithoutRoughage = 0;
+    double trueIron = 0;
     for (const ResolvedLine &line : lines) {
         const double *values = line.row->Values.data();
         for (size_t number = 0; number < count; ++number)
             totals[number] += values[number] * line.kilo;
+        if (ConcentrateFeeds.contains(line.row->FeedType) || SupplementFeeds.contains(line.row->FeedType))
+            vitaminAWithoutRoughage += values[vitaminA] * line.kilo;
+        trueIron += RoughageFeeds.contains(line.row->FeedType) ? values[iron] * line.kilo * 0.5 : values[iron] * line.kilo;
     }
     const TSupplyRangeFacts facts = HorseSupplyRangeFacts(horse);
     double flags = 0;
@@ -198,7 +206,7 @@ double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine
         flags += int(RateSupply(totals[number], NutrientSupplyRange(selection.Name(int(number)), *requirement,
                                                                 selection.MaxFactor(int(number)), facts)));
     }
-    return flags + totals[0];
+    return flags + totals[0] + vitaminAWithoutRoughage + trueIron;
 }
 
 void Run()

@@ -24,7 +24,7 @@ TFlag THorse::GetFlag(const QString &Nutrient) const
         return fcUnknown;
     const TNutrientRequirement *factors = Nutrition().HorseRequirement.FindNutrientRequirement(Nutrient);
     return RateHorseSupply(
-        *this, Nutrient, requirement, factors ? factors->NutrientMaxFactor() : DefaultSupplyMaxFactor,
+        *this, Nutrient, SupplyRuleOf(Nutrient), requirement, factors ? factors->NutrientMaxFactor() : DefaultSupplyMaxFactor,
         HorseSupplyRangeFacts(*this), GetIntake(Nutrient),
         [&] {
             return FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, ConcentrateFeeds) +

@@ -13,6 +13,7 @@ TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(n
         const TNutrientRequirement *factors = set.FindNutrientRequirement(nutrient);
         m_optimumFactors.push_back(factors ? factors->NutrientOptFactor() : 1.0);
         m_maxFactors.push_back(factors ? factors->NutrientMaxFactor() : DefaultSupplyMaxFactor);
+        m_supplyRules.push_back(int(SupplyRuleOf(nutrient)));
     }
 }
 
@@ -31,7 +32,7 @@ void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &select
 {
     values.resize(size_t(selection.Count()));
     const TFeedList *feedList = horse.FeedList();
-    TRationSupply supply;
+    TRationSupply &supply = selection.Supply();
     if (feedList)
         ComputeRationSupply(*feedList, selection.FeedValues(), supply);
     const THorseFeedPlan &plan = horse.FeedPlan();
@@ -41,7 +42,7 @@ void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &select
         TNutrientValues &value = values[size_t(number)];
         value.Supply = feedList ? supply.Total[size_t(number)] : plan.TotalAmountOfNutrientGiven(nutrient);
         value.Flag = RateHorseSupply(
-            horse, nutrient, value.RequirementWithoutFactor, selection.MaxFactor(number), facts, value.Supply,
+            horse, nutrient, TSupplyRule(selection.SupplyRule(number)), value.RequirementWithoutFactor, selection.MaxFactor(number), facts, value.Supply,
             [&] {
                 if (feedList)
                     return supply.VitaminAFromConcentrates + supply.VitaminAFromSupplements;

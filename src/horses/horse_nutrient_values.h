@@ -26,12 +26,18 @@ public:
     double OptimumFactor(int number) const { return m_optimumFactors[size_t(number)]; }
     // 2 without the nutrient in the set in use.
     double MaxFactor(int number) const { return m_maxFactors[size_t(number)]; }
+    // Which of the rating's further rules the nutrient follows (TSupplyRule).
+    int SupplyRule(int number) const { return m_supplyRules[size_t(number)]; }
     TFeedValueTable &FeedValues() { return m_feeds; }
+    // The supply of the horse at hand, kept from horse to horse so that its room is made once.
+    TRationSupply &Supply() { return m_supply; }
 
 private:
     TFeedValueTable m_feeds;
+    TRationSupply m_supply;
     std::vector<double> m_optimumFactors;
     std::vector<double> m_maxFactors;
+    std::vector<int> m_supplyRules;
 };
 
 // What a horse window and a stable overview show of a nutrient, each value as THorse's call of

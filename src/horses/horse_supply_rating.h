@@ -22,6 +22,20 @@ inline TSupplyRangeFacts HorseSupplyRangeFacts(const THorse &horse)
     return facts;
 }
 
+// The nutrients whose rating looks further than the range.
+enum class TSupplyRule { Plain, VitaminA, VitaminD, Iron };
+
+inline TSupplyRule SupplyRuleOf(const QString &nutrient)
+{
+    if (nutrient == QLatin1String("Vitamin_A"))
+        return TSupplyRule::VitaminA;
+    if (nutrient == QLatin1String("Vitamin_D"))
+        return TSupplyRule::VitaminD;
+    if (nutrient == QLatin1String("Iron"))
+        return TSupplyRule::Iron;
+    return TSupplyRule::Plain;
+}
+
 // The top of the range without a requirement set: twice the requirement.
 inline constexpr double DefaultSupplyMaxFactor = 2;
 
@@ -29,19 +43,19 @@ inline constexpr double DefaultSupplyMaxFactor = 2;
 // vitaminAWithoutRoughage() and trueIron() give the ration's vitamin A of concentrates and
 // supplements and its iron with roughage iron at half; each is asked only for its nutrient.
 template <typename VitaminAWithoutRoughage, typename TrueIron>
-TFlag RateHorseSupply(const THorse &horse, const QString &nutrient, std::optional<double> requirement,
-                      double maxFactor, const TSupplyRangeFacts &facts, double supply,
-                      VitaminAWithoutRoughage vitaminAWithoutRoughage, TrueIron trueIron)
+TFlag RateHorseSupply(const THorse &horse, const QString &nutrient, TSupplyRule rule,
+                      std::optional<double> requirement, double maxFactor, const TSupplyRangeFacts &facts,
+                      double supply, VitaminAWithoutRoughage vitaminAWithoutRoughage, TrueIron trueIron)
 {
     if (!requirement)
         return fcUnknown;
     const TSupplyRange range = NutrientSupplyRange(nutrient, *requirement, maxFactor, facts);
     TFlag flag = RateSupply(supply, range);
-    if (nutrient == QLatin1String("Vitamin_A") && flag != fcRed)
+    if (rule == TSupplyRule::VitaminA && flag != fcRed)
         flag = vitaminAWithoutRoughage() <= range.Max ? fcGreen : fcYellow;
-    if (nutrient == QLatin1String("Vitamin_D") && flag == fcRed && horse.IsOnPasture())
+    if (rule == TSupplyRule::VitaminD && flag == fcRed && horse.IsOnPasture())
         flag = fcGreen;
-    if (nutrient == QLatin1String("Iron") && trueIron() > range.Max)
+    if (rule == TSupplyRule::Iron && trueIron() > range.Max)
         flag = fcYellow;
     return flag;
 }

@@ -16,16 +16,34 @@ TFeedValueTable::TFeedValueTable(const QStringList &nutrients) : FNutrients(nutr
         FNumbers.insert(FNutrients[number], number);
 }
 
+const std::vector<int> &TFeedValueTable::NumbersOf(const TFeed &feed)
+{
+    const std::vector<TNutrient> &nutrients = feed.Nutrients();
+    bool same = qsizetype(nutrients.size()) == FLayoutNames.size();
+    for (size_t index = 0; same && index < nutrients.size(); ++index) {
+        const QString &name = nutrients[index].Name;
+        const QString &known = FLayoutNames[qsizetype(index)];
+        same = (name.constData() == known.constData() && name.size() == known.size()) || name == known;
+    }
+    if (same)
+        return FLayoutNumbers;
+    FLayoutNames.clear();
+    FLayoutNumbers.clear();
+    for (const TNutrient &nutrient : nutrients) {
+        FLayoutNames.append(nutrient.Name);
+        FLayoutNumbers.push_back(NumberOf(nutrient.Name));
+    }
+    return FLayoutNumbers;
+}
+
 const TFeedValueTable::Row *TFeedValueTable::FeedRow(int feedID)
 {
-    const auto found = FRows.find(feedID);
-    if (found != FRows.end())
-        return &found->second;
-    if (FMissing.count(feedID))
-        return nullptr;
+    const auto found = FFeeds.constFind(feedID);
+    if (found != FFeeds.cend())
+        return found.value();
     const TFeed *feed = TFeedList::GetFeed(feedID);
     if (!feed) {
-        FMissing.emplace(feedID, true);
+        FFeeds.insert(feedID, nullptr);
         return nullptr;
     }
     Row row;
@@ -33,15 +51,19 @@ const TFeedValueTable::Row *TFeedValueTable::FeedRow(int feedID)
     row.Values.assign(size_t(Count()), 0.0);
     std::vector<bool> seen(size_t(Count()), false);
     // The first entry of a name counts, as TFeed::GetNutrient finds it.
-    for (const TNutrient &nutrient : feed->Nutrients()) {
-        const int number = NumberOf(nutrient.Name);
+    const std::vector<int> &numbers = NumbersOf(*feed);
+    for (size_t index = 0; index < numbers.size(); ++index) {
+        const TNutrient &nutrient = feed->Nutrients()[index];
+        const int number = numbers[index];
         if (number < 0 || seen[size_t(number)])
             continue;
         seen[size_t(number)] = true;
         const bool converted = nutrient.Name == EnergyName || nutrient.Name == ProteinName;
         row.Values[size_t(number)] = converted ? feed->GetNutrientValue(nutrient.Name) : nutrient.Value;
     }
-    return &FRows.emplace(feedID, std::move(row)).first->second;
+    FRows.push_back(std::move(row));
+    FFeeds.insert(feedID, &FRows.back());
+    return &FRows.back();
 }
 
 void ComputeRationSupply(const TFeedList &feedList, TFeedValueTable &table, TRationSupply &supply)

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 class TFeed;
@@ -39,10 +39,19 @@ public:
     const Row *FeedRow(int feedID);
 
 private:
+    // The numbers of the names of a feed's nutrients, in its order. The feeds of a collection share
+    // their nutrient names and mostly list them in one order: the names of the feed met last are
+    // kept, and a feed with the same names in the same order (mostly the very same texts, seen at a
+    // glance) takes their numbers without looking each name up.
+    const std::vector<int> &NumbersOf(const TFeed &feed);
+
     QStringList FNutrients;
+    QStringList FLayoutNames;
+    std::vector<int> FLayoutNumbers;
     QHash<QString, int> FNumbers;
-    std::unordered_map<int, Row> FRows;
-    std::unordered_map<int, bool> FMissing;
+    // Each feed met, by ID: its row, or none for an ID the collection lacks.
+    QHash<int, const Row *> FFeeds;
+    std::deque<Row> FRows;
 };
 
 // A ration's daily supply of every nutrient of a table: by nutrient number, the sum over the feed

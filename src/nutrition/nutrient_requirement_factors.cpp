@@ -39,6 +39,15 @@ TNutrientEquation *TNutrientEquations::Add(TAnimalCategory category, const QStri
     return item;
 }
 
+const TNutrientEquation *TNutrientEquations::FindCategory(TAnimalCategory category) const
+{
+    for (int index = 0; index < Count(); ++index) {
+        if (Items(index)->AnimalCategory() == category)
+            return Items(index);
+    }
+    return nullptr;
+}
+
 TKeyMatch TNutrientEquations::CompareItemAndValue(const TNutrientEquation &item, const QVariant &value) const
 {
     bool isNumber = false;
@@ -66,6 +75,16 @@ TNutrientRequirement *TNutrientRequirements::Add(const QString &name)
 {
     TNutrientRequirement *item = Find(name);
     return item ? item : Add(std::make_unique<TNutrientRequirement>(name));
+}
+
+TNutrientRequirement *TNutrientRequirements::FindName(const QString &name) const
+{
+    for (int index = 0; index < Count(); ++index) {
+        TNutrientRequirement *item = Items(index);
+        if (item->NutrientNameRef() == name)
+            return item;
+    }
+    return nullptr;
 }
 
 TKeyMatch TNutrientRequirements::CompareItemAndValue(const TNutrientRequirement &item, const QVariant &value) const

@@ -41,6 +41,8 @@ public:
     TNutrientEquations() : TVandrelObjectList(QStringLiteral("NutrientEquations")) {}
     // Sets the category's equation, adding an item for the category when it has none.
     TNutrientEquation *Add(TAnimalCategory category, const QString &equation);
+    // The first item of the category (Find by the category's number, without a QVariant).
+    const TNutrientEquation *FindCategory(TAnimalCategory category) const;
     using TVandrelObjectList::Add;
 
 protected:
@@ -57,6 +59,7 @@ public:
     explicit TNutrientRequirement(const QString &name) : FNutrientName(name) {}
 
     QString NutrientName() const { return FNutrientName; }
+    const QString &NutrientNameRef() const { return FNutrientName; }
     void SetNutrientName(const QString &name) { FNutrientName = name; }
     double NutrientOptFactor() const { return FNutrientOptFactor; }
     void SetNutrientOptFactor(double factor) { FNutrientOptFactor = factor; }
@@ -85,6 +88,8 @@ public:
     TNutrientRequirements() : TVandrelObjectList(QStringLiteral("NutrientRequirements")) {}
     // The item of the name, appended first when there is none.
     TNutrientRequirement *Add(const QString &name);
+    // The first item of the name (Find by the name, without a QVariant).
+    TNutrientRequirement *FindName(const QString &name) const;
     using TVandrelObjectList::Add;
 
 protected:

@@ -7,6 +7,7 @@
 #include "horse_feeds.h"
 #include "requirement_data.h"
 
+#include "horses/horse_nutrient_values.h"
 #include "nutrition/feed_list.h"
 
 #include <QFile>
@@ -124,10 +125,36 @@ QString number(std::optional<double> value)
     return value ? QString::number(*value, 'g', 17) : QStringLiteral("none");
 }
 
+// The values of the line as the all-nutrient calculation gives them: balance and pairing from its
+// requirement, supply and status.
+QStringList passValues(const std::vector<TNutrientValues> &values, const QStringList &nutrients, int index)
+{
+    const TNutrientValues &value = values[size_t(index)];
+    const QString &nutrient = nutrients[index];
+    const QString partner = nutrient == QLatin1String("Cobalt")        ? QStringLiteral("Vitamin_B12")
+                            : nutrient == QLatin1String("Vitamin_B12") ? QStringLiteral("Cobalt")
+                                                                       : QString();
+    bool paired = false;
+    if (!partner.isEmpty()) {
+        const TFlag flag = values[size_t(nutrients.indexOf(partner))].Flag;
+        paired = flag == fcGreen || flag == fcYellow;
+    }
+    return {
+        number(value.Requirement),
+        number(value.RequirementWithoutFactor),
+        number(value.Supply),
+        number(value.Requirement ? std::optional<double>(value.Supply - *value.Requirement) : std::nullopt),
+        QString::number(int(value.Flag)),
+        QString::number(int(paired)),
+    };
+}
+
 // One line per nutrient: "<system> <outputs>|<horse>|<nutrient>|" and the requirement, the
 // requirement without the factor, supply, balance, status and pairing, apart by blanks. Under the
-// second outputs only energy, protein and lysine, the nutrients that the outputs change.
-QStringList presentValues()
+// second outputs only energy, protein and lysine, the nutrients that the outputs change. The
+// values come from THorse's call of each, or (allAtOnce) from the calculation of every nutrient
+// of a horse in one pass.
+QStringList presentValues(bool allAtOnce = false)
 {
     QStringList nutrients;
     Nutrition().NutrientOrganizer.GetAllNutrientsSequence(nutrients);
@@ -140,9 +167,12 @@ QStringList presentValues()
         for (T3RequirementType type : AllRequirementSystems) {
             Nutrition().UserRequirementSetup.SetRequirementType(type);
             const QString system = RequirementTypeName(type) + QLatin1Char(' ') + QLatin1String(outputs);
+            TNutrientSelection selection(nutrients);
             for (const auto &[name, horse] : horses) {
+                const std::vector<TNutrientValues> pass =
+                    allAtOnce ? HorseNutrientValues(*horse, selection) : std::vector<TNutrientValues>();
                 for (const QString &nutrient : outputs[0] == 'D' ? nutrients : outputNutrients) {
-                    const QStringList values = {
+                    const QStringList values = allAtOnce ? passValues(pass, nutrients, int(nutrients.indexOf(nutrient))) : QStringList{
                         number(horse->GetRequirement(nutrient)),
                         number(horse->GetT3RequirementWithoutFactor(nutrient)),
                         number(horse->GetIntake(nutrient)),
@@ -192,17 +222,8 @@ bool same(const QString &expected, const QString &actual)
 
 using NutrientValuesEquality = ShippedRequirementDataTest;
 
-TEST_F(NutrientValuesEquality, EveryNutrientOfEveryHorseAsBefore)
+void ExpectValuesAsBefore(const QStringList &lines)
 {
-    InstallShippedFeeds(root);
-    const QStringList lines = presentValues();
-    ASSERT_GT(lines.size(), 10000);
-    if (qEnvironmentVariableIsSet("VANDREL_WRITE_NUTRIENT_VALUES")) {
-        QFile file(ValuesFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        GTEST_SKIP() << "wrote " << lines.size() << " values to " << ValuesFile.toStdString();
-    }
     QFile file(ValuesFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ValuesFile.toStdString();
     std::map<QString, QString> expected;
@@ -224,6 +245,56 @@ TEST_F(NutrientValuesEquality, EveryNutrientOfEveryHorseAsBefore)
     }
     EXPECT_EQ(differences, 0);
     EXPECT_GT(available, lines.size() / 2);
+}
+
+// Every nutrient of one horse at once, as a horse window and a stable overview ask for them: the
+// same values as each call of THorse gives.
+TEST_F(NutrientValuesEquality, AllNutrientsInOnePassAsBefore)
+{
+    InstallShippedFeeds(root);
+    ExpectValuesAsBefore(presentValues(true));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// The parts of a ration's supply that the rating of vitamin A and iron reads, from the table of
+// feed values in one pass, against the feed list's own sums.
+TEST_F(NutrientValuesEquality, RationPartsInOnePassAsTheFeedListSumsThem)
+{
+    InstallShippedFeeds(root);
+    QStringList nutrients;
+    Nutrition().NutrientOrganizer.GetAllNutrientsSequence(nutrients);
+    TFeedValueTable table(nutrients);
+    const QString vitaminA = QStringLiteral("Vitamin_A");
+    int rations = 0;
+    for (const auto &[name, horse] : tableHorses()) {
+        const TFeedList &list = *horse->FeedList();
+        TRationSupply supply;
+        ComputeRationSupply(list, table, supply);
+        EXPECT_EQ(supply.TrueIron, list.GetTrueIron()) << name.toStdString();
+        EXPECT_EQ(supply.VitaminAFromConcentrates, list.TotalAmountOfNutrientGivenFromFeedClass(vitaminA, ConcentrateFeeds))
+            << name.toStdString();
+        EXPECT_EQ(supply.VitaminAFromSupplements, list.TotalAmountOfNutrientGivenFromFeedClass(vitaminA, SupplementFeeds))
+            << name.toStdString();
+        for (int number = 0; number < nutrients.size(); ++number)
+            EXPECT_EQ(supply.Total[size_t(number)], list.TotalAmountOfNutrientGiven(nutrients[number]))
+                << name.toStdString() << " " << nutrients[number].toStdString();
+        rations += supply.TrueIron > 0 && supply.VitaminAFromSupplements > 0 ? 1 : 0;
+    }
+    EXPECT_GT(rations, 5);
+}
+
+TEST_F(NutrientValuesEquality, EveryNutrientOfEveryHorseAsBefore)
+{
+    InstallShippedFeeds(root);
+    const QStringList lines = presentValues();
+    ASSERT_GT(lines.size(), 10000);
+    if (qEnvironmentVariableIsSet("VANDREL_WRITE_NUTRIENT_VALUES")) {
+        QFile file(ValuesFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        GTEST_SKIP() << "wrote " << lines.size() << " values to " << ValuesFile.toStdString();
+    }
+    ExpectValuesAsBefore(lines);
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
