@@ -1,0 +1,67 @@
+// THorse's calls of one nutrient at a time (GetRequirement; GetIntake and GetFlag), for every
+// nutrient of "AllNutrients" of 1,000 mixed horses under each requirement system: what the windows
+// and reports pay when they ask nutrient by nutrient (bench_nutrient_pass times the all-nutrient
+// calculation).
+#include "bench_horses.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QStringList &allNutrients()
+{
+    static const QStringList nutrients = [] {
+        (void)bench::requirementList();
+        QStringList list;
+        Nutrition().NutrientOrganizer.GetAllNutrientsSequence(list);
+        return list;
+    }();
+    return nutrients;
+}
+
+void RequirementCalls(benchmark::State &state, T3RequirementType type)
+{
+    const auto &all = bench::horses();
+    const QStringList &nutrients = allNutrients();
+    Nutrition().UserRequirementSetup.SetRequirementType(type);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const auto &horse : all) {
+            for (const QString &nutrient : nutrients)
+                sum += horse->GetRequirement(nutrient).value_or(0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["us_per_horse"] =
+        benchmark::Counter(double(all.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void SupplyAndStatusCalls(benchmark::State &state, T3RequirementType type)
+{
+    const auto &all = bench::horses();
+    const QStringList &nutrients = allNutrients();
+    Nutrition().UserRequirementSetup.SetRequirementType(type);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const auto &horse : all) {
+            for (const QString &nutrient : nutrients)
+                sum += horse->GetIntake(nutrient) + int(horse->GetFlag(nutrient));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["us_per_horse"] =
+        benchmark::Counter(double(all.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(RequirementCalls, NRC2007, T3RequirementType::rtnrc2007)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementCalls, NORDIC, T3RequirementType::rtnordic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementCalls, INRA, T3RequirementType::rtinra)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementCalls, CBV, T3RequirementType::rtdutch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RequirementCalls, GfE2014, T3RequirementType::rtgfe2014)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SupplyAndStatusCalls, NRC2007, T3RequirementType::rtnrc2007)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SupplyAndStatusCalls, NORDIC, T3RequirementType::rtnordic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SupplyAndStatusCalls, INRA, T3RequirementType::rtinra)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SupplyAndStatusCalls, CBV, T3RequirementType::rtdutch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SupplyAndStatusCalls, GfE2014, T3RequirementType::rtgfe2014)->Unit(benchmark::kMillisecond);
+
+} // namespace
