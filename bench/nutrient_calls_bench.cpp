@@ -1,7 +1,7 @@
 // THorse's calls of one nutrient at a time (GetRequirement; GetIntake and GetFlag), for every
 // nutrient of "AllNutrients" of 1,000 mixed horses under each requirement system: what the windows
 // and reports pay when they ask nutrient by nutrient (bench_nutrient_pass times the all-nutrient
-// calculation).
+// calculation). The time is that of 1,000 horses: its milliseconds are microseconds per horse.
 #include "bench_horses.h"
 
 #include <benchmark/benchmark.h>
@@ -32,8 +32,7 @@ void RequirementCalls(benchmark::State &state, T3RequirementType type)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["us_per_horse"] =
-        benchmark::Counter(double(all.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size()));
 }
 
 void SupplyAndStatusCalls(benchmark::State &state, T3RequirementType type)
@@ -49,8 +48,7 @@ void SupplyAndStatusCalls(benchmark::State &state, T3RequirementType type)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["us_per_horse"] =
-        benchmark::Counter(double(all.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size()));
 }
 
 BENCHMARK_CAPTURE(RequirementCalls, NRC2007, T3RequirementType::rtnrc2007)->Unit(benchmark::kMillisecond);

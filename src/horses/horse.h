@@ -312,6 +312,10 @@ public:
     // no requirement catalogue, no logged weight above 0, an unknown month of pregnancy or lactation
     // for what follows it, a result below 0 or not finite) is unavailable: none, never a number that
     // could be read as one.
+    // Each call is one calculation that reads today's date once (THorseRequirementPass). A window or
+    // report that shows many nutrients asks for all of them at once: HorseNutrientValues
+    // (horse_nutrient_values.h) gives requirement, supply and status of every nutrient of a list in
+    // one pass, with the same values.
 
     // The daily requirement of the nutrient (by its global name) under the user's requirement system,
     // times the nutrient's optimum factor in the requirement set in use (1 without one). Energy is

@@ -3,7 +3,6 @@
 #include "horses/horse.h"
 
 #include "horses/cbv_requirements.h"
-#include "horses/formula_evaluator.h"
 #include "horses/gfe2014_requirements.h"
 #include "horses/horse_requirement_pass.h"
 #include "horses/inra_requirements.h"
@@ -38,14 +37,7 @@ TDirectRequirementHorse THorse::DirectRequirementHorse(TDateTime today) const
 
 std::optional<double> THorse::EvaluateRequirementFormula(const QString &equation, const QString &Nutrient) const
 {
-    if (equation.isEmpty())
-        return std::nullopt;
-    TUttrykk formula(equation, Nutrient);
-    bool success = false;
-    const double value = formula.CalculateHorseRequirements(*this, success, true);
-    if (!success)
-        return std::nullopt;
-    return value;
+    return TCompiledEquation(equation).Evaluate(THorseRequirementPass(*this, Today()), Nutrient);
 }
 
 const T3Requirement *THorse::RequirementInUse() const
