@@ -1,6 +1,7 @@
 #include "nutrition/compiled_equation.h"
 
 #include "foundation/number_text.h"
+#include "nutrition/equation_words.h"
 
 #include <cmath>
 
@@ -38,34 +39,6 @@ constexpr Word Keywords[] = {
     {"ge", Symbol::Relation, Op::GreaterOrEqual}, {"eq", Symbol::Relation, Op::Equal},
     {"ne", Symbol::Relation, Op::NotEqual}, {"and", Symbol::Connective, Op::And},
     {"or", Symbol::Connective, Op::Or},
-};
-
-struct Constant
-{
-    const char *text;
-    double value;
-};
-
-// Work intensities, NRC2007 maintenance levels and Euler's number.
-constexpr Constant Constants[] = {
-    {"light", 0}, {"moderate", 1}, {"hard", 2},    {"intense", 3},
-    {"min", 0},   {"average", 1},  {"elevated", 2}, {"e", 2.718281828459045},
-};
-
-struct NameWord
-{
-    const char *text;
-    TEquationName name;
-};
-
-constexpr NameWord Names[] = {
-    {"bw", TEquationName::Bw},           {"mop", TEquationName::Mop},
-    {"mol", TEquationName::Mol},         {"moage", TEquationName::Moage},
-    {"ti", TEquationName::Ti},           {"adg", TEquationName::Adg},
-    {"milk", TEquationName::Milk},       {"sweat", TEquationName::Sweat},
-    {"fetus", TEquationName::Fetus},     {"maintlevel", TEquationName::Maintlevel},
-    {"er", TEquationName::Er},           {"cp", TEquationName::Cp},
-    {"dmintake", TEquationName::Dmintake},
 };
 
 bool IsLetter(QChar c)
@@ -220,24 +193,15 @@ private:
             m_token.boolean = word == QLatin1String("true");
             return;
         }
-        for (const Constant &constant : Constants) {
-            if (word == QLatin1String(constant.text)) {
-                Set(Symbol::Number);
-                m_token.number = constant.value;
-                return;
-            }
-        }
-        if (word == QLatin1String("yhtrained")) {
-            Set(Symbol::Name);
-            m_token.name = TEquationName::Yhtrained;
+        if (const std::optional<double> constant = EquationConstantOf(word)) {
+            Set(Symbol::Number);
+            m_token.number = *constant;
             return;
         }
-        for (const NameWord &name : Names) {
-            if (word == QLatin1String(name.text)) {
-                Set(Symbol::Name);
-                m_token.name = name.name;
-                return;
-            }
+        if (const std::optional<TEquationName> name = EquationNameOf(word)) {
+            Set(Symbol::Name);
+            m_token.name = *name;
+            return;
         }
         Fail(QStringLiteral("Undefined keyword or name: ") + word.toString());
     }
