@@ -24,6 +24,32 @@ QString TrimmedOfBlanksAndControls(const QString &text)
     return text.mid(first, last - first);
 }
 
+// The longest start of text that takes at most maxBytes bytes of UTF-8, ending at a character
+// boundary (never between the two halves of a surrogate pair).
+QString CutToUtf8Bytes(const QString &text, qsizetype maxBytes)
+{
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const char32_t c = text.at(end).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
+        const qsizetype charBytes = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + charBytes > maxBytes)
+            break;
+        bytes += charBytes;
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}
+
+// The legal name cut to maxBytes bytes of UTF-8.
+QString LegalizedWithin(const QString &name, qsizetype maxBytes)
+{
+    const QString legal = LegalizeFileName(name);
+    const QString cut = TrimmedOfBlanksAndControls(CutToUtf8Bytes(legal, maxBytes));
+    return cut.isEmpty() ? QStringLiteral("_") : cut;
+}
+
 // A name that stays inside its folder when it is used as one component of a path.
 bool IsSinglePathComponent(const QString &name)
 {
@@ -74,7 +100,29 @@ QString LegalizeFileName(const QString &name)
         if (c.unicode() < u' ')
             c = QLatin1Char('_');
     }
+    legal = TrimmedOfBlanksAndControls(CutToUtf8Bytes(legal, MaxFileNameBytes));
     return legal.isEmpty() ? QStringLiteral("_") : legal;
+}
+
+QString LegalFileName(const QString &name, const QString &suffix)
+{
+    return LegalizedWithin(name, MaxFileNameBytes - suffix.toUtf8().size()) + suffix;
+}
+
+bool LegalFileNamesClash(const QString &a, const QString &b, const QString &suffix)
+{
+    return LegalFileName(a, suffix).compare(LegalFileName(b, suffix), Qt::CaseInsensitive) == 0;
+}
+
+QString UniqueFileNames::Take(const QString &name, const QString &suffix)
+{
+    QString fileName = LegalFileName(name, suffix);
+    for (int number = 2; m_given.contains(fileName.toCaseFolded()); ++number) {
+        const QString mark = QStringLiteral(" (%1)").arg(number) + suffix;
+        fileName = LegalFileName(name, mark);
+    }
+    m_given.insert(fileName.toCaseFolded());
+    return fileName;
 }
 
 QString ReplaceFirstInName(const QString &name, const QString &pattern, const QString &replacement)

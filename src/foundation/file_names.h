@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 // The characters a file name of the program may not hold: $ % & + , . / : ; ? and backslash.
@@ -11,9 +12,33 @@ bool IsLegalFileName(const QString &name);
 
 // The name made safe as one component of a path: every illegal character becomes "_", blanks and
 // control characters are trimmed from both ends and control characters inside become "_".
-// The result is never empty ("_"), never "." or "..", and never holds a folder separator.
+// The result is never empty ("_"), never "." or "..", and never holds a folder separator; a name
+// longer than MaxFileNameBytes bytes of UTF-8 is cut at a character boundary (and trimmed again).
 // Every name that a user or a file supplies becomes part of a path only through this function.
 QString LegalizeFileName(const QString &name);
+
+// The longest file name, in bytes of UTF-8, that the file systems of the program take.
+inline constexpr qsizetype MaxFileNameBytes = 255;
+
+// The legal file name of name followed by suffix (".xml"): the legal name is cut so that the whole
+// fits in MaxFileNameBytes.
+QString LegalFileName(const QString &name, const QString &suffix);
+
+// True when the two names give one legal file name with the suffix, letters compared without regard
+// to case (as some file systems compare them): things of those names would share one file.
+bool LegalFileNamesClash(const QString &a, const QString &b, const QString &suffix = QString());
+
+// Gives the things written into one folder a file each, however alike their names.
+class UniqueFileNames
+{
+public:
+    // LegalFileName(name, suffix); when that clashes with a name given before, " (2)", " (3)", ...
+    // comes before the suffix, the name cut to make room.
+    QString Take(const QString &name, const QString &suffix);
+
+private:
+    QSet<QString> m_given; // case-folded
+};
 
 // name with the first occurrence of pattern (case-sensitive) replaced; name itself when the
 // pattern is empty or does not occur.

@@ -96,5 +96,7 @@ std::optional<std::vector<JsonObjectMember>> JsonObjectMembers(const QByteArray 
             *error = QStringLiteral("The text is not a JSON object");
         return std::nullopt;
     }
-    return MemberScanner(json).members();
+    // The reader takes a byte-order mark before the object; the scan starts after it.
+    const QByteArray text = json.startsWith("\xEF\xBB\xBF") ? json.sliced(3) : json;
+    return MemberScanner(text).members();
 }

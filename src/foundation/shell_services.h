@@ -52,3 +52,7 @@ public:
 private:
     ShellServices *m_shell;
 };
+
+// The telephone code of the country the user lives in, from the shell of the current context; the
+// active country while there is no shell (command-line tools, early start).
+int UserHomeCountry();

@@ -16,6 +16,8 @@ public:
     virtual QStringList MealHours() const = 0;
     // The global name of the breed new horses of the stable get; empty for none.
     virtual QString PreselectedBreedName() const = 0;
+    // The stable's name, as its files are named after it; empty for a stable without one.
+    virtual QString StableName() const { return QString(); }
     // How many horse windows of the stable's horses are open.
     virtual int VisibleHorseWindowCount() const = 0;
 };

@@ -1,3 +1,11 @@
+// The operations of TFeed are spread over these files in src/nutrition/:
+//   feed.cpp             nutrients, per kg feed or dry matter, copies, icons and the checksum
+//   feed_csv.cpp         the feed as a line of the semicolon-separated file, and its reader
+//   feed_run_brands.cpp  the operations that use the brand catalogue of the run
+//   feed_values.cpp      values as the user reads them, converted into the user's outputs; templates
+//   feed_web_record.cpp  the web service's record of one feed
+//   feed_xml.cpp         the Feed element and the file of one feed
+
 #pragma once
 
 #include "foundation/feed_enumerations.h"
@@ -112,6 +120,28 @@ public:
     void SetBrandName(const TBrands &brands);
     // The same with the brand catalogue of the run (GBrands).
     void SetBrandName();
+
+    // Reports of the feed's values (feed_reports.cpp). Names and texts that come from the user or
+    // a data file are HTML-escaped.
+    // The font tag that opens a value cell of the nutrient: for the user's own feeds black, grey or
+    // green by where the value came from (analysed, templated, user-defined), black otherwise.
+    QString GetNutrientFontReportColor(const QString &nutrientName) const;
+    // The short table: head, title bar with the name and today, colour legend, and one row per
+    // nutrient of the organizer's sequence with its value per kg feed and unit.
+    QString ReportShort_NutrientValuesAsHTML() const;
+    // The complete table, with a column of values per kg dry matter; the colour legend unless
+    // omitLegend. Lines joined by CR LF.
+    QString ReportComplete_NutrientValuesAsHTML(bool omitLegend = true) const;
+    // Dry matter and every value per kg feed, one per line (CR LF).
+    QString NutrientsInfoAsText() const;
+    // The cation-anion balance per kg dry matter in mEq ("+332.6", "-41.2"); the translation of
+    // "NotAvailableTxt" when sodium, potassium, chlor or sulphur is missing or 0.
+    QString DCABInFeedText() const;
+    // Calcium over phosphorus of the stored values; 0 when either is missing or phosphorus is 0.
+    double CaPRatio() const;
+    // "<name 1>/<name 2> = <ratio> <unit 1>/<unit 2>" of the stored values (the unit part empty
+    // when both units are equal); empty unless the feed has both with values other than 0.
+    QString ReportNutrientRatio(const QString &nutrient1, const QString &nutrient2) const;
 
     // Indices into the shared image list of feed symbols.
     int FeedTypeIcon() const;

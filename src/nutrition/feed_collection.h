@@ -1,3 +1,10 @@
+// The operations of TFeedCollection are spread over these files in src/nutrition/:
+//   feed_collection.cpp             the feeds: add, remove, look up, name and ID lists, templates
+//   feed_collection_exports.cpp     dumps besides the program's own files (CSV, single feed files)
+//   feed_collection_files.cpp       the collection files and the collection element of exchange files
+//   feed_collection_sync.cpp        the update of the web-service collection from the web service
+//   feed_collection_user_feeds.cpp  the requests about the user's own feeds kept on the web service
+
 #pragma once
 
 #include "foundation/http_client.h"
@@ -128,7 +135,8 @@ public:
     // The same to the temporary folder's "FeedCollectionV3_<active country>.xml".
     OperationResult SaveAsTVandrelXMLObjectXML() const;
     static QString TVandrelXMLObjectFileName();
-    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written. The
+    // Each feed's Feed element as its own file <folder><feed name>.xml; the number written. Feeds
+    // whose names give one legal file name get " (2)", " (3)", ... in the order of their IDs. The
     // message names the files that could not be written and why.
     int WriteIndividualXMLFeedFiles(const QString &folder) const;
     void TestGetFeedTemplates(QStringList &lines) const;
@@ -146,8 +154,11 @@ public:
     void SetNetHttpClient(HttpClient *client) { FNetHttpClient = client; }
     // The whole update for the user: the wait for the server's feed cache, the feed orders with the
     // withdrawal of feeds no longer offered, and the download of every ordered feed. True when feeds
-    // were ordered (and downloaded). When the web service cannot be reached or a reply breaks off
-    // (UpdateFailed), the collection is left exactly as it was before the update.
+    // were ordered. When the list of the user's feeds cannot be had (UpdateFailed), the collection
+    // is left exactly as it was before the update. A feed that cannot be downloaded (no complete
+    // reply, a reply other than 200, a record that cannot be read) keeps its last version and is
+    // reported; the loop goes on with the others. After three replies in a row that broke off, the
+    // remaining feeds are not asked for and are reported the same way.
     bool DownloadAuthorizedVarnokFeeds(int userID, const QString &userName, const TBrands &brands);
     // GETs the cache state; true when the server answers 200, and true (after telling the user)
     // when it cannot be reached, so that a wait ends. Empties the feed orders.
@@ -157,9 +168,8 @@ public:
     void MakeFeedOrdersFromVarnok(int userID);
     // Downloads every ordered feed and puts it in place of the feed of its ID.
     void GetAndStoreVarnokFeedsForUser(int userID, const TBrands &brands);
-    // The feed of the ID from the web service, or none: a reply other than 200 and a record that
-    // cannot be read are counted as failed feeds; a request without a complete reply fails the
-    // update.
+    // The feed of the ID from the web service, or none: a request without a complete reply, a
+    // reply other than 200 and a record that cannot be read are counted as failed feeds.
     FeedPtr DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands);
     QString FeedDownloadErrorText(int userID, int feedID) const;
 
@@ -186,6 +196,8 @@ public:
     bool UpdateFailed() const { return FUpdateFailed; }
     int SkippedServerEntries() const { return FSkippedEntries; }
     int FailedFeedDownloads() const { return int(FFailedFeeds.size()); }
+    // The IDs of the feeds that could not be downloaded, in the order of the feed orders.
+    const QList<int> &FailedFeedIDs() const { return FFailedFeedIDs; }
 
     // Hands the feeds over and leaves the collection empty; RestoreFeeds puts such feeds back.
     FeedMap TakeFeeds();
@@ -228,4 +240,5 @@ private:
     QString FUpdateFailure;
     int FSkippedEntries = 0;
     QStringList FFailedFeeds;
+    QList<int> FFailedFeedIDs;
 };

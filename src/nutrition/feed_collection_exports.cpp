@@ -44,10 +44,12 @@ int TFeedCollection::WriteIndividualXMLFeedFiles(const QString &folder) const
 {
     int written = 0;
     QStringList failures;
+    UniqueFileNames fileNames;
     for (const auto &[id, feed] : FeedDict) {
         QStringList lines;
         feed->FeedAsXML(lines, 0);
-        if (const OperationResult saved = SaveTextLines(folder + LegalizeFileName(feed->FeedName) + QStringLiteral(".xml"), lines))
+        const QString fileName = folder + fileNames.Take(feed->FeedName, QStringLiteral(".xml"));
+        if (const OperationResult saved = SaveTextLines(fileName, lines))
             ++written;
         else
             failures << saved.message;

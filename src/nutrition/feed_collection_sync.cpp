@@ -21,6 +21,8 @@ constexpr int CacheWaitMaximum = 75;
 constexpr int CacheWaitLimit = 70;
 constexpr int WithdrawnStatus = 404;
 constexpr int MaxFailedFeedsInMessage = 5;
+// Replies in a row that break off before the web service counts as gone for the rest of the update.
+constexpr int MaxBrokenRepliesInARow = 3;
 
 QString versionText()
 {
@@ -114,6 +116,7 @@ bool TFeedCollection::DownloadAuthorizedVarnokFeeds(int userID, const QString &u
     FUpdateFailure.clear();
     FSkippedEntries = 0;
     FFailedFeeds.clear();
+    FFailedFeedIDs.clear();
     const FeedMap before = FeedDict;
 
     Progress().ReportTask(TranslateText(QStringLiteral("MakingFeedOrdersFromServerTxt")));
@@ -193,6 +196,14 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
         ReportList << QStringLiteral("Server feed entry \"%1\" skipped: %2").arg(entryValue(entry, "name"), error.message());
         return;
     }
+    // IDs from 0 down belong to the user's own feeds, which a web-service feed must never shadow.
+    if (id <= 0) {
+        ++FSkippedEntries;
+        ReportList << QStringLiteral("Server feed entry \"%1\" skipped: feed ID %2 is not a web-service feed ID")
+                          .arg(entryValue(entry, "name"))
+                          .arg(id);
+        return;
+    }
     const TFeed *held = GetFeed(id);
     if (code == WithdrawnStatus) {
         if (held)
@@ -211,18 +222,25 @@ void TFeedCollection::GetAndStoreVarnokFeedsForUser(int userID, const TBrands &b
     const int count = int(FeedOrderList.size());
     progress.SetMax(count);
     progress.ReportTask(TranslateText(QStringLiteral("RetrievingFeedsFromServerTxt")));
+    int brokenInARow = 0;
     for (int index = 0; index < count && !FUpdateFailed; ++index) {
         const QString order = FeedOrderList.at(index);
         const qsizetype separator = order.indexOf(QLatin1Char('='));
         const QString idText = order.left(separator);
         const QString timeText = order.mid(separator + 1);
+        const int id = idText.toInt();
+        if (brokenInARow >= MaxBrokenRepliesInARow) {
+            FFailedFeeds << QStringLiteral("Feed %1 not asked for: the web service stopped answering").arg(id);
+            FFailedFeedIDs << id;
+            continue;
+        }
         progress.ReportTaskProgress(TranslateText(QStringLiteral("DownloadingTxt")) + QStringLiteral(" %1/%2, ID = ")
                                         .arg(index + 1)
                                         .arg(count)
                                     + idText);
         progress.ReportProgress(index + 1);
-        const int id = idText.toInt();
         FeedPtr feed = DownloadOneVarnokFeed(userID, id, brands);
+        brokenInARow = FHasResponse && !FResponse.complete() ? brokenInARow + 1 : 0;
         if (!feed)
             continue;
         feed->LastUpDated = ParseServerDateTime(timeText);
@@ -240,18 +258,16 @@ TFeedCollection::FeedPtr TFeedCollection::DownloadOneVarnokFeed(int userID, int 
     }
     FResponse = FNetHttpClient->get(QUrl(FeedGetURL(userID, QString::number(feedID))));
     FHasResponse = true;
-    if (!FResponse.complete()) {
-        failUpdate(FeedDownloadErrorText(userID, feedID));
-        return nullptr;
-    }
-    if (FResponse.status != 200) {
+    if (!FResponse.complete() || FResponse.status != 200) {
         FFailedFeeds << FeedDownloadErrorText(userID, feedID);
+        FFailedFeedIDs << feedID;
         return nullptr;
     }
     auto feed = std::make_shared<TFeed>();
     QStringList problems;
     if (const OperationResult read = feed->LoadfromVarnokFeed2(FResponse.body, brands, problems); !read) {
         FFailedFeeds << FeedDownloadErrorText(userID, feedID) + QStringLiteral("\r\n") + read.message;
+        FFailedFeedIDs << feedID;
         return nullptr;
     }
     feed->VarnokID = feedID;

@@ -1,3 +1,15 @@
+// The operations of TFeedList are spread over these files in src/nutrition/:
+//   feed_list.cpp                 the lines: add, remove, kilos, prices, meal allocations, checksum
+//   feed_list_brands.cpp          the brands of the list's feeds, counts and removals by brand
+//   feed_list_exchange.cpp        exchange files: the list with copies of its feeds, export and import
+//   feed_list_feed_orders.cpp     the orders in which windows and reports show the feeds
+//   feed_list_feed_selection.cpp  selections of lines by their feeds; lists of names, IDs and counts
+//   feed_list_feeds.cpp           the lines with their feeds in the merged collection; the undo mirror reload
+//   feed_list_files.cpp           file names and paths of lists, mirrors and copies
+//   feed_list_selection.cpp       selecting lines, and moving prices and lines between lists
+//   feed_list_supply.cpp          what the list supplies: nutrients, kilos, dry matter, cost, ratios, mixes
+//   feed_list_xml.cpp             the XML element, the list file and the stream form
+
 #pragma once
 
 #include "foundation/feed_enumerations.h"
@@ -12,8 +24,10 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <vector>
 
+class FeedListWindows;
 class TBrand;
 class TFeed;
 class TFeedCollection;
@@ -250,6 +264,32 @@ public:
     // matter. The caller owns the feed.
     std::unique_ptr<TFeed> CombineFeedListFeedsToOneFeed() const;
 
+    // The list's icon, its report pages and its windows (feed_list_reports.cpp). Feed and list
+    // names are HTML-escaped in the pages.
+    // The list's picture in the shared image list: 33 stable list, else 32 guaranty list, else 34
+    // mix list, else 85 quick list, else 91 user list, else 48 open list, else 30.
+    int FeedListIcon() const;
+    // The prices of every priced feed grouped by brand. Leaves exactly the lines with a price
+    // above 0 selected.
+    QString GetAllFeedPricesAsHTML();
+    // The prices of the brand's feeds by name, 0 included; lines joined by CR LF.
+    QString GetSelectedBrandFeedPricesAsHTML(int brandID) const;
+    // For a mix list: the recipe (the price per kg of mix when the lines have prices, every feed
+    // with its share and kilograms) and the values of the feed combined from all lines, per kg feed
+    // and per kg dry matter, under the name "NutrientsTxt" (+ " (" + horseFeedName + ")" when given).
+    // Empty for another list and for a list without dry matter. The selections are kept.
+    QString FeedMixRecipeAndFeedAnalysisAsHTML(const QString &horseFeedName);
+    // The recipe alone; empty for a list that is not a mix list.
+    QString FeedMixRecipeAsHTML() const;
+    // The combined feed's complete values without the legend; empty when the list has no dry matter.
+    QString FeedMixAnalysisAsHTML();
+    // Records the start checksum, writes the undo mirror (not for the guaranty list) and shows the
+    // list's feed-list window.
+    void ShowfrmFeedListInfo(FeedListWindows &windows);
+    // Records the start checksum, removes the lines whose feed the merged collection lacks (telling
+    // the user which) and shows the list's feed-mix window.
+    void ShowfrmFeedCalculator(FeedListWindows &windows);
+
     // The FeedList element and the files made of it.
     // Appends the FeedList element at indent: Name (Base64), LastUpdated, for a mix list MixFeedList
     // and FeedType, a line of blanks, and FeedInfoList with one FeedInfo per line.
@@ -274,19 +314,31 @@ public:
     QString FeedListAsXMLString() const;
     void FeedListAsTVandrelXMLObjectXML(QStringList &lines, int indent) const;
 
-    // File names. The list's name becomes a file name only as a legal file name.
+    // File names. The list's name becomes a file name only as a legal file name, cut to fit.
     QString FeedListObjectFileName() const;       // legal name + ".xml"
     static QString FeedListFilePath();            // the feed folder of the active country
     QString FeedListFileName() const;             // FeedListFilePath + FeedListObjectFileName
     QString GlobalFeedlistFileName() const;       // the same path; the folder is not created
-    QString MirrorFileName() const;               // temporary folder + FeedListObjectFileName
+    // True when a list of one of the names would share a file with a list of this name: their
+    // legal file names are one, ignoring case. A new or renamed list takes only a name not taken.
+    static bool FeedListNameTaken(const QString &name, const QStringList &names);
 
+    // The undo mirror (feed_list_mirror.cpp): a copy of the list written when its window opens,
+    // from which the window's changes can be dropped. Each list writes a mirror file of its own in
+    // the temporary folder, so that lists whose names give one legal file name never share one.
+    // Writes the mirror (in place of this list's earlier one) and notes which of the user's own
+    // feeds exist now. A failed write is told and leaves the list without a mirror.
+    OperationResult SaveMirrorXML();
+    // The mirror's file; empty while the list has none.
+    QString MirrorFileName() const { return FMirrorFileName; }
     // Deletes the undo mirror when it exists.
-    void DeleteMirrorXMLFile() const;
-    // Drops the changes made since the mirror was written: user feeds that lines of this list
-    // created meanwhile (negative IDs the mirror lacks) are removed from the user's collection and
-    // the merged collection rebuilt, then the list is emptied and filled from the mirror. Nothing
-    // happens without a mirror; a mirror that cannot be read is told and changes nothing.
+    void DeleteMirrorXMLFile();
+    // Drops the changes made since the mirror was written: the list is emptied and filled from the
+    // mirror, then the user's own feeds that were made meanwhile (lines with negative IDs that the
+    // mirror lacks and that the user's collection did not hold when the mirror was written) are
+    // removed by the feed system, which saves the user's feeds and rebuilds the merged collection.
+    // An own feed that existed before is never removed. Nothing happens without a mirror; a
+    // mirror that cannot be read is told and changes nothing.
     void ReloadMirrorXML();
 
     // Exchange files (feed_list_exchange.cpp): the list together with copies of its feeds, so that
@@ -294,7 +346,8 @@ public:
     // Appends the FeedListExport element: the FeedList element, an empty line and a FeedCollection
     // element with a copy of every line's feed, values per kg dry matter.
     void AsExportXML(QStringList &lines, int indent) const;
-    // Export folder + legal name + "_FeedsExportImport.xml".
+    // Export folder + legal name + ExportImportFileSuffix.
+    static inline const QString ExportImportFileSuffix = QStringLiteral("_FeedsExportImport.xml");
     QString ExportImportFileName() const;
     // Writes the exchange file (the element alone, no declaration) and tells the user where it
     // went, or that it could not be written.
@@ -350,9 +403,32 @@ private:
     std::vector<TFeedListEntry> Entries(bool selectedOnly) const;
     // The names of the feeds of the IDs, in that order.
     static QStringList FeedNames(const std::vector<int> &IDs);
+    // The lines combined into one feed (CombineFeedListFeedsToOneFeed over every line) with values
+    // per kg feed; the selection flags are left as they were. None without dry matter.
+    std::unique_ptr<TFeed> CombinedFeedPerKgFeed();
+    // The recipe page: head, title, price line, the table of the feeds' shares. CR LF lines.
+    QStringList FeedMixRecipeLines() const;
     // A generic feed: its brand name contains "GENERIC".
     static bool IsGenericFeed(const TFeed &feed);
 
     TDateTime FLastUpdated;
     std::map<int, TFeedInfo> FeedListFeedDict;
+    // The undo mirror's file and the user's own feeds when it was written.
+    QString FMirrorFileName;
+    std::set<int> FMirrorUserFeedIDs;
+};
+
+// Keeps the selection flags of a list: the lines selected when the keeper was made are exactly the
+// selected ones again when it goes (lines added meanwhile end up not selected).
+class TFeedListSelectionKeeper
+{
+public:
+    explicit TFeedListSelectionKeeper(TFeedList &list);
+    ~TFeedListSelectionKeeper();
+    TFeedListSelectionKeeper(const TFeedListSelectionKeeper &) = delete;
+    TFeedListSelectionKeeper &operator=(const TFeedListSelectionKeeper &) = delete;
+
+private:
+    TFeedList &m_list;
+    std::vector<int> m_selected;
 };

@@ -136,7 +136,7 @@ void TFeedList::AsExportXML(QStringList &lines, int indent) const
 
 QString TFeedList::ExportImportFileName() const
 {
-    return TPreferences::ExportImportFolder() + LegalizeFileName(FeedListName) + QStringLiteral("_FeedsExportImport.xml");
+    return TPreferences::ExportImportFolder() + LegalFileName(FeedListName, ExportImportFileSuffix);
 }
 
 OperationResult TFeedList::SaveAsExportFile() const

@@ -1,13 +1,10 @@
 // The lines of a feed list together with their feeds in the merged working collection.
 #include "nutrition/feed_list.h"
 
-#include "foundation/message_dialogs.h"
-#include "foundation/xml_reader.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/name_order.h"
 #include "nutrition/nutrition_context.h"
 
-#include <QFile>
 #include <climits>
 
 TFeedCollection *TFeedList::MergedFeedCollection()
@@ -128,31 +125,4 @@ std::unique_ptr<TFeedList> TFeedList::CreateTest()
     for (auto it = collection->Feeds().lower_bound(0); it != collection->Feeds().end() && list->Count() < 2; ++it)
         list->Add(it->first, TFeedInfo(it->first * 2.5, it->first));
     return list;
-}
-
-void TFeedList::ReloadMirrorXML()
-{
-    const QString mirror = MirrorFileName();
-    if (!QFile::exists(mirror))
-        return;
-    // A mirror that does not parse, or holds no feed list, would empty the list: it is refused.
-    XmlDocument document;
-    if (!document.loadFile(mirror) || !document.hasDocumentElement("FeedList")) {
-        ShowClassicMessage(QStringLiteral("Error: No backup file\r\n") + mirror);
-        return;
-    }
-    TFeedList saved;
-    saved.LoadFromXMLNode(document.documentElement());
-    TFeedSystem &feeds = Nutrition().FeedSystem;
-    bool removed = false;
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        if (ID < 0 && !saved.HasFeed(ID) && feeds.GUserFeedCollection && feeds.GUserFeedCollection->HasFeed(ID)) {
-            feeds.GUserFeedCollection->Removefeed(ID);
-            removed = true;
-        }
-    }
-    if (removed)
-        (void)feeds.SaveUserFeedsAndRefresh();
-    Clear();
-    LoadFromXMLNode(document.documentElement());
 }

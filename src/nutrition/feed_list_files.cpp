@@ -5,7 +5,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 
-#include <QFile>
+#include <algorithm>
 
 std::unique_ptr<TFeedList> TFeedList::CreateCopyFeedList(const TFeedList &source)
 {
@@ -23,7 +23,7 @@ std::unique_ptr<TFeedList> TFeedList::CreateCopyFeedList(const TFeedList &source
 
 QString TFeedList::FeedListObjectFileName() const
 {
-    return LegalizeFileName(FeedListName) + QStringLiteral(".xml");
+    return LegalFileName(FeedListName, QStringLiteral(".xml"));
 }
 
 QString TFeedList::FeedListFilePath()
@@ -41,14 +41,11 @@ QString TFeedList::GlobalFeedlistFileName() const
     return TPreferences::FeedsDirectory() + FeedListObjectFileName();
 }
 
-QString TFeedList::MirrorFileName() const
+bool TFeedList::FeedListNameTaken(const QString &name, const QStringList &names)
 {
-    return TPreferences::TempFolder() + FeedListObjectFileName();
-}
-
-void TFeedList::DeleteMirrorXMLFile() const
-{
-    const QString fileName = MirrorFileName();
-    if (QFile::exists(fileName))
-        QFile::remove(fileName);
+    // The exchange file has the longest suffix of the list's files: names alike up to its cut
+    // would share it.
+    return std::any_of(names.begin(), names.end(), [&name](const QString &other) {
+        return LegalFileNamesClash(name, other, ExportImportFileSuffix);
+    });
 }

@@ -80,3 +80,18 @@ void TFeedList::TransferSelectedFeedInfos(const TFeedList &source)
             Add(ID, TFeedInfo(sourceLine.Price(), sourceLine.Kilo()));
     }
 }
+
+TFeedListSelectionKeeper::TFeedListSelectionKeeper(TFeedList &list) : m_list(list)
+{
+    for (const auto &[ID, line] : list.Lines()) {
+        if (line.Selected())
+            m_selected.push_back(ID);
+    }
+}
+
+TFeedListSelectionKeeper::~TFeedListSelectionKeeper()
+{
+    m_list.ClearFeedSelections();
+    for (int ID : m_selected)
+        m_list.SelectFeed(ID);
+}

@@ -17,13 +17,6 @@
 namespace {
 const QString Iron = QStringLiteral("Iron");
 
-// The country the user lives in, for the currency; the active country without a shell.
-int UserHomeCountry()
-{
-    const AppContext *context = AppContext::current();
-    return context && context->shell ? context->shell->userHomeCountry() : TPreferences::ActiveCountry();
-}
-
 // While it lives, the user's energy and protein outputs are the default systems of a country, so
 // that feed values come out in the systems in which a feed of that origin stores them.
 class CountryDefaultOutputs

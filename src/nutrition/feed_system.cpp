@@ -138,8 +138,14 @@ bool TFeedSystem::UpdateAllFeedsFromServer()
     const bool result = UpdateFeedsFromServer();
     if (global.UpdateFailed()) {
         global.RestoreFeeds(std::move(before));
-    } else if (const OperationResult saved = global.SaveToFileClearText(); !saved) {
-        ShowClassicMessage(saved.message);
+    } else {
+        // A feed that could not be downloaded keeps its last version, as in every update.
+        for (const int id : global.FailedFeedIDs()) {
+            if (const auto kept = before.find(id); kept != before.end())
+                global.AddFeed(id, kept->second);
+        }
+        if (const OperationResult saved = global.SaveToFileClearText(); !saved)
+            ShowClassicMessage(saved.message);
     }
     if (Progress().IsVisible())
         Progress().Hide();
@@ -192,6 +198,18 @@ OperationResult TFeedSystem::SaveUserFeedsAndRefresh()
         OnUserFeedsChanged();
     BuildMergedFeedCollection();
     return saved;
+}
+
+OperationResult TFeedSystem::RemoveUserFeeds(const std::vector<int> &IDs)
+{
+    bool removed = false;
+    for (const int ID : IDs) {
+        if (ID < 0 && GUserFeedCollection && GUserFeedCollection->HasFeed(ID)) {
+            GUserFeedCollection->Removefeed(ID);
+            removed = true;
+        }
+    }
+    return removed ? SaveUserFeedsAndRefresh() : OperationResult::success();
 }
 
 OperationResult TFeedSystem::SaveUserFeedsAtShutDown() const

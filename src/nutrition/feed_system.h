@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TBrands;
 
@@ -42,7 +43,8 @@ public:
     // Runs the update of the web-service collection inside the progress window.
     bool UpdateFeedsFromServer();
     // The feed-update command: every feed of the server is ordered anew; the file is replaced only
-    // when the update succeeded, otherwise the collection is as before. Then the merged rebuild.
+    // when the update succeeded, otherwise the collection is as before. A feed that could not be
+    // downloaded keeps its last version. Then the merged rebuild.
     bool UpdateAllFeedsFromServer();
     // Builds the user's collection. corrupt is true when the file exists but fails the check (empty,
     // without declaration or the word FeedCollection): the user is told, the file is left untouched
@@ -54,6 +56,9 @@ public:
     void BuildMergedFeedCollection();
     // Saves the user's feeds, lets the main window refill its list, rebuilds the merged collection.
     OperationResult SaveUserFeedsAndRefresh();
+    // Removes those of the user's own feeds that the user's collection holds and, when one was
+    // removed, saves and refreshes as SaveUserFeedsAndRefresh does.
+    OperationResult RemoveUserFeeds(const std::vector<int> &IDs);
     // The shut-down save of the user's feeds (per kg dry matter, negative IDs only); refused while
     // the file that failed to load still lies under its name.
     OperationResult SaveUserFeedsAtShutDown() const;

@@ -1,5 +1,7 @@
 #include "nutrition/xml_child_element_scanner.h"
 
+#include "foundation/xml_reader.h"
+
 #include <QRegularExpression>
 #include <array>
 #include <cstring>
@@ -27,13 +29,20 @@ QByteArray declaredEncoding(const QByteArray &text, qsizetype from)
     const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.mid(from, end < 0 ? 200 : end - from)));
     return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray();
 }
+
+// The parser's message when a parse of the whole text fails; empty when it parses.
+QString wholeParseError(const QByteArray &text)
+{
+    XmlDocument document;
+    return document.loadText(text) ? QString() : document.errorMessage();
+}
 } // namespace
 
 XmlChildElementScanner::XmlChildElementScanner(QByteArray &text, Mode mode)
     : m_text(text), m_data(text.data()), m_mode(mode), m_size(text.size())
 {
     if (m_text.startsWith(Bom))
-        m_pos = 3;
+        m_pos = m_prologStart = 3;
     else if (m_text.startsWith("\xFF\xFE") || m_text.startsWith("\xFE\xFF"))
         m_canScan = false;
     const QByteArray encoding = declaredEncoding(m_text, m_pos);
@@ -64,6 +73,41 @@ bool XmlChildElementScanner::skipPast(const char *terminator)
     return true;
 }
 
+bool XmlChildElementScanner::skipDocumentType()
+{
+    // Quoted literals and the comments and processing instructions of the internal subset may hold
+    // "]" and ">"; nothing in it is read, so no entity is ever expanded.
+    int subsetDepth = 0;
+    m_pos += 9; // "<!DOCTYPE"
+    while (m_pos < m_size) {
+        const QByteArrayView rest(m_data + m_pos, m_size - m_pos);
+        const char c = m_data[m_pos];
+        if (c == '"' || c == '\'') {
+            const void *close = std::memchr(m_data + m_pos + 1, c, size_t(m_size - m_pos - 1));
+            if (!close)
+                break;
+            m_pos = static_cast<const char *>(close) - m_data + 1;
+        } else if (subsetDepth > 0 && rest.startsWith("<!--")) {
+            m_pos += 4;
+            if (!skipPast("-->"))
+                return false;
+        } else if (subsetDepth > 0 && rest.startsWith("<?")) {
+            m_pos += 2;
+            if (!skipPast("?>"))
+                return false;
+        } else {
+            ++m_pos;
+            if (c == '[')
+                ++subsetDepth;
+            else if (c == ']')
+                --subsetDepth;
+            else if (c == '>' && subsetDepth <= 0)
+                return true;
+        }
+    }
+    return fail(QStringLiteral("Unexpected end of file"), m_size);
+}
+
 bool XmlChildElementScanner::findTagStart()
 {
     const void *found = m_pos < m_size ? std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos)) : nullptr;
@@ -92,6 +136,7 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
         return fail(QStringLiteral("Document type declarations are not read here"), start);
     }
     if (next == '?') {
+        kind = Markup::Instruction;
         m_pos += 2;
         return skipPast("?>");
     }
@@ -103,6 +148,16 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
     name = QByteArrayView(m_data + nameStart, m_pos - nameStart);
     if (name.isEmpty())
         return fail(QStringLiteral("Start-element tag malformed"), start);
+    if (endTag) {
+        skipBlanks();
+        if (m_pos >= m_size)
+            return fail(QStringLiteral("Unexpected end of file"), m_size);
+        if (m_data[m_pos] != '>')
+            return fail(QStringLiteral("End-element tag malformed"), m_pos);
+        kind = Markup::EndTag;
+        ++m_pos;
+        return true;
+    }
     // The rest of the tag up to ">", stepping over quoted attribute values whole.
     static const auto special = [] {
         std::array<bool, 256> table{};
@@ -125,7 +180,7 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
         }
         if (c == '<')
             return fail(QStringLiteral("Start-element tag malformed"), m_pos);
-        kind = endTag ? Markup::EndTag : (m_data[m_pos - 1] == '/' ? Markup::EmptyTag : Markup::StartTag);
+        kind = m_data[m_pos - 1] == '/' ? Markup::EmptyTag : Markup::StartTag;
         ++m_pos;
         return true;
     }
@@ -141,6 +196,11 @@ bool XmlChildElementScanner::readRoot()
             return fail(QStringLiteral("No document element found"), m_pos);
         if (m_data[m_pos] != '<')
             return fail(QStringLiteral("No document element found"), m_pos);
+        if (QByteArrayView(m_data + m_pos, m_size - m_pos).startsWith("<!DOCTYPE")) {
+            if (!skipDocumentType())
+                return false;
+            continue;
+        }
         Markup kind;
         QByteArrayView name;
         if (!readMarkup(kind, name))
@@ -148,25 +208,48 @@ bool XmlChildElementScanner::readRoot()
         if (kind == Markup::StartTag || kind == Markup::EmptyTag) {
             m_rootName = name.toByteArray();
             m_rootEmpty = kind == Markup::EmptyTag;
-            return true;
+            return checkPrologAndRootTag();
         }
         if (kind == Markup::EndTag || kind == Markup::CData)
             return fail(QStringLiteral("No document element found"), m_pos);
     }
 }
 
+bool XmlChildElementScanner::checkPrologAndRootTag()
+{
+    // Everything up to the document element's start tag, with that tag closed at once, parses as
+    // the whole document would: the declaration, comments, processing instructions, the document
+    // type and the tag's attributes are checked by the parser itself.
+    QByteArray prolog = m_text.mid(m_prologStart, m_pos - m_prologStart);
+    if (!m_rootEmpty)
+        prolog.insert(prolog.size() - 1, '/');
+    if (const QString error = wholeParseError(prolog); !error.isEmpty())
+        return fail(error, m_prologStart);
+    return true;
+}
+
+bool XmlChildElementScanner::checkInstruction(qsizetype start)
+{
+    const QString error = wholeParseError("<r>" + m_text.mid(start, m_pos - start) + "</r>");
+    return error.isEmpty() || fail(error, start);
+}
+
 bool XmlChildElementScanner::readEpilogue()
 {
     m_done = true;
+    const qsizetype start = m_pos;
     for (;;) {
         skipBlanks();
         if (m_pos >= m_size)
-            return false;
+            break;
         Markup kind;
         QByteArrayView name;
-        if (m_data[m_pos] != '<' || !readMarkup(kind, name) || kind != Markup::Other)
+        if (m_data[m_pos] != '<' || !readMarkup(kind, name) || (kind != Markup::Other && kind != Markup::Instruction))
             return fail(QStringLiteral("Content after the document element"), m_pos);
     }
+    if (const QString error = wholeParseError("<r/>" + m_text.mid(start)); !error.isEmpty())
+        return fail(error, start);
+    return false;
 }
 
 qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name) const
@@ -232,7 +315,9 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
                 return fail(QStringLiteral("Start-end tags mismatch"), start);
             return readEpilogue();
         }
-        if (kind == Markup::Other || kind == Markup::CData)
+        if (kind == Markup::Instruction && !checkInstruction(start))
+            return false;
+        if (kind == Markup::Other || kind == Markup::CData || kind == Markup::Instruction)
             continue;
         pugi::xml_parse_result result;
         if (kind == Markup::StartTag && m_mode == Mode::Quick) {

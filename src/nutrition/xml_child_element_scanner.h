@@ -16,10 +16,14 @@
 //   name), the part does not parse and the scan fails, although the document may be sound: read it
 //   again carefully from a fresh copy of the text before reporting the failure. Together the parts are checked as
 // strictly as a parse of the whole document: a document that is cut short, has a damaged element
-// or closes its document element with another name fails.
+// or closes its document element with another name fails, and what comes before the first child
+// (declaration, comments, processing instructions, document type, the document element's start
+// tag), the processing instructions between the children and what follows the document element
+// are checked by the parser itself.
 //
-// Documents in another encoding than UTF-8, or with a document type declaration, are not scanned
-// (canScan() is false); read those with XmlDocument.
+// A document type declaration is stepped over unread: entities it declares are never expanded
+// (a reference to one stays in the text as it stands). Documents in another encoding than UTF-8
+// are not scanned (canScan() is false); read those with XmlDocument.
 class XmlChildElementScanner
 {
 public:
@@ -43,7 +47,7 @@ public:
     QString error() const { return m_error; }
 
 private:
-    enum class Markup { StartTag, EmptyTag, EndTag, CData, Other };
+    enum class Markup { StartTag, EmptyTag, EndTag, CData, Instruction, Other };
 
     bool fail(const QString &message, qsizetype at);
     void skipBlanks();
@@ -52,6 +56,12 @@ private:
     // Moves to the next "<"; false at the end of the text.
     bool findTagStart();
     bool skipPast(const char *terminator);
+    // Steps over the document type declaration that begins at m_pos.
+    bool skipDocumentType();
+    // Checks the text from the start up to the document element's start tag, just read.
+    bool checkPrologAndRootTag();
+    // Checks the processing instruction from start, just read, as the parser would.
+    bool checkInstruction(qsizetype start);
     // Reads text and markup up to the end of the document; false on anything but blanks, comments
     // and processing instructions.
     bool readEpilogue();
@@ -68,6 +78,7 @@ private:
     Mode m_mode;
     qsizetype m_size;
     qsizetype m_pos = 0;
+    qsizetype m_prologStart = 0; // after a byte-order mark
     bool m_canScan = true;
     bool m_rootEmpty = false;
     bool m_done = false;

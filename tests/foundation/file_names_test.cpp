@@ -49,6 +49,78 @@ TEST(LegalizeFileName, GivesOneSafeNonEmptyPathComponent)
         EXPECT_EQ(LegalizeFileName(QString::fromUtf8(name)), QString::fromUtf8(legal)) << name;
 }
 
+TEST(LegalizeFileName, CutsLongNamesToTheLimitAtACharacterBoundary)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x90\xB4"); // four bytes, two UTF-16 units
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString legal;
+    } cases[] = {
+        {"ASCII", QString(300, QLatin1Char('a')), QString(255, QLatin1Char('a'))},
+        {"two-byte letters", QString(300, QChar(0x00F8)), QString(127, QChar(0x00F8))},
+        {"three-byte letters", QString(100, QChar(0x65E5)), QString(85, QChar(0x65E5))},
+        {"surrogate pairs", QStringLiteral("ab") + emoji.repeated(70), QStringLiteral("ab") + emoji.repeated(63)},
+        {"a blank where the cut falls", QString(254, QLatin1Char('x')) + QStringLiteral(" yz"), QString(254, QLatin1Char('x'))},
+        {"exactly the limit", QString(255, QLatin1Char('b')), QString(255, QLatin1Char('b'))},
+    };
+    for (const auto &c : cases) {
+        const QString legal = LegalizeFileName(c.text);
+        EXPECT_EQ(legal, c.legal) << c.name;
+        EXPECT_LE(legal.toUtf8().size(), MaxFileNameBytes) << c.name;
+    }
+}
+
+TEST(LegalFileName, TheNameIsCutSoThatItFitsWithItsSuffix)
+{
+    const QString long300 = QString(300, QLatin1Char('a'));
+    EXPECT_EQ(LegalFileName(long300, QStringLiteral(".xml")), QString(251, QLatin1Char('a')) + QStringLiteral(".xml"));
+    EXPECT_EQ(LegalFileName(QStringLiteral(" Mare/Foal "), QStringLiteral(".xml")), QStringLiteral("Mare_Foal.xml"));
+    const QString wide = LegalFileName(QString(200, QChar(0x00F8)), QStringLiteral("_FeedsExportImport.xml"));
+    EXPECT_LE(wide.toUtf8().size(), MaxFileNameBytes);
+    EXPECT_TRUE(wide.endsWith(QStringLiteral("_FeedsExportImport.xml")));
+}
+
+TEST(LegalFileNamesClash, NamesThatGiveOneFileClash)
+{
+    const QString long300 = QString(300, QLatin1Char('a'));
+    const struct
+    {
+        QString a;
+        QString b;
+        bool clash;
+    } cases[] = {
+        {QStringLiteral("Mare/Foal"), QStringLiteral("Mare_Foal"), true},
+        {QStringLiteral("Mare:Foal"), QStringLiteral("mare_foal"), true},
+        {QStringLiteral(" Hay "), QStringLiteral("Hay"), true},
+        {QStringLiteral("Mare Foal"), QStringLiteral("Mare_Foal"), false},
+        {long300 + QLatin1Char('1'), long300 + QLatin1Char('2'), true},
+        {QStringLiteral("Hay"), QStringLiteral("Hay2"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LegalFileNamesClash(c.a, c.b), c.clash) << c.a.left(20).toStdString() << " / " << c.b.left(20).toStdString();
+    // The suffix counts: with it the names are cut further.
+    const QString a = QString(251, QLatin1Char('a')) + QLatin1Char('1');
+    const QString b = QString(251, QLatin1Char('a')) + QLatin1Char('2');
+    EXPECT_FALSE(LegalFileNamesClash(a, b));
+    EXPECT_TRUE(LegalFileNamesClash(a, b, QStringLiteral(".xml")));
+}
+
+TEST(UniqueFileNames, AlikeNamesGetFilesOfTheirOwn)
+{
+    UniqueFileNames names;
+    const QString long300 = QString(300, QLatin1Char('a'));
+    EXPECT_EQ(names.Take(QStringLiteral("Hay/1"), QStringLiteral(".xml")), QStringLiteral("Hay_1.xml"));
+    EXPECT_EQ(names.Take(QStringLiteral("Hay_1"), QStringLiteral(".xml")), QStringLiteral("Hay_1 (2).xml"));
+    EXPECT_EQ(names.Take(QStringLiteral("hay_1"), QStringLiteral(".xml")), QStringLiteral("hay_1 (3).xml"));
+    EXPECT_EQ(names.Take(QStringLiteral("Hay_1"), QStringLiteral(".csv")), QStringLiteral("Hay_1.csv"));
+    const QString first = names.Take(long300 + QLatin1Char('1'), QStringLiteral(".xml"));
+    const QString second = names.Take(long300 + QLatin1Char('2'), QStringLiteral(".xml"));
+    EXPECT_EQ(first, QString(251, QLatin1Char('a')) + QStringLiteral(".xml"));
+    EXPECT_EQ(second, QString(247, QLatin1Char('a')) + QStringLiteral(" (2).xml"));
+}
+
 TEST(ReplaceFirstInName, ReplacesOnlyTheFirstExactOccurrence)
 {
     EXPECT_EQ(ReplaceFirstInName(QStringLiteral("Bella_Bella.xml"), QStringLiteral("Bella"), QStringLiteral("Luna")),

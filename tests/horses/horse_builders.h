@@ -67,3 +67,14 @@ inline std::unique_ptr<THorse> youngWarmblood(double ageInDays, double adultWeig
     horse->InitializeYoungHorseBodyWeights();
     return horse;
 }
+
+// A 500 kg warmblood mare of the category on a fake plan: a pregnant one mated 100 days ago, a
+// lactating one foaled 40 days ago.
+inline std::unique_ptr<THorse> mareOf(TAnimalCategory category)
+{
+    auto horse = warmbloodMare(500);
+    horse->Data.AnimalCategory = category;
+    horse->Data.MatingDate = daysAgo(100);
+    horse->Data.PartusDate = daysAgo(40);
+    return horse;
+}

@@ -103,12 +103,14 @@ public:
     QStringList mealHours;
     QString preselectedBreed;
     int visibleHorseWindows = 0;
+    QString name;
 
     bool IsModelHorseStable() const override { return modelStable; }
     int NumberOfMeals() const override { return meals; }
     QStringList MealHours() const override { return mealHours; }
     QString PreselectedBreedName() const override { return preselectedBreed; }
     int VisibleHorseWindowCount() const override { return visibleHorseWindows; }
+    QString StableName() const override { return name; }
 };
 
 // Keeps which horses have an open window, and records every call.

@@ -123,6 +123,30 @@ TEST_F(FeedCollectionExportsTest, EveryFeedGetsAFileOfItsOwnNamedAfterIt)
     EXPECT_FALSE(root.exists(QStringLiteral("Oats/mix.xml")));
 }
 
+TEST_F(FeedCollectionExportsTest, FeedsOfAlikeOrVeryLongNamesGetFilesOfTheirOwn)
+{
+    const QString longName = QString(300, QLatin1Char('x'));
+    const std::pair<int, QString> feeds[] = {{7, QStringLiteral("oats")}, {8, QStringLiteral("Oats?")},
+                                             {9, longName + QLatin1Char('1')}, {10, longName + QLatin1Char('2')}};
+    for (const auto &[id, name] : feeds) {
+        collection.AddFeed(id, std::make_shared<TFeed>(*oats()));
+        collection.GetFeed(id)->FeedName = name;
+    }
+    const QString folder = root.filePath(QStringLiteral("Export")) + QLatin1Char('/');
+    QDir().mkpath(folder);
+
+    EXPECT_EQ(collection.WriteIndividualXMLFeedFiles(folder), 6);
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 6) << "no file written over another";
+    EXPECT_EQ(test.prompter.messages().front(), QStringLiteral("6 files saved in ") + folder);
+    // In the order of the feed IDs: "oats" (7) comes before "Oats" (123).
+    EXPECT_TRUE(root.exists(QStringLiteral("Export/oats.xml")));
+    EXPECT_TRUE(root.exists(QStringLiteral("Export/Oats (2).xml")));
+    EXPECT_TRUE(root.exists(QStringLiteral("Export/Oats_.xml")));
+    EXPECT_TRUE(root.exists(QStringLiteral("Export/") + QString(251, QLatin1Char('x')) + QStringLiteral(".xml")));
+    EXPECT_TRUE(root.exists(QStringLiteral("Export/") + QString(247, QLatin1Char('x')) + QStringLiteral(" (2).xml")));
+}
+
 TEST_F(FeedCollectionExportsTest, AFeedFileThatCannotBeWrittenIsNamedInTheMessage)
 {
     const QString folder = root.filePath(QStringLiteral("Export")) + QLatin1Char('/');

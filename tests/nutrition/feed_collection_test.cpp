@@ -233,6 +233,85 @@ TEST_F(FeedCollectionTest, AFileThatCannotBeReadLoadsNothingAndLeavesTheCollecti
     EXPECT_TRUE(TFeedCollection::IsFeedCollectionFile(writeFixture(QStringLiteral("UserFeedCollection.xml"))));
 }
 
+TEST_F(FeedCollectionTest, MarkupAWholeParseRefusesIsRefusedByTheScanToo)
+{
+    const QByteArray valid = FeedFixture(QStringLiteral("collections/UserFeedCollection.xml"));
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    auto replaced = [&](const QByteArray &what, const QByteArray &with) { return QByteArray(valid).replace(what, with); };
+    const std::pair<const char *, QByteArray> table[] = {
+        {"empty processing instruction first", replaced(declaration, "<?" "?>" + declaration)},
+        {"empty processing instruction after the declaration", replaced(declaration, declaration + "<?" "?>")},
+        {"processing instruction without target", replaced(declaration, declaration + "<? pi?>")},
+        {"junk in the root start tag", replaced("<FeedCollection>", "<FeedCollection junk>")},
+        {"unquoted attribute in the root start tag", replaced("<FeedCollection>", "<FeedCollection version=1>")},
+        {"attributes run together in the root start tag", replaced("<FeedCollection>", "<FeedCollection a='1'b='2'>")},
+        {"junk in the root end tag", replaced("</FeedCollection>", "</FeedCollection junk>")},
+        {"empty processing instruction between feeds", replaced("<FeedCollection>", "<FeedCollection><?" "?>")},
+        {"empty processing instruction after the end", valid + "<?" "?>"},
+        {"document type never closed", replaced(declaration, declaration + "<!DOCTYPE FeedCollection [<!ENTITY e \"x\">")},
+        {"document type inside the collection", replaced("<FeedCollection>", "<FeedCollection><!DOCTYPE FeedCollection>")},
+    };
+    for (const auto &[name, content] : table) {
+        SCOPED_TRACE(name);
+        XmlDocument whole;
+        ASSERT_FALSE(whole.loadText(content)) << "a parse of the whole document refuses it";
+        TFeedCollection collection = collectionOf({-9});
+        test.prompter.clearMessages();
+        const QString path = root.write(QStringLiteral("Feeds/Bad.xml"), content);
+
+        EXPECT_FALSE(collection.LoadFromFileClearText(path, brands));
+        EXPECT_EQ(collection.Count(), 1);
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Could not load feedcollection xml-file \r\n")));
+        EXPECT_FALSE(TFeedCollection::IsFeedCollectionFile(path));
+    }
+}
+
+TEST_F(FeedCollectionTest, AWellFormedFileWithADocumentTypeLoadsAndNoEntityIsExpanded)
+{
+    const QByteArray valid = FeedFixture(QStringLiteral("collections/UserFeedCollection.xml"));
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    QByteArray laughs = "<!DOCTYPE FeedCollection [\r\n  <!ENTITY lol \"lol\">\r\n";
+    for (int level = 1; level <= 9; ++level) {
+        laughs += "  <!ENTITY lol" + QByteArray::number(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += level == 1 ? QByteArray("&lol;") : "&lol" + QByteArray::number(level - 1) + ';';
+        laughs += "\">\r\n";
+    }
+    laughs += "]>";
+    const struct
+    {
+        const char *name;
+        QByteArray doctype;
+        QByteArray feedName; // the name of feed -2 in the file
+    } table[] = {
+        {"document type", "<!DOCTYPE FeedCollection>", "My hay &amp; clover"},
+        {"external document type", "<!DOCTYPE FeedCollection SYSTEM \"http://example.invalid/feeds.dtd\">",
+         "My hay &amp; clover"},
+        {"internal entity declaration", "<!DOCTYPE FeedCollection [<!ENTITY farm \"North field\">]>", "&farm; hay"},
+        {"brackets and > in a quoted value and a comment",
+         "<!DOCTYPE FeedCollection [\r\n <!-- ]> -->\r\n <!ENTITY odd \"]>\">\r\n <!ENTITY other '>'>\r\n]>", "&odd;"},
+        {"billion laughs", laughs, "&lol9;"},
+    };
+    for (const auto &c : table) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = valid;
+        content.replace(declaration, declaration + "\r\n" + c.doctype + "\r\n");
+        content.replace("<FeedName>My hay &amp; clover</FeedName>", "<FeedName>" + c.feedName + "</FeedName>");
+        const QString path = root.write(QStringLiteral("Feeds/UserFeedCollection.xml"), content);
+        test.prompter.clearMessages();
+
+        EXPECT_TRUE(TFeedCollection::IsFeedCollectionFile(path));
+        TFeedCollection collection;
+        ASSERT_TRUE(collection.LoadFromFileClearText(path, brands));
+        EXPECT_EQ(collection.Count(), 2);
+        ASSERT_TRUE(collection.HasFeed(-2));
+        const QString expected = c.feedName == "My hay &amp; clover" ? QStringLiteral("My hay & clover")
+                                                                      : QString::fromUtf8(c.feedName);
+        EXPECT_EQ(collection.GetFeed(-2)->FeedName, expected) << "an entity stays as it stands";
+        EXPECT_TRUE(test.prompter.messages().empty());
+    }
+}
+
 TEST_F(FeedCollectionTest, DamagedFeedsAreReportedOnceAndFeedsWithoutIDLeftOut)
 {
     QByteArray text = FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml"));

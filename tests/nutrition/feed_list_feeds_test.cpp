@@ -333,12 +333,63 @@ TEST_F(FeedListBrands, CountsAndRemovalByBrand)
     EXPECT_TRUE(list.PricedFeedsText().startsWith(QStringLiteral("Barley = ")));
 }
 
+TEST_F(FeedListWithFeeds, DroppingChangesKeepsOwnFeedsThatExistedBeforeTheMirror)
+{
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    ASSERT_TRUE(feeds.SaveUserFeedsAndRefresh());
+    TFeedList list(QStringLiteral("Stable"));
+    list.Add(3, TFeedInfo(1.0, 2.0));
+    ASSERT_TRUE(list.SaveMirrorXML());
+
+    // While the list is open: an own feed made before it opened is copied in, and a new one made.
+    list.Add(-2, TFeedInfo(1.0, 3.0));
+    feeds.GUserFeedCollection->AddFeed(-3, MakeFeed({-3, "New feed", TFeedType::hay, 44, 80.0, {}}));
+    feeds.BuildMergedFeedCollection();
+    list.Add(-3, TFeedInfo(1.0, 5.0));
+
+    list.ReloadMirrorXML();
+
+    EXPECT_TRUE(feeds.GUserFeedCollection->HasFeed(-2)) << "an own feed older than the mirror stays";
+    EXPECT_TRUE(feeds.GFeedCollection->HasFeed(-2));
+    EXPECT_FALSE(feeds.GUserFeedCollection->HasFeed(-3)) << "the feed made meanwhile goes";
+    EXPECT_FALSE(feeds.GFeedCollection->HasFeed(-3));
+    const QByteArray saved = root.read(TFeedSystem::UserFeedFileName().mid(root.path().size() + 1));
+    EXPECT_TRUE(saved.contains("<VarnokID>-2</VarnokID>"));
+    EXPECT_FALSE(saved.contains("<VarnokID>-3</VarnokID>"));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list.HasFeed(3));
+}
+
+TEST_F(FeedListWithFeeds, ListsWhoseNamesGiveOneFileNameHaveMirrorsOfTheirOwn)
+{
+    TFeedList mare(QStringLiteral("Mare/Foal"));
+    TFeedList other(QStringLiteral("Mare_Foal"));
+    mare.Add(3, TFeedInfo(1.0, 2.0));
+    other.Add(9, TFeedInfo(1.0, 4.0));
+    ASSERT_TRUE(mare.SaveMirrorXML());
+    ASSERT_TRUE(other.SaveMirrorXML());
+    EXPECT_NE(mare.MirrorFileName(), other.MirrorFileName());
+
+    mare.Add(12, TFeedInfo());
+    other.Add(14, TFeedInfo());
+    mare.ReloadMirrorXML();
+    other.ReloadMirrorXML();
+    EXPECT_EQ(mare.Lines().size(), 1u);
+    EXPECT_TRUE(mare.HasFeed(3)) << "each list comes back as it was";
+    EXPECT_EQ(other.Lines().size(), 1u);
+    EXPECT_TRUE(other.HasFeed(9));
+
+    other.DeleteMirrorXMLFile();
+    EXPECT_TRUE(QFile::exists(mare.MirrorFileName())) << "deleting one mirror leaves the other";
+    mare.DeleteMirrorXMLFile();
+}
+
 TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
 {
     TFeedList list(QStringLiteral("Stable"));
     list.Add(3, TFeedInfo(1.0, 2.0));
     list.Add(-1, TFeedInfo(1.0, 2.0));
-    ASSERT_TRUE(list.SaveToFile(list.MirrorFileName()));
+    ASSERT_TRUE(list.SaveMirrorXML());
 
     TFeedSystem &feeds = Nutrition().FeedSystem;
     feeds.GUserFeedCollection->AddFeed(-3, MakeFeed({-3, "New feed", TFeedType::hay, 44, 80.0, {}}));
@@ -356,11 +407,13 @@ TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
     EXPECT_TRUE(list.HasFeed(-1));
 
     list.DeleteMirrorXMLFile();
+    EXPECT_TRUE(list.MirrorFileName().isEmpty());
     list.Add(-2, TFeedInfo());
     list.ReloadMirrorXML();
     EXPECT_EQ(list.Count(), 3) << "without a mirror nothing happens";
 
     // A damaged mirror, or one that holds no feed list, changes nothing.
+    ASSERT_TRUE(list.SaveMirrorXML());
     for (const QByteArray &text : {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
         QFile damaged(list.MirrorFileName());
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));

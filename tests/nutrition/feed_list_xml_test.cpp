@@ -1,6 +1,7 @@
 #include "foundation/base64_text.h"
 #include "foundation/clock.h"
 #include "foundation/date_text.h"
+#include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/feed_list.h"
@@ -250,13 +251,59 @@ TEST_F(FeedListFileTest, FileNamesKeepTheListNameInsideItsFolder)
     EXPECT_FALSE(list.FeedListFileName().mid(feeds.size()).contains(QLatin1Char('/')));
     EXPECT_EQ(list.FeedListObjectFileName(), QStringLiteral("______etc_passwd.xml"));
     EXPECT_EQ(list.GlobalFeedlistFileName(), list.FeedListFileName());
-    EXPECT_EQ(list.MirrorFileName(), TPreferences::TempFolder() + list.FeedListObjectFileName());
     EXPECT_EQ(list.FeedListName, QStringLiteral("../../etc/passwd")) << "the name itself is kept";
 
-    ASSERT_TRUE(list.SaveToFile(list.MirrorFileName()));
-    EXPECT_TRUE(QFile::exists(list.MirrorFileName()));
+    EXPECT_TRUE(list.MirrorFileName().isEmpty());
+    ASSERT_TRUE(list.SaveMirrorXML());
+    const QString mirror = list.MirrorFileName();
+    EXPECT_TRUE(mirror.startsWith(TPreferences::TempFolder() + QStringLiteral("______etc_passwd_")));
+    EXPECT_TRUE(mirror.endsWith(QStringLiteral(".xml")));
+    EXPECT_FALSE(mirror.mid(TPreferences::TempFolder().size()).contains(QLatin1Char('/')));
+    EXPECT_TRUE(QFile::exists(mirror));
     list.DeleteMirrorXMLFile();
-    EXPECT_FALSE(QFile::exists(list.MirrorFileName()));
+    EXPECT_FALSE(QFile::exists(mirror));
+}
+
+TEST(FeedListNameTaken, ANameIsTakenWhenItsFilesWouldBeAnotherListsFiles)
+{
+    const QStringList names{QStringLiteral("Mare/Foal"), QStringLiteral("Hay"), QString(240, QLatin1Char('a')) + QLatin1Char('1')};
+    const struct
+    {
+        QString name;
+        bool taken;
+    } cases[] = {
+        {QStringLiteral("Mare_Foal"), true},
+        {QStringLiteral("mare:foal"), true},
+        {QStringLiteral(" Hay "), true},
+        {QStringLiteral("HAY"), true},
+        {QStringLiteral("Mare Foal"), false},
+        {QStringLiteral("Hay2"), false},
+        // Alike as far as the exchange file's name keeps them.
+        {QString(240, QLatin1Char('a')) + QLatin1Char('2'), true},
+        {QString(200, QLatin1Char('a')), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TFeedList::FeedListNameTaken(c.name, names), c.taken) << c.name.left(20).toStdString();
+    EXPECT_FALSE(TFeedList::FeedListNameTaken(QStringLiteral("Hay"), {}));
+}
+
+TEST_F(FeedListFileTest, AListWithAVeryLongNameIsSavedUnderAFileNameTheFileSystemTakes)
+{
+    const QString name = QString(150, QChar(0x00F8)) + QStringLiteral(" hay/oats"); // 309 bytes of UTF-8
+    TFeedList list(name);
+    list.Add(3, TFeedInfo(1.0, 2.0));
+    EXPECT_LE(list.FeedListObjectFileName().toUtf8().size(), MaxFileNameBytes);
+    EXPECT_TRUE(list.FeedListObjectFileName().endsWith(QStringLiteral(".xml")));
+
+    ASSERT_TRUE(list.SaveToFile(list.FeedListFileName()));
+    TFeedList back;
+    ASSERT_TRUE(back.LoadFromFile(list.FeedListFileName()));
+    EXPECT_EQ(back.FeedListName, name) << "the name itself is kept whole";
+    EXPECT_EQ(back.GetKilo(3), 2.0);
+
+    EXPECT_TRUE(list.SaveAsExportFile());
+    EXPECT_TRUE(QFile::exists(list.ExportImportFileName()));
+    EXPECT_TRUE(list.ExportImportFileName().endsWith(QStringLiteral("_FeedsExportImport.xml")));
 }
 
 TEST(FeedListCopy, CopiesWhatTheFileHoldsAndLeavesTheSourceAlone)

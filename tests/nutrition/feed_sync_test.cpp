@@ -148,7 +148,7 @@ TEST_F(FeedSyncTest, AFeedTheServerRefusesKeepsItsVersionAndTheOthersAreTaken)
     }
 }
 
-TEST_F(FeedSyncTest, ATimeOutOrBrokenReplyInTheMiddleLeavesTheCollectionAsItWas)
+TEST_F(FeedSyncTest, AFeedWhoseReplyBreaksOffKeepsItsVersionAndTheFeedsThatArrivedAreTaken)
 {
     struct Case
     {
@@ -157,24 +157,82 @@ TEST_F(FeedSyncTest, ATimeOutOrBrokenReplyInTheMiddleLeavesTheCollectionAsItWas)
     };
     const Case table[] = {
         {"time-out", FakeReply::hanging()},
-        {"cut short", FakeReply::truncated("<feed name=\"Barley\"><content>")},
+        {"cut short", FakeReply::truncated("<feed name=\"Oats\"><content>")},
         {"not HTTP", FakeReply::garbage()},
     };
     const TFeedCollection::FeedMap before = collection.Feeds();
+    const std::shared_ptr<TFeed> oldOats = collection.GetFeedPtr(101);
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
         test.prompter.clearMessages();
-        service.serveFeedRecord(104, c.reply); // 101 arrives first, then 104 breaks off
+        collection.RestoreFeeds(before);
+        service.serveFeedRecord(101, c.reply); // 101 breaks off, then 104 arrives
 
-        EXPECT_FALSE(update());
+        EXPECT_TRUE(update());
 
-        EXPECT_TRUE(collection.UpdateFailed());
-        EXPECT_EQ(collection.Feeds(), before); // 101 not replaced, 103 not withdrawn
+        EXPECT_FALSE(collection.UpdateFailed());
+        EXPECT_EQ(ids(), (QList<int>{101, 102, 104})) << "104 taken, 103 withdrawn";
+        EXPECT_EQ(collection.GetFeedPtr(101), oldOats) << "the feed that failed keeps its last version";
+        ASSERT_TRUE(collection.HasFeed(104));
+        EXPECT_EQ(collection.GetFeed(104)->FeedName, QStringLiteral("Barley & peas <\"mix\">"));
+        EXPECT_EQ(collection.FailedFeedDownloads(), 1);
+        EXPECT_EQ(collection.FailedFeedIDs(), (QList<int>{101}));
         EXPECT_TRUE(collection.FeedOrderList.isEmpty());
         ASSERT_EQ(test.prompter.messages().size(), 1u);
-        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt downloadTxt FeedTxt 104")));
-        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("The feed update stopped")));
+        EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("1 feeds could not be downloaded")));
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
+        EXPECT_TRUE(collection.ReportList.join(QLatin1Char('\n')).contains(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
     }
+}
+
+TEST_F(FeedSyncTest, AServiceThatStopsAnsweringIsNotAskedForEveryRemainingFeed)
+{
+    QByteArray list = "<feedlist>";
+    for (int id = 201; id <= 206; ++id)
+        list += "<feed><varnok_id>" + QByteArray::number(id) + "</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>";
+    list += "<feed><varnok_id>103</varnok_id><time>1-1-2023 10:00</time><status code=\"404\"/></feed></feedlist>";
+    service.serve(QStringLiteral("feed/userlist/"), FakeReply::withBody(list));
+    service.serve(QStringLiteral("feed/userget/"), FakeReply::garbage());
+
+    EXPECT_TRUE(update());
+
+    QSet<int> asked; // the client may send a request again when its connection closes early
+    for (const FakeRequest &request : service.requests()) {
+        if (request.path.startsWith(QStringLiteral("feed/userget/")))
+            asked << FakeWebService::FeedIDOfRequest(request);
+    }
+    EXPECT_EQ(asked, (QSet<int>{201, 202, 203})) << "three replies in a row broke off";
+    EXPECT_FALSE(collection.UpdateFailed());
+    EXPECT_EQ(ids(), (QList<int>{101, 102})) << "the withdrawal of the list still holds";
+    EXPECT_EQ(collection.FailedFeedIDs(), (QList<int>{201, 202, 203, 204, 205, 206}));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("6 feeds could not be downloaded")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Feed 204 not asked for: the web service stopped answering")));
+    EXPECT_TRUE(collection.ReportList.contains(QStringLiteral("Feed 206 not asked for: the web service stopped answering")));
+}
+
+TEST_F(FeedSyncTest, EntriesWithoutAPositiveIDAreSkippedAndCounted)
+{
+    const QByteArray record = FakeWebService::EncodedFeedRecord(FeedFixture(QStringLiteral("web/userget/102.xml")));
+    service.serveFeedRecord(0, FakeReply::withBody(record));
+    service.serveFeedRecord(-2, FakeReply::withBody(record));
+    service.serve(QStringLiteral("feed/userlist/"),
+                  FakeReply::withBody("<l><feed><name>Zero</name><varnok_id>0</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
+                                      "<feed><name>Own</name><varnok_id>-2</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
+                                      "<feed><name>Gone</name><varnok_id>-3</varnok_id><time>1-1-2023 10:00</time><status code=\"404\"/></feed>"
+                                      "<feed><varnok_id>104</varnok_id><time>2-1-2023 11:30</time><status code=\"200\"/></feed></l>"));
+    collection.AddFeed(-3, std::make_shared<TFeed>());
+
+    EXPECT_TRUE(update());
+
+    EXPECT_EQ(ids(), (QList<int>{-3, 101, 102, 103, 104})) << "no feed under 0 or -2, and -3 not withdrawn";
+    EXPECT_EQ(service.requestCount(QStringLiteral("feed/userget/")), 1);
+    EXPECT_EQ(collection.SkippedServerEntries(), 3);
+    const QString report = collection.ReportList.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("Server feed entry \"Zero\" skipped: feed ID 0 is not a web-service feed ID")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Server feed entry \"Own\" skipped: feed ID -2 is not a web-service feed ID")));
+    EXPECT_TRUE(report.contains(QStringLiteral("3 entries of the server's feed list could not be read")));
+    EXPECT_FALSE(collection.UpdateFailed());
 }
 
 TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)

@@ -127,7 +127,7 @@ TEST_F(FeedSystemTest, OnLineTheWebServiceFeedsAreUpdatedAndSaved)
     EXPECT_EQ(back.CollectionFileBytes(false), saved);
 }
 
-TEST_F(FeedSystemTest, AnUpdateThatBreaksOffLeavesTheSavedCollectionIntact)
+TEST_F(FeedSystemTest, AFeedWhoseDownloadBreaksOffIsToldAndTheFeedsThatArrivedAreSaved)
 {
     const FakeReply breaks[] = {FakeReply::hanging(), FakeReply::truncated("<feed>"), FakeReply::garbage()};
     for (const FakeReply &broken : breaks) {
@@ -138,10 +138,15 @@ TEST_F(FeedSystemTest, AnUpdateThatBreaksOffLeavesTheSavedCollectionIntact)
 
         loadAll();
 
-        EXPECT_EQ(root.read(GlobalFile), fixture(QStringLiteral("GlobalFeedCollection.xml")));
-        EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 3);
-        EXPECT_TRUE(feeds.GGlobalFeedCollection->HasFeed(103));
-        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("The feed update stopped")));
+        const TFeedCollection &global = *feeds.GGlobalFeedCollection;
+        EXPECT_EQ(global.Count(), 2);
+        EXPECT_FALSE(global.HasFeed(103)) << "withdrawn";
+        EXPECT_FALSE(global.HasFeed(104)) << "not arrived";
+        const QByteArray saved = root.read(GlobalFile);
+        EXPECT_TRUE(saved.contains("<Updated>08/03/2022/10/15</Updated>")) << "the new version of 101 is saved";
+        EXPECT_FALSE(saved.contains("<VarnokID>103</VarnokID>"));
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("1 feeds could not be downloaded")));
+        EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("The feed update stopped")));
     }
 }
 
@@ -172,6 +177,26 @@ TEST_F(FeedSystemTest, TheFeedUpdateCommandOrdersEveryFeedAndKeepsTheFileWhenItF
     EXPECT_FALSE(feeds.GGlobalFeedCollection->HasFeed(103));
     EXPECT_TRUE(root.read(GlobalFile).contains("<FeedName>Mineral mix</FeedName>"));
     EXPECT_TRUE(feeds.GFeedCollection->HasFeed(104));
+}
+
+TEST_F(FeedSystemTest, TheFeedUpdateCommandKeepsTheLastVersionOfAFeedThatCouldNotBeDownloaded)
+{
+    writeFeedFiles();
+    loadAll();
+    test.shell.online = true;
+    const std::shared_ptr<TFeed> mineralMix = feeds.GGlobalFeedCollection->GetFeedPtr(102);
+    service.serveFeedRecord(102, FakeReply::garbage());
+
+    EXPECT_TRUE(feeds.UpdateAllFeedsFromServer());
+
+    const TFeedCollection &global = *feeds.GGlobalFeedCollection;
+    EXPECT_EQ(global.GetFeedPtr(102), mineralMix);
+    EXPECT_TRUE(global.HasFeed(101));
+    EXPECT_TRUE(global.HasFeed(104));
+    EXPECT_FALSE(global.HasFeed(103));
+    EXPECT_TRUE(root.read(GlobalFile).contains("<FeedName>Mineral mix</FeedName>"));
+    EXPECT_TRUE(feeds.GFeedCollection->HasFeed(102));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("1 feeds could not be downloaded")));
 }
 
 TEST_F(FeedSystemTest, ADamagedWebServiceFileIsKeptAsideAndNotOverwritten)
@@ -228,6 +253,23 @@ TEST_F(FeedSystemTest, AUserFileThatFailsToLoadIsKeptAsErrorFileAndShutDownDoesN
     ASSERT_TRUE(feeds.SaveUserFeedsAtShutDown());
     EXPECT_EQ(root.read(UserFile + QStringLiteral("_Error")), damaged);
     EXPECT_TRUE(root.read(UserFile).contains("<FeedName>New hay</FeedName>"));
+}
+
+TEST_F(FeedSystemTest, AUserFileWithADocumentTypeLoadsAndTheUsersFeedsCanBeSaved)
+{
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    QByteArray withDoctype = fixture(QStringLiteral("UserFeedCollection.xml"));
+    withDoctype.replace(declaration, declaration + "\r\n<!DOCTYPE FeedCollection [<!ENTITY farm \"North\">]>\r\n");
+    root.write(UserFile, withDoctype);
+    bool corrupt = true;
+    feeds.LoadUserFeedCollection(corrupt);
+
+    EXPECT_FALSE(corrupt);
+    EXPECT_EQ(feeds.GUserFeedCollection->Count(), 2);
+    EXPECT_TRUE(test.prompter.messages().empty());
+    EXPECT_FALSE(root.exists(UserFile + QStringLiteral("_Error")));
+    EXPECT_TRUE(feeds.SaveUserFeedsAndRefresh()) << "saves of the user's feeds are not blocked";
+    EXPECT_TRUE(feeds.SaveUserFeedsAtShutDown());
 }
 
 TEST_F(FeedSystemTest, FeedsLeftOutOfAUserFileAreKeptInAnErrorCopy)

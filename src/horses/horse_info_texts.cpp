@@ -1,0 +1,392 @@
+#include "horses/horse_info_texts.h"
+
+#include "foundation/date_text.h"
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/number_text.h"
+#include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+using enum TAnimalCategory;
+
+constexpr int YoungMonthsShownAsMonths = 25;
+
+QString T(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+QString lcT(const char *key)
+{
+    return TranslateTextLowerFirst(QLatin1String(key));
+}
+
+QString category(const THorse &horse)
+{
+    return AnimalCategoryDisplayName(horse.Data.AnimalCategory);
+}
+
+bool is(const THorse &horse, TAnimalCategory c)
+{
+    return horse.Data.AnimalCategory == c;
+}
+
+// Maintenance, pregnant, lactating and breeding-male horses that move freely get 10 % more energy.
+bool hasActiveEnergyBonus(const THorse &horse)
+{
+    return horse.IsActiveHorse()
+           && (is(horse, acMaintenance) || is(horse, acPregnant) || is(horse, acLactating) || is(horse, acBreedingMale));
+}
+
+// A training or pregnant horse that works and does not move freely.
+bool showsWork(const THorse &horse)
+{
+    return (is(horse, acTraining) || is(horse, acPregnant)) && horse.Data.UserDefWorkFactor > 0 && !horse.IsActiveHorse();
+}
+
+QString workFactorText(const THorse &horse)
+{
+    return FormatFloatPadded(horse.Data.UserDefWorkFactor + 1, 4, 2);
+}
+
+QString workLevelName(const THorse &horse)
+{
+    return WorkIntensityLevelDisplayName(horse.Data.WorkIntensity, horse.Data.UserDefWorkFactor);
+}
+
+// "<month>. MonthTxt, - <days> daysTxt"
+QString youngMonthsAndDays(const THorse &horse)
+{
+    return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + T("MonthTxt") + QStringLiteral(", - ")
+           + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + lcT("DaysTxt");
+}
+
+int adultYears(const THorse &horse)
+{
+    return THorse::AdultAgeInYears(horse.Data.BirthDate);
+}
+
+QString weightLine(double weight)
+{
+    return T("BodyWeightTxt") + u'=' + FloatToFixedText(weight, 4, 0).trimmed() + QStringLiteral(" kg (")
+           + T("TheoreticalTxt") + u')';
+}
+
+QString registeredLine(const TWeight &registered)
+{
+    return T("BWLastRegisteredTxt") + u'=' + registered.DateKgText();
+}
+
+void adultWeightLines(const THorse &horse, QStringList &lines)
+{
+    const TWeight *last = horse.BodyWeights.GetLast();
+    if (!last) {
+        lines << weightLine(horse.HorseBreedAdultBodyWeight());
+        return;
+    }
+    if (last->IsRegistered()) {
+        lines << T("BodyWeightTxt") + u'=' + last->DateKgText();
+        return;
+    }
+    lines << weightLine(last->Weight);
+    if (const TWeight *registered = horse.LastRegisteredBodyWeight())
+        lines << registeredLine(*registered);
+}
+
+void youngWeightLines(const THorse &horse, QStringList &lines)
+{
+    const TWeight *registered = horse.LastRegisteredBodyWeight();
+    if (!registered || DateOf(registered->Date) <= DateOf(horse.Data.BirthDate)) {
+        lines << weightLine(horse.GetLastBW());
+        return;
+    }
+    lines << registeredLine(*registered);
+    if (DateOf(registered->Date) != Today())
+        lines << weightLine(horse.GetLastBW());
+}
+
+// ", activeHorseTxt" for a young horse without training that moves freely, else empty.
+QString untrainedActiveSuffix(const THorse &horse)
+{
+    if (horse.Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && horse.IsActiveHorse())
+        return QStringLiteral(", ") + lcT("ActiveHorseTxt");
+    return QString();
+}
+
+QString youngTraining(const THorse &horse)
+{
+    return YoungWorkIntensityDisplayName(horse.Data.YoungHorseWorkIntensity);
+}
+
+QString ownGainText(const THorse &horse)
+{
+    return FormatFloatPadded(horse.Data.UserDefWeightGain, 5, 2).trimmed() + u' ' + T("KgPerDayTxt");
+}
+
+QString youngGainLine(const THorse &horse)
+{
+    const TYoungHorseWeightGainRate rate = horse.Data.YoungHorseWeightGainRate;
+    if (rate == TYoungHorseWeightGainRate::wgAdvanced) {
+        const double theoretical = horse.TheoreticalGain(Today());
+        const double share = theoretical > 0 ? horse.Data.UserDefWeightGain / theoretical * 100 : 0;
+        return T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + FloatToFixedText(share, 3, 0) + QStringLiteral("% ")
+               + T("TheoreticalTxt") + u')';
+    }
+    QString line = T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + T("TheoreticalTxt") + u')';
+    if (rate == TYoungHorseWeightGainRate::wgFast)
+        line += QStringLiteral(". ") + T("NutrientsTxt") + u' ' + lcT("IncreasedTxt");
+    return line;
+}
+
+bool matedAgainAfterFoaling(const THorse &horse)
+{
+    return horse.Data.MatingDate >= horse.Data.PartusDate + 8;
+}
+
+QString existingFileIgnoringCase(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files)) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return QString();
+}
+
+QString supplyLine(const THorse &horse, const QString &nutrient)
+{
+    const std::optional<double> requirement = horse.GetRequirement(nutrient);
+    if (!requirement || *requirement <= 0)
+        return QString();
+    const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    const double intake = horse.GetIntake(nutrient);
+    return organizer.GetName(nutrient) + u' ' + organizer.NutrientValueString(nutrient, intake) + u' '
+           + organizer.GetUnit(nutrient) + QStringLiteral(" (") + FormatFloatPadded(intake * 100 / *requirement, 4, 0).trimmed()
+           + QStringLiteral("%)");
+}
+} // namespace
+
+QString AgeDescription(const THorse &horse)
+{
+    if (!horse.IsAdult() && horse.YoungHorseAgeInMonths() < YoungMonthsShownAsMonths)
+        return youngMonthsAndDays(horse);
+    return QString::number(adultYears(horse)) + u' ' + T("YearsTxt");
+}
+
+QString SexDescription(const THorse &horse)
+{
+    const QString sex = SexDisplayName(horse.Data.Sex);
+    if (horse.Data.Sex == TSex::seFemale && (is(horse, acPregnant) || is(horse, acLactating)))
+        return category(horse) + u' ' + sex;
+    return sex;
+}
+
+QString BloodTypeDescription(const THorse &horse)
+{
+    return BloodTypeDisplayName(horse.Breed.BloodType);
+}
+
+QString AdultOrYoungText(const THorse &horse)
+{
+    return horse.IsAdult() ? T("AdultTxt") : AnimalCategoryDisplayName(acYoung);
+}
+
+QString BreedInfo(const THorse &horse)
+{
+    const QString name = horse.Breed.DisplayName(TPreferences::ActiveCountry());
+    return name.isEmpty() ? T("UnknownTxt") : name;
+}
+
+QString AdultTrainingInfo(const THorse &horse)
+{
+    if (horse.Data.UserDefWorkFactor == 0)
+        return QString();
+    return T("WorkIntensityTxt") + QStringLiteral(": ") + workLevelName(horse) + QStringLiteral(" (") + workFactorText(horse)
+           + u'*' + AnimalCategoryDisplayName(acMaintenance) + u')';
+}
+
+QString AdultTrainingDescription(const THorse &horse)
+{
+    if (horse.Data.UserDefWorkFactor == 0)
+        return QString();
+    return workLevelName(horse) + QStringLiteral(" (") + workFactorText(horse) + QStringLiteral(" * ")
+           + AnimalCategoryDisplayName(acMaintenance) + u')';
+}
+
+QString BodyWeightCorrectionText(const THorse &horse)
+{
+    const double factor = horse.Data.UserDefMaintenanceEnergyFactor;
+    return T("BodyWeightCorrectionTxt") + u'=' + (factor >= 0 ? QStringLiteral("+") : QString())
+           + FloatToFixedText(factor * 100, 2, 0) + QStringLiteral("% ")
+           + (factor >= 0 ? T("HorseFatteningTxt") : T("HorseSlimmingTxt"));
+}
+
+QString GrazingInfo(const THorse &horse)
+{
+    return QString::number(horse.Data.HoursOnPasture) + u' ' + T("HoursOnPastureTxt");
+}
+
+QString HorseTypeInfo(const THorse &horse)
+{
+    return T("BloodTypeTxt") + u' ' + BloodTypeDescription(horse) + QStringLiteral(". ") + T("SexTxt") + u' '
+           + SexDescription(horse) + QStringLiteral(". ") + T("CategoryTxt") + u' ' + category(horse);
+}
+
+QString ActiveImageFileName(const THorse &horse)
+{
+    const QString caveHorse = TPreferences::BreedImagesFolder() + QStringLiteral("cavehorse.jpg");
+    switch (horse.Data.HorseImageSource) {
+    case THorseImageSource::hiBreedHorse: {
+        const QString found = existingFileIgnoringCase(TPreferences::BreedImagesFolder(), horse.Breed.ImageFileName());
+        return found.isEmpty() ? caveHorse : found;
+    }
+    case THorseImageSource::hiUserHorse: {
+        if (horse.Data.ImageFileName.isEmpty())
+            return caveHorse;
+        const QString own = TPreferences::UserDataImageFolder() + QFileInfo(horse.Data.ImageFileName).fileName();
+        return QFileInfo::exists(own) ? own : caveHorse;
+    }
+    case THorseImageSource::hiCaveHorse:
+        break;
+    }
+    return caveHorse;
+}
+
+QString GetRequirementRelevantInformation(const THorse &horse)
+{
+    QString text = category(horse) + QStringLiteral(": ");
+    if (is(horse, acYoung) || is(horse, acTraining))
+        text += SexDescription(horse) + QStringLiteral(", ");
+    text += AgeDescription(horse) + QStringLiteral(", ") + BloodTypeDescription(horse) + QStringLiteral(", ") + BreedInfo(horse)
+            + QStringLiteral(", BW ") + FormatFloatPadded(horse.GetLastBW(), 4, 0).trimmed() + QStringLiteral(" kg, ");
+    if (!horse.ReproductionMonthKnown())
+        text += horse.ReproductionDateProblem() + QStringLiteral(", ");
+    else if (is(horse, acPregnant))
+        text += QString::number(horse.PregnancyMonth()) + QStringLiteral(". month pregnant, ");
+    else if (is(horse, acLactating))
+        text += QString::number(horse.LactationMonth()) + QStringLiteral(". month lactating, ");
+    if (showsWork(horse))
+        text += AdultTrainingDescription(horse) + QStringLiteral(", ");
+    if (is(horse, acBreedingMale))
+        text += QStringLiteral("in service, ");
+    if (hasActiveEnergyBonus(horse))
+        text += QStringLiteral("+10% energy");
+    return text;
+}
+
+void GetStaticInformation(const THorse &horse, QStringList &lines)
+{
+    if (!horse.HorseOwner.isEmpty())
+        lines << T("HorseOwnerTxt") + u'=' + horse.HorseOwner;
+    lines << T("BirthDateTxt") + u'=' + DateToDDMMYYYY(horse.Data.BirthDate);
+    lines << T("AgeTxt") + u'=' + AgeDescription(horse);
+    lines << T("SexTxt") + u'=' + SexDescription(horse);
+    lines << T("BloodTypeTxt") + u'=' + BloodTypeDescription(horse);
+    lines << T("BreedTxt") + u'=' + BreedInfo(horse);
+}
+
+void GetDynamicInformation(const THorse &horse, QStringList &lines)
+{
+    const TAnimalData &data = horse.Data;
+    lines << T("CategoryTxt") + u'=' + category(horse);
+    if (horse.IsAdult())
+        adultWeightLines(horse, lines);
+    else
+        youngWeightLines(horse, lines);
+    if (data.UserDefMaintenanceEnergyFactor != 0)
+        lines << BodyWeightCorrectionText(horse);
+    if (is(horse, acYoung)) {
+        lines << T("TrainingTxt") + u'=' + youngTraining(horse) + untrainedActiveSuffix(horse);
+        lines << youngGainLine(horse);
+    }
+    if (is(horse, acPregnant)) {
+        lines << T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ") + T("PregnancyMonthTxt") + u' '
+                     + QString::number(horse.PregnancyMonth());
+        lines << T("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling()) + QStringLiteral(",  ") + T("DateTxt")
+                     + u' ' + DateToDDMMYYYY(horse.ExpectedPartusDate());
+    }
+    if (is(horse, acLactating)) {
+        lines << T("ParturitionDateTxt") + u'=' + ShortDateText(data.PartusDate);
+        lines << (matedAgainAfterFoaling(horse)
+                      ? T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate)
+                      : T("NewTxt") + u' ' + T("MatingDateTxt") + u'=' + T("UnknownTxt"));
+    }
+    if (!horse.ReproductionMonthKnown())
+        lines << horse.ReproductionDateProblem();
+    if (showsWork(horse))
+        lines << T("WorkIntensityTxt") + u'=' + AdultTrainingDescription(horse);
+    if (is(horse, acBreedingMale))
+        lines << T("InServiceTxt") + u'=' + ShortDateText(data.BreedingPeriodStartDate) + QStringLiteral(" - ")
+                     + ShortDateText(data.BreedingPeriodEndDate);
+    if (hasActiveEnergyBonus(horse))
+        lines << T("ActiveHorseTxt") + u'=' + T("IncreasedEnergyRequirement10pctTxt");
+    if (horse.IsOnPasture())
+        lines << T("GrazingTxt") + u'=' + QString::number(data.HoursOnPasture) + u' ' + T("HoursTxt");
+    if (horse.HasQuarantine())
+        lines << T("QuarantineTxt") + u'=' + DateToDDMMYYYY(horse.TreatmentList().HorseOKToStartDate);
+}
+
+void GetHorseDescriptions(const THorse &horse, QStringList &lines, bool updateCurrentInfo)
+{
+    const TAnimalData &data = horse.Data;
+    lines << T("HorseInfoTxt") + QStringLiteral(" \"") + horse.HorseName + QStringLiteral("\" - ") + ShortDateText(Today());
+    lines << BreedInfo(horse);
+    lines << SexDescription(horse);
+    if (!horse.IsAdult()) {
+        const QString age = horse.YoungHorseAgeInMonths() < YoungMonthsShownAsMonths
+                                ? youngMonthsAndDays(horse)
+                                : QString::number(adultYears(horse)) + u' ' + T("YearTxt");
+        if (!updateCurrentInfo)
+            lines << T("BornTxt") + u' ' + ShortDateText(data.BirthDate) + QStringLiteral(" (") + age + u')';
+        lines << youngTraining(horse) + u' ' + T("TrainingTxt") + untrainedActiveSuffix(horse);
+    } else if (!updateCurrentInfo) {
+        lines << T("BornTxt") + QStringLiteral(": ") + ShortDateText(data.BirthDate) + QStringLiteral(" (")
+                     + QString::number(adultYears(horse)) + u' ' + T("YearTxt") + u')';
+    }
+    lines << T("BodyWeightTxt") + QStringLiteral(" kg: ") + FormatFloatPadded(horse.GetLastBW(), 4, 0);
+    if (!horse.IsAdult()) {
+        if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
+            lines << T("RapidRaisingRegimeTxt");
+        lines << T("GainTxt") + FormatFloatPadded(data.UserDefWeightGain, 5, 2) + u' ' + T("KgPerDayTxt");
+    }
+    if (is(horse, acPregnant))
+        lines << T("MatingDateTxt") + u' ' + ShortDateText(data.MatingDate);
+    if (is(horse, acLactating)) {
+        lines << T("ParturitionDateTxt") + u' ' + ShortDateText(data.PartusDate);
+        if (data.PartusDate < data.MatingDate)
+            lines << T("MatingDateTxt") + u' ' + ShortDateText(data.MatingDate);
+    }
+    if (showsWork(horse))
+        lines << AdultTrainingInfo(horse);
+    if (data.UserDefMaintenanceEnergyFactor != 0)
+        lines << BodyWeightCorrectionText(horse).replace(u'=', QStringLiteral(" : "));
+    if (hasActiveEnergyBonus(horse))
+        lines << T("IncreasedEnergyRequirement10pctTxt");
+    if (horse.IsOnPasture())
+        lines << GrazingInfo(horse);
+}
+
+void GetHorseFeedingInfo(const THorse &horse, QStringList &lines)
+{
+    const TFeedList *feedList = horse.FeedList();
+    if (!feedList || feedList->Count() == 0)
+        return;
+    lines << T("RationTxt") + u' ' + ShortDateText(feedList->LastUpdated());
+    for (const int ID : feedList->TypeSortedFeedIDs()) {
+        const TFeed *feed = TFeedList::GetFeed(ID);
+        const TFeedInfo *line = feedList->GetInfo(ID);
+        lines << FormatFloatPadded(line ? line->Kilo() : 0, 8, 3) + QStringLiteral(" kg  ") + (feed ? feed->FeedName : QString());
+    }
+    lines << QString();
+    lines << T("EnergyAndProteinSupplyTxt") + u':';
+    lines << supplyLine(horse, QStringLiteral("Energy"));
+    lines << supplyLine(horse, QStringLiteral("Protein"));
+}

@@ -1,0 +1,265 @@
+#include "horses/horse_xml.h"
+
+#include "foundation/base64_text.h"
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/file_names.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
+#include "foundation/translate_text.h"
+#include "foundation/xml_reader.h"
+#include "horses/horse.h"
+#include "nutrition/feed_list.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+constexpr double VersionWithoutFileVersion = 3.25;
+const QString CRLF = QStringLiteral("\r\n");
+
+// The damaged children of one Horse element, by name with the reason.
+class DamageList
+{
+public:
+    void add(const char *element, const QString &reason) { m_lines << QLatin1String(element) + QStringLiteral(": ") + reason; }
+    bool empty() const { return m_lines.isEmpty(); }
+    QString text() const { return m_lines.join(CRLF); }
+
+    // Runs the reading of one child; a conversion failure is recorded and the field gets its
+    // default.
+    void guard(const char *element, const std::function<void()> &read, const std::function<void()> &setDefault)
+    {
+        try {
+            read();
+        } catch (const EConvertError &error) {
+            add(element, error.message());
+            setDefault();
+        }
+    }
+
+private:
+    QStringList m_lines;
+};
+
+bool hasChildElements(const pugi::xml_node &node)
+{
+    for (const pugi::xml_node &child : node.children())
+        if (child.type() == pugi::node_element)
+            return true;
+    return false;
+}
+
+QString missingElement(const char *element)
+{
+    return QStringLiteral("missing element ") + QLatin1String(element);
+}
+
+// A date the element must hold; a missing or unreadable one raises EConvertError.
+TDateTime requiredDate(const pugi::xml_node &node, const char *element)
+{
+    if (!XmlHasChild(node, element))
+        throw EConvertError(missingElement(element));
+    return DDMMYYYYToDate(XmlChildText(node, element).trimmed());
+}
+
+// "-1", "0", "True", "False" (any letter case) or another whole number (true unless 0).
+bool requiredTruth(const pugi::xml_node &node, const char *element)
+{
+    if (!XmlHasChild(node, element))
+        throw EConvertError(missingElement(element));
+    const QString text = XmlChildText(node, element).trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return StrictIntegerOf(text) != 0;
+}
+
+QByteArray decodedStream(const pugi::xml_node &node, const char *element)
+{
+    return DecodeBase64Bytes(XmlChildText(node, element).toLatin1());
+}
+
+QString horseNameOf(const pugi::xml_node &node)
+{
+    const QString name = DecodeBase64Text(XmlChildText(node, "Name"));
+    return name.trimmed().isEmpty() ? QString() : LegalizeFileName(name);
+}
+
+double fileVersionOf(const pugi::xml_node &node, DamageList &damage)
+{
+    if (!XmlHasChild(node, "FileVersion"))
+        return VersionWithoutFileVersion;
+    const std::optional<double> version = TextToFloatChecked(XmlChildText(node, "FileVersion").trimmed());
+    if (!version) {
+        damage.add("FileVersion", XmlChildText(node, "FileVersion"));
+        return VersionWithoutFileVersion;
+    }
+    return *version;
+}
+
+void readIdentity(THorse &horse, const pugi::xml_node &node, DamageList &damage)
+{
+    horse.HorseName = horseNameOf(node);
+    horse.HorseOwner = DecodeBase64Text(XmlChildText(node, "HorseOwner"));
+    damage.guard("CreatedDate", [&] { horse.FCreatedDate = requiredDate(node, "CreatedDate"); },
+                 [&] { horse.FCreatedDate = Today(); });
+    damage.guard("IsArchived", [&] { horse.FArchived = requiredTruth(node, "IsArchived"); },
+                 [&] { horse.FArchived = false; });
+    horse.FArchivedDate = NoDate;
+    if (horse.FArchived)
+        damage.guard("ArchivedDate", [&] { horse.FArchivedDate = requiredDate(node, "ArchivedDate"); },
+                     [&] { horse.FArchivedDate = Today(); });
+    damage.guard("LastUpdated", [&] { horse.FLastUpdated = requiredDate(node, "LastUpdated"); },
+                 [&] { horse.FLastUpdated = Today(); });
+    if (horse.FLastUpdated == NoDate)
+        horse.FLastUpdated = Today();
+}
+
+void readFreeTexts(THorse &horse, const pugi::xml_node &node)
+{
+    horse.FDiaryStream = decodedStream(node, "HorseDiary");
+    horse.FHorseDescriptionStream = decodedStream(node, "HorseDescription");
+    horse.FHorseOwnerInfoStream = decodedStream(node, "OwnersHorseInfo");
+    horse.FHorseConditionStream = decodedStream(node, "HorseCondition");
+    horse.FShoeingStream = decodedStream(node, "Shoeing");
+    horse.FVetStream = decodedStream(node, "VetTreatments");
+    horse.FVaccinationsStream = decodedStream(node, "Vaccinations");
+    horse.FWormingStream = decodedStream(node, "Worming");
+    horse.FTrainingSessionsStream = decodedStream(node, "TrainingSessions");
+}
+
+// The element replaces the plan's lines: a horse read into an existing horse never keeps lines of
+// what it was before.
+void readFeedList(THorse &horse, const pugi::xml_node &node, DamageList &damage)
+{
+    TFeedList *feedList = horse.FeedList();
+    const pugi::xml_node exportNode = node.child("FeedListExport");
+    const pugi::xml_node listNode = node.child("FeedList");
+    if (!feedList || (!exportNode && !listNode))
+        return;
+    horse.FeedPlan().Clear();
+    if (exportNode) {
+        if (!feedList->LoadFromXMLExportNode(exportNode))
+            damage.add("FeedListExport", TranslateText(QStringLiteral("NotAvailableTxt")));
+    } else {
+        feedList->LoadFromXMLNode(listNode);
+    }
+}
+
+void readParts(THorse &horse, const pugi::xml_node &node, DamageList &damage)
+{
+    if (const pugi::xml_node breed = node.child("Breed")) {
+        horse.Breed = TBreed();
+        if (!horse.Breed.LoadFromXMLNode(breed))
+            damage.add("Breed", QStringLiteral("NameAlias"));
+    }
+    if (const pugi::xml_node weights = node.child("BodyWeights"))
+        horse.BodyWeights.LoadFromXMLNode(weights);
+    if (const pugi::xml_node userInfo = node.child("HorseUserInfo"))
+        horse.UserInfo.LoadFromXMLNode(userInfo);
+    if (const pugi::xml_node treatments = node.child("TreatmentList"))
+        horse.TreatmentList().LoadFromXMLNode(treatments);
+    readFeedList(horse, node, damage);
+    if (const pugi::xml_node mealHours = node.child("MealHours"))
+        horse.LoadMealHoursFromXMLNode(mealHours);
+    if (const pugi::xml_node animalData = node.child("AnimalData"))
+        horse.Data.LoadFromXMLNode(animalData);
+}
+
+void tellDamage(const THorse &horse, const DamageList &damage)
+{
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + u' ' + TranslateTextLowerFirst(QStringLiteral("ReadingTxt"))
+                       + u' ' + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' ' + horse.HorseName + CRLF
+                       + damage.text() + CRLF + CRLF + TranslateText(QStringLiteral("CheckTxt")) + u' '
+                       + TranslateText(QStringLiteral("InformationTxt")) + u'!');
+}
+
+void fixUpAdultWeights(THorse &horse)
+{
+    TWeights &log = horse.BodyWeights;
+    if (log.RegisteredWeightsCount() > 0)
+        log.DeleteUnregisteredWeights();
+    horse.LogBreedAdultWeightWhenEmpty();
+}
+
+void fixUpYoungWeights(THorse &horse)
+{
+    TWeights &log = horse.BodyWeights;
+    log.DeleteUnregisteredWeights();
+    const TWeight *last = log.GetLast();
+    if (last && DateOf(last->Date) < Today())
+        log.Add(TWeight::Estimated, horse.TheoreticalBodyWeight(Today()), Today());
+}
+} // namespace
+
+bool IsXMLExportFile(const QString &fileName)
+{
+    XmlDocument document;
+    return document.loadFile(fileName) && document.hasDocumentElement("Horse");
+}
+
+OperationResult LoadFromFile(THorse &horse, const QString &fileName)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName))
+        return OperationResult::failure(document.errorMessage());
+    const pugi::xml_node root = document.documentElement();
+    if (!document.hasDocumentElement("Horse")) {
+        const QString message = QStringLiteral("Error in ") + fileName + u'\r'
+                                + (root ? QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(root.name())
+                                        : QStringLiteral("Could not load Horse xml-file"));
+        ShowClassicMessage(message);
+        return OperationResult::failure(message);
+    }
+    LoadFromXMLNode(horse, root);
+    return OperationResult::success();
+}
+
+OperationResult ImportFromXMLExportFile(THorse &horse, const QString &fileName)
+{
+    return LoadFromFile(horse, fileName);
+}
+
+bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
+{
+    DamageList damage;
+    double version = 0;
+    if (hasChildElements(node)) {
+        version = fileVersionOf(node, damage);
+        readIdentity(horse, node, damage);
+        readFreeTexts(horse, node);
+        readParts(horse, node, damage);
+    }
+    ApplyHorseFileFixUps(horse, version);
+    if (!damage.empty())
+        tellDamage(horse, damage);
+    return damage.empty();
+}
+
+void ApplyHorseFileFixUps(THorse &horse, double fileVersion)
+{
+    if (std::abs(fileVersion - VersionWithoutFileVersion) < 1e-9)
+        horse.BodyWeights.RegisterAllWeights();
+    if (horse.IsAdult())
+        fixUpAdultWeights(horse);
+    else
+        fixUpYoungWeights(horse);
+    TAnimalData &data = horse.Data;
+    if (data.AnimalCategory == TAnimalCategory::acBreedingMale && data.BreedingPeriodEndDate <= data.BreedingPeriodStartDate)
+        data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse.LastPeriodsWeightGain = data.UserDefWeightGain;
+}
+
+void TransferValuesToClonedHorse(const THorse &source, THorse &target)
+{
+    QStringList lines;
+    HorseAsXML(source, lines, 2);
+    XmlDocument document;
+    if (!document.loadText(lines.join(CRLF).toUtf8()) || !document.hasDocumentElement("Horse")) {
+        ShowClassicMessage(target.HorseName + CRLF + QStringLiteral("Could not transfer data from ") + source.HorseName);
+        return;
+    }
+    LoadFromXMLNode(target, document.documentElement());
+}

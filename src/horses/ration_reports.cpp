@@ -1,0 +1,298 @@
+// The ration pages of a horse (plan, extended plan, simple sheet, short table) and their pieces.
+#include "horses/ration_reports.h"
+
+#include "foundation/countries.h"
+#include "foundation/html_fragments.h"
+#include "foundation/number_text.h"
+#include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/user_preferences.h"
+#include "foundation/app_context.h"
+#include "foundation/shell_services.h"
+#include "horses/horse.h"
+#include "horses/ration_assessment.h"
+#include "horses/meal_chart.h"
+#include "horses/ration_lines.h"
+#include "horses/report_header.h"
+#include "horses/status_report.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
+
+namespace {
+const QString RequirementListSchema = QStringLiteral("Requirementlist");
+const QString Sodium = QStringLiteral("Sodium");
+
+QString tr(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+QString nutrientValue(const QString &nutrient, double value)
+{
+    return Nutrition().NutrientOrganizer.NutrientValueString(nutrient, value);
+}
+
+int userHomeCountry()
+{
+    const AppContext *context = AppContext::current();
+    return context && context->shell ? context->shell->userHomeCountry() : TPreferences::ActiveCountry();
+}
+
+bool showPercentageDeviation()
+{
+    const AppContext *context = AppContext::current();
+    return context && context->UserPreferences && context->UserPreferences->ShowPercentageDeviationInRation;
+}
+
+QString rationTitle(const THorse &horse)
+{
+    const TFeedList *list = horse.FeedList();
+    const QString date = list ? ShortDateText(list->LastUpdated()) : QString();
+    return HTMLTitleBarWithRule(tr("RationTxt") + QLatin1Char(' ') + date, horse.HorseName.toHtmlEscaped());
+}
+
+// The rows of the feed table: name, amount, unit and price per kg.
+QStringList feedRows(const THorse &horse)
+{
+    QStringList rows;
+    for (const TRationLine &line : RationLines(horse)) {
+        rows << QStringLiteral("<tr bgcolor=#FFFFFF>") << QStringLiteral("<td>") + line.Feed->FeedName.toHtmlEscaped()
+                                                              + QStringLiteral("</td>")
+             << QStringLiteral("<td align=\"center\">");
+        if (IsGivenInGrams(*line.Feed)) {
+            rows << FormatFloatPadded(line.Info->Kilo() * 1000, 5, 0) + QStringLiteral("</td>")
+                 << QStringLiteral("<td align=\"center\"> g </td>");
+        } else {
+            rows << FormatFloatPadded(line.Info->Kilo(), 5, 2) + QStringLiteral("</td>")
+                 << QStringLiteral("<td align=\"center\"> kg </td>");
+        }
+        rows << QStringLiteral("<td align=\"center\">") + FormatFloatPadded(line.Info->Price(), 6, 2)
+                    + QStringLiteral("</td>")
+             << QStringLiteral("</tr>");
+    }
+    return rows;
+}
+
+QStringList feedTableHeading(const char *feedsWidth, const char *priceWidth)
+{
+    return {HTMLFrameTableStart(), HTMLHeaderRowStart(),
+            QStringLiteral("<th width=\"%1\" colspan=\"3\" align=\"center\">").arg(QLatin1String(feedsWidth))
+                + tr("FeedsAndAmountsInRationTxt") + QStringLiteral("</th>"),
+            QStringLiteral("<th width=\"%1\" align=\"center\">").arg(QLatin1String(priceWidth)) + tr("FeedPriceTxt")
+                + QStringLiteral("/kg</th>"),
+            HTMLRowEnd()};
+}
+
+QString costText(const THorse &horse)
+{
+    const TFeedList *list = horse.FeedList();
+    const double cost = list ? list->RationPrice() : 0.0;
+    if (cost == 0.0)
+        return QStringLiteral(" ");
+    return TranslateTextUpperFirst(QStringLiteral("RationCostTxt")) + QStringLiteral(": ") + FormatFloatPadded(cost, 6, 2)
+           + QLatin1Char(' ') + CurrencySymbol(TPreferences::ActiveCountry(), userHomeCountry()) + tr("PerDayTxt");
+}
+
+// The sixth cell of a nutrient row: the supply in percent of the requirement, or the comment.
+QString lastNutrientCell(const QString &open, TFlag flag, std::optional<double> requirement, double supply)
+{
+    if (showPercentageDeviation()) {
+        if (!requirement || *requirement == 0.0)
+            return QStringLiteral("<td>&nbsp;</td></tr>");
+        return open + FloatToFixedText(supply / *requirement * 100, 2, 0) + QStringLiteral("</td></tr>");
+    }
+    switch (flag) {
+    case fcRed:
+        return open + tr("TooLittleTxt") + QStringLiteral("</td></tr>");
+    case fcGreen:
+        return open + QStringLiteral("OK</td></tr>");
+    case fcYellow:
+        return open + tr("TooMuchTxt") + QStringLiteral("</td></tr>");
+    case fcUnknown:
+        break;
+    }
+    return open + tr("UnknownTxt") + QStringLiteral("</td></tr>");
+}
+
+QString nutrientColour(TFlag flag)
+{
+    switch (flag) {
+    case fcGreen:
+        return QStringLiteral("\"black\"");
+    case fcUnknown:
+        return QStringLiteral("\"gray\"");
+    default:
+        return QStringLiteral("\"red\"");
+    }
+}
+
+QString nutrientMark(TFlag flag)
+{
+    switch (flag) {
+    case fcGreen:
+        return QString();
+    case fcUnknown:
+        return QStringLiteral("?");
+    default:
+        return QStringLiteral("*");
+    }
+}
+
+QStringList nutrientRow(const THorse &horse, const QString &nutrient, bool &fault)
+{
+    const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    const TFlag flag = RationReportFlag(horse, nutrient);
+    fault = flag == fcRed || flag == fcYellow;
+    const std::optional<double> requirement = horse.GetRequirement(nutrient);
+    const double supply = horse.GetIntake(nutrient);
+    const QString colour = nutrientColour(flag);
+    const QString open = QStringLiteral("<td Align=\"center\"><font color=") + colour + QStringLiteral(">");
+    const QString close = QStringLiteral("</td>");
+    QStringList row;
+    row << QStringLiteral("<tr bgcolor=\"#FFFFFF\">")
+        << QStringLiteral("<td Align=\"left\"><font color=") + colour + QStringLiteral(">") + organizer.GetName(nutrient)
+               + nutrientMark(flag) + close
+        << open + organizer.GetUnit(nutrient) + close
+        << open + (requirement ? nutrientValue(nutrient, *requirement) : tr("UnknownTxt")) + close
+        << open + nutrientValue(nutrient, supply) + close
+        << open + (requirement ? nutrientValue(nutrient, supply - *requirement) : QStringLiteral("&nbsp;")) + close
+        << lastNutrientCell(open, flag, requirement, supply);
+    return row;
+}
+
+QStringList pageEnd()
+{
+    return {QStringLiteral("<br>"), ReportHeaderHTML(), QStringLiteral("<P CLASS=\"breakhere\">"), HTMLPageEnd()};
+}
+} // namespace
+
+TFlag RationReportFlag(const THorse &horse, const QString &nutrient)
+{
+    const TFlag flag = horse.GetFlag(nutrient);
+    const bool coveredByTheOther = nutrient == QLatin1String("Cobalt") || nutrient == QLatin1String("Vitamin_B12");
+    if (flag == fcRed && coveredByTheOther && horse.GetFlagCobaltB12Combined(nutrient))
+        return fcGreen;
+    return flag;
+}
+
+QStringList RationReportNutrients()
+{
+    const TNutrientSchemas &schemas = Nutrition().NutrientOrganizer.NutrientSchemas;
+    QStringList selected;
+    if (!schemas.HasSchema(RequirementListSchema))
+        return selected;
+    QStringList schema;
+    schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(schema);
+    Nutrition().UserSettings.UserNutrients().GetSelectedNutrientReportingList(selected);
+    QStringList nutrients;
+    for (const QString &nutrient : selected) {
+        if (schema.contains(nutrient))
+            nutrients << nutrient;
+    }
+    return nutrients;
+}
+
+QStringList RationGraphNutrients()
+{
+    const TNutrientSchemas &schemas = Nutrition().NutrientOrganizer.NutrientSchemas;
+    QStringList nutrients;
+    if (!schemas.HasSchema(RequirementListSchema))
+        return nutrients;
+    QStringList schema;
+    schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(schema);
+    const TUserNutrients &user = Nutrition().UserSettings.UserNutrients();
+    for (const QString &nutrient : schema) {
+        if (user.Graphing(nutrient))
+            nutrients << nutrient;
+    }
+    return nutrients;
+}
+
+QString FeedAllocationTableAsHTML(const THorse &horse)
+{
+    QStringList lines;
+    lines << HTMLTitleBar(tr("RationTxt"), costText(horse)) << feedTableHeading("70%", "30%") << feedRows(horse);
+    if (horse.GetFlag(Sodium) == fcRed)
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + tr("ProvideSaltTxt") + QStringLiteral("</td></tr>");
+    lines << HTMLFrameTableEnd();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString NutrientAmountsTableAsHtml(const THorse &horse)
+{
+    const auto heading = [](const char *width, const char *align, const QString &text) {
+        return QStringLiteral("<th width=\"%1\" align=\"%2\">").arg(QLatin1String(width), QLatin1String(align)) + text
+               + QStringLiteral("</th>");
+    };
+    QStringList lines;
+    lines << QStringLiteral("<a name=\"StartShow\"></a>") << HTMLTitleBar(tr("NutrientsInRationTxt"), QString())
+          << HTMLFrameTableStart() + HTMLHeaderRowStart() << heading("21%", "left", tr("NutrientTxt"))
+          << heading("10%", "center", tr("UnitTxt")) << heading("17%", "center", tr("RequirementsTxt"))
+          << heading("17%", "center", tr("IntakeTxt")) << heading("17%", "center", tr("BalanceTxt"))
+          << heading("17%", "center", showPercentageDeviation() ? QStringLiteral("%") : tr("CommentTxt"))
+          << HTMLRowEnd();
+    bool anyFault = false;
+    for (const QString &nutrient : RationReportNutrients()) {
+        bool fault = false;
+        lines << nutrientRow(horse, nutrient, fault);
+        anyFault = anyFault || fault;
+    }
+    lines << HTMLFrameTableEnd();
+    if (anyFault)
+        lines << QStringLiteral("<font color=\"red\" face=\"Arial\" size=\"2\">") + tr("RationAsterixTxt")
+                     + QStringLiteral("</font><br>");
+    lines << QStringLiteral("<P CLASS=\"breakhere\">");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ConsultantRationMessageAsHtml(const QString &agentMessage)
+{
+    if (agentMessage.isEmpty())
+        return QString();
+    QString message = agentMessage.toHtmlEscaped();
+    message.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    const QStringList lines{HTMLTitleBar(tr("FeedingAdviceTxt"), QString()),
+                            HTMLFrameTableStart() + HTMLHeaderRowStart(),
+                            QStringLiteral("<th width=\"100%\" align=\"left\">") + tr("ConsultantTxt")
+                                + QStringLiteral(": ") + ConsultantNameOfRun().toHtmlEscaped() + QStringLiteral("</th>"),
+                            HTMLRowEnd(),
+                            QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + message + QStringLiteral("</td></tr>"),
+                            HTMLFrameTableEnd()};
+    return lines.join(QLatin1Char('\n'));
+}
+
+QByteArray ForplanAsHTML(const THorse &horse, bool)
+{
+    QStringList lines;
+    lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>") << FeedAllocationTableAsHTML(horse)
+          << QStringLiteral("<br>") << NutrientAmountsTableAsHtml(horse) << StatusInfoAsHTML(horse, true)
+          << QStringLiteral("<br><hr size=\"2\" noshade>") << pageEnd();
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+QByteArray ForplanExtendedAsHTML(const THorse &horse, bool)
+{
+    QStringList lines;
+    lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>") << HTMLTitleBar(tr("HorseInfoTxt"), QStringLiteral(" "))
+          << StatusInfoAsHTML(horse, true);
+    if (!horse.AgentMessage.isEmpty())
+        lines << QStringLiteral("<br>") << ConsultantRationMessageAsHtml(horse.AgentMessage);
+    lines << QStringLiteral("<br>") << FeedAllocationTableAsHTML(horse) << QStringLiteral("<br>")
+          << NutrientAmountsTableAsHtml(horse) << QStringLiteral("<br>") << RationIngredientsInfoAsHTML(horse);
+    if (horse.HasMealInformation())
+        lines << QStringLiteral("<br>")
+              << NutrientIntakePerMealAsHtml(horse, {QStringLiteral("Starch"), QStringLiteral("Sugar")}, AllFeedTypes,
+                                             true, false);
+    lines << pageEnd();
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+QByteArray RationShortAsHTML(const THorse &horse)
+{
+    QStringList lines;
+    lines << HTMLHeadText << feedTableHeading("80%", "20%") << feedRows(horse) << HTMLFrameTableEnd() << HTMLPageEnd();
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}

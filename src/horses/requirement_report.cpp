@@ -1,0 +1,123 @@
+#include "horses/requirement_report.h"
+
+#include "foundation/html_fragments.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/report_header.h"
+#include "horses/status_report.h"
+#include "nutrition/nutrition_context.h"
+
+namespace {
+const QString RequirementListSchema = QStringLiteral("Requirementlist");
+const QString CellFont = QStringLiteral("<font face=\"Arial\" size=\"2\">");
+
+QString T(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+const TNutrientOrganizer &organizer()
+{
+    return Nutrition().NutrientOrganizer;
+}
+
+// The requirement as the organizer shows it, or "UnknownTxt" when it cannot be computed.
+QString requirementText(const THorse &horse, const QString &nutrient)
+{
+    const std::optional<double> requirement = horse.GetRequirement(nutrient);
+    return requirement ? organizer().NutrientValueString(nutrient, *requirement) : T("UnknownTxt");
+}
+
+QStringList requirementListNutrients()
+{
+    QStringList nutrients;
+    const TNutrientSchemas &schemas = organizer().NutrientSchemas;
+    if (schemas.HasSchema(RequirementListSchema)) {
+        schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(nutrients);
+    } else {
+        ShowClassicMessage(QStringLiteral("Please restart Vandrel with internet connection\r\n"
+                                          "An updated version of NutrientOrganizer.xml will be downloaded\r\n"
+                                          "Error: NutrientSchema \"Reqirementlist\" is missing"));
+    }
+    return nutrients;
+}
+
+QString headerCell(const QString &opening, const char *key)
+{
+    return opening + QStringLiteral("<b>") + CellFont + T(key) + QStringLiteral("</td>");
+}
+
+void appendListTable(const THorse &horse, const QStringList &nutrients, const QString &align, QStringList &lines)
+{
+    lines << QStringLiteral("<table table align=\"") + align
+                 + QStringLiteral("\" width=\"47%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                                  "bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">");
+    lines << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">");
+    lines << headerCell(QStringLiteral("<td width=\"60%\" align=\"left\">"), "NutrientTxt");
+    lines << headerCell(QStringLiteral("<td width=\"15%\" align=\"center\">"), "UnitTxt");
+    lines << headerCell(QStringLiteral("<td width=\"25%\" align=\"center\">"), "RequirementsTxt");
+    lines << HTMLRowEnd();
+    for (const QString &nutrient : nutrients) {
+        lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
+        lines << QStringLiteral("<td Align=\"left\">") + CellFont + QStringLiteral("<b>") + organizer().GetName(nutrient).toHtmlEscaped()
+                     + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>") + organizer().GetUnit(nutrient).toHtmlEscaped()
+                     + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>") + requirementText(horse, nutrient)
+                     + QStringLiteral("</td></tr>");
+    }
+    lines << HTMLFrameTableEnd();
+}
+
+QByteArray joined(const QStringList &lines)
+{
+    return lines.join(QStringLiteral("\r\n")).toUtf8();
+}
+} // namespace
+
+int RequirementListLeftRows(int n)
+{
+    return n <= 2 ? n : n / 2 + 1;
+}
+
+QByteArray RequirementsAsHTML(const THorse &horse)
+{
+    const QStringList nutrients = requirementListNutrients();
+    const int left = RequirementListLeftRows(static_cast<int>(nutrients.size()));
+    QStringList lines;
+    lines << HTMLPageHead();
+    lines << HTMLTitleBarWithRule(T("RequirementsTxt") + u' ' + ShortDateText(Today()), horse.HorseName.toHtmlEscaped());
+    lines << StatusInfoAsHTML(horse, false) + QStringLiteral("<br>");
+    appendListTable(horse, nutrients.mid(0, left), QStringLiteral("left"), lines);
+    appendListTable(horse, nutrients.mid(left), QStringLiteral("right"), lines);
+    lines << QStringLiteral("<br>").repeated(18);
+    lines << ReportHeaderHTML();
+    lines << HTMLPageEnd();
+    return joined(lines);
+}
+
+QByteArray RequirementsShortAsHTML(const THorse &horse)
+{
+    QStringList lines;
+    lines << HTMLPageHead();
+    lines << HTMLFrameTableStart() + HTMLHeaderRowStart();
+    lines << QStringLiteral("<th width=\"60%\" align=\"left\">") + T("NutrientTxt") + QStringLiteral("</th>");
+    lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + T("UnitTxt") + QStringLiteral("</th>");
+    lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + T("RequirementsTxt") + QStringLiteral("</th>");
+    lines << HTMLRowEnd();
+    for (const char *name : {"Energy", "Protein", "Calcium", "Phosphorus", "Selenium"}) {
+        const QString nutrient = QLatin1String(name);
+        lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
+        lines << QStringLiteral("<td Align=\"left\"><font color=\"black\">") + organizer().GetName(nutrient).toHtmlEscaped()
+                     + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + organizer().GetUnit(nutrient).toHtmlEscaped()
+                     + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + requirementText(horse, nutrient)
+                     + QStringLiteral("</td>") + HTMLRowEnd();
+    }
+    lines << HTMLFrameTableEnd();
+    lines << HTMLPageEnd();
+    return joined(lines);
+}

@@ -1,0 +1,36 @@
+#include "platform/report_printing.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+std::unique_ptr<QPrinter> MakeReportPrinter(const QString &title, const QString &pdfFile)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdfFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+    }
+    printer->setDocName(title);
+    printer->setCreator(QStringLiteral("Vandrel"));
+    return printer;
+}
+
+bool PrintHTMLReport(const QString &html, const QString &title, const QString &pdfFile)
+{
+    const std::unique_ptr<QPrinter> printer = MakeReportPrinter(title, pdfFile);
+    if (!printer->isValid())
+        return false;
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(printer.get());
+    return printer->printerState() != QPrinter::Error;
+}
+
+bool PrintDrawnReport(const QString &title, const std::function<bool(QPagedPaintDevice &)> &draw,
+                      const QString &pdfFile)
+{
+    const std::unique_ptr<QPrinter> printer = MakeReportPrinter(title, pdfFile);
+    if (!printer->isValid())
+        return false;
+    return draw(*printer) && printer->printerState() != QPrinter::Error;
+}

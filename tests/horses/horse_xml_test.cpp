@@ -1,0 +1,376 @@
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_reader.h"
+#include "horses/horse_xml.h"
+#include "support/scoped_locale.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+
+#include "filled_horse.h"
+#include "horse_fakes.h"
+#include "horse_feeds.h"
+#include "qt_test_printers.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+const QDate TodayDate(2021, 6, 10);
+
+TDateTime day(int y, int m, int d)
+{
+    return QDateToDateTime(QDate(y, m, d));
+}
+
+QByteArray fileBytes(const QString &fileName)
+{
+    return LoadFileBytes(fileName).value_or(QByteArray());
+}
+
+QStringList elementOf(const THorse &horse)
+{
+    QStringList lines;
+    HorseAsXML(horse, lines, 0);
+    return lines;
+}
+
+class HorseXmlTest : public ::testing::Test
+{
+protected:
+    HorseXmlTest()
+    {
+        UseTempKnownFolders(test.context.folders, root);
+        InstallFixtureFeeds(root);
+    }
+
+    // The file below the data root.
+    QString file(const QString &name) const { return root.filePath(name); }
+
+    // A horse read from a Horse element given as text (the children only).
+    std::unique_ptr<THorse> readElement(const QString &children)
+    {
+        XmlDocument document;
+        EXPECT_TRUE(document.loadText((QStringLiteral("<Horse>") + children + QStringLiteral("</Horse>")).toUtf8()));
+        auto horse = THorse::Create();
+        lastReadClean = LoadFromXMLNode(*horse, document.documentElement());
+        return horse;
+    }
+
+    FixedClock clock{QDateTime(TodayDate, QTime(10, 0))};
+    ScopedLocale locale{QLocale(QLocale::NorwegianBokmal, QLocale::Norway)};
+    TestContext test;
+    TempDataRoot root;
+    bool lastReadClean = false;
+};
+
+// The AnimalData element of the changes to new animal data.
+QString animalData(const std::function<void(TAnimalData &)> &change)
+{
+    TAnimalData data;
+    change(data);
+    QStringList lines;
+    data.AsXML(lines, 0);
+    return lines.join(QString());
+}
+
+// The element texts of a file of an older version: an adult mare whose weights were all written
+// as estimated, without FileVersion.
+QString oldAdultChildren()
+{
+    return QStringLiteral("<Name>QmVsbGE=</Name><CreatedDate>01/02/2015</CreatedDate><IsArchived>False</IsArchived>"
+                          "<LastUpdated>00/00/0000</LastUpdated>")
+           + animalData([](TAnimalData &d) {
+                 d.AnimalCategory = TAnimalCategory::acMaintenance;
+                 d.Sex = TSex::seFemale;
+             })
+           + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"480\" RegBW=\"0\" />"
+                          "<Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>");
+}
+
+TEST_F(HorseXmlTest, FilledHorseSurvivesWriteReadWriteByteIdentical)
+{
+    const auto written = FilledHorse();
+    ASSERT_TRUE(Savetofile(*written, file("first.xml")));
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file("first.xml")));
+    ASSERT_TRUE(Savetofile(*read, file("second.xml")));
+
+    const QByteArray first = fileBytes(file("first.xml"));
+    EXPECT_TRUE(first.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Horse>\r\n  <FileVersion>3.33</FileVersion>"));
+    EXPECT_EQ(fileBytes(file("second.xml")), first);
+    EXPECT_EQ(read->CheckSumNow(), written->CheckSumNow());
+    EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
+
+    // What the checksum does not see came through as well.
+    EXPECT_EQ(read->HorseName, written->HorseName);
+    EXPECT_EQ(read->HorseOwner, written->HorseOwner);
+    EXPECT_TRUE(read->IsArchived());
+    EXPECT_EQ(read->FArchivedDate, day(2021, 2, 1));
+    EXPECT_EQ(read->FCreatedDate, day(2019, 4, 3));
+    EXPECT_EQ(read->FDiaryStream, written->FDiaryStream);
+    EXPECT_EQ(read->FVetStream, written->FVetStream);
+    EXPECT_EQ(read->FTrainingSessionsStream, written->FTrainingSessionsStream);
+    EXPECT_EQ(read->Breed.DisplayName(47), QStringLiteral("Fjordhest & <N> \"vest\""));
+    EXPECT_EQ(read->Data.RegNo, written->Data.RegNo);
+    EXPECT_EQ(read->TreatmentList().Count(), 2);
+    EXPECT_EQ(read->UserInfo.slVetTreatments, written->UserInfo.slVetTreatments);
+    EXPECT_EQ(read->MealHours, written->MealHours);
+    EXPECT_EQ(read->NumberOfMeals, 3);
+    EXPECT_EQ(read->FeedList()->FeedListName, written->FeedList()->FeedListName);
+    EXPECT_EQ(read->FeedList()->GetInfo(103)->Meals, written->FeedList()->GetInfo(103)->Meals);
+}
+
+TEST_F(HorseXmlTest, FileFormsAndTheirFirstLines)
+{
+    const auto horse = FilledHorse();
+    ASSERT_TRUE(MakeTemporaryXMLFile(*horse, file("temp.xml")));
+    EXPECT_TRUE(fileBytes(file("temp.xml")).startsWith("\xEF\xBB\xBF  <Horse>\r\n    <FileVersion>3.33</FileVersion>\r\n"));
+
+    // Children in their order; an archived horse carries its archive date; values escaped, names
+    // and texts in Base64.
+    const QStringList lines = elementOf(*horse);
+    QStringList tags;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("  <")) && !line.startsWith(QLatin1String("  </")))
+            tags << line.mid(3, line.indexOf(QRegularExpression(QStringLiteral("[ >/]")), 3) - 3);
+    }
+    EXPECT_EQ(tags, (QStringList{"FileVersion", "Name", "HorseOwner", "CreatedDate", "IsArchived", "ArchivedDate", "LastUpdated",
+                                 "HorseDiary", "HorseDescription", "OwnersHorseInfo", "HorseCondition", "Shoeing",
+                                 "VetTreatments", "Vaccinations", "Worming", "TrainingSessions", "Breed", "AnimalData",
+                                 "BodyWeights", "HorseUserInfo", "TreatmentList", "MealHours", "FeedList"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  <IsArchived>-1</IsArchived>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("    <Item>12:00 &amp; &lt;middag&gt;</Item>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  <Name>QmrDuHJrICJTb2wiIDwyPg==</Name>")));
+    EXPECT_FALSE(lines.join(QString()).contains(QLatin1String("Kari & Ola")));
+
+    horse->FArchived = false;
+    horse->HorseName.clear();
+    const QStringList active = elementOf(*horse);
+    EXPECT_TRUE(active.contains(QStringLiteral("  <IsArchived>0</IsArchived>")));
+    EXPECT_TRUE(active.contains(QStringLiteral("  <Name></Name>")));
+    EXPECT_FALSE(active.join(QString()).contains(QLatin1String("ArchivedDate")));
+}
+
+TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
+{
+    const QString young = QStringLiteral(
+        "<FileVersion>3.33</FileVersion><Name>Rm9s</Name><CreatedDate>01/02/2021</CreatedDate><IsArchived>0</IsArchived>"
+        "<LastUpdated>01/06/2021</LastUpdated>")
+        + animalData([](TAnimalData &d) {
+              d.AnimalCategory = TAnimalCategory::acYoung;
+              d.Sex = TSex::seFemale;
+              d.BirthDate = day(2021, 1, 1);
+              d.ExpectedAdultWeight = 550;
+          });
+    const QString maintenanceMare = animalData([](TAnimalData &d) {
+        d.AnimalCategory = TAnimalCategory::acMaintenance;
+        d.Sex = TSex::seFemale;
+    });
+    const QString training = animalData([](TAnimalData &d) { d.AnimalCategory = TAnimalCategory::acTraining; });
+    struct Case
+    {
+        const char *name;
+        QString children;
+        QStringList weights; // "kg registration dd.mm.yyyy"
+    };
+    const Case cases[] = {
+        {"no FileVersion: every positive weight registered", oldAdultChildren(),
+         {"480 1 01.01.2021", "490 1 01.03.2021"}},
+        {"adult without weights: the breed weight, registered, today",
+         QStringLiteral("<FileVersion>3.33</FileVersion><CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
+                        "<LastUpdated>01/06/2021</LastUpdated><Breed><Name>Fjord</Name><MaleWeight>510</MaleWeight>"
+                        "<FemaleWeight>465</FemaleWeight></Breed>")
+             + maintenanceMare,
+         {"465 1 10.06.2021"}},
+        {"adult of 3.33 with a registered weight loses its estimated ones",
+         QStringLiteral("<FileVersion>3.33</FileVersion><CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
+                        "<LastUpdated>01/06/2021</LastUpdated>")
+             + training
+             + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"480\" RegBW=\"1\" />"
+                        "<Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>"),
+         {"480 1 01.01.2021"}},
+        {"adult with estimated weights only keeps them",
+         QStringLiteral("<FileVersion>3.33</FileVersion><CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
+                        "<LastUpdated>01/06/2021</LastUpdated>")
+             + training
+             + QStringLiteral("<BodyWeights><Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>"),
+         {"490 0 01.03.2021"}},
+        {"young: estimated weights go, today's growth-curve weight is appended",
+         young + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" />"
+                                "<Weight Date=\"01/03/2021\" Kg=\"150\" RegBW=\"0\" /></BodyWeights>"),
+         {"55 1 01.01.2021", "curve 0 10.06.2021"}},
+        {"young weighed today gets no extra entry",
+         young + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" />"
+                                "<Weight Date=\"10/06/2021\" Kg=\"210\" RegBW=\"1\" /></BodyWeights>"),
+         {"55 1 01.01.2021", "210 1 10.06.2021"}},
+    };
+    for (const Case &c : cases) {
+        const auto horse = readElement(c.children);
+        QStringList weights;
+        for (int i = 0; i < horse->BodyWeights.Count(); ++i) {
+            const TWeight *w = horse->BodyWeights.GetWeight(i);
+            const bool curve = !horse->IsAdult() && !w->IsRegistered();
+            if (curve)
+                EXPECT_DOUBLE_EQ(w->Weight, horse->TheoreticalBodyWeight(Today())) << c.name;
+            weights << (curve ? QStringLiteral("curve") : w->KgText()) + u' ' + QString::number(w->WeightRegistration) + u' '
+                           + DateTimeToQDate(w->Date).toString(QStringLiteral("dd.MM.yyyy"));
+        }
+        EXPECT_EQ(weights, c.weights) << c.name;
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST_F(HorseXmlTest, OtherFixUpsOfTheReader)
+{
+    const auto old = readElement(oldAdultChildren());
+    EXPECT_EQ(old->HorseName, QStringLiteral("Bella"));
+    EXPECT_EQ(old->FLastUpdated, Today()) << "a last update of 0 reads as today";
+    EXPECT_FALSE(old->IsArchived());
+
+    const auto male = readElement(QStringLiteral(
+        "<CreatedDate>01/02/2015</CreatedDate><IsArchived>-1</IsArchived><ArchivedDate>03/04/2020</ArchivedDate>"
+        "<LastUpdated>01/06/2021</LastUpdated>")
+        + animalData([](TAnimalData &d) {
+              d.AnimalCategory = TAnimalCategory::acBreedingMale;
+              d.UserDefWeightGain = 0.4;
+              d.BreedingPeriodStartDate = day(2021, 5, 1);
+              d.BreedingPeriodEndDate = day(2021, 5, 1);
+          }));
+    EXPECT_EQ(male->Data.AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_TRUE(male->IsArchived());
+    EXPECT_EQ(male->FArchivedDate, day(2020, 4, 3));
+    EXPECT_DOUBLE_EQ(male->LastPeriodsWeightGain, male->Data.UserDefWeightGain);
+
+    // A name that a file name cannot hold reads back legalised.
+    const auto slash = readElement(QStringLiteral("<FileVersion>3.33</FileVersion><Name>QmVsbGEvUm9zZQ==</Name>"
+                                                  "<CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
+                                                  "<LastUpdated>01/06/2021</LastUpdated>"));
+    EXPECT_EQ(slash->HorseName, QStringLiteral("Bella_Rose"));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// One bad date must not drop the horse: the damaged children get their defaults and are told,
+// everything else is read.
+TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
+{
+    const auto written = FilledHorse();
+    QStringList lines = elementOf(*written);
+    lines.replaceInStrings(QStringLiteral("<CreatedDate>03/04/2019</CreatedDate>"), QStringLiteral("<CreatedDate>3x/04/2019</CreatedDate>"));
+    lines.removeIf([](const QString &line) { return line.contains(QLatin1String("<IsArchived>")); });
+    ASSERT_TRUE(SaveTextLines(file("damaged.xml"), lines));
+
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file("damaged.xml")));
+    EXPECT_EQ(read->FCreatedDate, Today());
+    EXPECT_FALSE(read->IsArchived());
+    EXPECT_EQ(read->FArchivedDate, NoDate);
+    EXPECT_EQ(read->FLastUpdated, written->FLastUpdated);
+    EXPECT_EQ(read->FDiaryStream, written->FDiaryStream);
+    EXPECT_EQ(read->Breed.GlobalName, written->Breed.GlobalName);
+    EXPECT_EQ(read->BodyWeights.CheckSum(), written->BodyWeights.CheckSum());
+    EXPECT_EQ(read->Data.CheckSumNow(), written->Data.CheckSumNow());
+    EXPECT_EQ(read->FeedList()->Count(), 3);
+    EXPECT_EQ(read->CheckSumNow(), written->CheckSumNow());
+
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName + QStringLiteral("\r\nCreatedDate: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nIsArchived: missing element IsArchived\r\n"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\nCheckTxt InformationTxt!"))) << message.toStdString();
+}
+
+TEST_F(HorseXmlTest, FilesThatAreNoHorse)
+{
+    auto horse = FilledHorse();
+    const qint64 before = horse->CheckSumNow();
+
+    root.write(QStringLiteral("stable.xml"), "<?xml version=\"1.0\"?><Stable><Name>x</Name></Stable>");
+    EXPECT_FALSE(IsXMLExportFile(file("stable.xml")));
+    EXPECT_FALSE(LoadFromFile(*horse, file("stable.xml")));
+    EXPECT_EQ(test.prompter.messages(),
+              std::vector<QString>{QStringLiteral("Error in ") + file("stable.xml") + QStringLiteral("\rWrong DocumentElement Stable")});
+
+    test.prompter.clearMessages();
+    root.write(QStringLiteral("broken.xml"), "<Horse><Name>");
+    const OperationResult broken = LoadFromFile(*horse, file("broken.xml"));
+    EXPECT_FALSE(broken);
+    EXPECT_FALSE(broken.message.isEmpty());
+    EXPECT_FALSE(IsXMLExportFile(file("missing.xml")));
+    EXPECT_TRUE(test.prompter.messages().empty()) << "the caller reports a file that does not parse";
+    EXPECT_EQ(horse->CheckSumNow(), before);
+}
+
+TEST_F(HorseXmlTest, ExchangeFileNamesStayInTheExportFolder)
+{
+    auto horse = THorse::Create(QStringLiteral("Bella"));
+    FakeOwnerStable north;
+    north.name = QStringLiteral("North");
+    const QString folder = TPreferences::ExportImportFolder();
+    EXPECT_EQ(ExportImportFileName(*horse), folder + QStringLiteral("Bella[]_HorseExportImport.xml"));
+    horse->OwnerStablePtr = &north;
+    EXPECT_EQ(ExportImportFileName(*horse), folder + QStringLiteral("Bella[North]_HorseExportImport.xml"));
+    horse->HorseName = QStringLiteral("../../x");
+    north.name = QStringLiteral("a/b");
+    EXPECT_EQ(ExportImportFileName(*horse), folder + QStringLiteral("______x[a_b]_HorseExportImport.xml"));
+}
+
+TEST_F(HorseXmlTest, ExchangeFileCarriesTheFeedsAndReadsBack)
+{
+    auto horse = FilledHorse();
+    FakeOwnerStable north;
+    north.name = QStringLiteral("North");
+    horse->OwnerStablePtr = &north;
+    ASSERT_TRUE(SaveAsExportFile(*horse, false));
+    const QString fileName = ExportImportFileName(*horse);
+    EXPECT_EQ(test.prompter.messages(), std::vector<QString>{QStringLiteral("FileTxt savedTxt\r\n") + fileName});
+    EXPECT_FALSE(horse->FUseExportXMLFileMode);
+    const QByteArray bytes = fileBytes(fileName);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF    <Horse>\r\n"));
+    EXPECT_TRUE(bytes.contains("<FeedListExport>"));
+    EXPECT_TRUE(bytes.contains("<FeedCollection"));
+    EXPECT_TRUE(IsXMLExportFile(fileName));
+
+    test.prompter.clearMessages();
+    ASSERT_TRUE(SaveAsExportFile(*horse, true));
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    auto imported = THorse::Create();
+    ASSERT_TRUE(ImportFromXMLExportFile(*imported, fileName));
+    EXPECT_EQ(imported->HorseName, horse->HorseName);
+    EXPECT_EQ(imported->FeedList()->Count(), 3);
+    EXPECT_EQ(imported->FeedList()->GetInfo(101)->Kilo(), 1.5);
+    EXPECT_EQ(imported->BodyWeights.CheckSum(), horse->BodyWeights.CheckSum());
+}
+
+TEST_F(HorseXmlTest, CopiedHorseIsIndependentOfItsSource)
+{
+    const auto source = FilledHorse();
+    auto copy = THorse::Create(QStringLiteral("Old name"));
+    copy->FeedList()->Add(102, TFeedInfo(1.0, 2.0));
+    TransferValuesToClonedHorse(*source, *copy);
+    EXPECT_EQ(elementOf(*copy), elementOf(*source)) << "the copy's own earlier feed line is gone";
+    const qint64 sourceSum = source->CheckSumNow();
+    ASSERT_EQ(copy->CheckSumNow(), sourceSum);
+
+    copy->FeedList()->GetInfo(103)->AddKilo(2);
+    copy->BodyWeights.GetWeight(0)->Weight += 5;
+    copy->FDiaryStream += "more";
+    copy->Data.HoursOnPasture = 3;
+    copy->TreatmentList().GetTreatment(0)->Notes = QStringLiteral("changed");
+    copy->MealHours[0] = QStringLiteral("05:00");
+    EXPECT_EQ(source->CheckSumNow(), sourceSum);
+    EXPECT_EQ(source->TreatmentList().GetTreatment(0)->Notes, QStringLiteral("Notat: «ta det rolig» & \"hvile\""));
+    EXPECT_EQ(source->MealHours[0], QStringLiteral("06:30"));
+    EXPECT_NE(copy->CheckSumNow(), sourceSum);
+
+    const qint64 copySum = copy->CheckSumNow();
+    source->FeedList()->GetInfo(101)->AddKilo(1);
+    source->HorseOwner += QStringLiteral(" jr");
+    EXPECT_EQ(copy->CheckSumNow(), copySum);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+} // namespace
