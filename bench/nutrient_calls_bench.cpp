@@ -4,6 +4,8 @@
 // calculation). The time is that of 1,000 horses: its milliseconds are microseconds per horse.
 #include "bench_horses.h"
 
+#include "horses/stable.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -51,6 +53,23 @@ void SupplyAndStatusCalls(benchmark::State &state, T3RequirementType type)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.size()));
 }
 
+// The stable's nutrient overview of 200 horses, as its file gets it.
+void StableNutrientOverview(benchmark::State &state)
+{
+    (void)bench::horses();
+    Nutrition().UserRequirementSetup.SetRequirementType(T3RequirementType::rtnrc2007);
+    TStable stable(QStringLiteral("Overview"));
+    std::mt19937 random(11);
+    for (int index = 0; index < 200; ++index) {
+        auto horse = bench::makeHorse(random);
+        horse->HorseName = QStringLiteral("Horse %1").arg(index);
+        stable.AddHorse(std::move(horse));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stable.NutrientOverviewLines().size());
+}
+
+BENCHMARK(StableNutrientOverview)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RequirementCalls, NRC2007, T3RequirementType::rtnrc2007)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RequirementCalls, NORDIC, T3RequirementType::rtnordic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RequirementCalls, INRA, T3RequirementType::rtinra)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 // 1,000 mixed horses, under each requirement system, beside their limits: the same values computed
 // directly from compiled equations, horse quantities computed once and feed values in a table
 // resolved beforehand. Prints each time per horse and its ratio to the limit (the goal: 3 or
-// less), then a horse window's refresh of one horse and an overview of 200 horses. Each time is the
+// less), then a horse window's refresh of one horse, the stable's nutrient overview of 200 horses
+// and every nutrient of 200 horses. Each time is the
 // best of several rounds, so that other work on the machine counts as little as it can.
 #include "bench_horses.h"
 
@@ -10,6 +11,7 @@
 #include "horses/horse_nutrient_values.h"
 #include "horses/horse_requirement_pass.h"
 #include "horses/horse_supply_rating.h"
+#include "horses/stable.h"
 #include "horses/standard_requirements.h"
 #include "nutrition/energy_protein_conversions.h"
 #include "nutrition/requirement_native_units.h"
@@ -285,7 +287,16 @@ void Run()
         }
         return sum;
     });
-    // The nutrient overview of 200 horses: one selection for all of them.
+    // The stable's nutrient overview of 200 horses (its lines, as the file gets them).
+    TStable stable(QStringLiteral("Overview"));
+    std::mt19937 random(11);
+    for (int index = 0; index < 200; ++index) {
+        auto horse = bench::makeHorse(random);
+        horse->HorseName = QStringLiteral("Horse %1").arg(index);
+        stable.AddHorse(std::move(horse));
+    }
+    const double stableOverview = BestMicroseconds([&] { return double(stable.NutrientOverviewLines().size()); });
+    // Every nutrient of 200 horses: one selection for all of them.
     const double overview = BestMicroseconds([&] {
         TNutrientSelection selection(nutrients);
         const TDateTime today = Today();
@@ -295,7 +306,8 @@ void Run()
         return sum;
     });
     std::printf("horse window refresh (one horse, all nutrients: requirement, supply, status): %.1f us\n", window / 100);
-    std::printf("nutrient overview of 200 horses (all nutrients, computed directly): %.2f ms\n", overview / 1000);
+    std::printf("stable nutrient overview of 200 horses (TStable::NutrientOverviewLines): %.2f ms\n", stableOverview / 1000);
+    std::printf("all nutrients of 200 horses (requirement, supply, status): %.2f ms\n", overview / 1000);
 }
 
 } // namespace
