@@ -321,7 +321,7 @@ public:
     // no requirement catalogue, no logged weight above 0, an unknown month of pregnancy or lactation
     // for what follows it, a result below 0 or not finite) is unavailable: none, never a number that
     // could be read as one.
-    // Each call is one calculation that reads today's date once (THorseRequirementPass). A window or
+    // Each call is one calculation that reads today's date at most once (THorseRequirementPass). A window or
     // report that shows many nutrients asks for all of them at once: HorseNutrientValues
     // (horse_nutrient_values.h) gives requirement, supply and status of every nutrient of a list in
     // one pass, with the same values.

@@ -7,7 +7,7 @@
 namespace {
 double QuantityToday(const THorse &horse, TEquationName name, const QString &nutrient = QString())
 {
-    return THorseRequirementPass(horse, Today()).Quantity(name, nutrient);
+    return THorseRequirementPass(horse).Quantity(name, nutrient);
 }
 } // namespace
 

@@ -60,56 +60,85 @@ private:
 } // namespace
 
 THorseRequirementPass::THorseRequirementPass(const THorse &horse, TDateTime today)
-    : m_horse(horse), m_today(today), m_direct(horse.DirectRequirementHorse(today)),
-      m_monthKnown(horse.ReproductionMonthKnown(today)), m_hasWeight(horse.GetLastBW() > 0)
+    : m_horse(horse), m_hasWeight(horse.GetLastBW() > 0), m_today(today)
 {
-    const TAnimalData &data = horse.Data;
-    m_mop = THorse::IsKnownReproductionMonth(m_direct.PregnancyMonth) ? m_direct.PregnancyMonth : NotANumber;
-    m_mol = THorse::IsKnownReproductionMonth(m_direct.LactationMonth) ? m_direct.LactationMonth : NotANumber;
-    m_adg = data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced ? data.UserDefWeightGain
-                                                                                  : m_direct.TheoreticalGain;
-    m_milk = data.AnimalCategory == TAnimalCategory::acLactating && !m_monthKnown ? NotANumber
-                                                                                   : horse.MilkProduction(today);
-    m_sweat = horse.Sweatloss();
-    m_dmintake = horse.DMIntake_NRC2007();
-    m_ti = horse.IsAdult() ? int(data.WorkIntensity) : int(data.YoungHorseWorkIntensity);
-    m_maintlevel = int(horse.Maintenancelevel_NRC2007());
-    m_yhtrained = data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining;
+}
+
+THorseRequirementPass::THorseRequirementPass(const THorse &horse) : m_horse(horse), m_hasWeight(horse.GetLastBW() > 0)
+{
+}
+
+TDateTime THorseRequirementPass::Day() const
+{
+    if (!m_today)
+        m_today = ::Today();
+    return *m_today;
+}
+
+const TDirectRequirementHorse &THorseRequirementPass::DirectHorse() const
+{
+    if (!m_direct)
+        m_direct = m_horse.DirectRequirementHorse(Day());
+    return *m_direct;
+}
+
+bool THorseRequirementPass::MonthKnown() const
+{
+    if (!m_monthKnown)
+        m_monthKnown = m_horse.ReproductionMonthKnown(Day());
+    return *m_monthKnown;
 }
 
 double THorseRequirementPass::Quantity(TEquationName name, const QString &nutrient) const
 {
     switch (name) {
-    case TEquationName::Bw: return m_direct.LastBW;
-    case TEquationName::Mop: return m_mop;
-    case TEquationName::Mol: return m_mol;
-    case TEquationName::Moage: return m_direct.YoungHorseAgeInMonths;
-    case TEquationName::Yhtrained: return m_yhtrained ? 1 : 0;
-    case TEquationName::Ti: return m_ti;
-    case TEquationName::Adg: return m_adg;
-    case TEquationName::Milk: return m_milk;
-    case TEquationName::Sweat: return m_sweat;
     case TEquationName::Fetus: return Fetus(nutrient);
-    case TEquationName::Maintlevel: return m_maintlevel;
     case TEquationName::Er: return Er();
     case TEquationName::Cp: return Cp();
-    case TEquationName::Dmintake: return m_dmintake;
+    default: break;
     }
-    return NotANumber;
+    std::optional<double> &value = m_quantities[int(name)];
+    if (!value)
+        value = ComputeQuantity(name);
+    return *value;
+}
+
+double THorseRequirementPass::ComputeQuantity(TEquationName name) const
+{
+    const TAnimalData &data = m_horse.Data;
+    const auto month = [](int number) { return THorse::IsKnownReproductionMonth(number) ? double(number) : NotANumber; };
+    switch (name) {
+    case TEquationName::Bw: return m_horse.GetLastBW();
+    case TEquationName::Mop: return month(m_horse.PregnancyMonth(Day()));
+    case TEquationName::Mol: return month(m_horse.LactationMonth(Day()));
+    case TEquationName::Moage: return m_horse.YoungHorseAgeInMonths(Day());
+    case TEquationName::Yhtrained: return data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining ? 1 : 0;
+    case TEquationName::Ti: return m_horse.IsAdult() ? int(data.WorkIntensity) : int(data.YoungHorseWorkIntensity);
+    case TEquationName::Adg:
+        return data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced ? data.UserDefWeightGain
+                                                                                      : m_horse.TheoreticalGain(Day());
+    case TEquationName::Milk:
+        return data.AnimalCategory == TAnimalCategory::acLactating && !MonthKnown() ? NotANumber
+                                                                                     : m_horse.MilkProduction(Day());
+    case TEquationName::Sweat: return m_horse.Sweatloss();
+    case TEquationName::Maintlevel: return int(m_horse.Maintenancelevel_NRC2007());
+    case TEquationName::Dmintake: return m_horse.DMIntake_NRC2007();
+    default: return NotANumber;
+    }
 }
 
 double THorseRequirementPass::Fetus(const QString &nutrient) const
 {
-    if (!THorse::IsKnownReproductionMonth(m_direct.PregnancyMonth))
+    if (!THorse::IsKnownReproductionMonth(m_horse.PregnancyMonth(Day())))
         return NotANumber;
     if (nutrient == EnergyName) {
         if (!m_fetusEnergy)
-            m_fetusEnergy = m_horse.FetalDemands(0, m_today);
+            m_fetusEnergy = m_horse.FetalDemands(0, Day());
         return *m_fetusEnergy;
     }
     if (nutrient == ProteinName) {
         if (!m_fetusProtein)
-            m_fetusProtein = m_horse.FetalDemands(1, m_today);
+            m_fetusProtein = m_horse.FetalDemands(1, Day());
         return *m_fetusProtein;
     }
     return NotANumber;
@@ -216,31 +245,31 @@ std::optional<double> THorseRequirementPass::EnergyRequirement(const T3Requireme
 
 std::optional<T3EnergyObject> THorseRequirementPass::EnergyObject(const T3Requirement &requirement) const
 {
-    if (!m_hasWeight || !m_monthKnown)
+    if (!m_hasWeight || !MonthKnown())
         return std::nullopt;
     const T3RequirementType type = requirement.RequirementType();
     switch (type) {
     case T3RequirementType::rtnrc2007: {
         const std::optional<double> equationValue =
             Evaluate(requirement.FindNutrientEquation(EnergyName, m_horse.Data.AnimalCategory), EnergyName);
-        const std::optional<double> energy = Nrc2007Energy(m_direct, equationValue);
+        const std::optional<double> energy = Nrc2007Energy(DirectHorse(), equationValue);
         if (!energy)
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(*energy);
     }
     case T3RequirementType::rtdutch: {
-        const std::optional<TCbvRequirement> cbv = CbvRequirements(m_direct);
+        const std::optional<TCbvRequirement> cbv = CbvRequirements(DirectHorse());
         if (!cbv)
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(cbv->Energy);
     }
-    default: return StandardEnergyRequirement(m_direct);
+    default: return StandardEnergyRequirement(DirectHorse());
     }
 }
 
 std::optional<T3ProteinObject> THorseRequirementPass::ProteinObject(const T3Requirement &requirement) const
 {
-    if (!m_hasWeight || !m_monthKnown)
+    if (!m_hasWeight || !MonthKnown())
         return std::nullopt;
     const T3RequirementType type = requirement.RequirementType();
     const T3ProteinObject basis = RequirementProteinObject(type);
@@ -253,7 +282,7 @@ std::optional<T3ProteinObject> THorseRequirementPass::ProteinObject(const T3Requ
         return basis.WithValue(*protein);
     }
     case T3RequirementType::rtdutch: {
-        const std::optional<TCbvRequirement> cbv = CbvRequirements(m_direct);
+        const std::optional<TCbvRequirement> cbv = CbvRequirements(DirectHorse());
         if (!cbv)
             return std::nullopt;
         return basis.WithValue(cbv->Protein);
@@ -264,9 +293,9 @@ std::optional<T3ProteinObject> THorseRequirementPass::ProteinObject(const T3Requ
     double youngHorseEnergy = 0;
     if (!m_horse.IsAdult()) {
         T3EnergyObject megajoulesME = YoungHorseProteinEnergyObject;
-        youngHorseEnergy = ConvertEnergy(StandardEnergyRequirement(m_direct), megajoulesME).EValue;
+        youngHorseEnergy = ConvertEnergy(StandardEnergyRequirement(DirectHorse()), megajoulesME).EValue;
     }
-    return basis.WithValue(DcpRequirement(m_direct, youngHorseEnergy));
+    return basis.WithValue(DcpRequirement(DirectHorse(), youngHorseEnergy));
 }
 
 std::optional<double> THorseRequirementPass::ProteinRequirement(const T3Requirement &requirement) const
@@ -292,5 +321,5 @@ std::optional<double> THorseRequirementPass::LysineRequirement(const T3Requireme
     const std::optional<double> protein = ProteinRequirement(requirement);
     if (!protein)
         return std::nullopt;
-    return *protein * LysineShareOfProtein(m_direct);
+    return *protein * LysineShareOfProtein(DirectHorse());
 }

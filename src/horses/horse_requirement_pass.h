@@ -12,20 +12,26 @@ class THorse;
 class T3Requirement;
 class T3NutrientEquation;
 
-// One requirement calculation of one horse: the date read once and handed down, the quantities
-// the requirement rules and equations read computed once, and the compiled equations of the
-// requirement catalogue evaluated against them. It answers what THorse's requirement calls answer
-// (they are made of it), for as many nutrients as it is asked. It serves one calculation: the
-// horse, its data and the requirement data must not change while it lives.
+// One requirement calculation of one horse: the date handed down (or today's, read when first
+// needed and then kept), each quantity the requirement rules and equations read computed once, when
+// first needed, and the compiled equations of the requirement catalogue evaluated against them. It
+// answers what THorse's requirement calls answer (they are made of it), for as many nutrients as it
+// is asked. It serves one calculation: the horse, its data and the requirement data must not change
+// while it lives.
 class THorseRequirementPass final : public TEquationQuantities
 {
 public:
+    // A calculation on the date given.
     THorseRequirementPass(const THorse &horse, TDateTime today);
+    // A calculation on today's date, read from the clock the first time a quantity needs it.
+    explicit THorseRequirementPass(const THorse &horse);
     THorseRequirementPass(const THorseRequirementPass &) = delete;
     THorseRequirementPass &operator=(const THorseRequirementPass &) = delete;
 
-    TDateTime Today() const { return m_today; }
-    const TDirectRequirementHorse &DirectHorse() const { return m_direct; }
+    // The calculation's date.
+    TDateTime Day() const;
+    // What the fixed requirement rules read of the horse, on that date.
+    const TDirectRequirementHorse &DirectHorse() const;
 
     // As THorse::GetT3Requirement, GetT3RequirementWithoutFactor and the energy, protein and lysine
     // calls of the same names.
@@ -49,21 +55,16 @@ private:
     double Cp() const;
     double Fetus(const QString &nutrient) const;
 
+    bool MonthKnown() const;
+    double ComputeQuantity(TEquationName name) const;
+
     const THorse &m_horse;
-    const TDateTime m_today;
-    const TDirectRequirementHorse m_direct;
-    const bool m_monthKnown;
     const bool m_hasWeight;
-    // The quantities read by name.
-    double m_mop = 0;
-    double m_mol = 0;
-    double m_adg = 0;
-    double m_milk = 0;
-    double m_sweat = 0;
-    double m_dmintake = 0;
-    int m_ti = 0;
-    int m_maintlevel = 0;
-    bool m_yhtrained = false;
+    mutable std::optional<TDateTime> m_today;
+    mutable std::optional<TDirectRequirementHorse> m_direct;
+    mutable std::optional<bool> m_monthKnown;
+    // The quantities read by name, by TEquationName (Fetus apart: it depends on the nutrient).
+    mutable std::optional<double> m_quantities[int(TEquationName::Dmintake) + 1];
     // er and cp as they are outside one another's calculation; while one is computed, a formula
     // that reads it has no value, and the other is computed afresh.
     mutable bool m_computingEr = false;

@@ -1,5 +1,5 @@
 // The requirement calls of a horse: each is one requirement calculation (THorseRequirementPass) on
-// today's date, read once.
+// today's date, read at most once, and only when a quantity needs it.
 #include "horses/horse.h"
 
 #include "horses/cbv_requirements.h"
@@ -37,7 +37,7 @@ TDirectRequirementHorse THorse::DirectRequirementHorse(TDateTime today) const
 
 std::optional<double> THorse::EvaluateRequirementFormula(const QString &equation, const QString &Nutrient) const
 {
-    return TCompiledEquation(equation).Evaluate(THorseRequirementPass(*this, Today()), Nutrient);
+    return TCompiledEquation(equation).Evaluate(THorseRequirementPass(*this), Nutrient);
 }
 
 const T3Requirement *THorse::RequirementInUse() const
@@ -49,37 +49,37 @@ const T3Requirement *THorse::RequirementInUse() const
 
 std::optional<double> THorse::GetT3Requirement(const QString &Nutrient) const
 {
-    return THorseRequirementPass(*this, Today()).Requirement(Nutrient);
+    return THorseRequirementPass(*this).Requirement(Nutrient);
 }
 
 std::optional<double> THorse::GetT3RequirementWithoutFactor(const QString &Nutrient) const
 {
-    return THorseRequirementPass(*this, Today()).RequirementWithoutFactor(Nutrient);
+    return THorseRequirementPass(*this).RequirementWithoutFactor(Nutrient);
 }
 
 std::optional<double> THorse::GetT3EnergyRequirement(const T3Requirement &Requirement) const
 {
-    return THorseRequirementPass(*this, Today()).EnergyRequirement(Requirement);
+    return THorseRequirementPass(*this).EnergyRequirement(Requirement);
 }
 
 std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &Requirement) const
 {
-    return THorseRequirementPass(*this, Today()).EnergyObject(Requirement);
+    return THorseRequirementPass(*this).EnergyObject(Requirement);
 }
 
 std::optional<T3ProteinObject> THorse::T3ProteinRequirement(const T3Requirement &Requirement) const
 {
-    return THorseRequirementPass(*this, Today()).ProteinObject(Requirement);
+    return THorseRequirementPass(*this).ProteinObject(Requirement);
 }
 
 std::optional<double> THorse::GetT3ProteinRequirement(const T3Requirement &Requirement) const
 {
-    return THorseRequirementPass(*this, Today()).ProteinRequirement(Requirement);
+    return THorseRequirementPass(*this).ProteinRequirement(Requirement);
 }
 
 std::optional<double> THorse::GetT3LysineRequirement(const T3Requirement &Requirement) const
 {
-    return THorseRequirementPass(*this, Today()).LysineRequirement(Requirement);
+    return THorseRequirementPass(*this).LysineRequirement(Requirement);
 }
 
 std::optional<double> THorse::CbvRequirement(const QString &Nutrient) const
