@@ -3,6 +3,7 @@
 #include "foundation/number_text.h"
 #include "horses/formula_error_report.h"
 #include "horses/formula_variables.h"
+#include "nutrition/equation_words.h"
 
 #include <cmath>
 #include <optional>
@@ -36,45 +37,31 @@ constexpr Keyword Keywords[] = {
     {"false", TFormulaSymbol::BooleanConstant, TFormulaOperator::False},
 };
 
-struct Constant
+// The value of a horse's name for the nutrient (yhtrained, its one Boolean, is read apart).
+double VariableValue(TEquationName name, const FormulaVariables &horse, const QString &nutrient)
 {
-    const char *name;
-    double value;
-};
-
-// Work intensities, NRC2007 maintenance levels and Euler's number.
-constexpr Constant Constants[] = {
-    {"light", 0}, {"moderate", 1}, {"hard", 2},    {"intense", 3},
-    {"min", 0},   {"average", 1},  {"elevated", 2}, {"e", 2.718281828459045},
-};
-
-// The names whose numbers the horse gives; yhtrained, its one Boolean, is read apart.
-struct Variable
-{
-    const char *name;
-    double (*value)(const FormulaVariables &horse, const QString &nutrient);
-};
-
-constexpr Variable Variables[] = {
-    {"bw", [](const FormulaVariables &horse, const QString &) { return horse.FormulaBw(); }},
-    {"mop", [](const FormulaVariables &horse, const QString &) { return horse.FormulaMop(); }},
-    {"mol", [](const FormulaVariables &horse, const QString &) { return horse.FormulaMol(); }},
+    switch (name) {
+    case TEquationName::Bw: return horse.FormulaBw();
+    case TEquationName::Mop: return horse.FormulaMop();
+    case TEquationName::Mol: return horse.FormulaMol();
     // A young horse in its month 0 (born up to two months ahead) counts as month 1.
-    {"moage",
-     [](const FormulaVariables &horse, const QString &) {
-         const double months = horse.FormulaMoage();
-         return months == 0 ? 1 : months;
-     }},
-    {"ti", [](const FormulaVariables &horse, const QString &) { return double(horse.FormulaTi()); }},
-    {"adg", [](const FormulaVariables &horse, const QString &) { return horse.FormulaAdg(); }},
-    {"milk", [](const FormulaVariables &horse, const QString &) { return horse.FormulaMilk(); }},
-    {"sweat", [](const FormulaVariables &horse, const QString &) { return horse.FormulaSweat(); }},
-    {"fetus", [](const FormulaVariables &horse, const QString &nutrient) { return horse.FormulaFetus(nutrient); }},
-    {"maintlevel", [](const FormulaVariables &horse, const QString &) { return double(horse.FormulaMaintlevel()); }},
-    {"er", [](const FormulaVariables &horse, const QString &) { return horse.FormulaEr(); }},
-    {"cp", [](const FormulaVariables &horse, const QString &) { return horse.FormulaCp(); }},
-    {"dmintake", [](const FormulaVariables &horse, const QString &) { return horse.FormulaDmintake(); }},
-};
+    case TEquationName::Moage: {
+        const double months = horse.FormulaMoage();
+        return months == 0 ? 1 : months;
+    }
+    case TEquationName::Yhtrained: return horse.FormulaYhtrained() ? 1 : 0;
+    case TEquationName::Ti: return double(horse.FormulaTi());
+    case TEquationName::Adg: return horse.FormulaAdg();
+    case TEquationName::Milk: return horse.FormulaMilk();
+    case TEquationName::Sweat: return horse.FormulaSweat();
+    case TEquationName::Fetus: return horse.FormulaFetus(nutrient);
+    case TEquationName::Maintlevel: return double(horse.FormulaMaintlevel());
+    case TEquationName::Er: return horse.FormulaEr();
+    case TEquationName::Cp: return horse.FormulaCp();
+    case TEquationName::Dmintake: return horse.FormulaDmintake();
+    }
+    return 0;
+}
 
 bool IsAsciiLetter(QChar c)
 {
@@ -211,31 +198,27 @@ bool FormulaScanner::ReadKeyword(QStringView name)
 
 bool FormulaScanner::ReadConstant(QStringView name)
 {
-    for (const Constant &constant : Constants) {
-        if (name == QLatin1String(constant.name)) {
-            Set(TFormulaSymbol::Number);
-            m_number = constant.value;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<double> constant = EquationConstantOf(name);
+    if (!constant)
+        return false;
+    Set(TFormulaSymbol::Number);
+    m_number = *constant;
+    return true;
 }
 
 bool FormulaScanner::ReadVariable(QStringView name)
 {
-    if (name == QLatin1String("yhtrained")) {
+    const std::optional<TEquationName> variable = EquationNameOf(name);
+    if (!variable)
+        return false;
+    if (*variable == TEquationName::Yhtrained) {
         Set(TFormulaSymbol::BooleanConstant,
             m_variables.FormulaYhtrained() ? TFormulaOperator::True : TFormulaOperator::False);
         return true;
     }
-    for (const Variable &variable : Variables) {
-        if (name == QLatin1String(variable.name)) {
-            Set(TFormulaSymbol::Number);
-            m_number = variable.value(m_variables, m_nutrient);
-            if (!std::isfinite(m_number))
-                Fail(QStringLiteral("No value for name: ") + name.toString());
-            return true;
-        }
-    }
-    return false;
+    Set(TFormulaSymbol::Number);
+    m_number = VariableValue(*variable, m_variables, m_nutrient);
+    if (!std::isfinite(m_number))
+        Fail(QStringLiteral("No value for name: ") + name.toString());
+    return true;
 }

@@ -246,21 +246,28 @@ public:
     // date up to a month ahead still gives month 1.
 
     static constexpr double DaysPerMonth = 30.4375;
+    // Each question that reads the date has a form for a given "today", so that a calculation reads
+    // the clock once and hands its date down.
     int YoungHorseAgeInMonths() const;
     int PregnancyMonth() const;
     int LactationMonth() const;
+    int YoungHorseAgeInMonths(TDateTime today) const;
+    int PregnancyMonth(TDateTime today) const;
+    int LactationMonth(TDateTime today) const;
     // A month of pregnancy or lactation that requirements can follow: 1 to 12.
     static bool IsKnownReproductionMonth(int month);
     // False for a pregnant or lactating mare whose month of pregnancy or lactation is not known (no
     // date, a date a month or more ahead, or one more than 12 months back): the requirements that
     // follow that month are then unavailable. True for every other horse.
     bool ReproductionMonthKnown() const;
+    bool ReproductionMonthKnown(TDateTime today) const;
     // Why the requirements that follow the month of pregnancy or lactation are unavailable, for the
     // horse information: a translated sentence naming the mating or foaling date and what is wrong
     // with it; empty when ReproductionMonthKnown.
     QString ReproductionDateProblem() const;
     // Whole days since birth, at least 1.
     int AgeInDays() const;
+    int AgeInDays(TDateTime today) const;
     // The calendar year of today minus that of the birth date.
     static int AdultAgeInYears(TDateTime birthDate);
     // The mating date + the gestation length.
@@ -278,6 +285,7 @@ public:
     // the days since foaling (rounded, halves to even): 3.26 % up to day 30, then 3.24, 2.99,
     // 2.71 and 2.44 % at days 31, 62, 93 and 124, and 2.18 % from day 156 (or before the foaling).
     double MilkProduction() const;
+    double MilkProduction(TDateTime today) const;
     // Sweat in kg per day, a share of the last weight by work: training horses 0.25, 0.5, 1 and 2 %
     // from light to intense work; young horses 0, 0.25, 0.75 and 2 % from no to maximum training;
     // breeding males 0.25 %; all others none.
@@ -287,6 +295,7 @@ public:
     double FetalDemands(const QString &Nutrient) const;
     // 0 for the energy demand, any other number for the protein demand.
     double FetalDemands(int NutrientNo) const;
+    double FetalDemands(int NutrientNo, TDateTime today) const;
     // The NRC2007 dry-matter intake in kg per day: 2.5 % of the last weight for young and lactating
     // horses, 2 % for maintenance, pregnant and breeding-male horses; training horses 2, 2.25, 2.5 and
     // 2.5 % from light to intense work.
@@ -312,6 +321,10 @@ public:
     // no requirement catalogue, no logged weight above 0, an unknown month of pregnancy or lactation
     // for what follows it, a result below 0 or not finite) is unavailable: none, never a number that
     // could be read as one.
+    // Each call is one calculation that reads today's date at most once (THorseRequirementPass). A window or
+    // report that shows many nutrients asks for all of them at once: HorseNutrientValues
+    // (horse_nutrient_values.h) gives requirement, supply and status of every nutrient of a list in
+    // one pass, with the same values.
 
     // The daily requirement of the nutrient (by its global name) under the user's requirement system,
     // times the nutrient's optimum factor in the requirement set in use (1 without one). Energy is
@@ -346,6 +359,7 @@ public:
     std::optional<double> INRAEnergyProteinLysineRequirement(const QString &Nutrient) const;
     // What the fixed requirement formulas need to know about the horse, taken now.
     TDirectRequirementHorse DirectRequirementHorse() const;
+    TDirectRequirementHorse DirectRequirementHorse(TDateTime today) const;
     // The value of a requirement formula for this horse, evaluated silently; none for an empty or
     // failing formula.
     std::optional<double> EvaluateRequirementFormula(const QString &equation, const QString &Nutrient) const;
@@ -395,14 +409,5 @@ public:
     void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
 
 private:
-    // The log holds a last weight above 0 for the requirements to follow.
-    bool HasRequirementWeight() const { return GetLastBW() > 0; }
-    // The requirement without the optimum factor, before it is checked to be a usable number.
-    std::optional<double> T3RequirementOfNutrient(const QString &Nutrient) const;
-
     std::unique_ptr<THorseFeedPlan> FFeedPlan;
-    // Set while er or cp is computed, so that a formula that reads its own result fails instead of
-    // recursing.
-    mutable bool FComputingEr = false;
-    mutable bool FComputingCp = false;
 };

@@ -12,9 +12,9 @@ namespace {
 
 constexpr double FetalDaysPerMonth = 30.4;
 
-int MonthNumberSince(TDateTime date)
+int MonthNumberSince(TDateTime date, TDateTime today)
 {
-    return int(std::trunc((Today() - date) / THorse::DaysPerMonth)) + 1;
+    return int(std::trunc((today - date) / THorse::DaysPerMonth)) + 1;
 }
 
 double MilkShareOfBodyWeight(double daysSinceFoaling)
@@ -69,22 +69,42 @@ double TrainingDMShare(TWorkIntensity intensity)
 
 int THorse::YoungHorseAgeInMonths() const
 {
-    return MonthNumberSince(Data.BirthDate);
+    return YoungHorseAgeInMonths(Today());
 }
 
 int THorse::PregnancyMonth() const
 {
-    return MonthNumberSince(Data.MatingDate);
+    return PregnancyMonth(Today());
 }
 
 int THorse::LactationMonth() const
 {
-    return MonthNumberSince(Data.PartusDate);
+    return LactationMonth(Today());
+}
+
+int THorse::YoungHorseAgeInMonths(TDateTime today) const
+{
+    return MonthNumberSince(Data.BirthDate, today);
+}
+
+int THorse::PregnancyMonth(TDateTime today) const
+{
+    return MonthNumberSince(Data.MatingDate, today);
+}
+
+int THorse::LactationMonth(TDateTime today) const
+{
+    return MonthNumberSince(Data.PartusDate, today);
 }
 
 int THorse::AgeInDays() const
 {
-    return std::max(1, int(std::trunc(Today() - Data.BirthDate)));
+    return AgeInDays(Today());
+}
+
+int THorse::AgeInDays(TDateTime today) const
+{
+    return std::max(1, int(std::trunc(today - Data.BirthDate)));
 }
 
 int THorse::AdultAgeInYears(TDateTime birthDate)
@@ -122,9 +142,14 @@ TMaintLevel_NRC2007 THorse::Maintenancelevel_NRC2007() const
 
 double THorse::MilkProduction() const
 {
+    return MilkProduction(Today());
+}
+
+double THorse::MilkProduction(TDateTime today) const
+{
     if (Data.AnimalCategory != TAnimalCategory::acLactating)
         return 0;
-    return GetLastBW() * MilkShareOfBodyWeight(RoundHalfEven(Today() - Data.PartusDate));
+    return GetLastBW() * MilkShareOfBodyWeight(RoundHalfEven(today - Data.PartusDate));
 }
 
 double THorse::Sweatloss() const
@@ -148,8 +173,13 @@ double THorse::FetalDemands(const QString &Nutrient) const
 
 double THorse::FetalDemands(int NutrientNo) const
 {
+    return FetalDemands(NutrientNo, Today());
+}
+
+double THorse::FetalDemands(int NutrientNo, TDateTime today) const
+{
     const double weight = GetLastBW();
-    const double days = PregnancyMonth() * FetalDaysPerMonth;
+    const double days = PregnancyMonth(today) * FetalDaysPerMonth;
     const double fetus = std::pow(days, 3.5512) * 1e-7 * 0.01 * 0.097 * weight;
     const double fetalFluids = weight * (9e-5 * days - 0.0135);
     const double fetalGain = std::pow(days, 2.5512) * 3.5512e-7 * 0.01 * 0.097 * weight + weight * 9e-5;

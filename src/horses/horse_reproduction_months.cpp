@@ -28,9 +28,14 @@ bool THorse::IsKnownReproductionMonth(int month)
 
 bool THorse::ReproductionMonthKnown() const
 {
+    return ReproductionMonthKnown(Today());
+}
+
+bool THorse::ReproductionMonthKnown(TDateTime today) const
+{
     switch (Data.AnimalCategory) {
-    case TAnimalCategory::acPregnant: return IsKnownReproductionMonth(PregnancyMonth());
-    case TAnimalCategory::acLactating: return IsKnownReproductionMonth(LactationMonth());
+    case TAnimalCategory::acPregnant: return IsKnownReproductionMonth(PregnancyMonth(today));
+    case TAnimalCategory::acLactating: return IsKnownReproductionMonth(LactationMonth(today));
     default: return true;
     }
 }

@@ -7,6 +7,7 @@
 #include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
 #include "horses/horse.h"
+#include "horses/horse_nutrient_values.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 
@@ -58,6 +59,9 @@ QStringList TStable::NutrientOverviewLines() const
     if (ActiveHorseCount() == 0)
         return {};
     QStringList lines = HeaderLines();
+    // Every horse's nutrients in one calculation each, on the one date.
+    TNutrientSelection selection(IntakeNutrients);
+    const TDateTime today = Today();
     for (const THorse *horse : ActiveHorses()) {
         if (!horse->FeedList() || horse->FeedList()->Count() == 0)
             continue;
@@ -68,11 +72,12 @@ QStringList TStable::NutrientOverviewLines() const
                            BloodTypeDisplayName(horse->Breed.BloodType),
                            AnimalCategoryDisplayName(horse->Data.AnimalCategory),
                            FloatToFixedText(horse->Data.UserDefWorkFactor + 1, 4, 2)};
-        for (const QString &nutrient : IntakeNutrients)
-            fields << Amount(horse->GetIntake(nutrient));
+        const std::vector<TNutrientValues> values = HorseNutrientValues(*horse, selection, today);
+        for (const TNutrientValues &value : values)
+            fields << Amount(value.Supply);
         // A requirement that cannot be computed stays an empty cell, never a number.
         for (int i = 0; i < RequirementNutrientCount; ++i) {
-            const std::optional<double> requirement = horse->GetRequirement(IntakeNutrients[i]);
+            const std::optional<double> requirement = values[size_t(i)].Requirement;
             fields << (requirement ? Amount(*requirement) : QString());
         }
         QString line;

@@ -8,8 +8,14 @@ constexpr int FactorDecimals = 1;
 } // namespace
 
 TNutrientEquation::TNutrientEquation(TAnimalCategory category, const QString &equation)
-    : FAnimalCategory(category), FEquation(equation)
+    : FAnimalCategory(category), FEquation(equation), FCompiled(equation)
 {
+}
+
+void TNutrientEquation::SetEquation(const QString &equation)
+{
+    FEquation = equation;
+    FCompiled = TCompiledEquation(equation);
 }
 
 void TNutrientEquation::ToXMLNode(pugi::xml_node node) const
@@ -21,7 +27,7 @@ void TNutrientEquation::ToXMLNode(pugi::xml_node node) const
 void TNutrientEquation::FromXMLNode(const pugi::xml_node &node, int DataVersion)
 {
     FAnimalCategory = XmlChildEnum(node, "AnimalCategory", TAnimalCategory::acBreedingMale);
-    FEquation = XmlChildText(node, "Equation");
+    SetEquation(XmlChildText(node, "Equation"));
 }
 
 TNutrientEquation *TNutrientEquations::Add(TAnimalCategory category, const QString &equation)
@@ -31,6 +37,15 @@ TNutrientEquation *TNutrientEquations::Add(TAnimalCategory category, const QStri
         item = Add(std::make_unique<TNutrientEquation>(category, QString()));
     item->SetEquation(equation);
     return item;
+}
+
+const TNutrientEquation *TNutrientEquations::FindCategory(TAnimalCategory category) const
+{
+    for (int index = 0; index < Count(); ++index) {
+        if (Items(index)->AnimalCategory() == category)
+            return Items(index);
+    }
+    return nullptr;
 }
 
 TKeyMatch TNutrientEquations::CompareItemAndValue(const TNutrientEquation &item, const QVariant &value) const
@@ -60,6 +75,16 @@ TNutrientRequirement *TNutrientRequirements::Add(const QString &name)
 {
     TNutrientRequirement *item = Find(name);
     return item ? item : Add(std::make_unique<TNutrientRequirement>(name));
+}
+
+TNutrientRequirement *TNutrientRequirements::FindName(const QString &name) const
+{
+    for (int index = 0; index < Count(); ++index) {
+        TNutrientRequirement *item = Items(index);
+        if (item->NutrientNameRef() == name)
+            return item;
+    }
+    return nullptr;
 }
 
 TKeyMatch TNutrientRequirements::CompareItemAndValue(const TNutrientRequirement &item, const QVariant &value) const

@@ -3,6 +3,7 @@
 #include "foundation/horse_enumerations.h"
 #include "foundation/vandrel_object_list.h"
 #include "foundation/vandrel_xml_object.h"
+#include "nutrition/compiled_equation.h"
 
 // The factors of one nutrient in a requirement set and its equations per animal category, as items
 // of the requirement utility document ("UtilityClassData.xml").
@@ -17,7 +18,9 @@ public:
     TAnimalCategory AnimalCategory() const { return FAnimalCategory; }
     void SetAnimalCategory(TAnimalCategory category) { FAnimalCategory = category; }
     QString Equation() const { return FEquation; }
-    void SetEquation(const QString &equation) { FEquation = equation; }
+    void SetEquation(const QString &equation);
+    // The text compiled, once, when it was set.
+    const TCompiledEquation &Compiled() const { return FCompiled; }
 
     void ToXMLNode(pugi::xml_node node) const override;
     // Throws EVandrelException when AnimalCategory is missing, not a whole number or outside 0-5.
@@ -27,6 +30,7 @@ public:
 private:
     TAnimalCategory FAnimalCategory = TAnimalCategory::acYoung;
     QString FEquation;
+    TCompiledEquation FCompiled;
 };
 
 // The equations of a nutrient; an item matches a key when its category, as a number, equals it.
@@ -37,6 +41,8 @@ public:
     TNutrientEquations() : TVandrelObjectList(QStringLiteral("NutrientEquations")) {}
     // Sets the category's equation, adding an item for the category when it has none.
     TNutrientEquation *Add(TAnimalCategory category, const QString &equation);
+    // The first item of the category (Find by the category's number, without a QVariant).
+    const TNutrientEquation *FindCategory(TAnimalCategory category) const;
     using TVandrelObjectList::Add;
 
 protected:
@@ -53,6 +59,7 @@ public:
     explicit TNutrientRequirement(const QString &name) : FNutrientName(name) {}
 
     QString NutrientName() const { return FNutrientName; }
+    const QString &NutrientNameRef() const { return FNutrientName; }
     void SetNutrientName(const QString &name) { FNutrientName = name; }
     double NutrientOptFactor() const { return FNutrientOptFactor; }
     void SetNutrientOptFactor(double factor) { FNutrientOptFactor = factor; }
@@ -81,6 +88,8 @@ public:
     TNutrientRequirements() : TVandrelObjectList(QStringLiteral("NutrientRequirements")) {}
     // The item of the name, appended first when there is none.
     TNutrientRequirement *Add(const QString &name);
+    // The first item of the name (Find by the name, without a QVariant).
+    TNutrientRequirement *FindName(const QString &name) const;
     using TVandrelObjectList::Add;
 
 protected:

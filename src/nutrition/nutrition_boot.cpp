@@ -75,6 +75,11 @@ bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, co
                                + QStringLiteral("\r\nProgram closes"));
             return false;
         }
+        QStringList faults;
+        nutrition.RequirementSystem.GetFaultyEquations(faults);
+        if (!faults.isEmpty())
+            ShowClassicMessage(QStringLiteral("Requirement equations that do not compile give no requirement:\r\n") +
+                               faults.join(QStringLiteral("\r\n")));
     }
     nutrition.RequirementSystem.SetActiveRequirement(setup.RequirementType());
     return true;

@@ -1,5 +1,7 @@
 #include "nutrition/requirement_equations.h"
 
+#include "foundation/enum_names.h"
+
 QString T3NutrientRequirement::FindEquation(TAnimalCategory category) const
 {
     const auto found = FNutrientEquationDictionary.find(category);
@@ -21,6 +23,36 @@ void T3NutrientRequirement::AddEquation(TAnimalCategory category, const QString 
 QString T3NutrientRequirement::Description() const
 {
     return QStringLiteral("NutrientRequirement ") + FNutrient;
+}
+
+const T3NutrientEquation *T3NutrientRequirement::FindNutrientEquation(TAnimalCategory category) const
+{
+    const auto found = FNutrientEquationDictionary.find(category);
+    return found == FNutrientEquationDictionary.end() || found->second.Equation().isEmpty() ? nullptr : &found->second;
+}
+
+void T3NutrientRequirement::GetFaultyEquations(QStringList &faults) const
+{
+    for (const auto &[category, equation] : FNutrientEquationDictionary) {
+        if (!equation.Compiled().Error().isEmpty())
+            faults.append(FNutrient + QStringLiteral(", ") + EnumName(AnimalCategoryGlobalNames, category) + QStringLiteral(": ") +
+                          equation.Compiled().Error());
+    }
+}
+
+const T3NutrientEquation *T3Requirement::FindNutrientEquation(const QString &nutrient, TAnimalCategory category) const
+{
+    const T3NutrientRequirement *requirement = FindRequirement(nutrient);
+    return requirement ? requirement->FindNutrientEquation(category) : nullptr;
+}
+
+void T3Requirement::GetFaultyEquations(QStringList &faults) const
+{
+    QStringList own;
+    for (const auto &[name, requirement] : FNutrientRequirementDictionary)
+        requirement.GetFaultyEquations(own);
+    for (const QString &fault : own)
+        faults.append(RequirementName() + QStringLiteral(": ") + fault);
 }
 
 QString T3Requirement::GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const

@@ -8,6 +8,7 @@
 
 #include "foundation/horse_enumerations.h"
 #include "foundation/operation_result.h"
+#include "nutrition/compiled_equation.h"
 #include "nutrition/requirement_type.h"
 
 #include <QString>
@@ -25,9 +26,11 @@ class THorseRequirement;
 class T3NutrientEquation
 {
 public:
-    explicit T3NutrientEquation(const QString &text) : FEquation(text) {}
+    explicit T3NutrientEquation(const QString &text) : FEquation(text), FCompiled(text) {}
     QString Equation() const { return FEquation; }
-    void SetEquation(const QString &text) { FEquation = text; }
+    void SetEquation(const QString &text);
+    // The text compiled, once, when it was set.
+    const TCompiledEquation &Compiled() const { return FCompiled; }
 
     // Appends the line <Equation>text</Equation> at the indent.
     void AsXML(QStringList &lines, int indent) const;
@@ -36,6 +39,7 @@ public:
 
 private:
     QString FEquation;
+    TCompiledEquation FCompiled;
 };
 
 // The equations of one nutrient, at most one per animal category.
@@ -48,6 +52,10 @@ public:
     QString Nutrient() const { return FNutrient; }
     // The category's equation, or the empty text.
     QString FindEquation(TAnimalCategory category) const;
+    // The category's equation, or none.
+    const T3NutrientEquation *FindNutrientEquation(TAnimalCategory category) const;
+    // Appends "<nutrient>, <category>: <why>" for every equation whose text does not compile.
+    void GetFaultyEquations(QStringList &faults) const;
     bool HasCategory(TAnimalCategory category) const;
     // Sets the category's equation, replacing the one it had. An empty text is not kept.
     void AddEquation(TAnimalCategory category, const QString &equation);
@@ -82,6 +90,10 @@ public:
     QString GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
     // The nutrient's equations, or none.
     const T3NutrientRequirement *FindRequirement(const QString &nutrient) const;
+    // The equation of the nutrient for the category, or none (an equation is never empty text).
+    const T3NutrientEquation *FindNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
+    // Appends "<system>: <nutrient>, <category>: <why>" for every equation whose text does not compile.
+    void GetFaultyEquations(QStringList &faults) const;
     bool HasNutrient(const QString &nutrient) const;
     int NutrientCount() const { return int(FNutrientRequirementDictionary.size()); }
 

@@ -9,9 +9,15 @@ void T3NutrientEquation::AsXML(QStringList &lines, int indent) const
     lines.append(XMLIndent(indent) + XMLElement(QStringLiteral("Equation"), FEquation));
 }
 
+void T3NutrientEquation::SetEquation(const QString &text)
+{
+    FEquation = text;
+    FCompiled = TCompiledEquation(text);
+}
+
 void T3NutrientEquation::FromXMLNode(const pugi::xml_node &node)
 {
-    FEquation = XmlText(node);
+    SetEquation(XmlText(node));
 }
 
 void T3NutrientRequirement::AsXML(QStringList &lines, int indent) const

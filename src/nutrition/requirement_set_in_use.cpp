@@ -16,7 +16,7 @@ bool TRequirementSetInUse::Choose(THorseRequirements &sets, const QString &name)
 
 const TNutrientRequirement *TRequirementSetInUse::FindNutrientRequirement(const QString &nutrient) const
 {
-    return FHorseRequirement ? FHorseRequirement->NutrientRequirements().Find(nutrient) : nullptr;
+    return FHorseRequirement ? FHorseRequirement->NutrientRequirements().FindName(nutrient) : nullptr;
 }
 
 double TRequirementSetInUse::OptimumFactor(const QString &nutrient) const

@@ -90,6 +90,18 @@ QString T3RequirementSystem::GetNrcFallback(const QString &nutrient, TAnimalCate
     return nrc ? nrc->GetNutrientEquation(nutrient, category) : QString();
 }
 
+const T3NutrientEquation *T3RequirementSystem::FindNrcFallback(const QString &nutrient, TAnimalCategory category) const
+{
+    const T3Requirement *nrc = FindRequirement(T3RequirementType::rtnrc2007);
+    return nrc ? nrc->FindNutrientEquation(nutrient, category) : nullptr;
+}
+
+void T3RequirementSystem::GetFaultyEquations(QStringList &faults) const
+{
+    for (const auto &entry : FRequirementDictionary)
+        entry.second->GetFaultyEquations(faults);
+}
+
 QString T3RequirementSystem::GetEquationWithFallback(const QString &nutrient, TAnimalCategory category) const
 {
     const QString equation = FActiveRequirement ? FActiveRequirement->GetNutrientEquation(nutrient, category) : QString();

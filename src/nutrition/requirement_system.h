@@ -49,6 +49,11 @@ public:
 
     // The NRC2007 equation of the nutrient and category; empty when NRC2007 is not loaded or has none.
     QString GetNrcFallback(const QString &nutrient, TAnimalCategory category) const;
+    // The NRC2007 equation of the nutrient and category, or none.
+    const T3NutrientEquation *FindNrcFallback(const QString &nutrient, TAnimalCategory category) const;
+    // Appends "<system>: <nutrient>, <category>: <why>" for every loaded equation whose text does not
+    // compile (such an equation gives no requirement).
+    void GetFaultyEquations(QStringList &faults) const;
     // The active system's equation, else the NRC2007 one; empty when neither has one (the nutrient
     // then has no requirement for this horse).
     QString GetEquationWithFallback(const QString &nutrient, TAnimalCategory category) const;

@@ -5,8 +5,8 @@
 
 const TNutrientEquation *THorseRequirement::GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const
 {
-    const TNutrientRequirement *requirement = FNutrientRequirements.Find(nutrient);
-    return requirement ? requirement->NutrientEquations().Find(static_cast<int>(category)) : nullptr;
+    const TNutrientRequirement *requirement = FNutrientRequirements.FindName(nutrient);
+    return requirement ? requirement->NutrientEquations().FindCategory(category) : nullptr;
 }
 
 void THorseRequirement::DivideFactors(double divisor)

@@ -1,6 +1,8 @@
 // Mutated and random formulas: whatever the text, an evaluation ends, gives a finite value or is
-// unsuccessful, and when shown reports exactly one error for a failure and none for a success.
+// unsuccessful, and when shown reports exactly one error for a failure and none for a success. The
+// equation compiled once gives the very same result as the text evaluated while it is read.
 #include "horses/formula_evaluator.h"
+#include "nutrition/compiled_equation.h"
 #include "support/test_context.h"
 #include "fake_formula_variables.h"
 
@@ -121,6 +123,33 @@ private:
     std::mt19937 m_random;
 };
 
+// The fake horse's values as a compiled equation reads them.
+struct FakeQuantities : TEquationQuantities
+{
+    explicit FakeQuantities(const FakeFormulaVariables &horse) : horse(horse) {}
+    double Quantity(TEquationName name, const QString &nutrient) const override
+    {
+        switch (name) {
+        case TEquationName::Bw: return horse.FormulaBw();
+        case TEquationName::Mop: return horse.FormulaMop();
+        case TEquationName::Mol: return horse.FormulaMol();
+        case TEquationName::Moage: return horse.FormulaMoage();
+        case TEquationName::Yhtrained: return horse.FormulaYhtrained() ? 1 : 0;
+        case TEquationName::Ti: return horse.FormulaTi();
+        case TEquationName::Adg: return horse.FormulaAdg();
+        case TEquationName::Milk: return horse.FormulaMilk();
+        case TEquationName::Sweat: return horse.FormulaSweat();
+        case TEquationName::Fetus: return horse.FormulaFetus(nutrient);
+        case TEquationName::Maintlevel: return horse.FormulaMaintlevel();
+        case TEquationName::Er: return horse.FormulaEr();
+        case TEquationName::Cp: return horse.FormulaCp();
+        case TEquationName::Dmintake: return horse.FormulaDmintake();
+        }
+        return 0;
+    }
+    const FakeFormulaVariables &horse;
+};
+
 struct Outcome
 {
     int successes = 0;
@@ -141,6 +170,16 @@ void CheckFormula(const QString &formula, const FakeFormulaVariables &horse, Tes
     ASSERT_EQ(silentValue, shownValue) << formula.toStdString();
     ASSERT_EQ(test.prompter.messages().size(), shownSuccess ? 0u : 1u) << formula.toStdString();
     test.prompter.clearMessages();
+
+    for (const char *nutrient : {"Energy", "Calcium"}) {
+        TUttrykk read(formula, QLatin1String(nutrient));
+        bool readSuccess = false;
+        const double readValue = read.CalculateHorseRequirements(horse, readSuccess, true);
+        const std::optional<double> compiled = TCompiledEquation(formula).Evaluate(FakeQuantities(horse), QLatin1String(nutrient));
+        ASSERT_EQ(compiled.has_value(), readSuccess) << formula.toStdString() << " for " << nutrient;
+        if (compiled)
+            ASSERT_EQ(*compiled, readValue) << formula.toStdString() << " for " << nutrient;
+    }
 
     if (silentSuccess) {
         ASSERT_TRUE(std::isfinite(silentValue)) << formula.toStdString();

@@ -336,6 +336,16 @@ TEST_F(HorseRequirements, EquationsFallbackAndOptimumFactor)
     EXPECT_NEAR(requirement(*mare, "Calcium"), 20 * 1.1, 1e-9);
 }
 
+// An equation that does not compile is named once, when the catalogue loads; one that compiles
+// but has no value for a horse (Zinc: ln of a negative number) is not.
+TEST_F(HorseRequirements, FaultyEquationsAreToldAtLoad)
+{
+    ASSERT_EQ(bootMessages.size(), 1u);
+    EXPECT_TRUE(bootMessages[0].contains(QStringLiteral("NRC2007: Copper, Maintenance: Operand missing or misplaced")))
+        << bootMessages[0].toStdString();
+    EXPECT_FALSE(bootMessages[0].contains(QStringLiteral("Zinc")));
+}
+
 // No equation anywhere, or one that fails: unavailable, silently, and not minus the factor.
 TEST_F(HorseRequirements, UnavailableRequirements)
 {

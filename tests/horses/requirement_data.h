@@ -34,6 +34,9 @@ protected:
         if (root.exists(QStringLiteral("resources/NutrientOrganizer.xml")))
             InitializeNutrientOrganizer(Nutrition(), root.filePath("resources"), root.filePath("UserData"));
         ASSERT_TRUE(BootT3Requirementsystem(Nutrition(), 44, root.filePath("resources"), root.filePath("Temp")));
+        // The start-up names the equations that do not compile (only the test folder has them).
+        bootMessages = test.prompter.messages();
+        test.prompter.clearMessages();
         InitializeVandrelUtilitiesObject(Nutrition(), root.filePath("resources"), DefaultRequirementSetName);
         ASSERT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
         useOutputs(QStringLiteral("DE MCAL 1 CP"));
@@ -56,6 +59,7 @@ protected:
 
     TestContext test;
     FixedClock clock{FixedToday};
+    std::vector<QString> bootMessages; // what the requirement catalogue's start-up told the user
     TempDataRoot root;
 
 private:
@@ -67,6 +71,11 @@ class ShippedRequirementDataTest : public RequirementDataTest
 {
 protected:
     ShippedRequirementDataTest() : RequirementDataTest(QStringLiteral(VANDREL_RESOURCES_DIR)) {}
+    void SetUp() override
+    {
+        RequirementDataTest::SetUp();
+        EXPECT_TRUE(bootMessages.empty()) << bootMessages.front().toStdString();
+    }
 };
 
 // The five requirement systems, in the order of their type.

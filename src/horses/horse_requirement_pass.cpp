@@ -1,0 +1,325 @@
+// The requirement calculation of a horse: energy, protein and lysine by the fixed rules of each
+// requirement system, every other nutrient by the system's equation (or the NRC2007 one), times the
+// optimum factor of the requirement set in use.
+#include "horses/horse_requirement_pass.h"
+
+#include "foundation/message_dialogs.h"
+#include "horses/cbv_requirements.h"
+#include "horses/gfe2014_requirements.h"
+#include "horses/horse.h"
+#include "horses/inra_requirements.h"
+#include "horses/standard_requirements.h"
+#include "nutrition/energy_protein_conversions.h"
+#include "nutrition/nutrition_context.h"
+#include "nutrition/requirement_native_units.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString EnergyName = QStringLiteral("Energy");
+const QString ProteinName = QStringLiteral("Protein");
+const QString LysineName = QStringLiteral("Lysine");
+
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double Nrc2007LysineShareOfProtein = 0.043;
+
+// The standard energy is counted in Mcal of net energy, whatever the system's own energy unit.
+const T3EnergyObject StandardEnergyObject(TEnergyBasis::NE, TEnergyUnit::MCal, 1, 0);
+const T3EnergyObject YoungHorseProteinEnergyObject(TEnergyBasis::ME, TEnergyUnit::MJ, 1, 0);
+
+// The energy of NORDIC, INRA and GfE2014: the standard energy.
+T3EnergyObject StandardEnergyRequirement(const TDirectRequirementHorse &horse)
+{
+    return StandardEnergyObject.WithValue(StandardEnergy(horse));
+}
+
+// A value below 0 (a formula outside the range it holds for) or not finite (an overflow on its way
+// through factors and unit conversions) is no requirement.
+std::optional<double> UsableOrNone(std::optional<double> value)
+{
+    if (value && !(std::isfinite(*value) && *value >= 0))
+        return std::nullopt;
+    return value;
+}
+
+// Marks a reference value as being computed for as long as it lives.
+class ReferenceComputation
+{
+public:
+    explicit ReferenceComputation(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~ReferenceComputation() { m_flag = false; }
+    ReferenceComputation(const ReferenceComputation &) = delete;
+    ReferenceComputation &operator=(const ReferenceComputation &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+THorseRequirementPass::THorseRequirementPass(const THorse &horse, TDateTime today)
+    : m_horse(horse), m_hasWeight(horse.GetLastBW() > 0), m_today(today)
+{
+}
+
+THorseRequirementPass::THorseRequirementPass(const THorse &horse) : m_horse(horse), m_hasWeight(horse.GetLastBW() > 0)
+{
+}
+
+TDateTime THorseRequirementPass::Day() const
+{
+    if (!m_today)
+        m_today = ::Today();
+    return *m_today;
+}
+
+const TDirectRequirementHorse &THorseRequirementPass::DirectHorse() const
+{
+    if (!m_direct)
+        m_direct = m_horse.DirectRequirementHorse(Day());
+    return *m_direct;
+}
+
+bool THorseRequirementPass::MonthKnown() const
+{
+    if (!m_monthKnown)
+        m_monthKnown = m_horse.ReproductionMonthKnown(Day());
+    return *m_monthKnown;
+}
+
+double THorseRequirementPass::Quantity(TEquationName name, const QString &nutrient) const
+{
+    switch (name) {
+    case TEquationName::Fetus: return Fetus(nutrient);
+    case TEquationName::Er: return Er();
+    case TEquationName::Cp: return Cp();
+    default: break;
+    }
+    std::optional<double> &value = m_quantities[int(name)];
+    if (!value)
+        value = ComputeQuantity(name);
+    return *value;
+}
+
+double THorseRequirementPass::ComputeQuantity(TEquationName name) const
+{
+    const TAnimalData &data = m_horse.Data;
+    const auto month = [](int number) { return THorse::IsKnownReproductionMonth(number) ? double(number) : NotANumber; };
+    switch (name) {
+    case TEquationName::Bw: return m_horse.GetLastBW();
+    case TEquationName::Mop: return month(m_horse.PregnancyMonth(Day()));
+    case TEquationName::Mol: return month(m_horse.LactationMonth(Day()));
+    case TEquationName::Moage: return m_horse.YoungHorseAgeInMonths(Day());
+    case TEquationName::Yhtrained: return data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining ? 1 : 0;
+    case TEquationName::Ti: return m_horse.IsAdult() ? int(data.WorkIntensity) : int(data.YoungHorseWorkIntensity);
+    case TEquationName::Adg:
+        return data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced ? data.UserDefWeightGain
+                                                                                      : m_horse.TheoreticalGain(Day());
+    case TEquationName::Milk:
+        return data.AnimalCategory == TAnimalCategory::acLactating && !MonthKnown() ? NotANumber
+                                                                                     : m_horse.MilkProduction(Day());
+    case TEquationName::Sweat: return m_horse.Sweatloss();
+    case TEquationName::Maintlevel: return int(m_horse.Maintenancelevel_NRC2007());
+    case TEquationName::Dmintake: return m_horse.DMIntake_NRC2007();
+    default: return NotANumber;
+    }
+}
+
+double THorseRequirementPass::Fetus(const QString &nutrient) const
+{
+    if (!THorse::IsKnownReproductionMonth(m_horse.PregnancyMonth(Day())))
+        return NotANumber;
+    if (nutrient == EnergyName) {
+        if (!m_fetusEnergy)
+            m_fetusEnergy = m_horse.FetalDemands(0, Day());
+        return *m_fetusEnergy;
+    }
+    if (nutrient == ProteinName) {
+        if (!m_fetusProtein)
+            m_fetusProtein = m_horse.FetalDemands(1, Day());
+        return *m_fetusProtein;
+    }
+    return NotANumber;
+}
+
+double THorseRequirementPass::Er() const
+{
+    const T3Requirement *nrc = Nutrition().RequirementSystem.FindRequirement(T3RequirementType::rtnrc2007);
+    if (!nrc || m_computingEr)
+        return NotANumber;
+    if (m_er && !m_computingCp)
+        return *m_er;
+    double value = NotANumber;
+    {
+        ReferenceComputation computing(m_computingEr);
+        const std::optional<T3EnergyObject> energy = EnergyObject(*nrc);
+        value = energy ? energy->EValue : NotANumber;
+    }
+    if (!m_computingCp)
+        m_er = value;
+    return value;
+}
+
+double THorseRequirementPass::Cp() const
+{
+    const T3Requirement *nrc = Nutrition().RequirementSystem.FindRequirement(T3RequirementType::rtnrc2007);
+    if (!nrc || m_computingCp)
+        return NotANumber;
+    if (m_cp && !m_computingEr)
+        return *m_cp;
+    double value = NotANumber;
+    {
+        ReferenceComputation computing(m_computingCp);
+        const std::optional<T3ProteinObject> protein = ProteinObject(*nrc);
+        value = protein ? protein->ProteinValue() : NotANumber;
+    }
+    if (!m_computingEr)
+        m_cp = value;
+    return value;
+}
+
+std::optional<double> THorseRequirementPass::Evaluate(const T3NutrientEquation *equation, const QString &nutrient) const
+{
+    return equation ? equation->Compiled().Evaluate(*this, nutrient) : std::nullopt;
+}
+
+std::optional<double> THorseRequirementPass::Requirement(const QString &nutrient) const
+{
+    return RequirementWithFactor(RequirementWithoutFactor(nutrient), Nutrition().HorseRequirement.OptimumFactor(nutrient));
+}
+
+std::optional<double> THorseRequirementPass::RequirementWithFactor(std::optional<double> withoutFactor,
+                                                                   double optimumFactor) const
+{
+    if (!withoutFactor)
+        return std::nullopt;
+    return UsableOrNone(*withoutFactor * optimumFactor);
+}
+
+std::optional<double> THorseRequirementPass::RequirementWithoutFactor(const QString &nutrient) const
+{
+    return UsableOrNone(RequirementOfNutrient(nutrient));
+}
+
+std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString &nutrient) const
+{
+    NutritionContext &nutrition = Nutrition();
+    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
+    if (catalogue.RequirementCount() == 0) {
+        if (!nutrition.NoRequirementSystemTold) {
+            nutrition.NoRequirementSystemTold = true;
+            ShowClassicMessage(QStringLiteral("No requirementsystem selected"));
+        }
+        return std::nullopt;
+    }
+    const T3Requirement *requirement = m_horse.RequirementInUse();
+    if (!requirement || !m_hasWeight)
+        return std::nullopt;
+    if (nutrient == EnergyName)
+        return EnergyRequirement(*requirement);
+    if (nutrient == ProteinName) {
+        const std::optional<T3ProteinObject> protein = ProteinObject(*requirement);
+        if (!protein)
+            return std::nullopt;
+        return ConvertRequirementProtein(*protein, nutrition.UserRequirementSetup.ProteinOutput()).ProteinValue();
+    }
+    if (nutrient == LysineName)
+        return LysineRequirement(*requirement);
+    const TAnimalCategory category = m_horse.Data.AnimalCategory;
+    const T3NutrientEquation *equation = requirement->FindNutrientEquation(nutrient, category);
+    if (!equation)
+        equation = catalogue.FindNrcFallback(nutrient, category);
+    return Evaluate(equation, nutrient);
+}
+
+std::optional<double> THorseRequirementPass::EnergyRequirement(const T3Requirement &requirement) const
+{
+    const std::optional<T3EnergyObject> energy = EnergyObject(requirement);
+    if (!energy)
+        return std::nullopt;
+    T3EnergyObject output = Nutrition().UserRequirementSetup.EnergyOutput();
+    return ConvertEnergy(*energy, output).EValue;
+}
+
+std::optional<T3EnergyObject> THorseRequirementPass::EnergyObject(const T3Requirement &requirement) const
+{
+    if (!m_hasWeight || !MonthKnown())
+        return std::nullopt;
+    const T3RequirementType type = requirement.RequirementType();
+    switch (type) {
+    case T3RequirementType::rtnrc2007: {
+        const std::optional<double> equationValue =
+            Evaluate(requirement.FindNutrientEquation(EnergyName, m_horse.Data.AnimalCategory), EnergyName);
+        const std::optional<double> energy = Nrc2007Energy(DirectHorse(), equationValue);
+        if (!energy)
+            return std::nullopt;
+        return RequirementEnergyObject(type).WithValue(*energy);
+    }
+    case T3RequirementType::rtdutch: {
+        const std::optional<TCbvRequirement> cbv = CbvRequirements(DirectHorse());
+        if (!cbv)
+            return std::nullopt;
+        return RequirementEnergyObject(type).WithValue(cbv->Energy);
+    }
+    default: return StandardEnergyRequirement(DirectHorse());
+    }
+}
+
+std::optional<T3ProteinObject> THorseRequirementPass::ProteinObject(const T3Requirement &requirement) const
+{
+    if (!m_hasWeight || !MonthKnown())
+        return std::nullopt;
+    const T3RequirementType type = requirement.RequirementType();
+    const T3ProteinObject basis = RequirementProteinObject(type);
+    switch (type) {
+    case T3RequirementType::rtnrc2007: {
+        const std::optional<double> protein =
+            Evaluate(requirement.FindNutrientEquation(ProteinName, m_horse.Data.AnimalCategory), ProteinName);
+        if (!protein)
+            return std::nullopt;
+        return basis.WithValue(*protein);
+    }
+    case T3RequirementType::rtdutch: {
+        const std::optional<TCbvRequirement> cbv = CbvRequirements(DirectHorse());
+        if (!cbv)
+            return std::nullopt;
+        return basis.WithValue(cbv->Protein);
+    }
+    default: break;
+    }
+    // A young horse's protein follows its standard energy, in MJ ME.
+    double youngHorseEnergy = 0;
+    if (!m_horse.IsAdult()) {
+        T3EnergyObject megajoulesME = YoungHorseProteinEnergyObject;
+        youngHorseEnergy = ConvertEnergy(StandardEnergyRequirement(DirectHorse()), megajoulesME).EValue;
+    }
+    return basis.WithValue(DcpRequirement(DirectHorse(), youngHorseEnergy));
+}
+
+std::optional<double> THorseRequirementPass::ProteinRequirement(const T3Requirement &requirement) const
+{
+    const std::optional<T3ProteinObject> protein = ProteinObject(requirement);
+    if (!protein)
+        return std::nullopt;
+    return protein->ProteinValue();
+}
+
+std::optional<double> THorseRequirementPass::LysineRequirement(const T3Requirement &requirement) const
+{
+    if (requirement.RequirementType() == T3RequirementType::rtnrc2007) {
+        const TNutrientEquation *protein =
+            Nutrition().HorseRequirement.GetNutrientEquation(ProteinName, m_horse.Data.AnimalCategory);
+        if (!protein)
+            return std::nullopt;
+        const std::optional<double> value = protein->Compiled().Evaluate(*this, ProteinName);
+        if (!value)
+            return std::nullopt;
+        return *value * Nrc2007LysineShareOfProtein;
+    }
+    const std::optional<double> protein = ProteinRequirement(requirement);
+    if (!protein)
+        return std::nullopt;
+    return *protein * LysineShareOfProtein(DirectHorse());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/vandrel_date.h"
+#include "horses/direct_requirement_horse.h"
+#include "nutrition/compiled_equation.h"
+#include "nutrition/energy_protein_units.h"
+
+#include <QString>
+#include <optional>
+
+class THorse;
+class T3Requirement;
+class T3NutrientEquation;
+
+// One requirement calculation of one horse: the date handed down (or today's, read when first
+// needed and then kept), each quantity the requirement rules and equations read computed once, when
+// first needed, and the compiled equations of the requirement catalogue evaluated against them. It
+// answers what THorse's requirement calls answer (they are made of it), for as many nutrients as it
+// is asked. It serves one calculation: the horse, its data and the requirement data must not change
+// while it lives.
+class THorseRequirementPass final : public TEquationQuantities
+{
+public:
+    // A calculation on the date given.
+    THorseRequirementPass(const THorse &horse, TDateTime today);
+    // A calculation on today's date, read from the clock the first time a quantity needs it.
+    explicit THorseRequirementPass(const THorse &horse);
+    THorseRequirementPass(const THorseRequirementPass &) = delete;
+    THorseRequirementPass &operator=(const THorseRequirementPass &) = delete;
+
+    // The calculation's date.
+    TDateTime Day() const;
+    // What the fixed requirement rules read of the horse, on that date.
+    const TDirectRequirementHorse &DirectHorse() const;
+
+    // As THorse::GetT3Requirement, GetT3RequirementWithoutFactor and the energy, protein and lysine
+    // calls of the same names.
+    std::optional<double> Requirement(const QString &nutrient) const;
+    std::optional<double> RequirementWithoutFactor(const QString &nutrient) const;
+    // The requirement times the given optimum factor, checked to be a usable number.
+    std::optional<double> RequirementWithFactor(std::optional<double> withoutFactor, double optimumFactor) const;
+    std::optional<double> EnergyRequirement(const T3Requirement &requirement) const;
+    std::optional<double> ProteinRequirement(const T3Requirement &requirement) const;
+    std::optional<double> LysineRequirement(const T3Requirement &requirement) const;
+    std::optional<T3EnergyObject> EnergyObject(const T3Requirement &requirement) const;
+    std::optional<T3ProteinObject> ProteinObject(const T3Requirement &requirement) const;
+
+    // The values of the equation names.
+    double Quantity(TEquationName name, const QString &nutrient) const override;
+
+private:
+    std::optional<double> RequirementOfNutrient(const QString &nutrient) const;
+    std::optional<double> Evaluate(const T3NutrientEquation *equation, const QString &nutrient) const;
+    double Er() const;
+    double Cp() const;
+    double Fetus(const QString &nutrient) const;
+
+    bool MonthKnown() const;
+    double ComputeQuantity(TEquationName name) const;
+
+    const THorse &m_horse;
+    const bool m_hasWeight;
+    mutable std::optional<TDateTime> m_today;
+    mutable std::optional<TDirectRequirementHorse> m_direct;
+    mutable std::optional<bool> m_monthKnown;
+    // The quantities read by name, by TEquationName (Fetus apart: it depends on the nutrient).
+    mutable std::optional<double> m_quantities[int(TEquationName::Dmintake) + 1];
+    // er and cp as they are outside one another's calculation; while one is computed, a formula
+    // that reads it has no value, and the other is computed afresh.
+    mutable bool m_computingEr = false;
+    mutable bool m_computingCp = false;
+    mutable std::optional<double> m_er;
+    mutable std::optional<double> m_cp;
+    mutable std::optional<double> m_fetusEnergy;
+    mutable std::optional<double> m_fetusProtein;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "nutrition/compiled_equation.h"
+
+#include <QStringView>
+#include <optional>
+
+// The named numbers and the horse's names of the requirement equation language, shared by the
+// compiler and by the evaluator that reads a formula while it shows its errors.
+
+// The value of a named number (work intensities, NRC2007 maintenance levels, Euler's number), or
+// none for another word.
+std::optional<double> EquationConstantOf(QStringView word);
+// The horse's name the word stands for (yhtrained among them), or none for another word.
+std::optional<TEquationName> EquationNameOf(QStringView word);

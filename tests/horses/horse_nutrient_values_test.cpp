@@ -1,0 +1,71 @@
+// The all-nutrient calculation of a horse takes the date it is given (today's, read once, unless
+// given): the same values as the calls of THorse on a clock fixed at that day, whatever the clock
+// says while it runs.
+#include "horses/horse_nutrient_values.h"
+#include "horses/horse_requirement_pass.h"
+
+#include "requirement_data.h"
+
+namespace {
+
+using HorseNutrientValuesDate = ShippedRequirementDataTest;
+
+TEST_F(HorseNutrientValuesDate, TheDateGivenIsTheDayOfEveryValue)
+{
+    QStringList nutrients;
+    Nutrition().NutrientOrganizer.GetAllNutrientsSequence(nutrients);
+    TNutrientSelection selection(nutrients);
+    // A foal and a mare in her fifth month of lactation: their requirements follow the date.
+    std::vector<std::unique_ptr<THorse>> horses;
+    horses.push_back(youngWarmblood(100));
+    horses.push_back(warmbloodMare(520));
+    horses.back()->Data.AnimalCategory = TAnimalCategory::acLactating;
+    horses.back()->Data.PartusDate = daysAgo(130);
+    const TDateTime laterDay = QDateToDateTime(FixedToday.date()) + 45;
+    // Every value on the fixed day first: a fixed clock of the test's own resets the clock to the
+    // system's when it ends.
+    std::vector<std::vector<TNutrientValues>> today;
+    std::vector<std::vector<TNutrientValues>> later;
+    std::vector<std::vector<std::optional<double>>> todayByCalls(horses.size());
+    std::vector<std::vector<std::optional<double>>> laterByCalls(horses.size());
+    for (size_t index = 0; index < horses.size(); ++index) {
+        today.push_back(HorseNutrientValues(*horses[index], selection));
+        later.push_back(HorseNutrientValues(*horses[index], selection, laterDay));
+        for (const QString &nutrient : nutrients)
+            todayByCalls[index].push_back(horses[index]->GetRequirement(nutrient));
+    }
+    {
+        FixedClock clock(QDateTime(FixedToday.date().addDays(45), QTime(8, 0)));
+        for (size_t index = 0; index < horses.size(); ++index) {
+            for (const QString &nutrient : nutrients)
+                laterByCalls[index].push_back(horses[index]->GetRequirement(nutrient));
+        }
+    }
+    for (size_t index = 0; index < horses.size(); ++index) {
+        int changed = 0;
+        for (size_t number = 0; number < size_t(nutrients.size()); ++number) {
+            const std::string name = nutrients[qsizetype(number)].toStdString();
+            EXPECT_EQ(today[index][number].Requirement, todayByCalls[index][number]) << name;
+            EXPECT_EQ(later[index][number].Requirement, laterByCalls[index][number]) << name;
+            changed += today[index][number].Requirement != later[index][number].Requirement ? 1 : 0;
+        }
+        EXPECT_GT(changed, 3) << index;
+    }
+}
+
+// The pass reads er and cp of NRC2007 once for all the equations that use them, and inside their
+// own computation they have no value, as each call of THorse gives them.
+TEST_F(HorseNutrientValuesDate, ReferenceValuesAsTheHorseGivesThem)
+{
+    auto mare = warmbloodMare(480);
+    const THorseRequirementPass pass(*mare, QDateToDateTime(FixedToday.date()));
+    const double er = pass.Quantity(TEquationName::Er, QString());
+    const double cp = pass.Quantity(TEquationName::Cp, QString());
+    EXPECT_GT(er, 10);
+    EXPECT_GT(cp, 300);
+    EXPECT_EQ(er, mare->FormulaEr());
+    EXPECT_EQ(cp, mare->FormulaCp());
+    EXPECT_EQ(pass.Quantity(TEquationName::Er, QString()), er);
+}
+
+} // namespace
