@@ -86,6 +86,7 @@ void TStableInfoPage::BuildMealPanel()
     pending->addWidget(lblTreatmentsUntil);
     pending->addWidget(lbWaitingTreatments);
     panel->addWidget(paPendingTreatments);
+    panel->addStretch();
 
     auto *row = new QHBoxLayout;
     row->addLayout(panel, 1);

@@ -1,5 +1,6 @@
 #include "foundation/contacts.h"
 #include "foundation/preferences.h"
+#include "foundation/shared_data_seed.h"
 #include "horses/filled_stable.h"
 #include "horses/stable_fakes.h"
 #include "presentation/stable_name_check.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -30,6 +32,11 @@ class StableWindowTest : public StableTestBase
 protected:
     StableWindowTest()
     {
+        // The pictures of the shared image list, where the installed program has them.
+        const QDir icons(QStringLiteral(VANDREL_RESOURCES_DIR "/icons"));
+        QDir().mkpath(InstalledResourcesFolder() + QStringLiteral("/icons"));
+        for (const QString &icon : icons.entryList(QDir::Files))
+            QFile::copy(icons.filePath(icon), InstalledResourcesFolder() + QStringLiteral("/icons/") + icon);
         area.resize(1000, 800);
         area.show();
     }
