@@ -1,6 +1,10 @@
 #include "windows/stable_info_page.h"
 
+#include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/short_date_text.h"
+#include "foundation/user_preferences.h"
+#include "foundation/vandrel_date.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
 #include "presentation/stable_feed_prices.h"
@@ -41,6 +45,13 @@ QTableWidgetItem *FixedCell(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+// The last day of the treatments the stable shows as pending: today plus the user's forward days.
+TDateTime TreatmentHorizon()
+{
+    const AppContext *context = AppContext::current();
+    return Today() + (context && context->UserPreferences ? context->UserPreferences->ForwardReportingDays : 0);
 }
 
 // Row 0 of the meal table.
@@ -244,7 +255,7 @@ void TStableInfoPage::Oversett()
     tvActiveHorses->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ') + T("HorseTxt"));
     lbWaitingTreatments->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ')
                                     + TranslateTextLowerFirst(QStringLiteral("TreatmentsTxt")));
-    lblTreatmentsUntil->setText(T("TreatmentsPlannedUptoDateTxt"));
+    lblTreatmentsUntil->setText(T("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ') + ShortDateText(TreatmentHorizon()));
     if (tvActiveHorses->topLevelItemCount() > 0)
         tvActiveHorses->topLevelItem(0)->setText(0, FStable.StableName());
     FillMealHeading(*otMealTimes);

@@ -1,4 +1,5 @@
 #include "foundation/contacts.h"
+#include "foundation/horse_enumeration_display.h"
 #include "foundation/preferences.h"
 #include "foundation/shared_data_seed.h"
 #include "horses/filled_stable.h"
@@ -7,6 +8,7 @@
 #include "windows/stable_window.h"
 #include "windows/stable_window_list.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -258,6 +260,81 @@ TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
         window->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
+{
+    stable->FStableType = TStableType::stWebStable;
+    TfrmStableInfo *window = Open(*stable);
+    auto *box = Child<QCheckBox>(window, "cbIsModelHorseStable");
+    ASSERT_FALSE(box->isChecked());
+
+    test.prompter.expectQuestion(QStringLiteral("WarningChangeToModelStableTxt"), 7);
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(stable->StableType(), TStableType::stNormalStable); // a web stable becomes a normal one
+
+    test.prompter.expectQuestion(QStringLiteral("WarningChangeToModelStableTxt"), 6);
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(stable->StableType(), TStableType::stModelStable);
+    EXPECT_TRUE(Child<QLabel>(window, "lblStableName")->text().endsWith(QStringLiteral("(ModelStableTxt)")));
+    // A model stable archives no horse, even with a horse selected.
+    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_TRUE(Child<QPushButton>(window, "btnDeleteHorse")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(window, "btnHorseToArchive")->isEnabled());
+
+    test.prompter.expectQuestion(QStringLiteral("WarningChangeToNormalStableTxt"), 7);
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(stable->IsModelHorseStable());
+}
+
+TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
+{
+    TfrmStableInfo *window = Open(*stable);
+    auto other = FilledStable();
+    other->SetStableName(QStringLiteral("Other"));
+    FakeStableServices otherServices;
+    otherServices.attach(*other);
+    other->Services.Windows = &windows;
+    other->ShowfrmStableInfo();
+    TfrmStableInfo *otherWindow = windows.StableWindow(*other);
+    ASSERT_NE(otherWindow, window);
+
+    Child<QPushButton>(window, "btnSortAlpha_Category")->click();
+    const auto grouped = [&](TfrmStableInfo *w) {
+        return Child<QTreeWidget>(w, "tvActiveHorses")->topLevelItem(0)->child(0)->text(0)
+               == AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
+    };
+    EXPECT_TRUE(grouped(window));
+    EXPECT_FALSE(grouped(otherWindow)); // until its next rebuild
+    otherWindow->UpdateHorseLists();
+    EXPECT_TRUE(grouped(otherWindow));
+    Child<QPushButton>(window, "btnSortAlpha_Category")->click();
+    EXPECT_FALSE(grouped(window));
+
+    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    QTreeWidgetItem *anna = tree->topLevelItem(0)->child(1);
+    tree->setCurrentItem(anna);
+    EXPECT_TRUE(Child<QPushButton>(window, "btnDeleteHorse")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(window, "btnHorseToArchive")->isEnabled());
+    Q_EMIT tree->itemDoubleClicked(anna, 0);
+    EXPECT_TRUE(services.horseWindows.IsHorseWindowOpen(*stable->GetHorse(QStringLiteral("Anna"))));
+    otherWindow->parentWidget()->close();
+}
+
+TEST_F(StableWindowTest, PriceSyncTellsTheUser)
+{
+    TfrmStableInfo *window = Open(*stable);
+    Child<QPushButton>(window, "btnSyncFeedPrices")->click();
+    EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetPrice(101), 4.25);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FeedPricesTxt updatedTxt")));
 }
 
 } // namespace
