@@ -1,0 +1,243 @@
+#include "windows/stable_info_page.h"
+
+#include "foundation/contacts.h"
+#include "foundation/file_names.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "horses/stable.h"
+#include "presentation/stable_horse_tree.h"
+#include "presentation/stable_meals.h"
+#include "presentation/stable_name_check.h"
+#include "widgets/picture_icons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int mrYes = 6;
+
+template <typename T>
+T *Named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+void ShowPicture(QLabel *label, int index)
+{
+    label->setPixmap(PictureIcon(index).pixmap(40, 40));
+}
+
+} // namespace
+
+TStableInfoPage::TStableInfoPage(TStable &stable, const StableWindowEnvironment &environment, QWidget *parent)
+    : QWidget(parent), FStable(stable), FEnvironment(environment)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *header = new QHBoxLayout;
+    imgStableFlag = Named(new QLabel(this), "imgStableFlag");
+    lblStableName = Named(new QLabel(this), "lblStableName");
+    QFont big = lblStableName->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    lblStableName->setFont(big);
+    lblArchiveInfo = Named(new QLabel(this), "lblArchiveInfo");
+    imgQuarantine = Named(new QLabel(this), "imgQuarantine");
+    imgHorseGroupsPresent = Named(new QLabel(this), "imgHorseGroupsPresent");
+    header->addWidget(imgStableFlag);
+    header->addWidget(lblStableName, 1);
+    header->addWidget(lblArchiveInfo);
+    header->addWidget(imgQuarantine);
+    header->addWidget(imgHorseGroupsPresent);
+    layout->addLayout(header);
+    BuildStablePanel();
+    BuildMealPanel();
+    BuildHorsePanel();
+}
+
+void TStableInfoPage::BuildStablePanel()
+{
+    auto *grid = new QGridLayout;
+    lblEdStableName = Named(new QLabel(this), "lblEdStableName");
+    edStableName = Named(new QLineEdit(this), "edStableName");
+    edStableName->installEventFilter(this);
+    connect(edStableName, &QLineEdit::textEdited, this, &TStableInfoPage::CheckNameField);
+    connect(edStableName, &QLineEdit::editingFinished, this, &TStableInfoPage::RegisterNewName);
+    lblStableOwner = Named(new QLabel(this), "lblStableOwner");
+    cbStableOwner = Named(new QComboBox(this), "cbStableOwner");
+    cbStableOwner->setEditable(true);
+    cbStableOwner->setMaxVisibleItems(10);
+    cbStableOwner->setInsertPolicy(QComboBox::NoInsert);
+    cbStableOwner->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    btnSyncFeedPrices = Named(new QPushButton(this), "btnSyncFeedPrices");
+    connect(btnSyncFeedPrices, &QPushButton::clicked, this, &TStableInfoPage::SyncFeedPrices);
+    cbIsModelHorseStable = Named(new QCheckBox(this), "cbIsModelHorseStable");
+    connect(cbIsModelHorseStable, &QCheckBox::clicked, this, &TStableInfoPage::ModelStableClicked);
+    grid->addWidget(lblEdStableName, 0, 0);
+    grid->addWidget(edStableName, 0, 1);
+    grid->addWidget(lblStableOwner, 1, 0);
+    grid->addWidget(cbStableOwner, 1, 1);
+    grid->addWidget(cbIsModelHorseStable, 2, 1);
+    grid->addWidget(btnSyncFeedPrices, 2, 2);
+    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+}
+
+void TStableInfoPage::StableToControls()
+{
+    const QScopedValueRollback restoring(FRestoring, true);
+    edStableName->setText(FStable.StableName());
+    cbStableOwner->setCurrentText(FStable.FStableOwner);
+}
+
+void TStableInfoPage::Load()
+{
+    cbStableOwner->clear();
+    if (FEnvironment.Contacts)
+        cbStableOwner->addItems(FEnvironment.Contacts->NameList());
+    const int owner = FStable.FStableOwner.isEmpty() ? -1 : cbStableOwner->findText(FStable.FStableOwner);
+    cbStableOwner->setCurrentIndex(owner);
+    cbStableOwner->setCurrentText(FStable.FStableOwner);
+    cbIsModelHorseStable->setChecked(FStable.StableType() == TStableType::stModelStable);
+    ShowStableTypeImages();
+    nfNoMeals->blockSignals(true);
+    nfNoMeals->setValue(FStable.NumberOfMeals());
+    nfNoMeals->blockSignals(false);
+}
+
+void TStableInfoPage::ShowStableTypeImages()
+{
+    const StableTypeImages images = StableTypeImagesOf(FStable);
+    ShowPicture(imgStableFlag, images.StableFlag);
+    ShowPicture(imgActiveHorses, images.ActiveHorses);
+    btnNewHorse->setIcon(PictureIcon(images.NewHorseButton));
+}
+
+// The name.
+
+bool TStableInfoPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QWidget::eventFilter(watched, event);
+    if (watched == edStableName) {
+        RegisterNewName();
+        return true;
+    }
+    // Enter in a meal time ends its edit and goes on to the next meal, from the last to the first.
+    if (const int row = watched->property("mealRow").toInt(); row > 0) {
+        if (auto *time = qobject_cast<QTimeEdit *>(watched))
+            SetMealTime(FStable, row - 1, time->time());
+        const int next = row % FStable.NumberOfMeals() + 1;
+        otMealTimes->setCurrentCell(next, 0);
+        if (QWidget *nextTime = otMealTimes->cellWidget(next, 1))
+            nextTime->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TStableInfoPage::RestoreNameField()
+{
+    const QScopedValueRollback restoring(FRestoring, true);
+    edStableName->setText(FStable.StableName());
+    // Selected, so that what the user types on replaces it instead of extending it.
+    edStableName->selectAll();
+    edStableName->setFocus();
+}
+
+void TStableInfoPage::CheckNameField()
+{
+    if (FRestoring)
+        return;
+    // A message box takes the focus: the field must not register or check meanwhile.
+    const QScopedValueRollback checking(FRestoring, true);
+    const QString typed = edStableName->text();
+    switch (CheckStableName(FStable.StableName(), typed, FEnvironment.StableNames())) {
+    case StableNameVerdict::Exists:
+        // Told, but left in the field: the user may be typing on towards a free name.
+        ShowClassicMessage(StableNameExistsMessage());
+        break;
+    case StableNameVerdict::Illegal:
+        IsLegalFileName(typed.trimmed());
+        RestoreNameField();
+        break;
+    case StableNameVerdict::Empty: // the user may be clearing the field to type a new name
+    case StableNameVerdict::Unchanged:
+    case StableNameVerdict::Accepted:
+        break;
+    }
+}
+
+bool TStableInfoPage::RegisterNewName()
+{
+    if (FRestoring || edStableName->text() == FStable.StableName())
+        return false;
+    const QScopedValueRollback registering(FRestoring, true);
+    const QString name = edStableName->text().trimmed();
+    switch (CheckStableName(FStable.StableName(), name, FEnvironment.StableNames())) {
+    case StableNameVerdict::Accepted:
+        break;
+    case StableNameVerdict::Exists:
+        ShowClassicMessage(StableNameExistsMessage());
+        RestoreNameField();
+        return false;
+    case StableNameVerdict::Illegal:
+        IsLegalFileName(name);
+        RestoreNameField();
+        return false;
+    case StableNameVerdict::Empty:
+    case StableNameVerdict::Unchanged:
+        RestoreNameField();
+        return false;
+    }
+    FStable.RegisterNewStableName(name);
+    edStableName->setText(name);
+    Q_EMIT StableRenamed();
+    return true;
+}
+
+// The owner and the kind.
+
+void TStableInfoPage::ControlsToStable()
+{
+    const QString owner = cbStableOwner->currentText().trimmed();
+    FStable.FStableOwner = owner;
+    if (!owner.isEmpty() && FEnvironment.Contacts && !FEnvironment.Contacts->FindContactByName(owner))
+        FEnvironment.Contacts->Add(owner);
+    FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();
+}
+
+void TStableInfoPage::ModelStableClicked(bool checked)
+{
+    const QString warning = checked ? T("WarningChangeToModelStableTxt") : T("WarningChangeToNormalStableTxt");
+    const bool yes = YesNoDialog(T("StableTxt"), warning, T("ContinueTxt") + QStringLiteral(" ?")) == mrYes;
+    if (!yes)
+        cbIsModelHorseStable->setChecked(!checked);
+    FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();
+    FStable.FStableType = FStable.FIsModelHorseStable ? TStableType::stModelStable : TStableType::stNormalStable;
+    ShowStableTypeImages();
+    FillActiveHorseTree();
+    Q_EMIT VisibilityChanged();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+// TStableInfoPage is spread over stable_info_page.cpp (the controls, the name, the owner and the
+// model-stable box) and stable_info_page_horses.cpp (the meal table, the horse tree and the
+// information controls).
+
+#include "presentation/stable_page_visibility.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TContacts;
+class TStable;
+
+// What the stable window needs of the rest of the program.
+struct StableWindowEnvironment
+{
+    // The names of every stable, the window's own included.
+    std::function<QStringList()> StableNames;
+    // The contacts register that new owners join; none: owners are not registered.
+    TContacts *Contacts = nullptr;
+};
+
+// The information page of the stable window: the stable's name, owner, kind, meal times and
+// active horses. The controls carry the names the rest of the program and its tests look for.
+class TStableInfoPage : public QWidget
+{
+    Q_OBJECT
+public:
+    TStableInfoPage(TStable &stable, const StableWindowEnvironment &environment, QWidget *parent = nullptr);
+
+    // The name and owner fields from the stable.
+    void StableToControls();
+    // The owner list refilled from the contacts register, the model-stable box and the pictures.
+    void Load();
+    // The archive label, the buttons, the pictures, the pending treatments, the tree and the meal
+    // table, as the stable and the visibility rules now stand.
+    void UpdateInformationControls(const StablePageVisibility &visibility);
+    void FillActiveHorseTree();
+    void ShowStableTypeImages();
+    // The meal table: a heading row and one row per meal.
+    void FillMealTable();
+    void Oversett();
+
+    // Registers the name field's text as the stable's new name when it differs; a refused name
+    // is told and the field gets the stable's name back. True when the stable was renamed.
+    bool RegisterNewName();
+    // The owner text into the stable; a new owner joins the contacts register.
+    void ControlsToStable();
+
+    // The horse of the selected tree node; none for the root or a category.
+    QString SelectedHorseName() const;
+
+Q_SIGNALS:
+    // The stable got a new name.
+    void StableRenamed();
+    // The number of meals or the stable's type changed what the window shows.
+    void VisibilityChanged();
+    // A horse is to be shown in its window.
+    void OpenHorseRequested(const QString &horseName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildStablePanel();
+    void BuildMealPanel();
+    void BuildHorsePanel();
+    // The check of every change of the name field.
+    void CheckNameField();
+    void RestoreNameField();
+    void ModelStableClicked(bool checked);
+    void MealCountChanged(int count);
+    void SyncFeedPrices();
+    void ToggleHorseSort();
+
+    TStable &FStable;
+    StableWindowEnvironment FEnvironment;
+    StablePageVisibility FVisibility;
+
+    QLabel *lblStableName = nullptr;
+    QLabel *lblArchiveInfo = nullptr;
+    QLabel *imgStableFlag = nullptr;
+    QLabel *imgQuarantine = nullptr;
+    QLabel *imgHorseGroupsPresent = nullptr;
+    QLabel *lblEdStableName = nullptr;
+    QLineEdit *edStableName = nullptr;
+    QLabel *lblStableOwner = nullptr;
+    QComboBox *cbStableOwner = nullptr;
+    QPushButton *btnSyncFeedPrices = nullptr;
+    QCheckBox *cbIsModelHorseStable = nullptr;
+    QLabel *paMealsHeader = nullptr;
+    QLabel *lblNoOfMeals = nullptr;
+    QSpinBox *nfNoMeals = nullptr;
+    QTableWidget *otMealTimes = nullptr;
+    QWidget *paPendingTreatments = nullptr;
+    QLabel *lblTreatmentsUntil = nullptr;
+    QListWidget *lbWaitingTreatments = nullptr;
+    QLabel *paActiveHorsesHeader = nullptr;
+    QLabel *imgActiveHorses = nullptr;
+    QPushButton *btnNewHorse = nullptr;
+    QPushButton *btnDeleteHorse = nullptr;
+    QPushButton *btnHorseToArchive = nullptr;
+    QPushButton *btnSortAlpha_Category = nullptr;
+    QTreeWidget *tvActiveHorses = nullptr;
+    bool FRestoring = false;
+};

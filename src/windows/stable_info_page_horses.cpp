@@ -1,0 +1,262 @@
+#include "windows/stable_info_page.h"
+
+#include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/short_date_text.h"
+#include "foundation/user_preferences.h"
+#include "foundation/vandrel_date.h"
+#include "foundation/translate_text.h"
+#include "horses/stable.h"
+#include "presentation/stable_feed_prices.h"
+#include "presentation/stable_horse_tree.h"
+#include "presentation/stable_meals.h"
+#include "widgets/picture_icons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T *Named(T *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+QTableWidgetItem *FixedCell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+// The last day of the treatments the stable shows as pending: today plus the user's forward days.
+TDateTime TreatmentHorizon()
+{
+    const AppContext *context = AppContext::current();
+    return Today() + (context && context->UserPreferences ? context->UserPreferences->ForwardReportingDays : 0);
+}
+
+// Row 0 of the meal table.
+void FillMealHeading(QTableWidget &table)
+{
+    table.setItem(0, 0, FixedCell(TranslateTextUpperFirst(QStringLiteral("FeedingTxt")) + QLatin1Char(' ') + T("NumberTxt")));
+    table.setItem(0, 1, FixedCell(T("TimeTxt")));
+}
+
+} // namespace
+
+void TStableInfoPage::BuildMealPanel()
+{
+    auto *panel = new QVBoxLayout;
+    paMealsHeader = Named(new QLabel(this), QStringLiteral("paMealsHeader"));
+    auto *count = new QHBoxLayout;
+    lblNoOfMeals = Named(new QLabel(this), QStringLiteral("lblNoOfMeals"));
+    nfNoMeals = Named(new QSpinBox(this), QStringLiteral("nfNoMeals"));
+    nfNoMeals->setRange(MinStableMeals, MaxStableMeals);
+    connect(nfNoMeals, &QSpinBox::valueChanged, this, &TStableInfoPage::MealCountChanged);
+    count->addWidget(lblNoOfMeals);
+    count->addWidget(nfNoMeals);
+    count->addStretch();
+    otMealTimes = Named(new QTableWidget(this), QStringLiteral("otMealTimes"));
+    otMealTimes->setColumnCount(2);
+    otMealTimes->horizontalHeader()->hide();
+    otMealTimes->verticalHeader()->hide();
+    otMealTimes->horizontalHeader()->setStretchLastSection(true);
+    panel->addWidget(paMealsHeader);
+    panel->addLayout(count);
+    panel->addWidget(otMealTimes);
+
+    paPendingTreatments = Named(new QWidget(this), QStringLiteral("paPendingTreatments"));
+    auto *pending = new QVBoxLayout(paPendingTreatments);
+    pending->setContentsMargins(0, 0, 0, 0);
+    lblTreatmentsUntil = Named(new QLabel(paPendingTreatments), QStringLiteral("lblTreatmentsUntil"));
+    lbWaitingTreatments = Named(new QListWidget(paPendingTreatments), QStringLiteral("lbWaitingTreatments"));
+    connect(lbWaitingTreatments, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        const QString horse = item->text().section(QLatin1Char(':'), 0, 0);
+        if (FStable.HasHorse(horse))
+            Q_EMIT OpenHorseRequested(horse);
+    });
+    pending->addWidget(lblTreatmentsUntil);
+    pending->addWidget(lbWaitingTreatments);
+    panel->addWidget(paPendingTreatments);
+    panel->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->addLayout(panel, 1);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row, 1);
+}
+
+void TStableInfoPage::BuildHorsePanel()
+{
+    auto *row = static_cast<QHBoxLayout *>(layout()->itemAt(layout()->count() - 1)->layout());
+    auto *panel = new QVBoxLayout;
+    auto *buttons = new QHBoxLayout;
+    imgActiveHorses = Named(new QLabel(this), QStringLiteral("imgActiveHorses"));
+    paActiveHorsesHeader = Named(new QLabel(this), QStringLiteral("paActiveHorsesHeader"));
+    btnNewHorse = Named(new QPushButton(this), QStringLiteral("btnNewHorse"));
+    btnDeleteHorse = Named(new QPushButton(this), QStringLiteral("btnDeleteHorse"));
+    btnHorseToArchive = Named(new QPushButton(this), QStringLiteral("btnHorseToArchive"));
+    btnSortAlpha_Category = Named(new QPushButton(this), QStringLiteral("btnSortAlpha_Category"));
+    connect(btnNewHorse, &QPushButton::clicked, this, [this] {
+        if (const OperationResult created = FStable.CreateNewHorse(); !created)
+            ShowClassicMessage(created.message);
+        Q_EMIT VisibilityChanged();
+    });
+    connect(btnSortAlpha_Category, &QPushButton::clicked, this, &TStableInfoPage::ToggleHorseSort);
+    buttons->addWidget(imgActiveHorses);
+    buttons->addWidget(paActiveHorsesHeader, 1);
+    buttons->addWidget(btnNewHorse);
+    buttons->addWidget(btnDeleteHorse);
+    buttons->addWidget(btnHorseToArchive);
+    buttons->addWidget(btnSortAlpha_Category);
+    tvActiveHorses = Named(new QTreeWidget(this), QStringLiteral("tvActiveHorses"));
+    tvActiveHorses->setHeaderHidden(true);
+    connect(tvActiveHorses, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateInformationControls(FVisibility); });
+    connect(tvActiveHorses, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (!SelectedHorseName().isEmpty())
+            Q_EMIT OpenHorseRequested(SelectedHorseName());
+    });
+    panel->addLayout(buttons);
+    panel->addWidget(tvActiveHorses);
+    row->addLayout(panel, 2);
+}
+
+// The meals.
+
+void TStableInfoPage::MealCountChanged(int count)
+{
+    ChangeNumberOfMeals(FStable, count);
+    FillMealTable();
+    otMealTimes->setFocus();
+    Q_EMIT VisibilityChanged();
+}
+
+void TStableInfoPage::FillMealTable()
+{
+    const int meals = FStable.NumberOfMeals();
+    otMealTimes->clearContents();
+    otMealTimes->setRowCount(meals + 1);
+    otMealTimes->setVisible(meals > 0);
+    FillMealHeading(*otMealTimes);
+    const QStringList hours = FStable.MealHours();
+    for (int row = 1; row <= meals; ++row) {
+        otMealTimes->setItem(row, 0, FixedCell(QString::number(row)));
+        auto *time = Named(new QTimeEdit(MealTime(hours.value(row - 1))), QStringLiteral("edMealTime%1").arg(row));
+        time->setDisplayFormat(QStringLiteral("HH:mm"));
+        time->setProperty("mealRow", row);
+        time->installEventFilter(this);
+        connect(time, &QTimeEdit::editingFinished, this, [this, row, time] { SetMealTime(FStable, row - 1, time->time()); });
+        otMealTimes->setCellWidget(row, 1, time);
+    }
+    const int rowHeight = otMealTimes->verticalHeader()->defaultSectionSize();
+    otMealTimes->setMaximumHeight(rowHeight * std::min(meals + 1, 6) + 5);
+}
+
+// The horses.
+
+void TStableInfoPage::FillActiveHorseTree()
+{
+    tvActiveHorses->clear();
+    auto *root = new QTreeWidgetItem(tvActiveHorses, QStringList{FStable.StableName()});
+    root->setIcon(0, PictureIcon(FStable.StableIcon20pix()));
+    QTreeWidgetItem *category = root;
+    for (const HorseTreeRow &node : ActiveHorseTreeRows(FStable, SortHorsesByCategory())) {
+        auto *item = new QTreeWidgetItem(node.Depth == 1 ? root : category, QStringList{node.Text});
+        item->setIcon(0, PictureIcon(node.ImageIndex));
+        item->setData(0, Qt::UserRole, node.HorseName);
+        if (node.HorseName.isEmpty())
+            category = item;
+    }
+    tvActiveHorses->expandAll();
+}
+
+QString TStableInfoPage::SelectedHorseName() const
+{
+    const QTreeWidgetItem *item = tvActiveHorses->currentItem();
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+void TStableInfoPage::ToggleHorseSort()
+{
+    SortHorsesByCategory() = !SortHorsesByCategory();
+    FillActiveHorseTree();
+}
+
+void TStableInfoPage::SyncFeedPrices()
+{
+    SyncHorseFeedPrices(FStable);
+    ShowClassicMessage(T("FeedPricesTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("UpdatedTxt")));
+}
+
+void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visibility)
+{
+    FVisibility = visibility;
+    const int archived = FStable.ArchivedHorseCount();
+    lblArchiveInfo->setVisible(archived > 0);
+    lblArchiveInfo->setText(QString::number(archived) + QLatin1Char(' ') + T("ArchivedHorsesTxt"));
+    const bool model = FStable.StableType() == TStableType::stModelStable;
+    const bool horseSelected = !SelectedHorseName().isEmpty();
+    btnSortAlpha_Category->setEnabled(FStable.ActiveHorseCount() > 1);
+    imgQuarantine->setVisible(visibility.Quarantine);
+    imgQuarantine->setToolTip(T("QuarantineTxt") + QStringLiteral(": ") + QString::number(FStable.QuarantinedHorseCount())
+                              + QLatin1Char(' ') + T("HorsesTxt"));
+    imgHorseGroupsPresent->setVisible(visibility.HorseGroupsPresent);
+    imgHorseGroupsPresent->setToolTip(QString::number(FStable.HorseGroups.Count()) + QLatin1Char(' ') + T("HorseGroupsTxt"));
+    btnDeleteHorse->setVisible(visibility.DeleteHorse);
+    btnDeleteHorse->setEnabled(horseSelected);
+    btnHorseToArchive->setEnabled(!model && horseSelected);
+    QStringList pending;
+    if (visibility.Treatments)
+        FStable.GetPlannedHorseTreatmentsInfo(pending);
+    lbWaitingTreatments->clear();
+    lbWaitingTreatments->addItems(pending);
+    paPendingTreatments->setVisible(visibility.PendingTreatments && !pending.isEmpty());
+    tvActiveHorses->setVisible(FStable.ActiveHorseCount() > 0);
+    if (otMealTimes->rowCount() != FStable.NumberOfMeals() + 1)
+        FillMealTable();
+}
+
+void TStableInfoPage::Oversett()
+{
+    lblStableName->setText(FStable.StableName()
+                           + (FStable.StableType() == TStableType::stModelStable
+                                  ? QStringLiteral(" (") + T("ModelStableTxt") + QLatin1Char(')')
+                                  : QString()));
+    lblEdStableName->setText(T("StableNameTxt"));
+    lblStableOwner->setText(T("StableOwnerTxt"));
+    cbStableOwner->setToolTip(T("DblClickToEditTxt"));
+    btnSyncFeedPrices->setText(T("UpdateFeedPricesForHorsesTxt"));
+    cbIsModelHorseStable->setText(T("ModelStableTxt"));
+    paMealsHeader->setText(T("FeedingHoursTxt"));
+    lblNoOfMeals->setText(T("NoOfMealsTxt"));
+    paActiveHorsesHeader->setText(T("ActiveHorsesTxt"));
+    btnNewHorse->setText(T("NewHorseTxt"));
+    btnDeleteHorse->setText(T("DeleteTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("HorseTxt")));
+    btnHorseToArchive->setText(T("ArchiveSelectedTxt"));
+    btnSortAlpha_Category->setText(T("SortTxt"));
+    tvActiveHorses->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ') + T("HorseTxt"));
+    lbWaitingTreatments->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ')
+                                    + TranslateTextLowerFirst(QStringLiteral("TreatmentsTxt")));
+    lblTreatmentsUntil->setText(T("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ') + ShortDateText(TreatmentHorizon()));
+    if (tvActiveHorses->topLevelItemCount() > 0)
+        tvActiveHorses->topLevelItem(0)->setText(0, FStable.StableName());
+    FillMealHeading(*otMealTimes);
+}

@@ -1,0 +1,155 @@
+#include "windows/stable_window.h"
+
+#include "foundation/translate_text.h"
+#include "horses/stable.h"
+#include "presentation/stable_page_visibility.h"
+#include "widgets/picture_icons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+// The pages in their order, with the key of each caption.
+struct PageName
+{
+    const char *name;
+    const char *captionKey;
+};
+constexpr PageName Pages[] = {
+    {"tsInformation", "InformationTxt"},   {"tsStableSettings", "SettingsTxt"},
+    {"tsHorses", "HorsesInStableTxt"},     {"tsStableDiary", "DiaryTxt"},
+    {"tsFeeding", "FeedUseStableTxt"},     {"tsStableAndHorseReports", "ReportsTxt"},
+    {"tsStableTreatments", "TreatmentsTxt"}, {"tsArchive", "ArchivedHorsesTxt"},
+    {"tsDevelopment", "HorseGroupsTxt"},
+};
+
+} // namespace
+
+TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &environment, QWidget *parent)
+    : QWidget(parent), OS(stable), FEnvironment(environment)
+{
+    setObjectName(QStringLiteral("frmStableInfo"));
+    setMinimumSize(650, 600);
+    auto *layout = new QVBoxLayout(this);
+    pcForm = new QTabWidget(this);
+    pcForm->setObjectName(QStringLiteral("pcForm"));
+    layout->addWidget(pcForm);
+    FInformation = new TStableInfoPage(stable, environment, pcForm);
+    FInformation->setObjectName(QStringLiteral("tsInformation"));
+    pcForm->addTab(FInformation, QString());
+    for (const PageName &page : Pages)
+        if (qstrcmp(page.name, "tsInformation") != 0)
+            AddPage(page.name);
+    BuildMenu();
+    connect(pcForm, &QTabWidget::currentChanged, this, &TfrmStableInfo::pcFormChange);
+    connect(FInformation, &TStableInfoPage::StableRenamed, this, [this] {
+        setWindowTitle(OS.StableName());
+        Oversett();
+    });
+    connect(FInformation, &TStableInfoPage::VisibilityChanged, this, [this] {
+        setWindowIcon(PictureIcon(OS.StableIcon20pix()));
+        Oversett();
+        UpdateHorseLists();
+    });
+    connect(FInformation, &TStableInfoPage::OpenHorseRequested, this, &TfrmStableInfo::OpenHorseRequested);
+    FInformation->StableToControls();
+    setWindowTitle(stable.StableName());
+}
+
+QWidget *TfrmStableInfo::AddPage(const char *name)
+{
+    auto *page = new QWidget(pcForm);
+    page->setObjectName(QString::fromLatin1(name));
+    pcForm->addTab(page, QString());
+    return page;
+}
+
+void TfrmStableInfo::BuildMenu()
+{
+    FMenuStable = new QMenu(this);
+    FMenuStable->setObjectName(QStringLiteral("miStable"));
+    QMenu *horses = FMenuStable->addMenu(QString());
+    horses->setObjectName(QStringLiteral("miStableHorses"));
+    QAction *create = horses->addAction(QString());
+    create->setObjectName(QStringLiteral("miStableCreateHorse"));
+    create->setVisible(false);
+}
+
+void TfrmStableInfo::FormShow()
+{
+    FInformation->Load();
+    setWindowTitle(OS.StableName());
+    setWindowIcon(PictureIcon(OS.StableIcon20pix()));
+    pcForm->setTabIcon(0, PictureIcon(OS.StableIcon20pix()));
+    UpdateHorseLists();
+    Oversett();
+    if (pcForm->currentIndex() != 0)
+        pcForm->setCurrentIndex(0); // builds the page through pcFormChange
+    else
+        pcFormChange();
+}
+
+void TfrmStableInfo::FormActivate()
+{
+    UpdatePageVisibility();
+    pcFormChange();
+}
+
+void TfrmStableInfo::UpdatePageVisibility()
+{
+    const StablePageVisibility shown = StablePageVisibilityFor(CountsOfStable(OS));
+    const auto show = [this](const char *name, bool visible) {
+        const int index = pcForm->indexOf(pcForm->findChild<QWidget *>(QString::fromLatin1(name)));
+        pcForm->setTabVisible(index, visible);
+    };
+    show("tsHorses", shown.Horses);
+    show("tsStableTreatments", shown.Treatments);
+    show("tsStableAndHorseReports", shown.Reports);
+    show("tsArchive", shown.Archive);
+    FInformation->UpdateInformationControls(shown);
+}
+
+void TfrmStableInfo::UpdateHorseLists()
+{
+    FInformation->FillActiveHorseTree();
+    UpdatePageVisibility();
+}
+
+void TfrmStableInfo::pcFormChange()
+{
+    if (pcForm->currentWidget() == FInformation)
+        UpdateHorseLists();
+}
+
+void TfrmStableInfo::Oversett()
+{
+    for (int i = 0; i < pcForm->count(); ++i)
+        pcForm->setTabText(i, T(Pages[i].captionKey));
+    pcForm->setTabText(2, TranslateTextUpperFirst(QStringLiteral("HorsesInStableTxt")));
+    FMenuStable->setTitle(OS.StableName());
+    FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(T("HorsesTxt"));
+    FMenuStable->findChild<QAction *>(QStringLiteral("miStableCreateHorse"))->setText(T("NewHorseTxt"));
+    FInformation->Oversett();
+}
+
+void TfrmStableInfo::ControlsToStable()
+{
+    FInformation->ControlsToStable();
+}
+
+void TfrmStableInfo::closeEvent(QCloseEvent *event)
+{
+    FInformation->RegisterNewName();
+    ControlsToStable();
+    event->accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "windows/stable_info_page.h"
+
+#include <QWidget>
+
+class QMenu;
+class QTabWidget;
+class TStable;
+
+// The window of one stable: a frame of pages, of which the information page is built here and
+// the others are hosted for their own classes to fill. The window shows or hides its pages by
+// the stable's counts (StablePageVisibilityFor). It refers to the stable, which it does not own.
+class TfrmStableInfo : public QWidget
+{
+    Q_OBJECT
+public:
+    TfrmStableInfo(TStable &stable, const StableWindowEnvironment &environment, QWidget *parent = nullptr);
+
+    TStable &OS;
+
+    // Fills the window from the stable and makes the information page active.
+    void FormShow();
+    // The window became the active one: the visibility rules and the active page are renewed.
+    void FormActivate();
+    // The horse lists, the visibility and the information controls after a change of the horses.
+    void UpdateHorseLists();
+    void UpdatePageVisibility();
+    // Every caption from the user's language and the stable's name.
+    void Oversett();
+    // The edits of the window into the stable; a new owner joins the contacts register.
+    void ControlsToStable();
+    // Builds the page that is now active.
+    void pcFormChange();
+
+    QMenu *MenuStable() const { return FMenuStable; }
+    TStableInfoPage *InformationPage() const { return FInformation; }
+
+Q_SIGNALS:
+    // The user asked for the horse's window.
+    void OpenHorseRequested(const QString &horseName);
+
+protected:
+    // A pending new name is registered and the edits are kept; closing is never refused.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildMenu();
+    QWidget *AddPage(const char *name);
+
+    StableWindowEnvironment FEnvironment;
+    QTabWidget *pcForm = nullptr;
+    TStableInfoPage *FInformation = nullptr;
+    QMenu *FMenuStable = nullptr;
+};

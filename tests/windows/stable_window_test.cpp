@@ -1,0 +1,340 @@
+#include "foundation/contacts.h"
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/preferences.h"
+#include "foundation/shared_data_seed.h"
+#include "horses/filled_stable.h"
+#include "horses/stable_fakes.h"
+#include "presentation/stable_name_check.h"
+#include "windows/stable_window.h"
+#include "windows/stable_window_list.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// A stable window in a document area, over the stable's fakes: the tree, the horse windows and
+// the other stable "Other".
+class StableWindowTest : public StableTestBase
+{
+protected:
+    StableWindowTest()
+    {
+        // The pictures of the shared image list, where the installed program has them.
+        const QDir icons(QStringLiteral(VANDREL_RESOURCES_DIR "/icons"));
+        QDir().mkpath(InstalledResourcesFolder() + QStringLiteral("/icons"));
+        for (const QString &icon : icons.entryList(QDir::Files))
+            QFile::copy(icons.filePath(icon), InstalledResourcesFolder() + QStringLiteral("/icons/") + icon);
+        area.resize(1000, 800);
+        area.show();
+    }
+
+    TfrmStableInfo *Open(TStable &stable)
+    {
+        services.attach(stable);
+        stable.Services.Windows = &windows;
+        stable.ShowfrmStableInfo();
+        return windows.StableWindow(stable);
+    }
+
+    template <typename W>
+    W *Child(TfrmStableInfo *window, const char *name)
+    {
+        W *widget = window->findChild<W *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // The tab of the page is shown.
+    bool PageShown(TfrmStableInfo *window, const char *name)
+    {
+        auto *pages = Child<QTabWidget>(window, "pcForm");
+        return pages->isTabVisible(pages->indexOf(Child<QWidget>(window, name)));
+    }
+
+    // Types the name into the name field and presses Enter.
+    void TypeName(TfrmStableInfo *window, const QString &name)
+    {
+        auto *field = Child<QLineEdit>(window, "edStableName");
+        field->selectAll();
+        if (name.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QMdiArea area;
+    TContacts contacts;
+    FakeStableServices services;
+    std::unique_ptr<TStable> stable = FilledStable();
+    StableWindowList windows{area, StableWindowEnvironment{[this] {
+                                                               return QStringList{stable->StableName(),
+                                                                                  QStringLiteral("Other")};
+                                                           },
+                                                           &contacts}};
+};
+
+TEST_F(StableWindowTest, OpensOnceWithItsHorsesAndMeals)
+{
+    TfrmStableInfo *window = Open(*stable);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), stable->StableName());
+    EXPECT_EQ(Child<QLineEdit>(window, "edStableName")->text(), stable->StableName());
+    EXPECT_EQ(Child<QComboBox>(window, "cbStableOwner")->currentText(), stable->FStableOwner);
+    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("Anna"));
+    EXPECT_EQ(Child<QSpinBox>(window, "nfNoMeals")->value(), 3);
+    EXPECT_EQ(Child<QTableWidget>(window, "otMealTimes")->rowCount(), 4);
+    EXPECT_EQ(Child<QTimeEdit>(window, "edMealTime1")->time(), QTime(7, 0));
+
+    stable->ShowfrmStableInfo();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(windows.StableWindow(*stable), window);
+}
+
+TEST_F(StableWindowTest, RenameMovesReportsAndUpdatesTreeCaptionsAndHorses)
+{
+    ASSERT_TRUE(stable->Store_StallInfoFileAsHTML(0));
+    const QString oldFolder = stable->ReportFolder();
+    THorse *ann = stable->GetHorse(QStringLiteral("Ann"));
+    TfrmStableInfo *window = Open(*stable);
+    services.horseWindows.OpenHorseWindow(*ann, std::nullopt);
+    services.horseWindows.calls.clear();
+
+    TypeName(window, QStringLiteral("  Nordgården "));
+
+    EXPECT_EQ(stable->StableName(), QStringLiteral("Nordgården"));
+    EXPECT_EQ(services.tree.stableNodeText, QStringLiteral("Nordgården"));
+    EXPECT_TRUE(services.tree.feedListNodeText.endsWith(QStringLiteral("Nordgården")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Nordgården"));
+    EXPECT_EQ(Child<QLabel>(window, "lblStableName")->text(), QStringLiteral("Nordgården"));
+    EXPECT_EQ(Child<QTreeWidget>(window, "tvActiveHorses")->topLevelItem(0)->text(0), QStringLiteral("Nordgården"));
+    EXPECT_EQ(window->MenuStable()->title(), QStringLiteral("Nordgården"));
+    // The report moved with its folder, under the new name; nothing was deleted.
+    EXPECT_FALSE(QDir(oldFolder).exists());
+    const QStringList reports = QDir(stable->ReportFolder()).entryList(QDir::Files);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.front().contains(QStringLiteral("_Nordgården_")));
+    EXPECT_TRUE(stable->ReportFolder().startsWith(TPreferences::Vandrel3RootFolder()));
+    // The open horse window stays open and its horse's stable is the renamed one.
+    EXPECT_TRUE(services.horseWindows.IsHorseWindowOpen(*ann));
+    EXPECT_TRUE(services.horseWindows.calls.isEmpty());
+    EXPECT_EQ(ann->OwnerStablePtr->StableName(), QStringLiteral("Nordgården"));
+    EXPECT_EQ(ann->OwnerStablePtr->ReportFolder(), stable->ReportFolder());
+}
+
+TEST_F(StableWindowTest, RefusedNamesLeaveTheStableAndItsReportsAlone)
+{
+    stable->SetStableName(QStringLiteral("North barn"));
+    ASSERT_TRUE(stable->Store_StallInfoFileAsHTML(0));
+    const QString name = stable->StableName();
+    const QString folder = stable->ReportFolder();
+    TfrmStableInfo *window = Open(*stable);
+    struct Case
+    {
+        QString typed;
+        QString told; // part of the message the user gets
+    };
+    const Case cases[] = {
+        {name.toUpper(), StableNameExistsMessage()},
+        {QStringLiteral("other"), StableNameExistsMessage()},
+        {QStringLiteral("West/"), QStringLiteral("/")},
+        {QStringLiteral("Hest &"), QStringLiteral("&")},
+        {QStringLiteral("   "), QString()},
+        {QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        test.prompter.clearMessages();
+        TypeName(window, c.typed);
+        EXPECT_EQ(stable->StableName(), name);
+        EXPECT_EQ(Child<QLineEdit>(window, "edStableName")->text(), name);
+        if (!c.told.isEmpty())
+            EXPECT_TRUE(test.prompter.toldUser(c.told));
+        EXPECT_TRUE(services.tree.stableNodeText.isEmpty());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    }
+}
+
+TEST_F(StableWindowTest, ClosingRegistersAPendingNameAndANewOwner)
+{
+    TfrmStableInfo *window = Open(*stable);
+    Child<QLineEdit>(window, "edStableName")->setText(QStringLiteral("Closed stable"));
+    Child<QComboBox>(window, "cbStableOwner")->setCurrentText(QStringLiteral("Per Hansen"));
+    window->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(stable->StableName(), QStringLiteral("Closed stable"));
+    EXPECT_EQ(stable->FStableOwner, QStringLiteral("Per Hansen"));
+    EXPECT_NE(contacts.FindContactByName(QStringLiteral("per hansen")), nullptr);
+    EXPECT_FALSE(windows.IsStableWindowOpen(*stable));
+
+    // An empty owner joins nobody.
+    window = Open(*stable);
+    Child<QComboBox>(window, "cbStableOwner")->setCurrentText(QString());
+    window->parentWidget()->close();
+    EXPECT_EQ(contacts.Count(), 1);
+    EXPECT_TRUE(stable->FStableOwner.isEmpty());
+}
+
+TEST_F(StableWindowTest, MealCountAndTimesEditTheStable)
+{
+    TfrmStableInfo *window = Open(*stable);
+    TFeedInfo &oats = *stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetInfo(101);
+    oats.Meals = QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0.5")};
+
+    Child<QSpinBox>(window, "nfNoMeals")->setValue(5);
+    EXPECT_EQ(stable->NumberOfMeals(), 5);
+    auto *table = Child<QTableWidget>(window, "otMealTimes");
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(Child<QTimeEdit>(window, "edMealTime3")->time(), QTime(18, 0));
+    EXPECT_EQ(Child<QTimeEdit>(window, "edMealTime5")->time(), QTime(0, 0));
+    EXPECT_EQ(oats.Meals.size(), 5);
+
+    Child<QSpinBox>(window, "nfNoMeals")->setValue(2);
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(oats.Meals, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+
+    auto *second = Child<QTimeEdit>(window, "edMealTime2");
+    second->setTime(QTime(9, 30));
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(stable->MealHours()[1], QStringLiteral("34200"));
+    // From the last meal Enter goes on to the first.
+    EXPECT_EQ(table->currentRow(), 1);
+    auto *first = Child<QTimeEdit>(window, "edMealTime1");
+    first->setTime(QTime(6, 45));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(stable->MealHours(), (QStringList{QStringLiteral("24300"), QStringLiteral("34200")}));
+    EXPECT_EQ(table->currentRow(), 2);
+}
+
+TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(TStable &)> setUp;
+        bool horses, treatments, reports, archive;
+    };
+    const Case cases[] = {
+        {"stable without horses", [](TStable &s) { s.DeleteHorses(); }, false, false, false, false},
+        {"stable with horses", [](TStable &) {}, true, true, false, true},
+        {"stable with a report", [](TStable &s) { ASSERT_TRUE(s.Store_StallInfoFileAsHTML(0)); }, true, true, true, true},
+        {"model stable with a report",
+         [](TStable &s) {
+             ASSERT_TRUE(s.Store_StallInfoFileAsHTML(0));
+             s.FIsModelHorseStable = true;
+         },
+         true, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        stable = FilledStable();
+        stable->DeleteReportFiles(true);
+        c.setUp(*stable);
+        TfrmStableInfo *window = Open(*stable);
+        for (const char *always : {"tsInformation", "tsStableSettings", "tsStableDiary", "tsFeeding", "tsDevelopment"})
+            EXPECT_TRUE(PageShown(window, always)) << always;
+        EXPECT_EQ(PageShown(window, "tsHorses"), c.horses);
+        EXPECT_EQ(PageShown(window, "tsStableTreatments"), c.treatments);
+        EXPECT_EQ(PageShown(window, "tsStableAndHorseReports"), c.reports);
+        EXPECT_EQ(PageShown(window, "tsArchive"), c.archive);
+        EXPECT_EQ(Child<QPushButton>(window, "btnDeleteHorse")->isVisibleTo(window), c.horses);
+        EXPECT_EQ(Child<QLabel>(window, "imgHorseGroupsPresent")->isVisibleTo(window), true);
+        window->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
+{
+    stable->FStableType = TStableType::stWebStable;
+    TfrmStableInfo *window = Open(*stable);
+    auto *box = Child<QCheckBox>(window, "cbIsModelHorseStable");
+    ASSERT_FALSE(box->isChecked());
+
+    test.prompter.expectQuestion(QStringLiteral("WarningChangeToModelStableTxt"), 7);
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(stable->StableType(), TStableType::stNormalStable); // a web stable becomes a normal one
+
+    test.prompter.expectQuestion(QStringLiteral("WarningChangeToModelStableTxt"), 6);
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(stable->StableType(), TStableType::stModelStable);
+    EXPECT_TRUE(Child<QLabel>(window, "lblStableName")->text().endsWith(QStringLiteral("(ModelStableTxt)")));
+    // A model stable archives no horse, even with a horse selected.
+    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_TRUE(Child<QPushButton>(window, "btnDeleteHorse")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(window, "btnHorseToArchive")->isEnabled());
+
+    test.prompter.expectQuestion(QStringLiteral("WarningChangeToNormalStableTxt"), 7);
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(stable->IsModelHorseStable());
+}
+
+TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
+{
+    TfrmStableInfo *window = Open(*stable);
+    auto other = FilledStable();
+    other->SetStableName(QStringLiteral("Other"));
+    FakeStableServices otherServices;
+    otherServices.attach(*other);
+    other->Services.Windows = &windows;
+    other->ShowfrmStableInfo();
+    TfrmStableInfo *otherWindow = windows.StableWindow(*other);
+    ASSERT_NE(otherWindow, window);
+
+    Child<QPushButton>(window, "btnSortAlpha_Category")->click();
+    const auto grouped = [&](TfrmStableInfo *w) {
+        return Child<QTreeWidget>(w, "tvActiveHorses")->topLevelItem(0)->child(0)->text(0)
+               == AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
+    };
+    EXPECT_TRUE(grouped(window));
+    EXPECT_FALSE(grouped(otherWindow)); // until its next rebuild
+    otherWindow->UpdateHorseLists();
+    EXPECT_TRUE(grouped(otherWindow));
+    Child<QPushButton>(window, "btnSortAlpha_Category")->click();
+    EXPECT_FALSE(grouped(window));
+
+    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    QTreeWidgetItem *anna = tree->topLevelItem(0)->child(1);
+    tree->setCurrentItem(anna);
+    EXPECT_TRUE(Child<QPushButton>(window, "btnDeleteHorse")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(window, "btnHorseToArchive")->isEnabled());
+    Q_EMIT tree->itemDoubleClicked(anna, 0);
+    EXPECT_TRUE(services.horseWindows.IsHorseWindowOpen(*stable->GetHorse(QStringLiteral("Anna"))));
+    otherWindow->parentWidget()->close();
+}
+
+TEST_F(StableWindowTest, PriceSyncTellsTheUser)
+{
+    TfrmStableInfo *window = Open(*stable);
+    Child<QPushButton>(window, "btnSyncFeedPrices")->click();
+    EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetPrice(101), 4.25);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FeedPricesTxt updatedTxt")));
+}
+
+} // namespace
