@@ -1,7 +1,7 @@
 #include "foundation/shared_data_seed.h"
 
 #include "foundation/folder_settings.h"
-#include "foundation/folder_transfer.h"
+#include "foundation/folder_routines.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -10,6 +10,47 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+// Copies one reference file without waiting for the disk (a start copies dozens of them, and a
+// wait for each would cost more than the rest of the start). The copy is written under a temporary
+// name and renamed, so no incomplete file ever carries the real name.
+bool copyReferenceFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const QString part = target + QStringLiteral(".part");
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    if (written && QFile::rename(part, target))
+        return true;
+    QFile::remove(part);
+    return false;
+}
+
+// Copies every file of the source tree that the target tree lacks; folders linked from elsewhere
+// are left out.
+bool copyMissingReferenceFiles(const QString &source, const QString &target)
+{
+    if (!QDir().mkpath(target))
+        return false;
+    bool ok = true;
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QString destination = QDir(target).filePath(entry.fileName());
+        if (entry.isDir() && !entry.isSymLink())
+            ok = copyMissingReferenceFiles(entry.absoluteFilePath(), destination) && ok;
+        else if (entry.isFile() && !QFileInfo::exists(destination))
+            ok = copyReferenceFile(entry.absoluteFilePath(), destination) && ok;
+    }
+    return ok;
+}
+} // namespace
 
 QString InstalledResourcesFolder()
 {
@@ -32,7 +73,7 @@ bool SeedSharedDataFolder()
     if (installed.isEmpty() || !QFileInfo(installed).isDir())
         return false;
     const QString resources = TPreferences::ResourcesFolder();
-    if (CopyMissingFiles(installed, resources))
+    if (!IsPathInsideFolder(resources, installed) && copyMissingReferenceFiles(installed, resources))
         return true;
     ShowClassicMessage(QStringLiteral("Could not copy the reference files of Vandrel\r\n") + installed
                        + QStringLiteral("\r\n") + resources);

@@ -1,0 +1,347 @@
+#include "shell/boot.h"
+
+#include "foundation/app_context.h"
+#include "foundation/countries.h"
+#include "foundation/enum_translations.h"
+#include "foundation/feed_type_name_organizer.h"
+#include "foundation/folder_routines.h"
+#include "foundation/folder_transfer.h"
+#include "foundation/language_organizer.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/root_override.h"
+#include "foundation/shared_data_seed.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/user_preferences.h"
+#include "foundation/web_service_urls.h"
+#include "nutrition/nutrition_boot.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/reference_file_checks.h"
+#include "shell/shell.h"
+#include "shell/shell_context.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// The languages the start panel offers after the start country's, in this order.
+constexpr int OfferedLanguages[] = {31, 33, 34, 36, 44, 45, 46, 47, 49, 358};
+// The countries the energy/protein choice offers after the active one, when they have a selection.
+constexpr int OfferedEPCountries[] = {1, 31, 33, 34, 44, 45, 46, 47, 49, 358};
+
+QString resourceFile(const QString &name)
+{
+    return TPreferences::ResourcesFolder() + name;
+}
+} // namespace
+
+TBoot::TBoot(AppContext &context, TShellContext &shell, const BootEnvironment &environment)
+    : m_context(context), m_shell(shell)
+{
+    m_context.folders = environment.folders;
+    m_context.webService = environment.webService;
+    m_context.http = environment.http;
+    m_context.prompter = environment.prompter;
+    m_context.shell = &m_shell.State;
+}
+
+void TBoot::step(const char *name)
+{
+    if (!m_steps.isEmpty())
+        qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
+    m_stepTimer.start();
+    m_steps << QString::fromLatin1(name);
+}
+
+BootStatus TBoot::Run()
+{
+    ReadRootFolderOverride();
+    SetStartCountry();
+    CheckServerOnline();
+    CreateDataFolders();
+    CopyDefaultDataToOverrideRoot();
+    InitializeTranslations();
+    SetActiveCountry();
+    CreateVandrelClasses();
+    InitializeServerChoice();
+    SetRootFolder();
+    InitializeContacts();
+    if (m_shell.State.IsOnline)
+        BootOnlineResources();
+    else
+        BootOfflineResources();
+    InitializeNutrientOrganizer();
+    InitializeVandrelUtilitiesObject();
+    InitializeTranslationFeatures();
+    InitializeEPFeatures();
+    SetGuarantyFeedListName();
+    LoadLocalEnumTranslations();
+    const bool requirementsLoaded = BootT3Requirementsystem();
+    qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
+    return requirementsLoaded ? BootStatus::Completed : BootStatus::RequirementSystemFailed;
+}
+
+void TBoot::ReadRootFolderOverride()
+{
+    step("ReadRootFolderOverride");
+    InitializeRootOverride();
+}
+
+void TBoot::SetStartCountry()
+{
+    step("SetStartCountry");
+    TProgramState &state = m_shell.State;
+    state.Account = LoadUserAccount(TPreferences::UserDataFolder());
+    state.StartCountry = state.Account.HasUserID() && state.Account.Country != 0 ? state.Account.Country
+                                                                                  : CountryOfWindowsLanguage();
+    if (state.StartCountry == 353)
+        state.StartCountry = 44;
+}
+
+void TBoot::CheckServerOnline()
+{
+    step("CheckServerOnline");
+    m_offlineDetail.clear();
+    m_shell.State.IsOnline = false;
+    if (!m_context.http)
+        return;
+    const HttpResponse response = m_context.http->get(QUrl(BrandListURL()));
+    if (response.ok()) {
+        m_shell.State.IsOnline = true;
+    } else if (response.complete()) {
+        m_offlineDetail = QStringLiteral("Error returned from Vandrel server\r\n") + TranslateText(QStringLiteral("CodeTxt"))
+                          + QStringLiteral(" = ") + QString::number(response.status);
+    } else {
+        m_offlineDetail = QStringLiteral("Program can not connect to Vandrel server\r\n") + response.error;
+    }
+}
+
+void TBoot::CreateDataFolders()
+{
+    step("CreateDataFolders");
+    TPreferences::Vandrel3RootFolder();
+    ForceFolder(TPreferences::VandrelDataFolder());
+    TPreferences::ResourcesFolder();
+    TPreferences::VandrelSaveFolder();
+    TPreferences::FeedsFolder();
+    TPreferences::BreedImagesFolder();
+    TPreferences::LogosFolder();
+    TPreferences::UserReportsFolder();
+    TPreferences::UserDataFolder();
+    TPreferences::DefaultBackupFolder();
+    TPreferences::AutomaticBackupFolder();
+    TPreferences::TempFolder();
+    // The reference files the resources folder lacks come from the program's own copy.
+    SeedSharedDataFolder();
+}
+
+void TBoot::CopyDefaultDataToOverrideRoot()
+{
+    step("CopyDefaultDataToOverrideRoot");
+    const FolderSettings &folders = ActiveFolders();
+    if (!folders.RootOverrideActive)
+        return;
+    const QString defaultRoot = TPreferences::UserMyDocumentsFolder() + QStringLiteral("Vandrel3/");
+    const QString overrideRoot = TPreferences::Vandrel3RootFolder();
+    if (QDir(defaultRoot).canonicalPath() == QDir(overrideRoot).canonicalPath())
+        return;
+    if (QFileInfo::exists(TPreferences::UserDataFolder() + QStringLiteral("UserData.xml")))
+        return;
+    for (const QString &folder : {QStringLiteral("Save"), QStringLiteral("UserDataBackup")}) {
+        const QString source = defaultRoot + folder;
+        if (QFileInfo(source).isDir() && !CopyFolderContents(source, overrideRoot))
+            ShowClassicMessage(QStringLiteral("Could not copy ") + source + QStringLiteral("\r\nTo ") + overrideRoot);
+    }
+}
+
+void TBoot::InitializeTranslations()
+{
+    step("InitializeTranslations");
+    m_context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    const QString testFile = TPreferences::TempFolder() + QStringLiteral("TestTranslationOrganizer.xml");
+    if (QFileInfo::exists(testFile)) {
+        if (const OperationResult loaded = m_context.LanguageOrganizer->LoadfromXMLFile(testFile); !loaded)
+            ShowClassicMessage(loaded.message);
+        return;
+    }
+    if (m_shell.State.IsOnline && LoadTranslationsFromServer())
+        return;
+    QString fileName = TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml");
+    if (!QFileInfo::exists(fileName))
+        fileName = resourceFile(QStringLiteral("TranslationOrganizer.xml"));
+    if (!QFileInfo::exists(fileName)) {
+        ShowClassicMessage(QStringLiteral("Translation file not found\r\nLanguage translation is missing!"));
+        return;
+    }
+    if (const OperationResult loaded = m_context.LanguageOrganizer->LoadfromXMLFile(fileName); !loaded)
+        ShowClassicMessage(loaded.message);
+}
+
+bool TBoot::LoadTranslationsFromServer()
+{
+    const GeneralResource json = DownloadGeneralResource(QStringLiteral("TranslationOrganizer.json"));
+    if (json.complete && json.text.startsWith(QLatin1Char('{'))) {
+        if (auto organizer = TLanguageOrganizer::CreateFromJson(json.text)) {
+            m_context.LanguageOrganizer = std::move(organizer);
+            return true;
+        }
+    }
+    const GeneralResource xml = DownloadGeneralResource(QStringLiteral("TranslationOrganizer.xml"));
+    if (!xml.complete || !xml.text.contains(QStringLiteral("LanguageOrganizer"))) {
+        ShowClassicMessage(QStringLiteral("Error loading\r\nTranslationOrganizer.xml"));
+        return false;
+    }
+    // The text is read before it replaces the copy in the temporary folder.
+    XmlDocument document;
+    auto organizer = std::make_unique<TLanguageOrganizer>();
+    if (!document.loadText(xml.text.toUtf8()) || !document.hasDocumentElement("LanguageOrganizer")
+        || !organizer->LoadfromXMLNode(document.documentElement()) || organizer->Count() == 0) {
+        ShowClassicMessage(QStringLiteral("Error loading\r\nTranslationOrganizer.xml"));
+        return false;
+    }
+    if (const OperationResult saved = SaveUTF8TextFile(TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml"), xml.text);
+        !saved)
+        ShowClassicMessage(saved.message);
+    m_context.LanguageOrganizer = std::move(organizer);
+    return true;
+}
+
+void TBoot::SetActiveCountry()
+{
+    step("SetActiveCountry");
+    m_context.LanguageOrganizer->SetActiveCountry(m_shell.State.StartCountry);
+    TPreferences::MyFeedAnalysesFolder();
+}
+
+void TBoot::CreateVandrelClasses()
+{
+    step("CreateVandrelClasses");
+    m_shell.VandrelClasses = std::make_unique<TVandrelClasses>(m_context, false);
+}
+
+void TBoot::InitializeServerChoice()
+{
+    step("InitializeServerChoice");
+    const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
+    if (!preferences) {
+        ShowClassicMessage(QStringLiteral("Error: VandrelClasses.UserPreferences not assigned\r\n")
+                           + TranslateText(QStringLiteral("ContactVandrelForHelpTxt")));
+        return;
+    }
+    ::InitializeServerChoice(preferences->ServerRootURL);
+}
+
+void TBoot::SetRootFolder()
+{
+    step("SetRootFolder");
+    const FolderSettings &folders = ActiveFolders();
+    if (folders.RootOverrideActive)
+        ForceFolder(folders.RootOverridePath);
+}
+
+void TBoot::InitializeContacts()
+{
+    step("InitializeContacts");
+    // A damaged file has been moved aside and told to the user by the loader.
+    (void)m_shell.Contacts.LoadfromXMLfile(TPreferences::UserDataFolder());
+}
+
+void TBoot::BootOfflineResources()
+{
+    step("BootOfflineResources");
+    QString message = TranslateText(QStringLiteral("NoInternetAvailableTxt"));
+    if (!m_offlineDetail.isEmpty())
+        message += QStringLiteral("\r\n\r\n") + m_offlineDetail;
+    ShowClassicMessage(message);
+    TBreeds &breeds = *m_shell.VandrelClasses->Breeds;
+    if (breeds.Count() == 0)
+        (void)breeds.LoadFromXMLFile(resourceFile(QStringLiteral("Breeds.xml")));
+    Nutrition().GBrands.LoadBrandCatalogue(false, nullptr);
+}
+
+void TBoot::InitializeNutrientOrganizer()
+{
+    step("InitializeNutrientOrganizer");
+    ::InitializeNutrientOrganizer(Nutrition(), TPreferences::ResourcesFolder(), TPreferences::UserDataFolder());
+    m_context.FeedTypeNames = std::make_unique<TFeedTypeNameOrganizer>();
+    const QString feedTypes = resourceFile(QStringLiteral("FeedTypes.xml"));
+    if (QFileInfo::exists(feedTypes)) {
+        if (const OperationResult loaded = m_context.FeedTypeNames->LoadOrganizerFromXMLFile(feedTypes); !loaded)
+            ShowClassicMessage(loaded.message);
+    }
+    m_context.FeedTypeNames->SetActiveCountry(m_shell.State.StartCountry);
+}
+
+void TBoot::InitializeVandrelUtilitiesObject()
+{
+    step("InitializeVandrelUtilitiesObject");
+    const TUserPreferences *preferences = m_context.UserPreferences.get();
+    ::InitializeVandrelUtilitiesObject(Nutrition(), TPreferences::ResourcesFolder(),
+                                       preferences ? preferences->UserHorseRequirementSystemName : QString());
+}
+
+void TBoot::InitializeTranslationFeatures()
+{
+    step("InitializeTranslationFeatures");
+    QStringList &choices = m_shell.TranslationChoices;
+    choices = {CountryName(m_shell.State.StartCountry)};
+    for (const int country : OfferedLanguages)
+        choices << CountryName(country);
+    m_shell.TranslationChoiceIndex = choices.indexOf(CountryName(TPreferences::ActiveCountry()));
+}
+
+void TBoot::InitializeEPFeatures()
+{
+    step("InitializeEPFeatures");
+    const int active = TPreferences::ActiveCountry();
+    const T3CountryEPSelections &selections = Nutrition().CountryEPSelections;
+    QStringList &choices = m_shell.EPChoices;
+    choices = {CountryName(active)};
+    for (const int country : OfferedEPCountries) {
+        if (country != active && selections.HasSelection(country))
+            choices << CountryName(country);
+    }
+}
+
+void TBoot::SetGuarantyFeedListName()
+{
+    step("SetGuarantyFeedListName");
+    m_shell.State.GuarantyListName = DefaultGuarantyFeedListName(m_shell.State.StartCountry);
+}
+
+void TBoot::LoadLocalEnumTranslations()
+{
+    step("LoadLocalEnumTranslations");
+    const QString fileName = resourceFile(QStringLiteral("EnumTranslations.xml"));
+    if (QFileInfo::exists(fileName))
+        (void)LoadEnumTranslations(fileName, TPreferences::ActiveCountry());
+}
+
+void TBoot::restoreShippedRequirementFile()
+{
+    const QString name = QStringLiteral("VandrelT3Requirements.xml");
+    const QString fileName = resourceFile(name);
+    const QString installed = InstalledResourcesFolder();
+    if (installed.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    const std::optional<QByteArray> current = LoadFileBytes(fileName);
+    if (current && IsReadableRequirementFile(*current))
+        return;
+    const std::optional<QByteArray> shipped = LoadFileBytes(QDir(installed).filePath(name));
+    if (!shipped || !IsReadableRequirementFile(*shipped))
+        return;
+    if (const OperationResult restored = SaveBytesToFile(fileName, *shipped); !restored) {
+        ShowClassicMessage(restored.message);
+        return;
+    }
+    ShowClassicMessage(fileName + QStringLiteral("\r\nThe file could not be read. It was replaced by the copy that came with the program."));
+}
+
+bool TBoot::BootT3Requirementsystem()
+{
+    step("BootT3Requirementsystem");
+    restoreShippedRequirementFile();
+    return ::BootT3Requirementsystem(Nutrition(), m_shell.State.userHomeCountry(), TPreferences::ResourcesFolder(),
+                                     TPreferences::TempFolder());
+}

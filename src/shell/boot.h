@@ -1,0 +1,98 @@
+#pragma once
+
+#include "shell/boot_environment.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+class AppContext;
+struct TShellContext;
+
+// How the boot ended. A fatal condition has been told to the user; the program then ends through
+// a normal return from main.
+enum class BootStatus {
+    Completed,
+    RequirementSystemFailed, // the requirement file could not be loaded
+};
+
+// A file of the resource host's "general/" folder as the boot fetched it: its text when the reply
+// was complete with status 200; otherwise what went wrong, in words.
+struct GeneralResource
+{
+    bool complete = false;
+    QString text;
+};
+
+// The boot of the program, before the user presses Start: folders, on-line test, texts, the
+// user-data container, the server choice, contacts, the reference files of the resource host, the
+// nutrient organizer, the requirement sets, the start panel's choices, the guaranty list name,
+// the enumeration texts and the requirement system. Run() takes the steps in order; each step is a
+// method of its own, so tests can check them one by one and in order.
+//
+// The environment is installed into the application context first (folders, web addresses, HTTP
+// client, prompter) and the program state becomes the context's shell services.
+class TBoot
+{
+public:
+    TBoot(AppContext &context, TShellContext &shell, const BootEnvironment &environment);
+
+    BootStatus Run();
+
+    // The steps, in the order Run() takes them.
+    void ReadRootFolderOverride();
+    void SetStartCountry();
+    void CheckServerOnline();
+    void CreateDataFolders();
+    void CopyDefaultDataToOverrideRoot();
+    void InitializeTranslations();
+    void SetActiveCountry();
+    void CreateVandrelClasses();
+    void InitializeServerChoice();
+    void SetRootFolder();
+    void InitializeContacts();
+    void BootOnlineResources();
+    void BootOfflineResources();
+    void InitializeNutrientOrganizer();
+    void InitializeVandrelUtilitiesObject();
+    void InitializeTranslationFeatures();
+    void InitializeEPFeatures();
+    void SetGuarantyFeedListName();
+    void LoadLocalEnumTranslations();
+    bool BootT3Requirementsystem();
+
+    // The downloads of BootOnlineResources, in its order.
+    void LoadBreeds();
+    void ShowNewVersionNotice();
+    void UpdateBrandList();
+    void DownloadEnumTranslations();
+    void DownloadRequirementSystemFile();
+
+    // Part of InitializeTranslations: the texts of the resource host, JSON first, else XML.
+    bool LoadTranslationsFromServer();
+    // Part of ShowNewVersionNotice: reads the version file of the resource host into the state.
+    bool CheckProgramVersion();
+    // A GET of the resource host's general/ + file.
+    GeneralResource DownloadGeneralResource(const QString &file);
+
+    // The names of the steps taken so far, in order.
+    const QStringList &StepsTaken() const { return m_steps; }
+
+private:
+    // Records the step and, in the start-up log, how long the one before it took.
+    void step(const char *name);
+    // A requirement file of the resources folder that cannot be read is replaced by the copy that
+    // came with the program when that one reads; the user is told.
+    void restoreShippedRequirementFile();
+    // Replaces file in the resources folder by text when accepted; a download that is not
+    // accepted is told once and the file stays.
+    void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted,
+                             const QString &why);
+
+    AppContext &m_context;
+    TShellContext &m_shell;
+    QStringList m_steps;
+    QElapsedTimer m_stepTimer;
+    // Why the on-line test failed, when the server answered with an error status.
+    QString m_offlineDetail;
+};

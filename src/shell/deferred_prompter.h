@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/prompter.h"
+
+#include <QStringList>
+
+// Holds the plain messages back while the program starts, so that they appear over the main
+// window and the splash instead of before any window; questions and inputs go through at once.
+// Flush() shows what was held back, in order, and lets later messages through.
+class DeferredPrompter : public Prompter
+{
+public:
+    explicit DeferredPrompter(Prompter &target) : m_target(target) {}
+
+    void Flush();
+    const QStringList &Held() const { return m_held; }
+
+    void showMessage(const QString &text) override;
+    int ask(const PromptQuestion &question) override { return m_target.ask(question); }
+    QString chooseFolder(const QString &title) override { return m_target.chooseFolder(title); }
+    std::optional<QString> editString(const QString &caption, const QString &explanation,
+                                      const QString &defaultText) override
+    {
+        return m_target.editString(caption, explanation, defaultText);
+    }
+    int pickFromList(const QString &caption, const QStringList &entries) override
+    {
+        return m_target.pickFromList(caption, entries);
+    }
+    std::optional<QString> editMemo(const QString &caption) override { return m_target.editMemo(caption); }
+    std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override
+    {
+        return m_target.inputDate(caption, initialDate);
+    }
+    void showStrings(const QString &caption, const QStringList &lines) override { m_target.showStrings(caption, lines); }
+
+private:
+    Prompter &m_target;
+    QStringList m_held;
+    bool m_deferring = true;
+};

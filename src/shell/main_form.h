@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+struct TShellContext;
+
+// The main window: the menus, the tool buttons, the navigation tree (hidden until the user's data
+// are loaded), the start panel with its version, settings and news pages, and the area of the
+// child windows. Files: main_form.cpp (layout), main_form_captions.cpp (Oversett).
+class Tmainform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Tmainform(TShellContext &shell, QWidget *parent = nullptr);
+
+    // Sets every caption and hint from its text key; runs again after a language change.
+    void Oversett();
+    // Takes over what the boot prepared: hides the tree, shows the version page, fills the
+    // language and energy/protein choices, shows the upgrade label when a newer version is known.
+    void ApplyBoot();
+
+    QMdiArea *MdiArea() const { return mdiArea; }
+    // The control of that name (a menu command or a tool button's action).
+    QAction *Command(const QString &name) const;
+
+Q_SIGNALS:
+    // The window appeared on the screen for the first time.
+    void FirstShown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QAction *addCommand(QMenu *menu, const char *name);
+    QMenu *addMenu(QMenu *parent, const char *name);
+    QToolButton *addToolButton(const char *name, const QString &icon);
+    void buildMenus();
+    void buildToolBar();
+    QWidget *buildStartPanel();
+
+    TShellContext &m_shell;
+    std::map<QString, QAction *> m_commands;
+    std::map<QString, QMenu *> m_menus;
+    // The tool bar's entry of each tool button (its visibility is set there).
+    std::map<QString, QAction *> m_toolBarEntries;
+    QMdiArea *mdiArea = nullptr;
+    QTreeWidget *tvAll = nullptr;
+    QLabel *lblOverview = nullptr;
+    QTabWidget *pcStart = nullptr;
+    QWidget *tsVersion = nullptr;
+    QWidget *tsConfig = nullptr;
+    QWidget *tsNews = nullptr;
+    QLabel *lblVandrelVersion = nullptr;
+    QLabel *lblShowWelcomepage = nullptr;
+    QLabel *lblCurrentInfopage = nullptr;
+    QLabel *lblVandrelLanguage = nullptr;
+    QComboBox *cbTranslate = nullptr;
+    QLabel *lblCountryEPCalculation = nullptr;
+    QComboBox *cbCountryEPCalculation = nullptr;
+    QLabel *lblRequirementInfo = nullptr;
+    QLabel *lblVandrelVersionInfo = nullptr;
+    QLabel *lblNews = nullptr;
+    QLabel *lblGetNewVersion = nullptr;
+    bool m_shownOnce = false;
+};

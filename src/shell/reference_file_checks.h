@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+// Whether a reference file's text can take the place of the file: it is read in full by the
+// program's own reader into a scratch object, and nothing of the program changes.
+
+// An enumeration translation file whose every enumeration element reads.
+bool IsReadableEnumTranslations(const QByteArray &text);
+// A requirement file that loads and holds at least one requirement system.
+bool IsReadableRequirementFile(const QByteArray &text);

@@ -1,0 +1,71 @@
+#include "shell/shell.h"
+
+#include "foundation/app_context.h"
+#include "foundation/network_http_client.h"
+#include "platform/dialog_prompter.h"
+#include "shell/boot.h"
+#include "shell/deferred_prompter.h"
+#include "shell/main_form.h"
+#include "shell/shared_dialogs.h"
+#include "shell/shell_context.h"
+#include "shell/single_instance.h"
+#include "shell/splash.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
+
+void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state)
+{
+    QObject::connect(&splash, &TfrmSplash::StartClicked, &splash, &QWidget::hide);
+    QObject::connect(&splash, &TfrmSplash::HelpClicked, &splash, [&splash, &state] {
+        if (state.IsOnline)
+            splash.hide();
+    });
+    QObject::connect(&splash, &TfrmSplash::CloseClicked, &splash, [] { QCoreApplication::exit(0); });
+}
+
+int RunVandrel(QApplication &application)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    SingleInstanceGuard guard;
+    if (!guard.TryAcquire()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Vandrel"), SingleInstanceGuard::SecondInstanceMessage());
+        return 0;
+    }
+
+    AppContext context;
+    NetworkHttpClient http;
+    DialogPrompter dialogs;
+    DeferredPrompter prompter(dialogs);
+    TShellContext shell;
+    BootEnvironment environment;
+    environment.http = &http;
+    environment.prompter = &prompter;
+    TBoot boot(context, shell, environment);
+    if (boot.Run() != BootStatus::Completed) {
+        prompter.Flush();
+        return 1;
+    }
+
+    qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
+    Tmainform mainform(shell);
+    mainform.ApplyBoot();
+    TSharedDialogs sharedDialogs(&mainform);
+    qCDebug(lcStartup) << "main window and dialogs made after" << sinceStart.elapsed() << "ms";
+    TfrmSplash splash(mainform);
+    QObject::connect(&mainform, &Tmainform::FirstShown,
+                     [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
+    ConnectSplashLabels(splash, shell.State);
+
+    splash.show();
+    mainform.show();
+    splash.raise();
+    // The messages of the boot appear over the windows once the message loop runs.
+    QTimer::singleShot(0, &mainform, [&prompter] { prompter.Flush(); });
+    return application.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/contacts.h"
+#include "shell/program_state.h"
+#include "shell/vandrel_classes.h"
+
+#include <QStringList>
+#include <memory>
+
+// What the shell holds for the whole run beside the application context: the program-wide values,
+// the user-data container, the contacts register and the choice lists the boot prepares for the
+// start panel.
+struct TShellContext
+{
+    TProgramState State;
+    std::unique_ptr<TVandrelClasses> VandrelClasses;
+    TContacts Contacts;
+
+    // The language choice: the native names of the start country and the languages offered, and
+    // the entry of the active country (-1: none).
+    QStringList TranslationChoices;
+    int TranslationChoiceIndex = -1;
+    // The energy/protein country choice: the active country first, then the other countries with
+    // a selection of their own.
+    QStringList EPChoices;
+};

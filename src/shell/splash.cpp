@@ -1,0 +1,116 @@
+#include "shell/splash.h"
+
+#include "foundation/round_half_even.h"
+#include "foundation/translate_text.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+constexpr int SplashWidth = 560;
+constexpr int SplashHeight = 400;
+
+// The splash picture: a meadow-green ground with the program's name and version.
+QPixmap splashPicture()
+{
+    QPixmap picture(SplashWidth, SplashHeight);
+    QPainter painter(&picture);
+    QLinearGradient ground(0, 0, 0, SplashHeight);
+    ground.setColorAt(0, QColor(0xf4, 0xef, 0xe1));
+    ground.setColorAt(0.65, QColor(0xdc, 0xe8, 0xc8));
+    ground.setColorAt(1, QColor(0x7d, 0xa4, 0x5a));
+    painter.fillRect(picture.rect(), ground);
+    painter.setPen(QColor(0x3b, 0x2a, 0x1a));
+    QFont title = painter.font();
+    title.setPointSize(34);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(30, 40, SplashWidth - 60, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vandrel"));
+    QFont subtitle = painter.font();
+    subtitle.setPointSize(12);
+    subtitle.setBold(false);
+    painter.setFont(subtitle);
+    painter.drawText(QRect(32, 100, SplashWidth - 60, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("3.33  ·  feeding plans for horses"));
+    painter.setPen(QPen(QColor(0x3b, 0x2a, 0x1a), 2));
+    painter.drawRect(picture.rect().adjusted(1, 1, -1, -1));
+    return picture;
+}
+
+QPoint screenCentreFor(const QSize &size)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2};
+}
+} // namespace
+
+void TClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    QLabel::mousePressEvent(event);
+}
+
+void TClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Vandrel"));
+    // Closing the main window ends the program, also while the splash is up.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(SplashWidth, SplashHeight);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgSplash"));
+    picture->setPixmap(splashPicture());
+    picture->setGeometry(rect());
+
+    lblStart = new TClickLabel(this);
+    lblHjelp = new TClickLabel(this);
+    lblClose = new TClickLabel(this);
+    const int left = int(RoundHalfEven(width() * 3.4 / 8));
+    int top = 200;
+    for (TClickLabel *label : {lblStart, lblHjelp, lblClose}) {
+        label->setStyleSheet(QStringLiteral("color: maroon; font-size: 16pt; font-weight: bold;"));
+        label->setCursor(Qt::PointingHandCursor);
+        label->move(left, top);
+        top += 48;
+    }
+    lblStart->setObjectName(QStringLiteral("lblStart"));
+    lblHjelp->setObjectName(QStringLiteral("lblHjelp"));
+    lblClose->setObjectName(QStringLiteral("lblClose"));
+    connect(lblStart, &TClickLabel::clicked, this, &TfrmSplash::StartClicked);
+    connect(lblHjelp, &TClickLabel::clicked, this, &TfrmSplash::HelpClicked);
+    connect(lblClose, &TClickLabel::clicked, this, &TfrmSplash::CloseClicked);
+
+    move(screenCentreFor(size()));
+    m_mainWindow.hide();
+}
+
+void TfrmSplash::Oversett()
+{
+    lblStart->setText(TranslateText(QStringLiteral("StartProgramTxt")));
+    lblHjelp->setText(TranslateText(QStringLiteral("HelpTxt")));
+    lblClose->setText(TranslateText(QStringLiteral("CloseTxt")));
+    for (QLabel *label : {static_cast<QLabel *>(lblStart), static_cast<QLabel *>(lblHjelp), static_cast<QLabel *>(lblClose)})
+        label->adjustSize();
+}
+
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Oversett();
+    const QPoint position = screenCentreFor(size());
+    m_mainWindow.setGeometry(position.x(), position.y(), width() - 10, height() - 50);
+}

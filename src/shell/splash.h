@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+class QMainWindow;
+
+// A label that reacts to a click (and to a double click, with the same handler).
+class TClickLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+// The start screen: a borderless window on top of the main window, centred on the screen, with
+// a picture and the labels Start, Help and Close.
+class TfrmSplash : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Places the splash in the screen's centre and hides the main window.
+    TfrmSplash(QMainWindow &mainWindow, QWidget *parent = nullptr);
+
+    void Oversett();
+
+Q_SIGNALS:
+    void StartClicked();
+    void HelpClicked();
+    void CloseClicked();
+
+protected:
+    // Translates the labels and places the main window under the splash.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QMainWindow &m_mainWindow;
+    TClickLabel *lblStart;
+    TClickLabel *lblHjelp;
+    TClickLabel *lblClose;
+};

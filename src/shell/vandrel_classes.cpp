@@ -1,0 +1,126 @@
+#include "shell/vandrel_classes.h"
+
+#include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/user_preferences.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The file of that name in the user-data folder, or else in the resources folder; empty when
+// neither exists.
+QString userFileOrShipped(const QString &name)
+{
+    const QString own = TPreferences::UserDataFolder() + name;
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shipped = TPreferences::ResourcesFolder() + name;
+    return QFileInfo::exists(shipped) ? shipped : QString();
+}
+
+void tellFailure(const OperationResult &result)
+{
+    if (!result)
+        ShowClassicMessage(result.message);
+}
+
+// Adds the user names of the catalogue file to treatments.
+void supplementTreatments(TTreatmentDescriptorsOrganizer &treatments, const QString &fileName)
+{
+    TTreatmentDescriptorsOrganizer supplement;
+    if (supplement.LoadfromXMLFile(fileName))
+        treatments.SupplementWithUserTreatmentNames(supplement);
+}
+} // namespace
+
+TVandrelClasses::TVandrelClasses(AppContext &context, bool Debug) : m_context(context), FDebug(Debug)
+{
+    InitBreeds();
+    InitUserFeedListCollection();
+    InitUserPreferences();
+}
+
+TUserPreferences *TVandrelClasses::UserPreferences() const
+{
+    return m_context.UserPreferences.get();
+}
+
+void TVandrelClasses::InitBreeds()
+{
+    FDebug = false;
+    Breeds = std::make_unique<TBreeds>();
+    UserBreeds = std::make_unique<TBreeds>();
+    if (const QString fileName = userFileOrShipped(UserBreedsFileName); !fileName.isEmpty())
+        (void)UserBreeds->LoadFromXMLFile(fileName);
+}
+
+void TVandrelClasses::InitUserFeedListCollection()
+{
+    UserFeedListCollection = std::make_unique<TFeedListCollection>();
+    (void)LoadQuickFeedLists(*UserFeedListCollection);
+}
+
+void TVandrelClasses::InitUserPreferences()
+{
+    FDebug = false;
+    m_context.UserPreferences = std::make_unique<TUserPreferences>();
+    m_context.UserPreferences->InitializeDefault();
+    if (const QString fileName = userFileOrShipped(UserPreferencesFileName); !fileName.isEmpty())
+        (void)m_context.UserPreferences->LoadFromXMLFile(fileName);
+}
+
+void TVandrelClasses::InitTreatments()
+{
+    if (UserTreatments)
+        UserTreatments->Clear();
+    else
+        UserTreatments = std::make_unique<TTreatmentDescriptorsOrganizer>();
+    const int country = TPreferences::ActiveCountry();
+    UserTreatments->SetActiveCountry(country);
+    const QString defaults = TPreferences::ResourcesFolder() + DefaultTreatmentsFileName;
+    if (QFileInfo::exists(defaults))
+        (void)UserTreatments->LoadfromXMLFile(defaults);
+    const QString leftInTemp = TPreferences::TempFolder() + UserTreatmentsFileName;
+    if (QFileInfo::exists(leftInTemp)) {
+        supplementTreatments(*UserTreatments, leftInTemp);
+        QFile::remove(leftInTemp);
+    } else if (const QString fileName = userFileOrShipped(UserTreatmentsFileName); !fileName.isEmpty()) {
+        supplementTreatments(*UserTreatments, fileName);
+    }
+    UserTreatments->SetActiveCountry(country);
+}
+
+void TVandrelClasses::CloseUserFeedListCollection()
+{
+    if (!UserFeedListCollection)
+        return;
+    tellFailure(SaveQuickFeedLists(*UserFeedListCollection));
+    UserFeedListCollection.reset();
+}
+
+void TVandrelClasses::CloseBreeds()
+{
+    Breeds.reset();
+    if (!UserBreeds)
+        return;
+    tellFailure(UserBreeds->SaveToFile(TPreferences::UserDataFolder() + UserBreedsFileName));
+    UserBreeds.reset();
+}
+
+void TVandrelClasses::CloseTreatments()
+{
+    if (!UserTreatments)
+        return;
+    tellFailure(UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName));
+    UserTreatments.reset();
+}
+
+void TVandrelClasses::CloseUserPreferences()
+{
+    if (!m_context.UserPreferences)
+        return;
+    tellFailure(m_context.UserPreferences->SaveToXMLFile(TPreferences::UserDataFolder() + UserPreferencesFileName));
+    m_context.UserPreferences.reset();
+}

@@ -1,0 +1,180 @@
+#include "boot_fixture.h"
+
+#include "foundation/web_service_settings.h"
+#include "shell/main_form.h"
+#include "shell/shared_dialogs.h"
+#include "shell/shell.h"
+#include "shell/splash.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+class MainFormTest : public BootFixture
+{
+protected:
+    MainFormTest()
+    {
+        goOffline();
+        EXPECT_EQ(runBoot(), BootStatus::Completed);
+    }
+
+    template<typename T>
+    T *child(const QWidget &window, const char *name)
+    {
+        T *found = window.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+};
+} // namespace
+
+TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Vandrel 3.33"));
+    EXPECT_EQ(child<QMenu>(form, "miFile")->title(), QStringLiteral("File"));
+    EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text(), QStringLiteral("Close"));
+    EXPECT_EQ(form.Command(QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Close Vandrel"));
+    EXPECT_EQ(child<QLabel>(form, "lblVandrelVersion")->text(), QStringLiteral("Program version:\n3.33"));
+    // A caption that is still its key names a key the texts lack.
+    for (QAction *command : form.findChildren<QAction *>()) {
+        if (command->objectName().isEmpty() || command->objectName() == QStringLiteral("btntest")
+            || command->objectName() == QStringLiteral("btnBehov"))
+            continue;
+        EXPECT_FALSE(command->text().isEmpty()) << command->objectName().toStdString();
+        EXPECT_FALSE(command->text().contains(QStringLiteral("Txt"))) << command->text().toStdString();
+        EXPECT_FALSE(command->text().endsWith(QLatin1Char('*'))) << command->text().toStdString();
+    }
+    for (QMenu *menu : form.findChildren<QMenu *>())
+        EXPECT_FALSE(menu->title().contains(QStringLiteral("Txt"))) << menu->title().toStdString();
+    for (QLabel *label : form.findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Txt"))) << label->objectName().toStdString();
+    auto *pages = child<QTabWidget>(form, "pcStart");
+    EXPECT_EQ(pages->tabText(2), QStringLiteral("NB!"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsVersion"));
+}
+
+TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+
+    EXPECT_FALSE(child<QTreeWidget>(form, "tvAll")->isVisible());
+    auto *languages = child<QComboBox>(form, "cbTranslate");
+    EXPECT_EQ(languages->count(), 11);
+    EXPECT_EQ(languages->currentText(), QStringLiteral("United Kingdom"));
+    auto *energyProtein = child<QComboBox>(form, "cbCountryEPCalculation");
+    EXPECT_EQ(energyProtein->currentText(), QStringLiteral("United Kingdom"));
+    EXPECT_TRUE(energyProtein->isEnabled());
+    EXPECT_FALSE(form.Command(QStringLiteral("miUpdate"))->isEnabled());
+    EXPECT_FALSE(child<QLabel>(form, "lblGetNewVersion")->isVisible());
+    EXPECT_FALSE(child<QToolButton>(form, "btnBehov")->isVisible());
+    EXPECT_TRUE(child<QToolButton>(form, "btntest")->isVisible());
+    EXPECT_TRUE(form.Command(QStringLiteral("FileExitItem"))->isEnabled());
+    // A submenu whose commands are all still to come cannot be opened.
+    EXPECT_FALSE(child<QMenu>(form, "miMail")->menuAction()->isEnabled());
+    EXPECT_TRUE(child<QMenu>(form, "miFile")->menuAction()->isEnabled());
+}
+
+TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
+{
+    shell.State.NewVersionAvailable = true;
+    shell.State.NewVersionText = QStringLiteral("3.40");
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+    auto *label = child<QLabel>(form, "lblGetNewVersion");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Upgrade to version 3.40"));
+    EXPECT_TRUE(form.Command(QStringLiteral("miUpdate"))->isEnabled());
+    EXPECT_EQ(child<QTabWidget>(form, "pcStart")->currentWidget()->objectName(), QStringLiteral("tsNews"));
+}
+
+TEST_F(MainFormTest, TheCaptionNamesAFeedServerOtherThanProduction)
+{
+    Tmainform form(shell);
+    ActiveWebService().ServiceServerIndex = 1;
+    form.Oversett();
+    EXPECT_EQ(form.windowTitle(),
+              QStringLiteral("Vandrel 3.33.  Feed server = ") + ActiveWebService().DevelopmentServerURL);
+}
+
+TEST_F(MainFormTest, TheSharedDialogsBelongToTheMainWindowAndStayHidden)
+{
+    Tmainform form(shell);
+    TSharedDialogs dialogs(&form);
+    for (const char *name : {"frmStringEdit", "frmInputDate", "frmMemo", "frmProgress", "frmTestStringsInListbox",
+                             "frmPickFromStringList"}) {
+        QWidget *dialog = child<QWidget>(form, name);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isWindow()) << name;
+        EXPECT_FALSE(dialog->isVisible()) << name;
+    }
+}
+
+TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
+{
+    Tmainform form(shell);
+    form.show();
+    TfrmSplash splash(form);
+    EXPECT_FALSE(form.isVisible());
+    ConnectSplashLabels(splash, shell.State);
+    splash.show();
+    form.show();
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(splash.pos(), QPoint(screen.width() / 2 - splash.width() / 2, screen.height() / 2 - splash.height() / 2));
+    EXPECT_EQ(form.geometry().topLeft(), splash.pos());
+    EXPECT_EQ(form.geometry().size(), QSize(splash.width() - 10, splash.height() - 50));
+    auto *start = child<QLabel>(splash, "lblStart");
+    auto *help = child<QLabel>(splash, "lblHjelp");
+    EXPECT_EQ(start->text(), QStringLiteral("Start program"));
+    EXPECT_EQ(help->text(), QStringLiteral("Help"));
+    EXPECT_EQ(child<QLabel>(splash, "lblClose")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(start->x(), 238); // 560 × 3.4 / 8 = 238
+    EXPECT_EQ(start->cursor().shape(), Qt::PointingHandCursor);
+
+    // Off line Help does nothing; Start hides the splash over the main window.
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_TRUE(splash.isVisible());
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(form.isVisible());
+
+    // On line Help does what Start does, on a double click too.
+    shell.State.IsOnline = true;
+    splash.show();
+    QTest::mouseDClick(help, Qt::LeftButton);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(MainFormTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashIsUp)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    splash.show();
+    form.show();
+    // The message loop ends by itself (0) when the main window's close leaves no window that counts;
+    // the guard ends it with 1 otherwise.
+    QTimer::singleShot(0, &form, [&form] { form.close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
