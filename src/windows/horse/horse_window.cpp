@@ -63,7 +63,6 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         setTabVisible(tsHorseProperties, false);
     }
     SetScreenCaption();
-    resize(980, 700);
 }
 
 TfrmHorse::~TfrmHorse()

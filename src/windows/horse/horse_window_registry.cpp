@@ -51,6 +51,7 @@ void THorseWindowRegistry::OpenHorseWindow(THorse &horse, std::optional<QPoint> 
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_windows[&horse] = subWindow;
     connect(window, &TfrmHorse::HorseReleased, this, [this](THorse *released) { m_windows.erase(released); });
+    subWindow->resize(1000, 720);
     if (topLeft)
         subWindow->move(*topLeft);
     subWindow->show();
