@@ -104,6 +104,11 @@ QString LegalizeFileName(const QString &name)
     return legal.isEmpty() ? QStringLiteral("_") : legal;
 }
 
+QString LegalFileNamePart(const QString &name, qsizetype maxBytes)
+{
+    return LegalizedWithin(name, maxBytes);
+}
+
 QString LegalFileName(const QString &name, const QString &suffix)
 {
     return LegalizedWithin(name, MaxFileNameBytes - suffix.toUtf8().size()) + suffix;

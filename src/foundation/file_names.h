@@ -20,6 +20,10 @@ QString LegalizeFileName(const QString &name);
 // The longest file name, in bytes of UTF-8, that the file systems of the program take.
 inline constexpr qsizetype MaxFileNameBytes = 255;
 
+// The legal file name of name cut to at most maxBytes bytes of UTF-8 (never empty), for a name that
+// is one part of a longer file name.
+QString LegalFileNamePart(const QString &name, qsizetype maxBytes);
+
 // The legal file name of name followed by suffix (".xml"): the legal name is cut so that the whole
 // fits in MaxFileNameBytes.
 QString LegalFileName(const QString &name, const QString &suffix);

@@ -1,3 +1,7 @@
+// The operations of TPreferences are spread over these files in src/foundation/:
+//   preferences_folders.cpp    the folders and files of the data root, the known folders, the country
+//   preferences_addresses.cpp  the addresses of the resource host and the web pages, and help files
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,12 @@
+// The operations of THorse are spread over these files in src/horses/:
+//   horse.cpp                      creation, state questions (adult, pasture, trained), meals, checksum
+//   horse_formula_variables.cpp    the horse as the source of the names of its requirement formulas
+//   horse_nutrient_status.cpp      the supply of a nutrient rated against the requirement
+//   horse_quantities.cpp           month numbers, metabolic weight, milk, sweat, fetal demands, intakes
+//   horse_reproduction_months.cpp  whether the months of pregnancy and lactation are known, and why not
+//   horse_requirements.cpp         the requirement calculation of every requirement system
+//   horse_weights.cpp              body weights and growth from the weight log, the breed and the curves
+
 #pragma once
 
 #include "foundation/nutrient_flag.h"

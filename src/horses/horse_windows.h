@@ -19,6 +19,8 @@ public:
     // Creates the horse window, places its top-left corner when a place is given, shows it and
     // lets it set its caption from the horse.
     virtual void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) = 0;
+    // Closes the horse's window the ordinary way; the caller has made sure it asks nothing.
+    virtual void CloseHorseWindow(THorse &horse) = 0;
     // Shows the new-horse wizard modally; true when the user accepted the new horse.
     virtual bool ShowNewHorseWizard(THorse &horse) = 0;
     // Shows the small control-data view of the horse, made once per horse.

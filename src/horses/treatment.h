@@ -1,3 +1,7 @@
+// The operations of TTreatment are spread over these files in src/horses/:
+//   treatment.cpp          the treatment's values, dates, colour, XML element and checksum
+//   treatment_reports.cpp  its HTML row and page
+
 #pragma once
 
 #include "foundation/vandrel_date.h"

@@ -1,3 +1,7 @@
+// The operations of TTreatmentList are spread over these files in src/horses/:
+//   treatment_list.cpp     the treatments: add, remove, sort, questions on plans, XML element, checksum
+//   treatment_reports.cpp  TreatmentReport, the HTML page of the list
+
 #pragma once
 
 #include "horses/treatment.h"

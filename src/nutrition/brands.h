@@ -1,3 +1,7 @@
+// The operations of TBrands are spread over these files in src/nutrition/:
+//   brands.cpp       the catalogue: add, remove, look up, names, generic brands and addresses
+//   brand_files.cpp  the files and downloads: the server's brand list, the local copy, brandurls.csv
+
 #pragma once
 
 #include "foundation/operation_result.h"

@@ -1,3 +1,12 @@
+// The operations of TFeed are spread over these files in src/nutrition/:
+//   feed.cpp             nutrients, per kg feed or dry matter, copies, icons and the checksum
+//   feed_csv.cpp         the feed as a line of the semicolon-separated file, and its reader
+//   feed_reports.cpp     the feed's values as HTML tables and text summaries
+//   feed_run_brands.cpp  the operations that use the brand catalogue of the run
+//   feed_values.cpp      values as the user reads them, converted into the user's outputs; templates
+//   feed_web_record.cpp  the web service's record of one feed
+//   feed_xml.cpp         the Feed element and the file of one feed
+
 #pragma once
 
 #include "foundation/feed_enumerations.h"

@@ -1,3 +1,10 @@
+// The operations of TFeedCollection are spread over these files in src/nutrition/:
+//   feed_collection.cpp             the feeds: add, remove, look up, name and ID lists, templates
+//   feed_collection_exports.cpp     dumps besides the program's own files (CSV, single feed files)
+//   feed_collection_files.cpp       the collection files and the collection element of exchange files
+//   feed_collection_sync.cpp        the update of the web-service collection from the web service
+//   feed_collection_user_feeds.cpp  the requests about the user's own feeds kept on the web service
+
 #pragma once
 
 #include "foundation/http_client.h"

@@ -1,3 +1,7 @@
+// The operations of TFeedInfo are spread over these files in src/nutrition/:
+//   feed_info.cpp         the line's values, meal allocations, XML element and checksum
+//   feed_list_supply.cpp  GetFeedNutrientAmount, the amount of a nutrient the line gives
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,17 @@
+// The operations of TFeedList are spread over these files in src/nutrition/:
+//   feed_list.cpp                 the lines: add, remove, kilos, prices, meal allocations, checksum
+//   feed_list_brands.cpp          the brands of the list's feeds, counts and removals by brand
+//   feed_list_exchange.cpp        exchange files: the list with copies of its feeds, export and import
+//   feed_list_feed_orders.cpp     the orders in which windows and reports show the feeds
+//   feed_list_feed_selection.cpp  selections of lines by their feeds; lists of names, IDs and counts
+//   feed_list_feeds.cpp           the lines with their feeds in the merged collection; the undo mirror reload
+//   feed_list_files.cpp           file names and paths of lists, mirrors and copies
+//   feed_list_mirror.cpp          the undo mirror: writing it, and which own feeds existed when it was written
+//   feed_list_reports.cpp         the price pages, the mix recipe and analysis, the icon, opening its windows
+//   feed_list_selection.cpp       selecting lines, and moving prices and lines between lists
+//   feed_list_supply.cpp          what the list supplies: nutrients, kilos, dry matter, cost, ratios, mixes
+//   feed_list_xml.cpp             the XML element, the list file and the stream form
+
 #pragma once
 
 #include "foundation/feed_enumerations.h"

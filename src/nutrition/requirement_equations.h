@@ -1,3 +1,9 @@
+// The operations of T3NutrientRequirement and T3Requirement are spread over these files in
+// src/nutrition/:
+//   requirement_equations.cpp       the equations by nutrient and animal category, and their look-up
+//   requirement_equations_xml.cpp   the XML elements of both, and a requirement system's file
+//   requirement_equation_lists.cpp  T3Requirement's boot from the old object form and its value-pair lists
+
 #pragma once
 
 #include "foundation/horse_enumerations.h"

@@ -1,3 +1,7 @@
+// The operations of THorseRequirement are spread over these files in src/nutrition/:
+//   vandrel_utilities.cpp           the factors, their XML element and the equation value-pair lists
+//   safety_margin_requirements.cpp  the boot of the NRC2007 safety-margin requirement sets
+
 #pragma once
 
 #include "foundation/operation_result.h"

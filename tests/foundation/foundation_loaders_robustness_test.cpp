@@ -9,6 +9,7 @@
 #include "foundation/root_override.h"
 #include "foundation/user_preferences.h"
 #include "support/byte_mutations.h"
+#include "support/fixture_files.h"
 #include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"

@@ -2,6 +2,7 @@
 // as a picture and as an icon and shows something; every file is listed; every country with a
 // flag number has its flag.
 #include "foundation/countries.h"
+#include "support/fixture_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString resourcePath(const QString &fileName)
-{
-    return QDir(QStringLiteral(VANDREL_RESOURCES_DIR)).filePath(fileName);
-}
 
 // The icon files that a text names, as "icons/<name>.svg" or "icons/<name>.png".
 QStringList iconReferences(const QString &text)
@@ -33,7 +29,7 @@ QStringList iconReferences(const QString &text)
 
 QStringList iconsInSources()
 {
-    QFile sources(resourcePath(QStringLiteral("SOURCES.md")));
+    QFile sources(ResourcePath(QStringLiteral("SOURCES.md")));
     if (!sources.open(QIODevice::ReadOnly))
         return {};
     return iconReferences(QString::fromUtf8(sources.readAll()));
@@ -56,7 +52,7 @@ TEST(ShippedIcons, EveryIconNamedInSourcesLoadsAndShowsSomething)
     const QStringList files = iconsInSources();
     ASSERT_FALSE(files.isEmpty()) << "resources/SOURCES.md names no icon";
     for (const QString &file : files) {
-        const QString path = resourcePath(QStringLiteral("icons/") + file);
+        const QString path = ResourcePath(QStringLiteral("icons/") + file);
         SCOPED_TRACE(file.toStdString());
         ASSERT_TRUE(QFile::exists(path));
         const QImage image(path);
@@ -75,7 +71,7 @@ TEST(ShippedIcons, EveryIconFileIsNamedInSources)
     const QStringList named = iconsInSources();
     const QSet<QString> listed(named.cbegin(), named.cend());
     const QStringList files =
-        QDir(resourcePath(QStringLiteral("icons"))).entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files);
+        QDir(ResourcePath(QStringLiteral("icons"))).entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &file : files)
         EXPECT_TRUE(listed.contains(file)) << file.toStdString() << " is not described in resources/SOURCES.md";
@@ -86,7 +82,7 @@ TEST(ShippedIcons, EveryValidCountryHasTheFlagOfItsFlagNumber)
     for (int country : ValidCountries()) {
         for (int flag : {GetCountryFlagID(country), GetCountryEPFlagID(country)}) {
             ASSERT_GE(flag, 0) << country;
-            const QString path = resourcePath(QStringLiteral("icons/flag-%1.svg").arg(flag));
+            const QString path = ResourcePath(QStringLiteral("icons/flag-%1.svg").arg(flag));
             EXPECT_FALSE(QImage(path).isNull()) << country << ": " << path.toStdString();
         }
     }

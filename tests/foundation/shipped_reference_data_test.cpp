@@ -9,12 +9,12 @@
 #include "foundation/xml_reader.h"
 #include "support/test_context.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
+#include "support/fixture_files.h"
 #include "support/program_source_scan.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,6 @@ namespace {
 
 // The countries whose users read English: each has names of its own in the shipped files.
 constexpr int EnglishCountries[] = {44, 353, 1};
-
-QString resourcePath(const QString &fileName)
-{
-    return QDir(QStringLiteral(VANDREL_RESOURCES_DIR)).filePath(fileName);
-}
 
 std::string joined(const QStringList &list)
 {
@@ -92,7 +87,7 @@ protected:
     void SetUp() override
     {
         XmlDocument document;
-        if (!document.loadFile(resourcePath(QStringLiteral("NutrientOrganizer.xml")))) {
+        if (!document.loadFile(ResourcePath(QStringLiteral("NutrientOrganizer.xml")))) {
             problems << document.errorMessage();
             return;
         }
@@ -314,7 +309,7 @@ TEST(ShippedFeedTypes, NameEveryFeedTypeForTheFallbackCountry)
 {
     TestContext test;
     TFeedTypeNameOrganizer names;
-    const OperationResult loaded = names.LoadOrganizerFromXMLFile(resourcePath(QStringLiteral("FeedTypes.xml")));
+    const OperationResult loaded = names.LoadOrganizerFromXMLFile(ResourcePath(QStringLiteral("FeedTypes.xml")));
     ASSERT_TRUE(loaded) << loaded.message.toStdString();
     EXPECT_TRUE(test.prompter.messages().empty());
     ASSERT_TRUE(names.HasCountry(44));
@@ -347,7 +342,7 @@ QStringList unnamedValues(const TEnumNameOrganizer<T> &translator, const TEnumNa
 TEST(ShippedEnumTranslations, NameEveryValueOfTheTenEnumerationsInEnglish)
 {
     TestContext test;
-    const OperationResult loaded = LoadEnumTranslations(resourcePath(QStringLiteral("EnumTranslations.xml")), 44);
+    const OperationResult loaded = LoadEnumTranslations(ResourcePath(QStringLiteral("EnumTranslations.xml")), 44);
     ASSERT_TRUE(loaded) << loaded.message.toStdString();
     EXPECT_TRUE(test.prompter.messages().empty());
 

@@ -2,7 +2,6 @@
 // same texts, leave no text empty, and give a text to every key that the program's code looks up.
 #include "foundation/language_organizer.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +10,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "support/fixture_files.h"
 #include "support/program_source_scan.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +18,6 @@
 #include <memory>
 
 namespace {
-
-QString resourcePath(const QString &fileName)
-{
-    return QDir(QStringLiteral(VANDREL_RESOURCES_DIR)).filePath(fileName);
-}
 
 // The "KEY=text" lines of the fallback country's translation, empty when the country is missing.
 QStringList fallbackLines(const TLanguageOrganizer &organizer)
@@ -64,9 +59,9 @@ protected:
     static void SetUpTestSuite()
     {
         json = std::make_unique<TLanguageOrganizer>();
-        jsonLoaded = json->LoadFromJSonFile(resourcePath(QStringLiteral("TranslationOrganizer.json")));
+        jsonLoaded = json->LoadFromJSonFile(ResourcePath(QStringLiteral("TranslationOrganizer.json")));
         xml = std::make_unique<TLanguageOrganizer>();
-        xmlLoaded = xml->LoadfromXMLFile(resourcePath(QStringLiteral("TranslationOrganizer.xml")));
+        xmlLoaded = xml->LoadfromXMLFile(ResourcePath(QStringLiteral("TranslationOrganizer.xml")));
     }
     static void TearDownTestSuite()
     {
@@ -99,7 +94,7 @@ TEST_F(ShippedTranslations, NoTextIsEmptyAndNoKeyRepeatsInAnotherLetterCase)
             empty << line.left(separator);
     }
     EXPECT_TRUE(empty.isEmpty()) << "empty texts: " << empty.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(jsonMemberCount(resourcePath(QStringLiteral("TranslationOrganizer.json"))), lines.size())
+    EXPECT_EQ(jsonMemberCount(ResourcePath(QStringLiteral("TranslationOrganizer.json"))), lines.size())
         << "two keys of the JSON file differ only in letter case";
 }
 

@@ -3,7 +3,7 @@
 #include "horses/animal_data.h"
 #include "support/scoped_locale.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <functional>
 #include <gtest/gtest.h>

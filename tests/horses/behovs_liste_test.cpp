@@ -2,7 +2,7 @@
 #include "horses/behovs_liste.h"
 #include "support/temp_data_root.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

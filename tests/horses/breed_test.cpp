@@ -3,7 +3,7 @@
 #include "horses/breed.h"
 #include "support/scoped_locale.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

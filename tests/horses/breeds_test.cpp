@@ -2,7 +2,7 @@
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <QFile>
 #include <set>

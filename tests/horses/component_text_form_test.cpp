@@ -1,6 +1,6 @@
 #include "horses/component_text_form.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

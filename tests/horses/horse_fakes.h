@@ -128,6 +128,11 @@ public:
         open[&horse] = topLeft;
         calls << QStringLiteral("open ") + horse.HorseName;
     }
+    void CloseHorseWindow(THorse &horse) override
+    {
+        open.erase(&horse);
+        calls << QStringLiteral("close ") + horse.HorseName;
+    }
     bool ShowNewHorseWizard(THorse &horse) override
     {
         calls << QStringLiteral("wizard ") + horse.HorseName;

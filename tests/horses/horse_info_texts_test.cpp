@@ -8,7 +8,7 @@
 
 #include "horse_builders.h"
 #include "horse_feeds.h"
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <QFile>
 #include <functional>

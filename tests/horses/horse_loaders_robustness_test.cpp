@@ -12,6 +12,7 @@
 #include "horses/treatment_list.h"
 #include "horses/weights.h"
 #include "support/byte_mutations.h"
+#include "support/fixture_files.h"
 #include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"

@@ -14,7 +14,7 @@
 #include "support/scoped_locale.h"
 
 #include "horse_feeds.h"
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 #include "requirement_data.h"
 
 namespace {

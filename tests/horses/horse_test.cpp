@@ -10,7 +10,7 @@
 
 #include "horse_fakes.h"
 #include "horse_feeds.h"
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

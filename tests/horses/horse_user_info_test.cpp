@@ -2,7 +2,7 @@
 #include "foundation/xml_reader.h"
 #include "horses/horse_user_info.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "support/test_context.h"
 
 #include "horse_builders.h"
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

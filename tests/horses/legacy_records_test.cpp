@@ -5,7 +5,7 @@
 #include "support/temp_data_root.h"
 
 #include <QBuffer>
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "support/test_context.h"
 #include "support/test_tokens.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <QFile>
 #include <QMap>

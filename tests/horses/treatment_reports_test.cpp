@@ -5,7 +5,7 @@
 #include "support/scoped_locale.h"
 #include "support/test_context.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "horses/weights.h"
 #include "support/scoped_locale.h"
 
-#include "qt_test_printers.h"
+#include "support/qt_test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "support/nutrient_organizer_fixture.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -44,13 +45,6 @@ inline std::unique_ptr<TFeed> MakeFeed(const FeedSpec &feedSpec)
     return feed;
 }
 
-// The user's energy and protein outputs.
-inline void UseOutputs(const T3EnergyObject &energy, const T3ProteinObject &protein)
-{
-    Nutrition().UserRequirementSetup.SetEnergyOutput(energy);
-    Nutrition().UserRequirementSetup.SetProteinOutput(protein);
-}
-
 // The web-service feeds and the user's feeds (values per kg dry matter) of the current context;
 // the merged collection is built from them.
 inline void InstallFeeds(const std::vector<FeedSpec> &global, const std::vector<FeedSpec> &user)
@@ -75,10 +69,7 @@ struct FeedListInstallation
     FeedListInstallation()
     {
         UseTempKnownFolders(test.context.folders, root);
-        NutritionContext &nutrition = Nutrition();
-        EXPECT_TRUE(nutrition.NutrientOrganizer.LoadfromXMLFile(
-            QStringLiteral(VANDREL_FIXTURES_DIR "/feedlists/NutrientOrganizer.xml")));
-        nutrition.NutrientOrganizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
+        EXPECT_TRUE(LoadAllNutrientsOrganizer(QStringLiteral(VANDREL_FIXTURES_DIR "/feedlists/NutrientOrganizer.xml")));
         UseOutputs(T3EnergyObject(TEnergyBasis::DE, TEnergyUnit::MCal, 1.0, 0.0),
                    T3ProteinObject(TProteinCalculationSystem::CP, 0.0));
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "nutrition/nutrition_context.h"
+#include "support/fixture_files.h"
+#include "support/nutrient_organizer_fixture.h"
+#include "support/qt_test_printers.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -9,21 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failure messages show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The bytes of a file below tests/fixtures/feeds/.
 inline QByteArray FeedFixture(const QString &relative)
 {
-    QFile file(QDir(QStringLiteral(VANDREL_FIXTURES_DIR "/feeds")).filePath(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing fixture " << relative.toStdString();
-    return file.readAll();
+    return FixtureBytes(QStringLiteral("feeds/") + relative);
 }
 
 // A fresh application context whose folders lie below a temporary data root and whose web
@@ -41,12 +34,8 @@ protected:
     // outputs.
     void useNutrients(const T3EnergyObject &energyOutput, const T3ProteinObject &proteinOutput)
     {
-        NutritionContext &nutrition = Nutrition();
-        ASSERT_TRUE(nutrition.NutrientOrganizer.LoadfromXMLFile(
-            QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/NutrientOrganizer.xml")));
-        nutrition.NutrientOrganizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
-        nutrition.UserRequirementSetup.SetEnergyOutput(energyOutput);
-        nutrition.UserRequirementSetup.SetProteinOutput(proteinOutput);
+        ASSERT_TRUE(LoadAllNutrientsOrganizer(QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/NutrientOrganizer.xml")));
+        UseOutputs(energyOutput, proteinOutput);
     }
 
     // The data root's relative path of a file in the temporary folder.

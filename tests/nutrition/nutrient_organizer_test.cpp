@@ -1,8 +1,4 @@
-#include "foundation/language_organizer.h"
-#include "nutrition/nutrition_boot.h"
-#include "nutrition/nutrition_context.h"
-#include "support/temp_data_root.h"
-#include "support/test_context.h"
+#include "support/nutrient_organizer_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -17,20 +13,16 @@ const QString FixtureFolder = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition");
 
 // A nutrition context whose organizer is loaded from the fixture, with the interface country and
 // the user's setup taken from a country's selection.
-class OrganizerFixture : public ::testing::Test
+class OrganizerFixture : public ::testing::Test, protected NutrientOrganizerInstallation
 {
 protected:
-    OrganizerFixture() { InitializeNutrientOrganizer(nutrition, FixtureFolder, root.path()); }
+    OrganizerFixture() { startOrganizer(FixtureFolder); }
 
     // The interface country (the active country of the translations) and the country's defaults.
     void useCountry(int country)
     {
-        test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
-        (void)test.context.LanguageOrganizer->AddCountry(country);
-        test.context.LanguageOrganizer->SetActiveCountry(country);
+        useInterfaceCountry(country);
         organizer().SetActiveCountry(country);
-        nutrition.UserRequirementSetup.LoadFromCountryEPSelection(nutrition.CountryEPSelections.Selection(country));
-        nutrition.UserRequirementSetup.SetSelectedRequirementsCountry(country);
     }
     void useOutputs(TEnergyUnit unit, TProteinCalculationSystem protein, T3RequirementType system)
     {
@@ -45,10 +37,6 @@ protected:
         organizer().UserNutrientInformation.AddNutrient(nutrient, std::make_unique<TNutrientElement>(nutrient, decimals, "g"));
     }
     TNutrientOrganizer &organizer() { return nutrition.NutrientOrganizer; }
-
-    TestContext test;
-    TempDataRoot root;
-    NutritionContext &nutrition = Nutrition();
 };
 
 struct PresentationCase

@@ -11,6 +11,7 @@
 #include "nutrition/user_settings.h"
 #include "nutrition/vandrel_utilities.h"
 #include "support/byte_mutations.h"
+#include "support/fixture_files.h"
 #include "support/scoped_locale.h"
 
 namespace {

@@ -1,33 +1,20 @@
 // The start-up of the nutrient organizer from the shipped resources folder: it reads the shipped
 // file without a word to the user, and every nutrient it orders has a name a user can read, a unit
 // and a name that leads back to it, in each English-speaking country with its default outputs.
-#include "foundation/language_organizer.h"
-#include "nutrition/nutrition_boot.h"
-#include "nutrition/nutrition_context.h"
-#include "support/temp_data_root.h"
-#include "support/test_context.h"
+#include "support/nutrient_organizer_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ShippedOrganizerStartUp : public ::testing::TestWithParam<int>
+class ShippedOrganizerStartUp : public ::testing::TestWithParam<int>, protected NutrientOrganizerInstallation
 {
 protected:
     ShippedOrganizerStartUp()
     {
-        const int country = GetParam();
-        test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
-        (void)test.context.LanguageOrganizer->AddCountry(country);
-        test.context.LanguageOrganizer->SetActiveCountry(country);
-        nutrition.UserRequirementSetup.LoadFromCountryEPSelection(nutrition.CountryEPSelections.Selection(country));
-        nutrition.UserRequirementSetup.SetSelectedRequirementsCountry(country);
-        InitializeNutrientOrganizer(nutrition, QStringLiteral(VANDREL_RESOURCES_DIR), root.path());
+        useInterfaceCountry(GetParam());
+        startOrganizer(QStringLiteral(VANDREL_RESOURCES_DIR));
     }
-
-    TestContext test;
-    TempDataRoot root;
-    NutritionContext &nutrition = Nutrition();
 };
 
 TEST_P(ShippedOrganizerStartUp, EveryNutrientIsNamedMeasuredAndFoundAgain)

@@ -1,7 +1,4 @@
-#include "nutrition/nutrition_boot.h"
-#include "nutrition/nutrition_context.h"
-#include "support/temp_data_root.h"
-#include "support/test_context.h"
+#include "support/nutrient_organizer_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +10,11 @@ using enum TOutputUsageType;
 const QString FixtureFolder = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition");
 
 // A nutrition context with the fixture organizer and a user-data folder of its own.
-class UserSettingsFixture : public ::testing::Test
+class UserSettingsFixture : public ::testing::Test, protected NutrientOrganizerInstallation
 {
 protected:
-    UserSettingsFixture() { InitializeNutrientOrganizer(nutrition, FixtureFolder, root.path()); }
+    UserSettingsFixture() { startOrganizer(FixtureFolder); }
     TUserNutrients &nutrients() { return nutrition.UserSettings.UserNutrients(); }
-
-    TestContext test;
-    TempDataRoot root;
-    NutritionContext &nutrition = Nutrition();
 };
 
 TEST_F(UserSettingsFixture, DefaultsReportEveryNutrientButSulphurAndGraphTheRequirementList)

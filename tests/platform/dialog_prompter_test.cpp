@@ -1,32 +1,12 @@
 #include "platform/dialog_prompter.h"
+#include "support/modal_dialog_driver.h"
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-// Clicks the button captioned `caption` of the message box that opens next.
-void clickWhenShown(const QString &caption)
-{
-    QTimer::singleShot(0, [caption] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box || !box->isVisible())
-                continue;
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == caption) {
-                    button->click();
-                    return;
-                }
-            }
-            box->reject();
-        }
-    });
-}
-
 struct ShownLabel
 {
     QString text;
@@ -36,17 +16,12 @@ struct ShownLabel
 // Records the labels of the message box that opens next, then closes it.
 void recordLabelsWhenShown(std::vector<ShownLabel> &labels)
 {
-    QTimer::singleShot(0, [&labels] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box || !box->isVisible())
-                continue;
-            for (QLabel *label : box->findChildren<QLabel *>()) {
-                if (!label->text().isEmpty())
-                    labels.push_back({label->text(), label->textFormat()});
-            }
-            box->buttons().front()->click();
+    WhenMessageBoxShown([&labels](QMessageBox &box) {
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                labels.push_back({label->text(), label->textFormat()});
         }
+        box.buttons().front()->click();
     });
 }
 } // namespace
@@ -57,9 +32,9 @@ TEST(DialogPrompter, ReturnsTheResultOfTheClickedButton)
     PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Delete?"), QStringLiteral("The horse"),
                             {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("No"), mrNo}, {QStringLiteral("Cancel"), mrCancel}},
                             mrCancel};
-    clickWhenShown(QStringLiteral("No"));
+    ClickWhenShown(QStringLiteral("No"));
     EXPECT_EQ(prompter.ask(question), mrNo);
-    clickWhenShown(QStringLiteral("Yes"));
+    ClickWhenShown(QStringLiteral("Yes"));
     EXPECT_EQ(prompter.ask(question), mrYes);
 }
 
@@ -69,7 +44,7 @@ TEST(DialogPrompter, ClosingWithoutChoiceGivesTheClosedResult)
     PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Save?"), QString(),
                             {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("Cancel"), mrCancel}},
                             mrCancel};
-    clickWhenShown(QStringLiteral("no such button"));
+    ClickWhenShown(QStringLiteral("no such button"));
     EXPECT_EQ(prompter.ask(question), mrCancel);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/clock.h"
 #include "platform/dialog_prompter.h"
 #include "platform/input_date_dialog.h"
+#include "support/modal_dialog_driver.h"
 #include "support/scoped_locale.h"
 
 #include <QApplication>
@@ -10,40 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the action on the modal dialog that opens next, once it is on screen.
-void whenModalShown(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog is open";
-            return;
-        }
-        action(*dialog);
-    });
-}
-
-template <typename T>
-T *child(QDialog &dialog, const char *name)
-{
-    T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-void click(QDialog &dialog, const char *buttonName)
-{
-    if (auto *button = child<QPushButton>(dialog, buttonName))
-        QTest::mouseClick(button, Qt::LeftButton);
-}
 
 const QDateTime FixedNow(QDate(2024, 3, 10), QTime(14, 30));
 
@@ -55,20 +27,20 @@ TEST(InputDateDialog, RefusesAFutureDateAndAcceptsToday)
     ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     TfrmInputDate dialog;
     dialog.show();
-    auto *warning = child<QLabel>(dialog, "Panel1");
+    auto *warning = DialogChild<QLabel>(dialog, "Panel1");
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->text(), QStringLiteral("IllegalTxt dateTxt (dateTxt > 10/03/2024)"));
     EXPECT_FALSE(dialog.WarningShown());
 
-    child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 11));
+    DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 11));
     EXPECT_TRUE(dialog.WarningShown()) << "changing to tomorrow shows the warning";
-    click(dialog, "btnOK");
+    ClickButton(dialog, "btnOK");
     EXPECT_TRUE(dialog.isVisible()) << "OK on tomorrow keeps the window open";
     EXPECT_EQ(dialog.result(), 0);
 
-    child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 10));
+    DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 10));
     EXPECT_FALSE(dialog.WarningShown());
-    click(dialog, "btnOK");
+    ClickButton(dialog, "btnOK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrOk);
 }
@@ -77,24 +49,24 @@ TEST(InputDateDialog, PrompterGivesThePickedDateOrNoneWhenCancelled)
 {
     FixedClock clock(FixedNow);
     DialogPrompter prompter;
-    whenModalShown([](QDialog &dialog) {
-        child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2025, 1, 1));
-        click(dialog, "btnOK");
+    WhenModalShown([](QDialog &dialog) {
+        DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2025, 1, 1));
+        ClickButton(dialog, "btnOK");
         EXPECT_TRUE(dialog.isVisible());
-        child<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 2, 29));
-        click(dialog, "btnOK");
+        DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 2, 29));
+        ClickButton(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.inputDate(QStringLiteral("Treatment"), QDate(2024, 3, 1)), QDate(2024, 2, 29));
 
-    whenModalShown([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    WhenModalShown([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(prompter.inputDate(QStringLiteral("Treatment"), QDate(2024, 3, 1)), std::nullopt);
 }
 
 TEST(PickFromStringListDialog, DoubleClickPicksTheEntry)
 {
     DialogPrompter prompter;
-    whenModalShown([](QDialog &dialog) {
-        auto *list = child<QListWidget>(dialog, "lbSelectionStrings");
+    WhenModalShown([](QDialog &dialog) {
+        auto *list = DialogChild<QListWidget>(dialog, "lbSelectionStrings");
         ASSERT_EQ(list->count(), 3);
         EXPECT_TRUE(list->selectedItems().isEmpty()) << "nothing is selected when the list opens";
         EXPECT_EQ(list->toolTip(), QStringLiteral("DblClickToSelectTxt"));
@@ -117,7 +89,7 @@ TEST(PickFromStringListDialog, CanAlwaysBeClosedWithoutAChoice)
     };
     for (const auto &[name, close] : ways) {
         for (const QStringList &entries : {QStringList(), QStringList{QStringLiteral("Energy")}}) {
-            whenModalShown(close);
+            WhenModalShown(close);
             EXPECT_EQ(prompter.pickFromList(QStringLiteral("Sort by"), entries), -1)
                 << name << " with " << entries.size() << " entries";
         }
@@ -127,47 +99,47 @@ TEST(PickFromStringListDialog, CanAlwaysBeClosedWithoutAChoice)
 TEST(StringEditDialog, GivesTheTextOnOkAndNoneOnCancel)
 {
     DialogPrompter prompter;
-    whenModalShown([](QDialog &dialog) {
-        EXPECT_EQ(child<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("Name of the <b>list</b>\nplease"));
-        EXPECT_EQ(child<QLabel>(dialog, "lblExplanation")->textFormat(), Qt::PlainText);
-        auto *edit = child<QLineEdit>(dialog, "edText");
+    WhenModalShown([](QDialog &dialog) {
+        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("Name of the <b>list</b>\nplease"));
+        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->textFormat(), Qt::PlainText);
+        auto *edit = DialogChild<QLineEdit>(dialog, "edText");
         EXPECT_EQ(edit->text(), QStringLiteral("Hay"));
         EXPECT_EQ(dialog.focusWidget(), edit);
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("Oats"));
-        click(dialog, "btnOK");
+        ClickButton(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QStringLiteral("Name of the <b>list</b>\r\nplease"),
                                   QStringLiteral("Hay")),
               QStringLiteral("Oats"));
 
-    whenModalShown([](QDialog &dialog) { click(dialog, "btnCancel"); });
+    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnCancel"); });
     EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QString(), QStringLiteral("Hay")), std::nullopt);
 }
 
 TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
 {
     DialogPrompter prompter;
-    whenModalShown([](QDialog &dialog) {
-        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
-        EXPECT_EQ(child<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("EditCommentsTxt"));
-        QTest::keyClicks(child<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
-        click(dialog, "btnOK");
+    WhenModalShown([](QDialog &dialog) {
+        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("EditCommentsTxt"));
+        QTest::keyClicks(DialogChild<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
+        ClickButton(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QStringLiteral("Give hay first"));
 
-    whenModalShown([](QDialog &dialog) {
-        EXPECT_EQ(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText(), QStringLiteral("Give hay first"));
-        click(dialog, "btnCancel");
+    WhenModalShown([](QDialog &dialog) {
+        EXPECT_EQ(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText(), QStringLiteral("Give hay first"));
+        ClickButton(dialog, "btnCancel");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), std::nullopt);
 
-    whenModalShown([](QDialog &dialog) {
-        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty()) << "a cancelled edit is lost";
-        QTest::keyClicks(child<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
-        click(dialog, "btnClear");
-        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
-        click(dialog, "btnOK");
+    WhenModalShown([](QDialog &dialog) {
+        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty()) << "a cancelled edit is lost";
+        QTest::keyClicks(DialogChild<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
+        ClickButton(dialog, "btnClear");
+        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        ClickButton(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QString());
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/xml_reader.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <gtest/gtest.h>
@@ -44,16 +43,6 @@ const char *const Insertions[] = {
     ":",
     "null",
 };
-
-QByteArray ReadWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return {};
-    }
-    return file.readAll();
-}
 
 } // namespace
 
@@ -145,16 +134,6 @@ QByteArray ByteMutations::mutateOnce(QByteArray bytes)
         return bytes;
     }
     }
-}
-
-QByteArray FixtureBytes(const QString &relative)
-{
-    return ReadWholeFile(QStringLiteral(VANDREL_FIXTURES_DIR "/") + relative);
-}
-
-QByteArray ResourceBytes(const QString &fileName)
-{
-    return ReadWholeFile(QStringLiteral(VANDREL_RESOURCES_DIR "/") + fileName);
 }
 
 QString DescribeBytes(const QByteArray &bytes)

@@ -29,10 +29,6 @@ private:
     std::mt19937 m_random;
 };
 
-// The bytes of a file below tests/fixtures or resources; fails the test when it is missing.
-QByteArray FixtureBytes(const QString &relative);
-QByteArray ResourceBytes(const QString &fileName);
-
 // A short printable label for a failing variant: its size and its first bytes.
 QString DescribeBytes(const QByteArray &bytes);
 

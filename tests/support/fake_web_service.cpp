@@ -1,6 +1,7 @@
 #include "support/fake_web_service.h"
 
-#include <QDir>
+#include "support/fixture_files.h"
+
 #include <QFile>
 #include <QPointer>
 #include <QTcpServer>
@@ -11,13 +12,6 @@
 namespace {
 const QByteArray HeaderEnd = "\r\n\r\n";
 
-QByteArray fixtureContent(const QString &relative)
-{
-    QFile file(QDir(QStringLiteral(VANDREL_FIXTURES_DIR)).filePath(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing fixture " << relative.toStdString();
-    return file.readAll();
-}
 
 QByteArray reasonOf(int status)
 {
@@ -147,7 +141,7 @@ void FakeWebService::serve(const QString &pathPrefix, const FakeReply &reply)
 
 void FakeWebService::serveFixture(const QString &pathPrefix, const QString &fixture, const QByteArray &contentType)
 {
-    serve(pathPrefix, FakeReply::withBody(fixtureContent(fixture), contentType));
+    serve(pathPrefix, FakeReply::withBody(FixtureBytes(fixture), contentType));
 }
 
 void FakeWebService::serveFixtureFolder(const QString &pathPrefix, const QString &fixtureFolder)
@@ -267,7 +261,7 @@ FakeReply FakeWebService::replyFor(const FakeRequest &request) const
         return best->reply;
 
     const QString name = request.path.mid(bestPrefix.size());
-    QFile file(QDir(QStringLiteral(VANDREL_FIXTURES_DIR)).filePath(best->fixtureFolder + QLatin1Char('/') + name));
+    QFile file(FixturePath(best->fixtureFolder + QLatin1Char('/') + name));
     if (name.isEmpty() || name.contains(QLatin1String("..")) || !file.open(QIODevice::ReadOnly))
         return FakeReply::withStatus(404, "no such file");
     return FakeReply::withBody(file.readAll(), "application/octet-stream");

@@ -25,7 +25,7 @@ public:
     void BringHorseWindowToFront(THorse &horse) override;
     void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) override;
     // Closes the horse's window the ordinary way (the caller has made sure it asks nothing).
-    void CloseHorseWindow(THorse &horse);
+    void CloseHorseWindow(THorse &horse) override;
     // The new-horse wizard and the control-data view come with their own windows: until then the
     // wizard declines and the view shows nothing.
     bool ShowNewHorseWizard(THorse &horse) override;

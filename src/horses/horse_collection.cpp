@@ -1,0 +1,215 @@
+#include "horses/horse_collection.h"
+
+#include "horses/horse.h"
+#include "horses/sorted_text_list.h"
+#include "horses/horse_xml.h"
+#include "foundation/xml_text.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <vector>
+
+THorseCollection::THorseCollection() = default;
+THorseCollection::~THorseCollection() = default;
+
+int THorseCollection::DrawFreeKey() const
+{
+    const int freeCount = KeyCount - TotalCount();
+    if (freeCount <= 0)
+        return -1;
+    // The n-th free key, counting the keys in use below it.
+    int n = QRandomGenerator::global()->bounded(freeCount);
+    int key = 0;
+    for (const auto &entry : HorseDict) {
+        if (entry.first - key > n)
+            break;
+        n -= entry.first - key;
+        key = entry.first + 1;
+    }
+    return key + n;
+}
+
+int THorseCollection::AddHorse(std::unique_ptr<THorse> horse)
+{
+    if (!horse)
+        return -1;
+    const int key = DrawFreeKey();
+    if (key < 0)
+        return -1;
+    HorseDict.emplace(key, std::move(horse));
+    return key;
+}
+
+void THorseCollection::RemoveHorse(int ID)
+{
+    HorseDict.erase(ID);
+}
+
+std::unique_ptr<THorse> THorseCollection::TakeHorse(int ID)
+{
+    const auto it = HorseDict.find(ID);
+    if (it == HorseDict.end())
+        return nullptr;
+    std::unique_ptr<THorse> horse = std::move(it->second);
+    HorseDict.erase(it);
+    return horse;
+}
+
+void THorseCollection::Clear()
+{
+    HorseDict.clear();
+}
+
+THorse *THorseCollection::GetHorse(int ID) const
+{
+    const auto it = HorseDict.find(ID);
+    return it == HorseDict.end() ? nullptr : it->second.get();
+}
+
+THorse *THorseCollection::GetHorse(const QString &name) const
+{
+    const int key = GetHorseID(name);
+    return key < 0 ? nullptr : GetHorse(key);
+}
+
+int THorseCollection::GetHorseID(const QString &horseName) const
+{
+    for (const auto &[key, horse] : HorseDict)
+        if (horse->HorseName == horseName)
+            return key;
+    return -1;
+}
+
+int THorseCollection::GetHorseID(const THorse *horse) const
+{
+    for (const auto &[key, held] : HorseDict)
+        if (held.get() == horse)
+            return key;
+    return -1;
+}
+
+QString THorseCollection::GetHorseName(int ID) const
+{
+    const THorse *horse = GetHorse(ID);
+    return horse ? horse->HorseName : QString();
+}
+
+int THorseCollection::ActiveCount() const
+{
+    return TotalCount() - ArchivedCount();
+}
+
+int THorseCollection::ArchivedCount() const
+{
+    return int(std::count_if(HorseDict.begin(), HorseDict.end(),
+                             [](const auto &entry) { return entry.second->IsArchived(); }));
+}
+
+namespace {
+QStringList HorseNames(const std::map<int, std::unique_ptr<THorse>> &horses, bool archived)
+{
+    QStringList names;
+    for (const auto &entry : horses)
+        if (entry.second->IsArchived() == archived)
+            names << entry.second->HorseName;
+    return SortedTextList(names);
+}
+} // namespace
+
+void THorseCollection::GetHorseList(QStringList &sl) const
+{
+    sl = HorseNames(HorseDict, false);
+}
+
+void THorseCollection::GetArchivedHorseList(QStringList &sl) const
+{
+    sl = HorseNames(HorseDict, true);
+}
+
+void THorseCollection::GetHorseIDList(QStringList &sl) const
+{
+    for (const auto &entry : HorseDict)
+        sl << QString::number(entry.first);
+}
+
+void THorseCollection::GetHorseIDList(QStringList &sl, TTimeScope timeScope, bool onlyNewHorses) const
+{
+    const TDateRange range = TimeScopeDateRange(timeScope);
+    std::vector<std::pair<int, const THorse *>> candidates;
+    for (const auto &[key, horse] : HorseDict) {
+        const TDateTime updated = horse->FLastUpdated;
+        if (updated < range.first || updated > range.last)
+            continue;
+        if (onlyNewHorses && !horse->WebConsultantName.isEmpty())
+            continue;
+        candidates.emplace_back(key, horse.get());
+    }
+    const TextSortOrder byName;
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const auto &a, const auto &b) {
+        if (a.second->Data.AnimalCategory != b.second->Data.AnimalCategory)
+            return a.second->Data.AnimalCategory < b.second->Data.AnimalCategory;
+        return byName(a.second->HorseName, b.second->HorseName);
+    });
+    for (TDateTime day = DateOf(range.first); day <= range.last; day += 1)
+        for (const auto &[key, horse] : candidates)
+            if (horse->FLastUpdated == day)
+                sl << QString::number(key);
+}
+
+void THorseCollection::AppendHorseElements(QStringList &sl, int indent, bool exportForm) const
+{
+    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseCollection"));
+    for (const auto &entry : HorsesInNameOrder()) {
+        entry->FUseExportXMLFileMode = exportForm;
+        HorseAsXML(*entry, sl, indent + 2);
+        entry->FUseExportXMLFileMode = false;
+    }
+    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseCollection"));
+}
+
+void THorseCollection::HorseDictAsXML(QStringList &sl, int indent) const
+{
+    AppendHorseElements(sl, indent, false);
+}
+
+void THorseCollection::HorseDictAsExportXML(QStringList &sl, int indent) const
+{
+    AppendHorseElements(sl, indent, true);
+}
+
+QString THorseCollection::HorseDictAsXMLString() const
+{
+    QStringList lines;
+    HorseDictAsXML(lines, 0);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+int THorseCollection::LoadFromXMLNode(const pugi::xml_node &horseCollectionNode)
+{
+    int read = 0;
+    for (pugi::xml_node node = horseCollectionNode.child("Horse"); node; node = node.next_sibling("Horse")) {
+        auto horse = THorse::Create();
+        ::LoadFromXMLNode(*horse, node);
+        if (AddHorse(std::move(horse)) >= 0)
+            ++read;
+    }
+    return read;
+}
+
+QString THorseCollection::Testreport() const
+{
+    return QStringList{QStringLiteral("TestReport THorseCollection"),
+                       QStringLiteral("#Horses = ") + QString::number(TotalCount()),
+                       QStringLiteral("#Active Horses = ") + QString::number(ActiveCount()),
+                       QStringLiteral("#Archived Horses = ") + QString::number(ArchivedCount())}
+        .join(QStringLiteral("\r\n"));
+}
+
+std::vector<THorse *> THorseCollection::HorsesInNameOrder() const
+{
+    std::vector<THorse *> horses;
+    for (const auto &entry : HorseDict)
+        horses.push_back(entry.second.get());
+    std::stable_sort(horses.begin(), horses.end(), [](const THorse *a, const THorse *b) { return a->HorseName < b->HorseName; });
+    return horses;
+}

@@ -1,0 +1,454 @@
+#include "horses/stable.h"
+
+#include "foundation/file_names.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "horses/horse.h"
+#include "horses/horse_xml.h"
+#include "horses/sorted_text_list.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_list_collection.h"
+#include "nutrition/nutrition_context.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <exception>
+
+namespace {
+const QString CouldNotCreateHorse = QStringLiteral("Could not create a new horse..");
+const QString CouldNotCopyHorse = QStringLiteral("Could not create a horse copy..");
+} // namespace
+
+TStable::TStable() : FLastSelectedHorseDiet(std::make_unique<TFeedList>(QStringLiteral("LastHorseDietTag"))) {}
+
+TStable::TStable(const QString &aStableName) : TStable()
+{
+    FStableName = aStableName;
+    SetFeedListName();
+}
+
+TStable::~TStable() = default;
+
+// Kinds and checksum.
+
+TStableType TStable::StableType() const
+{
+    if (FStableType == TStableType::stNormalStable && FIsModelHorseStable)
+        return TStableType::stModelStable;
+    return FStableType;
+}
+
+int TStable::StableIcon20pix() const
+{
+    switch (FStableType) {
+    case TStableType::stModelStable:
+        return 25;
+    case TStableType::stWebStable:
+        return 95;
+    default:
+        return 24;
+    }
+}
+
+int TStable::StableHorseIcon20Pix(const THorse &horse) const
+{
+    if (FStableType == TStableType::stModelStable)
+        return 28;
+    if (FStableType == TStableType::stWebStable)
+        return 94;
+    return horse.IsOnPasture() ? 27 : 26;
+}
+
+int TStable::CheckSumNow() const
+{
+    return int(CharCodeSum(FStableName) + CharCodeSum(FStableOwner));
+}
+
+void TStable::SetMealHours(const QStringList &mealHours)
+{
+    FMealHours = mealHours;
+    FNumberOfMeals = int(FMealHours.size());
+}
+
+void TStable::InitializeMealhours()
+{
+    SetMealHours(FMealHours + QStringList{QStringLiteral("28800"), QStringLiteral("43200"), QStringLiteral("57600"),
+                                          QStringLiteral("72000")});
+}
+
+// Horses.
+
+THorse *TStable::AdoptHorse(std::unique_ptr<THorse> horse)
+{
+    horse->OwnerStablePtr = this;
+    THorse *adopted = horse.get();
+    return HorseCollection.AddHorse(std::move(horse)) < 0 ? nullptr : adopted;
+}
+
+THorse *TStable::AddHorse(std::unique_ptr<THorse> horse)
+{
+    return horse ? AdoptHorse(std::move(horse)) : nullptr;
+}
+
+QStringList TStable::ActiveHorseList() const
+{
+    QStringList names;
+    HorseCollection.GetHorseList(names);
+    return names;
+}
+
+QStringList TStable::ArchivedHorseList() const
+{
+    QStringList names;
+    HorseCollection.GetArchivedHorseList(names);
+    return names;
+}
+
+std::vector<THorse *> TStable::ActiveHorses() const
+{
+    // Every active horse once, also those whose names differ only in letter case (which the name
+    // list shows once).
+    std::vector<THorse *> horses;
+    for (const auto &entry : HorseCollection.Horses())
+        if (!entry.second->IsArchived())
+            horses.push_back(entry.second.get());
+    const TextSortOrder byName;
+    std::stable_sort(horses.begin(), horses.end(),
+                     [&](const THorse *a, const THorse *b) { return byName(a->HorseName, b->HorseName); });
+    return horses;
+}
+
+void TStable::GetActiveHorsesByCategory(TAnimalCategory category, QStringList &sl) const
+{
+    for (const THorse *horse : ActiveHorses())
+        if (horse->Data.AnimalCategory == category)
+            sl << horse->HorseName;
+}
+
+void TStable::GetFoalingList(QStringList &sl) const
+{
+    QStringList pregnant;
+    GetActiveHorsesByCategory(TAnimalCategory::acPregnant, pregnant);
+    QStringList ordered;
+    for (const QString &name : pregnant) {
+        const TDateTime mating = GetHorse(name)->Data.MatingDate;
+        const auto at = std::find_if(ordered.begin(), ordered.end(), [&](const QString &other) {
+            return GetHorse(other)->Data.MatingDate >= mating;
+        });
+        ordered.insert(at, name);
+    }
+    sl << ordered;
+}
+
+int TStable::QuarantinedHorseCount() const
+{
+    const auto horses = ActiveHorses();
+    return int(std::count_if(horses.begin(), horses.end(), [](const THorse *h) { return h->HasQuarantine(); }));
+}
+
+int TStable::VisibleHorseScreenCount() const
+{
+    if (!Services.Horses)
+        return 0;
+    const auto horses = ActiveHorses();
+    return int(std::count_if(horses.begin(), horses.end(),
+                             [&](const THorse *h) { return Services.Horses->IsHorseWindowOpen(*h); }));
+}
+
+void TStable::GetPlannedHorseTreatmentsInfo(QStringList &sl) const
+{
+    struct Planned
+    {
+        TDateTime date;
+        QString line;
+    };
+    std::vector<Planned> planned;
+    for (THorse *horse : ActiveHorses()) {
+        if (const TTreatment *treatment = horse->TreatmentList().FirstPendingTreatment())
+            planned.push_back({treatment->PlannedDate, horse->HorseName + QStringLiteral(": ") + treatment->TreatmentName
+                                                          + QStringLiteral(", ") + ShortDateText(treatment->PlannedDate)});
+    }
+    std::stable_sort(planned.begin(), planned.end(), [](const Planned &a, const Planned &b) {
+        return DateOf(a.date) < DateOf(b.date);
+    });
+    for (const Planned &p : planned)
+        sl << p.line;
+}
+
+QString TStable::GetFirstFreeHorseName(const QString &horseName) const
+{
+    QString stripped = horseName;
+    while (!stripped.isEmpty() && stripped.back().isDigit())
+        stripped.chop(1);
+    for (int i = 1;; ++i) {
+        const QString candidate = stripped + QString::number(i);
+        if (!HasHorse(candidate))
+            return candidate;
+    }
+}
+
+void TStable::ShowAddedHorse(THorse &horse, bool placeInNameOrder)
+{
+    if (Services.Tree && Services.Tree->HasStableNode(*this)) {
+        Services.Tree->AddHorseNode(*this, horse, FIsModelHorseStable ? 28 : 26);
+        if (placeInNameOrder)
+            Services.Tree->PlaceHorseNode(*this, horse);
+    }
+}
+
+OperationResult TStable::CreateNewHorse()
+{
+    if (!Services.Horses)
+        return OperationResult::failure(CouldNotCreateHorse);
+    THorse *horse = nullptr;
+    try {
+        horse = AdoptHorse(THorse::Create(GetFirstFreeHorseName(TranslateText(QStringLiteral("MyHorseTxt")))));
+        if (!horse)
+            return OperationResult::failure(CouldNotCreateHorse);
+        horse->CreatedNowByUser = true;
+        ShowAddedHorse(*horse, false);
+        const StableUserData *userData = Services.UserData;
+        horse->InitializeNewHorse(userData ? userData->UserBreeds() : nullptr, userData ? userData->Breeds() : nullptr);
+        horse->SyncToStableMealHours();
+        if (Services.Windows && Services.Windows->IsStableWindowOpen(*this))
+            Services.Windows->UpdateHorseLists(*this);
+
+        if (!horse->ShowfrmNewHorse(*Services.Horses)) {
+            if (Services.Tree)
+                Services.Tree->RemoveHorseNode(*horse);
+            HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
+            if (Services.Windows && Services.Windows->IsStableWindowOpen(*this))
+                Services.Windows->UpdateHorseLists(*this);
+            return OperationResult::success();
+        }
+        if (FQuickFeedList && horse->FeedList()) {
+            FQuickFeedList->SelectAllFeeds();
+            horse->FeedList()->TransferSelectedFeedInfos(*FQuickFeedList);
+            FQuickFeedList->ClearFeedSelections();
+            horse->FeedList()->ClearFeedSelections();
+        }
+        const QString breedImage = TPreferences::BreedImagesFolder() + horse->Breed.ImageFileName();
+        if (!horse->Breed.ImageFileName().isEmpty() && QFileInfo(breedImage).isFile()) {
+            horse->Data.ImageFileName = breedImage;
+            horse->Data.HorseImageSource = THorseImageSource::hiBreedHorse;
+        }
+        if (Services.Tree && Services.Tree->HasStableNode(*this))
+            Services.Tree->PlaceHorseNode(*this, *horse);
+        horse->ShowfrmHorseInfo(*Services.Horses, Services.Windows);
+        return OperationResult::success();
+    } catch (const std::exception &) {
+        if (horse) {
+            if (Services.Tree)
+                Services.Tree->RemoveHorseNode(*horse);
+            HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
+        }
+        return OperationResult::failure(CouldNotCreateHorse);
+    }
+}
+
+THorse *TStable::OpprettKopiHest(const THorse &orgHest, OperationResult *result)
+{
+    try {
+        auto copy = THorse::Create();
+        TransferValuesToClonedHorse(orgHest, *copy);
+        QString name = copy->HorseName;
+        if (!name.contains(QStringLiteral("_Copy")))
+            name += QStringLiteral("_Copy");
+        copy->HorseName = GetFirstFreeHorseName(name);
+        THorse *horse = AdoptHorse(std::move(copy));
+        if (!horse) {
+            if (result)
+                *result = OperationResult::failure(CouldNotCopyHorse);
+            return nullptr;
+        }
+        ShowAddedHorse(*horse, false);
+        if (Services.Horses)
+            horse->ShowfrmHorseInfo(*Services.Horses, Services.Windows);
+        if (result)
+            *result = OperationResult::success();
+        return horse;
+    } catch (const std::exception &) {
+        if (result)
+            *result = OperationResult::failure(CouldNotCopyHorse);
+        return nullptr;
+    }
+}
+
+OperationResult TStable::ImportHorse(const QString &fileName)
+{
+    auto horse = THorse::Create();
+    const OperationResult loaded = ::LoadFromFile(*horse, fileName);
+    if (!loaded)
+        return loaded;
+    if (HasHorse(horse->HorseName)) {
+        const QString oldName = horse->HorseName;
+        horse->HorseName = GetFirstFreeHorseName(oldName);
+        if (horse->FeedList())
+            horse->FeedList()->FeedListName = TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral(" ") + horse->HorseName;
+        ShowClassicMessage(horse->HorseName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt"))
+                           + QStringLiteral(" = ") + oldName);
+    }
+    THorse *added = AdoptHorse(std::move(horse));
+    if (!added)
+        return OperationResult::failure(CouldNotCreateHorse);
+    if (Services.Tree && Services.Tree->HasStableNode(*this))
+        Services.Tree->AddHorseNode(*this, *added, StableHorseIcon20Pix(*added));
+    if (!StableFeedList)
+        SetFeedListName();
+    if (const TFeedList *feeds = added->FeedList())
+        for (const auto &line : feeds->Lines())
+            StableFeedList->Add(line.first, TFeedInfo());
+    return OperationResult::success();
+}
+
+bool TStable::DeleteHorse(const QString &horseName)
+{
+    THorse *horse = GetHorse(horseName);
+    if (!horse)
+        return false;
+    RemoveHorse(*horse);
+    return true;
+}
+
+void TStable::RemoveHorse(THorse &horse)
+{
+    if (Services.Horses && Services.Horses->IsHorseWindowOpen(horse)) {
+        horse.ChecksumStart = horse.CheckSumNow();
+        Services.Horses->CloseHorseWindow(horse);
+    }
+    if (Services.Tree)
+        Services.Tree->RemoveHorseNode(horse);
+    DeleteHorseReportFiles(horse.HorseName);
+    HorseCollection.RemoveHorse(HorseCollection.GetHorseID(&horse));
+}
+
+bool TStable::SlettStallensHester()
+{
+    ShowClassicMessage(QStringLiteral("TStable.SlettStallensHester - ") + FStableName);
+    const std::vector<THorse *> horses = ActiveHorses();
+    for (auto horse = horses.rbegin(); horse != horses.rend(); ++horse)
+        RemoveHorse(**horse);
+    return false;
+}
+
+// Feed lists.
+
+QString TStable::GetStableFeedListName() const
+{
+    return TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral("_") + FStableName;
+}
+
+void TStable::SetFeedListName()
+{
+    if (!StableFeedList)
+        StableFeedList = std::make_unique<TFeedList>();
+    StableFeedList->FeedListName = GetStableFeedListName();
+}
+
+void TStable::InitializeFeedListWithGuarantyFeeds()
+{
+    SetFeedListName();
+    StableFeedList->IsStableFeedList = true;
+    StableFeedList->OwnerStable = this;
+    if (const TFeedCollection *global = Nutrition().FeedSystem.GGlobalFeedCollection.get())
+        for (const auto &entry : global->Feeds())
+            StableFeedList->Add(entry.first, TFeedInfo());
+}
+
+const TFeedList &TStable::StableFeedRequirements()
+{
+    if (!FCumulatedStableFeedList)
+        FCumulatedStableFeedList = std::make_unique<TFeedList>();
+    TFeedList &sum = *FCumulatedStableFeedList;
+    sum.Clear();
+    for (const THorse *horse : ActiveHorses()) {
+        const TFeedList *feeds = horse->FeedList();
+        if (!feeds)
+            continue;
+        for (const auto &[id, line] : feeds->Lines()) {
+            sum.Add(id, TFeedInfo());
+            sum.GetInfo(id)->AddKilo(line.Kilo());
+        }
+    }
+    if (StableFeedList)
+        for (const auto &entry : sum.Lines())
+            if (StableFeedList->HasFeed(entry.first))
+                sum.SetPrice(entry.first, StableFeedList->GetPrice(entry.first));
+    return sum;
+}
+
+double TStable::StableFeedCostPerDay()
+{
+    return StableFeedRequirements().RationPrice();
+}
+
+OperationResult TStable::BroadcastFeedprice(int feedID, double newPrice)
+{
+    for (THorse *horse : ActiveHorses())
+        if (TFeedList *feeds = horse->FeedList(); feeds && feeds->HasFeed(feedID))
+            feeds->SetPrice(feedID, newPrice);
+    return SaveAsLocalFile();
+}
+
+bool TStable::IsFeedInUseByHorses(int feedID) const
+{
+    const auto horses = ActiveHorses();
+    return std::any_of(horses.begin(), horses.end(),
+                       [&](const THorse *h) { return h->FeedList() && h->FeedList()->HasFeed(feedID); });
+}
+
+bool TStable::StableMealChartEnabled() const
+{
+    const auto horses = ActiveHorses();
+    return std::any_of(horses.begin(), horses.end(),
+                       [](const THorse *h) { return h->FeedList() && h->FeedList()->HasAllocatedMeals(); });
+}
+
+void TStable::SetActiveQuickFeedList(const QString &feedListName)
+{
+    TFeedListCollection *collection = Services.UserData ? Services.UserData->UserFeedListCollection() : nullptr;
+    const TFeedListCollection::FeedListPtr found = collection ? collection->GetFeedList(feedListName) : nullptr;
+    if (!found)
+        return;
+    auto copy = std::make_shared<TFeedList>(found->FeedListName);
+    found->SelectAllFeeds();
+    copy->TransferSelectedFeedInfos(*found);
+    found->ClearFeedSelections();
+    copy->IsQuickFeedList = true;
+    FQuickFeedList = std::move(copy);
+    QuickFeedListName = found->FeedListName;
+}
+
+void TStable::SetLastSelectedDiet(const TFeedList &value)
+{
+    FLastSelectedHorseDiet->Clear();
+    for (const auto &[id, line] : value.Lines()) {
+        TFeedInfo copy = line;
+        copy.SetKilo(0);
+        FLastSelectedHorseDiet->Add(id, copy);
+    }
+}
+
+// Window and names.
+
+void TStable::ShowfrmStableInfo()
+{
+    if (!Services.Windows)
+        return;
+    StartChecksum = CheckSumNow();
+    Services.Windows->OpenStableWindow(*this);
+}
+
+QString TStable::NameComponent(const QString &name)
+{
+    return LegalFileNamePart(name, 100);
+}
+
+QString TStable::StallDirNavn() const
+{
+    return TPreferences::ActiveSaveFolder() + StableNameComponent() + QStringLiteral("/");
+}

@@ -1,0 +1,305 @@
+// The Stable element and the stable files of TStable.
+#include "horses/stable.h"
+
+#include "foundation/base64_text.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/xml_reader.h"
+#include "foundation/xml_text.h"
+#include "horses/horse.h"
+#include "horses/horse_xml.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_list_collection.h"
+#include "nutrition/nutrition_context.h"
+
+#include <optional>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+// A Boolean as the files store it: "-1", "0", "True", "False" (any letter case) or a whole
+// number, not 0 meaning true; none for any other text, the empty one included.
+std::optional<bool> StoredBoolean(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int number = trimmed.toInt(&ok);
+    return ok ? std::optional<bool>(number != 0) : std::nullopt;
+}
+
+// Adds a copy of every line of the source whose feed ID the target lacks and the merged
+// collection holds; with userFeedsOnly only the lines of the user's own feeds (IDs below 0).
+void AddUsedLines(TFeedList &target, const TFeedList *source, bool userFeedsOnly = false)
+{
+    if (!source)
+        return;
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    for (const auto &[id, line] : source->Lines())
+        if ((!userFeedsOnly || id < 0) && merged && merged->HasFeed(id))
+            target.Add(id, line);
+}
+
+QString SavedMessage(const QString &stableName, const QString &fileName)
+{
+    return stableName + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateText(QStringLiteral("SavedAsTxt")))
+           + QLatin1Char(':') + CRLF + fileName;
+}
+
+QString NotSavedMessage(const OperationResult &saved)
+{
+    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + TranslateText(QStringLiteral("CouldNotSaveTxt"))
+           + QStringLiteral(": ") + CRLF + saved.message;
+}
+} // namespace
+
+// Writing.
+
+void TStable::AsXML(QStringList &sl, int indent) const
+{
+    const TFeedList empty;
+    WriteStableElement(sl, indent, UseExportXMLFileMode, StableFeedList ? *StableFeedList : empty);
+}
+
+void TStable::WriteStableElement(QStringList &sl, int indent, bool exportForm, const TFeedList &stableFeedList) const
+{
+    const QString inner = XMLIndent(indent + 2);
+    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("Stable"));
+    sl << inner + XMLElement(QStringLiteral("StableName"), EncodeBase64Text(FStableName));
+    sl << inner + XMLElement(QStringLiteral("StableOwner"), EncodeBase64Text(FStableOwner));
+    sl << inner + XMLElement(QStringLiteral("FavouriteBreed"), EncodeBase64Text(FPreSelectedBreedGlobalName));
+    // A loaded stable holds only the name of its quick list until the stable window attaches it:
+    // the name is kept all the same.
+    const QString quickName = FQuickFeedList ? FQuickFeedList->FeedListName : QuickFeedListName;
+    if (!quickName.isEmpty())
+        sl << inner + XMLElement(QStringLiteral("QuickFeedList"), EncodeBase64Text(quickName));
+    if (!exportForm && FLastSelectedHorseDiet->Count() > 0) {
+        sl << inner + XMLStartTag(QStringLiteral("LastHorseDietTag"));
+        FLastSelectedHorseDiet->FeedListAsXML(sl, indent + 4);
+        sl << inner + XMLEndTag(QStringLiteral("LastHorseDietTag"));
+    }
+    sl << inner + XMLElement(QStringLiteral("ModelStable"), FIsModelHorseStable ? QStringLiteral("-1") : QStringLiteral("0"));
+    sl << inner + XMLElement(QStringLiteral("StableType"), QString::number(int(StableType())));
+    sl << inner + XMLElement(QStringLiteral("StableDiary"), EncodeBase64Text(StableDiary));
+    XMLStringListElement(sl, FMealHours, QStringLiteral("MealHours"), indent + 2, QStringLiteral("Item"));
+    if (exportForm)
+        HorseCollection.HorseDictAsExportXML(sl, indent + 2);
+    else
+        HorseCollection.HorseDictAsXML(sl, indent + 2);
+    HorseGroups.AsXML(sl, indent + 2, exportForm);
+    if (exportForm)
+        stableFeedList.AsExportXML(sl, indent + 2);
+    else
+        stableFeedList.FeedListAsXML(sl, indent + 2);
+    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("Stable"));
+}
+
+QString TStable::StableAsXMLString() const
+{
+    QStringList lines;
+    AsXML(lines, 2);
+    return lines.join(CRLF);
+}
+
+void TStable::AsExportXML(QStringList &sl, int indent) const
+{
+    // The feeds in use: those of the active horses, of the group horses (by group name) and the
+    // user's own feeds of the stable feed list.
+    TFeedList used(StableFeedList ? StableFeedList->FeedListName : GetStableFeedListName());
+    if (StableFeedList)
+        used.SetLastUpdated(StableFeedList->LastUpdated());
+    for (const THorse *horse : ActiveHorses())
+        AddUsedLines(used, horse->FeedList());
+    QStringList groupNames;
+    HorseGroups.GetHorseGroupNames(groupNames);
+    groupNames.sort(Qt::CaseInsensitive);
+    for (const QString &groupName : groupNames)
+        for (const auto &activity : HorseGroups.GetHorseGroupByName(groupName)->Activities())
+            AddUsedLines(used, activity->ActivityHorse->FeedList());
+    AddUsedLines(used, StableFeedList.get(), true);
+    WriteStableElement(sl, indent + 2, true, used);
+}
+
+// File names.
+
+QString TStable::StableObjectFileName() const
+{
+    return StableNameComponent() + QStringLiteral(".xml");
+}
+
+QString TStable::StableFilePath()
+{
+    return TPreferences::ExportImportFolder();
+}
+
+QString TStable::StableFileName() const
+{
+    return StableFilePath() + StableObjectFileName();
+}
+
+QString TStable::ExportImportFileName() const
+{
+    return StableFilePath() + StableNameComponent() + QStringLiteral("_StableExportImport.xml");
+}
+
+QString TStable::StableExportImportHorseFilePrefix() const
+{
+    return StableFilePath() + StableNameComponent() + QStringLiteral("_");
+}
+
+QString TStable::NutrientOverviewFileName() const
+{
+    return TPreferences::TempFolder() + StableNameComponent() + QStringLiteral("_HorseNutrients.csv");
+}
+
+// Files.
+
+OperationResult TStable::Savetofile(const QString &fileName) const
+{
+    QStringList lines{XMLDeclaration()};
+    AsXML(lines, 0);
+    return SaveTextLines(fileName, lines);
+}
+
+OperationResult TStable::SaveAsLocalFile() const
+{
+    const QString fileName = StableFileName();
+    const OperationResult saved = Savetofile(fileName);
+    ShowClassicMessage(saved ? SavedMessage(FStableName, fileName) : NotSavedMessage(saved));
+    return saved;
+}
+
+OperationResult TStable::SaveAsExportFile(bool silent) const
+{
+    QStringList lines;
+    AsExportXML(lines, 0);
+    const QString fileName = ExportImportFileName();
+    const OperationResult saved = SaveTextLines(fileName, lines);
+    if (!saved)
+        ShowClassicMessage(NotSavedMessage(saved));
+    else if (!silent)
+        ShowClassicMessage(SavedMessage(FStableName, fileName));
+    return saved;
+}
+
+bool TStable::IsXMLExportFile(const QString &fileName)
+{
+    XmlDocument document;
+    return document.loadFile(fileName) && document.hasDocumentElement("Stable");
+}
+
+// Reading.
+
+OperationResult TStable::LoadFromFile(const QString &fileName)
+{
+    XmlDocument document;
+    if (!document.loadFile(fileName))
+        return OperationResult::failure(document.errorMessage());
+    if (!document.hasDocumentElement("Stable"))
+        return OperationResult::success();
+    const OperationResult read = LoadFromXMLNode(document.documentElement());
+    TFeedListCollection *collection = Services.UserData ? Services.UserData->UserFeedListCollection() : nullptr;
+    if (!QuickFeedListName.isEmpty() && collection && collection->HasFeedList(QuickFeedListName))
+        FQuickFeedList = collection->GetFeedList(QuickFeedListName);
+    return read;
+}
+
+OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
+{
+    if (!stableNode.find_child([](const pugi::xml_node &n) { return n.type() == pugi::node_element; }))
+        return OperationResult::success();
+    QStringList dropped;
+
+    FStableName = DecodeBase64Text(XmlChildText(stableNode, "StableName"));
+    FStableOwner = DecodeBase64Text(XmlChildText(stableNode, "StableOwner"));
+    FPreSelectedBreedGlobalName = DecodeBase64Text(XmlChildText(stableNode, "FavouriteBreed"));
+
+    const QString modelText = XmlChildText(stableNode, "ModelStable");
+    if (const std::optional<bool> model = StoredBoolean(modelText))
+        FIsModelHorseStable = *model;
+    else
+        dropped << QStringLiteral("ModelStable \"") + modelText + QLatin1Char('"');
+
+    if (XmlHasChild(stableNode, "StableType")) {
+        const QString typeText = XmlChildText(stableNode, "StableType");
+        bool ok = false;
+        const int type = typeText.trimmed().toInt(&ok);
+        if (ok && type >= 0 && type <= 3)
+            FStableType = TStableType(type);
+        else
+            dropped << QStringLiteral("StableType \"") + typeText + QLatin1Char('"');
+    } else if (FIsModelHorseStable) {
+        FStableType = TStableType::stModelStable;
+    }
+
+    QuickFeedListName = DecodeBase64Text(XmlChildText(stableNode, "QuickFeedList"));
+
+    const pugi::xml_node exportFeedList = stableNode.child("FeedListExport");
+    const bool exportForm = UseExportXMLFileMode || exportFeedList;
+    if (!exportForm)
+        if (const pugi::xml_node diet = stableNode.child("LastHorseDietTag").child("FeedList"))
+            FLastSelectedHorseDiet->LoadFromXMLNode(diet);
+
+    QStringList mealHours;
+    XMLChildTexts(stableNode.child("MealHours"), &mealHours);
+    SetMealHours(mealHours);
+
+    StableDiary = DecodeBase64Text(XmlChildText(stableNode, "StableDiary"));
+
+    if (!StableFeedList)
+        StableFeedList = std::make_unique<TFeedList>();
+    StableFeedList->OwnerStable = this;
+    if (exportFeedList) {
+        if (!StableFeedList->LoadFromXMLExportNode(exportFeedList))
+            dropped << QStringLiteral("FeedListExport");
+    } else if (const pugi::xml_node feedList = stableNode.child("FeedList")) {
+        StableFeedList->LoadFromXMLNode(feedList);
+    }
+
+    HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"));
+    for (const auto &entry : HorseCollection.Horses())
+        entry.second->OwnerStablePtr = this;
+
+    HorseGroups.LoadfromXMLNode(stableNode.child("HorseGroups"), &dropped);
+    for (const auto &group : HorseGroups.Groups())
+        for (const auto &activity : group->Activities())
+            activity->ActivityHorse->OwnerStablePtr = this;
+
+    CheckUserFeeds();
+
+    if (dropped.isEmpty())
+        return OperationResult::success();
+    return OperationResult::failure(QStringLiteral("Stable ") + FStableName + QStringLiteral(": not read: ")
+                                    + dropped.join(QStringLiteral(", ")));
+}
+
+void TStable::CheckUserFeeds()
+{
+    // Without the user's feeds loaded nothing can be told about them: the lines stay.
+    const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();
+    if (!userFeeds)
+        return;
+    for (THorse *horse : ActiveHorses()) {
+        TFeedList *feeds = horse->FeedList();
+        if (!feeds)
+            continue;
+        std::vector<int> missing;
+        for (const auto &entry : feeds->Lines()) {
+            if (entry.first >= 0)
+                continue;
+            if (!userFeeds->HasFeed(entry.first))
+                missing.push_back(entry.first);
+            else
+                StableFeedList->Add(entry.first, TFeedInfo());
+        }
+        for (int id : missing)
+            feeds->RemoveInfo(id);
+    }
+}

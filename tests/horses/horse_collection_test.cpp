@@ -1,0 +1,139 @@
+#include "foundation/xml_reader.h"
+#include "horses/horse.h"
+#include "horses/horse_collection.h"
+
+#include "filled_stable.h"
+#include "horse_fakes.h"
+
+#include <set>
+
+namespace {
+
+std::unique_ptr<THorse> named(const QString &name, bool archived = false)
+{
+    auto horse = THorse::Create(name);
+    horse->FArchived = archived;
+    return horse;
+}
+
+class HorseCollectionTest : public StableTestBase
+{
+};
+
+TEST_F(HorseCollectionTest, KeysAreDistinctAndInRangeUntilAllAreTaken)
+{
+    THorseCollection collection;
+    std::set<int> keys;
+    for (int i = 0; i < THorseCollection::KeyCount; ++i) {
+        const int key = collection.AddHorse(std::make_unique<THorse>(std::make_unique<FakeFeedPlan>()));
+        ASSERT_GE(key, 0);
+        ASSERT_LT(key, THorseCollection::KeyCount);
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), std::size_t(THorseCollection::KeyCount));
+    // A full collection refuses the next horse at once instead of drawing for ever.
+    EXPECT_EQ(collection.AddHorse(named(QStringLiteral("One too many"))), -1);
+    EXPECT_EQ(collection.TotalCount(), THorseCollection::KeyCount);
+    // A freed key is the only one left to draw.
+    collection.RemoveHorse(4711);
+    EXPECT_EQ(collection.AddHorse(named(QStringLiteral("Back"))), 4711);
+}
+
+TEST_F(HorseCollectionTest, LooksHorsesUpByNameAndKey)
+{
+    THorseCollection collection;
+    const int bella = collection.AddHorse(named(QStringLiteral("Bella")));
+    collection.AddHorse(named(QStringLiteral("bella")));
+    EXPECT_EQ(collection.GetHorseID(QStringLiteral("Bella")), bella);
+    EXPECT_EQ(collection.GetHorseName(bella), QStringLiteral("Bella"));
+    EXPECT_EQ(collection.GetHorseID(QStringLiteral("BELLA")), -1);
+    EXPECT_EQ(collection.GetHorseID(QStringLiteral("Nobody")), -1);
+    EXPECT_EQ(collection.GetHorse(QStringLiteral("Nobody")), nullptr);
+    EXPECT_TRUE(collection.GetHorseName(-1).isEmpty());
+
+    collection.RemoveHorse(-1);
+    EXPECT_EQ(collection.TotalCount(), 2);
+    std::unique_ptr<THorse> taken = collection.TakeHorse(bella);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->HorseName, QStringLiteral("Bella"));
+    EXPECT_FALSE(collection.HasHorse(bella));
+    EXPECT_FALSE(collection.HasHorse(QStringLiteral("Bella")));
+    EXPECT_TRUE(collection.HasHorse(QStringLiteral("bella")));
+}
+
+TEST_F(HorseCollectionTest, ListsActiveAndArchivedHorsesSortedWithoutRegardToCase)
+{
+    THorseCollection collection;
+    for (const char *name : {"delta", "Charlie", "alpha", "Bravo"})
+        collection.AddHorse(named(QString::fromLatin1(name)));
+    collection.AddHorse(named(QStringLiteral("Zulu"), true));
+    collection.AddHorse(named(QStringLiteral("echo"), true));
+    QStringList active{QStringLiteral("left over")};
+    collection.GetHorseList(active);
+    EXPECT_EQ(active, (QStringList{"alpha", "Bravo", "Charlie", "delta"}));
+    QStringList archived;
+    collection.GetArchivedHorseList(archived);
+    EXPECT_EQ(archived, (QStringList{"echo", "Zulu"}));
+    EXPECT_EQ(collection.ActiveCount(), 4);
+    EXPECT_EQ(collection.ArchivedCount(), 2);
+    QStringList ids;
+    collection.GetHorseIDList(ids);
+    EXPECT_EQ(ids.size(), 6);
+    EXPECT_EQ(collection.Testreport(), QStringLiteral("TestReport THorseCollection\r\n#Horses = 6\r\n"
+                                                      "#Active Horses = 4\r\n#Archived Horses = 2"));
+}
+
+TEST_F(HorseCollectionTest, KeysOfATimeScopeComeDayByDayByCategoryAndName)
+{
+    THorseCollection collection;
+    const auto add = [&](const QString &name, TDateTime updated, TAnimalCategory category, const QString &consultant = {}) {
+        auto horse = named(name);
+        horse->FLastUpdated = updated;
+        horse->Data.AnimalCategory = category;
+        horse->WebConsultantName = consultant;
+        return collection.AddHorse(std::move(horse));
+    };
+    // This week runs from Monday 7 June to Thursday 10 June 2021.
+    const int tue = add(QStringLiteral("Tue"), StableDay(2021, 6, 8), TAnimalCategory::acMaintenance);
+    const int young = add(QStringLiteral("zeta"), StableDay(2021, 6, 7), TAnimalCategory::acYoung);
+    const int alpha = add(QStringLiteral("Alpha"), StableDay(2021, 6, 7), TAnimalCategory::acTraining);
+    const int beta = add(QStringLiteral("beta"), StableDay(2021, 6, 7), TAnimalCategory::acTraining);
+    const int web = add(QStringLiteral("Web"), StableDay(2021, 6, 9), TAnimalCategory::acYoung, QStringLiteral("Consultant"));
+    add(QStringLiteral("Last week"), StableDay(2021, 6, 6), TAnimalCategory::acYoung);
+    add(QStringLiteral("With time"), StableDay(2021, 6, 8) + 0.5, TAnimalCategory::acYoung);
+
+    QStringList keys;
+    collection.GetHorseIDList(keys, tsThisWeek, false);
+    const auto text = [](int key) { return QString::number(key); };
+    EXPECT_EQ(keys, (QStringList{text(young), text(alpha), text(beta), text(tue), text(web)}));
+    QStringList newOnly;
+    collection.GetHorseIDList(newOnly, tsThisWeek, true);
+    EXPECT_EQ(newOnly, (QStringList{text(young), text(alpha), text(beta), text(tue)}));
+}
+
+TEST_F(HorseCollectionTest, ReadsEveryHorseElementAndPassesOverOthers)
+{
+    THorseCollection empty;
+    XmlDocument none;
+    ASSERT_TRUE(none.loadText("<HorseCollection></HorseCollection>"));
+    EXPECT_EQ(empty.LoadFromXMLNode(none.documentElement()), 0);
+    EXPECT_EQ(empty.TotalCount(), 0);
+
+    THorseCollection source;
+    source.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}}));
+    source.AddHorse(FedHorse(QStringLiteral("Bob"), TAnimalCategory::acTraining, {}));
+    QStringList lines;
+    source.HorseDictAsXML(lines, 0);
+    lines.insert(1, QStringLiteral("<Note>not a horse</Note>"));
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8()));
+    THorseCollection first;
+    THorseCollection second;
+    EXPECT_EQ(first.LoadFromXMLNode(document.documentElement()), 2);
+    EXPECT_EQ(second.LoadFromXMLNode(document.documentElement()), 2);
+    ASSERT_TRUE(first.GetHorse(QStringLiteral("Ann")));
+    EXPECT_EQ(first.GetHorse(QStringLiteral("Ann"))->FeedList()->GetKilo(101), 2);
+    EXPECT_TRUE(second.HasHorse(QStringLiteral("Bob")));
+}
+
+} // namespace
