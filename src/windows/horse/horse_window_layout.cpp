@@ -1,5 +1,7 @@
 #include "windows/horse/horse_window.h"
 
+#include "horses/horse.h"
+#include "presentation/horse_stable_services.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/requirements_page.h"
 
@@ -182,6 +184,10 @@ void TfrmHorse::connectShortcuts()
     shortcut("btnDiary", [this] { ShowMainPage(tsDiary); });
     shortcut("btnTreatments", [this] { btnTreatmentsClick(); });
     shortcut("btnShowReports", [this] { ShowMainPage(tsHorseReports); });
+    shortcut("btnShowStable", [this] {
+        if (HO && HO->OwnerStablePtr && m_stable)
+            m_stable->ShowStableWindow(*HO);
+    });
     shortcut("btnMealChart", [this] {
         ShowMainPage(tsFeedsAndfeeding);
         setTabVisible(tsMealSheet, true);
