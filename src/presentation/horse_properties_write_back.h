@@ -37,6 +37,8 @@ struct THorsePropertiesEdit
     QString MothersName;
     QString RegNo;
     QString Owner;
+
+    bool operator==(const THorsePropertiesEdit &) const = default;
 };
 
 // Without a breed an adult's expected weight is taken as this.

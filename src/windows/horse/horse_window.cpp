@@ -10,6 +10,7 @@
 #include "presentation/horse_window_closing.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/overview_page.h"
+#include "windows/horse/properties_page.h"
 #include "windows/horse/requirements_page.h"
 
 #include <QAction>
@@ -38,6 +39,11 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     buildPages();
     connectReadyImages();
     connectShortcuts();
+    connect(m_properties, &TPropertiesPage::SexChanged, this, [this](TSex sex) {
+        SelectedSex = sex;
+        actTabcontrolsExecute(tsHorseProperties);
+    });
+    connect(m_properties, &TPropertiesPage::Renamed, this, [this] { SetScreenCaption(); });
     connect(pcForm, &QTabWidget::currentChanged, this, [this] {
         if (!m_switching)
             pcFormChange();
@@ -82,7 +88,9 @@ void TfrmHorse::ControlsToHorse()
 {
     if (!HO)
         return;
-    // The properties, treatment and diary pages write their edits here as they come.
+    if (m_propertiesOpen)
+        m_properties->WriteToHorse();
+    // The treatment and diary pages write their edits here as they come.
     const bool hasFeeds = HO->FeedList() && HO->FeedList()->Count() > 0;
     m_menuItems[QStringLiteral("miRation")]->setEnabled(hasFeeds);
     m_menuItems[QStringLiteral("miHorseFeedAmounts")]->setEnabled(hasFeeds);
@@ -182,6 +190,10 @@ void TfrmHorse::pcFormChange()
 {
     if (!HO)
         return;
+    if (m_propertiesOpen && ActiveMainPage() != tsHorseProperties) {
+        m_properties->WriteToHorse();
+        m_propertiesOpen = false;
+    }
     switch (ActiveMainPage()) {
     case tsHorseOverview:
         if (HO->FLastUpdated == NoDate)
@@ -190,6 +202,9 @@ void TfrmHorse::pcFormChange()
         actTabcontrolsExecute(tsHorseOverview);
         break;
     case tsHorseProperties:
+        m_properties->Edit(*HO);
+        m_propertiesOpen = true;
+        SelectedSex = m_properties->EditCopy().Sex;
         actTabcontrolsExecute(tsHorseProperties);
         break;
     case tsFeedsAndfeeding:

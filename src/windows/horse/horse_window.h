@@ -23,6 +23,7 @@ class QToolButton;
 class TFeedList;
 class THorse;
 class THorseOverviewPage;
+class TPropertiesPage;
 class TRequirementsPage;
 
 // The window in which the user edits one horse and builds its feeding plan, a child window of the
@@ -126,6 +127,8 @@ private:
     QTabWidget *pcNutrientGraph = nullptr;
     QTabWidget *pcCategory = nullptr;
     THorseOverviewPage *m_overview = nullptr;
+    TPropertiesPage *m_properties = nullptr;
+    bool m_propertiesOpen = false; // the properties page was entered and not yet written
     TRequirementsPage *m_requirements = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;
 };

@@ -2,7 +2,9 @@
 
 #include "horses/horse.h"
 #include "presentation/horse_stable_services.h"
+#include "windows/horse/category_pages.h"
 #include "windows/horse/overview_page.h"
+#include "windows/horse/properties_page.h"
 #include "windows/horse/requirements_page.h"
 
 #include <QLabel>
@@ -56,19 +58,13 @@ void TfrmHorse::buildPages()
     m_overview = new THorseOverviewPage(pcForm);
     addPage(pcForm, tsHorseOverview, "tsHorseOverview", m_overview);
 
-    QWidget *properties = addPlaceholderPage(pcForm, tsHorseProperties, "tsHorseProperties", {"imgHorsePropertiesReady"});
-    pcCategory = makePageControl("pcCategory", properties);
-    static_cast<QVBoxLayout *>(properties->layout())->insertWidget(0, pcCategory, 1);
-    addPage(pcCategory, std::nullopt, "tsYoungHorse");
-    addPage(pcCategory, std::nullopt, "tsMaintenance");
-    addPage(pcCategory, std::nullopt, "tsExercise");
-    addPage(pcCategory, tspregnant, "tspregnant");
-    addPage(pcCategory, tsLactating, "tsLactating");
-    addPage(pcCategory, tsStallion, "tsStallion");
-    addPage(pcCategory, std::nullopt, "tsHorseImage");
-    auto *editWeights = new QPushButton(properties);
-    editWeights->setObjectName(QStringLiteral("btnEditBWData"));
-    static_cast<QVBoxLayout *>(properties->layout())->insertWidget(1, editWeights, 0, Qt::AlignLeft);
+    m_properties = new TPropertiesPage(pcForm);
+    addPage(pcForm, tsHorseProperties, "tsHorseProperties", m_properties);
+    TCategoryPages *categories = m_properties->CategoryPages();
+    pcCategory = categories;
+    m_tabs[tspregnant] = {pcCategory, categories->CategoryPage(TAnimalCategory::acPregnant)};
+    m_tabs[tsLactating] = {pcCategory, categories->CategoryPage(TAnimalCategory::acLactating)};
+    m_tabs[tsStallion] = {pcCategory, categories->CategoryPage(TAnimalCategory::acBreedingMale)};
 
     addPlaceholderPage(pcForm, tsBodyWeight, "tsBodyWeight", {"imgBodyWeightsReady"});
     QWidget *feeding = addPage(pcForm, tsFeedsAndfeeding, "tsFeedsAndfeeding");
