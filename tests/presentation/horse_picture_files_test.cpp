@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include <QImage>

@@ -2,6 +2,7 @@
 
 #include "foundation/preferences.h"
 #include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include <QDesktopServices>
@@ -42,6 +43,8 @@ TEST(NutrientGuides, SignAndFileNameFollowTheFlag)
 class NutrientGuidesLookup : public ::testing::Test
 {
 protected:
+    void SetUp() override { UseTempKnownFolders(test.context.folders, root); }
+
     TestContext test;
     TempDataRoot root;
 };
@@ -75,6 +78,7 @@ TEST_F(NutrientGuidesLookup, OffLineUsesTheGuidesFolderAndOpensInTheBrowser)
         return false;
     };
     EXPECT_TRUE(FindNutrientGuide("Zinc", "+", 47, false, never).isEmpty());
+    ASSERT_TRUE(TPreferences::GuidesFolder().startsWith(root.path()));
     QFile file(TPreferences::GuidesFolder("Zinc") + "47zinc+.html");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html>zinc</html>");
