@@ -9,6 +9,7 @@
 #include "presentation/horse_stable_services.h"
 #include "presentation/horse_window_closing.h"
 #include "widgets/picture_icons.h"
+#include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
 #include "windows/horse/requirements_page.h"
@@ -364,4 +365,14 @@ void TfrmHorse::closeEvent(QCloseEvent *event)
     releaseHorse();
     ApplyHorseCloseChoice(choice, *horse, m_stable, m_files);
     event->accept();
+}
+
+void TfrmHorse::btnShowGraphicsClick(bool nutrientInfo)
+{
+    if (!HO)
+        return;
+    setActive(tsFeedsAndfeeding);
+    setActive(tsNutrientGraphics);
+    m_graphics->Load(*HO);
+    m_graphics->ShowTab(nutrientInfo);
 }

@@ -24,6 +24,7 @@ class TFeedList;
 class THorse;
 class THorseOverviewPage;
 class TPropertiesPage;
+class TNutrientGraphicsPage;
 class TRequirementsPage;
 
 // The window in which the user edits one horse and builds its feeding plan, a child window of the
@@ -56,6 +57,9 @@ public:
     void ShowFeedingPage(THorseTab page);
     void btnEditHorsePropertiesClick();
     void btnTreatmentsClick();
+    // The ration page's graphics buttons: the nutrient-graphics page on its help tab or on the
+    // columns picture.
+    void btnShowGraphicsClick(bool nutrientInfo);
     // Builds the open feeding page.
     void pcFeedingChange();
     // Sets the visibility of the window's tabs for the page.
@@ -128,6 +132,7 @@ private:
     QTabWidget *pcCategory = nullptr;
     THorseOverviewPage *m_overview = nullptr;
     TPropertiesPage *m_properties = nullptr;
+    TNutrientGraphicsPage *m_graphics = nullptr;
     bool m_propertiesOpen = false; // the properties page was entered and not yet written
     TRequirementsPage *m_requirements = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;

@@ -3,6 +3,7 @@
 #include "horses/horse.h"
 #include "presentation/horse_stable_services.h"
 #include "windows/horse/category_pages.h"
+#include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
 #include "windows/horse/requirements_page.h"
@@ -79,15 +80,12 @@ void TfrmHorse::buildPages()
     addPlaceholderPage(pcFeeding, tsSelectFeeds, "tsSelectFeeds", {"imgFeedSelectionReady"});
     addPlaceholderPage(pcFeeding, tsAllocateFeed, "tsAllocateFeed", {"imgSelectFeedsInRation", "imgAllocateFeedsReady"});
     addPlaceholderPage(pcFeeding, tsRation, "tsRation", {"imgRationReady"});
-    QWidget *graphics = addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics");
+    m_graphics = new TNutrientGraphicsPage(pcFeeding);
+    addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics", m_graphics);
     addPlaceholderPage(pcFeeding, tsMealSheet, "tsMealSheet", {"imgMealSheetReady"});
     addPage(pcFeeding, tsOptimize, "tsOptimize");
 
-    pcNutrientGraph = makePageControl("pcNutrientGraph", graphics);
-    (new QVBoxLayout(graphics))->addWidget(pcNutrientGraph);
-    addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsDiethelp", {"imgDietHelpReady"});
-    addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsForplanSoyler", {"imgForplanSoylerReady"});
-    addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsNutrientContribution", {"imgNutrientContributionReady"});
+    pcNutrientGraph = m_graphics->PageControl();
 
     // Hidden from the start: the optimisation page, the graphics and the meal sheet.
     pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsOptimize].page), false);
