@@ -122,7 +122,7 @@ QImage EnergyBarImage(const TEnergyBar &bar, int width, int height, const QStrin
     painter.setFont(font);
     painter.setPen(Qt::red);
     const QFontMetrics metrics(font);
-    painter.drawText(QPoint(bar.HundredX - 5 - metrics.horizontalAdvance(caption), metrics.ascent() + 1), caption);
+    painter.drawText(QPoint(std::max(0, bar.HundredX - 5 - metrics.horizontalAdvance(caption)), metrics.ascent() + 1), caption);
     const int top = metrics.height() + 4;
     if (bar.RedEnd > 0) {
         painter.fillRect(QRect(0, top, bar.RedEnd, 20), Qt::red);

@@ -192,7 +192,7 @@ void TCategoryPages::buildPregnant()
 {
     auto *page = named(new QWidget(this), "tspregnant");
     auto *layout = new QVBoxLayout(page);
-    cbHorseIsCovered = named(new QCheckBox(T("HorseIsCoveredTxt"), page), "cbHorseIsCovered");
+    cbHorseIsCovered = named(new QCheckBox(T("MareIsCoveredTxt"), page), "cbHorseIsCovered");
     gbMatingDates = named(new QGroupBox(T("MatingDateTxt"), page), "gbMatingDates");
     auto *form = new QFormLayout(gbMatingDates);
     dtpMatingDate = datePicker("dtpMatingDate", gbMatingDates);
@@ -204,7 +204,7 @@ void TCategoryPages::buildPregnant()
         cbGestationLength->addItem(QString::number(days).rightJustified(5));
     form->addRow(T("MatingDateTxt"), dtpMatingDate);
     form->addRow(T("PregnancyMonthTxt"), cbPregnancyMonth);
-    form->addRow(T("GestationLengthTxt"), cbGestationLength);
+    form->addRow(T("LengthOfGestationTxt"), cbGestationLength);
     cbActivePregnant = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActivePregnant");
     lblPregnantSelectionInfo = infoLabel("lblPregnantSelectionInfo", page);
     layout->addWidget(cbHorseIsCovered);
@@ -246,9 +246,9 @@ void TCategoryPages::buildLactating()
     form->addRow(T("ParturitionDateTxt"), dtpPartusDate);
     form->addRow(T("LactationMonthTxt"), cbLactationMonth);
     layout->addLayout(form);
-    gbNewMatingDate = named(new QGroupBox(T("NewMatingDateTxt"), page), "gbNewMatingDate");
+    gbNewMatingDate = named(new QGroupBox(T("MatingDateTxt"), page), "gbNewMatingDate");
     auto *mating = new QHBoxLayout(gbNewMatingDate);
-    cbLactatingHorseMatedAgain = named(new QCheckBox(T("MatedAgainTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
+    cbLactatingHorseMatedAgain = named(new QCheckBox(T("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
     dtpNewMatingDate = datePicker("dtpNewMatingDate", gbNewMatingDate);
     mating->addWidget(cbLactatingHorseMatedAgain);
     mating->addWidget(dtpNewMatingDate);

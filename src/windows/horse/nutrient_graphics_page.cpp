@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QString T(const char *key)
@@ -180,13 +181,26 @@ void TNutrientGraphicsPage::showNutrientInfo(int row)
 void TNutrientGraphicsPage::drawPictures()
 {
     const QString title = m_horse->HorseName + ' ' + ShortDateText(Today());
-    m_columns = QImage(PictureSize, QImage::Format_RGB32);
+    const QList<TNutrientColumn> columns = NutrientColumnsOf(m_nutrients);
+    QStringList names;
+    for (const TNutrientColumn &column : columns)
+        names << column.Name;
+    // Both pictures grow with the number of nutrients so that every row shows.
+    const TNutrientColumnsLayout layout = NutrientColumnsLayout(names);
+    const int columnsHeight = std::max(PictureSize.height(), layout.FirstRowY + layout.RowStep * int(names.size()) + 10);
+    const QStringList legend = FeedLegendTextsOf(*m_horse);
+    const int contributionHeight =
+        std::max(PictureSize.height(), ContributionFirstRowY(legend, PictureSize.width()) +
+                                           qRound(1.3 * layout.TextHeight) * int(names.size()) + 2 * layout.TextHeight + 10);
+    m_columns = QImage(PictureSize.width(), columnsHeight, QImage::Format_RGB32);
     DrawNutrientColumns(m_columns, T("NutrientSupplyTxt") + ": " + title,
-                        {T("BelowRequirementTxt"), T("OptimalTxt"), T("AboveOptimalTxt")}, NutrientColumnsOf(m_nutrients));
+                        {T("BelowRequirementTxt"), T("OptimalTxt"), T("AboveOptimalTxt")}, columns);
+    imgReportGraphNutrientColumns->setFixedSize(m_columns.size());
     imgReportGraphNutrientColumns->setPixmap(QPixmap::fromImage(m_columns));
-    m_contribution = QImage(PictureSize, QImage::Format_RGB32);
-    DrawNutrientContributions(m_contribution, T("NutrientContributionTxt") + ": " + title, FeedLegendTextsOf(*m_horse),
+    m_contribution = QImage(PictureSize.width(), contributionHeight, QImage::Format_RGB32);
+    DrawNutrientContributions(m_contribution, T("NutrientContributionTxt") + ": " + title, legend,
                               ContributionRowsOf(*m_horse, m_nutrients));
+    imgReportGraphNutrientContributions->setFixedSize(m_contribution.size());
     imgReportGraphNutrientContributions->setPixmap(QPixmap::fromImage(m_contribution));
 }
 

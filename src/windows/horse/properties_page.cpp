@@ -80,7 +80,7 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     right->addWidget(imgHorseMain);
     auto *pictureButtons = new QHBoxLayout;
     auto *import = named(new QPushButton(T("ImportTxt"), this), "btnImportUserImage");
-    auto *remove = named(new QPushButton(T("RemoveTxt"), this), "btnRemoveCurrentHorseImage");
+    auto *remove = named(new QPushButton(T("RemoveCurrentImageTxt"), this), "btnRemoveCurrentHorseImage");
     pictureButtons->addWidget(import);
     pictureButtons->addWidget(remove);
     right->addLayout(pictureButtons);
@@ -94,8 +94,8 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     pfRegNoUELN->setMaxLength(15);
     lblRegNoCount = named(new QLabel(optional), "lblRegNoCount");
     form->addRow(T("HorseOwnerTxt"), cbHorseOwner);
-    form->addRow(T("FathersNameTxt"), edFathersName);
-    form->addRow(T("MothersNameTxt"), edMothersName);
+    form->addRow(T("FatherTxt"), edFathersName);
+    form->addRow(T("MotherTxt"), edMothersName);
     form->addRow(QStringLiteral("UELN"), pfRegNoUELN);
     form->addRow(lblRegNoCount);
     right->addWidget(optional);
