@@ -1,26 +1,60 @@
 #include "foundation/contacts.h"
 
+#include "foundation/app_context.h"
 #include "foundation/base64_text.h"
-#include "foundation/message_dialogs.h"
+#include "foundation/language_organizer.h"
+#include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
-// The text of a Base64 field; the stored text itself when it is no Base64 of UTF-8 text.
-QString decodedField(const QString &stored)
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The text of a Base64 attribute: decoded when it is well-formed Base64 of UTF-8 text, otherwise
+// the text itself (older files and hand edits hold plain names).
+QString DecodedOrPlain(const QString &text)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (stored.isEmpty() || !decoded)
-        return stored;
-    const QString text = QString::fromUtf8(*decoded);
-    return text.contains(QChar::ReplacementCharacter) ? stored : text;
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression base64(QStringLiteral("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
+    if (compact.isEmpty() || !base64.match(compact).hasMatch())
+        return text;
+    const QByteArray bytes = QByteArray::fromBase64(compact.toLatin1());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    if (utf8.hasError() || decoded.contains(QChar(0)))
+        return text;
+    return decoded;
 }
+
+QString CsvField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
+        && !value.contains(QLatin1Char('\r')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString AsciiFolded(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return folded;
+}
+
 } // namespace
 
 void TContact::AsXML(QStringList &lines, int indent) const
@@ -35,13 +69,38 @@ void TContact::AsXML(QStringList &lines, int indent) const
 
 void TContact::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    Name = decodedField(XmlAttributeText(node, "Name"));
-    StreetAddress = decodedField(XmlAttributeText(node, "Street"));
-    PostalAddress = decodedField(XmlAttributeText(node, "Post"));
+    Name = DecodedOrPlain(XmlAttributeText(node, "Name"));
+    StreetAddress = DecodedOrPlain(XmlAttributeText(node, "Street"));
+    PostalAddress = DecodedOrPlain(XmlAttributeText(node, "Post"));
     Country = XmlAttributeText(node, "Country");
     Phone = XmlAttributeText(node, "Phone");
     Email = XmlAttributeText(node, "Email");
     URL = XmlAttributeText(node, "url");
+}
+
+QStringList TContact::ReportValues() const
+{
+    return {Name, StreetAddress, PostalAddress, Country, Phone, Email, URL};
+}
+
+QString TContact::ReportValuesCommaSeparated() const
+{
+    QStringList fields;
+    for (const QString &value : ReportValues())
+        fields << CsvField(value);
+    return fields.join(QLatin1Char(';'));
+}
+
+QString TContact::CommaSeparatedHeader(int country)
+{
+    const AppContext *context = AppContext::current();
+    const TLanguageOrganizer *organizer = context ? context->LanguageOrganizer.get() : nullptr;
+    QString header;
+    for (const char *key : {"NameTxt", "AddressTxt", "PostalCodeTxt", "CountryTxt", "PhoneTxt", "EmailTxt"}) {
+        const QString text = organizer ? organizer->GTCountry(QLatin1String(key), country) : QString();
+        header += (text.isEmpty() ? TranslateText(QLatin1String(key)) : text) + QLatin1Char(';');
+    }
+    return header + QStringLiteral("URL;");
 }
 
 void TContacts::Add(std::unique_ptr<TContact> contact)
@@ -71,8 +130,8 @@ TContact *TContacts::GetContact(int index) const
 
 void TContacts::SetContact(int index, const TContact &contact)
 {
-    if (TContact *existing = GetContact(index))
-        *existing = contact;
+    if (TContact *target = GetContact(index))
+        *target = contact;
     else
         Add(std::make_unique<TContact>(contact));
 }
@@ -87,10 +146,9 @@ QStringList TContacts::NameList() const
 
 TContact *TContacts::FindContactByName(const QString &name) const
 {
-    for (const auto &contact : FList) {
+    for (const auto &contact : FList)
         if (contact->Name.compare(name, Qt::CaseInsensitive) == 0)
             return contact.get();
-    }
     return nullptr;
 }
 
@@ -103,28 +161,33 @@ bool TContacts::HasContact(const TContact &contact) const
 void TContacts::Sort()
 {
     std::stable_sort(FList.begin(), FList.end(), [](const auto &a, const auto &b) {
-        return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0;
+        return AsciiFolded(a->Name) < AsciiFolded(b->Name);
     });
 }
 
 void TContacts::Asxml(QStringList &lines, int indent) const
 {
     lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Contacts"));
-    for (const auto &contact : FList) {
+    for (const auto &contact : FList)
         if (!contact->Name.isEmpty())
             contact->AsXML(lines, indent + 2);
-    }
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Contacts"));
+}
+
+void TContacts::ContactsAsCSV(QStringList &lines) const
+{
+    lines << TContact::CommaSeparatedHeader(TPreferences::ActiveCountry());
+    for (const auto &contact : FList)
+        if (!contact->Name.isEmpty())
+            lines << contact->ReportValuesCommaSeparated();
 }
 
 void TContacts::LoadFromXMLNode(const pugi::xml_node &node)
 {
     if (!node.first_child())
         return;
-    FList.clear();
-    for (pugi::xml_node child = node.child("Contact"); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
+    Clear();
+    for (pugi::xml_node child = node.child("Contact"); child; child = child.next_sibling("Contact")) {
         auto contact = std::make_unique<TContact>();
         contact->LoadFromXMLNode(child);
         FList.push_back(std::move(contact));
@@ -132,22 +195,40 @@ void TContacts::LoadFromXMLNode(const pugi::xml_node &node)
     Sort();
 }
 
-OperationResult TContacts::LoadfromXMLfile(const QString &folder)
+QString TContacts::ContactsFilePath()
 {
-    const QString fileName = QDir(folder).filePath(ContactsFileName);
-    if (!QFileInfo::exists(fileName))
+    return TPreferences::UserDataFolder() + ContactsFileName();
+}
+
+OperationResult TContacts::LoadfromXMLfile()
+{
+    const QString path = ContactsFilePath();
+    if (!QFileInfo::exists(path))
         return OperationResult::success();
     XmlDocument document;
-    if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
+    if (OperationResult loaded = LoadXmlFileReportingDamage(document, path); !loaded)
         return loaded;
     if (document.hasDocumentElement("Contacts"))
         LoadFromXMLNode(document.documentElement());
     return OperationResult::success();
 }
 
-OperationResult TContacts::SaveToXMLFile(const QString &folder) const
+OperationResult TContacts::SaveToXMLFile() const
 {
     QStringList lines{XMLDeclaration()};
     Asxml(lines, 2);
-    return SaveTextLines(QDir(folder).filePath(ContactsFileName), lines);
+    return SaveTextLines(ContactsFilePath(), lines);
+}
+
+void TContacts::TestReport(QStringList &lines) const
+{
+    for (const auto &contact : FList)
+        lines << contact->ReportValues() << QString();
+}
+
+QString TContacts::TestReport() const
+{
+    QStringList lines;
+    TestReport(lines);
+    return lines.join(CRLF);
 }

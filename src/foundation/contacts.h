@@ -23,54 +23,72 @@ public:
     QString Email;
     QString URL;
 
-    // Appends the one Contact line, indented by indent + 2 blanks. Name, street and postal
-    // address are stored in Base64, the other fields as they are.
+    // Appends, at indent + 2 blanks, <Contact Name=".." Street=".." Post=".." Country=".." Phone=".."
+    // Email=".." url=".." />: name, street and postal address in Base64, the others as they are.
     void AsXML(QStringList &lines, int indent) const;
-    // Reads the attributes of a Contact element; a Base64 field that does not decode is taken as
-    // it stands, a missing attribute gives an empty text.
+    // Reads the attributes; a missing one gives an empty text. Name, street and postal address are
+    // decoded from Base64 when they are valid Base64 of UTF-8 text, and taken as they stand otherwise.
     void LoadFromXMLNode(const pugi::xml_node &node);
+
+    // The seven fields, one per line.
+    QStringList ReportValues() const;
+    // The seven fields joined by ";" (a field holding ";", '"' or a line break is quoted).
+    QString ReportValuesCommaSeparated() const;
+    // The translated names of the fields in the country, each followed by ";", then "URL;".
+    static QString CommaSeparatedHeader(int country);
 };
 
-// The contacts register of the run ("Contacts.xml" in the user-data folder), sorted by name
-// ignoring case after loading and after Add of a contact object.
+// The contacts register of the run: the people and firms the mail and contacts dialogs offer, kept
+// in "Contacts.xml" in the user-data folder.
 class TContacts
 {
 public:
-    static inline const QString ContactsFileName = QStringLiteral("Contacts.xml");
-
     int Count() const { return int(FList.size()); }
     void Clear() { FList.clear(); }
 
-    // Takes the contact over and sorts.
+    // Takes the contact over and sorts the register by name.
     void Add(std::unique_ptr<TContact> contact);
-    // Appends a contact with only the name, without sorting; the new contact.
+    // Appends a contact with only the name, unsorted; returns it.
     TContact *Add(const QString &name);
-    // Removes the contact at the index; nothing outside the list.
+    // Removes the contact at the index; nothing outside 0 .. Count - 1.
     void Delete(int index);
-    // The contact at the index, or none outside the list.
+    // The contact at the index, none outside 0 .. Count - 1.
     TContact *GetContact(int index) const;
-    // Copies the fields of contact into the one at the index; outside the list, adds a copy.
+    // Inside 0 .. Count - 1 copies the seven fields into the contact at the index; otherwise adds a
+    // copy of the contact.
     void SetContact(int index, const TContact &contact);
+    // The names of all contacts in register order.
     QStringList NameList() const;
-    // The first contact whose name equals name ignoring case, or none.
+    // The first contact whose name equals the name, letter case aside; none when there is none.
     TContact *FindContactByName(const QString &name) const;
-    // True when a contact of that name (ignoring case) has the same e-mail address (ignoring case).
+    // True when a contact of that name has the same e-mail address, letter case aside.
     bool HasContact(const TContact &contact) const;
+    // Sorts by name, ASCII letter case aside; contacts of equal names keep their order.
     void Sort();
 
+    // indent + "<Contacts>", the line of every contact with a name at indent + 4, indent + "</Contacts>".
     void Asxml(QStringList &lines, int indent) const;
-    // Reads the Contact children of a Contacts element in place of the register's contacts.
+    // The CSV header of the active country and the line of every contact with a name.
+    void ContactsAsCSV(QStringList &lines) const;
+    // When the node has Contact children: replaces the register by them, sorted.
     void LoadFromXMLNode(const pugi::xml_node &node);
-    // Reads Contacts.xml of folder when it exists. A file that does not parse is moved aside
-    // ("_Error") and told to the user; the register then stays as it was. Another document
-    // element loads nothing.
-    OperationResult LoadfromXMLfile(const QString &folder);
-    // Writes Contacts.xml into folder (UTF-8 with byte-order mark); contacts without a name are
-    // left out. A failed write keeps the old file and is returned.
-    OperationResult SaveToXMLFile(const QString &folder) const;
 
-    // Kept for the contacts dialog.
-    QString LastSavedContactName;
+    static QString ContactsFileName() { return QStringLiteral("Contacts.xml"); }
+    // The user-data folder + ContactsFileName.
+    static QString ContactsFilePath();
+    // Reads the register's file. A missing file changes nothing and succeeds. A damaged file is moved
+    // aside and told (XMLFileLoadError) and the register stays as it was; so does a file with
+    // another document element, which is left alone.
+    OperationResult LoadfromXMLfile();
+    // Writes the register's file: the XML declaration, "  <Contacts>", the contacts with a name,
+    // "  </Contacts>", UTF-8 with byte-order mark.
+    OperationResult SaveToXMLFile() const;
+
+    // For every contact its seven values and an empty line.
+    void TestReport(QStringList &lines) const;
+    QString TestReport() const;
+
+    QString LastSavedContactName; // kept for the dialogs
 
 private:
     std::vector<std::unique_ptr<TContact>> FList;

@@ -18,6 +18,9 @@ public:
     virtual QString PreselectedBreedName() const = 0;
     // The stable's name, as its files are named after it; empty for a stable without one.
     virtual QString StableName() const { return QString(); }
+    // The folder of the stable's reports and of its horses' reports, made when missing; empty for a
+    // stable that keeps no reports.
+    virtual QString ReportFolder() const { return QString(); }
     // How many horse windows of the stable's horses are open.
     virtual int VisibleHorseWindowCount() const = 0;
 };

@@ -108,8 +108,7 @@ QString ExportImportFileName(const THorse &horse)
 {
     const QString stableName = horse.OwnerStablePtr ? horse.OwnerStablePtr->StableName() : QString();
     return TPreferences::ExportImportFolder()
-           + LegalizeFileName(horse.HorseName + u'[' + stableName + u']')
-           + QStringLiteral("_HorseExportImport.xml");
+           + LegalFileName(horse.HorseName + u'[' + stableName + u']', QStringLiteral("_HorseExportImport.xml"));
 }
 
 OperationResult SaveAsExportFile(THorse &horse, bool silent)

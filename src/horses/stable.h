@@ -203,7 +203,7 @@ public:
 
     // Stable reports (stable_reports.cpp).
     // The user reports folder + the name component + "/", made when missing.
-    QString ReportFolder() const;
+    QString ReportFolder() const override;
     // "<30 + kind><word>_<name component>_<today without . and />.htm".
     QString StableInfoFileName(int infoFileNo) const;
     QString PathStableInfoFileName(int infoFileNo) const;
@@ -221,8 +221,7 @@ public:
     int ReportFileCount() const;
     // The stable's own report files: "3<digit><word>_<name component>_<date>.htm".
     int StableReportFileCount() const;
-    // The report files of one of the stable's horses: those whose name holds "_<horse>_" followed
-    // by a date and the extension.
+    // The report files of one of the stable's horses, of every extension (IsHorseReportFileName).
     int HorseReportFileCount(const QString &horseName) const;
     // Deletes the stable's own report files; with includeHorsesAndFolders the whole report folder.
     // Nothing is deleted that is not strictly inside the user reports folder.

@@ -16,6 +16,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "horses/horse.h"
+#include "horses/horse_report_files.h"
 #include "horses/report_header.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
@@ -200,13 +201,6 @@ QRegularExpression StableReportPattern(const QString &nameComponent)
                               + QStringLiteral("_[^_]+\\.htm$"));
 }
 
-// "<00 to 19><type>_<horse>_<date>_NN.<extension>" with a date free of "_".
-QRegularExpression HorseReportPattern(const QString &horseName)
-{
-    return QRegularExpression(QStringLiteral("^[01]\\d.*_") + QRegularExpression::escape(horseName)
-                              + QStringLiteral("_[^_]+_\\d\\d\\.[A-Za-z0-9]+$"));
-}
-
 bool StrictlyInsideReports(const QString &path)
 {
     return IsPathInsideFolder(path, TPreferences::UserReportsFolder());
@@ -232,7 +226,7 @@ int TStable::StableReportFileCount() const
 
 int TStable::HorseReportFileCount(const QString &horseName) const
 {
-    return int(MatchingFiles(ReportFolderPath(StableNameComponent()), HorseReportPattern(NameComponent(horseName))).size());
+    return int(HorseReportFilesIn(ReportFolderPath(StableNameComponent()), horseName).size());
 }
 
 void TStable::DeleteReportFiles(bool includeHorsesAndFolders)
@@ -251,7 +245,7 @@ void TStable::DeleteHorseReportFiles(const QString &horseName)
 {
     const QString folder = ReportFolderPath(StableNameComponent());
     if (StrictlyInsideReports(folder))
-        DeleteFiles(MatchingFiles(folder, HorseReportPattern(NameComponent(horseName))));
+        DeleteFiles(HorseReportFilesIn(folder, horseName));
 }
 
 // Renaming.

@@ -244,7 +244,7 @@ void TBoot::InitializeContacts()
 {
     step("InitializeContacts");
     // A damaged file has been moved aside and told to the user by the loader.
-    (void)m_shell.Contacts.LoadfromXMLfile(TPreferences::UserDataFolder());
+    (void)m_shell.Contacts.LoadfromXMLfile();
 }
 
 void TBoot::BootOfflineResources()

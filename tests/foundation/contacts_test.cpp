@@ -1,128 +1,176 @@
+#include "foundation/base64_text.h"
 #include "foundation/contacts.h"
+#include "foundation/language_organizer.h"
+#include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_reader.h"
 #include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-std::unique_ptr<TContact> contact(const QString &name, const QString &email = QString())
-{
-    auto made = std::make_unique<TContact>(name);
-    made->Email = email;
-    return made;
-}
-} // namespace
 
-TEST(Contacts, AddedContactsAreSortedByNameIgnoringCase)
+class ContactsTest : public ::testing::Test
 {
-    TContacts contacts;
-    contacts.Add(contact(QStringLiteral("bertil")));
-    contacts.Add(contact(QStringLiteral("Anna")));
-    contacts.Add(contact(QStringLiteral("Cecilie")));
-    EXPECT_EQ(contacts.NameList(), (QStringList{"Anna", "bertil", "Cecilie"}));
-    // By name a contact is appended without sorting.
-    contacts.Add(QStringLiteral("Aase"));
-    EXPECT_EQ(contacts.NameList().last(), QStringLiteral("Aase"));
-    EXPECT_EQ(contacts.FindContactByName(QStringLiteral("BERTIL")), contacts.GetContact(1));
-    EXPECT_EQ(contacts.FindContactByName(QStringLiteral("Bert")), nullptr);
-    EXPECT_EQ(contacts.GetContact(4), nullptr);
-    EXPECT_EQ(contacts.GetContact(-1), nullptr);
-}
+protected:
+    ContactsTest() { UseTempKnownFolders(test.context.folders, root); }
 
-TEST(Contacts, SetContactReplacesInsideTheListAndAddsOutside)
-{
-    TContacts contacts;
-    contacts.Add(contact(QStringLiteral("Anna")));
-    TContact changed(QStringLiteral("Anna Berg"));
-    changed.Phone = QStringLiteral("12345678");
-    contacts.SetContact(0, changed);
-    EXPECT_EQ(contacts.Count(), 1);
-    EXPECT_EQ(contacts.GetContact(0)->Phone, QStringLiteral("12345678"));
-    contacts.SetContact(1, TContact(QStringLiteral("Bo")));
-    EXPECT_EQ(contacts.NameList(), (QStringList{"Anna Berg", "Bo"}));
-    contacts.Delete(0);
-    contacts.Delete(5);
-    EXPECT_EQ(contacts.NameList(), QStringList{"Bo"});
-}
+    static std::unique_ptr<TContact> contact(const QString &name, const QString &email = QString())
+    {
+        auto c = std::make_unique<TContact>(name);
+        c->Email = email;
+        return c;
+    }
 
-TEST(Contacts, HasContactNeedsTheSameNameAndAddress)
-{
-    TContacts contacts;
-    contacts.Add(contact(QStringLiteral("Anna"), QStringLiteral("anna@example.org")));
-    EXPECT_TRUE(contacts.HasContact(*contact(QStringLiteral("ANNA"), QStringLiteral("Anna@Example.org"))));
-    EXPECT_FALSE(contacts.HasContact(*contact(QStringLiteral("Anna"), QStringLiteral("other@example.org"))));
-    EXPECT_FALSE(contacts.HasContact(*contact(QStringLiteral("Bo"), QStringLiteral("anna@example.org"))));
-}
-
-TEST(Contacts, TheFileKeepsEveryFieldAndLeavesOutNamelessContacts)
-{
     TestContext test;
     TempDataRoot root;
-    TContacts contacts;
-    auto full = contact(QStringLiteral("Åse & \"Bø\" <stall>"), QStringLiteral("ase@example.org"));
-    full->StreetAddress = QStringLiteral("Gate 1\r\nBakgården");
-    full->PostalAddress = QStringLiteral("1234 Bø");
-    full->Country = QStringLiteral("Norge");
-    full->Phone = QStringLiteral("+47 123");
-    full->URL = QStringLiteral("https://example.org/?a=1&b=2");
-    contacts.Add(std::move(full));
-    contacts.Add(QString());
-    ASSERT_TRUE(contacts.SaveToXMLFile(root.path()));
+};
 
-    const QByteArray text = root.read(TContacts::ContactsFileName);
-    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    EXPECT_EQ(text.count("<Contact "), 1);
+TEST_F(ContactsTest, RoundTripKeepsEveryCharacter)
+{
+    TContacts written;
+    auto ola = std::make_unique<TContact>(QStringLiteral("Ola & \"Kari\" <Nordmann>"));
+    ola->StreetAddress = QStringLiteral("Storgata 1 & 2\r\nBakgården");
+    ola->PostalAddress = QStringLiteral("0150 Øslo");
+    ola->Country = QStringLiteral("Norge & <Svalbard>");
+    ola->Phone = QStringLiteral("+47 \"22\" 00");
+    ola->Email = QStringLiteral("ola&kari@example.no");
+    ola->URL = QStringLiteral("https://example.no/?a=1&b=<2>");
+    written.Add(std::move(ola));
+    written.Add(std::make_unique<TContact>(QStringLiteral("Åse Ødegård 東京")));
+    written.Add(QString()); // a contact without a name stays in memory only
+    ASSERT_TRUE(written.SaveToXMLFile());
+
+    const QByteArray file = LoadFileBytes(TContacts::ContactsFilePath()).value_or(QByteArray());
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n  <Contacts>\r\n      <Contact Name=\""));
+    EXPECT_TRUE(file.endsWith("/>\r\n  </Contacts>\r\n"));
+    EXPECT_EQ(file.count("<Contact "), 2);
+    EXPECT_TRUE(file.contains(" Country=\"Norge &amp; &lt;Svalbard&gt;\" Phone=\"+47 &quot;22&quot; 00\" "
+                              "Email=\"ola&amp;kari@example.no\" url=\"https://example.no/?a=1&amp;b=&lt;2&gt;\" />"));
 
     TContacts read;
-    ASSERT_TRUE(read.LoadfromXMLfile(root.path()));
-    ASSERT_EQ(read.Count(), 1);
-    const TContact &back = *read.GetContact(0);
-    const TContact &original = *contacts.GetContact(0);
-    EXPECT_EQ(back.Name, original.Name);
-    EXPECT_EQ(back.StreetAddress, original.StreetAddress);
-    EXPECT_EQ(back.PostalAddress, original.PostalAddress);
-    EXPECT_EQ(back.Country, original.Country);
-    EXPECT_EQ(back.Phone, original.Phone);
-    EXPECT_EQ(back.Email, original.Email);
-    EXPECT_EQ(back.URL, original.URL);
+    ASSERT_TRUE(read.LoadfromXMLfile());
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.NameList(), written.NameList().mid(0, 2)); // the nameless contact was not written
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(read.GetContact(i)->ReportValues(), written.GetContact(i)->ReportValues()) << i;
+    EXPECT_TRUE(test.prompter.messages().empty());
 }
 
-TEST(Contacts, NamesWrittenAsPlainTextAreReadAsTheyStand)
+TEST_F(ContactsTest, DamagedFileIsMovedAsideAndTheRegisterStartsEmpty)
 {
-    TestContext test;
-    TempDataRoot root;
-    root.write(TContacts::ContactsFileName,
-               "<?xml version=\"1.0\"?>\n<Contacts><Contact Name=\"Bo Ek!\" Street=\"QmFrZ2F0YW4gMg==\" Email=\"bo@x.se\"/></Contacts>");
+    const QString path = TContacts::ContactsFilePath();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Contacts><Contact Name=\"QW5u\"");
+    file.close();
+
     TContacts contacts;
-    ASSERT_TRUE(contacts.LoadfromXMLfile(root.path()));
-    ASSERT_EQ(contacts.Count(), 1);
-    EXPECT_EQ(contacts.GetContact(0)->Name, QStringLiteral("Bo Ek!"));
-    EXPECT_EQ(contacts.GetContact(0)->StreetAddress, QStringLiteral("Bakgatan 2"));
-    EXPECT_TRUE(contacts.GetContact(0)->Phone.isEmpty());
+    EXPECT_FALSE(contacts.LoadfromXMLfile());
+
+    EXPECT_EQ(contacts.Count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(LoadFileBytes(path + QStringLiteral("_Error")).value_or(QByteArray()), QByteArray("<Contacts><Contact Name=\"QW5u\""));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().endsWith(path + QStringLiteral("_Error")));
+
+    // Saving afterwards writes a fresh file and keeps the damaged one aside.
+    contacts.Add(std::make_unique<TContact>(QStringLiteral("New")));
+    ASSERT_TRUE(contacts.SaveToXMLFile());
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("_Error")));
 }
 
-TEST(Contacts, ADamagedFileIsMovedAsideAndToldAndTheRegisterKeepsItsContacts)
+TEST_F(ContactsTest, FilesThatLeaveTheRegisterAsItWas)
 {
-    TestContext test;
-    TempDataRoot root;
-    root.write(TContacts::ContactsFileName, "<Contacts><Contact Name=");
-    TContacts contacts;
-    contacts.Add(contact(QStringLiteral("Anna")));
-    EXPECT_FALSE(contacts.LoadfromXMLfile(root.path()));
-    EXPECT_EQ(contacts.NameList(), QStringList{"Anna"});
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Contacts.xml")));
-    EXPECT_TRUE(root.exists(QStringLiteral("Contacts.xml_Error")));
-    EXPECT_FALSE(root.exists(TContacts::ContactsFileName));
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"no file", {}},
+        {"another document element", "<Addresses><Contact Name=\"QW5u\"/></Addresses>"},
+        {"no children", "<Contacts/>"},
+    };
+    for (const auto &[name, content] : cases) {
+        QFile::remove(TContacts::ContactsFilePath());
+        if (!content.isEmpty())
+            ASSERT_TRUE(SaveBytesToFile(TContacts::ContactsFilePath(), content));
+        TContacts contacts;
+        contacts.Add(QStringLiteral("Kept"));
+        EXPECT_TRUE(contacts.LoadfromXMLfile()) << name;
+        EXPECT_EQ(contacts.NameList(), QStringList{QStringLiteral("Kept")}) << name;
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
 }
 
-TEST(Contacts, AMissingFileOrAnotherDocumentLoadsNothing)
+TEST_F(ContactsTest, AttributesThatAreNotBase64AreTakenAsTheyStand)
 {
-    TestContext test;
-    TempDataRoot root;
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText("<Contacts><Contact Name=\"Anna\" Street=\"" + EncodeBase64Text("Vei 1").toUtf8()
+                                  + "\" Post=\"/w==\"/><Contact Name=\"QmVu\" Email=\"B@x\"/><Contact/></Contacts>"));
     TContacts contacts;
-    contacts.Add(contact(QStringLiteral("Anna")));
-    EXPECT_TRUE(contacts.LoadfromXMLfile(root.path()));
-    root.write(TContacts::ContactsFileName, "<Addresses><Contact Name=\"Qm8=\"/></Addresses>");
-    EXPECT_TRUE(contacts.LoadfromXMLfile(root.path()));
-    EXPECT_EQ(contacts.NameList(), QStringList{"Anna"});
+    contacts.LoadFromXMLNode(document.documentElement());
+    ASSERT_EQ(contacts.Count(), 3);
+    // "Anna" is well-formed Base64 but not of UTF-8 text; "/w==" decodes to a byte that is no text.
+    EXPECT_EQ(contacts.NameList(), (QStringList{QString(), QStringLiteral("Anna"), QStringLiteral("Ben")}));
+    EXPECT_EQ(contacts.GetContact(1)->StreetAddress, QStringLiteral("Vei 1"));
+    EXPECT_EQ(contacts.GetContact(1)->PostalAddress, QStringLiteral("/w=="));
+    EXPECT_EQ(contacts.GetContact(2)->Email, QStringLiteral("B@x"));
 }
+
+TEST_F(ContactsTest, OrderLookUpAndReplacement)
+{
+    TContacts contacts;
+    contacts.Add(contact(QStringLiteral("bert")));
+    contacts.Add(contact(QStringLiteral("Anna"), QStringLiteral("anna@example.no")));
+    contacts.Add(contact(QStringLiteral("Carl")));
+    EXPECT_EQ(contacts.NameList(), (QStringList{"Anna", "bert", "Carl"}));
+    contacts.Add(QStringLiteral("Aaron")); // by name: appended
+    EXPECT_EQ(contacts.NameList().last(), QStringLiteral("Aaron"));
+
+    EXPECT_EQ(contacts.FindContactByName(QStringLiteral("ANNA")), contacts.GetContact(0));
+    EXPECT_EQ(contacts.FindContactByName(QStringLiteral("Ann")), nullptr);
+    TContact same(QStringLiteral("anna"));
+    same.Email = QStringLiteral("ANNA@example.no");
+    EXPECT_TRUE(contacts.HasContact(same));
+    same.Email = QStringLiteral("other@example.no");
+    EXPECT_FALSE(contacts.HasContact(same));
+
+    TContact replacement(QStringLiteral("Aaron B"));
+    contacts.SetContact(3, replacement); // the last valid index: replaced in place
+    EXPECT_EQ(contacts.Count(), 4);
+    EXPECT_EQ(contacts.GetContact(3)->Name, QStringLiteral("Aaron B"));
+    contacts.SetContact(4, TContact(QStringLiteral("Dora"))); // the count: added
+    EXPECT_EQ(contacts.Count(), 5);
+    EXPECT_EQ(contacts.NameList(), (QStringList{"Aaron B", "Anna", "bert", "Carl", "Dora"}));
+    EXPECT_EQ(contacts.GetContact(5), nullptr);
+    EXPECT_EQ(contacts.GetContact(-1), nullptr);
+    contacts.Delete(9);
+    contacts.Delete(0);
+    EXPECT_EQ(contacts.NameList().first(), QStringLiteral("Anna"));
+}
+
+TEST_F(ContactsTest, CsvFormOfTheRegister)
+{
+    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    (void)test.context.LanguageOrganizer->AddCountry(47);
+    test.context.LanguageOrganizer->SetActiveCountry(47);
+    test.context.LanguageOrganizer->SetTranslation(QStringLiteral("NameTxt"), QStringLiteral("Navn"));
+    test.context.LanguageOrganizer->SetTranslation(QStringLiteral("CountryTxt"), QStringLiteral("Land"));
+    TContacts contacts;
+    auto ola = contact(QStringLiteral("Ola; \"O\""), QStringLiteral("ola@example.no"));
+    ola->StreetAddress = QStringLiteral("Gate 1");
+    ola->Country = QStringLiteral("NO");
+    contacts.Add(std::move(ola));
+    contacts.Add(QString());
+
+    QStringList lines;
+    contacts.ContactsAsCSV(lines);
+    EXPECT_EQ(lines, (QStringList{"Navn;AddressTxt;PostalCodeTxt;Land;PhoneTxt;EmailTxt;URL;",
+                                  "\"Ola; \"\"O\"\"\";Gate 1;;NO;;ola@example.no;"}));
+    const QStringList report = QStringList{"Ola; \"O\"", "Gate 1", "", "NO", "", "ola@example.no", "", ""}
+                               + QStringList(8, QString()); // the nameless contact too
+    EXPECT_EQ(contacts.TestReport(), report.join(QStringLiteral("\r\n")));
+}
+
+} // namespace

@@ -125,8 +125,8 @@ TEST_F(HorseWindowClosing, AHorseWithoutAStableIsNotDeletedButItsFilesGo)
     horse.OwnerStablePtr = nullptr;
     TfrmHorse &window = open(horse);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Stray"));
-    EXPECT_FALSE(Control<QPushButton>(window, QStringLiteral("btnShowStable"))->isEnabled());
-    EXPECT_FALSE(Control<QAction>(window, QStringLiteral("miHorseFeedAmounts"))->isEnabled()) << "no feeds yet";
+    EXPECT_FALSE(Find<QPushButton>(window, "btnShowStable")->isEnabled());
+    EXPECT_FALSE(Find<QAction>(window, "miHorseFeedAmounts")->isEnabled()) << "no feeds yet";
     const THorseTempFiles files = window.TempFiles();
     feed(horse, Oats, 2);
     answer(mrDeleteHorse);

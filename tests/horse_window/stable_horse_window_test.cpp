@@ -60,7 +60,7 @@ TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
     EXPECT_TRUE(hilltop->StableFeedList->GetInfo(Hay)->Selected());
     EXPECT_EQ(hilltop->VisibleHorseScreenCount(), 1);
     window->ShowMainPage(THorseTab::tsHorseOverview);
-    Click(*window, QStringLiteral("btnShowStable"));
+    Click(*window, "btnShowStable");
     EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("open Hilltop")));
 
     bella->FeedList()->GetInfo(Hay)->SetKilo(9);

@@ -1,3 +1,4 @@
+#include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "horses/horse.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -89,11 +91,10 @@ TEST_F(StableNamesTest, NothingIsWrittenRenamedOrDeletedOutsideTheDataRoot)
         EXPECT_TRUE(stable.SaveAsExportFile(true));
         EXPECT_TRUE(stable.HorsesNutrientExcretion());
         EXPECT_TRUE(QFile::exists(stable.NutrientOverviewFileName()));
-        // The horse's exchange file names the horse and its stable: a 300-character horse name gives
-        // a name the file system refuses, and the save fails and says so.
-        const OperationResult exported = SaveAsExportFile(*horse, true);
-        if (name.size() < 100)
-            EXPECT_TRUE(exported);
+        // The horse's exchange file names the horse and its stable, cut to a name the file system
+        // takes, however long the horse's name.
+        EXPECT_TRUE(SaveAsExportFile(*horse, true));
+        EXPECT_LE(QFileInfo(ExportImportFileName(*horse)).fileName().toUtf8().size(), MaxFileNameBytes);
         THorse *copy = stable.OpprettKopiHest(*horse);
         ASSERT_TRUE(copy);
 

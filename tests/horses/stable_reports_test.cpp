@@ -87,8 +87,8 @@ TEST_F(StableReportsTest, CountingAndDeletingTellAnnFromAnnaAndFromTheStablesRep
     TStable stable(QStringLiteral("Ann"));
     ASSERT_TRUE(stable.Store_StallInfoFileAsHTML(0));
     const QString folder = stable.ReportFolder();
-    for (const char *name : {"05Ration_Ann_10062021_00.htm", "05Ration_Anna_10062021_00.htm", "13Weight_Anna_10062021_00.png",
-                             "06Ration_Ext_Bella_10062021_00.htm", "02Graphic_Ann_09062021_01.png", "notes.txt"})
+    for (const char *name : {"05Ration_Ann_10062021_00.htm", "05Ration_Anna_10062021_00.htm", "13WeightGraph_Anna_10062021_00.png",
+                             "09Ration_Ext_Bella_10062021_00.htm", "02Graphic_Ann_09062021_01.png", "notes.txt"})
         touch(folder + QString::fromLatin1(name));
     EXPECT_EQ(stable.ReportFileCount(), 7);
     EXPECT_EQ(stable.StableReportFileCount(), 1);
@@ -99,17 +99,17 @@ TEST_F(StableReportsTest, CountingAndDeletingTellAnnFromAnnaAndFromTheStablesRep
     EXPECT_EQ(stable.HorseReportFileCount(QStringLiteral("10062021")), 0);
 
     stable.DeleteHorseReportFiles(QStringLiteral("Ann"));
-    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Anna_10062021_00.htm", "06Ration_Ext_Bella_10062021_00.htm",
-                                            "13Weight_Anna_10062021_00.png", stable.StableInfoFileName(0), "notes.txt"}));
+    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Anna_10062021_00.htm", "09Ration_Ext_Bella_10062021_00.htm",
+                                            "13WeightGraph_Anna_10062021_00.png", stable.StableInfoFileName(0), "notes.txt"}));
     stable.DeleteReportFiles(false);
-    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Anna_10062021_00.htm", "06Ration_Ext_Bella_10062021_00.htm",
-                                            "13Weight_Anna_10062021_00.png", "notes.txt"}));
+    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Anna_10062021_00.htm", "09Ration_Ext_Bella_10062021_00.htm",
+                                            "13WeightGraph_Anna_10062021_00.png", "notes.txt"}));
 
     // Deleting a horse takes its reports with it, and only its own.
     stable.AddHorse(THorse::Create(QStringLiteral("Anna")));
     stable.AddHorse(THorse::Create(QStringLiteral("Bella")));
     ASSERT_TRUE(stable.DeleteHorse(QStringLiteral("Anna")));
-    EXPECT_EQ(filesIn(folder), (QStringList{"06Ration_Ext_Bella_10062021_00.htm", "notes.txt"}));
+    EXPECT_EQ(filesIn(folder), (QStringList{"09Ration_Ext_Bella_10062021_00.htm", "notes.txt"}));
 
     stable.DeleteReportFiles(true);
     EXPECT_FALSE(QDir(folder).exists());
