@@ -63,7 +63,8 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         EXPECT_TRUE(exists(window.TempFiles().StartFileName()));
         EXPECT_TRUE(closeWindow(horse)) << "an unchanged horse closes without a question";
     }
-    EXPECT_TRUE(test.prompter.messages().empty());
+    for (const QString &message : test.prompter.messages())
+        ADD_FAILURE() << "told the user: " << message.toStdString();
 }
 
 TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)

@@ -2,6 +2,7 @@
 // stables: its key names the working files, the stable feed list is the tree list, Keep gives the
 // stable its last diet, and Delete takes the horse out of the tree, the stable and the stable
 // window's lists.
+#include "horses/horse_report_files.h"
 #include "horses/stable.h"
 #include "presentation/horse_window_closing.h"
 #include "presentation/stable_horse_services.h"
@@ -58,6 +59,8 @@ TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
     window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
     EXPECT_EQ(window->TreeFeedList(), hilltop->StableFeedList.get());
     EXPECT_TRUE(hilltop->StableFeedList->GetInfo(Hay)->Selected());
+    window->ShowFeedingPage(THorseTab::tsRequirements);
+    EXPECT_TRUE(exists(PathHorseInfoFileName(*bella, 3))) << "the requirements page writes report 3";
     EXPECT_EQ(hilltop->VisibleHorseScreenCount(), 1);
     window->ShowMainPage(THorseTab::tsHorseOverview);
     Click(*window, "btnShowStable");
