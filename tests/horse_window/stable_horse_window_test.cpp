@@ -2,6 +2,7 @@
 // stables: its key names the working files, the stable feed list is the tree list, Keep gives the
 // stable its last diet, and Delete takes the horse out of the tree, the stable and the stable
 // window's lists.
+#include "horses/horse_report_files.h"
 #include "horses/stable.h"
 #include "presentation/horse_window_closing.h"
 #include "presentation/stable_horse_services.h"
@@ -52,12 +53,18 @@ TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
     TfrmHorse *window = stableRegistry.HorseWindow(*bella);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Bella  (Hilltop)"));
+    EXPECT_TRUE(selected.contains(QStringLiteral("Bella"))) << "the active window selects its horse's node";
     EXPECT_EQ(window->TempFiles().Stem(),
               QStringLiteral("Hilltop_%1").arg(hilltop->HorseCollection.GetHorseID(bella)));
     window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
     EXPECT_EQ(window->TreeFeedList(), hilltop->StableFeedList.get());
     EXPECT_TRUE(hilltop->StableFeedList->GetInfo(Hay)->Selected());
+    window->ShowFeedingPage(THorseTab::tsRequirements);
+    EXPECT_TRUE(exists(PathHorseInfoFileName(*bella, 3))) << "the requirements page writes report 3";
     EXPECT_EQ(hilltop->VisibleHorseScreenCount(), 1);
+    window->ShowMainPage(THorseTab::tsHorseOverview);
+    Click(*window, "btnShowStable");
+    EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("open Hilltop")));
 
     bella->FeedList()->GetInfo(Hay)->SetKilo(9);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);

@@ -92,7 +92,12 @@ void TfrmHorse::ControlsToHorse()
     if (m_propertiesOpen)
         m_properties->WriteToHorse();
     // The treatment and diary pages write their edits here as they come.
-    const bool hasFeeds = HO->FeedList() && HO->FeedList()->Count() > 0;
+    updateFeedMenu();
+}
+
+void TfrmHorse::updateFeedMenu()
+{
+    const bool hasFeeds = HO && HO->FeedList() && HO->FeedList()->Count() > 0;
     m_menuItems[QStringLiteral("miRation")]->setEnabled(hasFeeds);
     m_menuItems[QStringLiteral("miHorseFeedAmounts")]->setEnabled(hasFeeds);
 }
@@ -201,6 +206,7 @@ void TfrmHorse::pcFormChange()
             HO->FLastUpdated = Today();
         m_overview->Load(*HO);
         actTabcontrolsExecute(tsHorseOverview);
+        updateFeedMenu();
         break;
     case tsHorseProperties:
         m_properties->Edit(*HO);

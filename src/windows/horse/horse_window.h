@@ -110,6 +110,8 @@ private:
     void selectionReady();
     // The window lets go of its horse and the registry forgets it.
     void releaseHorse();
+    // The feed commands of the Horse menu need feeds.
+    void updateFeedMenu();
 
     THorse *HO;
     HorseStableServices *m_stable;

@@ -1,7 +1,9 @@
 #include "windows/horse/requirements_page.h"
 
 #include "foundation/translate_text.h"
+#include "foundation/message_dialogs.h"
 #include "horses/horse.h"
+#include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
 
@@ -61,6 +63,11 @@ void TRequirementsPage::Refresh()
         return;
     lblRequirementCalculation->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
     wbRequirements->setHtml(QString::fromUtf8(RequirementsAsHTML(*m_horse)));
+    // The same page as the horse's requirement report; a horse outside a stable has no report folder.
+    if (!HorseReportsFolder(*m_horse).isEmpty()) {
+        if (const OperationResult written = RequirementsAsHTMLFile(*m_horse); !written)
+            ShowClassicMessage(written.message);
+    }
 }
 
 void TRequirementsPage::Clear()
