@@ -49,15 +49,15 @@ TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide
 
     window.btnShowGraphicsClick(true);
     EXPECT_TRUE(window.IsTabVisible(tsNutrientGraphics));
-    auto *list = Control<QListWidget>(window, QStringLiteral("vlbNutrients"));
+    auto *list = Find<QListWidget>(window, "vlbNutrients");
     ASSERT_EQ(list->count(), nutrients.size());
     EXPECT_EQ(list->currentRow(), red);
     EXPECT_EQ(list->item(red)->foreground().color(), QColor(0xFF0000));
     EXPECT_EQ(list->item(red)->text(), NutrientListText(nutrients[red]));
-    auto *open = Control<QPushButton>(window, QStringLiteral("btnOpenGuide"));
+    auto *open = Find<QPushButton>(window, "btnOpenGuide");
     EXPECT_TRUE(open->isVisibleTo(&window));
     BrowserStandIn browser;
-    Click(open);
+    WidgetDriver::Click(open);
     EXPECT_EQ(browser.opened, QStringList{QUrl::fromLocalFile(guide).toString()});
 
     // A nutrient with a status but no guide says so.
@@ -66,7 +66,7 @@ TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide
             continue;
         list->setCurrentRow(row);
         EXPECT_FALSE(open->isVisibleTo(&window));
-        EXPECT_TRUE(Control<QLabel>(window, QStringLiteral("lblGuideMissing"))->isVisibleTo(&window));
+        EXPECT_TRUE(Find<QLabel>(window, "lblGuideMissing")->isVisibleTo(&window));
         break;
     }
     EXPECT_TRUE(closeWindow(horse));
@@ -80,11 +80,11 @@ TEST_F(NutrientGraphicsPage, ThePicturesShowTheBarsAndTheFeedShares)
     feed(horse, Mineral, 0.1);
     TfrmHorse &window = open(horse);
     window.btnShowGraphicsClick(false);
-    auto *control = Control<QTabWidget>(window, QStringLiteral("pcNutrientGraph"));
+    auto *control = Find<QTabWidget>(window, "pcNutrientGraph");
     EXPECT_FALSE(control->isTabVisible(0));
     EXPECT_TRUE(control->isTabVisible(1));
     EXPECT_TRUE(control->isTabVisible(2));
-    auto *page = Control<TNutrientGraphicsPage>(window, QStringLiteral("tsNutrientGraphics"));
+    auto *page = Find<TNutrientGraphicsPage>(window, "tsNutrientGraphics");
     const QImage columns = page->ColumnsPicture();
     ASSERT_FALSE(columns.isNull());
     const QList<TGraphNutrient> nutrients = GraphNutrientsOf(horse);

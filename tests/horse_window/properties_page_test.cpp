@@ -26,14 +26,14 @@ protected:
     TfrmHorse &openProperties(THorse &horse)
     {
         TfrmHorse &window = open(horse);
-        Click(window, QStringLiteral("btnEditHorseProperties"));
+        Click(window, "btnEditHorseProperties");
         EXPECT_TRUE(window.IsActivePage(tsHorseProperties));
         return window;
     }
 
     static TCategoryPages &categories(TfrmHorse &window)
     {
-        return *Control<TCategoryPages>(window, QStringLiteral("pcCategory"));
+        return *Find<TCategoryPages>(window, "pcCategory");
     }
 
     static void choose(TfrmHorse &window, TAnimalCategory category)
@@ -60,24 +60,24 @@ TEST_F(PropertiesPage, AMareGoesThroughEveryAdultCategoryAndBackWithTheRequireme
     ASSERT_GT(maintenance, 0);
 
     choose(window, acTraining);
-    Control<QSlider>(window, QStringLiteral("tbExerciseLevel"))->setValue(50);
+    Find<QSlider>(window, "tbExerciseLevel")->setValue(50);
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.AnimalCategory, acTraining);
     EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, 0.5);
     const double exercise = energy(horse);
     EXPECT_GT(exercise, maintenance);
-    EXPECT_FALSE(Control<QLabel>(window, QStringLiteral("lblTrainingEnergyRequirement"))->text().isEmpty());
+    EXPECT_FALSE(Find<QLabel>(window, "lblTrainingEnergyRequirement")->text().isEmpty());
 
     choose(window, acPregnant);
-    Control<QCheckBox>(window, QStringLiteral("cbHorseIsCovered"))->setChecked(true);
-    Control<QDateEdit>(window, QStringLiteral("dtpMatingDate"))->setDate(DateTimeToQDate(Today() - 300));
+    Find<QCheckBox>(window, "cbHorseIsCovered")->setChecked(true);
+    Find<QDateEdit>(window, "dtpMatingDate")->setDate(DateTimeToQDate(Today() - 300));
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.AnimalCategory, acPregnant);
     EXPECT_EQ(horse.Data.MatingDate, Today() - 300);
     EXPECT_NE(energy(horse), exercise);
 
     choose(window, acLactating);
-    Control<QDateEdit>(window, QStringLiteral("dtpPartusDate"))->setDate(DateTimeToQDate(Today() - 40));
+    Find<QDateEdit>(window, "dtpPartusDate")->setDate(DateTimeToQDate(Today() - 40));
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.AnimalCategory, acLactating);
     EXPECT_EQ(horse.Data.PartusDate, Today() - 40);
@@ -96,8 +96,8 @@ TEST_F(PropertiesPage, AGeldingStaysAGeldingAndAStallionIsOnlyAStallionInSeason)
     THorse &gelding = addHorse(QStringLiteral("Max"), acMaintenance);
     gelding.Data.Sex = TSex::seCastrate;
     TfrmHorse &window = openProperties(gelding);
-    EXPECT_TRUE(Control<QPushButton>(window, QStringLiteral("paMale"))->isChecked()) << "a gelding shows as male";
-    Click(window, QStringLiteral("paMale"));
+    EXPECT_TRUE(Find<QPushButton>(window, "paMale")->isChecked()) << "a gelding shows as male";
+    Click(window, "paMale");
     window.ControlsToHorse();
     EXPECT_EQ(gelding.Data.Sex, TSex::seCastrate) << "showing a gelding keeps him a gelding";
     EXPECT_FALSE(window.IsTabVisible(tspregnant));
@@ -109,7 +109,7 @@ TEST_F(PropertiesPage, AGeldingStaysAGeldingAndAStallionIsOnlyAStallionInSeason)
     TfrmHorse &stallionWindow = openProperties(stallion);
     EXPECT_TRUE(stallionWindow.IsTabVisible(tsStallion));
     EXPECT_FALSE(stallionWindow.IsTabVisible(tspregnant));
-    auto *service = Control<QCheckBox>(stallionWindow, QStringLiteral("cbStallionInActiveService"));
+    auto *service = Find<QCheckBox>(stallionWindow, "cbStallionInActiveService");
     EXPECT_FALSE(service->isChecked()) << "the season is over";
     service->setChecked(true);
     stallionWindow.ControlsToHorse();
@@ -121,7 +121,7 @@ TEST_F(PropertiesPage, AGeldingStaysAGeldingAndAStallionIsOnlyAStallionInSeason)
     EXPECT_EQ(stallion.Data.AnimalCategory, acMaintenance) << "out of season";
     EXPECT_LT(energy(stallion), inService) << "a stallion in service needs more";
 
-    Click(stallionWindow, QStringLiteral("paFemale"));
+    Click(stallionWindow, "paFemale");
     EXPECT_EQ(stallion.Data.Sex, TSex::seMale) << "the sex reaches the horse when the page is written";
     stallionWindow.ControlsToHorse();
     EXPECT_EQ(stallion.Data.Sex, TSex::seFemale);
@@ -164,14 +164,14 @@ TEST_F(PropertiesPage, ADuplicateNameIsRefusedAndAnUntouchedPageWritesNothing)
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.CheckSumNow(), before);
 
-    auto *page = Control<TPropertiesPage>(window, QStringLiteral("tsHorseProperties"));
+    auto *page = Find<TPropertiesPage>(window, "tsHorseProperties");
     page->SetStableNames({QStringLiteral("Stella"), QStringLiteral("Bella")});
-    auto *name = Control<QLineEdit>(window, QStringLiteral("edHorseName"));
+    auto *name = Find<QLineEdit>(window, "edHorseName");
     name->setText(QStringLiteral("Stella"));
     Q_EMIT name->editingFinished();
     EXPECT_EQ(horse.HorseName, QStringLiteral("Bella"));
     EXPECT_EQ(name->text(), QStringLiteral("Bella"));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("HorseName")) || !test.prompter.messages().empty());
+    EXPECT_TRUE(test.prompter.toldUser(DuplicateHorseNameText()));
     name->setText(QStringLiteral("Bella Donna"));
     Q_EMIT name->editingFinished();
     EXPECT_EQ(horse.HorseName, QStringLiteral("Bella Donna"));
@@ -185,11 +185,11 @@ TEST_F(PropertiesPage, UntickingMatedAgainKeepsTheMareHerOldMatingDate)
     horse.Data.PartusDate = Today() - 40;
     horse.Data.MatingDate = Today() - 380;
     TfrmHorse &window = openProperties(horse);
-    auto *again = Control<QCheckBox>(window, QStringLiteral("cbLactatingHorseMatedAgain"));
+    auto *again = Find<QCheckBox>(window, "cbLactatingHorseMatedAgain");
     EXPECT_FALSE(again->isChecked());
-    EXPECT_TRUE(Control<QGroupBox>(window, QStringLiteral("gbNewMatingDate"))->isVisibleTo(&window));
+    EXPECT_TRUE(Find<QGroupBox>(window, "gbNewMatingDate")->isVisibleTo(&window));
     again->setChecked(true);
-    EXPECT_EQ(Control<QDateEdit>(window, QStringLiteral("dtpNewMatingDate"))->date(), DateTimeToQDate(Today() - 32));
+    EXPECT_EQ(Find<QDateEdit>(window, "dtpNewMatingDate")->date(), DateTimeToQDate(Today() - 32));
     again->setChecked(false);
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.MatingDate, Today() - 380);
@@ -203,11 +203,11 @@ TEST_F(PropertiesPage, AMonthNumberStepsTheMatingDateIntoThatMonth)
 {
     THorse &horse = addHorse(QStringLiteral("Expecting"), acPregnant);
     TfrmHorse &window = openProperties(horse);
-    auto *months = Control<QComboBox>(window, QStringLiteral("cbPregnancyMonth"));
+    auto *months = Find<QComboBox>(window, "cbPregnancyMonth");
     for (int month : {2, 5, 11, 1}) {
         months->setCurrentIndex(month - 1);
         Q_EMIT months->activated(month - 1);
-        const TDateTime mating = QDateToDateTime(Control<QDateEdit>(window, QStringLiteral("dtpMatingDate"))->date());
+        const TDateTime mating = QDateToDateTime(Find<QDateEdit>(window, "dtpMatingDate")->date());
         EXPECT_EQ(MonthNumberOf(mating), month);
         EXPECT_EQ(months->currentIndex(), month - 1);
     }
