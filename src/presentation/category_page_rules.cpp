@@ -1,0 +1,209 @@
+#include "presentation/category_page_rules.h"
+
+#include "foundation/translate_text.h"
+#include "horses/horse_date_rules.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int rnd(double value)
+{
+    return int(std::lround(value));
+}
+} // namespace
+
+int MonthNumberOf(TDateTime date)
+{
+    return int(std::floor((Today() - DateOf(date)) / DaysPerMonth)) + 1;
+}
+
+TDateTime DateOfMonthNumber(int n)
+{
+    return Today() - std::ceil((std::max(n, 1) - 1) * DaysPerMonth);
+}
+
+bool NewMatingPossible(TDateTime foaling)
+{
+    return Today() > DateOf(foaling) + 7;
+}
+
+TNewMatingChoice::TNewMatingChoice(TDateTime foaling, TDateTime mating, int gestationLength)
+    : m_foaling(foaling), m_mating(mating), m_before(foaling - gestationLength),
+      m_matedAgain(foaling != NoDate && !IsMatingTooSoonAfterFoaling(mating, foaling))
+{
+    if (!m_matedAgain)
+        m_before = mating;
+}
+
+TDateTime TNewMatingChoice::EarliestDate() const
+{
+    return EarliestNewMatingDate(m_foaling);
+}
+
+void TNewMatingChoice::Tick()
+{
+    if (m_matedAgain)
+        return;
+    m_before = m_mating;
+    m_matedAgain = true;
+    m_mating = EarliestDate();
+}
+
+void TNewMatingChoice::Untick()
+{
+    if (!m_matedAgain)
+        return;
+    m_matedAgain = false;
+    m_mating = m_before;
+}
+
+bool TNewMatingChoice::Choose(TDateTime date)
+{
+    if (IsMatingTooSoonAfterFoaling(date, m_foaling))
+        return false;
+    m_mating = date;
+    return true;
+}
+
+void TNewMatingChoice::SetFoaling(TDateTime foaling)
+{
+    m_foaling = foaling;
+    if (m_matedAgain && IsMatingTooSoonAfterFoaling(m_mating, foaling))
+        m_mating = EarliestDate();
+}
+
+bool PregnancyWarning(bool female, bool covered, TDateTime mating, double workFactor)
+{
+    return female && covered && mating != NoDate && std::floor((Today() - DateOf(mating)) / DaysPerMonth) > 8 &&
+           workFactor >= 0.25;
+}
+
+QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenanceFactor, double workFactor,
+                           const QString &unit, const QString &maintenanceName,
+                           const std::function<QString(double)> &format)
+{
+    const QString u = ' ' + unit;
+    const QString training = TranslateText(QStringLiteral("TrainingTxt")) + ": " + format(energies.Work) + u;
+    if (maintenanceFactor != 0) {
+        const QString sign = maintenanceFactor >= 0 ? QStringLiteral(" (+") : QStringLiteral(" (-");
+        return TranslateText(QStringLiteral("MaintenanceTxt")) + ' ' + format(energies.Maintenance) + u + ' ' + sign +
+               QString::number(rnd(std::abs(maintenanceFactor) * 100)) + "%)\n" + training + '\n' +
+               TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Work + energies.Maintenance) + u;
+    }
+    return TranslateText(QStringLiteral("MaintenanceTxt")) + ": " + format(energies.Maintenance) + u + '\n' + training +
+           '\n' + TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Total) + u + " (" +
+           QString::number(1 + workFactor, 'f', 2) + " * " + maintenanceName + ')';
+}
+
+TEnergyBar EnergyBarGeometry(double intake, double requirement, double roughagePercent, int width)
+{
+    const double p = width / 125.0;
+    TEnergyBar bar;
+    bar.HundredX = rnd(100 * p);
+    if (requirement > 0 && intake / requirement < 1.26) {
+        const double share = std::clamp(roughagePercent, 0.0, 100.0);
+        bar.GreenEnd = rnd(intake * share / 100 * 100 / requirement * p);
+        bar.YellowEnd = rnd(intake * p * 100 / requirement);
+    } else {
+        bar.RedEnd = rnd(p * 126);
+    }
+    return bar;
+}
+
+QImage EnergyBarImage(const TEnergyBar &bar, int width, int height, const QString &caption)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::red);
+    const QFontMetrics metrics(font);
+    painter.drawText(QPoint(std::max(0, bar.HundredX - 5 - metrics.horizontalAdvance(caption)), metrics.ascent() + 1), caption);
+    const int top = metrics.height() + 4;
+    if (bar.RedEnd > 0) {
+        painter.fillRect(QRect(0, top, bar.RedEnd, 20), Qt::red);
+    } else {
+        painter.fillRect(QRect(0, top, bar.GreenEnd, 20), QColor(0x008000));
+        painter.fillRect(QRect(bar.GreenEnd, top, bar.YellowEnd - bar.GreenEnd, 20), Qt::yellow);
+    }
+    painter.fillRect(QRect(bar.HundredX - 1, top - 2, 2, 24), Qt::red);
+    return image;
+}
+
+double GainScale(double theoretical, int width)
+{
+    if (!(theoretical > 0))
+        return 0;
+    return (width / 2.0) / (0.75 * theoretical);
+}
+
+double SteppedGain(double gain, double theoretical, int width, int clicks)
+{
+    const double scale = GainScale(theoretical, width);
+    if (scale == 0)
+        return gain;
+    gain += clicks * 2 / scale;
+    if (gain <= 0.25 * theoretical)
+        return 0.25 * theoretical;
+    if (gain >= 1.75 * theoretical)
+        return 1.75 * theoretical;
+    return gain;
+}
+
+int GainMarkerX(double gain, double theoretical, int width)
+{
+    const double scale = GainScale(theoretical, width);
+    return rnd(width / 2.0 + (scale == 0 ? 0 : (gain - theoretical) * scale));
+}
+
+QImage GainControlImage(double gain, double theoretical, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const int top = height / 2 - 10;
+    painter.fillRect(QRect(0, top, width, 20), QColor(0xFF0000));
+    painter.fillRect(QRect(width / 6, top, width * 5 / 6 - width / 6, 20), QColor(0xFFFF00));
+    painter.fillRect(QRect(width * 2 / 6, top, width * 4 / 6 - width * 2 / 6, 20), QColor(0x008000));
+    painter.setPen(Qt::black);
+    painter.drawLine(width / 2, top, width / 2, top + 19);
+    const int x = GainMarkerX(gain, theoretical, width);
+    painter.fillRect(QRect(x - 2, 8, 5, height - 16), QColor(0xFF0000));
+    return image;
+}
+
+QString GainText(double gain, double theoretical, const QString &separator)
+{
+    QString text = TranslateText(QStringLiteral("SelectedGainNowTxt")) + ' ' + QString::number(gain, 'f', 2) + ' ' +
+                   TranslateText(QStringLiteral("KgPerDayTxt"));
+    if (theoretical > 0)
+        text += separator + '(' + QString::number(rnd(gain * 100 / theoretical)) + "% " +
+                TranslateTextLowerFirst(QStringLiteral("TheoreticalGainTxt")) + ')';
+    return text;
+}
+
+TAdultWeightEntry CheckExpectedAdultWeight(const QString &text)
+{
+    TAdultWeightEntry entry;
+    const QString invalid = TranslateText(QStringLiteral("InvalidWeightTxt"));
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        entry.Message = invalid + " (min 50 kg)";
+        return entry;
+    }
+    bool ok = false;
+    const int weight = trimmed.toInt(&ok);
+    if (!ok)
+        entry.Message = invalid;
+    else if (weight > 1600)
+        entry.Message = invalid + " (max 1600 kg)";
+    else if (weight < 50)
+        entry.Message = invalid + " (min 50 kg)";
+    else
+        entry.Weight = weight;
+    return entry;
+}

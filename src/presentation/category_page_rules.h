@@ -1,0 +1,93 @@
+#pragma once
+
+#include "foundation/vandrel_date.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The rules of the category pages of the horse window that do not need a widget: month numbers of
+// pregnancy and lactation, the new-mating choice of a lactating mare, the exercise energy texts
+// and bar, and the young horse's gain control.
+
+constexpr double DaysPerMonth = 30.4375;
+
+// Whole months of 30.4375 days from the date to today, plus one.
+int MonthNumberOf(TDateTime date);
+// The latest date (going back from today) whose month number is n (at least 1).
+TDateTime DateOfMonthNumber(int n);
+// Today lies more than 7 days after the foaling: a new mating can be entered.
+bool NewMatingPossible(TDateTime foaling);
+
+// The lactating page's "mated again" box. Ticking proposes the foaling + 8 days; unticking brings
+// back the mating date the mare had before, so an earlier mating is never lost.
+class TNewMatingChoice
+{
+public:
+    TNewMatingChoice(TDateTime foaling, TDateTime mating, int gestationLength);
+    bool MatedAgain() const { return m_matedAgain; }
+    TDateTime MatingDate() const { return m_mating; }
+    TDateTime EarliestDate() const;
+    void Tick();
+    void Untick();
+    // A date more than 7 days after the foaling is taken; false for an earlier one.
+    bool Choose(TDateTime date);
+    void SetFoaling(TDateTime foaling);
+
+private:
+    TDateTime m_foaling;
+    TDateTime m_mating;
+    TDateTime m_before;
+    bool m_matedAgain;
+};
+
+// Pregnancy warning: a covered mare more than 8 whole months after the mating with a work factor
+// of at least 0.25.
+bool PregnancyWarning(bool female, bool covered, TDateTime mating, double workFactor);
+
+// The exercise page's requirement text. m: maintenance; w: work; t: the exercise requirement;
+// f: the user's maintenance-energy factor; format writes an energy value.
+struct TExerciseEnergies
+{
+    double Maintenance = 0;  // M
+    double MaintenanceWithoutFactor = 0; // M0
+    double Total = 0;        // T
+    double Work = 0;         // W = M0 x factor
+};
+QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenanceFactor, double workFactor,
+                           const QString &unit, const QString &maintenanceName,
+                           const std::function<QString(double)> &format);
+
+// The energy bar: green (roughage share) and yellow (the rest of the intake) up to the intake in
+// percent of the requirement, p = width / 125 pixels per percent; red over 126 % when the intake
+// reaches 126 % or the requirement is 0.
+struct TEnergyBar
+{
+    int GreenEnd = 0;
+    int YellowEnd = 0;
+    int RedEnd = 0; // 0 unless the bar is red
+    int HundredX = 0;
+};
+TEnergyBar EnergyBarGeometry(double intake, double requirement, double roughagePercent, int width);
+QImage EnergyBarImage(const TEnergyBar &bar, int width, int height, const QString &caption);
+
+// The young horse's gain control, a band that stands for 0.25 to 1.75 times the theoretical gain t
+// over the width. Without a theoretical gain (0 or less) nothing moves and the marker stays in the
+// middle.
+double GainScale(double theoretical, int width);
+// Moves the gain by 2 pixels' worth per click and clamps it into 0.25 t .. 1.75 t.
+double SteppedGain(double gain, double theoretical, int width, int clicks);
+int GainMarkerX(double gain, double theoretical, int width);
+QImage GainControlImage(double gain, double theoretical, int width, int height);
+// "<selected gain> kg/day<sep>(<p>% theoretical gain)"; without a theoretical gain the percentage
+// is left out.
+QString GainText(double gain, double theoretical, const QString &separator);
+
+// A typed expected adult weight: the weight, or the message that refuses it.
+struct TAdultWeightEntry
+{
+    std::optional<int> Weight;
+    QString Message;
+};
+TAdultWeightEntry CheckExpectedAdultWeight(const QString &text);

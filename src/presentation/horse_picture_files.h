@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/vandrel_date.h"
+
+#include <QString>
+
+// Picture files of the horse window: the user's own horse picture and the saved nutrient pictures.
+
+constexpr int UserHorsePictureMaxWidth = 277;
+
+// The name a user's horse picture is stored under: stable and horse name (so that equal horse
+// names in different stables keep their own pictures), made legal for a file name, ".jpg".
+QString UserHorsePictureName(const QString &stableName, const QString &horseName);
+// Reads a picture of any format the program can read, scales it to at most 277 pixels wide and
+// stores it as a JPEG of quality 75. On failure error holds the reason and nothing is stored.
+bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error);
+// prefix + horse name + "_" + the short date without its separators + ".jpg", legal as a file name.
+QString NutrientPictureFileName(const QString &prefix, const QString &horseName, TDateTime date);

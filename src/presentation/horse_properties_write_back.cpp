@@ -1,0 +1,169 @@
+#include "presentation/horse_properties_write_back.h"
+
+#include "foundation/file_names.h"
+#include "foundation/translate_text.h"
+#include "horses/animal_data.h"
+#include "horses/horse.h"
+#include "horses/horse_date_rules.h"
+
+TSex SexFromPanel(TSex current, bool femalePanel)
+{
+    if (femalePanel)
+        return TSex::seFemale;
+    return current == TSex::seCastrate ? TSex::seCastrate : TSex::seMale;
+}
+
+bool ShownOnFemalePanel(TSex sex)
+{
+    return sex == TSex::seFemale;
+}
+
+namespace {
+bool boxSetsActive(TAnimalCategory category)
+{
+    return category == TAnimalCategory::acYoung || category == TAnimalCategory::acMaintenance ||
+           category == TAnimalCategory::acLactating || category == TAnimalCategory::acBreedingMale;
+}
+
+void writeCategoryValues(THorsePropertiesEdit &edit, TAnimalData &data)
+{
+    switch (edit.Category) {
+    case TAnimalCategory::acYoung:
+        data.ExpectedAdultWeight = edit.ExpectedAdultWeight;
+        data.UserDefWeightGain = edit.UserDefinedWeightGain;
+        data.YoungHorseWorkIntensity = edit.YoungWork;
+        data.YoungHorseWeightGainRate = edit.YoungGainRate;
+        break;
+    case TAnimalCategory::acMaintenance:
+        break;
+    case TAnimalCategory::acTraining:
+        data.UserDefWorkFactor = edit.WorkFactor;
+        data.WorkIntensity = WorkIntensityFromLevel(TAnimalCategory::acTraining, edit.WorkFactor);
+        if (edit.HorseIsCovered && !IsImplausibleMatingDate(edit.MatingDate)) {
+            data.AnimalCategory = TAnimalCategory::acPregnant;
+            data.MatingDate = edit.MatingDate;
+        }
+        break;
+    case TAnimalCategory::acPregnant:
+        if (!data.FreeToRoam) {
+            if (edit.WorkFactor > 0.011) {
+                data.UserDefWorkFactor = edit.WorkFactor;
+                data.WorkIntensity = WorkIntensityFromLevel(TAnimalCategory::acPregnant, edit.WorkFactor);
+            } else {
+                edit.WorkFactor = 0;
+                data.UserDefWorkFactor = 0;
+            }
+        }
+        if (edit.HorseIsCovered) {
+            data.MatingDate = edit.MatingDate;
+        } else {
+            data.MatingDate = NoDate;
+            data.AnimalCategory = edit.WorkFactor != 0 ? TAnimalCategory::acTraining : TAnimalCategory::acMaintenance;
+        }
+        break;
+    case TAnimalCategory::acLactating:
+        data.PartusDate = edit.ParturitionDate;
+        // Only a new mating after the foaling replaces the stored one.
+        if (edit.MatedAgain && edit.MatingDate <= Now() && !IsMatingTooSoonAfterFoaling(edit.MatingDate, edit.ParturitionDate))
+            data.MatingDate = edit.MatingDate;
+        break;
+    case TAnimalCategory::acBreedingMale:
+        data.BreedingPeriodStartDate = edit.BreedingStart;
+        data.BreedingPeriodEndDate = edit.BreedingEnd;
+        if (!IsDateWithinPeriod(edit.BreedingStart, edit.BreedingEnd))
+            data.AnimalCategory = TAnimalCategory::acMaintenance;
+        break;
+    }
+}
+
+void applyActiveBox(THorsePropertiesEdit &edit, TAnimalData &data)
+{
+    const TAnimalCategory category = data.AnimalCategory;
+    if (boxSetsActive(category)) {
+        data.UserDefWorkFactor = edit.ActiveHorse ? ActiveHorseWorkFactor : 0;
+        data.FreeToRoam = edit.ActiveHorse;
+    } else if (category == TAnimalCategory::acPregnant) {
+        if (edit.ActiveHorse)
+            edit.WorkFactor = ActiveHorseWorkFactor;
+        data.UserDefWorkFactor = edit.WorkFactor;
+        data.FreeToRoam = edit.ActiveHorse;
+    }
+}
+} // namespace
+
+TPropertiesWriteOutcome ApplyPropertiesToAnimalData(THorsePropertiesEdit &edit, TAnimalData &data)
+{
+    TPropertiesWriteOutcome outcome;
+    data.HorseImageSource = edit.ImageSource;
+    data.ImageFileName = edit.ImageFileName;
+    if (data.AnimalCategory != TAnimalCategory::acYoung) {
+        outcome.BreedUndefined = !edit.BreedAdultWeight.has_value();
+        data.ExpectedAdultWeight = edit.BreedAdultWeight.value_or(FallbackAdultWeight);
+    }
+    data.AnimalCategory = edit.Category;
+    data.BirthDate = edit.BirthDate;
+    data.Sex = edit.Sex;
+    writeCategoryValues(edit, data);
+    if (data.AnimalCategory != TAnimalCategory::acTraining && data.AnimalCategory != TAnimalCategory::acPregnant)
+        data.UserDefWorkFactor = 0;
+    applyActiveBox(edit, data);
+    data.FathersName = edit.FathersName;
+    data.MothersName = edit.MothersName;
+    data.RegNo = edit.RegNo;
+    return outcome;
+}
+
+TPropertiesWriteOutcome ApplyPropertiesToHorse(THorsePropertiesEdit &edit, THorse &horse)
+{
+    const TPropertiesWriteOutcome outcome = ApplyPropertiesToAnimalData(edit, horse.Data);
+    horse.HorseOwner = edit.Owner.trimmed();
+    horse.LogBreedAdultWeightWhenEmpty();
+    return outcome;
+}
+
+THorsePropertiesEdit PropertiesEditOf(const THorse &horse)
+{
+    const TAnimalData &data = horse.Data;
+    THorsePropertiesEdit edit;
+    edit.Category = data.AnimalCategory;
+    edit.Sex = data.Sex;
+    edit.BirthDate = data.BirthDate;
+    edit.ImageSource = data.HorseImageSource;
+    edit.ImageFileName = data.ImageFileName;
+    edit.ExpectedAdultWeight = data.ExpectedAdultWeight;
+    edit.UserDefinedWeightGain = data.UserDefWeightGain;
+    edit.YoungWork = data.YoungHorseWorkIntensity;
+    edit.YoungGainRate = data.YoungHorseWeightGainRate;
+    edit.WorkFactor = data.UserDefWorkFactor;
+    edit.HorseIsCovered = data.AnimalCategory == TAnimalCategory::acPregnant;
+    edit.MatingDate = data.MatingDate;
+    edit.ParturitionDate = data.PartusDate;
+    edit.MatedAgain = data.PartusDate != NoDate && !IsMatingTooSoonAfterFoaling(data.MatingDate, data.PartusDate);
+    edit.BreedingStart = data.BreedingPeriodStartDate;
+    edit.BreedingEnd = data.BreedingPeriodEndDate;
+    edit.ActiveHorse = horse.IsActiveHorse();
+    edit.FathersName = data.FathersName;
+    edit.MothersName = data.MothersName;
+    edit.RegNo = data.RegNo;
+    edit.Owner = horse.HorseOwner;
+    return edit;
+}
+
+THorseNameCheck CheckHorseName(const QString &typed, const QString &currentName, const QStringList &stableNames)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return THorseNameCheck::Empty;
+    if (!IsLegalFileName(name))
+        return THorseNameCheck::Illegal;
+    if (name != currentName && stableNames.contains(name))
+        return THorseNameCheck::Duplicate;
+    return THorseNameCheck::Accepted;
+}
+
+QString DuplicateHorseNameText()
+{
+    return TranslateText(QStringLiteral("ErrorTxt")) + ' ' + TranslateText(QStringLiteral("HorseNameTxt")) + ' ' +
+           TranslateTextLowerFirst(QStringLiteral("ExistsTxt")) + ". " + TranslateText(QStringLiteral("ChangeTxt")) +
+           ' ' + TranslateTextLowerFirst(QStringLiteral("HorseNameTxt"));
+}

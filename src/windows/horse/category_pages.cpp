@@ -1,0 +1,613 @@
+#include "windows/horse/category_pages.h"
+
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/horse_date_rules.h"
+#include "nutrition/nutrition_context.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+using enum TAnimalCategory;
+
+QString T(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+QString t(const char *key)
+{
+    return TranslateTextLowerFirst(QLatin1String(key));
+}
+
+template <typename W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel *infoLabel(const char *name, QWidget *parent)
+{
+    auto *label = named(new QLabel(parent), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return label;
+}
+
+QDateEdit *datePicker(const char *name, QWidget *parent)
+{
+    auto *picker = named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+QString shortDate(TDateTime date)
+{
+    return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat);
+}
+
+QString activeLine(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("\n") + T("ActiveHorseHintTxt") : QString();
+}
+
+QString firstLine(TAnimalCategory category, const char *infoKey)
+{
+    return T("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + ". " + T(infoKey);
+}
+} // namespace
+
+TCategoryPages::TCategoryPages(QWidget *parent) : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("pcCategory"));
+    buildYoung();
+    buildMaintenance();
+    buildExercise();
+    buildPregnant();
+    buildLactating();
+    buildStallion();
+    for (int i = 0; i < count(); ++i)
+        setTabText(i, AnimalCategoryDisplayName(TAnimalCategory(i)));
+}
+
+TCategoryPages::~TCategoryPages() = default;
+
+void TCategoryPages::buildYoung()
+{
+    auto *page = named(new QWidget(this), "tsYoungHorse");
+    auto *form = new QFormLayout(page);
+    edExpectedAdultWeight = named(new QLineEdit(page), "edExpectedAdultWeight");
+    edExpectedAdultWeight->setMaximumWidth(80);
+    form->addRow(T("AdultWeightExpectedTxt"), edExpectedAdultWeight);
+    cbYoungHorseWorkIntensity = named(new QComboBox(page), "cbYoungHorseWorkIntensity");
+    for (int i = 0; i < 4; ++i)
+        cbYoungHorseWorkIntensity->addItem(YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(i)));
+    form->addRow(T("TrainingTxt"), cbYoungHorseWorkIntensity);
+    cbYoungHorseWeightGainRate = named(new QComboBox(page), "cbYoungHorseWeightGainRate");
+    for (int i = 0; i < 3; ++i)
+        cbYoungHorseWeightGainRate->addItem(WeightGainRateDisplayName(TYoungHorseWeightGainRate(i)));
+    form->addRow(T("RaisingIntensityTxt"), cbYoungHorseWeightGainRate);
+    gbGainControls = named(new QGroupBox(T("AdjustGainTargetForNextPeriodTxt"), page), "gbGainControls");
+    auto *gain = new QHBoxLayout(gbGainControls);
+    auto *down = named(new QToolButton(gbGainControls), "spGainChangeDown");
+    down->setArrowType(Qt::LeftArrow);
+    imgGainControl = named(new QLabel(gbGainControls), "imgGainControl");
+    auto *up = named(new QToolButton(gbGainControls), "spGainChangeUp");
+    up->setArrowType(Qt::RightArrow);
+    lblBWGainNow = named(new QLabel(gbGainControls), "lblBWGainNow");
+    gain->addWidget(down);
+    gain->addWidget(imgGainControl);
+    gain->addWidget(up);
+    gain->addWidget(lblBWGainNow, 1);
+    form->addRow(gbGainControls);
+    cbActiveYoung = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveYoung");
+    form->addRow(cbActiveYoung);
+    lblYoungHorseSelection = infoLabel("lblYoungHorseSelection", page);
+    form->addRow(lblYoungHorseSelection);
+    addTab(page, QString());
+
+    connect(down, &QToolButton::clicked, this, [this] { refreshGain(-1); });
+    connect(up, &QToolButton::clicked, this, [this] { refreshGain(1); });
+    connect(cbYoungHorseWorkIntensity, &QComboBox::currentIndexChanged, this, [this] { refreshInfo(); });
+    connect(cbYoungHorseWeightGainRate, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_loading || !m_horse)
+            return;
+        if (TYoungHorseWeightGainRate(index) != TYoungHorseWeightGainRate::wgAdvanced)
+            m_edit->UserDefinedWeightGain = m_horse->YoungHorseDailyGainAt(Today());
+        gbGainControls->setVisible(TYoungHorseWeightGainRate(index) == TYoungHorseWeightGainRate::wgAdvanced);
+        refreshGain(0);
+    });
+    connect(edExpectedAdultWeight, &QLineEdit::editingFinished, this, [this] {
+        if (m_loading || !m_horse)
+            return;
+        const TAdultWeightEntry entry = CheckExpectedAdultWeight(edExpectedAdultWeight->text());
+        if (!entry.Weight) {
+            ShowClassicMessage(entry.Message);
+            return;
+        }
+        m_edit->ExpectedAdultWeight = *entry.Weight;
+        m_horse->Data.ExpectedAdultWeight = *entry.Weight;
+        // Only a log with entries has a first and a last entry to fix.
+        if (m_horse->BodyWeights.Count() > 0)
+            m_horse->InitializeYoungHorseBodyWeights();
+        edExpectedAdultWeight->setText(QString::number(*entry.Weight).rightJustified(5));
+        refreshGain(0);
+    });
+    connect(cbActiveYoung, &QCheckBox::toggled, this, [this] { refreshInfo(); });
+}
+
+void TCategoryPages::buildMaintenance()
+{
+    auto *page = named(new QWidget(this), "tsMaintenance");
+    auto *layout = new QVBoxLayout(page);
+    cbActiveMaintenance = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveMaintenance");
+    lblMaintenanceSelectionInfo = infoLabel("lblMaintenanceSelectionInfo", page);
+    layout->addWidget(cbActiveMaintenance);
+    layout->addWidget(lblMaintenanceSelectionInfo, 1);
+    addTab(page, QString());
+    connect(cbActiveMaintenance, &QCheckBox::toggled, this, [this] { refreshInfo(); });
+}
+
+void TCategoryPages::buildExercise()
+{
+    auto *page = named(new QWidget(this), "tsExercise");
+    auto *layout = new QHBoxLayout(page);
+    tbExerciseLevel = named(new QSlider(Qt::Vertical, page), "tbExerciseLevel");
+    tbExerciseLevel->setRange(1, 125);
+    tbExerciseLevel->setTickInterval(25);
+    tbExerciseLevel->setTickPosition(QSlider::TicksRight);
+    layout->addWidget(tbExerciseLevel);
+    auto *texts = new QVBoxLayout;
+    lblTrainingEnergyRequirement = infoLabel("lblTrainingEnergyRequirement", page);
+    imgTraining = named(new QLabel(page), "imgTraining");
+    meExerciseExamples = infoLabel("meExerciseExamples", page);
+    texts->addWidget(lblTrainingEnergyRequirement);
+    texts->addWidget(imgTraining);
+    texts->addWidget(meExerciseExamples, 1);
+    layout->addLayout(texts, 1);
+    addTab(page, QString());
+    connect(tbExerciseLevel, &QSlider::valueChanged, this, [this](int level) {
+        if (m_loading || !m_edit)
+            return;
+        m_edit->WorkFactor = level / 100.0;
+        refreshEnergy();
+        refreshInfo();
+    });
+}
+
+void TCategoryPages::buildPregnant()
+{
+    auto *page = named(new QWidget(this), "tspregnant");
+    auto *layout = new QVBoxLayout(page);
+    cbHorseIsCovered = named(new QCheckBox(T("MareIsCoveredTxt"), page), "cbHorseIsCovered");
+    gbMatingDates = named(new QGroupBox(T("MatingDateTxt"), page), "gbMatingDates");
+    auto *form = new QFormLayout(gbMatingDates);
+    dtpMatingDate = datePicker("dtpMatingDate", gbMatingDates);
+    cbPregnancyMonth = named(new QComboBox(gbMatingDates), "cbPregnancyMonth");
+    for (int month = 1; month <= 11; ++month)
+        cbPregnancyMonth->addItem(QString::number(month).rightJustified(5));
+    cbGestationLength = named(new QComboBox(gbMatingDates), "cbGestationLength");
+    for (int days = 320; days <= 365; ++days)
+        cbGestationLength->addItem(QString::number(days).rightJustified(5));
+    form->addRow(T("MatingDateTxt"), dtpMatingDate);
+    form->addRow(T("PregnancyMonthTxt"), cbPregnancyMonth);
+    form->addRow(T("LengthOfGestationTxt"), cbGestationLength);
+    cbActivePregnant = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActivePregnant");
+    lblPregnantSelectionInfo = infoLabel("lblPregnantSelectionInfo", page);
+    layout->addWidget(cbHorseIsCovered);
+    layout->addWidget(gbMatingDates);
+    layout->addWidget(cbActivePregnant);
+    layout->addWidget(lblPregnantSelectionInfo, 1);
+    addTab(page, QString());
+    connect(cbHorseIsCovered, &QCheckBox::toggled, this, [this](bool covered) {
+        gbMatingDates->setVisible(covered);
+        refreshInfo();
+    });
+    connect(dtpMatingDate, &QDateEdit::dateChanged, this, [this] { matingDateChosen(); });
+    connect(cbPregnancyMonth, &QComboBox::activated, this, [this](int index) {
+        setDate(dtpMatingDate, DateOfMonthNumber(index + 1));
+    });
+    connect(cbGestationLength, &QComboBox::activated, this, [this](int index) {
+        if (m_horse)
+            m_horse->Data.GestationLength = 320 + index;
+        refreshInfo();
+    });
+    connect(cbActivePregnant, &QCheckBox::toggled, this, [this](bool active) {
+        if (!m_loading && !active && m_edit) {
+            ShowClassicMessage(T("SelectPregnantMareTrainingLevelFromExerciseTabTxt"));
+            m_edit->WorkFactor = 0;
+        }
+        refreshInfo();
+    });
+}
+
+void TCategoryPages::buildLactating()
+{
+    auto *page = named(new QWidget(this), "tsLactating");
+    auto *layout = new QVBoxLayout(page);
+    auto *form = new QFormLayout;
+    dtpPartusDate = datePicker("dtpPartusDate", page);
+    cbLactationMonth = named(new QComboBox(page), "cbLactationMonth");
+    for (int month = 1; month <= 8; ++month)
+        cbLactationMonth->addItem(QString::number(month).rightJustified(5));
+    form->addRow(T("ParturitionDateTxt"), dtpPartusDate);
+    form->addRow(T("LactationMonthTxt"), cbLactationMonth);
+    layout->addLayout(form);
+    gbNewMatingDate = named(new QGroupBox(T("MatingDateTxt"), page), "gbNewMatingDate");
+    auto *mating = new QHBoxLayout(gbNewMatingDate);
+    cbLactatingHorseMatedAgain = named(new QCheckBox(T("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
+    dtpNewMatingDate = datePicker("dtpNewMatingDate", gbNewMatingDate);
+    mating->addWidget(cbLactatingHorseMatedAgain);
+    mating->addWidget(dtpNewMatingDate);
+    layout->addWidget(gbNewMatingDate);
+    cbActiveLactating = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveLactating");
+    lblLactationSelectionInfo = infoLabel("lblLactationSelectionInfo", page);
+    layout->addWidget(cbActiveLactating);
+    layout->addWidget(lblLactationSelectionInfo, 1);
+    addTab(page, QString());
+    connect(dtpPartusDate, &QDateEdit::dateChanged, this, [this] { foalingDateChosen(); });
+    connect(cbLactationMonth, &QComboBox::activated, this, [this](int index) {
+        setDate(dtpPartusDate, DateOfMonthNumber(index + 1));
+    });
+    connect(cbLactatingHorseMatedAgain, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (m_loading || !m_newMating)
+            return;
+        if (ticked)
+            m_newMating->Tick();
+        else
+            m_newMating->Untick();
+        refreshMatedAgain();
+    });
+    connect(dtpNewMatingDate, &QDateEdit::dateChanged, this, [this] {
+        if (m_loading || !m_newMating)
+            return;
+        if (!m_newMating->Choose(dateOf(dtpNewMatingDate))) {
+            ShowClassicMessage(T("IllegalMatingDateTxt"));
+            setDate(dtpNewMatingDate, m_newMating->MatingDate());
+            return;
+        }
+        refreshMatedAgain();
+    });
+    connect(cbActiveLactating, &QCheckBox::toggled, this, [this] { refreshInfo(); });
+}
+
+void TCategoryPages::buildStallion()
+{
+    auto *page = named(new QWidget(this), "tsStallion");
+    auto *layout = new QVBoxLayout(page);
+    cbStallionInActiveService = named(new QCheckBox(T("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
+    gbStallionInActiveBreeding = named(new QGroupBox(page), "gbStallionInActiveBreeding");
+    auto *form = new QFormLayout(gbStallionInActiveBreeding);
+    dtpBreedingPeriodStartDate = datePicker("dtpBreedingPeriodStartDate", gbStallionInActiveBreeding);
+    dtpBreedingPeriodEndDate = datePicker("dtpBreedingPeriodEndDate", gbStallionInActiveBreeding);
+    form->addRow(T("BreedingSeasonStartTxt"), dtpBreedingPeriodStartDate);
+    form->addRow(T("BreedingSeasonEndTxt"), dtpBreedingPeriodEndDate);
+    cbActiveStallion = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveStallion");
+    lblStallionSelectionInfo = infoLabel("lblStallionSelectionInfo", page);
+    layout->addWidget(cbStallionInActiveService);
+    layout->addWidget(gbStallionInActiveBreeding);
+    layout->addWidget(cbActiveStallion);
+    layout->addWidget(lblStallionSelectionInfo, 1);
+    addTab(page, QString());
+    connect(cbStallionInActiveService, &QCheckBox::toggled, this, [this](bool ticked) {
+        gbStallionInActiveBreeding->setVisible(ticked);
+        if (m_loading || !m_edit)
+            return;
+        if (ticked) {
+            if (m_edit->BreedingStart == NoDate)
+                m_edit->BreedingStart = Today();
+            if (m_edit->BreedingEnd == NoDate)
+                m_edit->BreedingEnd = Today() + 1;
+            setDate(dtpBreedingPeriodStartDate, m_edit->BreedingStart);
+            setDate(dtpBreedingPeriodEndDate, m_edit->BreedingEnd);
+        } else {
+            m_edit->BreedingStart = NoDate;
+            m_edit->BreedingEnd = NoDate;
+        }
+        refreshInfo();
+    });
+    for (QDateEdit *picker : {dtpBreedingPeriodStartDate, dtpBreedingPeriodEndDate})
+        connect(picker, &QDateEdit::dateChanged, this, [this] {
+            if (m_loading || !m_edit || !cbStallionInActiveService->isChecked())
+                return;
+            m_edit->BreedingStart = dateOf(dtpBreedingPeriodStartDate);
+            m_edit->BreedingEnd = dateOf(dtpBreedingPeriodEndDate);
+            refreshInfo();
+        });
+    connect(cbActiveStallion, &QCheckBox::toggled, this, [this] { refreshInfo(); });
+}
+
+void TCategoryPages::setDate(QDateEdit *picker, TDateTime date)
+{
+    picker->setDate(DateTimeToQDate(date == NoDate ? Today() : date));
+}
+
+TDateTime TCategoryPages::dateOf(const QDateEdit *picker) const
+{
+    return QDateToDateTime(picker->date());
+}
+
+void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
+{
+    m_horse = &horse;
+    m_edit = &edit;
+    m_loading = true;
+    edExpectedAdultWeight->setText(QString::number(qRound(edit.ExpectedAdultWeight)).rightJustified(5));
+    cbYoungHorseWorkIntensity->setCurrentIndex(int(edit.YoungWork));
+    cbYoungHorseWeightGainRate->setCurrentIndex(int(edit.YoungGainRate));
+    if (edit.Category == acYoung && horse.Data.UserDefWeightGain == 0)
+        edit.UserDefinedWeightGain = horse.YoungHorseDailyGainAt(Today());
+    gbGainControls->setVisible(edit.YoungGainRate == TYoungHorseWeightGainRate::wgAdvanced);
+    tbExerciseLevel->setValue(std::clamp(qRound(edit.WorkFactor * 100), 1, 125));
+    cbHorseIsCovered->setChecked(edit.Category == acPregnant);
+    gbMatingDates->setVisible(cbHorseIsCovered->isChecked());
+    setDate(dtpMatingDate, edit.MatingDate);
+    cbGestationLength->setCurrentIndex(std::clamp(horse.Data.GestationLength - 320, 0, 45));
+    setDate(dtpPartusDate, edit.ParturitionDate);
+    m_newMating = std::make_unique<TNewMatingChoice>(edit.ParturitionDate, edit.MatingDate, horse.Data.GestationLength);
+    const bool inService = edit.BreedingStart != NoDate && IsDateWithinPeriod(edit.BreedingStart, edit.BreedingEnd);
+    cbStallionInActiveService->setChecked(inService);
+    gbStallionInActiveBreeding->setVisible(inService);
+    setDate(dtpBreedingPeriodStartDate, edit.BreedingStart);
+    setDate(dtpBreedingPeriodEndDate, edit.BreedingEnd == NoDate ? Today() + 1 : edit.BreedingEnd);
+    for (QCheckBox *box : {cbActiveYoung, cbActiveMaintenance, cbActivePregnant, cbActiveLactating, cbActiveStallion})
+        box->setChecked(edit.ActiveHorse);
+    setCurrentIndex(int(edit.Category));
+    m_loading = false;
+    cbPregnancyMonth->setCurrentIndex(std::clamp(MonthNumberOf(edit.MatingDate) - 1, 0, 10));
+    foalingDateChosen();
+    refreshGain(0);
+    refreshEnergy();
+    refreshInfo();
+}
+
+void TCategoryPages::PrepareCategory(TAnimalCategory category)
+{
+    if (!m_edit || !m_horse)
+        return;
+    m_edit->Category = category;
+    switch (category) {
+    case acYoung:
+        refreshGain(0);
+        break;
+    case acMaintenance:
+        m_loading = true;
+        tbExerciseLevel->setValue(tbExerciseLevel->minimum());
+        m_loading = false;
+        m_edit->WorkFactor = 0;
+        m_horse->Data.UserDefWorkFactor = 0;
+        break;
+    case acTraining:
+        if (m_edit->WorkFactor == 0)
+            m_edit->WorkFactor = 0.01;
+        refreshEnergy();
+        break;
+    case acPregnant:
+        m_edit->Sex = TSex::seFemale;
+        if (IsImplausibleMatingDate(m_edit->MatingDate)) {
+            m_edit->MatingDate = Today();
+            setDate(dtpMatingDate, Today());
+        }
+        gbMatingDates->setVisible(cbHorseIsCovered->isChecked());
+        cbActivePregnant->setVisible(m_edit->WorkFactor <= ActiveHorseWorkFactor);
+        break;
+    case acLactating:
+        m_edit->Sex = TSex::seFemale;
+        if (IsImplausibleFoalingDate(m_edit->ParturitionDate)) {
+            m_edit->ParturitionDate = Today();
+            setDate(dtpPartusDate, Today());
+            m_horse->Data.UserDefWorkFactor = 0;
+        }
+        foalingDateChosen();
+        break;
+    case acBreedingMale:
+        m_edit->Sex = m_edit->Sex == TSex::seCastrate ? TSex::seCastrate : TSex::seMale;
+        cbStallionInActiveService->setChecked(m_edit->BreedingStart != NoDate &&
+                                              IsDateWithinPeriod(m_edit->BreedingStart, m_edit->BreedingEnd));
+        gbStallionInActiveBreeding->setVisible(cbStallionInActiveService->isChecked());
+        break;
+    }
+    refreshInfo();
+}
+
+void TCategoryPages::ControlsToEdit()
+{
+    if (!m_edit)
+        return;
+    m_edit->YoungWork = TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex());
+    m_edit->YoungGainRate = TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex());
+    m_edit->HorseIsCovered = cbHorseIsCovered->isChecked();
+    if (m_newMating && m_edit->Category == acLactating) {
+        m_edit->MatedAgain = m_newMating->MatedAgain();
+        m_edit->MatingDate = m_newMating->MatingDate();
+    }
+    const QCheckBox *boxes[] = {cbActiveYoung, cbActiveMaintenance, nullptr, cbActivePregnant, cbActiveLactating,
+                                cbActiveStallion};
+    if (const QCheckBox *box = boxes[int(m_edit->Category)])
+        m_edit->ActiveHorse = box->isChecked() && box->isVisibleTo(box->parentWidget());
+}
+
+void TCategoryPages::matingDateChosen()
+{
+    if (m_loading || !m_edit)
+        return;
+    const TDateTime date = dateOf(dtpMatingDate);
+    if (IsImplausibleMatingDate(date)) {
+        ShowClassicMessage(T("IllegalMatingDateTxt") + ' ' + shortDate(date) + "\r\n" + T("MatingDateTxt") + ' ' +
+                           T("WithinIntervalTxt") + ' ' + shortDate(Today() - 375) + " - " + shortDate(Today()));
+        setDate(dtpMatingDate, Today());
+        return;
+    }
+    m_edit->MatingDate = date;
+    cbPregnancyMonth->setCurrentIndex(std::clamp(MonthNumberOf(date) - 1, 0, 10));
+    refreshInfo();
+}
+
+void TCategoryPages::foalingDateChosen()
+{
+    if (m_loading || !m_edit)
+        return;
+    const TDateTime date = dateOf(dtpPartusDate);
+    if (IsImplausibleFoalingDate(date)) {
+        ShowClassicMessage(T("IllegalParturitionDateTxt"));
+        setDate(dtpPartusDate, Today());
+        return;
+    }
+    m_edit->ParturitionDate = date;
+    cbLactationMonth->setCurrentIndex(std::clamp(MonthNumberOf(date) - 1, 0, 7));
+    if (m_newMating)
+        m_newMating->SetFoaling(date);
+    gbNewMatingDate->setVisible(NewMatingPossible(date));
+    refreshMatedAgain();
+}
+
+void TCategoryPages::refreshMatedAgain()
+{
+    if (!m_newMating)
+        return;
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    cbLactatingHorseMatedAgain->setChecked(m_newMating->MatedAgain());
+    dtpNewMatingDate->setMinimumDate(DateTimeToQDate(m_newMating->EarliestDate()));
+    dtpNewMatingDate->setVisible(m_newMating->MatedAgain());
+    setDate(dtpNewMatingDate, m_newMating->MatingDate());
+    m_loading = wasLoading;
+    refreshInfo();
+}
+
+void TCategoryPages::refreshGain(int clicks)
+{
+    if (!m_horse || !m_edit)
+        return;
+    const double theoretical = m_horse->TheoreticalGain(Today());
+    m_edit->UserDefinedWeightGain = SteppedGain(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, clicks);
+    imgGainControl->setPixmap(QPixmap::fromImage(GainControlImage(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, 40)));
+    lblBWGainNow->setText(GainText(m_edit->UserDefinedWeightGain, theoretical, QStringLiteral("\n")));
+    refreshInfo();
+}
+
+void TCategoryPages::refreshEnergy()
+{
+    if (!m_horse || !m_edit)
+        return;
+    static const QString Energy = QStringLiteral("Energy");
+    // The horse is evaluated on changed animal data and gets its own data back afterwards.
+    const TAnimalData saved = m_horse->Data;
+    TExerciseEnergies energies;
+    m_horse->Data.AnimalCategory = acTraining;
+    m_horse->Data.UserDefWorkFactor = m_edit->WorkFactor;
+    energies.Total = m_horse->GetRequirement(Energy).value_or(0);
+    m_horse->Data.AnimalCategory = acMaintenance;
+    m_horse->Data.UserDefWorkFactor = 0;
+    energies.Maintenance = m_horse->GetRequirement(Energy).value_or(0);
+    m_horse->Data.UserDefMaintenanceEnergyFactor = 0;
+    energies.MaintenanceWithoutFactor = m_horse->GetRequirement(Energy).value_or(0);
+    energies.Work = energies.MaintenanceWithoutFactor * m_edit->WorkFactor;
+    m_horse->Data = saved;
+    const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    lblTrainingEnergyRequirement->setText(ExerciseEnergyText(
+        energies, saved.UserDefMaintenanceEnergyFactor, m_edit->WorkFactor, organizer.GetUnit(Energy),
+        AnimalCategoryDisplayName(acMaintenance), [&](double v) { return organizer.NutrientValueString(Energy, v); }));
+    const double intake = m_horse->GetIntake(Energy);
+    imgTraining->setVisible(intake > 0);
+    if (intake > 0)
+        imgTraining->setPixmap(QPixmap::fromImage(EnergyBarImage(
+            EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
+            T("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2) + " * " +
+                AnimalCategoryDisplayName(acMaintenance))));
+}
+
+QString TCategoryPages::InfoText(TAnimalCategory category) const
+{
+    if (!m_edit)
+        return {};
+    const double factor = m_edit->WorkFactor;
+    const QString expectedFoaling =
+        IsImplausibleMatingDate(m_edit->MatingDate) || !m_horse
+            ? QString()
+            : T("ExpectedDateOfParturitionTxt") + ' ' + shortDate(m_edit->MatingDate + m_horse->Data.GestationLength);
+    switch (category) {
+    case acYoung: {
+        QString text = firstLine(category, "YoungInfoTxt") + '\n' +
+                       YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex()));
+        const int work = cbYoungHorseWorkIntensity->currentIndex();
+        if (work > 0)
+            text += ". " + T("EnergyRequirementTxt") + ' ' + t("IncreasedTxt") + ' ' + QString::number(20 * work) + '%';
+        else
+            text += activeLine(cbActiveYoung);
+        text += '\n' + WeightGainRateDisplayName(TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex())) +
+                ' ' + t("RaisingIntensityTxt");
+        if (m_horse)
+            text += '\n' + GainText(m_edit->UserDefinedWeightGain, m_horse->TheoreticalGain(Today()), QStringLiteral(" "));
+        return text;
+    }
+    case acMaintenance:
+        return firstLine(category, "MaintenanceInfoTxt") + activeLine(cbActiveMaintenance);
+    case acTraining: {
+        const TWorkIntensity work = WorkIntensityFromLevel(acTraining, factor);
+        const QString className = factor <= 0.05 ? T("MinimalTxt") : WorkIntensityDisplayName(work);
+        const char *examples[] = {factor >= 0.1 ? "LightTrainingExampleTxt" : "MinimalTrainingExampleTxt",
+                                  "ModerateTrainingExampleTxt", "HardTrainingExampleTxt", "IntenseTrainingExampleTxt"};
+        QString text = firstLine(category, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2) + " * " +
+                       AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" " + t("TrainingTxt") + '\n' +
+                       T(examples[int(work)]);
+        if (PregnancyWarning(m_edit->Sex == TSex::seFemale, cbHorseIsCovered->isChecked(), m_edit->MatingDate, factor))
+            text += '\n' + T("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * " +
+                    AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
+        return text;
+    }
+    case acPregnant: {
+        QString text = firstLine(category, "PregnantInfoTxt") + '\n';
+        if (cbHorseIsCovered->isChecked())
+            text += T("MatingDateTxt") + ' ' + shortDate(m_edit->MatingDate) + ". " + expectedFoaling;
+        else
+            text += T("MatingDateTxt") + ' ' + t("MissingTxt");
+        return text + activeLine(cbActivePregnant);
+    }
+    case acLactating: {
+        QString text = firstLine(category, "LactationInfoTxt") + '\n' + T("ParturitionDateTxt") + ' ' +
+                       shortDate(m_edit->ParturitionDate) + ", - " + QString::number(MonthNumberOf(m_edit->ParturitionDate)) +
+                       ". " + t("LactationMonthTxt");
+        if (m_newMating && m_newMating->MatedAgain() && gbNewMatingDate->isVisibleTo(this))
+            text += '\n' + T("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". " +
+                    (m_horse ? T("ExpectedDateOfParturitionTxt") + ' ' +
+                                   shortDate(m_newMating->MatingDate() + m_horse->Data.GestationLength)
+                             : QString());
+        return text + activeLine(cbActiveLactating);
+    }
+    case acBreedingMale: {
+        if (!cbStallionInActiveService->isChecked())
+            return firstLine(category, "BreedingStallionInfoTxt") + activeLine(cbActiveStallion);
+        return T("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + '\n' +
+               T("StallionInActiveServiceTxt") + ". " + T("BreedingSeasonStartTxt") + ' ' +
+               shortDate(m_edit->BreedingStart) + ", " + T("BreedingSeasonEndTxt") + ' ' + shortDate(m_edit->BreedingEnd) +
+               '\n' + T("IncreasedEnergyProteinRequirementTxt") + " 5%" + activeLine(cbActiveStallion);
+    }
+    }
+    return {};
+}
+
+void TCategoryPages::refreshInfo()
+{
+    if (m_loading || !m_edit)
+        return;
+    lblYoungHorseSelection->setText(InfoText(acYoung));
+    lblMaintenanceSelectionInfo->setText(InfoText(acMaintenance));
+    meExerciseExamples->setText(InfoText(acTraining));
+    lblPregnantSelectionInfo->setText(InfoText(acPregnant));
+    lblLactationSelectionInfo->setText(InfoText(acLactating));
+    lblStallionSelectionInfo->setText(InfoText(acBreedingMale));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "foundation/horse_enumerations.h"
+#include "presentation/category_page_rules.h"
+#include "presentation/horse_properties_write_back.h"
+
+#include <QTabWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class THorse;
+
+// The category sub-pages of the properties page (pcCategory): young horse, maintenance, exercise,
+// pregnant, lactating and stallion, in the order of the categories, each with its info text. They
+// edit the properties page's edit copy; the horse takes it when the page is written.
+class TCategoryPages : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TCategoryPages(QWidget *parent = nullptr);
+    ~TCategoryPages() override;
+
+    // Loads the controls of every category from the horse and the edit copy.
+    void Load(THorse &horse, THorsePropertiesEdit &edit);
+    // Prepares the category that has just been chosen.
+    void PrepareCategory(TAnimalCategory category);
+    // The edit copy takes what the controls hold.
+    void ControlsToEdit();
+    // The info text of a category.
+    QString InfoText(TAnimalCategory category) const;
+    QWidget *CategoryPage(TAnimalCategory category) const { return widget(int(category)); }
+
+private:
+    void buildYoung();
+    void buildMaintenance();
+    void buildExercise();
+    void buildPregnant();
+    void buildLactating();
+    void buildStallion();
+    void refreshInfo();
+    void refreshGain(int clicks);
+    void refreshEnergy();
+    void matingDateChosen();
+    void foalingDateChosen();
+    void refreshMatedAgain();
+    void setDate(QDateEdit *picker, TDateTime date);
+    TDateTime dateOf(const QDateEdit *picker) const;
+    bool nrc2007() const;
+
+    THorse *m_horse = nullptr;
+    THorsePropertiesEdit *m_edit = nullptr;
+    std::unique_ptr<TNewMatingChoice> m_newMating;
+    bool m_loading = false;
+    int m_gainWidth = 240;
+
+    QLineEdit *edExpectedAdultWeight = nullptr;
+    QComboBox *cbYoungHorseWorkIntensity = nullptr;
+    QComboBox *cbYoungHorseWeightGainRate = nullptr;
+    QGroupBox *gbGainControls = nullptr;
+    QLabel *imgGainControl = nullptr;
+    QLabel *lblBWGainNow = nullptr;
+    QCheckBox *cbActiveYoung = nullptr;
+    QLabel *lblYoungHorseSelection = nullptr;
+    QCheckBox *cbActiveMaintenance = nullptr;
+    QLabel *lblMaintenanceSelectionInfo = nullptr;
+    QSlider *tbExerciseLevel = nullptr;
+    QLabel *lblTrainingEnergyRequirement = nullptr;
+    QLabel *imgTraining = nullptr;
+    QLabel *meExerciseExamples = nullptr;
+    QCheckBox *cbHorseIsCovered = nullptr;
+    QGroupBox *gbMatingDates = nullptr;
+    QDateEdit *dtpMatingDate = nullptr;
+    QComboBox *cbPregnancyMonth = nullptr;
+    QComboBox *cbGestationLength = nullptr;
+    QCheckBox *cbActivePregnant = nullptr;
+    QLabel *lblPregnantSelectionInfo = nullptr;
+    QDateEdit *dtpPartusDate = nullptr;
+    QComboBox *cbLactationMonth = nullptr;
+    QGroupBox *gbNewMatingDate = nullptr;
+    QCheckBox *cbLactatingHorseMatedAgain = nullptr;
+    QDateEdit *dtpNewMatingDate = nullptr;
+    QCheckBox *cbActiveLactating = nullptr;
+    QLabel *lblLactationSelectionInfo = nullptr;
+    QCheckBox *cbStallionInActiveService = nullptr;
+    QGroupBox *gbStallionInActiveBreeding = nullptr;
+    QDateEdit *dtpBreedingPeriodStartDate = nullptr;
+    QDateEdit *dtpBreedingPeriodEndDate = nullptr;
+    QCheckBox *cbActiveStallion = nullptr;
+    QLabel *lblStallionSelectionInfo = nullptr;
+};

@@ -1,0 +1,339 @@
+#include "windows/horse/properties_page.h"
+
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/horse_date_rules.h"
+#include "horses/horse_owner_stable.h"
+#include "presentation/horse_picture_files.h"
+#include "windows/horse/category_pages.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+using enum TAnimalCategory;
+
+QString T(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+template <typename W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+} // namespace
+
+TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *identity = new QFormLayout;
+    edHorseName = named(new QLineEdit(this), "edHorseName");
+    dtpBirthDate = named(new QDateEdit(this), "dtpBirthDate");
+    dtpBirthDate->setCalendarPopup(true);
+    identity->addRow(T("HorseNameTxt"), edHorseName);
+    identity->addRow(T("BirthDateTxt"), dtpBirthDate);
+    auto *sexes = new QHBoxLayout;
+    paMale = named(new QPushButton(SexDisplayName(TSex::seMale), this), "paMale");
+    paFemale = named(new QPushButton(SexDisplayName(TSex::seFemale), this), "paFemale");
+    for (QPushButton *panel : {paMale, paFemale}) {
+        panel->setCheckable(true);
+        panel->setAutoExclusive(true);
+        sexes->addWidget(panel);
+    }
+    lblGender = named(new QLabel(this), "lblGender");
+    sexes->addWidget(lblGender, 1);
+    identity->addRow(sexes);
+    lblSelectedBreed = named(new QLabel(this), "lblSelectedBreed");
+    identity->addRow(lblSelectedBreed);
+    left->addLayout(identity);
+    pcCategory = new TCategoryPages(this);
+    left->addWidget(pcCategory, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(named(new QPushButton(this), "btnEditBWData"));
+    bottom->addStretch();
+    bottom->addWidget(MakeReadyImage("imgHorsePropertiesReady", this));
+    left->addLayout(bottom);
+    layout->addLayout(left, 2);
+
+    auto *right = new QVBoxLayout;
+    imgHorseMain = named(new QLabel(this), "imgHorseMain");
+    imgHorseMain->setFixedSize(UserHorsePictureMaxWidth, 200);
+    imgHorseMain->setAlignment(Qt::AlignCenter);
+    right->addWidget(imgHorseMain);
+    auto *pictureButtons = new QHBoxLayout;
+    auto *import = named(new QPushButton(T("ImportTxt"), this), "btnImportUserImage");
+    auto *remove = named(new QPushButton(T("RemoveCurrentImageTxt"), this), "btnRemoveCurrentHorseImage");
+    pictureButtons->addWidget(import);
+    pictureButtons->addWidget(remove);
+    right->addLayout(pictureButtons);
+    auto *optional = named(new QGroupBox(T("OptionalInformationTxt"), this), "paOptionalInformation");
+    auto *form = new QFormLayout(optional);
+    cbHorseOwner = named(new QComboBox(optional), "cbHorseOwner");
+    cbHorseOwner->setEditable(true);
+    edFathersName = named(new QLineEdit(optional), "edFathersName");
+    edMothersName = named(new QLineEdit(optional), "edMothersName");
+    pfRegNoUELN = named(new QLineEdit(optional), "pfRegNoUELN");
+    pfRegNoUELN->setMaxLength(15);
+    lblRegNoCount = named(new QLabel(optional), "lblRegNoCount");
+    form->addRow(T("HorseOwnerTxt"), cbHorseOwner);
+    form->addRow(T("FatherTxt"), edFathersName);
+    form->addRow(T("MotherTxt"), edMothersName);
+    form->addRow(QStringLiteral("UELN"), pfRegNoUELN);
+    form->addRow(lblRegNoCount);
+    right->addWidget(optional);
+    right->addStretch();
+    layout->addLayout(right, 1);
+
+    connect(paMale, &QPushButton::clicked, this, [this] {
+        m_edit.Sex = SexFromPanel(m_edit.Sex, false);
+        showSex();
+        Q_EMIT SexChanged(m_edit.Sex);
+    });
+    connect(paFemale, &QPushButton::clicked, this, [this] {
+        m_edit.Sex = SexFromPanel(m_edit.Sex, true);
+        showSex();
+        Q_EMIT SexChanged(m_edit.Sex);
+    });
+    connect(edHorseName, &QLineEdit::editingFinished, this, [this] { nameEdited(); });
+    connect(dtpBirthDate, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+        if (m_loading)
+            return;
+        if (QDateToDateTime(date) > Today()) {
+            ShowClassicMessage(T("IllegalBirthdateTxt"));
+            dtpBirthDate->setDate(DateTimeToQDate(Today()));
+            return;
+        }
+        m_edit.BirthDate = QDateToDateTime(date);
+    });
+    connect(pcCategory, &QTabWidget::currentChanged, this, [this](int index) { categoryChosen(index); });
+    connect(pfRegNoUELN, &QLineEdit::textChanged, this, [this](const QString &text) {
+        lblRegNoCount->setText(QString::number(text.size()) + "/15 " + T("CharactersReadTxt"));
+    });
+    connect(pfRegNoUELN, &QLineEdit::editingFinished, this, [this] {
+        const int length = int(pfRegNoUELN->text().size());
+        if (length != 0 && length != 15)
+            ShowClassicMessage(T("IllegalEntryTxt") + "\r\n" + QString::number(length) + "/15 " + T("CharactersReadTxt"));
+    });
+    connect(import, &QPushButton::clicked, this, [this] { importPicture(); });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        m_edit.ImageFileName.clear();
+        m_edit.ImageSource = THorseImageSource::hiCaveHorse;
+        showPicture();
+    });
+}
+
+void TPropertiesPage::Edit(THorse &horse)
+{
+    m_horse = &horse;
+    Load(horse);
+}
+
+void TPropertiesPage::Load(const THorse &horse)
+{
+    if (&horse != m_horse)
+        return; // the page edits only the horse handed to Edit
+    m_loading = true;
+    m_edit = PropertiesEditOf(horse);
+    m_previousCategory = m_edit.Category;
+    edHorseName->setText(horse.HorseName);
+    dtpBirthDate->setDateRange(DateTimeToQDate(Today() - 14600), DateTimeToQDate(Today()));
+    dtpBirthDate->setDate(DateTimeToQDate(horse.Data.BirthDate));
+    showSex();
+    lblSelectedBreed->setText(horse.Breed.GlobalName.isEmpty() ? T("SelectTxt") + ' ' + T("BreedTxt")
+                                                               : T("BreedTxt") + ": " + horse.Breed.GlobalName);
+    cbHorseOwner->clear();
+    cbHorseOwner->setEditText(horse.HorseOwner);
+    edFathersName->setText(horse.Data.FathersName);
+    edMothersName->setText(horse.Data.MothersName);
+    pfRegNoUELN->setText(horse.Data.RegNo);
+    lblRegNoCount->setVisible(!horse.Data.RegNo.isEmpty());
+    pcCategory->Load(*m_horse, m_edit);
+    m_loading = false;
+    editFromControls();
+    m_loaded = m_edit;
+    showPicture();
+}
+
+void TPropertiesPage::Refresh()
+{
+    if (m_horse)
+        Load(*m_horse);
+}
+
+void TPropertiesPage::Clear()
+{
+    m_horse = nullptr;
+    edHorseName->clear();
+    imgHorseMain->clear();
+}
+
+void TPropertiesPage::showSex()
+{
+    const bool female = ShownOnFemalePanel(m_edit.Sex);
+    paFemale->setChecked(female);
+    paMale->setChecked(!female);
+    for (QPushButton *panel : {paMale, paFemale}) {
+        QFont font = panel->font();
+        font.setBold(panel->isChecked());
+        panel->setFont(font);
+    }
+    lblGender->setText(T("SexTxt") + ": " + SexDisplayName(m_edit.Sex));
+}
+
+void TPropertiesPage::nameEdited()
+{
+    if (!m_horse || m_loading)
+        return;
+    const QString typed = edHorseName->text().trimmed();
+    switch (CheckHorseName(typed, m_horse->HorseName, m_stableNames)) {
+    case THorseNameCheck::Accepted:
+        break;
+    case THorseNameCheck::Duplicate:
+        ShowClassicMessage(DuplicateHorseNameText());
+        [[fallthrough]];
+    case THorseNameCheck::Empty:
+    case THorseNameCheck::Illegal:
+        edHorseName->setText(m_horse->HorseName);
+        edHorseName->setFocus();
+        return;
+    }
+    if (typed == m_horse->HorseName)
+        return;
+    m_horse->HorseName = typed;
+    edHorseName->setText(typed);
+    Q_EMIT Renamed();
+}
+
+void TPropertiesPage::categoryChosen(int index)
+{
+    if (m_loading || !m_horse || index < 0 || index > 5)
+        return;
+    const auto category = TAnimalCategory(index);
+    const bool youngBirth = IsYoungHorseBirthDate(m_edit.BirthDate);
+    const auto back = [this] {
+        m_loading = true;
+        pcCategory->setCurrentIndex(int(m_previousCategory));
+        m_loading = false;
+    };
+    if (category == acYoung && !youngBirth) {
+        ContinueDialog(QStringLiteral("ContinueTxt"),
+                       T("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt")) + ": \r\n" + T("AdultTxt") +
+                           ", " + AnimalCategoryDisplayName(m_previousCategory) + " -> " + AnimalCategoryDisplayName(acYoung),
+                       "\r\n" + T("CreateNewHorseInsteadTxt"));
+        back();
+        return;
+    }
+    if (category != acYoung && youngBirth) {
+        const QDate fiveYears = DateTimeToQDate(Today()).addMonths(-60);
+        const int answer = YesCancelDialog(
+            m_horse->HorseName,
+            T("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung) + "->" + T("AdultTxt") + '?',
+            T("NewValueTxt") + ": " + T("AgeTxt") + " 5 " + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", " +
+                TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' ' + QLocale().toString(fiveYears, QLocale::ShortFormat));
+        if (answer != mrYes) {
+            back();
+            return;
+        }
+        m_edit.BirthDate = QDateToDateTime(fiveYears);
+        m_loading = true;
+        dtpBirthDate->setDate(fiveYears);
+        m_loading = false;
+        m_horse->Data.BirthDate = m_edit.BirthDate;
+        m_horse->Data.AnimalCategory = category;
+        m_horse->BodyWeights.Clear();
+        m_horse->LogBreedAdultWeightWhenEmpty();
+    }
+    m_previousCategory = category;
+    pcCategory->PrepareCategory(category);
+    showSex();
+    Q_EMIT SexChanged(m_edit.Sex);
+}
+
+void TPropertiesPage::editFromControls()
+{
+    pcCategory->ControlsToEdit();
+    m_edit.BirthDate = QDateToDateTime(dtpBirthDate->date());
+    m_edit.FathersName = edFathersName->text();
+    m_edit.MothersName = edMothersName->text();
+    m_edit.RegNo = pfRegNoUELN->text();
+    m_edit.Owner = cbHorseOwner->currentText();
+    if (m_horse->Breed.GlobalName.isEmpty())
+        m_edit.BreedAdultWeight.reset();
+    else
+        m_edit.BreedAdultWeight = THorse::BreedAdultWeightForSex(&m_horse->Breed, m_edit.Sex);
+}
+
+void TPropertiesPage::WriteToHorse()
+{
+    if (!m_horse)
+        return;
+    editFromControls();
+    if (m_edit == m_loaded && m_edit.Category == m_horse->Data.AnimalCategory)
+        return;
+    if (ApplyPropertiesToHorse(m_edit, *m_horse).BreedUndefined)
+        ShowClassicMessage(QStringLiteral("Error: Breed undefined. Expected adult weight arbitrarily set to 500 kg\r\n"
+                                          "Define breed or give your own weight in Young horse definition window"));
+    m_previousCategory = m_horse->Data.AnimalCategory;
+    m_loaded = m_edit;
+}
+
+void TPropertiesPage::showPicture()
+{
+    QString file;
+    switch (m_edit.ImageSource) {
+    case THorseImageSource::hiCaveHorse:
+        file = TPreferences::BreedImagesFolder() + QStringLiteral("cavehorse.jpg");
+        break;
+    case THorseImageSource::hiBreedHorse:
+        file = QFileInfo::exists(m_edit.ImageFileName) ? m_edit.ImageFileName
+                                                       : TPreferences::BreedImagesFolder() + m_edit.ImageFileName;
+        break;
+    case THorseImageSource::hiUserHorse:
+        file = TPreferences::UserDataImageFolder() + m_edit.ImageFileName;
+        break;
+    }
+    const QImage picture(file);
+    if (picture.isNull())
+        imgHorseMain->setText(SexDisplayName(m_edit.Sex));
+    else
+        imgHorseMain->setPixmap(QPixmap::fromImage(picture.scaled(imgHorseMain->size(), Qt::KeepAspectRatio)));
+}
+
+void TPropertiesPage::importPicture()
+{
+    if (!m_horse)
+        return;
+    const QString source = QFileDialog::getOpenFileName(
+        this, T("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        QStringLiteral("Image files (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
+    if (source.isEmpty())
+        return;
+    const QString name = UserHorsePictureName(m_horse->OwnerStablePtr ? m_horse->OwnerStablePtr->StableName() : QString(), m_horse->HorseName);
+    const QString target = TPreferences::UserDataImageFolder() + name;
+    QString error;
+    if (!StoreUserHorsePicture(source, target, &error)) {
+        ShowClassicMessage(error + "\r\n" + target);
+        return;
+    }
+    m_edit.ImageFileName = name;
+    m_edit.ImageSource = THorseImageSource::hiUserHorse;
+    showPicture();
+}

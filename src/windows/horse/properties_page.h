@@ -1,0 +1,72 @@
+#pragma once
+
+#include "presentation/horse_properties_write_back.h"
+#include "windows/horse/horse_window_page.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TCategoryPages;
+
+// The properties page of the horse window: name, birth date, sex, the category pages, the picture
+// and the optional information (owner, parents, registration number). It edits a copy; the horse
+// takes it when the page is written (on leaving the page and by the window's ControlsToHorse).
+class TPropertiesPage : public THorseWindowPage
+{
+    Q_OBJECT
+
+public:
+    explicit TPropertiesPage(QWidget *parent = nullptr);
+
+    // The page edits this horse from now on.
+    void Edit(THorse &horse);
+    void Load(const THorse &horse) override;
+    void Refresh() override;
+    void Clear() override;
+    // Writes the page into the horse.
+    void WriteToHorse();
+
+    TCategoryPages *CategoryPages() const { return pcCategory; }
+    const THorsePropertiesEdit &EditCopy() const { return m_edit; }
+    // The other horse names of the stable, against which a new name is checked.
+    void SetStableNames(const QStringList &names) { m_stableNames = names; }
+
+Q_SIGNALS:
+    // The sex was chosen on the page (the window's tab rules follow it).
+    void SexChanged(TSex sex);
+    // The horse has a new name.
+    void Renamed();
+
+private:
+    // The edit copy takes what the controls hold.
+    void editFromControls();
+    void showSex();
+    void nameEdited();
+    void categoryChosen(int index);
+    void showPicture();
+    void importPicture();
+
+    THorse *m_horse = nullptr;
+    THorsePropertiesEdit m_edit;
+    THorsePropertiesEdit m_loaded; // the copy as loaded: an untouched page writes nothing
+    QStringList m_stableNames;
+    TAnimalCategory m_previousCategory = TAnimalCategory::acMaintenance;
+    bool m_loading = false;
+
+    QLineEdit *edHorseName = nullptr;
+    QDateEdit *dtpBirthDate = nullptr;
+    QPushButton *paMale = nullptr;
+    QPushButton *paFemale = nullptr;
+    QLabel *lblGender = nullptr;
+    QLabel *lblSelectedBreed = nullptr;
+    TCategoryPages *pcCategory = nullptr;
+    QLabel *imgHorseMain = nullptr;
+    QComboBox *cbHorseOwner = nullptr;
+    QLineEdit *edFathersName = nullptr;
+    QLineEdit *edMothersName = nullptr;
+    QLineEdit *pfRegNoUELN = nullptr;
+    QLabel *lblRegNoCount = nullptr;
+};

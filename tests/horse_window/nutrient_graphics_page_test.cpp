@@ -1,0 +1,111 @@
+// The nutrient-graphics page in the horse window: the nutrient list with its first red nutrient,
+// the guide opened in the browser or said to be missing, and the two pictures.
+#include "foundation/preferences.h"
+#include "presentation/nutrient_guides.h"
+#include "windows/horse/nutrient_graphics_page.h"
+
+#include "horse_window_fixture.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+using enum THorseTab;
+
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+
+class NutrientGraphicsPage : public HorseWindowTest
+{
+};
+
+TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 4);
+    TfrmHorse &window = open(horse);
+    const QList<TGraphNutrient> nutrients = GraphNutrientsOf(horse);
+    ASSERT_FALSE(nutrients.isEmpty());
+    const int red = FirstRedRow(nutrients);
+    ASSERT_EQ(nutrients[red].Flag, fcRed) << "4 kg hay leaves a deficit";
+    // A local guide for that nutrient (the program is off line in tests).
+    const QString guide = TPreferences::GuidesFolder(nutrients[red].Nutrient) +
+                          NutrientGuideFileName(TPreferences::ActiveCountry(), nutrients[red].Nutrient, "-");
+    QFile file(guide);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html>guide</html>");
+    file.close();
+
+    window.btnShowGraphicsClick(true);
+    EXPECT_TRUE(window.IsTabVisible(tsNutrientGraphics));
+    auto *list = Find<QListWidget>(window, "vlbNutrients");
+    ASSERT_EQ(list->count(), nutrients.size());
+    EXPECT_EQ(list->currentRow(), red);
+    EXPECT_EQ(list->item(red)->foreground().color(), QColor(0xFF0000));
+    EXPECT_EQ(list->item(red)->text(), NutrientListText(nutrients[red]));
+    auto *open = Find<QPushButton>(window, "btnOpenGuide");
+    EXPECT_TRUE(open->isVisibleTo(&window));
+    BrowserStandIn browser;
+    WidgetDriver::Click(open);
+    EXPECT_EQ(browser.opened, QStringList{QUrl::fromLocalFile(guide).toString()});
+
+    // A nutrient with a status but no guide says so.
+    for (int row = 0; row < list->count(); ++row) {
+        if (row == red || nutrients[row].Flag == fcGreen || !nutrients[row].HasRequirement)
+            continue;
+        list->setCurrentRow(row);
+        EXPECT_FALSE(open->isVisibleTo(&window));
+        EXPECT_TRUE(Find<QLabel>(window, "lblGuideMissing")->isVisibleTo(&window));
+        break;
+    }
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+TEST_F(NutrientGraphicsPage, ThePicturesShowTheBarsAndTheFeedShares)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 9);
+    feed(horse, Oats, 2);
+    feed(horse, Mineral, 0.1);
+    TfrmHorse &window = open(horse);
+    window.btnShowGraphicsClick(false);
+    auto *control = Find<QTabWidget>(window, "pcNutrientGraph");
+    EXPECT_FALSE(control->isTabVisible(0));
+    EXPECT_TRUE(control->isTabVisible(1));
+    EXPECT_TRUE(control->isTabVisible(2));
+    auto *page = Find<TNutrientGraphicsPage>(window, "tsNutrientGraphics");
+    const QImage columns = page->ColumnsPicture();
+    ASSERT_FALSE(columns.isNull());
+    const QList<TGraphNutrient> nutrients = GraphNutrientsOf(horse);
+    QStringList names;
+    for (const TGraphNutrient &nutrient : nutrients)
+        names << nutrient.DisplayName;
+    const TNutrientColumnsLayout layout = NutrientColumnsLayout(names);
+    for (int row = 0; row < nutrients.size(); ++row) {
+        if (nutrients[row].Coverage < 5)
+            continue;
+        const int y = layout.FirstRowY + row * layout.RowStep + layout.TextHeight / 2;
+        EXPECT_EQ(columns.pixelColor(layout.X0 + 3, y), NutrientPictures::FlagColour(nutrients[row].Flag)) << row;
+    }
+    const QImage contribution = page->ContributionPicture();
+    const QStringList legend = FeedLegendTextsOf(horse);
+    ASSERT_EQ(legend.size(), 3);
+    const QList<QRect> boxes = FeedLegendRects(legend, contribution.width(), NutrientPictures::Font());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(contribution.pixelColor(boxes[i].left() + 3, boxes[i].top() + 3), NutrientPictures::FeedColour(i));
+    EXPECT_TRUE(closeWindow(horse));
+}
+} // namespace
+
+#include "nutrient_graphics_page_test.moc"

@@ -1,0 +1,216 @@
+// The properties page and its category pages in the horse window: a horse switched through every
+// category and back, with the requirements following; the name, sex and mating-date rules.
+#include "foundation/prompter.h"
+#include "presentation/category_page_rules.h"
+#include "windows/horse/category_pages.h"
+#include "windows/horse/properties_page.h"
+
+#include "horse_window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+using enum THorseTab;
+using enum TAnimalCategory;
+
+class PropertiesPage : public HorseWindowTest
+{
+protected:
+    TfrmHorse &openProperties(THorse &horse)
+    {
+        TfrmHorse &window = open(horse);
+        Click(window, "btnEditHorseProperties");
+        EXPECT_TRUE(window.IsActivePage(tsHorseProperties));
+        return window;
+    }
+
+    static TCategoryPages &categories(TfrmHorse &window)
+    {
+        return *Find<TCategoryPages>(window, "pcCategory");
+    }
+
+    static void choose(TfrmHorse &window, TAnimalCategory category)
+    {
+        categories(window).setCurrentIndex(int(category));
+        ProcessEvents();
+    }
+
+    // Closes the window of a changed horse, keeping the changes.
+    bool closeKeeping(THorse &horse)
+    {
+        test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);
+        return closeWindow(horse);
+    }
+
+    static double energy(const THorse &horse) { return horse.GetRequirement(QStringLiteral("Energy")).value_or(-1); }
+};
+
+TEST_F(PropertiesPage, AMareGoesThroughEveryAdultCategoryAndBackWithTheRequirementsFollowing)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = openProperties(horse);
+    const double maintenance = energy(horse);
+    ASSERT_GT(maintenance, 0);
+
+    choose(window, acTraining);
+    Find<QSlider>(window, "tbExerciseLevel")->setValue(50);
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.AnimalCategory, acTraining);
+    EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, 0.5);
+    const double exercise = energy(horse);
+    EXPECT_GT(exercise, maintenance);
+    EXPECT_FALSE(Find<QLabel>(window, "lblTrainingEnergyRequirement")->text().isEmpty());
+
+    choose(window, acPregnant);
+    Find<QCheckBox>(window, "cbHorseIsCovered")->setChecked(true);
+    Find<QDateEdit>(window, "dtpMatingDate")->setDate(DateTimeToQDate(Today() - 300));
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.AnimalCategory, acPregnant);
+    EXPECT_EQ(horse.Data.MatingDate, Today() - 300);
+    EXPECT_NE(energy(horse), exercise);
+
+    choose(window, acLactating);
+    Find<QDateEdit>(window, "dtpPartusDate")->setDate(DateTimeToQDate(Today() - 40));
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.AnimalCategory, acLactating);
+    EXPECT_EQ(horse.Data.PartusDate, Today() - 40);
+    EXPECT_GT(energy(horse), maintenance);
+
+    choose(window, acMaintenance);
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.AnimalCategory, acMaintenance);
+    EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, 0);
+    EXPECT_DOUBLE_EQ(energy(horse), maintenance);
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
+TEST_F(PropertiesPage, AGeldingStaysAGeldingAndAStallionIsOnlyAStallionInSeason)
+{
+    THorse &gelding = addHorse(QStringLiteral("Max"), acMaintenance);
+    gelding.Data.Sex = TSex::seCastrate;
+    TfrmHorse &window = openProperties(gelding);
+    EXPECT_TRUE(Find<QPushButton>(window, "paMale")->isChecked()) << "a gelding shows as male";
+    Click(window, "paMale");
+    window.ControlsToHorse();
+    EXPECT_EQ(gelding.Data.Sex, TSex::seCastrate) << "showing a gelding keeps him a gelding";
+    EXPECT_FALSE(window.IsTabVisible(tspregnant));
+    EXPECT_TRUE(closeWindow(gelding)) << "nothing changed: no question";
+
+    THorse &stallion = addHorse(QStringLiteral("Storm"), acBreedingMale);
+    stallion.Data.BreedingPeriodStartDate = Today() - 100;
+    stallion.Data.BreedingPeriodEndDate = Today() - 1;
+    TfrmHorse &stallionWindow = openProperties(stallion);
+    EXPECT_TRUE(stallionWindow.IsTabVisible(tsStallion));
+    EXPECT_FALSE(stallionWindow.IsTabVisible(tspregnant));
+    auto *service = Find<QCheckBox>(stallionWindow, "cbStallionInActiveService");
+    EXPECT_FALSE(service->isChecked()) << "the season is over";
+    service->setChecked(true);
+    stallionWindow.ControlsToHorse();
+    EXPECT_EQ(stallion.Data.AnimalCategory, acBreedingMale);
+    EXPECT_EQ(stallion.Data.BreedingPeriodStartDate, Today() - 100) << "the season keeps its start";
+    const double inService = energy(stallion);
+    service->setChecked(false);
+    stallionWindow.ControlsToHorse();
+    EXPECT_EQ(stallion.Data.AnimalCategory, acMaintenance) << "out of season";
+    EXPECT_LT(energy(stallion), inService) << "a stallion in service needs more";
+
+    Click(stallionWindow, "paFemale");
+    EXPECT_EQ(stallion.Data.Sex, TSex::seMale) << "the sex reaches the horse when the page is written";
+    stallionWindow.ControlsToHorse();
+    EXPECT_EQ(stallion.Data.Sex, TSex::seFemale);
+    EXPECT_TRUE(stallionWindow.IsTabVisible(tspregnant));
+    EXPECT_FALSE(stallionWindow.IsTabVisible(tsStallion));
+    EXPECT_TRUE(closeKeeping(stallion));
+}
+
+TEST_F(PropertiesPage, AnAdultIsNotMadeYoungAndAYoungHorseTurnsAdultOnlyOnYes)
+{
+    THorse &adult = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = openProperties(adult);
+    test.prompter.expectQuestion(QStringLiteral("->"), mrOk);
+    choose(window, acYoung);
+    EXPECT_EQ(categories(window).currentIndex(), int(acMaintenance));
+
+    THorse &foal = addHorse(QStringLiteral("Foal"), acYoung);
+    TfrmHorse &foalWindow = openProperties(foal);
+    EXPECT_EQ(categories(foalWindow).currentIndex(), int(acYoung));
+    test.prompter.expectQuestion(QStringLiteral("->"), mrCancel);
+    choose(foalWindow, acMaintenance);
+    EXPECT_EQ(categories(foalWindow).currentIndex(), int(acYoung));
+    const double young = energy(foal);
+    test.prompter.expectQuestion(QStringLiteral("->"), mrYes);
+    choose(foalWindow, acMaintenance);
+    foalWindow.ControlsToHorse();
+    EXPECT_EQ(foal.Data.AnimalCategory, acMaintenance);
+    EXPECT_EQ(DateTimeToQDate(foal.Data.BirthDate), DateTimeToQDate(Today()).addMonths(-60));
+    EXPECT_EQ(foal.BodyWeights.Count(), 1);
+    EXPECT_NE(energy(foal), young);
+    EXPECT_TRUE(closeKeeping(foal));
+}
+
+TEST_F(PropertiesPage, ADuplicateNameIsRefusedAndAnUntouchedPageWritesNothing)
+{
+    addHorse(QStringLiteral("Stella"), acMaintenance);
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = openProperties(horse);
+    const qint64 before = horse.Data.CheckSumNow();
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.CheckSumNow(), before);
+
+    auto *page = Find<TPropertiesPage>(window, "tsHorseProperties");
+    page->SetStableNames({QStringLiteral("Stella"), QStringLiteral("Bella")});
+    auto *name = Find<QLineEdit>(window, "edHorseName");
+    name->setText(QStringLiteral("Stella"));
+    Q_EMIT name->editingFinished();
+    EXPECT_EQ(horse.HorseName, QStringLiteral("Bella"));
+    EXPECT_EQ(name->text(), QStringLiteral("Bella"));
+    EXPECT_TRUE(test.prompter.toldUser(DuplicateHorseNameText()));
+    name->setText(QStringLiteral("Bella Donna"));
+    Q_EMIT name->editingFinished();
+    EXPECT_EQ(horse.HorseName, QStringLiteral("Bella Donna"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Bella Donna  (Hilltop)"));
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
+TEST_F(PropertiesPage, UntickingMatedAgainKeepsTheMareHerOldMatingDate)
+{
+    THorse &horse = addHorse(QStringLiteral("Mother"), acLactating);
+    horse.Data.PartusDate = Today() - 40;
+    horse.Data.MatingDate = Today() - 380;
+    TfrmHorse &window = openProperties(horse);
+    auto *again = Find<QCheckBox>(window, "cbLactatingHorseMatedAgain");
+    EXPECT_FALSE(again->isChecked());
+    EXPECT_TRUE(Find<QGroupBox>(window, "gbNewMatingDate")->isVisibleTo(&window));
+    again->setChecked(true);
+    EXPECT_EQ(Find<QDateEdit>(window, "dtpNewMatingDate")->date(), DateTimeToQDate(Today() - 32));
+    again->setChecked(false);
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.MatingDate, Today() - 380);
+    again->setChecked(true);
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.MatingDate, Today() - 32);
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
+TEST_F(PropertiesPage, AMonthNumberStepsTheMatingDateIntoThatMonth)
+{
+    THorse &horse = addHorse(QStringLiteral("Expecting"), acPregnant);
+    TfrmHorse &window = openProperties(horse);
+    auto *months = Find<QComboBox>(window, "cbPregnancyMonth");
+    for (int month : {2, 5, 11, 1}) {
+        months->setCurrentIndex(month - 1);
+        Q_EMIT months->activated(month - 1);
+        const TDateTime mating = QDateToDateTime(Find<QDateEdit>(window, "dtpMatingDate")->date());
+        EXPECT_EQ(MonthNumberOf(mating), month);
+        EXPECT_EQ(months->currentIndex(), month - 1);
+    }
+    EXPECT_TRUE(closeKeeping(horse));
+}
+} // namespace

@@ -1,0 +1,57 @@
+#include "presentation/horse_picture_files.h"
+
+#include "foundation/clock.h"
+#include "support/scoped_locale.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+TEST(HorsePictureFiles, AnyReadableFormatIsStoredAsAScaledJpeg)
+{
+    TestContext test;
+    TempDataRoot root;
+    for (const char *format : {"bmp", "png", "jpg"}) {
+        QImage source(600, 300, QImage::Format_RGB32);
+        source.fill(QColor(200, 30, 30));
+        const QString path = root.filePath(QString("source.") + format);
+        ASSERT_TRUE(source.save(path, format)) << format;
+        const QString target = root.filePath(UserHorsePictureName("Stable", "Bella"));
+        QString error;
+        ASSERT_TRUE(StoreUserHorsePicture(path, target, &error)) << format << error.toStdString();
+        QImageReader reader(target);
+        EXPECT_EQ(reader.format(), "jpeg") << format;
+        const QImage stored = reader.read();
+        EXPECT_EQ(stored.width(), 277);
+        EXPECT_NEAR(stored.height(), 300 * 277 / 600.0, 1);
+    }
+}
+
+TEST(HorsePictureFiles, AFileThatIsNoPictureStoresNothing)
+{
+    TestContext test;
+    TempDataRoot root;
+    const QString path = root.write("notapicture.jpg", "plain text");
+    const QString target = root.filePath("Bella.jpg");
+    QString error;
+    EXPECT_FALSE(StoreUserHorsePicture(path, target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(HorsePictureFiles, NamesHoldNoFolderOrDateSeparator)
+{
+    TestContext test;
+    EXPECT_EQ(UserHorsePictureName("Home", "Bella"), "Home_Bella.jpg");
+    EXPECT_NE(UserHorsePictureName("Home", "Bella"), UserHorsePictureName("Away", "Bella"));
+    ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString name = NutrientPictureFileName("NutrientSupply_", "Bella", QDateToDateTime(QDate(2021, 6, 10)));
+    EXPECT_TRUE(name.startsWith("NutrientSupply_Bella_"));
+    EXPECT_TRUE(name.endsWith(".jpg"));
+    EXPECT_FALSE(name.contains('/'));
+    EXPECT_FALSE(name.contains('\\'));
+    EXPECT_FALSE(name.contains('.') && name.indexOf('.') != name.size() - 4);
+}
