@@ -20,7 +20,9 @@ struct PromptButton
 };
 
 // One question put to the user: caption of the window, title line, text and the buttons.
-// closedResult is what the question answers when the user closes it without choosing.
+// closedResult is what the question answers when the user closes it without choosing. With
+// radioChoices the buttons are offered as radio choices, the first one preselected, under one OK
+// button that answers the chosen one.
 struct PromptQuestion
 {
     QString caption;
@@ -28,6 +30,7 @@ struct PromptQuestion
     QString text;
     std::vector<PromptButton> buttons;
     int closedResult = mrNotRun;
+    bool radioChoices = false;
 };
 
 // How the model talks to the user. The shell installs the dialog-based implementation;

@@ -3,6 +3,7 @@
 #include "platform/input_date_dialog.h"
 #include "platform/memo_dialog.h"
 #include "platform/pick_from_string_list_dialog.h"
+#include "platform/radio_choice_dialog.h"
 #include "platform/string_edit_dialog.h"
 #include "platform/strings_listbox_window.h"
 
@@ -55,6 +56,8 @@ void DialogPrompter::showMessage(const QString &text)
 
 int DialogPrompter::ask(const PromptQuestion &question)
 {
+    if (question.radioChoices)
+        return AskWithRadioChoices(question, m_parent);
     QMessageBox box(m_parent);
     box.setWindowTitle(question.caption);
     SetBoxTexts(box, question.title, question.text);

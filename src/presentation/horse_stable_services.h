@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+class TFeedList;
+class THorse;
+
+// What the horse window asks of the stable its horse belongs to, of the stable's node in the
+// navigation tree and of the stable's window. The shell implements it over its stables and tree;
+// tests use a fake. Every call is made only for a horse that has a stable (OwnerStablePtr).
+class HorseStableServices
+{
+public:
+    virtual ~HorseStableServices() = default;
+
+    // The horse's key in its stable's horse collection; 0 when the collection does not hold it.
+    virtual int HorseID(const THorse &horse) const = 0;
+    // The stable's feed list, from which the feed trees are built; none when the stable has none.
+    virtual TFeedList *StableFeedList(const THorse &horse) = 0;
+    // The stable's last selected diet becomes the feed list: the same feeds, every amount 0.
+    virtual void SetLastSelectedDiet(const THorse &horse, const TFeedList &feedList) = 0;
+    // Deletes the horse: its node in the tree, the horse in its stable (with its report files), and
+    // the stable window's horse lists are refreshed. The horse no longer exists afterwards.
+    virtual void DeleteHorse(THorse &horse) = 0;
+    // Opens the stable's window.
+    virtual void ShowStableWindow(const THorse &horse) = 0;
+    // Selects the horse's node in the tree and updates the main window's commands for it.
+    virtual void SelectHorseNode(const THorse &horse) = 0;
+};

@@ -1,0 +1,72 @@
+#include "presentation/horse_temp_files.h"
+
+#include "foundation/file_names.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/horse_xml.h"
+
+#include <QFile>
+#include <atomic>
+
+namespace {
+// Numbers the windows of horses without a key, so that their files never clash.
+int NextKeylessNumber()
+{
+    static std::atomic<int> number{0};
+    return ++number;
+}
+} // namespace
+
+THorseTempFiles::THorseTempFiles(const QString &stableName, int horseID)
+{
+    const QString stable = stableName.isEmpty() ? QString() : LegalizeFileName(stableName);
+    const QString key = horseID > 0 ? QString::number(horseID) : QStringLiteral("0-%1").arg(NextKeylessNumber());
+    m_stem = stable + u'_' + key;
+}
+
+QString THorseTempFiles::StartFileName() const
+{
+    return TPreferences::TempFolder() + m_stem + QStringLiteral("_start.xml");
+}
+
+QString THorseTempFiles::SaveFileName() const
+{
+    return TPreferences::TempFolder() + m_stem + QStringLiteral("_temp.xml");
+}
+
+QString THorseTempFiles::LastSavedStateFile() const
+{
+    for (const QString &file : {SaveFileName(), StartFileName()})
+        if (QFile::exists(file))
+            return file;
+    return QString();
+}
+
+void THorseTempFiles::DeleteBoth() const
+{
+    QFile::remove(StartFileName());
+    QFile::remove(SaveFileName());
+}
+
+OperationResult THorseTempFiles::WriteStartFile(const THorse &horse) const
+{
+    const OperationResult result = Savetofile(horse, StartFileName());
+    if (!result)
+        ShowClassicMessage(result.message);
+    return result;
+}
+
+OperationResult THorseTempFiles::Save(THorse &horse) const
+{
+    horse.ChecksumStart = horse.CheckSumNow();
+    const OperationResult result = Savetofile(horse, SaveFileName());
+    if (!result) {
+        ShowClassicMessage(result.message);
+        return result;
+    }
+    ShowClassicMessage(horse.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("SavedTxt")) + QStringLiteral(":\r\n")
+                       + SaveFileName());
+    return result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+
+#include <QString>
+
+class THorse;
+
+// The horse window's two working files in the temporary folder, in the horse file format: the
+// start file holds the horse as it was when its window opened, the save file the horse as the
+// user last saved it. They are named after the stable and the horse's key in the stable:
+// "<stable>_<key>_start.xml" and "<stable>_<key>_temp.xml". A horse without a key (no stable, or
+// not in its stable's collection) takes "0-<n>" with n a number no other window of the run has, so
+// that two such horses never share a file.
+class THorseTempFiles
+{
+public:
+    THorseTempFiles(const QString &stableName, int horseID);
+
+    // The name part shared by both files: "<stable>_<key>".
+    QString Stem() const { return m_stem; }
+    QString StartFileName() const; // full path
+    QString SaveFileName() const;  // full path
+    // The file a return to the last saved state reads: the save file when it exists, else the
+    // start file when it exists, else none (empty).
+    QString LastSavedStateFile() const;
+    // Deletes both files; a file that is not there is no failure.
+    void DeleteBoth() const;
+
+    // Writes the horse to the start file; a failure is told to the user.
+    OperationResult WriteStartFile(const THorse &horse) const;
+    // The save command after the window's edits reached the horse: the horse's start checksum
+    // becomes its current one (closing right after asks nothing), the horse is written to the save
+    // file, and the user is told where it went (or why it did not).
+    OperationResult Save(THorse &horse) const;
+
+private:
+    QString m_stem;
+};

@@ -1,0 +1,53 @@
+#include "presentation/stable_horse_services.h"
+
+#include "horses/horse.h"
+#include "horses/stable.h"
+
+TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode)
+    : m_selectHorseNode(std::move(selectHorseNode))
+{
+}
+
+TStable *TStableHorseServices::StableOf(const THorse &horse)
+{
+    return dynamic_cast<TStable *>(horse.OwnerStablePtr);
+}
+
+int TStableHorseServices::HorseID(const THorse &horse) const
+{
+    const TStable *stable = StableOf(horse);
+    return stable ? stable->HorseCollection.GetHorseID(&horse) : 0;
+}
+
+TFeedList *TStableHorseServices::StableFeedList(const THorse &horse)
+{
+    TStable *stable = StableOf(horse);
+    return stable ? stable->StableFeedList.get() : nullptr;
+}
+
+void TStableHorseServices::SetLastSelectedDiet(const THorse &horse, const TFeedList &feedList)
+{
+    if (TStable *stable = StableOf(horse))
+        stable->SetLastSelectedDiet(feedList);
+}
+
+void TStableHorseServices::DeleteHorse(THorse &horse)
+{
+    TStable *stable = StableOf(horse);
+    if (!stable || !stable->DeleteHorse(horse.HorseName))
+        return;
+    if (stable->Services.Windows && stable->Services.Windows->IsStableWindowOpen(*stable))
+        stable->Services.Windows->UpdateHorseLists(*stable);
+}
+
+void TStableHorseServices::ShowStableWindow(const THorse &horse)
+{
+    if (TStable *stable = StableOf(horse))
+        stable->ShowfrmStableInfo();
+}
+
+void TStableHorseServices::SelectHorseNode(const THorse &horse)
+{
+    if (m_selectHorseNode)
+        m_selectHorseNode(horse);
+}

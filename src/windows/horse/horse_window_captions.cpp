@@ -1,0 +1,97 @@
+#include "windows/horse/horse_window.h"
+
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "windows/horse/overview_page.h"
+#include "windows/horse/requirements_page.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+QString T(const char *key)
+{
+    return TranslateText(QLatin1String(key));
+}
+
+// The page captions by page name.
+constexpr std::pair<const char *, const char *> PageCaptions[] = {
+    {"tsHorseOverview", "OverViewTxt"},
+    {"tsHorseProperties", "HorseDataTxt"},
+    {"tsBodyWeight", "BodyWeightTxt"},
+    {"tsFeedsAndfeeding", "FeedsAndFeedingTxt"},
+    {"tsDiary", "DiaryTxt"},
+    {"tsTreatments", "TreatmentsTxt"},
+    {"tsHorseReports", "ReportsTxt"},
+    {"tsRequirements", "RequirementsTxt"},
+    {"tsSelectFeeds", "SelectFeedsTxt"},
+    {"tsAllocateFeed", "GiveFeedAmountsTxt"},
+    {"tsRation", "RationTxt"},
+    {"tsNutrientGraphics", "GraphicsTxt"},
+    {"tsMealSheet", "MealsTxt"},
+    {"tsDiethelp", "InformationTxt"},
+    {"tsForplanSoyler", "NutrientSupplyTxt"},
+    {"tsNutrientContribution", "FeedContributionTxt"},
+    {"tsHorseImage", "HorseImageTxt"},
+};
+
+// The menu captions by item name.
+constexpr std::pair<const char *, const char *> MenuCaptions[] = {
+    {"miHorseProperties", "EditHorseInformationTxt"},
+    {"miHorseFeedAmounts", "GiveFeedAmountsTxt"},
+    {"miShowRation", "RationTxt"},
+    {"miSaveRationToFile", "SaveDietAsTxt"},
+    {"miResetHorse", "ResetHorseValuesTxt"},
+    {"miResetFeedAmounts", "FeedAmountsTxt"},
+    {"miResetFeedChoices", "FeedsSelectedTxt"},
+    {"miEmailHorse", "SendInfoWithEmailTxt"},
+};
+
+void setPageCaption(QTabWidget *control, QWidget *page, const QString &caption)
+{
+    control->setTabText(control->indexOf(page), caption);
+}
+} // namespace
+
+void TfrmHorse::oversett()
+{
+    for (QTabWidget *control : {pcForm, pcFeeding, pcNutrientGraph, pcCategory})
+        for (int i = 0; i < control->count(); ++i)
+            for (const auto &[name, key] : PageCaptions)
+                if (control->widget(i)->objectName() == QLatin1String(name))
+                    setPageCaption(control, control->widget(i), T(key));
+    const TAnimalCategory categories[] = {TAnimalCategory::acYoung,    TAnimalCategory::acMaintenance,
+                                          TAnimalCategory::acTraining, TAnimalCategory::acPregnant,
+                                          TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
+    for (int i = 0; i < 6 && i < pcCategory->count(); ++i)
+        pcCategory->setTabText(i, AnimalCategoryDisplayName(categories[i]));
+    if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
+        editWeights->setText(T("BodyWeightTxt"));
+
+    for (const auto &[name, key] : MenuCaptions)
+        m_menuItems.at(QLatin1String(name))->setText(T(key));
+    m_menuItems.at(QStringLiteral("miRation"))->setText(T("SelectTxt") + u' ' + T("FeedTxt"));
+    m_menuItems.at(QStringLiteral("miEmailRation"))->setText(T("EmailTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
+    m_menuItems.at(QStringLiteral("miSaveHorse"))->setText(T("SaveTxt") + u' ' + T("HorseTxt"));
+    const QString maintenance = AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
+    m_menuItems.at(QStringLiteral("miResetHorseToDefault"))
+        ->setText(T("HorseTxt") + QStringLiteral(" ( --> ") + maintenance + u')');
+    m_menuItems.at(QStringLiteral("miResetHorseAndFeedsToDefault"))
+        ->setText(TranslateTextUpperFirst(QStringLiteral("FeedTxt")) + QStringLiteral(" + ") + T("HorseTxt")
+                  + QStringLiteral(" ( --> ") + maintenance + u')');
+    if (HO)
+        miHorse->setTitle(HO->HorseName);
+    m_overview->Oversett();
+    m_requirements->Oversett();
+
+    // The open page is built again in the new language.
+    if (!HO)
+        return;
+    if (ActiveMainPage() == THorseTab::tsFeedsAndfeeding)
+        pcFeedingChange();
+}

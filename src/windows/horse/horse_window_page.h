@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class THorse;
+
+// One page of the horse window. The window loads the page from its horse when the page opens,
+// refreshes it after a change elsewhere and clears it when the horse goes.
+class THorseWindowPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Fills the page from the horse; the page keeps the horse until Clear.
+    virtual void Load(const THorse &horse) = 0;
+    // Fills the page again from the horse it holds.
+    virtual void Refresh() = 0;
+    // Empties the page and forgets the horse.
+    virtual void Clear() = 0;
+    // Sets every caption from its text key.
+    virtual void Oversett() {}
+};
+
+// A tool button with a picture that the user clicks when a page is done ("ready" image).
+class QToolButton;
+QToolButton *MakeReadyImage(const char *name, QWidget *parent);

@@ -1,0 +1,75 @@
+#include "windows/horse/horse_window_registry.h"
+
+#include "horses/horse.h"
+#include "presentation/horse_stable_services.h"
+#include "windows/horse/horse_window.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+THorseWindowRegistry::THorseWindowRegistry(QMdiArea &area, HorseStableServices *stable, QObject *parent)
+    : QObject(parent), m_area(area), m_stable(stable)
+{
+    // An activated horse window selects its horse in the tree.
+    connect(&m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *subWindow) {
+        auto *window = subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr;
+        if (window && window->Horse() && window->Horse()->OwnerStablePtr && m_stable)
+            m_stable->SelectHorseNode(*window->Horse());
+    });
+}
+
+bool THorseWindowRegistry::IsHorseWindowOpen(const THorse &horse) const
+{
+    return HorseSubWindow(horse) != nullptr;
+}
+
+QMdiSubWindow *THorseWindowRegistry::HorseSubWindow(const THorse &horse) const
+{
+    const auto found = m_windows.find(&horse);
+    return found == m_windows.end() ? nullptr : found->second.data();
+}
+
+TfrmHorse *THorseWindowRegistry::HorseWindow(const THorse &horse) const
+{
+    QMdiSubWindow *subWindow = HorseSubWindow(horse);
+    return subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr;
+}
+
+void THorseWindowRegistry::BringHorseWindowToFront(THorse &horse)
+{
+    if (QMdiSubWindow *subWindow = HorseSubWindow(horse)) {
+        subWindow->showNormal();
+        m_area.setActiveSubWindow(subWindow);
+        subWindow->raise();
+    }
+}
+
+void THorseWindowRegistry::OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft)
+{
+    auto *window = new TfrmHorse(horse, m_stable);
+    QMdiSubWindow *subWindow = m_area.addSubWindow(window);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_windows[&horse] = subWindow;
+    connect(window, &TfrmHorse::HorseReleased, this, [this](THorse *released) { m_windows.erase(released); });
+    subWindow->resize(1000, 720);
+    if (topLeft)
+        subWindow->move(*topLeft);
+    subWindow->show();
+    window->SetScreenCaption();
+    m_area.setActiveSubWindow(subWindow);
+}
+
+void THorseWindowRegistry::CloseHorseWindow(THorse &horse)
+{
+    if (QMdiSubWindow *subWindow = HorseSubWindow(horse))
+        subWindow->close();
+}
+
+bool THorseWindowRegistry::ShowNewHorseWizard(THorse &)
+{
+    return false;
+}
+
+void THorseWindowRegistry::ShowControlData(THorse &)
+{
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "horses/horse_windows.h"
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+
+class HorseStableServices;
+class QMdiArea;
+class QMdiSubWindow;
+class TfrmHorse;
+
+// The horse windows of the main window: at most one per horse, each a child window of the main
+// window's area of child windows. The horses open them through the HorseWindows interface.
+class THorseWindowRegistry : public QObject, public HorseWindows
+{
+    Q_OBJECT
+
+public:
+    // stable is what the windows ask of their horses' stables; none for a program without stables.
+    THorseWindowRegistry(QMdiArea &area, HorseStableServices *stable, QObject *parent = nullptr);
+
+    bool IsHorseWindowOpen(const THorse &horse) const override;
+    void BringHorseWindowToFront(THorse &horse) override;
+    void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) override;
+    // Closes the horse's window the ordinary way (the caller has made sure it asks nothing).
+    void CloseHorseWindow(THorse &horse) override;
+    // The new-horse wizard and the control-data view come with their own windows: until then the
+    // wizard declines and the view shows nothing.
+    bool ShowNewHorseWizard(THorse &horse) override;
+    void ShowControlData(THorse &horse) override;
+
+    // The open window of the horse; none when it has none.
+    TfrmHorse *HorseWindow(const THorse &horse) const;
+    QMdiSubWindow *HorseSubWindow(const THorse &horse) const;
+    int OpenWindowCount() const { return int(m_windows.size()); }
+
+private:
+    QMdiArea &m_area;
+    HorseStableServices *m_stable;
+    std::map<const THorse *, QPointer<QMdiSubWindow>> m_windows;
+};

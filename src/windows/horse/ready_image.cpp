@@ -1,0 +1,18 @@
+#include "windows/horse/horse_window_page.h"
+
+#include "foundation/translate_text.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+QToolButton *MakeReadyImage(const char *name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setText(TranslateText(QStringLiteral("ReadyTxt")));
+    button->setToolTip(TranslateText(QStringLiteral("ClickWhenReadyTxt")));
+    return button;
+}

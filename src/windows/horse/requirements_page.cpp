@@ -1,0 +1,80 @@
+#include "windows/horse/requirements_page.h"
+
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/requirement_report.h"
+#include "nutrition/nutrition_context.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *outputButton(const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setEnabled(false); // the output commands come with the window's output Part
+    return button;
+}
+} // namespace
+
+TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
+{
+    setObjectName(QStringLiteral("tsRequirements"));
+    lblRequirementCalculation = new QLabel(this);
+    lblRequirementCalculation->setObjectName(QStringLiteral("lblRequirementCalculation"));
+    wbRequirements = new QTextBrowser(this);
+    wbRequirements->setObjectName(QStringLiteral("wbRequirements"));
+    wbRequirements->setOpenLinks(false);
+    btnPrint_Requirement = outputButton("btnPrint_Requirement", this);
+    btnCopyToClipboard_Requirement = outputButton("btnCopyToClipboard_Requirement", this);
+    btnSave_Requirement = outputButton("btnSave_Requirement", this);
+    btnEmail_Requirement = outputButton("btnEmail_Requirement", this);
+    imgRequirementsReady = MakeReadyImage("imgRequirementsReady", this);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {btnPrint_Requirement, btnCopyToClipboard_Requirement, btnSave_Requirement,
+                                btnEmail_Requirement})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(imgRequirementsReady);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblRequirementCalculation);
+    layout->addWidget(wbRequirements, 1);
+    layout->addLayout(buttons);
+    Oversett();
+}
+
+void TRequirementsPage::Load(const THorse &horse)
+{
+    m_horse = &horse;
+    Refresh();
+}
+
+void TRequirementsPage::Refresh()
+{
+    if (!m_horse)
+        return;
+    lblRequirementCalculation->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
+    wbRequirements->setHtml(QString::fromUtf8(RequirementsAsHTML(*m_horse)));
+}
+
+void TRequirementsPage::Clear()
+{
+    m_horse = nullptr;
+    lblRequirementCalculation->clear();
+    wbRequirements->clear();
+}
+
+void TRequirementsPage::Oversett()
+{
+    btnPrint_Requirement->setText(TranslateText(QStringLiteral("PrintTxt")));
+    btnCopyToClipboard_Requirement->setText(TranslateText(QStringLiteral("CopyToClipBoardTxt")));
+    btnSave_Requirement->setText(TranslateText(QStringLiteral("SaveTxt")));
+    btnEmail_Requirement->setText(TranslateText(QStringLiteral("EmailTxt")));
+    imgRequirementsReady->setToolTip(TranslateText(QStringLiteral("ClickWhenReadyTxt")));
+}

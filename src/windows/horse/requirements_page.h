@@ -1,0 +1,35 @@
+#pragma once
+
+#include "windows/horse/horse_window_page.h"
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class QToolButton;
+
+// What the horse needs per day: the user's requirement setup and every nutrient of the
+// requirement list as HTML, with the output buttons and the ready image.
+class TRequirementsPage : public THorseWindowPage
+{
+    Q_OBJECT
+
+public:
+    explicit TRequirementsPage(QWidget *parent = nullptr);
+
+    void Load(const THorse &horse) override;
+    void Refresh() override;
+    void Clear() override;
+    void Oversett() override;
+
+    QToolButton *ReadyImage() const { return imgRequirementsReady; }
+
+private:
+    const THorse *m_horse = nullptr;
+    QLabel *lblRequirementCalculation;
+    QTextBrowser *wbRequirements;
+    QPushButton *btnPrint_Requirement;
+    QPushButton *btnCopyToClipboard_Requirement;
+    QPushButton *btnSave_Requirement;
+    QPushButton *btnEmail_Requirement;
+    QToolButton *imgRequirementsReady;
+};

@@ -1,0 +1,177 @@
+// Closing the horse window: no question for an unchanged horse, and each of the four answers of
+// the question with its effect on the horse, the stable and tree (through the fake) and the
+// window's working files.
+#include "horses/treatment.h"
+#include "presentation/horse_window_closing.h"
+
+#include "horse_window_fixture.h"
+
+namespace {
+using enum TAnimalCategory;
+
+class HorseWindowClosing : public HorseWindowTest
+{
+protected:
+    // The question of the window of the horse is answered with the result.
+    void answer(int result) { test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), result); }
+};
+
+TEST_F(HorseWindowClosing, AnUnchangedHorseClosesWithoutAQuestionAndLeavesNoFiles)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(horse);
+    const THorseTempFiles files = window.TempFiles();
+    ASSERT_TRUE(exists(files.StartFileName()));
+    EXPECT_TRUE(files.StartFileName().startsWith(root.path())) << files.StartFileName().toStdString();
+    EXPECT_TRUE(closeWindow(horse));
+    EXPECT_FALSE(exists(files.StartFileName()));
+    EXPECT_TRUE(test.prompter.questions().empty());
+    EXPECT_TRUE(stable.calls.filter(QStringLiteral("diet")).isEmpty());
+}
+
+TEST_F(HorseWindowClosing, KeepTakesTheEditsAndMakesTheFeedListTheStablesLastDiet)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(horse);
+    const THorseTempFiles files = window.TempFiles();
+    feed(horse, Hay, 8);
+    horse.CreatedNowByUser = true;
+    answer(mrYes);
+    EXPECT_TRUE(closeWindow(horse));
+    const PromptQuestion &asked = test.prompter.questions().back();
+    EXPECT_EQ(asked.caption, QStringLiteral("*"));
+    EXPECT_EQ(asked.title, QStringLiteral("Bella"));
+    EXPECT_TRUE(asked.radioChoices);
+    ASSERT_EQ(asked.buttons.size(), 4u);
+    EXPECT_DOUBLE_EQ(horse.FeedList()->GetKilo(Hay), 8);
+    EXPECT_FALSE(horse.CreatedNowByUser);
+    ASSERT_NE(stable.lastDiet, nullptr);
+    EXPECT_TRUE(stable.lastDiet->HasFeed(Hay));
+    EXPECT_DOUBLE_EQ(stable.lastDiet->GetKilo(Hay), 0);
+    EXPECT_FALSE(exists(files.StartFileName()));
+    EXPECT_FALSE(exists(files.SaveFileName()));
+}
+
+TEST_F(HorseWindowClosing, ReturnToSavedRestoresTheOpeningStateOrTheLastSave)
+{
+    struct Case
+    {
+        const char *name;
+        bool saveBetween;
+        double kiloAfterClose;
+    };
+    for (const Case c : {Case{"without a save", false, 8}, Case{"after a save", true, 10}}) {
+        SCOPED_TRACE(c.name);
+        THorse &horse = addHorse(QLatin1String(c.name));
+        feed(horse, Hay, 8);
+        TfrmHorse &window = open(horse);
+        const THorseTempFiles files = window.TempFiles();
+        horse.FeedList()->GetInfo(Hay)->SetKilo(10);
+        if (c.saveBetween)
+            window.actSaveHorseExecute();
+        horse.FeedList()->GetInfo(Hay)->SetKilo(12);
+        horse.BodyWeights.Add(TWeight::Registered, 530, daysAgo(1));
+        answer(mrNo);
+        EXPECT_TRUE(closeWindow(horse));
+        EXPECT_DOUBLE_EQ(horse.FeedList()->GetKilo(Hay), c.kiloAfterClose);
+        EXPECT_DOUBLE_EQ(horse.GetLastBW(), 500);
+        EXPECT_EQ(horse.FeedList()->Count(), 1);
+        EXPECT_EQ(horse.BodyWeights.Count(), 1) << "the reload replaces the log, it does not add to it";
+        EXPECT_FALSE(exists(files.StartFileName()));
+        EXPECT_FALSE(exists(files.SaveFileName()));
+    }
+}
+
+TEST_F(HorseWindowClosing, StayKeepsTheWindowAndItsEditsAndClosingAgainAsksAgain)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(horse);
+    const THorseTempFiles files = window.TempFiles();
+    feed(horse, Oats, 2);
+    answer(mrCancel);
+    EXPECT_FALSE(closeWindow(horse));
+    EXPECT_EQ(registry.HorseWindow(horse), &window);
+    EXPECT_DOUBLE_EQ(horse.FeedList()->GetKilo(Oats), 2);
+    EXPECT_TRUE(exists(files.StartFileName()));
+    answer(mrYes);
+    EXPECT_TRUE(closeWindow(horse));
+    EXPECT_EQ(test.prompter.questions().size(), 2u);
+}
+
+TEST_F(HorseWindowClosing, DeleteRemovesTheHorseFromTheTreeAndStableAndItsFiles)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    stable.onDelete = [this](THorse &deleted) {
+        // The window has let go of the horse before the stable frees it.
+        EXPECT_FALSE(registry.IsHorseWindowOpen(deleted));
+        std::erase_if(horses, [&](const std::unique_ptr<THorse> &h) { return h.get() == &deleted; });
+    };
+    TfrmHorse &window = open(horse);
+    const THorseTempFiles files = window.TempFiles();
+    feed(horse, Oats, 2);
+    answer(mrDeleteHorse);
+    EXPECT_TRUE(closeWindow(horse));
+    EXPECT_TRUE(stable.calls.contains(QStringLiteral("delete Bella")));
+    EXPECT_TRUE(horses.empty());
+    EXPECT_EQ(registry.OpenWindowCount(), 0);
+    EXPECT_FALSE(exists(files.StartFileName()));
+}
+
+TEST_F(HorseWindowClosing, AHorseWithoutAStableIsNotDeletedButItsFilesGo)
+{
+    THorse &horse = addHorse(QStringLiteral("Stray"));
+    horse.OwnerStablePtr = nullptr;
+    TfrmHorse &window = open(horse);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Stray"));
+    const THorseTempFiles files = window.TempFiles();
+    feed(horse, Oats, 2);
+    answer(mrDeleteHorse);
+    EXPECT_TRUE(closeWindow(horse));
+    EXPECT_TRUE(stable.calls.filter(QStringLiteral("delete")).isEmpty());
+    EXPECT_EQ(horses.size(), 1u);
+    EXPECT_FALSE(exists(files.StartFileName()));
+}
+
+TEST_F(HorseWindowClosing, TwoHorsesWithoutAStableKeepTheirOwnStartFiles)
+{
+    THorse &first = addHorse(QStringLiteral("First"));
+    THorse &second = addHorse(QStringLiteral("Second"));
+    first.OwnerStablePtr = nullptr;
+    second.OwnerStablePtr = nullptr;
+    feed(first, Hay, 5);
+    feed(second, Oats, 3);
+    TfrmHorse &firstWindow = open(first);
+    TfrmHorse &secondWindow = open(second);
+    EXPECT_NE(firstWindow.TempFiles().StartFileName(), secondWindow.TempFiles().StartFileName());
+    first.FeedList()->GetInfo(Hay)->SetKilo(7);
+    answer(mrNo);
+    EXPECT_TRUE(closeWindow(first));
+    EXPECT_EQ(first.HorseName, QStringLiteral("First"));
+    EXPECT_DOUBLE_EQ(first.FeedList()->GetKilo(Hay), 5);
+    EXPECT_FALSE(first.FeedList()->HasFeed(Oats));
+}
+
+TEST_F(HorseWindowClosing, AChangedTreatmentAloneAsksNothing)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    open(horse);
+    horse.TreatmentList().AddTreatment(std::make_unique<TTreatment>());
+    ASSERT_EQ(horse.TreatmentList().Count(), 1);
+    EXPECT_TRUE(closeWindow(horse));
+    EXPECT_TRUE(test.prompter.questions().empty());
+}
+
+TEST_F(HorseWindowClosing, ClosingAllWindowsAsksForEachChangedHorse)
+{
+    THorse &changed = addHorse(QStringLiteral("Changed"));
+    THorse &unchanged = addHorse(QStringLiteral("Unchanged"));
+    open(changed);
+    open(unchanged);
+    feed(changed, Hay, 4);
+    answer(mrYes);
+    area.closeAllSubWindows();
+    ProcessEvents();
+    EXPECT_EQ(registry.OpenWindowCount(), 0);
+    EXPECT_EQ(test.prompter.questions().size(), 1u);
+}
+} // namespace

@@ -1,0 +1,282 @@
+// The horse window opened on horses of every category: its first page, the walk through its
+// pages, the tab rules as the window applies them, the feeding entry, the reset commands and the
+// save command.
+#include "foundation/translate_text.h"
+#include "horses/requirement_report.h"
+#include "nutrition/nutrition_context.h"
+
+#include "horse_window_fixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+using enum THorseTab;
+using enum TAnimalCategory;
+
+class HorseWindow : public HorseWindowTest
+{
+};
+
+TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
+{
+    const std::pair<TAnimalCategory, const char *> categories[] = {
+        {acYoung, "Foal"},         {acMaintenance, "Bella"}, {acTraining, "Runner"},
+        {acPregnant, "Expecting"}, {acLactating, "Mother"},  {acBreedingMale, "Stallion"}};
+    for (const auto &[category, name] : categories) {
+        SCOPED_TRACE(name);
+        THorse &horse = addHorse(QLatin1String(name), category);
+        feed(horse, Hay, 9);
+        TfrmHorse &window = open(horse);
+
+        EXPECT_EQ(window.windowTitle(), QLatin1String(name) + QStringLiteral("  (Hilltop)"));
+        EXPECT_EQ(registry.HorseSubWindow(horse)->mdiArea(), &area);
+        EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+        EXPECT_FALSE(window.IsTabVisible(tsHorseProperties));
+        EXPECT_TRUE(window.IsTabVisible(tsFeedsAndfeeding));
+        for (THorseTab hidden : {tsBodyWeight, tsDiary, tsTreatments, tsHorseReports})
+            EXPECT_FALSE(window.IsTabVisible(hidden));
+        EXPECT_EQ(Control<QLabel>(window, QStringLiteral("lblHorseName"))->text(), QLatin1String(name));
+        EXPECT_GT(Control<QTreeWidget>(window, QStringLiteral("lvHorseInformation"))->topLevelItemCount(), 3);
+        QTextDocument shortRequirements;
+        shortRequirements.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
+        EXPECT_EQ(Control<QTextBrowser>(window, QStringLiteral("wbRequirementsShort"))->toPlainText(),
+                  shortRequirements.toPlainText());
+        EXPECT_TRUE(Control<QTextBrowser>(window, QStringLiteral("wbRationShort"))->isVisibleTo(&window));
+
+        Click(window, QStringLiteral("btnShowRequirements"));
+        EXPECT_TRUE(window.IsActivePage(tsFeedsAndfeeding));
+        EXPECT_TRUE(window.IsActivePage(tsRequirements));
+        EXPECT_EQ(Control<QLabel>(window, QStringLiteral("lblRequirementCalculation"))->text(),
+                  Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
+        const QString requirements = Control<QTextBrowser>(window, QStringLiteral("wbRequirements"))->toPlainText();
+        EXPECT_TRUE(requirements.contains(QLatin1String(name))) << requirements.left(300).toStdString();
+        EXPECT_FALSE(window.IsTabVisible(tsNutrientGraphics));
+
+        Click(window, QStringLiteral("imgRequirementsReady"));
+        EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+        EXPECT_TRUE(exists(window.TempFiles().StartFileName()));
+        EXPECT_TRUE(closeWindow(horse)) << "an unchanged horse closes without a question";
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)
+{
+    THorse &mare = addHorse(QStringLiteral("New mare"));
+    mare.CreatedNowByUser = true;
+    TfrmHorse &window = open(mare);
+    EXPECT_TRUE(window.IsActivePage(tsHorseProperties));
+    EXPECT_TRUE(window.IsTabVisible(tsHorseProperties));
+    EXPECT_FALSE(window.IsTabVisible(tsHorseOverview));
+    EXPECT_FALSE(window.IsTabVisible(tsFeedsAndfeeding));
+
+    // The ration page's ready image ends the restriction.
+    window.ShowMainPage(tsFeedsAndfeeding);
+    window.ShowFeedingPage(tsRation);
+    Click(window, QStringLiteral("imgRationReady"));
+    EXPECT_FALSE(mare.CreatedNowByUser);
+    EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+    EXPECT_TRUE(window.IsTabVisible(tsFeedsAndfeeding));
+    EXPECT_TRUE(window.IsTabVisible(tsHorseProperties));
+}
+
+TEST_F(HorseWindow, ThePropertiesPageShowsTheCategoryPagesOfTheSex)
+{
+    for (TAnimalCategory category : {acMaintenance, acBreedingMale}) {
+        THorse &horse = addHorse(category == acBreedingMale ? QStringLiteral("Stallion") : QStringLiteral("Mare"), category);
+        TfrmHorse &window = open(horse);
+        Click(window, QStringLiteral("btnEditHorseProperties"));
+        EXPECT_TRUE(window.IsActivePage(tsHorseProperties));
+        EXPECT_EQ(window.IsTabVisible(tspregnant), category != acBreedingMale);
+        EXPECT_EQ(window.IsTabVisible(tsLactating), category != acBreedingMale);
+        EXPECT_EQ(window.IsTabVisible(tsStallion), category == acBreedingMale);
+        EXPECT_FALSE(window.IsTabVisible(tsFeedsAndfeeding)) << "no feeds: no feeding tab";
+    }
+}
+
+TEST_F(HorseWindow, TheRationAndMealSheetTabsFollowTheFeedList)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<int, double>> lines;
+        bool allocate, ration, mealSheet;
+    };
+    const Case cases[] = {
+        {"no feeds", {}, false, false, false},
+        {"feeds without kilos", {{Hay, 0}, {Oats, 0}}, true, false, false},
+        {"pasture only", {{Pasture, 20}}, true, true, false},
+        {"pasture and hay", {{Pasture, 20}, {Hay, 4}}, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        THorse &horse = addHorse(QLatin1String(c.name));
+        for (const auto &[ID, kilo] : c.lines)
+            feed(horse, ID, kilo);
+        stable.stableList.Clear();
+        for (const auto &[ID, kilo] : c.lines)
+            stable.stableList.Add(ID, TFeedInfo());
+        TfrmHorse &window = open(horse);
+        window.ShowMainPage(tsFeedsAndfeeding);
+        EXPECT_TRUE(window.IsActivePage(tsSelectFeeds));
+        EXPECT_EQ(window.IsTabVisible(tsAllocateFeed), c.allocate);
+        EXPECT_EQ(window.IsTabVisible(tsRation), c.ration);
+        EXPECT_EQ(window.IsTabVisible(tsMealSheet), c.mealSheet);
+        EXPECT_TRUE(closeWindow(horse));
+    }
+}
+
+TEST_F(HorseWindow, EnteringTheFeedingPageOffersTheFeedsTheStableListLacksInOneQuestion)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 8, 2.4);
+    feed(horse, Oats, 1.5, 4.25);
+    feed(horse, Mineral, 0.05, 21);
+    stable.stableList.Add(Hay, TFeedInfo());
+    TfrmHorse &window = open(horse);
+
+    test.prompter.expectQuestion(TFeedList::GetFeed(Oats)->FeedName, mrNo);
+    window.ShowMainPage(tsFeedsAndfeeding);
+    ASSERT_EQ(test.prompter.questions().size(), 1u);
+    const QString asked = test.prompter.questions().back().text;
+    EXPECT_TRUE(asked.contains(TFeedList::GetFeed(Mineral)->FeedName));
+    EXPECT_FALSE(asked.contains(TFeedList::GetFeed(Hay)->FeedName));
+    EXPECT_EQ(stable.stableList.Count(), 1) << "No leaves the stable list as it was";
+    EXPECT_TRUE(stable.stableList.GetInfo(Hay)->Selected());
+
+    window.ShowMainPage(tsHorseOverview);
+    test.prompter.expectQuestion(QStringLiteral("IncludeFeedTxt"), mrYes);
+    window.ShowMainPage(tsFeedsAndfeeding);
+    EXPECT_EQ(stable.stableList.Count(), 3);
+    EXPECT_DOUBLE_EQ(stable.stableList.GetKilo(Oats), 1.5);
+    EXPECT_DOUBLE_EQ(stable.stableList.GetPrice(Mineral), 21);
+    EXPECT_EQ(window.TreeFeedList(), &stable.stableList);
+
+    // Now that the stable has them all, entering again asks nothing.
+    window.ShowMainPage(tsHorseOverview);
+    window.ShowMainPage(tsFeedsAndfeeding);
+    EXPECT_EQ(test.prompter.questions().size(), 2u);
+    EXPECT_EQ(stable.stableList.SelectedCount(), 3);
+}
+
+TEST_F(HorseWindow, AHorseWithoutAStableListChoosesAmongItsOwnFeeds)
+{
+    THorse &horse = addHorse(QStringLiteral("Loner"));
+    feed(horse, Hay, 8);
+    stable.hasStableList = false;
+    TfrmHorse &window = open(horse);
+    window.ShowMainPage(tsFeedsAndfeeding);
+    ASSERT_NE(window.TreeFeedList(), nullptr);
+    EXPECT_TRUE(window.TreeFeedList()->HasFeed(Hay));
+    EXPECT_TRUE(window.IsActivePage(tsSelectFeeds));
+}
+
+TEST_F(HorseWindow, ResetCommandsChangeTheFeedListAndOpenTheirPage)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 8);
+    feed(horse, Oats, 2);
+    stable.stableList.Add(Hay, TFeedInfo());
+    stable.stableList.Add(Oats, TFeedInfo());
+    TfrmHorse &window = open(horse);
+    window.UpdateResetMenu();
+
+    TriggerMenuItem(window, QStringLiteral("miResetFeedAmounts"));
+    EXPECT_EQ(horse.FeedList()->Count(), 2);
+    EXPECT_DOUBLE_EQ(horse.FeedList()->TotalKiloFeed(), 0);
+    EXPECT_TRUE(window.IsActivePage(tsFeedsAndfeeding));
+    EXPECT_TRUE(window.IsActivePage(tsAllocateFeed));
+    window.UpdateResetMenu();
+    EXPECT_FALSE(Control<QAction>(window, QStringLiteral("miResetFeedAmounts"))->isEnabled());
+
+    TriggerMenuItem(window, QStringLiteral("miResetFeedChoices"));
+    EXPECT_EQ(horse.FeedList()->Count(), 0);
+    EXPECT_TRUE(window.IsActivePage(tsSelectFeeds));
+    window.UpdateResetMenu();
+    EXPECT_FALSE(Control<QAction>(window, QStringLiteral("miResetFeedChoices"))->isEnabled());
+
+    horse.Data.AnimalCategory = acTraining;
+    horse.Data.UserDefWorkFactor = 1.5;
+    TriggerMenuItem(window, QStringLiteral("miResetHorseToDefault"));
+    EXPECT_EQ(horse.Data.AnimalCategory, acMaintenance);
+    EXPECT_EQ(horse.Data.UserDefWorkFactor, 0);
+    EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+TEST_F(HorseWindow, PageReadyImagesAndShortcutsMoveBetweenPages)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 8);
+    stable.stableList.Add(Hay, TFeedInfo());
+    TfrmHorse &window = open(horse);
+
+    Click(window, QStringLiteral("btnBodyWeight"));
+    EXPECT_TRUE(window.IsActivePage(tsBodyWeight));
+    EXPECT_TRUE(window.IsTabVisible(tsBodyWeight));
+    Click(window, QStringLiteral("imgBodyWeightsReady"));
+    EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+    EXPECT_FALSE(window.IsTabVisible(tsBodyWeight));
+
+    Click(window, QStringLiteral("btnEditHorseProperties"));
+    Click(window, QStringLiteral("btnEditBWData"));
+    Click(window, QStringLiteral("imgBodyWeightsReady"));
+    EXPECT_TRUE(window.IsActivePage(tsHorseProperties)) << "the body-weight page returns to where it came from";
+    Click(window, QStringLiteral("imgHorsePropertiesReady"));
+    EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+
+    Click(window, QStringLiteral("btnTreatments"));
+    EXPECT_TRUE(window.IsTabVisible(tsTreatments));
+    Click(window, QStringLiteral("imgTreatmentsReady"));
+    EXPECT_FALSE(window.IsTabVisible(tsTreatments));
+
+    // With roughage in the list the ration is formulated on the amounts page.
+    Click(window, QStringLiteral("btnFormulateRation"));
+    EXPECT_TRUE(window.IsActivePage(tsAllocateFeed));
+    Click(window, QStringLiteral("imgAllocateFeedsReady"));
+    EXPECT_TRUE(window.IsActivePage(tsRation));
+    EXPECT_TRUE(window.IsTabVisible(tsMealSheet));
+
+    Click(window, QStringLiteral("imgRationReady"));
+    EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+    Click(window, QStringLiteral("btnMealChart"));
+    EXPECT_TRUE(window.IsActivePage(tsMealSheet));
+    Click(window, QStringLiteral("imgMealSheetReady"));
+    EXPECT_TRUE(window.IsActivePage(tsRation));
+    EXPECT_FALSE(window.IsTabVisible(tsMealSheet));
+}
+
+TEST_F(HorseWindow, OpeningTheHorseAgainBringsItsWindowToTheFront)
+{
+    THorse &first = addHorse(QStringLiteral("First"));
+    THorse &second = addHorse(QStringLiteral("Second"));
+    open(first);
+    open(second);
+    EXPECT_EQ(area.activeSubWindow(), registry.HorseSubWindow(second));
+    first.ShowfrmHorseInfo(registry);
+    EXPECT_EQ(registry.OpenWindowCount(), 2);
+    EXPECT_EQ(area.activeSubWindow(), registry.HorseSubWindow(first));
+    EXPECT_TRUE(stable.calls.contains(QStringLiteral("select First")));
+}
+
+TEST_F(HorseWindow, TheSaveCommandWritesTheSaveFileAndClosingAfterItAsksNothing)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(horse);
+    horse.BodyWeights.Add(TWeight::Registered, 520, daysAgo(1));
+    const QString saveFile = window.TempFiles().SaveFileName();
+    TriggerMenuItem(window, QStringLiteral("miSaveHorse"));
+    EXPECT_TRUE(exists(saveFile));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Bella savedTxt:\r\n") + saveFile))
+        << (test.prompter.messages().empty() ? std::string() : test.prompter.messages().back().toStdString());
+    EXPECT_TRUE(closeWindow(horse));
+    EXPECT_FALSE(exists(saveFile));
+}
+} // namespace

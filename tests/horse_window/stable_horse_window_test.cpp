@@ -1,0 +1,86 @@
+// The horse window on a horse of a real stable, through the stable services over the program's
+// stables: its key names the working files, the stable feed list is the tree list, Keep gives the
+// stable its last diet, and Delete takes the horse out of the tree, the stable and the stable
+// window's lists.
+#include "horses/stable.h"
+#include "presentation/horse_window_closing.h"
+#include "presentation/stable_horse_services.h"
+
+#include "horse_window_fixture.h"
+#include "stable_fakes.h"
+
+namespace {
+class StableHorseWindow : public HorseWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        HorseWindowTest::SetUp();
+        hilltop = std::make_unique<TStable>(QStringLiteral("Hilltop"));
+        fakes.attach(*hilltop);
+        hilltop->Services.Horses = &stableRegistry;
+        fakes.windows.open = true;
+        auto made = THorse::Create(std::make_unique<TFeedList>(QStringLiteral("Bella")));
+        makeWarmbloodMare(*made, 500);
+        made->HorseName = QStringLiteral("Bella");
+        bella = hilltop->AddHorse(std::move(made));
+        ASSERT_NE(bella, nullptr);
+        fakes.tree.AddHorseNode(*hilltop, *bella, 26);
+        feed(*bella, Hay, 8);
+        hilltop->StableFeedList->Add(Hay, TFeedInfo());
+    }
+
+    void TearDown() override
+    {
+        stableArea.closeAllSubWindows();
+        ProcessEvents();
+        HorseWindowTest::TearDown();
+    }
+
+    QStringList selected;
+    TStableHorseServices services{[this](const THorse &horse) { selected << horse.HorseName; }};
+    QMdiArea stableArea;
+    THorseWindowRegistry stableRegistry{stableArea, &services};
+    FakeStableServices fakes;
+    std::unique_ptr<TStable> hilltop;
+    THorse *bella = nullptr;
+};
+
+TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
+{
+    bella->ShowfrmHorseInfo(stableRegistry);
+    TfrmHorse *window = stableRegistry.HorseWindow(*bella);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Bella  (Hilltop)"));
+    EXPECT_EQ(window->TempFiles().Stem(),
+              QStringLiteral("Hilltop_%1").arg(hilltop->HorseCollection.GetHorseID(bella)));
+    window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    EXPECT_EQ(window->TreeFeedList(), hilltop->StableFeedList.get());
+    EXPECT_TRUE(hilltop->StableFeedList->GetInfo(Hay)->Selected());
+    EXPECT_EQ(hilltop->VisibleHorseScreenCount(), 1);
+
+    bella->FeedList()->GetInfo(Hay)->SetKilo(9);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);
+    stableRegistry.CloseHorseWindow(*bella);
+    ProcessEvents();
+    EXPECT_FALSE(stableRegistry.IsHorseWindowOpen(*bella));
+    EXPECT_TRUE(hilltop->LastSelectedHorseDiet().HasFeed(Hay));
+    EXPECT_DOUBLE_EQ(hilltop->LastSelectedHorseDiet().GetKilo(Hay), 0);
+}
+
+TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
+{
+    bella->ShowfrmHorseInfo(stableRegistry);
+    const THorseTempFiles files = stableRegistry.HorseWindow(*bella)->TempFiles();
+    bella->FeedList()->GetInfo(Hay)->SetKilo(9);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrDeleteHorse);
+    stableRegistry.CloseHorseWindow(*bella);
+    ProcessEvents();
+    EXPECT_FALSE(hilltop->HasHorse(QStringLiteral("Bella")));
+    EXPECT_TRUE(fakes.tree.nodes.empty());
+    EXPECT_TRUE(fakes.tree.calls.contains(QStringLiteral("remove Bella")));
+    EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("lists Hilltop")));
+    EXPECT_EQ(stableRegistry.OpenWindowCount(), 0);
+    EXPECT_FALSE(exists(files.StartFileName()));
+}
+} // namespace

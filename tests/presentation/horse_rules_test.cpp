@@ -1,0 +1,249 @@
+// The working files, the closing decision, the feeding entry and the reset commands of the horse
+// window, without the window.
+#include "foundation/preferences.h"
+#include "nutrition/feed.h"
+#include "presentation/feeding_entry.h"
+#include "presentation/horse_reset.h"
+#include "presentation/horse_temp_files.h"
+#include "presentation/horse_window_closing.h"
+
+#include "presentation_fixture.h"
+
+#include <QFileInfo>
+
+namespace {
+using enum THorseTab;
+
+class RecordingStable : public HorseStableServices
+{
+public:
+    QStringList calls;
+    int HorseID(const THorse &) const override { return 7; }
+    TFeedList *StableFeedList(const THorse &) override { return nullptr; }
+    void SetLastSelectedDiet(const THorse &, const TFeedList &list) override
+    {
+        calls << QStringLiteral("diet of %1 lines").arg(list.Count());
+    }
+    void DeleteHorse(THorse &horse) override { calls << QStringLiteral("delete ") + horse.HorseName; }
+    void ShowStableWindow(const THorse &) override {}
+    void SelectHorseNode(const THorse &) override {}
+};
+
+class HorseTempFilesTest : public HorseRulesTest
+{
+};
+
+TEST_F(HorseTempFilesTest, FilesAreNamedByStableAndKeyInsideTheTemporaryFolder)
+{
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 17);
+    EXPECT_EQ(files.StartFileName(), TPreferences::TempFolder() + QStringLiteral("Hilltop_17_start.xml"));
+    EXPECT_EQ(files.SaveFileName(), TPreferences::TempFolder() + QStringLiteral("Hilltop_17_temp.xml"));
+    EXPECT_TRUE(TPreferences::TempFolder().startsWith(root.path()));
+
+    // A stable name never leads a file out of the temporary folder.
+    const THorseTempFiles escaping(QStringLiteral("../../etc"), 3);
+    EXPECT_EQ(QFileInfo(escaping.StartFileName()).absolutePath() + u'/', TPreferences::TempFolder());
+}
+
+TEST_F(HorseTempFilesTest, HorsesWithoutAKeyNeverShareAFile)
+{
+    const THorseTempFiles first(QString(), 0);
+    const THorseTempFiles second(QString(), 0);
+    const THorseTempFiles inStable(QStringLiteral("Hilltop"), 0);
+    EXPECT_NE(first.StartFileName(), second.StartFileName());
+    EXPECT_TRUE(first.Stem().startsWith(QStringLiteral("_0-")));
+    EXPECT_TRUE(inStable.Stem().startsWith(QStringLiteral("Hilltop_0-")));
+}
+
+TEST_F(HorseTempFilesTest, TheLastSavedStateIsTheSaveFileThenTheStartFile)
+{
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 1);
+    EXPECT_TRUE(files.LastSavedStateFile().isEmpty());
+    ASSERT_TRUE(files.WriteStartFile(*horse));
+    EXPECT_EQ(files.LastSavedStateFile(), files.StartFileName());
+    ASSERT_TRUE(files.Save(*horse));
+    EXPECT_EQ(files.LastSavedStateFile(), files.SaveFileName());
+    EXPECT_EQ(horse->ChecksumStart, horse->CheckSumNow());
+    EXPECT_TRUE(test.prompter.toldUser(files.SaveFileName()));
+    files.DeleteBoth();
+    EXPECT_FALSE(QFileInfo::exists(files.StartFileName()));
+    EXPECT_FALSE(QFileInfo::exists(files.SaveFileName()));
+}
+
+class HorseClosingRules : public HorseRulesTest
+{
+protected:
+    RecordingStable stable;
+};
+
+TEST_F(HorseClosingRules, TheQuestionOffersFourChoicesAndAnswersMapToThem)
+{
+    horse->ChecksumStart = horse->CheckSumNow();
+    EXPECT_FALSE(HorseNeedsCloseQuestion(*horse));
+    feed(Hay, 8);
+    EXPECT_TRUE(HorseNeedsCloseQuestion(*horse));
+
+    const PromptQuestion question = HorseCloseQuestion(*horse);
+    EXPECT_EQ(question.caption, QStringLiteral("*"));
+    EXPECT_EQ(question.title, QStringLiteral("Bella"));
+    EXPECT_EQ(question.text, QStringLiteral("SaveChangedDataTxt"));
+    EXPECT_TRUE(question.radioChoices);
+    EXPECT_EQ(question.closedResult, mrCancel);
+    ASSERT_EQ(question.buttons.size(), 4u);
+    EXPECT_EQ(question.buttons[1].caption, QStringLiteral("NoTxt. KeepLastSavedVersionTxt"));
+    const std::pair<int, THorseCloseChoice> answers[] = {{mrYes, THorseCloseChoice::Keep},
+                                                         {mrNo, THorseCloseChoice::ReturnToSaved},
+                                                         {mrCancel, THorseCloseChoice::Stay},
+                                                         {mrDeleteHorse, THorseCloseChoice::Delete},
+                                                         {mrNotRun, THorseCloseChoice::Stay}};
+    for (const auto &[result, choice] : answers)
+        EXPECT_EQ(CloseChoiceOfResult(result), choice) << result;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(CloseChoiceOfResult(question.buttons[i].result), answers[i].second);
+}
+
+TEST_F(HorseClosingRules, EachChoiceActsOnTheHorseTheStableAndTheFiles)
+{
+    struct Case
+    {
+        const char *name;
+        THorseCloseChoice choice;
+        bool withStable;
+        bool closes;
+        bool deleted;
+        QStringList stableCalls;
+        bool filesLeft;
+        double hayAfter;
+    };
+    const Case cases[] = {
+        {"keep", THorseCloseChoice::Keep, true, true, false, {QStringLiteral("diet of 1 lines")}, false, 9},
+        {"return to saved", THorseCloseChoice::ReturnToSaved, true, true, false, {QStringLiteral("diet of 1 lines")}, false, 4},
+        {"stay", THorseCloseChoice::Stay, true, false, false, {}, true, 9},
+        {"delete", THorseCloseChoice::Delete, true, true, true, {QStringLiteral("delete Bella")}, false, 9},
+        {"keep without a stable", THorseCloseChoice::Keep, false, true, false, {}, false, 9},
+        {"delete without a stable", THorseCloseChoice::Delete, false, true, false, {}, false, 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list().Clear();
+        feed(Hay, 4);
+        horse->OwnerStablePtr = c.withStable ? &ownerStable : nullptr;
+        horse->CreatedNowByUser = true;
+        stable.calls.clear();
+        const THorseTempFiles files(horse->OwnerStablePtr ? ownerStable.name : QString(), 1);
+        ASSERT_TRUE(files.WriteStartFile(*horse));
+        list().GetInfo(Hay)->SetKilo(9);
+        const THorseCloseOutcome outcome = ApplyHorseCloseChoice(c.choice, *horse, &stable, files);
+        EXPECT_EQ(outcome.closeWindow, c.closes);
+        EXPECT_EQ(outcome.horseDeleted, c.deleted);
+        EXPECT_EQ(stable.calls, c.stableCalls);
+        EXPECT_EQ(QFileInfo::exists(files.StartFileName()), c.filesLeft);
+        EXPECT_DOUBLE_EQ(list().GetKilo(Hay), c.hayAfter);
+        if (c.choice == THorseCloseChoice::Keep || c.choice == THorseCloseChoice::ReturnToSaved)
+            EXPECT_FALSE(horse->CreatedNowByUser);
+        files.DeleteBoth();
+    }
+}
+
+TEST_F(HorseClosingRules, ReturnToSavedWithoutFilesLeavesTheHorseAsItIs)
+{
+    feed(Oats, 2);
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 2);
+    const THorseCloseOutcome outcome = ApplyHorseCloseChoice(THorseCloseChoice::ReturnToSaved, *horse, &stable, files);
+    EXPECT_TRUE(outcome.closeWindow);
+    EXPECT_DOUBLE_EQ(list().GetKilo(Oats), 2);
+}
+
+class FeedingEntryRules : public HorseRulesTest
+{
+};
+
+TEST_F(FeedingEntryRules, TheHorsesFeedsAreMarkedInTheTreeListAndTheMissingOnesNamed)
+{
+    TFeedList tree(QStringLiteral("Stable"));
+    tree.Add(Hay, TFeedInfo(1.5, 0));
+    tree.Add(Pasture, TFeedInfo());
+    tree.SelectFeed(Pasture);
+    feed(Hay, 8, 2.4);
+    feed(Oats, 1.5, 4.25);
+    feed(Mineral, 0.05, 21);
+
+    const std::vector<int> missing = MarkHorseFeedsInTreeList(tree, list());
+    EXPECT_EQ(missing, (std::vector<int>{Oats, Mineral}));
+    EXPECT_TRUE(tree.GetInfo(Hay)->Selected());
+    EXPECT_FALSE(tree.GetInfo(Pasture)->Selected());
+    EXPECT_FALSE(list().GetInfo(Hay)->Selected());
+    EXPECT_TRUE(list().GetInfo(Oats)->Selected());
+
+    EXPECT_EQ(MissingFeedsQuestion(missing), TFeedList::GetFeed(Oats)->FeedName + QStringLiteral("\r\n")
+                                                 + TFeedList::GetFeed(Mineral)->FeedName
+                                                 + QStringLiteral("\r\n- FeedNotInStableTxt. IncludeFeedTxt?"));
+    EXPECT_EQ(MissingFeedsQuestion({-999}), QStringLiteral("-999\r\n- FeedNotInStableTxt. IncludeFeedTxt?"));
+
+    CopyMissingFeeds(list(), missing, tree);
+    EXPECT_EQ(tree.Count(), 4);
+    EXPECT_DOUBLE_EQ(tree.GetKilo(Oats), 1.5);
+    EXPECT_DOUBLE_EQ(tree.GetPrice(Mineral), 21);
+    EXPECT_DOUBLE_EQ(tree.GetPrice(Hay), 1.5) << "a line the tree list has stays as it is";
+}
+
+TEST_F(FeedingEntryRules, OneQuestionForAllMissingFeedsAndNoneWhenNothingIsMissing)
+{
+    TFeedList tree(QStringLiteral("Stable"));
+    feed(Hay, 8);
+    feed(Oats, 2);
+    test.prompter.expectQuestion(QStringLiteral("IncludeFeedTxt"), mrNo);
+    EXPECT_EQ(EnterFeedingPage(tree, list()), 0);
+    EXPECT_EQ(tree.Count(), 0);
+    test.prompter.expectQuestion(QStringLiteral("IncludeFeedTxt"), mrYes);
+    EXPECT_EQ(EnterFeedingPage(tree, list()), 2);
+    EXPECT_EQ(tree.Count(), 2);
+    EXPECT_EQ(EnterFeedingPage(tree, list()), 0);
+    EXPECT_EQ(test.prompter.questions().size(), 2u);
+}
+
+class HorseResetRules : public HorseRulesTest
+{
+};
+
+TEST_F(HorseResetRules, EachResetChangesWhatItNamesAndOpensItsPage)
+{
+    struct Case
+    {
+        const char *name;
+        THorseReset reset;
+        THorseTab page;
+        int lines;
+        double kilos;
+        TAnimalCategory category;
+    };
+    const Case cases[] = {
+        {"amounts", THorseReset::FeedAmounts, tsAllocateFeed, 2, 0, TAnimalCategory::acTraining},
+        {"choices", THorseReset::FeedChoices, tsSelectFeeds, 0, 0, TAnimalCategory::acTraining},
+        {"horse", THorseReset::HorseToDefault, tsHorseOverview, 2, 10, TAnimalCategory::acMaintenance},
+        {"horse and feeds", THorseReset::HorseAndFeedsToDefault, tsHorseOverview, 0, 0, TAnimalCategory::acMaintenance},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list().Clear();
+        feed(Hay, 8);
+        feed(Oats, 2);
+        horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+        EXPECT_EQ(ApplyHorseReset(c.reset, *horse), c.page);
+        EXPECT_EQ(list().Count(), c.lines);
+        EXPECT_DOUBLE_EQ(list().TotalKiloFeed(), c.kilos);
+        EXPECT_EQ(horse->Data.AnimalCategory, c.category);
+    }
+}
+
+TEST_F(HorseResetRules, TheResetMenuEnablesByKilosAndLines)
+{
+    EXPECT_FALSE(HorseResetMenuState(nullptr).feedChoices);
+    EXPECT_FALSE(HorseResetMenuState(&list()).feedChoices);
+    feed(Hay, 0);
+    EXPECT_TRUE(HorseResetMenuState(&list()).feedChoices);
+    EXPECT_FALSE(HorseResetMenuState(&list()).feedAmounts);
+    list().GetInfo(Hay)->SetKilo(0.5);
+    EXPECT_TRUE(HorseResetMenuState(&list()).feedAmounts);
+}
+} // namespace
