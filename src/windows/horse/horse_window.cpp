@@ -9,9 +9,9 @@
 #include "presentation/horse_stable_services.h"
 #include "presentation/horse_window_closing.h"
 #include "widgets/picture_icons.h"
+#include "windows/horse/overview_page.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/feed_selection_page.h"
-#include "windows/horse/overview_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 
@@ -22,352 +22,363 @@
 namespace {
 using enum THorseTab;
 
-int HorseIDOf(const THorse &horse, HorseStableServices *stable) {
-  return stable && horse.OwnerStablePtr ? stable->HorseID(horse) : 0;
+int HorseIDOf(const THorse &horse, HorseStableServices *stable)
+{
+    return stable && horse.OwnerStablePtr ? stable->HorseID(horse) : 0;
 }
 
-QString StableNameOf(const THorse &horse) {
-  return horse.OwnerStablePtr ? horse.OwnerStablePtr->StableName() : QString();
+QString StableNameOf(const THorse &horse)
+{
+    return horse.OwnerStablePtr ? horse.OwnerStablePtr->StableName() : QString();
 }
 } // namespace
 
-TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable,
-                     QWidget *parent)
-    : QWidget(parent), HO(&horse), m_stable(stable),
-      FHorseID(HorseIDOf(horse, stable)),
-      m_files(StableNameOf(horse), FHorseID) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  buildPages();
-  connectReadyImages();
-  connectShortcuts();
-  connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
-    setTabVisible(tsRation,
-                  HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
-    UpdateResetMenu();
-  });
-  connect(pcForm, &QTabWidget::currentChanged, this, [this] {
-    if (!m_switching)
-      pcFormChange();
-  });
-  connect(pcFeeding, &QTabWidget::currentChanged, this, [this] {
-    if (!m_switching)
-      pcFeedingChange();
-  });
-  setWindowIcon(PictureIcon(26));
-  (void)m_files.WriteStartFile(horse); // a failure is told to the user
+TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent)
+    : QWidget(parent), HO(&horse), m_stable(stable), FHorseID(HorseIDOf(horse, stable)),
+      m_files(StableNameOf(horse), FHorseID)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildPages();
+    connectReadyImages();
+    connectShortcuts();
+    connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
+        setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        UpdateResetMenu();
+    });
+    connect(pcForm, &QTabWidget::currentChanged, this, [this] {
+        if (!m_switching)
+            pcFormChange();
+    });
+    connect(pcFeeding, &QTabWidget::currentChanged, this, [this] {
+        if (!m_switching)
+            pcFeedingChange();
+    });
+    setWindowIcon(PictureIcon(26));
+    (void)m_files.WriteStartFile(horse); // a failure is told to the user
 
-  // The first display.
-  SelectedSex = horse.Data.Sex;
-  oversett();
-  setTabVisible(tsBodyWeight, false);
-  setTabVisible(tsDiary, false);
-  setTabVisible(tsHorseReports, false);
-  if (horse.CreatedNowByUser) {
-    btnEditHorsePropertiesClick();
-  } else {
-    // The overview's tab rules would show the properties tab: it opens hidden
-    // all the same.
-    ShowMainPage(tsHorseOverview);
-    setTabVisible(tsHorseProperties, false);
-  }
-  SetScreenCaption();
-}
-
-TfrmHorse::~TfrmHorse() { releaseHorse(); }
-
-void TfrmHorse::SetScreenCaption() {
-  if (!HO)
-    return;
-  const QString stable = StableNameOf(*HO);
-  setWindowTitle(stable.isEmpty()
-                     ? HO->HorseName
-                     : HO->HorseName + QStringLiteral("  (") + stable + u')');
-}
-
-void TfrmHorse::ControlsToHorse() {
-  if (!HO)
-    return;
-  // The properties, treatment and diary pages write their edits here as they
-  // come.
-  const bool hasFeeds = HO->FeedList() && HO->FeedList()->Count() > 0;
-  m_menuItems[QStringLiteral("miRation")]->setEnabled(hasFeeds);
-  m_menuItems[QStringLiteral("miHorseFeedAmounts")]->setEnabled(hasFeeds);
-}
-
-void TfrmHorse::setTabVisible(THorseTab page, bool visible) {
-  const TabPlace &place = m_tabs.at(page);
-  const bool wasSwitching = m_switching;
-  m_switching = true;
-  place.control->setTabVisible(place.control->indexOf(place.page), visible);
-  m_switching = wasSwitching;
-}
-
-void TfrmHorse::setActive(THorseTab page) {
-  const TabPlace &place = m_tabs.at(page);
-  const bool wasSwitching = m_switching;
-  m_switching = true;
-  place.control->setTabVisible(place.control->indexOf(place.page), true);
-  place.control->setCurrentWidget(place.page);
-  m_switching = wasSwitching;
-}
-
-bool TfrmHorse::IsTabVisible(THorseTab page) const {
-  const TabPlace &place = m_tabs.at(page);
-  return place.control->isTabVisible(place.control->indexOf(place.page));
-}
-
-bool TfrmHorse::IsActivePage(THorseTab page) const {
-  const TabPlace &place = m_tabs.at(page);
-  return place.control->currentWidget() == place.page;
-}
-
-THorseTab TfrmHorse::ActiveMainPage() const {
-  for (const auto &[tab, place] : m_tabs)
-    if (place.control == pcForm && place.page == pcForm->currentWidget())
-      return tab;
-  return tsHorseOverview;
-}
-
-THorseTab TfrmHorse::ActiveFeedingPage() const {
-  for (const auto &[tab, place] : m_tabs)
-    if (place.control == pcFeeding && place.page == pcFeeding->currentWidget())
-      return tab;
-  return tsSelectFeeds;
-}
-
-void TfrmHorse::ShowMainPage(THorseTab page) {
-  setActive(page);
-  pcFormChange();
-}
-
-void TfrmHorse::ShowFeedingPage(THorseTab page) {
-  setActive(page);
-  pcFeedingChange();
-}
-
-void TfrmHorse::btnEditHorsePropertiesClick() {
-  ShowMainPage(tsHorseProperties);
-}
-
-void TfrmHorse::btnTreatmentsClick() {
-  ShowTreatmentDateMode = false;
-  ShowMainPage(tsTreatments);
-}
-
-void TfrmHorse::btnFormulateRationClick() {
-  TFeedList *list = HO->FeedList();
-  if (!list || list->GetFeedCount(RoughageFeeds) == 0) {
-    setActive(tsFeedsAndfeeding);
-    ShowFeedingPage(tsSelectFeeds);
-    return;
-  }
-  list->SelectAllFeeds();
-  setActive(tsFeedsAndfeeding);
-  selectionReady();
-}
-
-void TfrmHorse::selectionReady() {
-  if (!m_treeFeedList)
-    enterFeedingPage();
-  if (!m_selection->CheckSelection())
-    return;
-  UpdateResetMenu();
-  ShowFeedingPage(tsAllocateFeed);
-  actTabcontrolsExecute(tsAllocateFeed);
-}
-
-void TfrmHorse::pcFormChange() {
-  if (!HO)
-    return;
-  switch (ActiveMainPage()) {
-  case tsHorseOverview:
-    if (HO->FLastUpdated == NoDate)
-      HO->FLastUpdated = Today();
-    m_overview->Load(*HO);
-    actTabcontrolsExecute(tsHorseOverview);
-    break;
-  case tsHorseProperties:
-    actTabcontrolsExecute(tsHorseProperties);
-    break;
-  case tsFeedsAndfeeding:
-    enterFeedingPage();
-    break;
-  case tsBodyWeight:
-  case tsHorseReports:
-  case tsTreatments:
-  case tsDiary:
-    setTabVisible(ActiveMainPage(), true);
-    break;
-  default:
-    break;
-  }
-}
-
-void TfrmHorse::enterFeedingPage() {
-  TFeedList *horseList = HO->FeedList();
-  if (!m_treeFeedList && m_stable && HO->OwnerStablePtr)
-    m_treeFeedList = m_stable->StableFeedList(*HO);
-  if (!m_treeFeedList && horseList) {
-    // A horse without a stable list chooses among its own feeds.
-    m_ownTreeFeedList = TFeedList::CreateCopyFeedList(*horseList);
-    m_treeFeedList = m_ownTreeFeedList.get();
-  }
-  if (m_treeFeedList && horseList)
-    EnterFeedingPage(*m_treeFeedList, *horseList);
-  ShowFeedingPage(tsSelectFeeds);
-}
-
-void TfrmHorse::pcFeedingChange() {
-  if (!HO)
-    return;
-  const THorseTab page = ActiveFeedingPage();
-  if (page == tsRequirements || page == tsSelectFeeds ||
-      page == tsAllocateFeed || page == tsMealSheet)
-    setTabVisible(tsNutrientGraphics, false);
-  switch (page) {
-  case tsRequirements:
-    ControlsToHorse();
-    m_requirements->Load(*HO);
-    break;
-  case tsSelectFeeds: {
-    actTabcontrolsExecute(tsSelectFeeds);
-    TFeedList *treeList = m_treeFeedList;
-    m_selection->Open(
-        *HO, treeList ? QStringList{treeList->FeedListName} : QStringList{},
-        [treeList](const QString &name) {
-          return treeList && treeList->FeedListName == name ? treeList
-                                                            : nullptr;
-        });
-    break;
-  }
-  case tsAllocateFeed:
-    ControlsToHorse();
-    m_allocation->Open(*HO);
-    setTabVisible(tsRation,
-                  HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
-    break;
-  case tsRation:
-    ControlsToHorse();
-    m_ration->Open(*HO);
-    break;
-  default:
-    break;
-  }
-}
-
-void TfrmHorse::actTabcontrolsExecute(THorseTab sender) {
-  if (!HO)
-    return;
-  for (const THorseTabChange &change :
-       TabVisibility(sender, HorseTabFacts(*HO, SelectedSex)))
-    setTabVisible(change.tab, change.visible);
-}
-
-void TfrmHorse::actPageReadyExecute(const QString &image) {
-  if (!HO)
-    return;
-  if (image == QLatin1String("imgHorsePropertiesReady") ||
-      image == QLatin1String("imgRequirementsReady")) {
-    ShowMainPage(tsHorseOverview);
-  } else if (image == QLatin1String("imgBodyWeightsReady")) {
-    ShowMainPage(tsBodyWeigtReturnToHorseProperties ? tsHorseProperties
-                                                    : tsHorseOverview);
+    // The first display.
+    SelectedSex = horse.Data.Sex;
+    oversett();
     setTabVisible(tsBodyWeight, false);
-  } else if (image == QLatin1String("imgDiaryReady")) {
-    ControlsToHorse();
-    ShowMainPage(tsHorseOverview);
-  } else if (image == QLatin1String("imgHorseReportsReady") ||
-             image == QLatin1String("imgTreatmentsReady")) {
-    setTabVisible(image == QLatin1String("imgHorseReportsReady")
-                      ? tsHorseReports
-                      : tsTreatments,
-                  false);
-    ShowMainPage(tsHorseOverview);
-  } else if (image == QLatin1String("imgFeedSelectionReady")) {
-    selectionReady();
-  } else if (image == QLatin1String("imgSelectFeedsInRation")) {
-    ShowFeedingPage(tsAllocateFeed);
-    actTabcontrolsExecute(tsSelectFeeds);
-    ShowFeedingPage(tsSelectFeeds);
-  } else if (image == QLatin1String("imgAllocateFeedsReady")) {
-    ShowFeedingPage(tsRation);
-    actTabcontrolsExecute(tsRation);
-  } else if (image == QLatin1String("imgRationReady")) {
-    HO->CreatedNowByUser = false;
-    ShowMainPage(tsHorseOverview);
-  } else if (image == QLatin1String("imgForplanSoylerReady") ||
-             image == QLatin1String("imgNutrientContributionReady") ||
-             image == QLatin1String("imgDietHelpReady")) {
-    setTabVisible(tsNutrientGraphics, false);
-    ShowFeedingPage(tsRation);
-  } else if (image == QLatin1String("imgMealSheetReady")) {
-    setTabVisible(tsMealSheet, false);
-    ShowFeedingPage(tsRation);
-  }
+    setTabVisible(tsDiary, false);
+    setTabVisible(tsHorseReports, false);
+    if (horse.CreatedNowByUser) {
+        btnEditHorsePropertiesClick();
+    } else {
+        // The overview's tab rules would show the properties tab: it opens hidden all the same.
+        ShowMainPage(tsHorseOverview);
+        setTabVisible(tsHorseProperties, false);
+    }
+    SetScreenCaption();
 }
 
-void TfrmHorse::actSaveHorseExecute() {
-  if (!HO)
-    return;
-  ControlsToHorse();
-  (void)m_files.Save(*HO); // the user is told the outcome
-}
-
-void TfrmHorse::ResetHorse(THorseReset reset) {
-  if (!HO)
-    return;
-  const THorseTab next = ApplyHorseReset(reset, *HO);
-  if (next == tsHorseOverview) {
-    ShowMainPage(tsHorseOverview);
-    return;
-  }
-  ShowMainPage(tsFeedsAndfeeding);
-  ShowFeedingPage(next);
-}
-
-void TfrmHorse::UpdateResetMenu() {
-  const THorseResetMenuState state =
-      HorseResetMenuState(HO ? HO->FeedList() : nullptr);
-  m_menuItems[QStringLiteral("miResetFeedAmounts")]->setEnabled(
-      state.feedAmounts);
-  m_menuItems[QStringLiteral("miResetFeedChoices")]->setEnabled(
-      state.feedChoices);
-}
-
-void TfrmHorse::releaseHorse() {
-  if (!HO)
-    return;
-  THorse *horse = HO;
-  HO = nullptr;
-  m_overview->Clear();
-  m_requirements->Clear();
-  Q_EMIT HorseReleased(horse);
-}
-
-void TfrmHorse::closeEvent(QCloseEvent *event) {
-  if (!HO) {
-    event->accept();
-    return;
-  }
-  // Every edit reaches the horse before the checksums are compared, so that
-  // none is lost.
-  ControlsToHorse();
-  if (!HorseNeedsCloseQuestion(*HO)) {
-    CloseUnchangedHorse(m_files);
+TfrmHorse::~TfrmHorse()
+{
     releaseHorse();
+}
+
+void TfrmHorse::SetScreenCaption()
+{
+    if (!HO)
+        return;
+    const QString stable = StableNameOf(*HO);
+    setWindowTitle(stable.isEmpty() ? HO->HorseName : HO->HorseName + QStringLiteral("  (") + stable + u')');
+}
+
+void TfrmHorse::ControlsToHorse()
+{
+    if (!HO)
+        return;
+    // The properties, treatment and diary pages write their edits here as they come.
+    updateFeedMenu();
+}
+
+void TfrmHorse::updateFeedMenu()
+{
+    const bool hasFeeds = HO && HO->FeedList() && HO->FeedList()->Count() > 0;
+    m_menuItems[QStringLiteral("miRation")]->setEnabled(hasFeeds);
+    m_menuItems[QStringLiteral("miHorseFeedAmounts")]->setEnabled(hasFeeds);
+}
+
+void TfrmHorse::setTabVisible(THorseTab page, bool visible)
+{
+    const TabPlace &place = m_tabs.at(page);
+    const bool wasSwitching = m_switching;
+    m_switching = true;
+    place.control->setTabVisible(place.control->indexOf(place.page), visible);
+    m_switching = wasSwitching;
+}
+
+void TfrmHorse::setActive(THorseTab page)
+{
+    const TabPlace &place = m_tabs.at(page);
+    const bool wasSwitching = m_switching;
+    m_switching = true;
+    place.control->setTabVisible(place.control->indexOf(place.page), true);
+    place.control->setCurrentWidget(place.page);
+    m_switching = wasSwitching;
+}
+
+bool TfrmHorse::IsTabVisible(THorseTab page) const
+{
+    const TabPlace &place = m_tabs.at(page);
+    return place.control->isTabVisible(place.control->indexOf(place.page));
+}
+
+bool TfrmHorse::IsActivePage(THorseTab page) const
+{
+    const TabPlace &place = m_tabs.at(page);
+    return place.control->currentWidget() == place.page;
+}
+
+THorseTab TfrmHorse::ActiveMainPage() const
+{
+    for (const auto &[tab, place] : m_tabs)
+        if (place.control == pcForm && place.page == pcForm->currentWidget())
+            return tab;
+    return tsHorseOverview;
+}
+
+THorseTab TfrmHorse::ActiveFeedingPage() const
+{
+    for (const auto &[tab, place] : m_tabs)
+        if (place.control == pcFeeding && place.page == pcFeeding->currentWidget())
+            return tab;
+    return tsSelectFeeds;
+}
+
+void TfrmHorse::ShowMainPage(THorseTab page)
+{
+    setActive(page);
+    pcFormChange();
+}
+
+void TfrmHorse::ShowFeedingPage(THorseTab page)
+{
+    setActive(page);
+    pcFeedingChange();
+}
+
+void TfrmHorse::btnEditHorsePropertiesClick()
+{
+    ShowMainPage(tsHorseProperties);
+}
+
+void TfrmHorse::btnTreatmentsClick()
+{
+    ShowTreatmentDateMode = false;
+    ShowMainPage(tsTreatments);
+}
+
+void TfrmHorse::btnFormulateRationClick()
+{
+    TFeedList *list = HO->FeedList();
+    if (!list || list->GetFeedCount(RoughageFeeds) == 0) {
+        setActive(tsFeedsAndfeeding);
+        ShowFeedingPage(tsSelectFeeds);
+        return;
+    }
+    list->SelectAllFeeds();
+    setActive(tsFeedsAndfeeding);
+    selectionReady();
+}
+
+void TfrmHorse::selectionReady()
+{
+    if (!m_treeFeedList)
+        enterFeedingPage();
+    if (!m_selection->CheckSelection())
+        return;
+    UpdateResetMenu();
+    ShowFeedingPage(tsAllocateFeed);
+    actTabcontrolsExecute(tsAllocateFeed);
+}
+
+void TfrmHorse::pcFormChange()
+{
+    if (!HO)
+        return;
+    switch (ActiveMainPage()) {
+    case tsHorseOverview:
+        if (HO->FLastUpdated == NoDate)
+            HO->FLastUpdated = Today();
+        m_overview->Load(*HO);
+        actTabcontrolsExecute(tsHorseOverview);
+        updateFeedMenu();
+        break;
+    case tsHorseProperties:
+        actTabcontrolsExecute(tsHorseProperties);
+        break;
+    case tsFeedsAndfeeding:
+        enterFeedingPage();
+        break;
+    case tsBodyWeight:
+    case tsHorseReports:
+    case tsTreatments:
+    case tsDiary:
+        setTabVisible(ActiveMainPage(), true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmHorse::enterFeedingPage()
+{
+    TFeedList *horseList = HO->FeedList();
+    if (!m_treeFeedList && m_stable && HO->OwnerStablePtr)
+        m_treeFeedList = m_stable->StableFeedList(*HO);
+    if (!m_treeFeedList && horseList) {
+        // A horse without a stable list chooses among its own feeds.
+        m_ownTreeFeedList = TFeedList::CreateCopyFeedList(*horseList);
+        m_treeFeedList = m_ownTreeFeedList.get();
+    }
+    if (m_treeFeedList && horseList)
+        EnterFeedingPage(*m_treeFeedList, *horseList);
+    ShowFeedingPage(tsSelectFeeds);
+}
+
+void TfrmHorse::pcFeedingChange()
+{
+    if (!HO)
+        return;
+    const THorseTab page = ActiveFeedingPage();
+    if (page == tsRequirements || page == tsSelectFeeds || page == tsAllocateFeed || page == tsMealSheet)
+        setTabVisible(tsNutrientGraphics, false);
+    switch (page) {
+    case tsRequirements:
+        ControlsToHorse();
+        m_requirements->Load(*HO);
+        break;
+    case tsSelectFeeds: {
+        actTabcontrolsExecute(tsSelectFeeds);
+        TFeedList *treeList = m_treeFeedList;
+        m_selection->Open(*HO, treeList ? QStringList{treeList->FeedListName} : QStringList{},
+                          [treeList](const QString &name) {
+                              return treeList && treeList->FeedListName == name ? treeList : nullptr;
+                          });
+        break;
+    }
+    case tsAllocateFeed:
+        ControlsToHorse();
+        m_allocation->Open(*HO);
+        setTabVisible(tsRation, HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        break;
+    case tsRation:
+        ControlsToHorse();
+        m_ration->Open(*HO);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmHorse::actTabcontrolsExecute(THorseTab sender)
+{
+    if (!HO)
+        return;
+    for (const THorseTabChange &change : TabVisibility(sender, HorseTabFacts(*HO, SelectedSex)))
+        setTabVisible(change.tab, change.visible);
+}
+
+void TfrmHorse::actPageReadyExecute(const QString &image)
+{
+    if (!HO)
+        return;
+    if (image == QLatin1String("imgHorsePropertiesReady") || image == QLatin1String("imgRequirementsReady")) {
+        ShowMainPage(tsHorseOverview);
+    } else if (image == QLatin1String("imgBodyWeightsReady")) {
+        ShowMainPage(tsBodyWeigtReturnToHorseProperties ? tsHorseProperties : tsHorseOverview);
+        setTabVisible(tsBodyWeight, false);
+    } else if (image == QLatin1String("imgDiaryReady")) {
+        ControlsToHorse();
+        ShowMainPage(tsHorseOverview);
+    } else if (image == QLatin1String("imgHorseReportsReady") || image == QLatin1String("imgTreatmentsReady")) {
+        setTabVisible(image == QLatin1String("imgHorseReportsReady") ? tsHorseReports : tsTreatments, false);
+        ShowMainPage(tsHorseOverview);
+    } else if (image == QLatin1String("imgFeedSelectionReady")) {
+        selectionReady();
+    } else if (image == QLatin1String("imgSelectFeedsInRation")) {
+        ShowFeedingPage(tsAllocateFeed);
+        actTabcontrolsExecute(tsSelectFeeds);
+        ShowFeedingPage(tsSelectFeeds);
+    } else if (image == QLatin1String("imgAllocateFeedsReady")) {
+        ShowFeedingPage(tsRation);
+        actTabcontrolsExecute(tsRation);
+    } else if (image == QLatin1String("imgRationReady")) {
+        HO->CreatedNowByUser = false;
+        ShowMainPage(tsHorseOverview);
+    } else if (image == QLatin1String("imgForplanSoylerReady") || image == QLatin1String("imgNutrientContributionReady")
+               || image == QLatin1String("imgDietHelpReady")) {
+        setTabVisible(tsNutrientGraphics, false);
+        ShowFeedingPage(tsRation);
+    } else if (image == QLatin1String("imgMealSheetReady")) {
+        setTabVisible(tsMealSheet, false);
+        ShowFeedingPage(tsRation);
+    }
+}
+
+void TfrmHorse::actSaveHorseExecute()
+{
+    if (!HO)
+        return;
+    ControlsToHorse();
+    (void)m_files.Save(*HO); // the user is told the outcome
+}
+
+void TfrmHorse::ResetHorse(THorseReset reset)
+{
+    if (!HO)
+        return;
+    const THorseTab next = ApplyHorseReset(reset, *HO);
+    if (next == tsHorseOverview) {
+        ShowMainPage(tsHorseOverview);
+        return;
+    }
+    ShowMainPage(tsFeedsAndfeeding);
+    ShowFeedingPage(next);
+}
+
+void TfrmHorse::UpdateResetMenu()
+{
+    const THorseResetMenuState state = HorseResetMenuState(HO ? HO->FeedList() : nullptr);
+    m_menuItems[QStringLiteral("miResetFeedAmounts")]->setEnabled(state.feedAmounts);
+    m_menuItems[QStringLiteral("miResetFeedChoices")]->setEnabled(state.feedChoices);
+}
+
+void TfrmHorse::releaseHorse()
+{
+    if (!HO)
+        return;
+    THorse *horse = HO;
+    HO = nullptr;
+    m_overview->Clear();
+    m_requirements->Clear();
+    Q_EMIT HorseReleased(horse);
+}
+
+void TfrmHorse::closeEvent(QCloseEvent *event)
+{
+    if (!HO) {
+        event->accept();
+        return;
+    }
+    // Every edit reaches the horse before the checksums are compared, so that none is lost.
+    ControlsToHorse();
+    if (!HorseNeedsCloseQuestion(*HO)) {
+        CloseUnchangedHorse(m_files);
+        releaseHorse();
+        event->accept();
+        return;
+    }
+    const THorseCloseChoice choice = CloseChoiceOfResult(UserPrompter().ask(HorseCloseQuestion(*HO)));
+    if (choice == THorseCloseChoice::Stay) {
+        event->ignore();
+        return;
+    }
+    THorse *horse = HO;
+    // The window lets go of the horse first: a deleted horse must not find its window open.
+    releaseHorse();
+    ApplyHorseCloseChoice(choice, *horse, m_stable, m_files);
     event->accept();
-    return;
-  }
-  const THorseCloseChoice choice =
-      CloseChoiceOfResult(UserPrompter().ask(HorseCloseQuestion(*HO)));
-  if (choice == THorseCloseChoice::Stay) {
-    event->ignore();
-    return;
-  }
-  THorse *horse = HO;
-  // The window lets go of the horse first: a deleted horse must not find its
-  // window open.
-  releaseHorse();
-  ApplyHorseCloseChoice(choice, *horse, m_stable, m_files);
-  event->accept();
 }

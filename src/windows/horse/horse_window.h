@@ -1,9 +1,8 @@
 #pragma once
 
-// TfrmHorse is spread over horse_window.cpp (creation, pages and their tabs,
-// navigation, save and closing), horse_window_layout.cpp (the page tree, the
-// placeholder pages and the Horse menu) and horse_window_captions.cpp
-// (oversett).
+// TfrmHorse is spread over horse_window.cpp (creation, pages and their tabs, navigation, save and
+// closing), horse_window_layout.cpp (the page tree, the placeholder pages and the Horse menu) and
+// horse_window_captions.cpp (oversett).
 
 #include "foundation/horse_enumerations.h"
 #include "presentation/horse_reset.h"
@@ -29,119 +28,112 @@ class TFeedSelectionPage;
 class TRationPage;
 class TRequirementsPage;
 
-// The window in which the user edits one horse and builds its feeding plan, a
-// child window of the main window. It does not own its horse (the stable does);
-// it keeps the horse's key, its working files and the list the feed trees are
-// built from. Every rule it follows that needs no widget lives in
-// src/presentation.
-class TfrmHorse : public QWidget {
-  Q_OBJECT
+// The window in which the user edits one horse and builds its feeding plan, a child window of the
+// main window. It does not own its horse (the stable does); it keeps the horse's key, its working
+// files and the list the feed trees are built from. Every rule it follows that needs no widget
+// lives in src/presentation.
+class TfrmHorse : public QWidget
+{
+    Q_OBJECT
 
 public:
-  // Creates the window on the horse (writes the start file) and shows its first
-  // page: the properties for a horse the user has just made, the overview for
-  // any other.
-  TfrmHorse(THorse &horse, HorseStableServices *stable,
-            QWidget *parent = nullptr);
-  ~TfrmHorse() override;
+    // Creates the window on the horse (writes the start file) and shows its first page: the
+    // properties for a horse the user has just made, the overview for any other.
+    TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent = nullptr);
+    ~TfrmHorse() override;
 
-  THorse *Horse() const { return HO; }
-  const THorseTempFiles &TempFiles() const { return m_files; }
-  TFeedList *TreeFeedList() const { return m_treeFeedList; }
+    THorse *Horse() const { return HO; }
+    const THorseTempFiles &TempFiles() const { return m_files; }
+    TFeedList *TreeFeedList() const { return m_treeFeedList; }
 
-  // Caption: horse name + "  (" + stable name + ")", the horse name alone
-  // without a stable.
-  void SetScreenCaption();
-  // Sets every caption from its text key and rebuilds the open page.
-  void oversett();
-  // Copies the window's edits into the horse.
-  void ControlsToHorse();
+    // Caption: horse name + "  (" + stable name + ")", the horse name alone without a stable.
+    void SetScreenCaption();
+    // Sets every caption from its text key and rebuilds the open page.
+    void oversett();
+    // Copies the window's edits into the horse.
+    void ControlsToHorse();
 
-  // Page switches, each running the page change of the page that becomes
-  // active.
-  void ShowMainPage(THorseTab page);
-  void ShowFeedingPage(THorseTab page);
-  void btnEditHorsePropertiesClick();
-  void btnTreatmentsClick();
-  // Builds the open feeding page.
-  void pcFeedingChange();
-  // Sets the visibility of the window's tabs for the page.
-  void actTabcontrolsExecute(THorseTab sender);
-  // The save command: edits into the horse, the start checksum renewed, the
-  // save file written.
-  void actSaveHorseExecute();
-  // A reset command of the Horse menu.
-  void ResetHorse(THorseReset reset);
-  // Enables the reset items by the horse's feed list.
-  void UpdateResetMenu();
+    // Page switches, each running the page change of the page that becomes active.
+    void ShowMainPage(THorseTab page);
+    void ShowFeedingPage(THorseTab page);
+    void btnEditHorsePropertiesClick();
+    void btnTreatmentsClick();
+    // Builds the open feeding page.
+    void pcFeedingChange();
+    // Sets the visibility of the window's tabs for the page.
+    void actTabcontrolsExecute(THorseTab sender);
+    // The save command: edits into the horse, the start checksum renewed, the save file written.
+    void actSaveHorseExecute();
+    // A reset command of the Horse menu.
+    void ResetHorse(THorseReset reset);
+    // Enables the reset items by the horse's feed list.
+    void UpdateResetMenu();
 
-  // The tab of the page is visible; the page is the active one of its page
-  // control.
-  bool IsTabVisible(THorseTab page) const;
-  bool IsActivePage(THorseTab page) const;
-  THorseTab ActiveMainPage() const;
-  THorseTab ActiveFeedingPage() const;
+    // The tab of the page is visible; the page is the active one of its page control.
+    bool IsTabVisible(THorseTab page) const;
+    bool IsActivePage(THorseTab page) const;
+    THorseTab ActiveMainPage() const;
+    THorseTab ActiveFeedingPage() const;
 
 Q_SIGNALS:
-  // The window lets go of its horse: it is closing, or the horse is about to be
-  // deleted.
-  void HorseReleased(THorse *horse);
+    // The window lets go of its horse: it is closing, or the horse is about to be deleted.
+    void HorseReleased(THorse *horse);
 
 protected:
-  void closeEvent(QCloseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-  struct TabPlace {
-    QTabWidget *control = nullptr;
-    QWidget *page = nullptr;
-  };
-  // Layout (horse_window_layout.cpp).
-  void buildPages();
-  QWidget *addPage(QTabWidget *control, std::optional<THorseTab> tab,
-                   const char *name, QWidget *page = nullptr);
-  QWidget *addPlaceholderPage(QTabWidget *control, std::optional<THorseTab> tab,
-                              const char *name,
-                              std::initializer_list<const char *> readyImages);
-  void buildMenu();
-  QAction *addMenuItem(QMenu *menu, const char *name);
-  void connectReadyImages();
-  void connectShortcuts();
+    struct TabPlace
+    {
+        QTabWidget *control = nullptr;
+        QWidget *page = nullptr;
+    };
+    // Layout (horse_window_layout.cpp).
+    void buildPages();
+    QWidget *addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name, QWidget *page = nullptr);
+    QWidget *addPlaceholderPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name,
+                                std::initializer_list<const char *> readyImages);
+    void buildMenu();
+    QAction *addMenuItem(QMenu *menu, const char *name);
+    void connectReadyImages();
+    void connectShortcuts();
 
-  void setTabVisible(THorseTab page, bool visible);
-  void setActive(THorseTab page);
-  void pcFormChange();
-  void enterFeedingPage();
-  void actPageReadyExecute(const QString &imageName);
-  void btnFormulateRationClick();
-  // The feed selection is done: on to the amounts page.
-  void selectionReady();
-  // The window lets go of its horse and the registry forgets it.
-  void releaseHorse();
+    void setTabVisible(THorseTab page, bool visible);
+    void setActive(THorseTab page);
+    void pcFormChange();
+    void enterFeedingPage();
+    void actPageReadyExecute(const QString &imageName);
+    void btnFormulateRationClick();
+    // The feed selection is done: on to the amounts page.
+    void selectionReady();
+    // The window lets go of its horse and the registry forgets it.
+    void releaseHorse();
+    // The feed commands of the Horse menu need feeds.
+    void updateFeedMenu();
 
-  THorse *HO;
-  HorseStableServices *m_stable;
-  int FHorseID = 0;
-  THorseTempFiles m_files;
-  TFeedList *m_treeFeedList = nullptr;
-  std::unique_ptr<TFeedList>
-      m_ownTreeFeedList; // the tree list of a horse without a stable list
-  TSex SelectedSex = TSex::seFemale;
-  bool tsBodyWeigtReturnToHorseProperties = false;
-  bool MeldingOmPrisEndret = false;
-  bool ShowTreatmentDateMode = false;
-  bool m_switching = false; // pages are being switched by the window itself
+    THorse *HO;
+    HorseStableServices *m_stable;
+    int FHorseID = 0;
+    THorseTempFiles m_files;
+    TFeedList *m_treeFeedList = nullptr;
+    std::unique_ptr<TFeedList> m_ownTreeFeedList; // the tree list of a horse without a stable list
+    TSex SelectedSex = TSex::seFemale;
+    bool tsBodyWeigtReturnToHorseProperties = false;
+    bool MeldingOmPrisEndret = false;
+    bool ShowTreatmentDateMode = false;
+    bool m_switching = false; // pages are being switched by the window itself
 
-  QMenuBar *m_menuBar = nullptr;
-  QMenu *miHorse = nullptr;
-  std::map<QString, QAction *> m_menuItems;
-  QTabWidget *pcForm = nullptr;
-  QTabWidget *pcFeeding = nullptr;
-  QTabWidget *pcNutrientGraph = nullptr;
-  QTabWidget *pcCategory = nullptr;
-  THorseOverviewPage *m_overview = nullptr;
-  TRequirementsPage *m_requirements = nullptr;
-  TFeedSelectionPage *m_selection = nullptr;
-  TAllocationPage *m_allocation = nullptr;
-  TRationPage *m_ration = nullptr;
-  std::map<THorseTab, TabPlace> m_tabs;
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *miHorse = nullptr;
+    std::map<QString, QAction *> m_menuItems;
+    QTabWidget *pcForm = nullptr;
+    QTabWidget *pcFeeding = nullptr;
+    QTabWidget *pcNutrientGraph = nullptr;
+    QTabWidget *pcCategory = nullptr;
+    THorseOverviewPage *m_overview = nullptr;
+    TRequirementsPage *m_requirements = nullptr;
+    TFeedSelectionPage *m_selection = nullptr;
+    TAllocationPage *m_allocation = nullptr;
+    TRationPage *m_ration = nullptr;
+    std::map<THorseTab, TabPlace> m_tabs;
 };

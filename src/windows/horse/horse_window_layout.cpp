@@ -2,9 +2,9 @@
 
 #include "horses/horse.h"
 #include "presentation/horse_stable_services.h"
+#include "windows/horse/overview_page.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/feed_selection_page.h"
-#include "windows/horse/overview_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 
@@ -19,206 +19,189 @@
 namespace {
 using enum THorseTab;
 
-QTabWidget *makePageControl(const char *name, QWidget *parent) {
-  auto *control = new QTabWidget(parent);
-  control->setObjectName(QLatin1String(name));
-  return control;
+QTabWidget *makePageControl(const char *name, QWidget *parent)
+{
+    auto *control = new QTabWidget(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
 }
 } // namespace
 
-QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab,
-                            const char *name, QWidget *page) {
-  if (!page)
-    page = new QWidget(control);
-  page->setObjectName(QLatin1String(name));
-  control->addTab(page, QLatin1String(name));
-  if (tab)
-    m_tabs[*tab] = {control, page};
-  return page;
+QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name, QWidget *page)
+{
+    if (!page)
+        page = new QWidget(control);
+    page->setObjectName(QLatin1String(name));
+    control->addTab(page, QLatin1String(name));
+    if (tab)
+        m_tabs[*tab] = {control, page};
+    return page;
 }
 
-// A page whose content comes with its own part of the window: for now it holds
-// its ready images.
-QWidget *
-TfrmHorse::addPlaceholderPage(QTabWidget *control, std::optional<THorseTab> tab,
-                              const char *name,
-                              std::initializer_list<const char *> readyImages) {
-  QWidget *page = addPage(control, tab, name);
-  auto *layout = new QVBoxLayout(page);
-  layout->addStretch();
-  auto *images = new QHBoxLayout;
-  images->addStretch();
-  for (const char *image : readyImages)
-    images->addWidget(MakeReadyImage(image, page));
-  layout->addLayout(images);
-  return page;
+// A page whose content comes with its own part of the window: for now it holds its ready images.
+QWidget *TfrmHorse::addPlaceholderPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name,
+                                       std::initializer_list<const char *> readyImages)
+{
+    QWidget *page = addPage(control, tab, name);
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch();
+    auto *images = new QHBoxLayout;
+    images->addStretch();
+    for (const char *image : readyImages)
+        images->addWidget(MakeReadyImage(image, page));
+    layout->addLayout(images);
+    return page;
 }
 
-void TfrmHorse::buildPages() {
-  pcForm = makePageControl("pcForm", this);
-  m_overview = new THorseOverviewPage(pcForm);
-  addPage(pcForm, tsHorseOverview, "tsHorseOverview", m_overview);
+void TfrmHorse::buildPages()
+{
+    pcForm = makePageControl("pcForm", this);
+    m_overview = new THorseOverviewPage(pcForm);
+    addPage(pcForm, tsHorseOverview, "tsHorseOverview", m_overview);
 
-  QWidget *properties =
-      addPlaceholderPage(pcForm, tsHorseProperties, "tsHorseProperties",
-                         {"imgHorsePropertiesReady"});
-  pcCategory = makePageControl("pcCategory", properties);
-  static_cast<QVBoxLayout *>(properties->layout())
-      ->insertWidget(0, pcCategory, 1);
-  addPage(pcCategory, std::nullopt, "tsYoungHorse");
-  addPage(pcCategory, std::nullopt, "tsMaintenance");
-  addPage(pcCategory, std::nullopt, "tsExercise");
-  addPage(pcCategory, tspregnant, "tspregnant");
-  addPage(pcCategory, tsLactating, "tsLactating");
-  addPage(pcCategory, tsStallion, "tsStallion");
-  addPage(pcCategory, std::nullopt, "tsHorseImage");
-  auto *editWeights = new QPushButton(properties);
-  editWeights->setObjectName(QStringLiteral("btnEditBWData"));
-  static_cast<QVBoxLayout *>(properties->layout())
-      ->insertWidget(1, editWeights, 0, Qt::AlignLeft);
+    QWidget *properties = addPlaceholderPage(pcForm, tsHorseProperties, "tsHorseProperties", {"imgHorsePropertiesReady"});
+    pcCategory = makePageControl("pcCategory", properties);
+    static_cast<QVBoxLayout *>(properties->layout())->insertWidget(0, pcCategory, 1);
+    addPage(pcCategory, std::nullopt, "tsYoungHorse");
+    addPage(pcCategory, std::nullopt, "tsMaintenance");
+    addPage(pcCategory, std::nullopt, "tsExercise");
+    addPage(pcCategory, tspregnant, "tspregnant");
+    addPage(pcCategory, tsLactating, "tsLactating");
+    addPage(pcCategory, tsStallion, "tsStallion");
+    addPage(pcCategory, std::nullopt, "tsHorseImage");
+    auto *editWeights = new QPushButton(properties);
+    editWeights->setObjectName(QStringLiteral("btnEditBWData"));
+    static_cast<QVBoxLayout *>(properties->layout())->insertWidget(1, editWeights, 0, Qt::AlignLeft);
 
-  addPlaceholderPage(pcForm, tsBodyWeight, "tsBodyWeight",
-                     {"imgBodyWeightsReady"});
-  QWidget *feeding = addPage(pcForm, tsFeedsAndfeeding, "tsFeedsAndfeeding");
-  addPlaceholderPage(pcForm, tsDiary, "tsDiary", {"imgDiaryReady"});
-  addPlaceholderPage(pcForm, tsTreatments, "tsTreatments",
-                     {"imgTreatmentsReady"});
-  addPlaceholderPage(pcForm, tsHorseReports, "tsHorseReports",
-                     {"imgHorseReportsReady"});
+    addPlaceholderPage(pcForm, tsBodyWeight, "tsBodyWeight", {"imgBodyWeightsReady"});
+    QWidget *feeding = addPage(pcForm, tsFeedsAndfeeding, "tsFeedsAndfeeding");
+    addPlaceholderPage(pcForm, tsDiary, "tsDiary", {"imgDiaryReady"});
+    addPlaceholderPage(pcForm, tsTreatments, "tsTreatments", {"imgTreatmentsReady"});
+    addPlaceholderPage(pcForm, tsHorseReports, "tsHorseReports", {"imgHorseReportsReady"});
 
-  pcFeeding = makePageControl("pcFeeding", feeding);
-  (new QVBoxLayout(feeding))->addWidget(pcFeeding);
-  m_requirements = new TRequirementsPage(pcFeeding);
-  addPage(pcFeeding, tsRequirements, "tsRequirements", m_requirements);
-  m_selection = new TFeedSelectionPage(pcFeeding);
-  addPage(pcFeeding, tsSelectFeeds, "tsSelectFeeds", m_selection);
-  m_allocation = new TAllocationPage(pcFeeding);
-  addPage(pcFeeding, tsAllocateFeed, "tsAllocateFeed", m_allocation);
-  m_ration = new TRationPage(pcFeeding);
-  addPage(pcFeeding, tsRation, "tsRation", m_ration);
-  QWidget *graphics =
-      addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics");
-  addPlaceholderPage(pcFeeding, tsMealSheet, "tsMealSheet",
-                     {"imgMealSheetReady"});
-  addPage(pcFeeding, tsOptimize, "tsOptimize");
+    pcFeeding = makePageControl("pcFeeding", feeding);
+    (new QVBoxLayout(feeding))->addWidget(pcFeeding);
+    m_requirements = new TRequirementsPage(pcFeeding);
+    addPage(pcFeeding, tsRequirements, "tsRequirements", m_requirements);
+    m_selection = new TFeedSelectionPage(pcFeeding);
+    addPage(pcFeeding, tsSelectFeeds, "tsSelectFeeds", m_selection);
+    m_allocation = new TAllocationPage(pcFeeding);
+    addPage(pcFeeding, tsAllocateFeed, "tsAllocateFeed", m_allocation);
+    m_ration = new TRationPage(pcFeeding);
+    addPage(pcFeeding, tsRation, "tsRation", m_ration);
+    QWidget *graphics = addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics");
+    addPlaceholderPage(pcFeeding, tsMealSheet, "tsMealSheet", {"imgMealSheetReady"});
+    addPage(pcFeeding, tsOptimize, "tsOptimize");
 
-  pcNutrientGraph = makePageControl("pcNutrientGraph", graphics);
-  (new QVBoxLayout(graphics))->addWidget(pcNutrientGraph);
-  addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsDiethelp",
-                     {"imgDietHelpReady"});
-  addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsForplanSoyler",
-                     {"imgForplanSoylerReady"});
-  addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsNutrientContribution",
-                     {"imgNutrientContributionReady"});
+    pcNutrientGraph = makePageControl("pcNutrientGraph", graphics);
+    (new QVBoxLayout(graphics))->addWidget(pcNutrientGraph);
+    addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsDiethelp", {"imgDietHelpReady"});
+    addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsForplanSoyler", {"imgForplanSoylerReady"});
+    addPlaceholderPage(pcNutrientGraph, std::nullopt, "tsNutrientContribution", {"imgNutrientContributionReady"});
 
-  // Hidden from the start: the optimisation page, the graphics and the meal
-  // sheet.
-  pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsOptimize].page), false);
-  pcFeeding->setCurrentWidget(m_tabs[tsSelectFeeds].page);
-  pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsNutrientGraphics].page),
-                           false);
-  pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsMealSheet].page), false);
-  pcNutrientGraph->setCurrentIndex(0);
+    // Hidden from the start: the optimisation page, the graphics and the meal sheet.
+    pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsOptimize].page), false);
+    pcFeeding->setCurrentWidget(m_tabs[tsSelectFeeds].page);
+    pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsNutrientGraphics].page), false);
+    pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsMealSheet].page), false);
+    pcNutrientGraph->setCurrentIndex(0);
 
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
-  buildMenu();
-  layout->setMenuBar(m_menuBar);
-  layout->addWidget(pcForm);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    buildMenu();
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(pcForm);
 }
 
-QAction *TfrmHorse::addMenuItem(QMenu *menu, const char *name) {
-  QAction *item = menu->addAction(QLatin1String(name));
-  item->setObjectName(QLatin1String(name));
-  m_menuItems[QLatin1String(name)] = item;
-  return item;
+QAction *TfrmHorse::addMenuItem(QMenu *menu, const char *name)
+{
+    QAction *item = menu->addAction(QLatin1String(name));
+    item->setObjectName(QLatin1String(name));
+    m_menuItems[QLatin1String(name)] = item;
+    return item;
 }
 
-void TfrmHorse::buildMenu() {
-  m_menuBar = new QMenuBar(this);
-  m_menuBar->setObjectName(QStringLiteral("MenuHorse"));
-  miHorse = m_menuBar->addMenu(QString());
-  miHorse->setObjectName(QStringLiteral("miHorse"));
-  connect(addMenuItem(miHorse, "miHorseProperties"), &QAction::triggered, this,
-          [this] { btnEditHorsePropertiesClick(); });
-  connect(addMenuItem(miHorse, "miHorseFeedAmounts"), &QAction::triggered, this,
-          [this] {
-            setActive(tsFeedsAndfeeding);
-            ShowFeedingPage(tsAllocateFeed);
-          });
-  QMenu *ration = miHorse->addMenu(QString());
-  ration->setObjectName(QStringLiteral("miRation"));
-  m_menuItems[QStringLiteral("miRation")] = ration->menuAction();
-  connect(addMenuItem(ration, "miShowRation"), &QAction::triggered, this,
-          [this] {
-            setActive(tsFeedsAndfeeding);
-            ShowFeedingPage(tsRation);
-          });
-  // Saving and mailing the ration come with the ration page and the output
-  // commands.
-  addMenuItem(ration, "miSaveRationToFile")->setEnabled(false);
-  addMenuItem(ration, "miEmailRation")->setEnabled(false);
-  QMenu *reset = miHorse->addMenu(QString());
-  reset->setObjectName(QStringLiteral("miResetHorse"));
-  m_menuItems[QStringLiteral("miResetHorse")] = reset->menuAction();
-  const std::pair<const char *, THorseReset> resets[] = {
-      {"miResetFeedAmounts", THorseReset::FeedAmounts},
-      {"miResetFeedChoices", THorseReset::FeedChoices},
-      {"miResetHorseToDefault", THorseReset::HorseToDefault},
-      {"miResetHorseAndFeedsToDefault", THorseReset::HorseAndFeedsToDefault},
-  };
-  for (const auto &[name, kind] : resets) {
-    const THorseReset chosen = kind;
-    connect(addMenuItem(reset, name), &QAction::triggered, this,
-            [this, chosen] { ResetHorse(chosen); });
-  }
-  connect(reset, &QMenu::aboutToShow, this, [this] { UpdateResetMenu(); });
-  connect(addMenuItem(miHorse, "miSaveHorse"), &QAction::triggered, this,
-          [this] { actSaveHorseExecute(); });
-  addMenuItem(miHorse, "miEmailHorse")->setEnabled(false);
-}
-
-void TfrmHorse::connectReadyImages() {
-  for (QToolButton *image : findChildren<QToolButton *>()) {
-    if (!image->objectName().startsWith(QLatin1String("img")))
-      continue;
-    const QString name = image->objectName();
-    connect(image, &QToolButton::clicked, this,
-            [this, name] { actPageReadyExecute(name); });
-  }
-}
-
-void TfrmHorse::connectShortcuts() {
-  const auto shortcut = [this](const char *name, auto action) {
-    if (QPushButton *button = m_overview->Shortcut(name))
-      connect(button, &QPushButton::clicked, this, action);
-  };
-  shortcut("btnEditHorseProperties", [this] { btnEditHorsePropertiesClick(); });
-  shortcut("btnShowRequirements", [this] {
-    setActive(tsFeedsAndfeeding);
-    ShowFeedingPage(tsRequirements);
-  });
-  shortcut("btnFormulateRation", [this] { btnFormulateRationClick(); });
-  shortcut("btnBodyWeight", [this] {
-    tsBodyWeigtReturnToHorseProperties = false;
-    ShowMainPage(tsBodyWeight);
-  });
-  shortcut("btnDiary", [this] { ShowMainPage(tsDiary); });
-  shortcut("btnTreatments", [this] { btnTreatmentsClick(); });
-  shortcut("btnShowReports", [this] { ShowMainPage(tsHorseReports); });
-  shortcut("btnShowStable", [this] {
-    if (HO && HO->OwnerStablePtr && m_stable)
-      m_stable->ShowStableWindow(*HO);
-  });
-  shortcut("btnMealChart", [this] {
-    ShowMainPage(tsFeedsAndfeeding);
-    setTabVisible(tsMealSheet, true);
-    ShowFeedingPage(tsMealSheet);
-  });
-  if (auto *editWeights =
-          findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
-    connect(editWeights, &QPushButton::clicked, this, [this] {
-      tsBodyWeigtReturnToHorseProperties = true;
-      ShowMainPage(tsBodyWeight);
+void TfrmHorse::buildMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("MenuHorse"));
+    miHorse = m_menuBar->addMenu(QString());
+    miHorse->setObjectName(QStringLiteral("miHorse"));
+    connect(addMenuItem(miHorse, "miHorseProperties"), &QAction::triggered, this,
+            [this] { btnEditHorsePropertiesClick(); });
+    connect(addMenuItem(miHorse, "miHorseFeedAmounts"), &QAction::triggered, this, [this] {
+        setActive(tsFeedsAndfeeding);
+        ShowFeedingPage(tsAllocateFeed);
     });
+    QMenu *ration = miHorse->addMenu(QString());
+    ration->setObjectName(QStringLiteral("miRation"));
+    m_menuItems[QStringLiteral("miRation")] = ration->menuAction();
+    connect(addMenuItem(ration, "miShowRation"), &QAction::triggered, this, [this] {
+        setActive(tsFeedsAndfeeding);
+        ShowFeedingPage(tsRation);
+    });
+    // Saving and mailing the ration come with the ration page and the output commands.
+    addMenuItem(ration, "miSaveRationToFile")->setEnabled(false);
+    addMenuItem(ration, "miEmailRation")->setEnabled(false);
+    QMenu *reset = miHorse->addMenu(QString());
+    reset->setObjectName(QStringLiteral("miResetHorse"));
+    m_menuItems[QStringLiteral("miResetHorse")] = reset->menuAction();
+    const std::pair<const char *, THorseReset> resets[] = {
+        {"miResetFeedAmounts", THorseReset::FeedAmounts},
+        {"miResetFeedChoices", THorseReset::FeedChoices},
+        {"miResetHorseToDefault", THorseReset::HorseToDefault},
+        {"miResetHorseAndFeedsToDefault", THorseReset::HorseAndFeedsToDefault},
+    };
+    for (const auto &[name, kind] : resets) {
+        const THorseReset chosen = kind;
+        connect(addMenuItem(reset, name), &QAction::triggered, this, [this, chosen] { ResetHorse(chosen); });
+    }
+    connect(reset, &QMenu::aboutToShow, this, [this] { UpdateResetMenu(); });
+    connect(addMenuItem(miHorse, "miSaveHorse"), &QAction::triggered, this, [this] { actSaveHorseExecute(); });
+    addMenuItem(miHorse, "miEmailHorse")->setEnabled(false);
+}
+
+void TfrmHorse::connectReadyImages()
+{
+    for (QToolButton *image : findChildren<QToolButton *>()) {
+        if (!image->objectName().startsWith(QLatin1String("img")))
+            continue;
+        const QString name = image->objectName();
+        connect(image, &QToolButton::clicked, this, [this, name] { actPageReadyExecute(name); });
+    }
+}
+
+void TfrmHorse::connectShortcuts()
+{
+    const auto shortcut = [this](const char *name, auto action) {
+        if (QPushButton *button = m_overview->Shortcut(name))
+            connect(button, &QPushButton::clicked, this, action);
+    };
+    shortcut("btnEditHorseProperties", [this] { btnEditHorsePropertiesClick(); });
+    shortcut("btnShowRequirements", [this] {
+        setActive(tsFeedsAndfeeding);
+        ShowFeedingPage(tsRequirements);
+    });
+    shortcut("btnFormulateRation", [this] { btnFormulateRationClick(); });
+    shortcut("btnBodyWeight", [this] {
+        tsBodyWeigtReturnToHorseProperties = false;
+        ShowMainPage(tsBodyWeight);
+    });
+    shortcut("btnDiary", [this] { ShowMainPage(tsDiary); });
+    shortcut("btnTreatments", [this] { btnTreatmentsClick(); });
+    shortcut("btnShowReports", [this] { ShowMainPage(tsHorseReports); });
+    shortcut("btnShowStable", [this] {
+        if (HO && HO->OwnerStablePtr && m_stable)
+            m_stable->ShowStableWindow(*HO);
+    });
+    shortcut("btnMealChart", [this] {
+        ShowMainPage(tsFeedsAndfeeding);
+        setTabVisible(tsMealSheet, true);
+        ShowFeedingPage(tsMealSheet);
+    });
+    if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
+        connect(editWeights, &QPushButton::clicked, this, [this] {
+            tsBodyWeigtReturnToHorseProperties = true;
+            ShowMainPage(tsBodyWeight);
+        });
 }
