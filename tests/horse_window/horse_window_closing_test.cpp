@@ -6,6 +6,8 @@
 
 #include "horse_window_fixture.h"
 
+#include <QPushButton>
+
 namespace {
 using enum TAnimalCategory;
 
@@ -123,6 +125,8 @@ TEST_F(HorseWindowClosing, AHorseWithoutAStableIsNotDeletedButItsFilesGo)
     horse.OwnerStablePtr = nullptr;
     TfrmHorse &window = open(horse);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Stray"));
+    EXPECT_FALSE(Find<QPushButton>(window, "btnShowStable")->isEnabled());
+    EXPECT_FALSE(Find<QAction>(window, "miHorseFeedAmounts")->isEnabled()) << "no feeds yet";
     const THorseTempFiles files = window.TempFiles();
     feed(horse, Oats, 2);
     answer(mrDeleteHorse);

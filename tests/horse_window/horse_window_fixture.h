@@ -13,10 +13,38 @@
 #include "horse_feeds.h"
 #include "requirement_data.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <map>
+
+using WidgetDriver::Find;
+
+// Clicks the control of that name, as the user does.
+inline void Click(const QWidget &root, const char *name)
+{
+    WidgetDriver::Click(Find<QWidget>(root, name));
+}
+
+// Triggers the menu item of that name; it must be enabled.
+inline void TriggerMenuItem(const QWidget &root, const char *name)
+{
+    if (QAction *item = Find<QAction>(root, name)) {
+        EXPECT_TRUE(item->isEnabled()) << "triggered a disabled menu item " << name;
+        item->trigger();
+    }
+}
+
+// Event-loop passes with the deferred deletes of closed windows.
+inline void ProcessEvents(int passes = 3)
+{
+    for (int i = 0; i < passes; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // The stable, tree and stable window as the horse window sees them: keys by horse, a stable feed
 // list, and a record of every call. Deleting a horse frees it through onDelete.

@@ -41,24 +41,24 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         EXPECT_TRUE(window.IsTabVisible(tsFeedsAndfeeding));
         for (THorseTab hidden : {tsBodyWeight, tsDiary, tsTreatments, tsHorseReports})
             EXPECT_FALSE(window.IsTabVisible(hidden));
-        EXPECT_EQ(Control<QLabel>(window, QStringLiteral("lblHorseName"))->text(), QLatin1String(name));
-        EXPECT_GT(Control<QTreeWidget>(window, QStringLiteral("lvHorseInformation"))->topLevelItemCount(), 3);
+        EXPECT_EQ(Find<QLabel>(window, "lblHorseName")->text(), QLatin1String(name));
+        EXPECT_GT(Find<QTreeWidget>(window, "lvHorseInformation")->topLevelItemCount(), 3);
         QTextDocument shortRequirements;
         shortRequirements.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
-        EXPECT_EQ(Control<QTextBrowser>(window, QStringLiteral("wbRequirementsShort"))->toPlainText(),
+        EXPECT_EQ(Find<QTextBrowser>(window, "wbRequirementsShort")->toPlainText(),
                   shortRequirements.toPlainText());
-        EXPECT_TRUE(Control<QTextBrowser>(window, QStringLiteral("wbRationShort"))->isVisibleTo(&window));
+        EXPECT_TRUE(Find<QTextBrowser>(window, "wbRationShort")->isVisibleTo(&window));
 
-        Click(window, QStringLiteral("btnShowRequirements"));
+        Click(window, "btnShowRequirements");
         EXPECT_TRUE(window.IsActivePage(tsFeedsAndfeeding));
         EXPECT_TRUE(window.IsActivePage(tsRequirements));
-        EXPECT_EQ(Control<QLabel>(window, QStringLiteral("lblRequirementCalculation"))->text(),
+        EXPECT_EQ(Find<QLabel>(window, "lblRequirementCalculation")->text(),
                   Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
-        const QString requirements = Control<QTextBrowser>(window, QStringLiteral("wbRequirements"))->toPlainText();
+        const QString requirements = Find<QTextBrowser>(window, "wbRequirements")->toPlainText();
         EXPECT_TRUE(requirements.contains(QLatin1String(name))) << requirements.left(300).toStdString();
         EXPECT_FALSE(window.IsTabVisible(tsNutrientGraphics));
 
-        Click(window, QStringLiteral("imgRequirementsReady"));
+        Click(window, "imgRequirementsReady");
         EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
         EXPECT_TRUE(exists(window.TempFiles().StartFileName()));
         EXPECT_TRUE(closeWindow(horse)) << "an unchanged horse closes without a question";
@@ -79,7 +79,7 @@ TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)
     // The ration page's ready image ends the restriction.
     window.ShowMainPage(tsFeedsAndfeeding);
     window.ShowFeedingPage(tsRation);
-    Click(window, QStringLiteral("imgRationReady"));
+    Click(window, "imgRationReady");
     EXPECT_FALSE(mare.CreatedNowByUser);
     EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
     EXPECT_TRUE(window.IsTabVisible(tsFeedsAndfeeding));
@@ -91,7 +91,7 @@ TEST_F(HorseWindow, ThePropertiesPageShowsTheCategoryPagesOfTheSex)
     for (TAnimalCategory category : {acMaintenance, acBreedingMale}) {
         THorse &horse = addHorse(category == acBreedingMale ? QStringLiteral("Stallion") : QStringLiteral("Mare"), category);
         TfrmHorse &window = open(horse);
-        Click(window, QStringLiteral("btnEditHorseProperties"));
+        Click(window, "btnEditHorseProperties");
         EXPECT_TRUE(window.IsActivePage(tsHorseProperties));
         EXPECT_EQ(window.IsTabVisible(tspregnant), category != acBreedingMale);
         EXPECT_EQ(window.IsTabVisible(tsLactating), category != acBreedingMale);
@@ -187,23 +187,23 @@ TEST_F(HorseWindow, ResetCommandsChangeTheFeedListAndOpenTheirPage)
     TfrmHorse &window = open(horse);
     window.UpdateResetMenu();
 
-    TriggerMenuItem(window, QStringLiteral("miResetFeedAmounts"));
+    TriggerMenuItem(window, "miResetFeedAmounts");
     EXPECT_EQ(horse.FeedList()->Count(), 2);
     EXPECT_DOUBLE_EQ(horse.FeedList()->TotalKiloFeed(), 0);
     EXPECT_TRUE(window.IsActivePage(tsFeedsAndfeeding));
     EXPECT_TRUE(window.IsActivePage(tsAllocateFeed));
     window.UpdateResetMenu();
-    EXPECT_FALSE(Control<QAction>(window, QStringLiteral("miResetFeedAmounts"))->isEnabled());
+    EXPECT_FALSE(Find<QAction>(window, "miResetFeedAmounts")->isEnabled());
 
-    TriggerMenuItem(window, QStringLiteral("miResetFeedChoices"));
+    TriggerMenuItem(window, "miResetFeedChoices");
     EXPECT_EQ(horse.FeedList()->Count(), 0);
     EXPECT_TRUE(window.IsActivePage(tsSelectFeeds));
     window.UpdateResetMenu();
-    EXPECT_FALSE(Control<QAction>(window, QStringLiteral("miResetFeedChoices"))->isEnabled());
+    EXPECT_FALSE(Find<QAction>(window, "miResetFeedChoices")->isEnabled());
 
     horse.Data.AnimalCategory = acTraining;
     horse.Data.UserDefWorkFactor = 1.5;
-    TriggerMenuItem(window, QStringLiteral("miResetHorseToDefault"));
+    TriggerMenuItem(window, "miResetHorseToDefault");
     EXPECT_EQ(horse.Data.AnimalCategory, acMaintenance);
     EXPECT_EQ(horse.Data.UserDefWorkFactor, 0);
     EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
@@ -218,37 +218,37 @@ TEST_F(HorseWindow, PageReadyImagesAndShortcutsMoveBetweenPages)
     stable.stableList.Add(Hay, TFeedInfo());
     TfrmHorse &window = open(horse);
 
-    Click(window, QStringLiteral("btnBodyWeight"));
+    Click(window, "btnBodyWeight");
     EXPECT_TRUE(window.IsActivePage(tsBodyWeight));
     EXPECT_TRUE(window.IsTabVisible(tsBodyWeight));
-    Click(window, QStringLiteral("imgBodyWeightsReady"));
+    Click(window, "imgBodyWeightsReady");
     EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
     EXPECT_FALSE(window.IsTabVisible(tsBodyWeight));
 
-    Click(window, QStringLiteral("btnEditHorseProperties"));
-    Click(window, QStringLiteral("btnEditBWData"));
-    Click(window, QStringLiteral("imgBodyWeightsReady"));
+    Click(window, "btnEditHorseProperties");
+    Click(window, "btnEditBWData");
+    Click(window, "imgBodyWeightsReady");
     EXPECT_TRUE(window.IsActivePage(tsHorseProperties)) << "the body-weight page returns to where it came from";
-    Click(window, QStringLiteral("imgHorsePropertiesReady"));
+    Click(window, "imgHorsePropertiesReady");
     EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
 
-    Click(window, QStringLiteral("btnTreatments"));
+    Click(window, "btnTreatments");
     EXPECT_TRUE(window.IsTabVisible(tsTreatments));
-    Click(window, QStringLiteral("imgTreatmentsReady"));
+    Click(window, "imgTreatmentsReady");
     EXPECT_FALSE(window.IsTabVisible(tsTreatments));
 
     // With roughage in the list the ration is formulated on the amounts page.
-    Click(window, QStringLiteral("btnFormulateRation"));
+    Click(window, "btnFormulateRation");
     EXPECT_TRUE(window.IsActivePage(tsAllocateFeed));
-    Click(window, QStringLiteral("imgAllocateFeedsReady"));
+    Click(window, "imgAllocateFeedsReady");
     EXPECT_TRUE(window.IsActivePage(tsRation));
     EXPECT_TRUE(window.IsTabVisible(tsMealSheet));
 
-    Click(window, QStringLiteral("imgRationReady"));
+    Click(window, "imgRationReady");
     EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
-    Click(window, QStringLiteral("btnMealChart"));
+    Click(window, "btnMealChart");
     EXPECT_TRUE(window.IsActivePage(tsMealSheet));
-    Click(window, QStringLiteral("imgMealSheetReady"));
+    Click(window, "imgMealSheetReady");
     EXPECT_TRUE(window.IsActivePage(tsRation));
     EXPECT_FALSE(window.IsTabVisible(tsMealSheet));
 }
@@ -272,7 +272,7 @@ TEST_F(HorseWindow, TheSaveCommandWritesTheSaveFileAndClosingAfterItAsksNothing)
     TfrmHorse &window = open(horse);
     horse.BodyWeights.Add(TWeight::Registered, 520, daysAgo(1));
     const QString saveFile = window.TempFiles().SaveFileName();
-    TriggerMenuItem(window, QStringLiteral("miSaveHorse"));
+    TriggerMenuItem(window, "miSaveHorse");
     EXPECT_TRUE(exists(saveFile));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Bella savedTxt:\r\n") + saveFile))
         << (test.prompter.messages().empty() ? std::string() : test.prompter.messages().back().toStdString());

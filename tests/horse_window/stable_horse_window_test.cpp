@@ -52,12 +52,16 @@ TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
     TfrmHorse *window = stableRegistry.HorseWindow(*bella);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Bella  (Hilltop)"));
+    EXPECT_TRUE(selected.contains(QStringLiteral("Bella"))) << "the active window selects its horse's node";
     EXPECT_EQ(window->TempFiles().Stem(),
               QStringLiteral("Hilltop_%1").arg(hilltop->HorseCollection.GetHorseID(bella)));
     window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
     EXPECT_EQ(window->TreeFeedList(), hilltop->StableFeedList.get());
     EXPECT_TRUE(hilltop->StableFeedList->GetInfo(Hay)->Selected());
     EXPECT_EQ(hilltop->VisibleHorseScreenCount(), 1);
+    window->ShowMainPage(THorseTab::tsHorseOverview);
+    Click(*window, "btnShowStable");
+    EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("open Hilltop")));
 
     bella->FeedList()->GetInfo(Hay)->SetKilo(9);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);

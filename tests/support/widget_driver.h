@@ -1,36 +1,52 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
-#include <functional>
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
-// Drives the windows of a widget test as a user would: finds controls by their object name,
-// clicks them, types into them and triggers menu items. Waits are bounded by passes of the event
-// loop, never by time. For modal dialogs see modal_dialog_driver.h.
+// Drives widgets as a user would in the widget tests: finds controls by their
+// object names, clicks, types, answers modal dialogs and waits. Every wait is
+// bounded by a number of event-loop passes, never by time.
+namespace WidgetDriver {
 
-// The child of that object name and type; fails the test when there is none.
-template <typename T>
-T *Control(const QObject &parent, const QString &name)
+// Processes pending events until the condition holds or the passes are spent;
+// the condition's last answer.
+bool WaitUntil(const std::function<bool()> &condition, int maxPasses = 100);
+
+// Runs the answer on the next modal dialog once it is up. When none comes
+// within the passes, the test fails. Call it before the action that opens the
+// dialog.
+void AnswerNextModal(std::function<void(QWidget &dialog)> answer, int maxPasses = 200);
+
+// The descendant of that object name and type; fails the test when there is
+// none.
+template <typename T> T *Find(const QWidget &root, const char *name)
 {
-    T *control = parent.findChild<T *>(name);
-    EXPECT_NE(control, nullptr) << "no control " << name.toStdString();
-    return control;
+    T *widget = root.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << "no control " << name;
+    return widget;
 }
 
-// Clicks the button (of that name) with the left mouse button.
-void Click(QAbstractButton *button);
-void Click(const QObject &parent, const QString &buttonName);
-// Types the text into the widget that has the focus within it.
-void TypeText(QWidget *widget, const QString &text);
-// Triggers the menu item (action) of that name.
-void TriggerMenuItem(const QObject &parent, const QString &itemName);
+// Clicks the dialog's button that shows the text; fails the test when there is
+// none.
+void ClickButtonWithText(QWidget &dialog, const QString &text);
+// A left click in the middle of the widget (buttons are clicked through their
+// own click).
+void Click(QWidget *widget);
+// Gives the field the focus, replaces its text by the typed text and, when
+// asked, presses Enter.
+void TypeText(QWidget *field, const QString &text, bool pressEnter = true);
+// Moves the focus away from the widget (its editing ends).
+void LeaveField(QWidget *field);
+// A double click on the item of the tree.
+void DoubleClickItem(QTreeWidget &tree, QTreeWidgetItem *item);
+// Opens the cell's editor, types the text and presses Enter; false when no
+// editor opened.
+bool EditCell(QTableWidget &table, int row, int column, const QString &text);
 
-// Runs event-loop passes until the condition holds, at most maxPasses of them; true when it held.
-// Deferred deletes are carried out on each pass.
-bool WaitUntil(const std::function<bool()> &condition, int maxPasses = 50);
-// Runs event-loop passes, deferred deletes included.
-void ProcessEvents(int passes = 3);
+} // namespace WidgetDriver

@@ -141,6 +141,8 @@ void THorseOverviewPage::Refresh()
                                                          : TranslateText(QStringLiteral("ChangedTxt")) + u' '
                                                                + ShortDateText(horse.FLastUpdated));
     imgHorseFlag->setPixmap(PictureIcon(FlagPicture(horse)).pixmap(40, 40));
+    if (QPushButton *stable = Shortcut("btnShowStable"))
+        stable->setEnabled(horse.OwnerStablePtr != nullptr);
     fillInformation();
     wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
     fillRation();

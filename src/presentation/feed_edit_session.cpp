@@ -1,0 +1,397 @@
+#include "presentation/feed_edit_session.h"
+
+#include "foundation/app_context.h"
+#include "foundation/countries.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/prompter.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_tree.h"
+#include "nutrition/nutrition_context.h"
+
+#include <cmath>
+
+namespace {
+const QString ProteinName = QStringLiteral("Protein");
+const QString LysineName = QStringLiteral("Lysine");
+const QString CRLF = QStringLiteral("\r\n");
+
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+QString t(const char *key)
+{
+    return LowerCaseFirstLetter(T(key));
+}
+} // namespace
+
+void TFeedEditSession::Open(std::unique_ptr<TFeed> feed)
+{
+    m_feed = std::move(feed);
+    m_perKgDM = false;
+    m_price = m_feed && m_feed->VarnokID != 0 ? m_list.GetPrice(m_feed->VarnokID) : 0.0;
+}
+
+void TFeedEditSession::Close()
+{
+    m_feed.reset();
+    m_perKgDM = false;
+    m_price = 0.0;
+}
+
+TFeedPageFeedKind TFeedEditSession::KindOf(const TFeed &feed)
+{
+    switch (feed.FeedSource) {
+    case TFeedSource::guaranty:
+        return TFeedPageFeedKind::Guaranty;
+    case TFeedSource::publicsource:
+        return TFeedPageFeedKind::Public;
+    case TFeedSource::ownersource:
+        break;
+    }
+    return TFeedPageFeedKind::Own;
+}
+
+TFeedPageFeedKind TFeedEditSession::Kind() const
+{
+    return m_feed ? KindOf(*m_feed) : TFeedPageFeedKind::Guaranty;
+}
+
+bool TFeedEditSession::ReadOnly() const
+{
+    return m_list.IsGuarantyFeedList || Kind() == TFeedPageFeedKind::Guaranty;
+}
+
+void TFeedEditSession::ShowPerKgDM(bool perKgDM)
+{
+    if (!m_feed || perKgDM == m_perKgDM)
+        return;
+    if (perKgDM)
+        m_feed->ExpressPerKGDM();
+    else if (m_feed->DryMatter > 0.0)
+        m_feed->ExpressPerKGFeed();
+    // Without dry matter the values cannot change basis: multiplying by 0 would
+    // wipe them out.
+    m_perKgDM = perKgDM;
+}
+
+bool TFeedEditSession::DryMatterEditable() const
+{
+    return m_perKgDM && Kind() == TFeedPageFeedKind::Own;
+}
+
+double TFeedEditSession::displayed(const TFeed &feed, const QString &nutrient, bool perKgDM)
+{
+    if (!feed.HasNutrient(nutrient))
+        return 0.0;
+    if (!perKgDM || feed.DryMatter <= 0.0)
+        return feed.GetNutrientValue(nutrient);
+    // The conversions of energy and protein work on values per kg feed.
+    auto perKgFeed = feed.GetFeedCopy();
+    perKgFeed->ExpressPerKGFeed();
+    return perKgFeed->GetNutrientValue(nutrient) * 100 / feed.DryMatter;
+}
+
+double TFeedEditSession::DisplayValue(const QString &nutrient) const
+{
+    return m_feed ? displayed(*m_feed, nutrient, m_perKgDM) : 0.0;
+}
+
+TCellEditPermission TFeedEditSession::EditPermission(const TFeed &feed, const QString &nutrient)
+{
+    if (KindOf(feed) != TFeedPageFeedKind::Own)
+        return TCellEditPermission::RefusedLocked;
+    const TNutrient *value = feed.GetNutrient(nutrient);
+    if (!value)
+        return TCellEditPermission::Allowed;
+    switch (value->NutrientSource) {
+    case TNutrientSource::nsAnalysed:
+        return TCellEditPermission::RefusedAnalysed;
+    case TNutrientSource::nsTemplated:
+        return TCellEditPermission::AllowedNowUserDefined;
+    case TNutrientSource::nsUserdefined:
+        break;
+    }
+    return TCellEditPermission::Allowed;
+}
+
+TCellEditPermission TFeedEditSession::BeginEdit(const QString &nutrient)
+{
+    if (!m_feed)
+        return TCellEditPermission::RefusedLocked;
+    const TCellEditPermission permission =
+        m_list.IsGuarantyFeedList ? TCellEditPermission::RefusedLocked : EditPermission(*m_feed, nutrient);
+    switch (permission) {
+    case TCellEditPermission::RefusedLocked:
+        UserPrompter().showMessage(T("FeedAnalysesLockedTxt"));
+        break;
+    case TCellEditPermission::RefusedAnalysed:
+        ShowClassicMessage(T("AnalysedNutrientTxt") + CRLF + T("ChangeNotAllowedTxt"));
+        break;
+    case TCellEditPermission::AllowedNowUserDefined:
+        m_feed->GetNutrient(nutrient)->NutrientSource = TNutrientSource::nsUserdefined;
+        break;
+    case TCellEditPermission::Allowed:
+        break;
+    }
+    return permission;
+}
+
+double TFeedEditSession::storedValueFor(const QString &nutrient, double typedValue) const
+{
+    if (nutrient != QLatin1String("Energy") && nutrient != ProteinName)
+        return typedValue;
+    // The cell shows the stored value converted into the user's output; the
+    // conversion rises with the value, so the stored value that shows as typed is
+    // found by the secant method.
+    auto probe = m_feed->GetFeedCopy();
+    auto shown = [&](double stored) {
+        probe->SetNutrient(TNutrient(nutrient, TNutrientSource::nsUserdefined, stored));
+        return displayed(*probe, nutrient, m_perKgDM) - typedValue;
+    };
+    // Starting from the value stored now keeps the search on the rising branch of
+    // a regression that bends over far outside the values of real feeds.
+    const double current = m_feed->GetStoredValue(nutrient);
+    double x0 = current > 0.0 ? current : typedValue;
+    double f0 = shown(x0);
+    double x1 = x0 * 1.05 + 0.01;
+    double f1 = shown(x1);
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(typedValue));
+    for (int step = 0; step < 50 && std::abs(f1) > tolerance; ++step) {
+        if (f1 == f0 || !std::isfinite(f1))
+            return typedValue; // no conversion to undo (the value does not move the
+                               // cell)
+        const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+        x0 = x1;
+        f0 = f1;
+        x1 = x2;
+        f1 = shown(x1);
+    }
+    return std::isfinite(x1) && std::abs(f1) <= tolerance * 1000 ? std::max(0.0, x1) : typedValue;
+}
+
+bool TFeedEditSession::StoreEdit(const QString &nutrient, double typedValue)
+{
+    if (!m_feed || m_list.IsGuarantyFeedList || !std::isfinite(typedValue) || typedValue < 0.0)
+        return false;
+    const double stored = storedValueFor(nutrient, typedValue);
+    m_feed->SetNutrient(TNutrient(nutrient, TNutrientSource::nsUserdefined, stored));
+    // The value stored is the user's, never analysed: a protein edit always
+    // brings the lysine estimate.
+    if (nutrient == ProteinName) {
+        const double lysine = m_feed->GetLysineWhenProteinIsChanged(typedValue);
+        m_feed->SetNutrient(TNutrient(LysineName, TNutrientSource::nsUserdefined, lysine));
+    }
+    return true;
+}
+
+TRowColours TFeedEditSession::RowColours(const QString &nutrient) const
+{
+    const TRowColours locked{TRowColour::White, TRowColour::YellowGreen};
+    if (!m_feed || Kind() != TFeedPageFeedKind::Own)
+        return locked;
+    const TNutrient *value = m_feed->GetNutrient(nutrient);
+    if (!value)
+        return {TRowColour::ButtonFace, TRowColour::LightSalmon};
+    switch (value->NutrientSource) {
+    case TNutrientSource::nsAnalysed:
+        return locked;
+    case TNutrientSource::nsTemplated:
+        return {TRowColour::ButtonFace, TRowColour::Yellow};
+    case TNutrientSource::nsUserdefined:
+        break;
+    }
+    return {TRowColour::ButtonFace, TRowColour::LightSalmon};
+}
+
+bool TFeedEditSession::DryMatterAcceptable(double dryMatter)
+{
+    return std::isfinite(dryMatter) && dryMatter > 0.0 && dryMatter <= 100.0;
+}
+
+QString TFeedEditSession::DryMatterErrorText()
+{
+    return T("ErrorTxt") + QStringLiteral(": ") + T("FeedTxt") + QStringLiteral(" - ") + T("DryMatterTxt")
+           + QLatin1Char(' ') + t("IllegalTxt") + CRLF + T("DryMatterTxt") + QLatin1Char(' ') + T("OutsideIntervalTxt")
+           + QStringLiteral(" 1 - 100%") + CRLF + T("CorrectNowTxt") + QLatin1Char('!');
+}
+
+bool TFeedEditSession::SetDryMatter(double dryMatter)
+{
+    if (!DryMatterAcceptable(dryMatter)) {
+        UserPrompter().showMessage(DryMatterErrorText());
+        return false;
+    }
+    if (m_feed)
+        m_feed->DryMatter = dryMatter;
+    return true;
+}
+
+void TFeedEditSession::EnterPrice(double price)
+{
+    if (!std::isfinite(price) || price < 0.0)
+        return;
+    m_price = price;
+    if (m_feed && m_feed->VarnokID != 0 && m_list.HasFeed(m_feed->VarnokID))
+        m_list.SetPrice(m_feed->VarnokID, price);
+}
+
+QString TFeedEditSession::ExplanationText() const
+{
+    if (!m_feed)
+        return QString();
+    QString text;
+    if (Kind() == TFeedPageFeedKind::Own)
+        text = T("MyFeedTxt");
+    else if (Kind() == TFeedPageFeedKind::Public || m_feed->BrandName.contains(QLatin1String("GENERIC")))
+        text = T("GenericFeedTxt") + QStringLiteral(" - ") + T("NoChangeTxt");
+    else
+        text = T("CommercialFeedTxt") + QStringLiteral(" - ") + T("NoChangeTxt");
+    return text + CRLF + QLatin1Char('[') + QString::number(m_feed->VarnokID) + QLatin1Char(']');
+}
+
+QString TFeedEditSession::DryMatterText() const
+{
+    const double dryMatter = m_feed ? m_feed->DryMatter : 0.0;
+    return T("DryMatterTxt") + QLatin1Char(' ') + QString::number(dryMatter, 'f', 1) + QStringLiteral(" %  (")
+           + QString::number(dryMatter * 10, 'f', 0) + QStringLiteral(" g/kg)");
+}
+
+QString TFeedEditSession::PropertiesText() const
+{
+    if (!m_feed)
+        return QString();
+    return TFeedList::InfoStreng() + CRLF + T("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(m_feed->LastUpDated)
+           + CRLF + T("CountryOfOriginTxt") + QStringLiteral(": ") + TranslatedCountryName(m_feed->Origin);
+}
+
+QStringList TFeedEditSession::RatioLines() const
+{
+    QStringList lines;
+    if (m_feed)
+        FillFeedRatioLines(lines, *m_feed);
+    return lines;
+}
+
+void TFeedEditSession::ControlsToFeed(const TFeedPageControls &controls)
+{
+    if (!m_feed)
+        return;
+    m_feed->LastUpDated = Now();
+    m_feed->FeedName = controls.Name.trimmed();
+    if (DryMatterAcceptable(controls.DryMatter))
+        m_feed->DryMatter = controls.DryMatter;
+    ShowPerKgDM(false);
+    // The price in the field counts also when it was typed without Enter.
+    EnterPrice(controls.Price);
+    if (m_feed->FeedType != TFeedType::digestive && m_feed->FeedType != TFeedType::medical)
+        m_feed->FeedType = controls.Type;
+    if (controls.UserTextEditable)
+        m_feed->UserText = controls.UserText;
+}
+
+bool TFeedEditSession::FeedNameExists(const QString &name)
+{
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    if (!merged || !merged->HasFeedNamed(name))
+        return false;
+    ContinueDialog(QStringLiteral("DuplicatesTxt"), QString(),
+                   T("FeedNameTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ") + T("FeedAlreadyInListTxt")
+                       + QStringLiteral(". ") + CRLF + T("ProvideNewNameTxt") + QStringLiteral(" !"));
+    return true;
+}
+
+TFeedAcceptOutcome TFeedEditSession::Accept(const TFeedPageControls &controls, QString &nameShown)
+{
+    if (!m_feed)
+        return TFeedAcceptOutcome::NoFeed;
+    nameShown = controls.Name;
+    if (Kind() == TFeedPageFeedKind::Guaranty) {
+        Close();
+        return TFeedAcceptOutcome::Closed;
+    }
+    if (!SetDryMatter(controls.DryMatter))
+        return TFeedAcceptOutcome::Stays;
+    const QString remembered = m_feed->FeedName;
+    ControlsToFeed(controls);
+    nameShown = m_feed->FeedName;
+    if (m_feed->FeedName.isEmpty()) {
+        UserPrompter().showMessage(T("FeedNameTxt") + QLatin1Char(' ') + t("MissingTxt"));
+        return TFeedAcceptOutcome::Stays;
+    }
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    if (m_feed->VarnokID != 0) {
+        const TFeed *former = merged ? merged->GetFeed(m_feed->VarnokID) : nullptr;
+        if (former && former->FeedName.compare(m_feed->FeedName, Qt::CaseInsensitive) != 0
+            && FeedNameExists(m_feed->FeedName)) {
+            m_feed->FeedName = former->FeedName;
+            nameShown = former->FeedName;
+            return TFeedAcceptOutcome::Stays;
+        }
+        if (Kind() == TFeedPageFeedKind::Public) {
+            UserPrompter().showMessage(QStringLiteral("Public Source feeds cannot be changed yet in Version3"));
+            Close();
+            return TFeedAcceptOutcome::PublicRefused;
+        }
+        return storeExisting();
+    }
+    if (FeedNameExists(m_feed->FeedName)) {
+        m_feed->FeedName = remembered;
+        nameShown = remembered;
+        return TFeedAcceptOutcome::Stays;
+    }
+    return storeNew();
+}
+
+TFeedAcceptOutcome TFeedEditSession::storeExisting()
+{
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    const int ID = m_feed->VarnokID;
+    if (!feeds.GFeedCollection || !feeds.GFeedCollection->HasFeed(ID)) {
+        Close();
+        return TFeedAcceptOutcome::NotStored;
+    }
+    // The user's collection (per kg dry matter) takes the edit as well, so that
+    // it survives the rebuild of the merged collection and is in the user's feed
+    // file at the next start.
+    if (feeds.GUserFeedCollection && ID < 0) {
+        std::shared_ptr<TFeed> perKgDM = m_feed->GetFeedCopy();
+        perKgDM->ExpressPerKGDM();
+        feeds.GUserFeedCollection->Removefeed(ID);
+        feeds.GUserFeedCollection->AddFeed(ID, perKgDM);
+    }
+    feeds.GFeedCollection->Removefeed(ID);
+    feeds.GFeedCollection->AddFeed(ID, std::shared_ptr<TFeed>(std::move(m_feed)));
+    Close();
+    if (feeds.GUserFeedCollection && ID < 0)
+        (void)feeds.SaveUserFeedsAndRefresh();
+    return TFeedAcceptOutcome::StoredExisting;
+}
+
+TFeedAcceptOutcome TFeedEditSession::storeNew()
+{
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    if (!feeds.GUserFeedCollection) {
+        // The user's feeds are not loaded: there is nowhere to keep the feed.
+        UserPrompter().showMessage(T("ErrorTxt") + QLatin1Char(' ') + T("CouldNotSaveTxt") + QStringLiteral(": ")
+                                   + m_feed->FeedName);
+        return TFeedAcceptOutcome::Stays;
+    }
+    const int ID = feeds.GUserFeedCollection->GetFirstFreeUserFeedID();
+    m_feed->VarnokID = ID;
+    m_list.RemoveInfo(ID);
+    m_list.Add(ID, TFeedInfo(m_price, 0.0));
+    const QString name = m_feed->FeedName;
+    m_feed->ExpressPerKGDM();
+    feeds.GUserFeedCollection->AddFeed(ID, std::shared_ptr<TFeed>(std::move(m_feed)));
+    Close();
+    (void)feeds.SaveUserFeedsAndRefresh();
+    UserPrompter().showMessage(T("NewFeedTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ") + t("AddedToTxt")
+                               + QLatin1Char(' ') + t("FeedListTxt") + QLatin1Char(' ') + m_list.FeedListName
+                               + QLatin1Char('!'));
+    return TFeedAcceptOutcome::StoredNew;
+}

@@ -1,0 +1,218 @@
+#include "windows/feed_list_window.h"
+
+#include "foundation/app_context.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "widgets/picture_icons.h"
+#include "windows/feed_list_export_page.h"
+#include "windows/feed_list_summary_page.h"
+#include "windows/feed_page.h"
+
+#include <QCloseEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+struct PageSpec
+{
+    const char *name;
+    int picture;
+};
+// The pages in page order with the pictures of their tabs (the summary tab
+// shows the list's icon).
+constexpr PageSpec PageSpecs[FeedListPageCount] = {
+    {"tsFeedList", -1},   {"tsCopyFeeds", 10},    {"tsFeed", 35},         {"tsNewFeed", 23},
+    {"tsFeedPrices", 90}, {"tsCompareFeeds", 17}, {"tsExportImport", 83},
+};
+} // namespace
+
+TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
+    : QWidget(parent), OFL(list), m_kind(FeedListKindOf(list)), m_session(list)
+{
+    setObjectName(QStringLiteral("frmFeedListInfo"));
+    setMinimumSize(1015, 615);
+    setWindowIcon(PictureIcon(FeedListKindWindowIcon(m_kind)));
+    pcForm = new QTabWidget(this);
+    pcForm->setObjectName(QStringLiteral("pcForm"));
+    pcForm->setIconSize(QSize(20, 20));
+    m_summaryPage = new TFeedListSummaryPage(list, pcForm);
+    m_feedPage = new TFeedPage(m_session, pcForm);
+    m_exportPage = new TFeedListExportPage(list, pcForm);
+    for (int index = 0; index < FeedListPageCount; ++index) {
+        QWidget *page = index == int(TFeedListPage::Summary)  ? m_summaryPage
+                        : index == int(TFeedListPage::Feed)   ? m_feedPage
+                        : index == int(TFeedListPage::Export) ? static_cast<QWidget *>(m_exportPage)
+                                                              : new QWidget(pcForm);
+        page->setObjectName(QString::fromLatin1(PageSpecs[index].name));
+        const int picture = index == 0 ? OFL.FeedListIcon() : PageSpecs[index].picture;
+        pcForm->addTab(page, PictureIcon(picture), QString());
+        m_pages[index] = page;
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pcForm);
+
+    connect(pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
+    connect(m_summaryPage, &TFeedListSummaryPage::FeedChosen, this, [this](int feedID) { feedChosen(feedID); });
+    connect(m_feedPage, &TFeedPage::AcceptRequested, this, [this] { AcceptFeed(); });
+    connect(m_feedPage, &TFeedPage::CancelRequested, this, [this] { CancelFeed(); });
+    Oversett();
+    FormShow();
+}
+
+TfrmFeedListInfo::~TfrmFeedListInfo() = default;
+
+void TfrmFeedListInfo::FormShow()
+{
+    OFL.ClearFeedSelections();
+    m_feedTabShown = false;
+    {
+        const QSignalBlocker blocker(pcForm);
+        pcForm->setCurrentIndex(int(TFeedListPage::Summary));
+    }
+    pcFormChange();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+TFeedListPage TfrmFeedListInfo::ActivePage() const
+{
+    return TFeedListPage(pcForm->currentIndex());
+}
+
+void TfrmFeedListInfo::SetActivePage(TFeedListPage page)
+{
+    if (pcForm->currentIndex() == int(page)) {
+        pcFormChange();
+        return;
+    }
+    pcForm->setCurrentIndex(int(page)); // the page change builds it
+}
+
+void TfrmFeedListInfo::UpdateTabVisibility()
+{
+    const TFeedListPage active = ActivePage();
+    if (active == TFeedListPage::Summary || active == TFeedListPage::Compare)
+        m_feedTabShown = false;
+    const TFeedListTabs tabs = FeedListTabVisibility(m_kind, active, m_feedTabShown);
+    const QSignalBlocker blocker(pcForm);
+    for (int index = 0; index < FeedListPageCount; ++index)
+        pcForm->setTabVisible(index, tabs.Visible[index]);
+}
+
+void TfrmFeedListInfo::pcFormChange()
+{
+    switch (ActivePage()) {
+    case TFeedListPage::Summary:
+        m_summaryPage->Load();
+        break;
+    case TFeedListPage::Feed:
+        if (!m_session.IsOpen()) {
+            UserPrompter().showMessage(T("FeedNotSelectedTxt"));
+            showSummaryWithoutRebuild();
+            return;
+        }
+        m_feedPage->Load();
+        break;
+    default:
+        break;
+    }
+    UpdateTabVisibility();
+}
+
+void TfrmFeedListInfo::showSummaryWithoutRebuild()
+{
+    m_feedTabShown = false;
+    {
+        const QSignalBlocker blocker(pcForm);
+        pcForm->setCurrentIndex(int(TFeedListPage::Summary));
+    }
+    UpdateTabVisibility();
+}
+
+void TfrmFeedListInfo::feedChosen(int feedID)
+{
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    if (!merged || !merged->HasFeed(feedID))
+        return;
+    OpenFeed(merged->GetFeedCopy(feedID));
+}
+
+void TfrmFeedListInfo::OpenFeed(std::unique_ptr<TFeed> feed)
+{
+    m_session.Open(std::move(feed));
+    m_feedTabShown = true;
+    {
+        const QSignalBlocker blocker(pcForm);
+        pcForm->setTabVisible(int(TFeedListPage::Feed), true);
+    }
+    SetActivePage(TFeedListPage::Feed);
+}
+
+void TfrmFeedListInfo::NewEditFeed()
+{
+    m_session.Open(TFeedList::GetInitializedNewEditFeed());
+}
+
+TFeedAcceptOutcome TfrmFeedListInfo::AcceptFeed()
+{
+    if (!m_session.IsOpen())
+        return TFeedAcceptOutcome::NoFeed;
+    m_feedPage->EndTableEdits();
+    QString nameShown;
+    const TFeedAcceptOutcome outcome = m_session.Accept(m_feedPage->Controls(), nameShown);
+    if (outcome == TFeedAcceptOutcome::Stays) {
+        m_feedPage->ShowName(nameShown);
+        m_feedPage->ShowSessionBasis();
+        m_feedPage->Refresh();
+        return outcome;
+    }
+    m_feedTabShown = false;
+    SetActivePage(TFeedListPage::Summary);
+    return outcome;
+}
+
+void TfrmFeedListInfo::CancelFeed()
+{
+    m_feedPage->Clear();
+    showSummaryWithoutRebuild();
+}
+
+void TfrmFeedListInfo::ControlsToFeed()
+{
+    if (m_session.IsOpen())
+        m_feedPage->ControlsToFeed();
+}
+
+void TfrmFeedListInfo::Oversett()
+{
+    pcForm->setTabText(int(TFeedListPage::Summary), T("SummaryTxt"));
+    pcForm->setTabText(int(TFeedListPage::Feed),
+                       T("WorkWithTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedTxt")));
+    pcForm->setTabText(int(TFeedListPage::Copy), T("FeedListTxt"));
+    pcForm->setTabText(int(TFeedListPage::NewFeed), T("CreateNewFeedTxt"));
+    pcForm->setTabText(int(TFeedListPage::Prices), UpperCaseFirstLetter(T("FeedPricesTxt")));
+    pcForm->setTabText(int(TFeedListPage::Compare), QLatin1Char(' ') + T("FeedComparisonTxt") + QLatin1Char(' '));
+    pcForm->setTabText(int(TFeedListPage::Export), T("ExportTxt"));
+    m_summaryPage->Oversett();
+    m_feedPage->Oversett();
+    m_exportPage->Oversett();
+}
+
+void TfrmFeedListInfo::closeEvent(QCloseEvent *event)
+{
+    // An edit still in the cells counts as a change of the list's feed only once
+    // accepted; the question is about the list.
+    if (FeedListMayClose(OFL))
+        event->accept();
+    else
+        event->ignore();
+}

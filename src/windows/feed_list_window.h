@@ -1,0 +1,76 @@
+#pragma once
+
+#include "presentation/feed_edit_session.h"
+#include "presentation/feed_list_window_rules.h"
+
+#include <QWidget>
+#include <memory>
+
+class QTabWidget;
+class TFeed;
+class TFeedList;
+class TFeedListExportPage;
+class TFeedListSummaryPage;
+class TFeedPage;
+
+// The feed-list window: one feed list with its summary, its feeds one at a time
+// on the feed page, and its export file. A child window of the main window's
+// work area; the list's window registry creates and finds it. The window does
+// not own its list.
+//
+// The copy, new-feed, prices and compare pages are hosted here (their tabs
+// follow the list's kind) and are filled by their own page classes.
+class TfrmFeedListInfo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmFeedListInfo(TFeedList &list, QWidget *parent = nullptr);
+    ~TfrmFeedListInfo() override;
+
+    TFeedList &FeedList() { return OFL; }
+    TFeedEditSession &EdFeed() { return m_session; }
+
+    // What the window does each time its list shows it: no line selected, the
+    // summary page built, the feed tab hidden.
+    void FormShow();
+    // Builds the page that is active.
+    void pcFormChange();
+    TFeedListPage ActivePage() const;
+    // Makes the page active and builds it.
+    void SetActivePage(TFeedListPage page);
+    void UpdateTabVisibility();
+    // Copies the feed page's controls into the feed being edited (before the list
+    // is saved).
+    void ControlsToFeed();
+    void Oversett();
+
+    // Opens the feed on the feed page (the window owns it until it is accepted or
+    // cancelled).
+    void OpenFeed(std::unique_ptr<TFeed> feed);
+    // Replaces the feed being edited by a new own feed, not yet on the page.
+    void NewEditFeed();
+    // The feed page's accept and cancel.
+    TFeedAcceptOutcome AcceptFeed();
+    void CancelFeed();
+
+    // Set by the settings window when it opens a quick list for editing.
+    bool StartfrmPrefOnClose = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void feedChosen(int feedID);
+    void showSummaryWithoutRebuild();
+
+    TFeedList &OFL;
+    const TFeedListKind m_kind;
+    TFeedEditSession m_session;
+    bool m_feedTabShown = false;
+    QTabWidget *pcForm = nullptr;
+    TFeedListSummaryPage *m_summaryPage = nullptr;
+    TFeedPage *m_feedPage = nullptr;
+    TFeedListExportPage *m_exportPage = nullptr;
+    QWidget *m_pages[FeedListPageCount] = {};
+};
