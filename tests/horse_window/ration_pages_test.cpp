@@ -74,16 +74,16 @@ TEST_F(RationPages, ARationComposedFromNothing) {
   ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
 
   // The stable list is the list of the trees.
-  EXPECT_EQ(Control<QComboBox>(window, "cbSelectFeedList")->currentText(),
+  EXPECT_EQ(Find<QComboBox>(window, "cbSelectFeedList")->currentText(),
             QStringLiteral("Stable list"));
-  auto *roughages = Control<QTreeWidget>(window, "tvRoughages");
-  auto *concentrates = Control<QTreeWidget>(window, "tvConcentrates");
-  auto *vitMin = Control<QTreeWidget>(window, "tvVitMin");
+  auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
+  auto *concentrates = Find<QTreeWidget>(window, "tvConcentrates");
+  auto *vitMin = Find<QTreeWidget>(window, "tvVitMin");
   doubleClickFeed(roughages, Hay);
   doubleClickFeed(concentrates, Oats);
   doubleClickFeed(vitMin, Mineral);
   EXPECT_EQ(bella.FeedList()->Count(), 3);
-  EXPECT_EQ(Control<QListWidget>(window, "lbSelectedFeeds")->count(), 3);
+  EXPECT_EQ(Find<QListWidget>(window, "lbSelectedFeeds")->count(), 3);
   EXPECT_EQ(StateIndex(*FindFeedNodeByID(*roughages, Hay)), CheckedStateIndex);
   EXPECT_TRUE(FindFeedNodeByID(*roughages, Hay)
                   ->parent()
@@ -93,16 +93,16 @@ TEST_F(RationPages, ARationComposedFromNothing) {
   // Grazing: the roughage tree offers pasture only until one is chosen, then 6
   // hours.
   test.prompter.expectQuestion(QStringLiteral("PastureGrasMissingTxt"), mrYes);
-  Click(window, QStringLiteral("rbGrazing"));
+  Click(window, "rbGrazing");
   EXPECT_EQ(FindFeedNodeByID(*roughages, Hay), nullptr);
   doubleClickFeed(roughages, Pasture);
-  EXPECT_TRUE(Control<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
+  EXPECT_TRUE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
   EXPECT_EQ(bella.Data.HoursOnPasture, 6);
-  EXPECT_EQ(Control<QComboBox>(window, "cbHoursGrazing")->currentText(),
+  EXPECT_EQ(Find<QComboBox>(window, "cbHoursGrazing")->currentText(),
             QStringLiteral(" 6"));
   const double sixHours = bella.PastureDMIntake() * 100.0 / dryMatter(Pasture);
   EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), sixHours, 1e-9);
-  EXPECT_TRUE(Control<QLabel>(window, "lblIntakeFreshweigt")
+  EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")
                   ->text()
                   .startsWith(QStringLiteral("Pasture, spring:")));
   EXPECT_NE(FindFeedNodeByID(*roughages, Hay),
@@ -110,12 +110,12 @@ TEST_F(RationPages, ARationComposedFromNothing) {
 
   // The selection check leads to the amounts; a grazing horse gets no first hay
   // amount.
-  Click(window, QStringLiteral("imgFeedSelectionReady"));
+  Click(window, "imgFeedSelectionReady");
   ProcessEvents();
   ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
   EXPECT_EQ(bella.FeedList()->GetKilo(Hay), 0.0);
 
-  auto *grid = Control<QTableWidget>(window, "otAllocations");
+  auto *grid = Find<QTableWidget>(window, "otAllocations");
   ASSERT_EQ(grid->rowCount(), 4);
   EXPECT_EQ(grid->item(0, 0)->text(),
             QStringLiteral("Pasture, spring")); // pasture sorts first
@@ -131,7 +131,7 @@ TEST_F(RationPages, ARationComposedFromNothing) {
   // Hay by the spinner: 24 clicks of 0.25 kg.
   grid->setCurrentCell(hayRow, 1);
   for (int click = 0; click < 24; ++click)
-    Click(window, QStringLiteral("SpinnerUp"));
+    Click(window, "SpinnerUp");
   EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 6.0);
   EXPECT_EQ(grid->item(hayRow, 1)->text(), QStringLiteral("6.00"));
   // Oats and the mix typed; the mix in grams.
@@ -151,21 +151,20 @@ TEST_F(RationPages, ARationComposedFromNothing) {
 
   // The profile shows the cost; the dry-matter control its status.
   const double cost = 6.0 * 2.0 + 1.5 * 4.0 + 0.05 * 20.0; // 19.00 a day
-  EXPECT_TRUE(Control<QLabel>(window, "lblRationProfile")
+  EXPECT_TRUE(Find<QLabel>(window, "lblRationProfile")
                   ->text()
                   .contains(FormatFloatPadded(cost, 6, 2)));
-  EXPECT_TRUE(Control<QLabel>(window, "lblDMinRation")
+  EXPECT_TRUE(Find<QLabel>(window, "lblDMinRation")
                   ->text()
                   .contains(QStringLiteral("StatusTxt: DMControl_")));
-  EXPECT_FALSE(
-      Control<QLabel>(window, "imgTotalDMAllocation")->pixmap().isNull());
-  EXPECT_GT(Control<QListWidget>(window, "lbNutrientRatios")->count(), 0);
+  EXPECT_FALSE(Find<QLabel>(window, "imgTotalDMAllocation")->pixmap().isNull());
+  EXPECT_GT(Find<QListWidget>(window, "lbNutrientRatios")->count(), 0);
 
   // On to the ration sheet.
-  Click(window, QStringLiteral("imgAllocateFeedsReady"));
+  Click(window, "imgAllocateFeedsReady");
   ProcessEvents();
   ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsRation);
-  auto *prices = Control<QTableWidget>(window, "otRation");
+  auto *prices = Find<QTableWidget>(window, "otRation");
   ASSERT_EQ(prices->rowCount(), 4);
   const int mineralPriceRow = rowOf(prices, QStringLiteral("Horse mineral"));
   ASSERT_GE(mineralPriceRow, 0);
@@ -178,7 +177,7 @@ TEST_F(RationPages, ARationComposedFromNothing) {
             QStringLiteral("  6.0 kg  Grass hay, mid maturity"));
   const QStringList information = [&] {
     QStringList lines;
-    auto *list = Control<QListWidget>(window, "lbRationHorseInformation");
+    auto *list = Find<QListWidget>(window, "lbRationHorseInformation");
     for (int i = 0; i < list->count(); ++i)
       lines << list->item(i)->text();
     return lines;
@@ -187,16 +186,16 @@ TEST_F(RationPages, ARationComposedFromNothing) {
   EXPECT_TRUE(information.join('\n').contains(
       QStringLiteral("570.00"))); // 19.00 x 30 a month
 
-  auto *sheet = Control<QTextBrowser>(window, "wbForplan");
-  auto *sheetButton = Control<QPushButton>(window, "btnSimpleRationsheet");
+  auto *sheet = Find<QTextBrowser>(window, "wbForplan");
+  auto *sheetButton = Find<QPushButton>(window, "btnSimpleRationsheet");
   EXPECT_EQ(sheetButton->text(), QStringLiteral("SimpleRationTxt"));
   const QString extended = sheet->toHtml();
   EXPECT_TRUE(extended.contains(QStringLiteral("Grass hay, mid maturity")));
   EXPECT_TRUE(extended.contains(QStringLiteral("Oats")));
-  Click(sheetButton);
+  WidgetDriver::Click(sheetButton);
   EXPECT_EQ(sheetButton->text(), QStringLiteral("CompleteRationTxt"));
   EXPECT_NE(sheet->toHtml(), extended);
-  Click(sheetButton);
+  WidgetDriver::Click(sheetButton);
   EXPECT_EQ(sheetButton->text(), QStringLiteral("SimpleRationTxt"));
 
   // A price edited in the grid changes the cost at once.
@@ -213,13 +212,13 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage) {
   TfrmHorse &window = open(bella);
   window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
   ProcessEvents();
-  doubleClickFeed(Control<QTreeWidget>(window, "tvConcentrates"), Oats);
+  doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
   test.prompter.expectQuestion(QStringLiteral("RoughageMissingTxt"), mrYes);
-  Click(window, QStringLiteral("imgFeedSelectionReady"));
+  Click(window, "imgFeedSelectionReady");
   EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
 
-  doubleClickFeed(Control<QTreeWidget>(window, "tvRoughages"), Hay);
-  Click(window, QStringLiteral("imgFeedSelectionReady"));
+  doubleClickFeed(Find<QTreeWidget>(window, "tvRoughages"), Hay);
+  Click(window, "imgFeedSelectionReady");
   ProcessEvents();
   EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
   EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay),
@@ -233,7 +232,7 @@ TEST_F(RationPages, AnEmptySelectionIsRefused) {
   TfrmHorse &window = open(bella);
   window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
   ProcessEvents();
-  Click(window, QStringLiteral("imgFeedSelectionReady"));
+  Click(window, "imgFeedSelectionReady");
   EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NoFeedsSelectedTxt")));
   EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
 }
