@@ -4,26 +4,27 @@ class THorse;
 
 // The dry-matter room a grazing horse leaves for its pasture, in kg of dry
 // matter per day.
-struct TPastureRoom {
-  double PastureKilos = 0.0;     // fresh kilos of the pasture line now
-  double PastureDryMatter = 0.0; // dry matter of the pasture feed, percent
-  double MaxDMIntake = 0.0;      // the horse's most dry matter per day
-  double OtherRoughageDM = 0.0;  // dry matter of every other roughage line
-  double ConcentrateDM = 0.0; // dry matter of the concentrate and grain lines
-  double PastureDMIntake =
-      0.0; // what the horse takes in on pasture by its hours and quality
+struct TPastureRoom
+{
+    double PastureKilos = 0.0;     // fresh kilos of the pasture line now
+    double PastureDryMatter = 0.0; // dry matter of the pasture feed, percent
+    double MaxDMIntake = 0.0;      // the horse's most dry matter per day
+    double OtherRoughageDM = 0.0;  // dry matter of every other roughage line
+    double ConcentrateDM = 0.0;    // dry matter of the concentrate and grain lines
+    double PastureDMIntake = 0.0;  // what the horse takes in on pasture by its hours and quality
 };
 
 enum class TPastureCase {
-  LimitedByRoom,  // the requested pasture does not fit: it shrinks to the room
-                  // left
-  RaisedToIntake, // the horse grazes more than requested and the room allows it
-  Unchanged,      // neither, or a pasture without dry matter
+    LimitedByRoom,  // the requested pasture does not fit: it shrinks to the room
+                    // left
+    RaisedToIntake, // the horse grazes more than requested and the room allows it
+    Unchanged,      // neither, or a pasture without dry matter
 };
 
-struct TPastureAdjustment {
-  double Kilos = 0.0;
-  TPastureCase Case = TPastureCase::Unchanged;
+struct TPastureAdjustment
+{
+    double Kilos = 0.0;
+    TPastureCase Case = TPastureCase::Unchanged;
 };
 
 // Room = MaxDMIntake - OtherRoughageDM - 0.7 x ConcentrateDM. When the

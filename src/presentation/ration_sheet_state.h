@@ -7,9 +7,9 @@
 
 // Which ration sheet the ration page's browser shows.
 enum class TRationSheet {
-  Extended,       // report file 9; the button offers the simple sheet
-  Simple,         // report file 8; the button offers the extended sheet
-  ExtraNutrients, // a page of the extended sheet; the button leads back
+    Extended,       // report file 9; the button offers the simple sheet
+    Simple,         // report file 8; the button offers the extended sheet
+    ExtraNutrients, // a page of the extended sheet; the button leads back
 };
 
 // The report file number of the sheet the browser shows for this state (the
@@ -30,14 +30,12 @@ QString AdviceWithLines(const QString &advice, const QStringList &lines);
 // The price grid: the feed cell (grams for a vitamin/mineral mix), the cost per
 // day ("0" padded to 6 characters for a line without price) and the column
 // headings.
-QString PriceGridFeedText(TFeedType type, double kilos,
-                          const QString &feedName);
+QString PriceGridFeedText(TFeedType type, double kilos, const QString &feedName);
 QString PriceGridCostText(double kilos, double price);
 QString PriceGridCostHeading(const QString &currency);
 QString PriceGridPriceHeading(const QString &currency);
 
 // The horse-information lines of the ration page.
 QString BodyWeightInfoLine(double bodyWeight);
-QString RationCostInfoLine(double price, const QString &priceInfo,
-                           const QString &currency);
+QString RationCostInfoLine(double price, const QString &priceInfo, const QString &currency);
 QString PriceChangedMessage(const QString &horseName);
