@@ -50,7 +50,7 @@ QString currency()
 // The diet pie with its labels, on white.
 QPixmap DietPie(const std::vector<TDietSlice> &slices)
 {
-    QImage image(PieSize * 2 + 40, PieSize + 20, QImage::Format_RGB32);
+    QImage image(PieSize * 3 + 60, PieSize + 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
