@@ -12,6 +12,9 @@
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
+#include "windows/horse/allocation_page.h"
+#include "windows/horse/feed_selection_page.h"
+#include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 
 #include <QAction>
@@ -45,6 +48,10 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         actTabcontrolsExecute(tsHorseProperties);
     });
     connect(m_properties, &TPropertiesPage::Renamed, this, [this] { SetScreenCaption(); });
+    connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
+        setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        UpdateResetMenu();
+    });
     connect(pcForm, &QTabWidget::currentChanged, this, [this] {
         if (!m_switching)
             pcFormChange();
@@ -187,7 +194,11 @@ void TfrmHorse::btnFormulateRationClick()
 
 void TfrmHorse::selectionReady()
 {
-    // The check of the selection comes with the selection page; the move to the amounts follows.
+    if (!m_treeFeedList)
+        enterFeedingPage();
+    if (!m_selection->CheckSelection())
+        return;
+    UpdateResetMenu();
     ShowFeedingPage(tsAllocateFeed);
     actTabcontrolsExecute(tsAllocateFeed);
 }
@@ -255,8 +266,23 @@ void TfrmHorse::pcFeedingChange()
         ControlsToHorse();
         m_requirements->Load(*HO);
         break;
-    case tsSelectFeeds:
+    case tsSelectFeeds: {
         actTabcontrolsExecute(tsSelectFeeds);
+        TFeedList *treeList = m_treeFeedList;
+        m_selection->Open(*HO, treeList ? QStringList{treeList->FeedListName} : QStringList{},
+                          [treeList](const QString &name) {
+                              return treeList && treeList->FeedListName == name ? treeList : nullptr;
+                          });
+        break;
+    }
+    case tsAllocateFeed:
+        ControlsToHorse();
+        m_allocation->Open(*HO);
+        setTabVisible(tsRation, HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        break;
+    case tsRation:
+        ControlsToHorse();
+        m_ration->Open(*HO);
         break;
     default:
         break;

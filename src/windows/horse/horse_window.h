@@ -25,6 +25,9 @@ class THorse;
 class THorseOverviewPage;
 class TPropertiesPage;
 class TNutrientGraphicsPage;
+class TAllocationPage;
+class TFeedSelectionPage;
+class TRationPage;
 class TRequirementsPage;
 
 // The window in which the user edits one horse and builds its feeding plan, a child window of the
@@ -137,5 +140,8 @@ private:
     TNutrientGraphicsPage *m_graphics = nullptr;
     bool m_propertiesOpen = false; // the properties page was entered and not yet written
     TRequirementsPage *m_requirements = nullptr;
+    TFeedSelectionPage *m_selection = nullptr;
+    TAllocationPage *m_allocation = nullptr;
+    TRationPage *m_ration = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;
 };

@@ -6,6 +6,9 @@
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
+#include "windows/horse/allocation_page.h"
+#include "windows/horse/feed_selection_page.h"
+#include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 
 #include <QLabel>
@@ -77,9 +80,12 @@ void TfrmHorse::buildPages()
     (new QVBoxLayout(feeding))->addWidget(pcFeeding);
     m_requirements = new TRequirementsPage(pcFeeding);
     addPage(pcFeeding, tsRequirements, "tsRequirements", m_requirements);
-    addPlaceholderPage(pcFeeding, tsSelectFeeds, "tsSelectFeeds", {"imgFeedSelectionReady"});
-    addPlaceholderPage(pcFeeding, tsAllocateFeed, "tsAllocateFeed", {"imgSelectFeedsInRation", "imgAllocateFeedsReady"});
-    addPlaceholderPage(pcFeeding, tsRation, "tsRation", {"imgRationReady"});
+    m_selection = new TFeedSelectionPage(pcFeeding);
+    addPage(pcFeeding, tsSelectFeeds, "tsSelectFeeds", m_selection);
+    m_allocation = new TAllocationPage(pcFeeding);
+    addPage(pcFeeding, tsAllocateFeed, "tsAllocateFeed", m_allocation);
+    m_ration = new TRationPage(pcFeeding);
+    addPage(pcFeeding, tsRation, "tsRation", m_ration);
     m_graphics = new TNutrientGraphicsPage(pcFeeding);
     addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics", m_graphics);
     addPlaceholderPage(pcFeeding, tsMealSheet, "tsMealSheet", {"imgMealSheetReady"});

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "windows/horse/horse_window_page.h"
+
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class QToolButton;
+
+// The page of the daily amounts: one row per feed of the horse's list, typed in
+// kilos (grams for a vitamin/mineral mix) or changed by the spinner. Every
+// change adjusts a grazing horse's pasture and redraws the ration profile with
+// its cost, the diet pie, the nutrient bars, the dry-matter control and the
+// nutrient ratios.
+class TAllocationPage : public THorseWindowPage
+{
+    Q_OBJECT
+
+public:
+    explicit TAllocationPage(QWidget *parent = nullptr);
+
+    void Load(const THorse &horse) override;
+    void Refresh() override;
+    void Clear() override;
+    void Oversett() override;
+
+    // Opens the page on the horse it edits.
+    void Open(THorse &horse);
+    // The amount of the row's feed, as typed into its cell (grams for a
+    // vitamin/mineral mix).
+    void SetAmount(int row, double cellValue);
+    // One spinner click on the active row (row 1 when none is).
+    void Spin(bool up);
+    // The feed ID of a row (rows from 1); 0 for none.
+    int FeedIDOfRow(int row) const;
+
+Q_SIGNALS:
+    // An amount changed.
+    void AmountsChanged();
+
+private:
+    void fillGrid();
+    void refreshRation();
+    void showRationProfile();
+    void drawDMControl();
+    void showNutrientRatios();
+    void amountEdited(QTableWidgetItem *item);
+
+    THorse *m_horse = nullptr;
+    std::vector<int> m_rowFeeds; // the feed ID of each row below the header
+    bool m_filling = false;
+
+    QTableWidget *otAllocations;
+    QToolButton *SpinnerUp;
+    QToolButton *SpinnerDown;
+    QLabel *lblRationProfile;
+    QLabel *FeedCompChart;
+    QLabel *imgNutrients;
+    QGroupBox *gbFeedDMAllocation;
+    QLabel *imgTotalDMAllocation;
+    QLabel *lblDMinRation;
+    QListWidget *lbNutrientRatios;
+    QLabel *lblGrazingHorsewarning;
+    QToolButton *imgSelectFeedsInRation;
+    QToolButton *imgAllocateFeedsReady;
+};

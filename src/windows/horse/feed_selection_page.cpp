@@ -1,0 +1,458 @@
+#include "windows/horse/feed_selection_page.h"
+
+#include "foundation/app_context.h"
+#include "foundation/feed_enumerations.h"
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_list.h"
+#include "presentation/feed_selection_rules.h"
+#include "presentation/pasture_adjustment.h"
+#include "widgets/feed_tree_widget.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DefaultPastureHours = 6;
+
+QTreeWidget *makeTree(const char *name, QWidget *parent)
+{
+    auto *tree = new QTreeWidget(parent);
+    tree->setObjectName(QLatin1String(name));
+    tree->setHeaderHidden(true);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return tree;
+}
+
+// A tree with a coloured heading above it.
+QWidget *headedTree(QTreeWidget *tree, const char *panelName, const char *key, const char *style, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(panelName));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QLabel(TranslateText(QLatin1String(key)), panel);
+    heading->setStyleSheet(QLatin1String(style));
+    heading->setObjectName(QLatin1String(panelName) + QStringLiteral("Heading"));
+    layout->addWidget(heading);
+    layout->addWidget(tree, 1);
+    tree->setParent(panel);
+    return panel;
+}
+
+// Selected feeds below the item, counted through the tree list's selection.
+int countSelected(const QTreeWidgetItem &item, const TFeedList &list)
+{
+    const int feedID = FeedTreeFeedID(&item);
+    if (feedID != 0) {
+        const TFeedInfo *line = list.GetInfo(feedID);
+        return line && line->Selected() ? 1 : 0;
+    }
+    int count = 0;
+    for (int i = 0; i < item.childCount(); ++i)
+        count += countSelected(*item.child(i), list);
+    return count;
+}
+
+void markItem(QTreeWidgetItem &item, const TFeedList &list)
+{
+    const int feedID = FeedTreeFeedID(&item);
+    if (feedID != 0) {
+        const TFeedInfo *line = list.GetInfo(feedID);
+        SetStateIndex(item, line && line->Selected() ? CheckedStateIndex : NoStateIndex);
+        return;
+    }
+    for (int i = 0; i < item.childCount(); ++i)
+        markItem(*item.child(i), list);
+    if (item.parent() != nullptr)
+        item.setText(0, GroupCaptionWithCount(item.text(0), countSelected(item, list)));
+}
+
+} // namespace
+
+TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(parent)
+{
+    cbSelectFeedList = new QComboBox(this);
+    cbSelectFeedList->setObjectName(QStringLiteral("cbSelectFeedList"));
+    tvRoughages = makeTree("tvRoughages", this);
+    tvConcentrates = makeTree("tvConcentrates", this);
+    tvVitMin = makeTree("tvVitMin", this);
+    lbSelectedFeeds = new QListWidget(this);
+    lbSelectedFeeds->setObjectName(QStringLiteral("lbSelectedFeeds"));
+
+    rgGrazing = new QButtonGroup(this);
+    auto *notGrazing = new QRadioButton(this);
+    notGrazing->setObjectName(QStringLiteral("rbNotGrazing"));
+    auto *grazing = new QRadioButton(this);
+    grazing->setObjectName(QStringLiteral("rbGrazing"));
+    rgGrazing->addButton(notGrazing, 0);
+    rgGrazing->addButton(grazing, 1);
+    notGrazing->setChecked(true);
+
+    gbAdjustGrazing = new QGroupBox(this);
+    gbAdjustGrazing->setObjectName(QStringLiteral("gbAdjustGrazing"));
+    cbHoursGrazing = new QComboBox(gbAdjustGrazing);
+    cbHoursGrazing->setObjectName(QStringLiteral("cbHoursGrazing"));
+    cbHoursGrazing->addItems(PastureHourItems());
+    rgrBeiteRikelighet = new QButtonGroup(this);
+    auto *grazingLayout = new QGridLayout(gbAdjustGrazing);
+    grazingLayout->addWidget(cbHoursGrazing, 0, 0);
+    for (int index = 0; index < 3; ++index) {
+        auto *quality = new QRadioButton(gbAdjustGrazing);
+        quality->setObjectName(QStringLiteral("rbPastureQuality%1").arg(index));
+        rgrBeiteRikelighet->addButton(quality, index);
+        grazingLayout->addWidget(quality, 1, index);
+    }
+    lblIntakeFreshweigt = new QLabel(gbAdjustGrazing);
+    lblIntakeFreshweigt->setObjectName(QStringLiteral("lblIntakeFreshweigt"));
+    grazingLayout->addWidget(lblIntakeFreshweigt, 2, 0, 1, 3);
+    btnQuitGrazing = new QPushButton(gbAdjustGrazing);
+    btnQuitGrazing->setObjectName(QStringLiteral("btnQuitGrazing"));
+    grazingLayout->addWidget(btnQuitGrazing, 3, 0);
+    gbAdjustGrazing->hide();
+
+    btnClearHorseFeedList = new QPushButton(this);
+    btnClearHorseFeedList->setObjectName(QStringLiteral("btnClearHorseFeedList"));
+    imgFeedSelectionReady = MakeReadyImage("imgFeedSelectionReady", this);
+
+    auto *trees = new QHBoxLayout;
+    trees->addWidget(headedTree(tvRoughages, "paRoughage", "RoughageTxt",
+                                "background:#008000;color:white;font-size:10pt;padding:2px", this),
+                     1);
+    trees->addWidget(headedTree(tvConcentrates, "paConcentrate", "ConcentrateTxt",
+                                "background:#FFFF00;color:black;font-size:10pt;padding:2px", this),
+                     1);
+    trees->addWidget(headedTree(tvVitMin, "paVitMin", "FeedSupplementTxt",
+                                "background:#0000FF;color:white;font-size:10pt;padding:2px", this),
+                     1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(lbSelectedFeeds, 1);
+    side->addWidget(btnClearHorseFeedList);
+    auto *grazingChoice = new QHBoxLayout;
+    grazingChoice->addWidget(notGrazing);
+    grazingChoice->addWidget(grazing);
+    side->addLayout(grazingChoice);
+    side->addWidget(gbAdjustGrazing);
+    side->addWidget(imgFeedSelectionReady, 0, Qt::AlignRight);
+    auto *main = new QHBoxLayout;
+    main->addLayout(trees, 3);
+    main->addLayout(side, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(cbSelectFeedList);
+    layout->addLayout(main, 1);
+
+    for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
+        connect(tree, &QTreeWidget::itemDoubleClicked, this,
+                [this](QTreeWidgetItem *item) { treeDoubleClicked(item); });
+    connect(cbSelectFeedList, &QComboBox::activated, this, [this] { SelectFeedList(cbSelectFeedList->currentText()); });
+    connect(rgGrazing, &QButtonGroup::idClicked, this, [this](int id) { SetGrazing(id == 1); });
+    connect(cbHoursGrazing, &QComboBox::activated, this, [this](int index) { SetPastureHours(index + 1); });
+    connect(rgrBeiteRikelighet, &QButtonGroup::idClicked, this, [this](int id) { SetPastureQualityIndex(id); });
+    connect(btnQuitGrazing, &QPushButton::clicked, this, [this] { SetGrazing(false); });
+    connect(btnClearHorseFeedList, &QPushButton::clicked, this, [this] {
+        if (!m_horse)
+            return;
+        PromptQuestion question{TranslateText("WarningTxt"),
+                                TranslateText("DeleteAllFeedsTxt") + "?",
+                                QString(),
+                                {{TranslateText("YesTxt"), mrYes}, {TranslateText("NoTxt"), mrNo}},
+                                mrNo};
+        if (UserPrompter().ask(question) != mrYes)
+            return;
+        m_horse->FeedList()->Clear();
+        refreshSelectedFeeds();
+        markTrees();
+        Q_EMIT SelectionChanged();
+    });
+    Oversett();
+}
+
+void TFeedSelectionPage::Oversett()
+{
+    rgGrazing->button(0)->setText(TranslateText("NoPastureTxt"));
+    rgGrazing->button(1)->setText(TranslateText("GrazingTxt"));
+    gbAdjustGrazing->setTitle(TranslateText("GrazingTxt"));
+    for (int index = 0; index < 3; ++index)
+        rgrBeiteRikelighet->button(index)->setText(PastureQualityDisplayName(PastureQualityOfIndex(index)));
+    btnQuitGrazing->setText(TranslateText("QuitGrazingTxt"));
+    btnClearHorseFeedList->setText(TranslateText("DeleteAllFeedsTxt"));
+}
+
+void TFeedSelectionPage::Load(const THorse &)
+{
+    Refresh();
+}
+
+void TFeedSelectionPage::Open(THorse &horse, const QStringList &listNames, ListOfName listOfName)
+{
+    m_horse = &horse;
+    m_listOfName = std::move(listOfName);
+    cbSelectFeedList->clear();
+    cbSelectFeedList->addItems(listNames);
+    const QString current = m_treeList ? m_treeList->FeedListName : QString();
+    SelectFeedList(listNames.contains(current) || listNames.isEmpty() ? current : listNames.first());
+    syncGrazingControls();
+}
+
+void TFeedSelectionPage::Refresh()
+{
+    refreshSelectedFeeds();
+    markTrees();
+}
+
+void TFeedSelectionPage::Clear()
+{
+    m_horse = nullptr;
+    m_treeList = nullptr;
+    for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
+        ClearFeedTree(*tree);
+    lbSelectedFeeds->clear();
+}
+
+void TFeedSelectionPage::SelectFeedList(const QString &name)
+{
+    QStringList known;
+    for (int i = 0; i < cbSelectFeedList->count(); ++i)
+        if (m_listOfName && m_listOfName(cbSelectFeedList->itemText(i)))
+            known << cbSelectFeedList->itemText(i);
+    const QString chosen = ChosenFeedListName(name, known, m_treeList ? m_treeList->FeedListName : QString());
+    if (TFeedList *list = m_listOfName && !chosen.isEmpty() ? m_listOfName(chosen) : nullptr)
+        m_treeList = list;
+    cbSelectFeedList->setCurrentIndex(m_treeList ? cbSelectFeedList->findText(m_treeList->FeedListName) : -1);
+    fillTrees(false);
+    Refresh();
+}
+
+void TFeedSelectionPage::fillTrees(bool pastureOnly)
+{
+    if (!m_treeList)
+        return;
+    FillFeedListTree(*m_treeList, *tvRoughages, pastureOnly ? PastureFeeds : RoughageFeeds);
+    FillFeedListTree(*m_treeList, *tvConcentrates, ConcentrateFeeds);
+    FillFeedListTree(*m_treeList, *tvVitMin, SupplementFeeds);
+    tvConcentrates->parentWidget()->setVisible(!pastureOnly);
+    tvVitMin->parentWidget()->setVisible(!pastureOnly);
+}
+
+void TFeedSelectionPage::markTrees()
+{
+    if (!m_treeList || !m_horse)
+        return;
+    m_treeList->ClearFeedSelections();
+    m_treeList->SelectFeedsPresentInFeedList(*m_horse->FeedList());
+    for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            markItem(*tree->topLevelItem(i), *m_treeList);
+}
+
+void TFeedSelectionPage::refreshSelectedFeeds()
+{
+    lbSelectedFeeds->clear();
+    if (!m_horse)
+        return;
+    TFeedList &list = *m_horse->FeedList();
+    if (list.Count() == 0) {
+        lbSelectedFeeds->addItem(TranslateText("NoFeedsSelectedTxt"));
+        return;
+    }
+    QStringList names;
+    list.GetFeedNamesTypeSortedAsStringList(names);
+    lbSelectedFeeds->addItems(names);
+    list.SelectAllFeeds();
+    if (ControllingPastureSelection && list.GetFirstPastureFeed() != nullptr) {
+        ControllingPastureSelection = false;
+        fillTrees(false);
+        if (m_horse->Data.HoursOnPasture == 0)
+            m_horse->Data.HoursOnPasture = DefaultPastureHours;
+        syncGrazingControls();
+    }
+}
+
+void TFeedSelectionPage::treeDoubleClicked(QTreeWidgetItem *item)
+{
+    const int feedID = FeedTreeFeedID(item);
+    if (feedID != 0)
+        ToggleFeed(feedID);
+}
+
+void TFeedSelectionPage::ToggleFeed(int feedID)
+{
+    if (!m_horse || !m_treeList)
+        return;
+    TFeedList &list = *m_horse->FeedList();
+    if (list.HasFeed(feedID)) {
+        list.RemoveInfo(feedID);
+    } else {
+        const std::optional<TFeedInfo> line = m_treeList->GetInfoCopy(feedID);
+        list.Add(feedID, line ? TFeedInfo(line->Price(), line->Kilo()) : TFeedInfo());
+    }
+    refreshSelectedFeeds();
+    markTrees();
+    if (!m_horse->IsOnPasture() && gbAdjustGrazing->isVisible())
+        resetGrazing();
+    Q_EMIT SelectionChanged();
+}
+
+void TFeedSelectionPage::SetGrazing(bool grazing)
+{
+    if (!m_horse || !m_treeList)
+        return;
+    if (!grazing) {
+        if (m_horse->IsOnPasture()) {
+            PromptQuestion question{QString(),
+                                    TranslateText("QuitGrazingTxt") + "?",
+                                    TranslateText("FeedAndPastureInformationWillBeDeletedTxt"),
+                                    {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
+                                    mrCancel};
+            if (UserPrompter().ask(question) != mrYes) {
+                rgGrazing->button(1)->setChecked(true); // nothing changed: still grazing
+                return;
+            }
+            m_horse->FeedList()->Clear();
+        }
+        resetGrazing();
+        refreshSelectedFeeds();
+        markTrees();
+        rgGrazing->button(0)->setChecked(true);
+        Q_EMIT SelectionChanged();
+        return;
+    }
+    if (m_treeList->Count() == 0 || !m_treeList->HasPastureFeed()) {
+        UserPrompter().showMessage(PastureMissingMessage(m_treeList->FeedListName));
+        rgGrazing->button(0)->setChecked(true);
+        return;
+    }
+    if (m_horse->FeedList()->GetFirstPastureFeed() != nullptr) {
+        if (m_horse->Data.HoursOnPasture == 0)
+            m_horse->Data.HoursOnPasture = DefaultPastureHours;
+        syncGrazingControls();
+        Q_EMIT SelectionChanged();
+        return;
+    }
+    fillTrees(true);
+    markTrees();
+    PromptQuestion question{QString(),
+                            TranslateText("GrazingTxt"),
+                            TranslateText("PastureGrasMissingTxt"),
+                            {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
+                            mrCancel};
+    if (UserPrompter().ask(question) == mrYes) {
+        ControllingPastureSelection = true;
+        return;
+    }
+    resetGrazing();
+    rgGrazing->button(0)->setChecked(true);
+}
+
+void TFeedSelectionPage::SetPastureHours(int hours)
+{
+    if (!m_horse)
+        return;
+    m_horse->Data.HoursOnPasture = hours;
+    showPastureIntake();
+    Q_EMIT SelectionChanged();
+}
+
+void TFeedSelectionPage::SetPastureQualityIndex(int index)
+{
+    if (!m_horse)
+        return;
+    m_horse->Data.UserDefPastureQualityFactor = FactorForPastureQuality(PastureQualityOfIndex(index));
+    showPastureIntake();
+    Q_EMIT SelectionChanged();
+}
+
+void TFeedSelectionPage::showPastureIntake()
+{
+    lblIntakeFreshweigt->clear();
+    if (!m_horse || !m_horse->IsOnPasture())
+        return;
+    TFeedList &list = *m_horse->FeedList();
+    const TFeed *pasture = list.GetFirstPastureFeed();
+    if (!pasture)
+        return;
+    const double intake = m_horse->PastureDMIntake();
+    const std::optional<double> kilos = FreshKilosOfDryMatter(intake, pasture->DryMatter);
+    if (!kilos)
+        return;
+    lblIntakeFreshweigt->setText(PastureIntakeText(pasture->FeedName, *kilos, intake));
+    for (const auto &[id, line] : list.Lines())
+        if (TFeedList::GetFeed(id) == pasture) {
+            list.GetInfo(id)->SetKilo(*kilos);
+            break;
+        }
+}
+
+void TFeedSelectionPage::syncGrazingControls()
+{
+    if (!m_horse)
+        return;
+    if (!m_horse->IsOnPasture()) {
+        m_horse->Data.HoursOnPasture = 0;
+        rgGrazing->button(0)->setChecked(true);
+        gbAdjustGrazing->hide();
+        return;
+    }
+    rgGrazing->button(1)->setChecked(true);
+    if (m_horse->Data.HoursOnPasture > 0)
+        cbHoursGrazing->setCurrentIndex(m_horse->Data.HoursOnPasture - 1);
+    rgrBeiteRikelighet->button(PastureQualityIndex(m_horse->Data.UserDefPastureQualityFactor))->setChecked(true);
+    showPastureIntake();
+    gbAdjustGrazing->show();
+}
+
+void TFeedSelectionPage::resetGrazing()
+{
+    if (m_horse) {
+        m_horse->Data.HoursOnPasture = 0;
+        m_horse->Data.UserDefPastureQualityFactor = 1.0;
+    }
+    gbAdjustGrazing->hide();
+    fillTrees(false);
+    markTrees();
+}
+
+bool TFeedSelectionPage::CheckSelection()
+{
+    if (!m_horse)
+        return false;
+    TFeedList &list = *m_horse->FeedList();
+    list.SelectAllFeeds();
+    if (list.SelectedCount() == 0) {
+        UserPrompter().showMessage(TranslateText("NoFeedsSelectedTxt"));
+        return false;
+    }
+    const int before = list.Count();
+    list.RemoveFeedsNotInFeedCollection();
+    if (const int removed = before - list.Count(); removed > 0) {
+        refreshSelectedFeeds();
+        markTrees();
+        UserPrompter().showMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
+        return false;
+    }
+    if (list.GetFeedCount(RoughageFeeds) == 0) {
+        PromptQuestion question{TranslateText("RoughageMissingTxt"),
+                                QString(),
+                                RoughageMissingQuestion(m_horse->MinRoughageDMIntake()),
+                                {{TranslateText("YesTxt"), mrYes}, {TranslateText("NoTxt"), mrNo}},
+                                mrNo};
+        if (UserPrompter().ask(question) == mrYes)
+            return false;
+    }
+    SetFirstRoughageAmount(*m_horse);
+    return true;
+}

@@ -1,0 +1,235 @@
+#include "windows/horse/ration_page.h"
+
+#include "foundation/app_context.h"
+#include "foundation/countries.h"
+#include "foundation/number_text.h"
+#include "foundation/preferences.h"
+#include "foundation/prompter.h"
+#include "foundation/shell_services.h"
+#include "foundation/translate_text.h"
+#include "foundation/user_preferences.h"
+#include "horses/horse.h"
+#include "horses/horse_report_files.h"
+#include "horses/ration_reports.h"
+#include "horses/status_report.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_list.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString currency()
+{
+    return CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
+}
+
+QPushButton *makeButton(const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
+{
+    wbForplan = new QTextBrowser(this);
+    wbForplan->setObjectName(QStringLiteral("wbForplan"));
+    wbForplan->setOpenLinks(true);
+    btnSimpleRationsheet = makeButton("btnSimpleRationsheet", this);
+    cbNutrientErrorsInPrint = new QCheckBox(this);
+    cbNutrientErrorsInPrint->setObjectName(QStringLiteral("cbNutrientErrorsInPrint"));
+    btnAddRationComments = makeButton("btnAddRationComments", this);
+    btnClearRationComments = makeButton("btnClearRationComments", this);
+    otRation = new QTableWidget(0, 3, this);
+    otRation->setObjectName(QStringLiteral("otRation"));
+    otRation->verticalHeader()->hide();
+    otRation->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lbRationHorseInformation = new QListWidget(this);
+    lbRationHorseInformation->setObjectName(QStringLiteral("lbRationHorseInformation"));
+    imgRationReady = MakeReadyImage("imgRationReady", this);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(otRation, 1);
+    side->addWidget(lbRationHorseInformation, 1);
+    side->addWidget(cbNutrientErrorsInPrint);
+    side->addWidget(btnAddRationComments);
+    side->addWidget(btnClearRationComments);
+    side->addWidget(imgRationReady, 0, Qt::AlignRight);
+    auto *sheet = new QVBoxLayout;
+    sheet->addWidget(btnSimpleRationsheet, 0, Qt::AlignLeft);
+    sheet->addWidget(wbForplan, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(sheet, 3);
+    layout->addLayout(side, 2);
+
+    connect(btnSimpleRationsheet, &QPushButton::clicked, this, [this] { SwitchSheet(); });
+    connect(wbForplan, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
+        const TRationSheet next = RationSheetAfterNavigation(m_sheet, url.toString());
+        if (next != m_sheet) {
+            m_sheet = next;
+            btnSimpleRationsheet->setText(TranslateText(RationSheetButtonKey(m_sheet)));
+        }
+    });
+    connect(cbNutrientErrorsInPrint, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked == NutrientErrorTextIncluded)
+            return;
+        NutrientErrorTextIncluded = checked;
+        showSheet(TRationSheet::Extended);
+    });
+    connect(btnAddRationComments, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> memo = UserPrompter().editMemo(TranslateText("FeedingAdviceTxt")))
+            AddAdvice(memo->split('\n'));
+    });
+    connect(btnClearRationComments, &QPushButton::clicked, this, [this] { ClearAdvice(); });
+    connect(otRation, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { priceEdited(item); });
+    Oversett();
+}
+
+void TRationPage::Oversett()
+{
+    btnSimpleRationsheet->setText(TranslateText(RationSheetButtonKey(m_sheet)));
+    cbNutrientErrorsInPrint->setText(TranslateText("NutrientErrorsInPrintTxt"));
+    btnAddRationComments->setText(TranslateText("FeedingAdviceTxt"));
+    btnClearRationComments->setText(TranslateText("DeleteTxt"));
+    otRation->setHorizontalHeaderLabels(
+        {TranslateText("FeedsTxt"), PriceGridCostHeading(currency()), PriceGridPriceHeading(currency())});
+}
+
+void TRationPage::Load(const THorse &)
+{
+    Refresh();
+}
+
+void TRationPage::Open(THorse &horse)
+{
+    m_horse = &horse;
+    MeldingOmPrisEndret = false;
+    if (const AppContext *context = AppContext::current(); context && context->UserPreferences)
+        cbNutrientErrorsInPrint->setChecked(context->UserPreferences->NutrientErrorsInPrint);
+    NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
+    Refresh();
+}
+
+void TRationPage::Refresh()
+{
+    if (!m_horse)
+        return;
+    fillGrid();
+    fillHorseInformation();
+    showSheet(TRationSheet::Extended);
+}
+
+void TRationPage::Clear()
+{
+    m_horse = nullptr;
+    m_rowFeeds.clear();
+    otRation->setRowCount(0);
+    lbRationHorseInformation->clear();
+    wbForplan->clear();
+}
+
+void TRationPage::fillGrid()
+{
+    m_filling = true;
+    const TFeedList &list = *m_horse->FeedList();
+    m_rowFeeds = list.TypeSortedFeedIDs();
+    otRation->setRowCount(int(m_rowFeeds.size()));
+    for (int row = 0; row < int(m_rowFeeds.size()); ++row) {
+        const int id = m_rowFeeds[size_t(row)];
+        const TFeed *feed = TFeedList::GetFeed(id);
+        const double kilos = list.GetKilo(id);
+        const double price = list.GetPrice(id);
+        auto *name = new QTableWidgetItem(PriceGridFeedText(feed ? feed->FeedType : TFeedType::hay, kilos,
+                                                            feed ? feed->FeedName : QString::number(id)));
+        auto *cost = new QTableWidgetItem(PriceGridCostText(kilos, price));
+        for (QTableWidgetItem *locked : {name, cost})
+            locked->setFlags(locked->flags() & ~Qt::ItemIsEditable);
+        auto *priceItem = new QTableWidgetItem(FloatToFixedText(price, 10, 2));
+        priceItem->setBackground(QColor(Qt::yellow));
+        otRation->setItem(row, 0, name);
+        otRation->setItem(row, 1, cost);
+        otRation->setItem(row, 2, priceItem);
+    }
+    m_filling = false;
+}
+
+void TRationPage::fillHorseInformation()
+{
+    lbRationHorseInformation->clear();
+    QStringList lines{m_horse->HorseName};
+    StatusInfo(*m_horse, lines);
+    lines << BodyWeightInfoLine(m_horse->GetLastBW()) << QString();
+    const TFeedList &list = *m_horse->FeedList();
+    lines << RationCostInfoLine(list.RationPrice(), list.RationPriceInfo(), currency());
+    lbRationHorseInformation->addItems(lines);
+}
+
+void TRationPage::showSheet(TRationSheet sheet)
+{
+    if (!m_horse)
+        return;
+    const int file = RationSheetFileNumber(sheet);
+    const OperationResult written = file == 8 ? LagRationSimpleAsHtmlFil(*m_horse)
+                                              : LagForplanExtendedAsHTMLFil(*m_horse, NutrientErrorTextIncluded);
+    m_sheet = sheet;
+    btnSimpleRationsheet->setText(TranslateText(RationSheetButtonKey(m_sheet)));
+    if (written) {
+        wbForplan->setSource(QUrl::fromLocalFile(PathHorseInfoFileName(*m_horse, file)));
+        wbForplan->reload();
+    } else {
+        // A horse outside a stable has no report folder: the sheet is shown without
+        // a file.
+        wbForplan->setHtml(file == 8 ? RationSimpleAsHTML(*m_horse)
+                                     : QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, NutrientErrorTextIncluded)));
+    }
+}
+
+void TRationPage::SwitchSheet()
+{
+    showSheet(RationSheetAfterClick(m_sheet));
+}
+
+void TRationPage::priceEdited(QTableWidgetItem *item)
+{
+    if (m_filling || !item || item->column() != 2)
+        return;
+    SetPrice(item->row() + 1, TextToFloat(item->text().trimmed()));
+}
+
+void TRationPage::SetPrice(int row, double price)
+{
+    if (!m_horse || row < 1 || row > int(m_rowFeeds.size()))
+        return;
+    m_horse->FeedList()->SetPrice(m_rowFeeds[size_t(row - 1)], price < 0.0 ? 0.0 : price);
+    Refresh();
+    MeldingOmPrisEndret = true;
+    Q_EMIT PricesChanged();
+}
+
+void TRationPage::AddAdvice(const QStringList &lines)
+{
+    if (!m_horse)
+        return;
+    m_horse->AgentMessage = AdviceWithLines(m_horse->AgentMessage, lines);
+    showSheet(TRationSheet::Extended);
+}
+
+void TRationPage::ClearAdvice()
+{
+    if (!m_horse)
+        return;
+    m_horse->AgentMessage.clear();
+    showSheet(TRationSheet::Extended);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "presentation/ration_sheet_state.h"
+#include "windows/horse/horse_window_page.h"
+
+#include <vector>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class QTextBrowser;
+class QToolButton;
+
+// The ration page: the horse's ration sheet (extended or simple) in a browser,
+// the grid of the ration's feeds with their cost per day and their editable
+// price per kg, and facts about the horse and the cost of its ration.
+class TRationPage : public THorseWindowPage
+{
+    Q_OBJECT
+
+public:
+    explicit TRationPage(QWidget *parent = nullptr);
+
+    void Load(const THorse &horse) override;
+    void Refresh() override;
+    void Clear() override;
+    void Oversett() override;
+
+    // Opens the page on the horse it edits: the sheets are written again, the
+    // extended one shown.
+    void Open(THorse &horse);
+    TRationSheet Sheet() const { return m_sheet; }
+    // The sheet button.
+    void SwitchSheet();
+    // The price per kg of the row's feed (rows from 1).
+    void SetPrice(int row, double price);
+    // Appends the lines to the feeding advice and shows the extended sheet again.
+    void AddAdvice(const QStringList &lines);
+    void ClearAdvice();
+
+Q_SIGNALS:
+    void PricesChanged();
+
+private:
+    void fillGrid();
+    void fillHorseInformation();
+    void showSheet(TRationSheet sheet);
+    void priceEdited(QTableWidgetItem *item);
+
+    THorse *m_horse = nullptr;
+    TRationSheet m_sheet = TRationSheet::Extended;
+    bool NutrientErrorTextIncluded = false;
+    bool MeldingOmPrisEndret = false;
+    bool m_filling = false;
+    std::vector<int> m_rowFeeds;
+
+    QTextBrowser *wbForplan;
+    QPushButton *btnSimpleRationsheet;
+    QCheckBox *cbNutrientErrorsInPrint;
+    QPushButton *btnAddRationComments;
+    QPushButton *btnClearRationComments;
+    QTableWidget *otRation;
+    QListWidget *lbRationHorseInformation;
+    QToolButton *imgRationReady;
+};

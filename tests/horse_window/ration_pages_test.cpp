@@ -1,0 +1,227 @@
+// A ration composed from nothing in the horse window: the feeds chosen from the
+// stable's list, grazing turned on, the selection checked, the amounts set by
+// spinner and by typing, and the ration sheet read.
+#include "foundation/number_text.h"
+#include "nutrition/brand.h"
+#include "nutrition/brands.h"
+#include "nutrition/feed.h"
+#include "presentation/feed_amount_rules.h"
+#include "presentation/feed_selection_rules.h"
+#include "widgets/feed_tree_widget.h"
+
+#include "horse_window_fixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class RationPages : public HorseWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        HorseWindowTest::SetUp();
+        stable.stableList.Add(Pasture, TFeedInfo(0.0, 0.0));
+        stable.stableList.Add(Hay, TFeedInfo(2.0, 0.0));
+        stable.stableList.Add(Oats, TFeedInfo(4.0, 0.0));
+        stable.stableList.Add(Mineral, TFeedInfo(20.0, 0.0));
+        // The trees show a feed under its brand.
+        for (int id : {Pasture, Hay, Oats, Mineral}) {
+            const int brandID = TFeedList::GetFeed(id)->BrandID;
+            if (!Nutrition().GBrands.HasBrand(brandID))
+                Nutrition().GBrands.AddBrand(brandID, std::make_unique<TBrand>(brandID, QStringLiteral("Generic")));
+        }
+    }
+
+    // Double-clicks the feed's item in the tree, as the user does.
+    static void doubleClickFeed(QTreeWidget *tree, int feedID)
+    {
+        QTreeWidgetItem *item = FindFeedNodeByID(*tree, feedID);
+        ASSERT_NE(item, nullptr) << feedID;
+        tree->scrollToItem(item);
+        ProcessEvents();
+        const QRect rect = tree->visualItemRect(item);
+        ASSERT_TRUE(rect.isValid()) << feedID;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+        ProcessEvents();
+    }
+
+    static int rowOf(const QTableWidget *grid, const QString &start)
+    {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, 0)->text().contains(start))
+                return row;
+        return -1;
+    }
+
+    static double dryMatter(int id) { return TFeedList::GetFeed(id)->DryMatter; }
+};
+
+TEST_F(RationPages, ARationComposedFromNothing)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ProcessEvents();
+    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+
+    // The stable list is the list of the trees.
+    EXPECT_EQ(Find<QComboBox>(window, "cbSelectFeedList")->currentText(), QStringLiteral("Stable list"));
+    auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
+    auto *concentrates = Find<QTreeWidget>(window, "tvConcentrates");
+    auto *vitMin = Find<QTreeWidget>(window, "tvVitMin");
+    doubleClickFeed(roughages, Hay);
+    doubleClickFeed(concentrates, Oats);
+    doubleClickFeed(vitMin, Mineral);
+    EXPECT_EQ(bella.FeedList()->Count(), 3);
+    EXPECT_EQ(Find<QListWidget>(window, "lbSelectedFeeds")->count(), 3);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*roughages, Hay)), CheckedStateIndex);
+    EXPECT_TRUE(FindFeedNodeByID(*roughages, Hay)->parent()->text(0).endsWith(QStringLiteral(" (1)")));
+
+    // Grazing: the roughage tree offers pasture only until one is chosen, then 6
+    // hours.
+    test.prompter.expectQuestion(QStringLiteral("PastureGrasMissingTxt"), mrYes);
+    Click(window, "rbGrazing");
+    EXPECT_EQ(FindFeedNodeByID(*roughages, Hay), nullptr);
+    doubleClickFeed(roughages, Pasture);
+    EXPECT_TRUE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
+    EXPECT_EQ(bella.Data.HoursOnPasture, 6);
+    EXPECT_EQ(Find<QComboBox>(window, "cbHoursGrazing")->currentText(), QStringLiteral(" 6"));
+    const double sixHours = bella.PastureDMIntake() * 100.0 / dryMatter(Pasture);
+    EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), sixHours, 1e-9);
+    EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")->text().startsWith(QStringLiteral("Pasture, spring:")));
+    EXPECT_NE(FindFeedNodeByID(*roughages, Hay),
+              nullptr); // every roughage is back
+
+    // The selection check leads to the amounts; a grazing horse gets no first hay
+    // amount.
+    Click(window, "imgFeedSelectionReady");
+    ProcessEvents();
+    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+    EXPECT_EQ(bella.FeedList()->GetKilo(Hay), 0.0);
+
+    auto *grid = Find<QTableWidget>(window, "otAllocations");
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(0, 0)->text(),
+              QStringLiteral("Pasture, spring")); // pasture sorts first
+    const int hayRow = rowOf(grid, QStringLiteral("Grass hay"));
+    const int oatsRow = rowOf(grid, QStringLiteral("Oats"));
+    const int mineralRow = rowOf(grid, QStringLiteral("Horse mineral"));
+    ASSERT_GE(hayRow, 0);
+    ASSERT_GE(oatsRow, 0);
+    ASSERT_GE(mineralRow, 0);
+    EXPECT_EQ(grid->item(mineralRow, 2)->text(), QStringLiteral("  g"));
+    EXPECT_EQ(grid->item(hayRow, 2)->text(), QStringLiteral(" kg"));
+
+    // Hay by the spinner: 24 clicks of 0.25 kg.
+    grid->setCurrentCell(hayRow, 1);
+    for (int click = 0; click < 24; ++click)
+        Click(window, "SpinnerUp");
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 6.0);
+    EXPECT_EQ(grid->item(hayRow, 1)->text(), QStringLiteral("6.00"));
+    // Oats and the mix typed; the mix in grams.
+    grid->item(oatsRow, 1)->setText(QStringLiteral("1.5"));
+    grid->item(mineralRow, 1)->setText(QStringLiteral("50"));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Oats), 1.5);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Mineral), 0.05);
+    EXPECT_EQ(grid->item(mineralRow, 1)->text(), QStringLiteral("50"));
+
+    // The pasture fills the room the other feeds leave, at most what the horse
+    // grazes.
+    const double room = bella.MaxDMIntake() - 6.0 * dryMatter(Hay) / 100 - 0.7 * 1.5 * dryMatter(Oats) / 100;
+    const double expectedPasture =
+        TruncToDecimals(std::min(bella.PastureDMIntake(), room) * 100.0 / dryMatter(Pasture), 1);
+    EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), expectedPasture, 1e-9);
+
+    // The profile shows the cost; the dry-matter control its status.
+    const double cost = 6.0 * 2.0 + 1.5 * 4.0 + 0.05 * 20.0; // 19.00 a day
+    EXPECT_TRUE(Find<QLabel>(window, "lblRationProfile")->text().contains(FormatFloatPadded(cost, 6, 2)));
+    EXPECT_TRUE(Find<QLabel>(window, "lblDMinRation")->text().contains(QStringLiteral("StatusTxt: DMControl_")));
+    EXPECT_FALSE(Find<QLabel>(window, "imgTotalDMAllocation")->pixmap().isNull());
+    EXPECT_GT(Find<QListWidget>(window, "lbNutrientRatios")->count(), 0);
+
+    // On to the ration sheet.
+    Click(window, "imgAllocateFeedsReady");
+    ProcessEvents();
+    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsRation);
+    auto *prices = Find<QTableWidget>(window, "otRation");
+    ASSERT_EQ(prices->rowCount(), 4);
+    const int mineralPriceRow = rowOf(prices, QStringLiteral("Horse mineral"));
+    ASSERT_GE(mineralPriceRow, 0);
+    EXPECT_EQ(prices->item(mineralPriceRow, 0)->text(), QStringLiteral(" 50.0  g  Horse mineral and vitamin mix"));
+    EXPECT_EQ(prices->item(mineralPriceRow, 1)->text(), QStringLiteral("  1.00"));
+    EXPECT_EQ(prices->item(rowOf(prices, QStringLiteral("Pasture")), 1)->text(), QStringLiteral("     0"));
+    EXPECT_EQ(prices->item(rowOf(prices, QStringLiteral("Grass hay")), 0)->text(),
+              QStringLiteral("  6.0 kg  Grass hay, mid maturity"));
+    const QStringList information = [&] {
+        QStringList lines;
+        auto *list = Find<QListWidget>(window, "lbRationHorseInformation");
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }();
+    EXPECT_TRUE(information.contains(QStringLiteral("BodyWeightTxt   500 kg")));
+    EXPECT_TRUE(information.join('\n').contains(QStringLiteral("570.00"))); // 19.00 x 30 a month
+
+    auto *sheet = Find<QTextBrowser>(window, "wbForplan");
+    auto *sheetButton = Find<QPushButton>(window, "btnSimpleRationsheet");
+    EXPECT_EQ(sheetButton->text(), QStringLiteral("SimpleRationTxt"));
+    const QString extended = sheet->toHtml();
+    EXPECT_TRUE(extended.contains(QStringLiteral("Grass hay, mid maturity")));
+    EXPECT_TRUE(extended.contains(QStringLiteral("Oats")));
+    WidgetDriver::Click(sheetButton);
+    EXPECT_EQ(sheetButton->text(), QStringLiteral("CompleteRationTxt"));
+    EXPECT_NE(sheet->toHtml(), extended);
+    WidgetDriver::Click(sheetButton);
+    EXPECT_EQ(sheetButton->text(), QStringLiteral("SimpleRationTxt"));
+
+    // A price edited in the grid changes the cost at once.
+    prices->item(rowOf(prices, QStringLiteral("Oats")), 2)->setText(QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Oats), 5.0);
+    EXPECT_EQ(prices->item(rowOf(prices, QStringLiteral("Oats")), 1)->text(), QStringLiteral("  7.50"));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ProcessEvents();
+    doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
+    test.prompter.expectQuestion(QStringLiteral("RoughageMissingTxt"), mrYes);
+    Click(window, "imgFeedSelectionReady");
+    EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+
+    doubleClickFeed(Find<QTreeWidget>(window, "tvRoughages"), Hay);
+    Click(window, "imgFeedSelectionReady");
+    ProcessEvents();
+    EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), *FirstRoughageKilos(500, dryMatter(Hay))); // 8.52 -> 8.75
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+TEST_F(RationPages, AnEmptySelectionIsRefused)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ProcessEvents();
+    Click(window, "imgFeedSelectionReady");
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NoFeedsSelectedTxt")));
+    EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+}
+
+} // namespace
