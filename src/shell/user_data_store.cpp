@@ -89,10 +89,8 @@ OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
     });
     for (TStable *stable : stables) {
         try {
-            QStringList stableLines;
             stable->UseExportXMLFileMode = false;
-            stable->AsXML(stableLines, 2);
-            lines += stableLines;
+            stable->AsXML(lines, 2);
             lines << QString();
         } catch (const std::exception &e) {
             return OperationResult::failure(TranslateText(QStringLiteral("ErrorTxt"))
@@ -107,7 +105,12 @@ OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
 
 QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
 {
-    QByteArray bytes("\xEF\xBB\xBF");
+    qsizetype size = 3;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size + size / 8);
+    bytes += "\xEF\xBB\xBF";
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";

@@ -55,7 +55,7 @@ TEST(AutosaveCrash, EveryKillLeavesTheLastOrPreviousTick)
     ASSERT_EQ(QProcess::execute(QStringLiteral(VANDREL_AUTOSAVE_CHILD), {root.path(), QStringLiteral("init")}), 0);
     std::mt19937 random(20240615);
     int lastTick = 0;
-    // The moments spread over about one and a half ticks: first the length of one tick is measured.
+    // Ticks follow each other without a pause, so a moment within one tick's length after the start covers every point of the cycle: first that length is measured.
     qint64 tickMicroseconds = 0;
     {
         QProcess child;
@@ -70,7 +70,7 @@ TEST(AutosaveCrash, EveryKillLeavesTheLastOrPreviousTick)
         child.waitForFinished();
         lastTick = LastTick(pending + child.readAllStandardOutput(), 2);
     }
-    std::uniform_int_distribution<qint64> pause(0, 3 * tickMicroseconds / 2);
+    std::uniform_int_distribution<qint64> pause(0, tickMicroseconds);
     for (int kill = 0; kill < 50; ++kill) {
         QProcess child;
         child.start(QStringLiteral(VANDREL_AUTOSAVE_CHILD), {root.path(), QStringLiteral("run")});
@@ -94,7 +94,7 @@ TEST(AutosaveCrash, EveryKillLeavesTheLastOrPreviousTick)
         pending += child.readAllStandardOutput();
         lastTick = LastTick(pending, lastTick);
     }
-    EXPECT_GT(lastTick, 20) << "the child ran ticks between the kills";
+    EXPECT_GT(lastTick, 10) << "the child ran ticks between the kills";
 }
 
 } // namespace

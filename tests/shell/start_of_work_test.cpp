@@ -2,6 +2,7 @@
 
 #include "bench/generated_user_data.h"
 #include "foundation/preferences.h"
+#include "foundation/user_preferences.h"
 #include "shell/main_form.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
@@ -49,6 +50,8 @@ protected:
         online ? goOnline() : goOffline();
         ASSERT_EQ(runBoot(), BootStatus::Completed);
         prompter.clearMessages();
+        // The feed update has its own tests; here it would only wait for the fake service.
+        shell.VandrelClasses->UserPreferences()->DisableFeedUpdateFromVarnok = true;
         work = std::make_unique<TStartOfWork>(shell, mainWindow, tvAll, &mdiArea, &http);
     }
 

@@ -31,7 +31,7 @@ int GenerationOf(const QString &stableName)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "minimal");
     QApplication application(argc, argv);
     if (argc < 3)
         return 1;
