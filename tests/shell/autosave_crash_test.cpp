@@ -71,6 +71,9 @@ TEST(AutosaveCrash, EveryKillLeavesTheLastOrPreviousTick)
         lastTick = LastTick(pending + child.readAllStandardOutput(), 2);
     }
     std::uniform_int_distribution<qint64> pause(0, tickMicroseconds);
+    // Every other start or so lets one tick complete before the moment is drawn.
+    std::bernoulli_distribution afterATick(0.5);
+    int ticksAwaited = 0;
     for (int kill = 0; kill < 50; ++kill) {
         QProcess child;
         child.start(QStringLiteral(VANDREL_AUTOSAVE_CHILD), {root.path(), QStringLiteral("run")});
@@ -88,13 +91,18 @@ TEST(AutosaveCrash, EveryKillLeavesTheLastOrPreviousTick)
         EXPECT_TRUE(ParsesAsStableCollection(root.filePath(QStringLiteral("UserData/UserData.xml")))) << kill;
         // Ticks carry on from what the start found.
         lastTick = generation;
+        if (afterATick(random)) {
+            ASSERT_FALSE(WaitForLine(child, "tick", pending).isEmpty()) << "kill " << kill;
+            ++ticksAwaited;
+            ++lastTick;
+        }
         QThread::usleep(pause(random));
         ::kill(child.processId(), SIGKILL);
         child.waitForFinished();
         pending += child.readAllStandardOutput();
         lastTick = LastTick(pending, lastTick);
     }
-    EXPECT_GT(lastTick, 10) << "the child ran ticks between the kills";
+    EXPECT_GE(lastTick, 2 + ticksAwaited) << "the ticks went on from start to start";
 }
 
 } // namespace
