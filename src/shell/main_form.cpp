@@ -8,7 +8,9 @@
 #include <QFormLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSplitter>
@@ -283,4 +285,17 @@ void Tmainform::showEvent(QShowEvent *event)
         m_shownOnce = true;
         Q_EMIT FirstShown();
     }
+}
+
+void Tmainform::closeEvent(QCloseEvent *event)
+{
+    QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (!(*it)->close()) {
+            event->ignore();
+            return;
+        }
+    if (OnFormClose)
+        OnFormClose();
+    QMainWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -30,6 +31,9 @@ public:
     void ApplyBoot();
 
     QMdiArea *MdiArea() const { return mdiArea; }
+    QTreeWidget *TreeView() const { return tvAll; }
+    // Runs once the child windows agreed to close, before the window closes (the shut-down).
+    std::function<void()> OnFormClose;
     // The control of that name (a menu command or a tool button's action).
     QAction *Command(const QString &name) const;
 
@@ -39,6 +43,9 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Asks the child windows, from the last opened to the first, to close; one refusal keeps the
+    // program running with nothing saved. Otherwise the shut-down runs.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QAction *addCommand(QMenu *menu, const char *name);

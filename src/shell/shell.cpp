@@ -8,7 +8,9 @@
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
+#include "shell/placeholder_stable_windows.h"
 #include "shell/single_instance.h"
+#include "shell/start_of_work.h"
 #include "shell/splash.h"
 
 #include <QApplication>
@@ -61,6 +63,21 @@ int RunVandrel(QApplication &application)
     QObject::connect(&mainform, &Tmainform::FirstShown,
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
     ConnectSplashLabels(splash, shell.State);
+    TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
+    TPlaceholderStableWindows stableWindows(*mainform.MdiArea());
+    work.Windows.Stables = &stableWindows;
+    auto startWork = [&work, &mainform] {
+        if (work.DataLoaded())
+            return;
+        if (!work.StartMainForm())
+            QTimer::singleShot(0, &mainform, [] { QCoreApplication::exit(1); });
+    };
+    QObject::connect(&splash, &TfrmSplash::StartClicked, &mainform, startWork);
+    QObject::connect(&splash, &TfrmSplash::HelpClicked, &mainform, [&shell, startWork] {
+        if (shell.State.IsOnline)
+            startWork();
+    });
+    mainform.OnFormClose = [&work] { work.FormClose(); };
 
     splash.show();
     mainform.show();

@@ -1,0 +1,455 @@
+#include "shell/navigation_tree.h"
+
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "widgets/picture_icons.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+namespace {
+
+// Upper-cases the letters a to z only.
+QString UpperAsciiLetters(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return result;
+}
+
+QString WithoutTrailingDigits(QString name)
+{
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+TNavigationTree::TNavigationTree(QTreeWidget &tree) : m_tree(tree) {}
+
+TNavigationTree::~TNavigationTree()
+{
+    m_tree.clear();
+}
+
+void TNavigationTree::Clear()
+{
+    m_tree.clear();
+    m_objects.clear();
+    for (auto &stable : m_stables)
+        stable->Services.Tree = nullptr;
+    m_stables.clear();
+    m_feedLists.clear();
+}
+
+QTreeWidgetItem *TNavigationTree::newNode(Kind kind, const QString &text, void *object)
+{
+    auto *node = new QTreeWidgetItem(QStringList{text});
+    const quint64 key = m_nextKey++;
+    node->setData(0, KindRole, static_cast<int>(kind));
+    node->setData(0, KeyRole, key);
+    m_objects[key] = object;
+    return node;
+}
+
+void TNavigationTree::forget(QTreeWidgetItem *node)
+{
+    for (int i = 0; i < node->childCount(); ++i)
+        forget(node->child(i));
+    m_objects.erase(node->data(0, KeyRole).toULongLong());
+}
+
+TNavigationTree::Kind TNavigationTree::KindOf(const QTreeWidgetItem *node) const
+{
+    if (!node)
+        return Kind::None;
+    const auto found = m_objects.find(node->data(0, KeyRole).toULongLong());
+    if (found == m_objects.end())
+        return Kind::None;
+    return static_cast<Kind>(node->data(0, KindRole).toInt());
+}
+
+TStable *TNavigationTree::StableOf(const QTreeWidgetItem *node) const
+{
+    return KindOf(node) == Kind::Stable ? static_cast<TStable *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
+                                        : nullptr;
+}
+
+THorse *TNavigationTree::HorseOf(const QTreeWidgetItem *node) const
+{
+    return KindOf(node) == Kind::Horse ? static_cast<THorse *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
+                                       : nullptr;
+}
+
+TFeedList *TNavigationTree::FeedListOf(const QTreeWidgetItem *node) const
+{
+    return KindOf(node) == Kind::FeedList
+               ? static_cast<TFeedList *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
+               : nullptr;
+}
+
+TStable *TNavigationTree::OwningStableOf(const QTreeWidgetItem *node) const
+{
+    if (!node || KindOf(node) == Kind::Stable || !node->parent())
+        return nullptr;
+    return StableOf(node->parent());
+}
+
+std::vector<QTreeWidgetItem *> TNavigationTree::NodesInTreeOrder() const
+{
+    std::vector<QTreeWidgetItem *> nodes;
+    for (QTreeWidgetItemIterator it(&m_tree); *it; ++it)
+        nodes.push_back(*it);
+    return nodes;
+}
+
+std::vector<TStable *> TNavigationTree::Stables() const
+{
+    std::vector<TStable *> stables;
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (TStable *stable = StableOf(node))
+            stables.push_back(stable);
+    return stables;
+}
+
+TFeedList *TNavigationTree::AddGlobalFeedlist(std::unique_ptr<TFeedList> list)
+{
+    TFeedList *fl = list.get();
+    QTreeWidgetItem *node = newNode(Kind::FeedList, fl->FeedListName, fl);
+    m_feedLists.push_back(std::move(list));
+    const int top = m_tree.topLevelItemCount();
+    if (fl->IsGuarantyFeedList) {
+        m_tree.insertTopLevelItem(0, node);
+    } else if (fl->IsUserFeedList) {
+        m_tree.insertTopLevelItem(top == 0 ? 0 : 1, node);
+    } else {
+        int leading = 0;
+        while (leading < top && KindOf(m_tree.topLevelItem(leading)) == Kind::FeedList)
+            ++leading;
+        m_tree.insertTopLevelItem(leading != 0 && leading < top ? leading : top, node);
+    }
+    fl->FeedListOwnerNode = node;
+    UpdatetvAllIconsVer3();
+    return fl;
+}
+
+QString TNavigationTree::UniqueStableName(const QString &stableName) const
+{
+    if (!StableNameExists(stableName))
+        return stableName;
+    for (int k = 1;; ++k) {
+        const QString candidate = stableName + QLatin1Char(' ') + QString(k, QLatin1Char('-')) + QStringLiteral("Dup");
+        if (!StableNameExists(candidate))
+            return candidate;
+    }
+}
+
+TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
+{
+    TStable *s = stable.get();
+    const QString unique = UniqueStableName(s->StableName());
+    if (unique != s->StableName()) {
+        s->SetStableName(unique);
+        s->SetFeedListName();
+    }
+    QTreeWidgetItem *node = newNode(Kind::Stable, s->StableName(), s);
+    m_stables.push_back(std::move(stable));
+    s->Services.Tree = this;
+    m_tree.addTopLevelItem(node);
+    if (!s->StableFeedList)
+        s->SetFeedListName();
+    TFeedList *list = s->StableFeedList.get();
+    QTreeWidgetItem *listNode = newNode(Kind::FeedList, list->FeedListName, list);
+    node->addChild(listNode);
+    list->FeedListOwnerNode = listNode;
+    list->OwnerStable = s;
+    list->IsStableFeedList = true;
+    for (const QString &name : s->ActiveHorseList())
+        if (THorse *horse = s->GetHorse(name)) {
+            QTreeWidgetItem *horseNode = newNode(Kind::Horse, horse->HorseName, horse);
+            node->addChild(horseNode);
+            horse->OwnerStablePtr = s;
+        }
+    return s;
+}
+
+TStable *TNavigationTree::InsertStable(std::unique_ptr<TStable> stable)
+{
+    TStable *s = AddStableToTVAll(std::move(stable));
+    QTreeWidgetItem *node = FindStableNode(s->StableName());
+    QTreeWidgetItem *before = InsertStableNodeBefore(s->StableName());
+    if (before && before != node) {
+        const bool expanded = node->isExpanded();
+        m_tree.takeTopLevelItem(m_tree.indexOfTopLevelItem(node));
+        m_tree.insertTopLevelItem(m_tree.indexOfTopLevelItem(before), node);
+        node->setExpanded(expanded);
+    }
+    UpdatetvAllIconsVer3();
+    return s;
+}
+
+QTreeWidgetItem *TNavigationTree::FindFirstStableNode() const
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (KindOf(node) == Kind::Stable)
+            return node;
+    return nullptr;
+}
+
+QTreeWidgetItem *TNavigationTree::InsertStableNodeBefore(const QString &stableName) const
+{
+    QTreeWidgetItem *first = FindFirstStableNode();
+    if (!first)
+        return nullptr;
+    const QString upper = UpperAsciiLetters(stableName);
+    for (int i = m_tree.indexOfTopLevelItem(first); i < m_tree.topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = m_tree.topLevelItem(i);
+        if (KindOf(node) != Kind::Stable)
+            break;
+        if (UpperAsciiLetters(node->text(0)).compare(upper) > 0)
+            return node;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *TNavigationTree::FindStableNode(const QString &stableName) const
+{
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i)
+        if (TStable *stable = StableOf(m_tree.topLevelItem(i)); stable && stable->StableName() == stableName)
+            return m_tree.topLevelItem(i);
+    return nullptr;
+}
+
+TStable *TNavigationTree::GetStable(const QString &stableName) const
+{
+    return StableOf(FindStableNode(stableName));
+}
+
+QTreeWidgetItem *TNavigationTree::FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const
+{
+    if (!stableNode)
+        return nullptr;
+    for (int i = 0; i < stableNode->childCount(); ++i)
+        if (THorse *horse = HorseOf(stableNode->child(i)); horse && horse->HorseName == horseName)
+            return stableNode->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem *TNavigationTree::FindFeedListNode(const QString &name) const
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (KindOf(node) == Kind::FeedList && node->text(0) == name)
+            return node;
+    return nullptr;
+}
+
+TFeedList *TNavigationTree::GetFeedList(const QString &name) const
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (TFeedList *list = FeedListOf(node); list && list->FeedListName == name)
+            return list;
+    return nullptr;
+}
+
+void TNavigationTree::GetAllFeedListNames(QStringList &sl) const
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (KindOf(node) == Kind::FeedList)
+            sl.append(node->text(0));
+}
+
+void TNavigationTree::GetStableNames(QStringList &sl) const
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (KindOf(node) == Kind::Stable)
+            sl.append(node->text(0));
+}
+
+bool TNavigationTree::StableNameExists(const QString &name) const
+{
+    QStringList names;
+    GetStableNames(names);
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+void TNavigationTree::GetHorseNames(const QString &stableName, QStringList &sl) const
+{
+    const QTreeWidgetItem *node = FindStableNode(stableName);
+    if (!node)
+        return;
+    for (int i = 1; i < node->childCount(); ++i)
+        if (THorse *horse = HorseOf(node->child(i)))
+            sl.append(horse->HorseName);
+}
+
+void TNavigationTree::GetHorseSearchListForAllStables(QStringList &sl) const
+{
+    QStringList stables;
+    GetStableNames(stables);
+    for (const QString &stable : stables) {
+        QStringList horses;
+        GetHorseNames(stable, horses);
+        for (const QString &horse : horses)
+            sl.append(horse + QStringLiteral("  [") + stable + QLatin1Char(']'));
+    }
+}
+
+int TNavigationTree::StableCount() const
+{
+    int count = 0;
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        count += KindOf(node) == Kind::Stable;
+    return count;
+}
+
+int TNavigationTree::HorseCount() const
+{
+    int count = 0;
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        count += KindOf(node) == Kind::Horse;
+    return count;
+}
+
+TStable *TNavigationTree::SelectedStable() const
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (TStable *stable = StableOf(node))
+        return stable;
+    return KindOf(node) == Kind::FeedList ? OwningStableOf(node) : nullptr;
+}
+
+TFeedList *TNavigationTree::SelectedFeedList() const
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (TFeedList *list = FeedListOf(node))
+        return list;
+    TStable *stable = StableOf(node);
+    return stable ? stable->StableFeedList.get() : nullptr;
+}
+
+QString TNavigationTree::GetFirstFreeStableName(const QString &stableName) const
+{
+    const QString base = WithoutTrailingDigits(stableName);
+    QStringList names;
+    GetStableNames(names);
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        const bool blocked = std::any_of(names.begin(), names.end(),
+                                         [&](const QString &name) { return name.contains(candidate); });
+        if (!blocked)
+            return candidate;
+    }
+}
+
+QString TNavigationTree::GetFirstFreeFeedListName(const QString &feedListName, const QStringList &quickListNames,
+                                                  const QString &myFeedListText) const
+{
+    if (feedListName.isEmpty())
+        return myFeedListText + QLatin1Char('1');
+    const QString base = WithoutTrailingDigits(feedListName);
+    QStringList names;
+    GetAllFeedListNames(names);
+    names += quickListNames;
+    for (int n = 1;; ++n)
+        if (!names.contains(base + QString::number(n), Qt::CaseInsensitive))
+            return base + QString::number(n);
+}
+
+void TNavigationTree::setImage(QTreeWidgetItem *node, int index) const
+{
+    node->setData(0, ImageIndexRole, index);
+    node->setIcon(0, PictureIcon(index));
+}
+
+int TNavigationTree::ImageIndexOf(const QTreeWidgetItem *node) const
+{
+    return node->data(0, ImageIndexRole).toInt();
+}
+
+void TNavigationTree::UpdatetvAllIconsVer3()
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder()) {
+        if (TStable *stable = StableOf(node)) {
+            setImage(node, stable->StableIcon20pix());
+        } else if (THorse *horse = HorseOf(node)) {
+            TStable *owner = OwningStableOf(node);
+            setImage(node, owner ? owner->StableHorseIcon20Pix(*horse) : 26);
+        } else if (TFeedList *list = FeedListOf(node)) {
+            int index = 30;
+            if (list->IsGuarantyFeedList)
+                index = 32;
+            else if (list->IsUserFeedList)
+                index = 91;
+            else if (list->IsMixFeedList)
+                index = 34;
+            else if (list->OwnerStable)
+                index = 33;
+            setImage(node, index);
+        }
+    }
+    m_tree.viewport()->update();
+}
+
+QTreeWidgetItem *TNavigationTree::nodeOfObject(const void *object) const
+{
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        if (KindOf(node) != Kind::None && m_objects.at(node->data(0, KeyRole).toULongLong()) == object)
+            return node;
+    return nullptr;
+}
+
+bool TNavigationTree::HasStableNode(const TStable &stable) const
+{
+    return nodeOfObject(&stable) != nullptr;
+}
+
+void TNavigationTree::AddHorseNode(TStable &stable, THorse &horse, int imageIndex)
+{
+    QTreeWidgetItem *stableNode = nodeOfObject(&stable);
+    if (!stableNode)
+        return;
+    QTreeWidgetItem *node = newNode(Kind::Horse, horse.HorseName, &horse);
+    stableNode->addChild(node);
+    setImage(node, imageIndex);
+}
+
+void TNavigationTree::PlaceHorseNode(TStable &stable, THorse &horse)
+{
+    QTreeWidgetItem *stableNode = nodeOfObject(&stable);
+    QTreeWidgetItem *node = nodeOfObject(&horse);
+    if (!stableNode || !node || node->parent() != stableNode)
+        return;
+    node->setText(0, horse.HorseName);
+    stableNode->takeChild(stableNode->indexOfChild(node));
+    const QString upper = UpperAsciiLetters(horse.HorseName);
+    int at = stableNode->childCount();
+    for (int i = 0; i < stableNode->childCount(); ++i)
+        if (HorseOf(stableNode->child(i)) && UpperAsciiLetters(stableNode->child(i)->text(0)).compare(upper) > 0) {
+            at = i;
+            break;
+        }
+    stableNode->insertChild(at, node);
+}
+
+void TNavigationTree::RemoveHorseNode(THorse &horse)
+{
+    QTreeWidgetItem *node = nodeOfObject(&horse);
+    if (!node)
+        return;
+    forget(node);
+    delete node;
+}
+
+void TNavigationTree::ShowStableNames(TStable &stable)
+{
+    if (QTreeWidgetItem *node = nodeOfObject(&stable))
+        node->setText(0, stable.StableName());
+    if (stable.StableFeedList)
+        if (QTreeWidgetItem *node = nodeOfObject(stable.StableFeedList.get()))
+            node->setText(0, stable.StableFeedList->FeedListName);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "horses/stable_services.h"
+
+#include <QStringList>
+#include <QtGlobal>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFeedList;
+class THorse;
+class TStable;
+
+// The navigation tree tvAll and the registry of the user's objects: it owns the stables and the
+// top-level feed lists; its nodes carry a typed handle (kind and key) that the registry resolves,
+// never a pointer of their own. Order: the guaranty list, the own-feeds list, the other feed lists,
+// then the stables, each with its stable feed list and its active horses.
+class TNavigationTree : public StableTree
+{
+public:
+    enum class Kind { None = 0, FeedList = 1, Stable = 2, Horse = 3 };
+    // The item data roles of a node.
+    static constexpr int KindRole = 0x0100 + 1;
+    static constexpr int KeyRole = 0x0100 + 2;
+    static constexpr int ImageIndexRole = 0x0100 + 3;
+
+    explicit TNavigationTree(QTreeWidget &tree);
+    ~TNavigationTree() override;
+
+    QTreeWidget &Widget() const { return m_tree; }
+    // Removes every node and frees the objects.
+    void Clear();
+
+    // Placement.
+    TFeedList *AddGlobalFeedlist(std::unique_ptr<TFeedList> list);
+    // Adds the stable's node at the end of the top level, with its stable feed list and one node per
+    // active horse. A name the tree already holds (ignoring case) gets " " + k hyphens + "Dup" with
+    // the smallest free k, so that stable names stay unique.
+    TStable *AddStableToTVAll(std::unique_ptr<TStable> stable);
+    // Adds the stable in name order (after the top-level feed lists).
+    TStable *InsertStable(std::unique_ptr<TStable> stable);
+    QTreeWidgetItem *InsertStableNodeBefore(const QString &stableName) const;
+    QTreeWidgetItem *FindFirstStableNode() const;
+    QString UniqueStableName(const QString &stableName) const;
+
+    // Handles.
+    Kind KindOf(const QTreeWidgetItem *node) const;
+    TStable *StableOf(const QTreeWidgetItem *node) const;
+    THorse *HorseOf(const QTreeWidgetItem *node) const;
+    TFeedList *FeedListOf(const QTreeWidgetItem *node) const;
+    // The stable whose stable feed list the node shows, or whose horse it shows.
+    TStable *OwningStableOf(const QTreeWidgetItem *node) const;
+    // The nodes in tree order (depth first).
+    std::vector<QTreeWidgetItem *> NodesInTreeOrder() const;
+    // The stables in tree order.
+    std::vector<TStable *> Stables() const;
+
+    // Lookups.
+    QTreeWidgetItem *FindStableNode(const QString &stableName) const;
+    TStable *GetStable(const QString &stableName) const;
+    QTreeWidgetItem *FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const;
+    QTreeWidgetItem *FindFeedListNode(const QString &name) const;
+    TFeedList *GetFeedList(const QString &name) const;
+    void GetAllFeedListNames(QStringList &sl) const;
+    void GetStableNames(QStringList &sl) const;
+    bool StableNameExists(const QString &name) const;
+    void GetHorseNames(const QString &stableName, QStringList &sl) const;
+    void GetHorseSearchListForAllStables(QStringList &sl) const;
+    int StableCount() const;
+    int HorseCount() const;
+    TStable *SelectedStable() const;
+    TFeedList *SelectedFeedList() const;
+    QString GetFirstFreeStableName(const QString &stableName) const;
+    QString GetFirstFreeFeedListName(const QString &feedListName, const QStringList &quickListNames,
+                                     const QString &myFeedListText) const;
+
+    // Sets every node's image index, with its icon from the shared image list.
+    void UpdatetvAllIconsVer3();
+    int ImageIndexOf(const QTreeWidgetItem *node) const;
+
+    // StableTree.
+    bool HasStableNode(const TStable &stable) const override;
+    void AddHorseNode(TStable &stable, THorse &horse, int imageIndex) override;
+    void PlaceHorseNode(TStable &stable, THorse &horse) override;
+    void RemoveHorseNode(THorse &horse) override;
+    void ShowStableNames(TStable &stable) override;
+
+private:
+    QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);
+    QTreeWidgetItem *nodeOfObject(const void *object) const;
+    void forget(QTreeWidgetItem *node);
+    void setImage(QTreeWidgetItem *node, int index) const;
+
+    QTreeWidget &m_tree;
+    std::vector<std::unique_ptr<TStable>> m_stables;
+    std::vector<std::unique_ptr<TFeedList>> m_feedLists;
+    // key -> object of that node (owned by m_stables, m_feedLists or a stable).
+    std::map<quint64, void *> m_objects;
+    quint64 m_nextKey = 1;
+};

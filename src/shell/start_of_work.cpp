@@ -1,0 +1,281 @@
+#include "shell/start_of_work.h"
+
+#include "foundation/app_context.h"
+#include "foundation/http_client.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "foundation/user_preferences.h"
+#include "foundation/web_service_urls.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/shell_context.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+
+// A feed-list file: its document element is exactly FeedList.
+bool IsFeedListFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4096);
+    const int root = head.indexOf("<FeedList");
+    if (root < 0)
+        return false;
+    const char after = root + 9 < head.size() ? head.at(root + 9) : '>';
+    return after == '>' || after == ' ' || after == '\r' || after == '\n' || after == '\t';
+}
+
+QString GetMyFeedsFeedlistName()
+{
+    return UpperCaseFirstLetter(TranslateText(QStringLiteral("MyFeedsTxt")).toLower());
+}
+
+} // namespace
+
+TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeWidget &tvAll, QMdiArea *mdiArea,
+                           HttpClient *http)
+    : m_shell(shell), m_mainWindow(mainWindow), m_mdiArea(mdiArea), m_http(http), m_tree(tvAll),
+      m_store(m_tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder())
+{
+    tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
+    tiAutosave.setInterval(60000);
+    connect(&tiAutosave, &QTimer::timeout, this, [this] { m_store.tiAutosaveTimer(); });
+    connect(&tvAll, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *node) { tvAllDblClick(node); });
+}
+
+TStartOfWork::~TStartOfWork()
+{
+    tiAutosave.stop();
+}
+
+QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences)
+{
+    const int maxHeight = int(screen.height() * 0.96);
+    if (!havePreferences || widthPct <= 0 || heightPct <= 0)
+        return {screen.left(), screen.top(), screen.width(), maxHeight};
+    const int width = screen.width() * widthPct / 100;
+    const int height = std::min(screen.height() * heightPct / 100, maxHeight);
+    return {screen.left(), screen.top(), width, height};
+}
+
+bool TStartOfWork::StartMainForm()
+{
+    if (QScreen *screen = m_mainWindow.screen()) {
+        const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
+        const QRect place = MainWindowGeometry(screen->availableGeometry(),
+                                               preferences ? preferences->MainScreenWidthPct : 0,
+                                               preferences ? preferences->MainScreenHeightPct : 0, preferences != nullptr);
+        m_mainWindow.setGeometry(place);
+    }
+    return InitialiserMain2();
+}
+
+bool TStartOfWork::InitialiserMain2()
+{
+    InitializeUserSettings();
+    if (!BootAsVersion3())
+        return false;
+    if (m_shell.State.IsOnline && m_shell.State.Account.HasUserID()) {
+        const QString failure = PostUsageRecord();
+        if (!failure.isEmpty())
+            ShowClassicMessage(failure);
+    }
+    return true;
+}
+
+void TStartOfWork::InitializeUserSettings()
+{
+    const QString file = TPreferences::UserDataFolder() + QStringLiteral("UserSettings.xml");
+    TUserSettings &settings = Nutrition().UserSettings;
+    if (QFile::exists(file)) {
+        (void)settings.LoadFromFile(file);
+        return;
+    }
+    settings.UserNutrients().InitializeDefault(Nutrition().NutrientOrganizer);
+    (void)settings.SaveToFile(file, true);
+}
+
+bool TStartOfWork::BootAsVersion3()
+{
+    if (m_shell.VandrelClasses)
+        m_shell.VandrelClasses->InitTreatments();
+    TUserDataStore::RestoreUserDataFromHistoryFile(m_store.HistoryFile());
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
+    feeds.LoadGlobalFeedCollection(preferences && preferences->DisableFeedUpdateFromVarnok);
+    QApplication::restoreOverrideCursor();
+    bool corrupt = false;
+    feeds.LoadUserFeedCollection(corrupt);
+    // A damaged user feed file ends the program before anything else is loaded or written.
+    if (corrupt)
+        return false;
+    feeds.BuildMergedFeedCollection();
+    m_store.UserFeedCollection = feeds.GUserFeedCollection.get();
+    BootTvAll();
+    m_loaded = true;
+    StartAutosave();
+    return true;
+}
+
+void TStartOfWork::BootTvAll()
+{
+    m_tree.Clear();
+    BootFeedListNodes();
+    const QString message = m_store.BootStables();
+    if (!message.isEmpty())
+        ShowClassicMessage(message);
+    m_tree.Widget().expandAll();
+    m_tree.Widget().setVisible(true);
+}
+
+void TStartOfWork::BootFeedListNodes()
+{
+    const QString feedsFolder = TPreferences::FeedsFolder();
+    const QString guarantyName = m_shell.State.GuarantyListName;
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    if (!guarantyName.isEmpty() && feeds.GGlobalFeedCollection) {
+        TFeedList guaranty;
+        guaranty.FeedListName = guarantyName;
+        guaranty.IsGuarantyFeedList = true;
+        guaranty.RepresentFeedsInFeedCollection(feeds.GGlobalFeedCollection.get());
+        (void)guaranty.SaveToFile(feedsFolder + guarantyName + QStringLiteral(".xml"));
+    }
+    const QStringList files = QDir(feedsFolder).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString &name : files) {
+        const QString path = feedsFolder + name;
+        if (!IsFeedListFile(path))
+            continue;
+        auto list = std::make_unique<TFeedList>();
+        if (!list->LoadFromFile(path) || list->FeedListName.isEmpty())
+            continue;
+        if (list->FeedListName == guarantyName)
+            list->IsGuarantyFeedList = true;
+        m_tree.AddGlobalFeedlist(std::move(list));
+    }
+    auto own = std::make_unique<TFeedList>();
+    own->FeedListName = GetMyFeedsFeedlistName();
+    own->IsUserFeedList = true;
+    if (feeds.GUserFeedCollection)
+        own->RepresentUserFeedsInFeedCollection(feeds.GUserFeedCollection.get());
+    m_tree.AddGlobalFeedlist(std::move(own));
+}
+
+void TStartOfWork::StartAutosave()
+{
+    tiAutosave.start();
+    m_store.tiAutosaveTimer();
+}
+
+QString TStartOfWork::PostUsageRecord()
+{
+    if (!m_http)
+        return {};
+    const int userFeeds = Nutrition().FeedSystem.GUserFeedCollection
+                              ? Nutrition().FeedSystem.GUserFeedCollection->UserFeedCount()
+                              : 0;
+    const QUrl url(UsageLogURL(m_shell.State.Account.UserID));
+    const HttpResponse reply = m_http->post(url, UsageRecordBytes(m_tree.StableCount(), m_tree.HorseCount(), userFeeds),
+                                            "application/json");
+    const QString lead = TranslateText(QStringLiteral("ActivityTxt")) + QStringLiteral(": ")
+                         + m_shell.State.Account.UserName + QStringLiteral("\r\n")
+                         + TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" POST = ");
+    if (!reply.error.isEmpty() && reply.status == 0)
+        return lead + QStringLiteral("\r\n") + reply.error;
+    if (reply.status != 200)
+        return lead + QString::number(reply.status) + QStringLiteral("\r\nURL = ") + url.toString()
+               + QStringLiteral("\r\n ") + TranslateText(QStringLiteral("StatusTxt")) + QStringLiteral(" = ")
+               + QString::fromUtf8(reply.body);
+    return {};
+}
+
+bool TStartOfWork::FormClose()
+{
+    if (!m_loaded)
+        return false;
+    const QString userData = TPreferences::UserDataFolder();
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    // The user's own feeds come from their own collection, not from the merged one.
+    if (feeds.GUserFeedCollection) {
+        const OperationResult saved = feeds.SaveUserFeedsAtShutDown();
+        if (!saved)
+            ShowClassicMessage(saved.message);
+    }
+    if (m_shell.VandrelClasses) {
+        m_shell.VandrelClasses->CloseUserFeedListCollection();
+        m_shell.VandrelClasses->CloseBreeds();
+        m_shell.VandrelClasses->CloseTreatments();
+        if (TUserPreferences *preferences = m_shell.VandrelClasses->UserPreferences()) {
+            if (QScreen *screen = m_mainWindow.screen()) {
+                const QRect area = screen->availableGeometry();
+                preferences->MainScreenWidthPct = m_mainWindow.width() * 100 / std::max(1, area.width());
+                preferences->MainScreenHeightPct = m_mainWindow.height() * 100 / std::max(1, area.height());
+            }
+            preferences->ServerRootURL = TProgramState::ServerRootURL();
+        }
+        m_shell.VandrelClasses->CloseUserPreferences();
+    }
+    (void)Nutrition().UserSettings.SaveToFile(userData + QStringLiteral("UserSettings.xml"), true);
+    // The history file goes only once "UserData.xml" was written and read back.
+    const bool written = m_store.WriteAtShutDown();
+    tiAutosave.stop();
+    const OperationResult contacts = m_shell.Contacts.SaveToXMLFile();
+    if (!contacts)
+        ShowClassicMessage(contacts.message);
+    const QString temp = TPreferences::TempFolder();
+    for (const char *name : {"VarnokFeedBrands.xml", "Varnokreturn.xml", "Synkfeed.xml", "TempFeed.xml", "temp.txt",
+                             "nutrientinfo.html", "tempmix.htm", "compareFeeds.html", "temp.html"})
+        QFile::remove(temp + QLatin1String(name));
+    m_loaded = false;
+    return written;
+}
+
+void TStartOfWork::tvAllDblClick(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    if (TStable *stable = m_tree.StableOf(node)) {
+        if (Windows.Stables) {
+            stable->Services.Windows = Windows.Stables;
+            stable->ShowfrmStableInfo();
+        }
+        return;
+    }
+    if (TFeedList *list = m_tree.FeedListOf(node)) {
+        if (!Windows.FeedLists)
+            return;
+        if (list->IsMixFeedList) {
+            list->ShowfrmFeedCalculator(*Windows.FeedLists);
+        } else {
+            if (list->IsUserFeedList && Nutrition().FeedSystem.GUserFeedCollection) {
+                list->Clear();
+                list->RepresentFeedsInFeedCollection(Nutrition().FeedSystem.GUserFeedCollection.get());
+            }
+            list->ShowfrmFeedListInfo(*Windows.FeedLists);
+        }
+    } else if (THorse *horse = m_tree.HorseOf(node)) {
+        if (!Windows.Horses)
+            return;
+        // Lines of feeds the merged collection lacks stay in the plan; the horse window shows
+        // them, so a failed feed update destroys no ration.
+        horse->ShowfrmHorseInfo(*Windows.Horses, Windows.Stables);
+    } else {
+        return;
+    }
+    if (m_mdiArea)
+        m_mdiArea->cascadeSubWindows();
+}

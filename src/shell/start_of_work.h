@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/navigation_tree.h"
+#include "shell/user_data_store.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class FeedListWindows;
+class HorseWindows;
+class HttpClient;
+class QMainWindow;
+class QMdiArea;
+class QTreeWidgetItem;
+class StableInfoWindows;
+struct TShellContext;
+
+// The object windows the tree opens; unset ones open nothing.
+struct TTreeWindows
+{
+    HorseWindows *Horses = nullptr;
+    StableInfoWindows *Stables = nullptr;
+    FeedListWindows *FeedLists = nullptr;
+};
+
+// The user's work from Start to the shut-down: sizes the main window, loads the settings, the feed
+// collections and the tree, runs the autosave and posts the usage record; at the end writes every
+// user file in order and removes the history and temporary files.
+class TStartOfWork : public QObject
+{
+    Q_OBJECT
+
+public:
+    TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeWidget &tvAll, QMdiArea *mdiArea,
+                 HttpClient *http);
+    ~TStartOfWork() override;
+
+    TNavigationTree &Tree() { return m_tree; }
+    TUserDataStore &Store() { return m_store; }
+    QTimer &AutosaveTimer() { return tiAutosave; }
+    TTreeWindows Windows;
+
+    // The window's place: the user's percentages of the screen, the height at most 96 %.
+    static QRect MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences);
+    // Start (and Help when on line): sizes the window and loads the user's data. False when the
+    // program must end (a corrupt user feed file).
+    bool StartMainForm();
+    bool InitialiserMain2();
+    void InitializeUserSettings();
+    bool BootAsVersion3();
+    void BootTvAll();
+    void BootFeedListNodes();
+    // Starts the autosave with one tick at once.
+    void StartAutosave();
+    // Posts the usage record; the message of a failure, empty when it went through.
+    QString PostUsageRecord();
+
+    // The shut-down's writes in their order. True when the user's data reached "UserData.xml".
+    bool FormClose();
+    bool DataLoaded() const { return m_loaded; }
+
+    // The double-click: opens the node's object's window.
+    void tvAllDblClick(QTreeWidgetItem *node);
+
+private:
+    TShellContext &m_shell;
+    QMainWindow &m_mainWindow;
+    QMdiArea *m_mdiArea;
+    HttpClient *m_http;
+    TNavigationTree m_tree;
+    TUserDataStore m_store;
+    QTimer tiAutosave;
+    bool m_loaded = false;
+};

@@ -1,0 +1,327 @@
+#include "shell/user_data_store.h"
+
+#include "foundation/file_names.h"
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "foundation/xml_file_load_error.h"
+#include "horses/horse.h"
+#include "horses/horse_date_rules.h"
+#include "horses/stable.h"
+#include "nutrition/feed_collection.h"
+#include "shell/navigation_tree.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <pugixml.hpp>
+
+namespace {
+
+const QString kUserData = QStringLiteral("UserData.xml");
+const QString kHistory = QStringLiteral("UserData.$$$");
+
+bool ParsesAsStableCollection(const QString &path)
+{
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
+    return parsed && QString::fromUtf8(doc.document_element().name()) == QStringLiteral("StableCollection");
+}
+
+// Replaces target by source in one rename.
+bool ReplaceFile(const QString &source, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), error);
+    return !error;
+}
+
+// Writes the bytes through a temporary file that is renamed into place.
+bool WriteWhole(const QString &path, const QByteArray &bytes, QString *why)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void TellCouldNotSave(const QString &path, const QString &why)
+{
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+                       + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + path
+                       + QStringLiteral("\r\n\r\n") + why);
+}
+
+} // namespace
+
+TUserDataStore::TUserDataStore(TNavigationTree &tree, const QString &userDataFolder,
+                               const QString &automaticBackupFolder)
+    : m_tree(tree), m_userDataFolder(userDataFolder), m_automaticBackupFolder(automaticBackupFolder)
+{
+}
+
+QString TUserDataStore::UserDataFile() const { return QDir(m_userDataFolder).filePath(kUserData); }
+QString TUserDataStore::HistoryFile() const { return QDir(m_userDataFolder).filePath(kHistory); }
+QString TUserDataStore::AutomaticBackupFile() const { return QDir(m_automaticBackupFolder).filePath(kUserData); }
+QString TUserDataStore::AutomaticFeedBackupFile() const
+{
+    return QDir(m_automaticBackupFolder).filePath(QStringLiteral("UserFeedCollection.xml"));
+}
+
+OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
+{
+    lines.clear();
+    lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") << QStringLiteral("<StableCollection>")
+          << QStringLiteral("  <FileVersion>3.33</FileVersion>");
+    std::vector<TStable *> stables = m_tree.Stables();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
+        return collator.compare(a->StableName(), b->StableName()) < 0;
+    });
+    for (TStable *stable : stables) {
+        try {
+            stable->UseExportXMLFileMode = false;
+            stable->AsXML(lines, 2);
+            lines << QString();
+        } catch (const std::exception &e) {
+            return OperationResult::failure(TranslateText(QStringLiteral("ErrorTxt"))
+                                            + QStringLiteral(" Could not create XML for userdata\r\n")
+                                            + stable->StableName() + QStringLiteral("\r\n")
+                                            + QString::fromUtf8(e.what()));
+        }
+    }
+    lines << QStringLiteral("</StableCollection>");
+    return OperationResult::success();
+}
+
+QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
+{
+    qsizetype size = 3;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size + size / 8);
+    bytes += "\xEF\xBB\xBF";
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool TUserDataStore::writeDocument(const QString &path)
+{
+    QStringList lines;
+    const OperationResult made = MakeStablesXML(lines);
+    QString why = made.message;
+    if (made && WriteWhole(path, DocumentBytes(lines), &why))
+        return true;
+    TellCouldNotSave(path, why);
+    return false;
+}
+
+bool TUserDataStore::SaveStablesXML() { return writeDocument(UserDataFile()); }
+
+bool TUserDataStore::SaveStablesXMLHistoryFile() { return writeDocument(HistoryFile()); }
+
+bool TUserDataStore::SaveStablesAutomaticBackupFile()
+{
+    if (m_tree.HorseCount() == 0 && m_tree.StableCount() == 0)
+        return false;
+    QDir().mkpath(m_automaticBackupFolder);
+    return writeDocument(AutomaticBackupFile());
+}
+
+bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
+{
+    if (!UserFeedCollection)
+        return false;
+    QDir().mkpath(m_automaticBackupFolder);
+    const OperationResult saved = UserFeedCollection->SaveToNamedFileCleartext(AutomaticFeedBackupFile());
+    if (!saved)
+        TellCouldNotSave(AutomaticFeedBackupFile(), saved.message);
+    return bool(saved);
+}
+
+void TUserDataStore::tiAutosaveTimer()
+{
+    ++NoSaves;
+    SaveStablesXMLHistoryFile();
+    if (NoSaves % 5 == 0) {
+        SaveStablesAutomaticBackupFile();
+        SaveUserFeedCollectionAutomaticBackupFile();
+    }
+}
+
+bool TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)
+{
+    const QFileInfo history(historyPath);
+    if (!history.exists() || history.size() <= 1000)
+        return false;
+    const QString userData = history.dir().filePath(kUserData);
+    if (!ParsesAsStableCollection(historyPath)) {
+        ReplaceFile(historyPath, historyPath + QStringLiteral("_Error"));
+        return false;
+    }
+    if (QFile::exists(userData)) {
+        const QString backup = userData + QStringLiteral(".bak");
+        QFile::remove(backup);
+        if (!QFile::copy(userData, backup))
+            return false;
+    }
+    return ReplaceFile(historyPath, userData);
+}
+
+int TUserDataStore::readStables(const QString &path, bool legalizeNames, QString *message)
+{
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
+    if (!parsed) {
+        *message = XMLFileLoadError(path, QString::fromUtf8(parsed.description()));
+        return 0;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (QString::fromUtf8(root.name()) != QStringLiteral("StableCollection"))
+        return 0;
+    int count = 0;
+    QStringList damaged;
+    for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable")) {
+        auto stable = std::make_unique<TStable>();
+        const OperationResult read = stable->LoadFromXMLNode(node);
+        if (!read)
+            damaged << read.message;
+        if (legalizeNames)
+            stable->SetStableName(LegalizeFileName(stable->StableName()));
+        m_tree.AddStableToTVAll(std::move(stable));
+        ++count;
+    }
+    if (!damaged.isEmpty())
+        *message = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
+                   + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
+                   + QStringLiteral("\r\n\r\n") + damaged.join(QStringLiteral("\r\n"));
+    return count;
+}
+
+QString TUserDataStore::LoadStablesXML()
+{
+    const QString path = UserDataFile();
+    QFile::remove(HistoryFile() + QStringLiteral(".tmp"));
+    QFile::copy(path, HistoryFile() + QStringLiteral(".tmp"));
+    ReplaceFile(HistoryFile() + QStringLiteral(".tmp"), HistoryFile());
+    QString message;
+    readStables(path, true, &message);
+    return message;
+}
+
+QStringList TUserDataStore::CheckYoungHorseAges()
+{
+    QStringList lines;
+    const TDateTime limit = YoungHorseBirthDateLimit();
+    for (TStable *stable : m_tree.Stables()) {
+        if (stable->IsModelHorseStable())
+            continue;
+        QStringList young;
+        stable->GetActiveHorsesByCategory(TAnimalCategory::acYoung, young);
+        bool any = false;
+        for (const QString &name : young) {
+            THorse *horse = stable->GetHorse(name);
+            if (!horse || horse->Data.BirthDate >= limit)
+                continue;
+            lines << stable->StableName() + QStringLiteral(", ") + name;
+            horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+            any = true;
+        }
+        if (any)
+            lines << QString();
+    }
+    return lines;
+}
+
+QString TUserDataStore::YoungHorseMessage(const QStringList &lines)
+{
+    return TranslateText(QStringLiteral("HorseTooOldForCategoryTxt")) + QStringLiteral(" (")
+           + AnimalCategoryDisplayName(TAnimalCategory::acYoung) + QStringLiteral(")\r\n\r\n")
+           + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+           + AnimalCategoryDisplayName(TAnimalCategory::acMaintenance) + QLatin1Char(' ')
+           + TranslateTextLowerFirst(QStringLiteral("SelectedTxt")) + QStringLiteral("\r\n")
+           + TranslateText(QStringLiteral("AdjustTxt")) + QLatin1Char(' ')
+           + TranslateTextLowerFirst(QStringLiteral("HorseInfoTxt")) + QLatin1Char('!');
+}
+
+QString TUserDataStore::BootStables()
+{
+    QStringList messages;
+    if (QFile::exists(UserDataFile())) {
+        const QString loaded = LoadStablesXML();
+        if (!loaded.isEmpty())
+            messages << loaded;
+        const QStringList young = CheckYoungHorseAges();
+        if (!young.isEmpty())
+            messages << YoungHorseMessage(young);
+    }
+    m_tree.UpdatetvAllIconsVer3();
+    return messages.join(QStringLiteral("\r\n\r\n"));
+}
+
+bool TUserDataStore::WriteAtShutDown()
+{
+    if (!SaveStablesXML())
+        return false;
+    pugi::xml_document doc;
+    if (!doc.load_file(QFile::encodeName(UserDataFile()).constData()))
+        return false;
+    const pugi::xml_node root = doc.document_element();
+    int stables = 0;
+    for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable"))
+        ++stables;
+    if (QString::fromUtf8(root.name()) != QStringLiteral("StableCollection") || stables != m_tree.StableCount())
+        return false;
+    QFile::remove(HistoryFile());
+    return true;
+}
+
+bool TUserDataStore::CanRecoverAutomaticBackup() const
+{
+    return m_tree.StableCount() == 0 && m_tree.HorseCount() == 0 && QFile::exists(AutomaticBackupFile());
+}
+
+int TUserDataStore::miRecoverAutomaticBackupClick()
+{
+    if (!CanRecoverAutomaticBackup())
+        return 0;
+    // A backup that does not parse is told and left where it is.
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(AutomaticBackupFile()).constData());
+    if (!parsed) {
+        ShowClassicMessage(AutomaticBackupFile() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(parsed.description()));
+        return 0;
+    }
+    QString message;
+    const int count = readStables(AutomaticBackupFile(), false, &message);
+    if (!message.isEmpty())
+        ShowClassicMessage(message);
+    m_tree.UpdatetvAllIconsVer3();
+    return count;
+}
+
+QString UsageRecordBody(int stableCount, int horseCount, int userFeedCount)
+{
+    return QStringLiteral("{\"version\" : 3.33,\"StableCount\" : %1,\"HorseCount\" : %2,\"UserFeedCount\" : %3}")
+        .arg(stableCount)
+        .arg(horseCount)
+        .arg(userFeedCount);
+}
+
+QByteArray UsageRecordBytes(int stableCount, int horseCount, int userFeedCount)
+{
+    return QByteArray("\xEF\xBB\xBF") + UsageRecordBody(stableCount, horseCount, userFeedCount).toUtf8() + "\r\n";
+}

@@ -1,0 +1,184 @@
+#include "foundation/clock.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "shell/navigation_tree.h"
+#include "shell/user_data_store.h"
+#include "support/fixture_files.h"
+#include "support/temp_data_root.h"
+#include "support/test_context.h"
+
+#include <QFile>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TFeedList> List(const QString &name, bool guaranty = false, bool own = false, bool mix = false)
+{
+    auto list = std::make_unique<TFeedList>();
+    list->FeedListName = name;
+    list->IsGuarantyFeedList = guaranty;
+    list->IsUserFeedList = own;
+    list->IsMixFeedList = mix;
+    return list;
+}
+
+QStringList TopLevelTexts(const QTreeWidget &widget)
+{
+    QStringList texts;
+    for (int i = 0; i < widget.topLevelItemCount(); ++i)
+        texts << widget.topLevelItem(i)->text(0);
+    return texts;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class NavigationTreeTest : public ::testing::Test
+{
+protected:
+    TestContext test;
+    FixedClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
+    QTreeWidget widget;
+    TNavigationTree tree{widget};
+};
+
+TEST_F(NavigationTreeTest, FixtureLoadsInOrderWithIconsAndIsWrittenBackIdentical)
+{
+    TempDataRoot root;
+    const QByteArray fixture = ReadAll(QStringLiteral(VANDREL_FIXTURES_DIR "/shell/UserData.xml"));
+    ASSERT_FALSE(fixture.isEmpty());
+    root.write(QStringLiteral("UserData/UserData.xml"), fixture);
+    TUserDataStore store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+
+    tree.AddGlobalFeedlist(List(QStringLiteral("Hay lists")));
+    tree.AddGlobalFeedlist(List(QStringLiteral("Guaranty"), true));
+    tree.AddGlobalFeedlist(List(QStringLiteral("Mixes"), false, false, true));
+    tree.AddGlobalFeedlist(List(QStringLiteral("My feeds"), false, true));
+    EXPECT_TRUE(store.BootStables().isEmpty());
+
+    EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Guaranty", "My feeds", "Hay lists", "Mixes", "Stable 000 gen 0",
+                                                  "Stable 001 gen 0", "Stable 002 gen 0"}));
+    const std::vector<int> topIcons{32, 91, 30, 34, 24, 24, 24};
+    for (int i = 0; i < widget.topLevelItemCount(); ++i)
+        EXPECT_EQ(tree.ImageIndexOf(widget.topLevelItem(i)), topIcons[i]) << i;
+    QTreeWidgetItem *stableNode = tree.FindStableNode(QStringLiteral("Stable 001 gen 0"));
+    ASSERT_NE(stableNode, nullptr);
+    // The stable feed list first, then the six active horses by name; the archived seventh has no node.
+    ASSERT_EQ(stableNode->childCount(), 7);
+    EXPECT_EQ(tree.KindOf(stableNode->child(0)), TNavigationTree::Kind::FeedList);
+    EXPECT_EQ(tree.ImageIndexOf(stableNode->child(0)), 33);
+    EXPECT_EQ(stableNode->child(1)->text(0), QStringLiteral("Horse 1-00"));
+    EXPECT_EQ(tree.ImageIndexOf(stableNode->child(1)), 26);
+    EXPECT_EQ(tree.FindHorseNode(stableNode, QStringLiteral("Horse 1-06")), nullptr);
+    QStringList horses;
+    tree.GetHorseNames(QStringLiteral("Stable 001 gen 0"), horses);
+    EXPECT_EQ(horses.size(), 6);
+
+    ASSERT_TRUE(store.WriteAtShutDown());
+    EXPECT_EQ(ReadAll(store.UserDataFile()), fixture);
+}
+
+TEST_F(NavigationTreeTest, ModelStableAndItsHorsesHaveTheirIcons)
+{
+    auto model = std::make_unique<TStable>(QStringLiteral("Models"));
+    model->FIsModelHorseStable = true;
+    model->FStableType = TStableType::stModelStable;
+    model->AddHorse(THorse::Create(QStringLiteral("Star")));
+    tree.AddStableToTVAll(std::move(model));
+    QTreeWidgetItem *node = tree.FindStableNode(QStringLiteral("Models"));
+    tree.UpdatetvAllIconsVer3();
+    EXPECT_EQ(tree.ImageIndexOf(node), 25);
+    EXPECT_EQ(tree.ImageIndexOf(node->child(1)), 28);
+}
+
+TEST_F(NavigationTreeTest, OwnFeedsListBecomesSecondBehindTheGuarantyList)
+{
+    tree.AddGlobalFeedlist(List(QStringLiteral("Guaranty"), true));
+    tree.AddGlobalFeedlist(List(QStringLiteral("Mine"), false, true));
+    EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Guaranty", "Mine"}));
+}
+
+TEST_F(NavigationTreeTest, NewStableSortsAmongStablesAfterTheTopLevelLists)
+{
+    tree.AddGlobalFeedlist(List(QStringLiteral("Zeta list")));
+    tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Middle")));
+    tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("North")));
+    tree.InsertStable(std::make_unique<TStable>(QStringLiteral("alpha")));
+    tree.InsertStable(std::make_unique<TStable>(QStringLiteral("Oak")));
+    EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Zeta list", "alpha", "Middle", "North", "Oak"}));
+}
+
+TEST_F(NavigationTreeTest, StableNamesStayUniqueIgnoringCase)
+{
+    tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("North")));
+    TStable *second = tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("NORTH")));
+    TStable *third = tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("north")));
+    EXPECT_EQ(second->StableName(), QStringLiteral("NORTH -Dup"));
+    EXPECT_EQ(third->StableName(), QStringLiteral("north --Dup"));
+    EXPECT_EQ(tree.GetStable(QStringLiteral("NORTH -Dup")), second);
+    EXPECT_EQ(tree.StableCount(), 3);
+}
+
+TEST_F(NavigationTreeTest, FreeNames)
+{
+    tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("My Stable12")));
+    tree.AddGlobalFeedlist(List(QStringLiteral("Hay2")));
+    struct Case
+    {
+        QString given, stable, feedList;
+    } cases[] = {
+        {QStringLiteral("My Stable"), QStringLiteral("My Stable2"), QStringLiteral("My Stable1")},
+        {QStringLiteral("Hay3"), QStringLiteral("Hay1"), QStringLiteral("Hay1")},
+        {QStringLiteral("hay"), QStringLiteral("hay1"), QStringLiteral("hay1")},
+    };
+    // My Stable12 contains My Stable1 as a part, so it blocks it for a stable (not for a feed list).
+    for (const Case &c : cases) {
+        EXPECT_EQ(tree.GetFirstFreeStableName(c.given), c.stable) << c.given.toStdString();
+        EXPECT_EQ(tree.GetFirstFreeFeedListName(c.given, {}, QStringLiteral("My feed list")), c.feedList)
+            << c.given.toStdString();
+    }
+    EXPECT_EQ(tree.GetFirstFreeFeedListName(QStringLiteral("Hay"), {QStringLiteral("HAY1")}, {}), QStringLiteral("Hay3"));
+    EXPECT_EQ(tree.GetFirstFreeFeedListName({}, {}, QStringLiteral("My feed list")), QStringLiteral("My feed list1"));
+}
+
+TEST_F(NavigationTreeTest, FeedListLookupsByNameAndCase)
+{
+    TFeedList *first = tree.AddGlobalFeedlist(List(QStringLiteral("Hay")));
+    tree.AddGlobalFeedlist(List(QStringLiteral("Hay")));
+    EXPECT_EQ(tree.GetFeedList(QStringLiteral("Hay")), first);
+    EXPECT_EQ(tree.FeedListOf(tree.FindFeedListNode(QStringLiteral("Hay"))), first);
+    EXPECT_EQ(tree.FindFeedListNode(QStringLiteral("HAY")), nullptr);
+    QStringList names;
+    tree.GetAllFeedListNames(names);
+    EXPECT_TRUE(names.contains(QStringLiteral("HAY"), Qt::CaseInsensitive));
+}
+
+TEST_F(NavigationTreeTest, HorseNodesFollowTheStableAndLoseTheirHandleWhenRemoved)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
+    THorse *bess = stable->AddHorse(THorse::Create(QStringLiteral("Bess")));
+    TStable *barn = tree.AddStableToTVAll(std::move(stable));
+    QTreeWidgetItem *barnNode = tree.FindStableNode(QStringLiteral("Barn"));
+    EXPECT_TRUE(tree.HasStableNode(*barn));
+    THorse *adam = barn->AddHorse(THorse::Create(QStringLiteral("Adam")));
+    tree.AddHorseNode(*barn, *adam, 26);
+    tree.PlaceHorseNode(*barn, *adam);
+    EXPECT_EQ(barnNode->child(1)->text(0), QStringLiteral("Adam"));
+    EXPECT_EQ(tree.HorseOf(barnNode->child(2)), bess);
+    EXPECT_EQ(tree.OwningStableOf(barnNode->child(2)), barn);
+    widget.setCurrentItem(barnNode->child(0));
+    EXPECT_EQ(tree.SelectedStable(), barn);
+    EXPECT_EQ(tree.SelectedFeedList(), barn->StableFeedList.get());
+    tree.RemoveHorseNode(*bess);
+    EXPECT_EQ(tree.HorseCount(), 1);
+    QStringList search;
+    tree.GetHorseSearchListForAllStables(search);
+    EXPECT_EQ(search, QStringList{QStringLiteral("Adam  [Barn]")});
+}
+
+} // namespace

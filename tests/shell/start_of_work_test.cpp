@@ -1,0 +1,163 @@
+#include "boot_fixture.h"
+
+#include "bench/generated_user_data.h"
+#include "foundation/preferences.h"
+#include "foundation/user_preferences.h"
+#include "shell/main_form.h"
+#include "shell/start_of_work.h"
+#include "shell/user_data_store.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a user of two stables as "UserData.xml" of the data root, as a shut-down writes it.
+QByteArray WriteUser()
+{
+    QTreeWidget widget;
+    TNavigationTree tree(widget);
+    TUserDataStore store(tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
+    for (auto &stable : bench::MakeUserStables({2, 3, 1, 1}))
+        tree.AddStableToTVAll(std::move(stable));
+    EXPECT_TRUE(store.SaveStablesXML());
+    QTreeWidget againWidget;
+    TNavigationTree again(againWidget);
+    TUserDataStore reread(again, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
+    reread.BootStables();
+    EXPECT_TRUE(reread.WriteAtShutDown());
+    return ReadAll(store.UserDataFile());
+}
+
+class StartOfWorkTest : public BootFixture
+{
+protected:
+    void boot(bool online)
+    {
+        online ? goOnline() : goOffline();
+        ASSERT_EQ(runBoot(), BootStatus::Completed);
+        prompter.clearMessages();
+        // The feed update has its own tests; here it would only wait for the fake service.
+        shell.VandrelClasses->UserPreferences()->DisableFeedUpdateFromVarnok = true;
+        work = std::make_unique<TStartOfWork>(shell, mainWindow, tvAll, &mdiArea, &http);
+    }
+
+    QMainWindow mainWindow;
+    QTreeWidget tvAll;
+    QMdiArea mdiArea;
+    std::unique_ptr<TStartOfWork> work;
+};
+
+TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
+{
+    boot(false);
+    const QByteArray user = WriteUser();
+    tvAll.setVisible(false);
+    ASSERT_TRUE(work->StartMainForm());
+    EXPECT_EQ(work->Tree().StableCount(), 2);
+    EXPECT_FALSE(tvAll.isHidden());
+    // The top level: the guaranty list, the own feeds, then the stables.
+    ASSERT_GE(tvAll.topLevelItemCount(), 4);
+    EXPECT_EQ(work->Tree().ImageIndexOf(tvAll.topLevelItem(0)), 32);
+    EXPECT_EQ(work->Tree().ImageIndexOf(tvAll.topLevelItem(1)), 91);
+    EXPECT_TRUE(work->AutosaveTimer().isActive());
+    EXPECT_EQ(work->AutosaveTimer().interval(), 60000);
+    EXPECT_EQ(work->Store().NoSaves, 1);
+    EXPECT_EQ(ReadAll(work->Store().HistoryFile()), user);
+    EXPECT_EQ(web.requestCount(QStringLiteral("use_log/")), 0) << "off line nothing is posted";
+
+    ASSERT_TRUE(work->FormClose());
+    EXPECT_FALSE(work->AutosaveTimer().isActive());
+    EXPECT_EQ(ReadAll(work->Store().UserDataFile()), user);
+    EXPECT_FALSE(QFile::exists(work->Store().HistoryFile()));
+    EXPECT_TRUE(QFile::exists(TPreferences::UserDataFolder() + QStringLiteral("UserPreferences.xml")));
+    EXPECT_TRUE(QFile::exists(TPreferences::UserDataFolder() + QStringLiteral("UserSettings.xml")));
+}
+
+TEST_F(StartOfWorkTest, OnLineWithAUserIDTheUsageRecordIsPosted)
+{
+    boot(true);
+    WriteUser();
+    shell.State.Account.UserID = 17;
+    web.serveWith(QStringLiteral("use_log/"), [](const FakeRequest &) { return FakeReply::withStatus(200); });
+    ASSERT_TRUE(work->StartMainForm());
+    ASSERT_EQ(web.requestCount(QStringLiteral("use_log/add/17/")), 1);
+    const FakeRequest request = web.lastRequest();
+    EXPECT_EQ(request.method, QByteArray("POST"));
+    EXPECT_EQ(request.header("Content-Type"), QByteArray("application/json"));
+    EXPECT_EQ(request.body, UsageRecordBytes(2, 6, 0));
+    work->FormClose();
+}
+
+TEST_F(StartOfWorkTest, AFailedUsagePostIsToldWithItsStatus)
+{
+    boot(true);
+    shell.State.Account.UserID = 17;
+    web.serveWith(QStringLiteral("use_log/"), [](const FakeRequest &) { return FakeReply::withStatus(500, "down"); });
+    ASSERT_TRUE(work->StartMainForm());
+    const QString failure = work->PostUsageRecord();
+    EXPECT_TRUE(failure.contains(QStringLiteral(" POST = 500"))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QStringLiteral("down")));
+    prompter.clearMessages();
+    work->FormClose();
+}
+
+TEST(MainWindowGeometry, HeightAtMost96PercentWidthUnlimited)
+{
+    const QRect screen(0, 0, 1000, 1000);
+    struct Case
+    {
+        int width, height;
+        bool preferences;
+        QRect expected;
+    } cases[] = {
+        {50, 50, true, QRect(0, 0, 500, 500)},
+        {120, 99, true, QRect(0, 0, 1200, 960)},
+        {80, 96, true, QRect(0, 0, 800, 960)},
+        {0, 0, false, QRect(0, 0, 1000, 960)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TStartOfWork::MainWindowGeometry(screen, c.width, c.height, c.preferences), c.expected);
+}
+
+// A child window that refuses to close.
+class StubbornWidget : public QLabel
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+TEST_F(StartOfWorkTest, AChildWindowThatRefusesKeepsTheProgramRunningWithNothingSaved)
+{
+    boot(false);
+    Tmainform mainform(shell);
+    int shutDowns = 0;
+    mainform.OnFormClose = [&shutDowns] { ++shutDowns; };
+    mainform.show();
+    mainform.MdiArea()->addSubWindow(new StubbornWidget)->show();
+    QPointer<QMdiSubWindow> polite = mainform.MdiArea()->addSubWindow(new QLabel(QStringLiteral("polite")));
+    polite->setAttribute(Qt::WA_DeleteOnClose);
+    polite->show();
+    // The last opened asks first: the polite window closes, the stubborn one refuses.
+    EXPECT_FALSE(mainform.close());
+    EXPECT_EQ(shutDowns, 0);
+    EXPECT_TRUE(mainform.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(polite.isNull());
+    EXPECT_EQ(mainform.MdiArea()->subWindowList().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "bench/generated_user_data.h"
+#include "foundation/clock.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "shell/navigation_tree.h"
+#include "shell/user_data_store.h"
+#include "support/golden_file.h"
+#include "support/temp_data_root.h"
+#include "support/test_context.h"
+
+#include <QFile>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace {
+
+class UserDataStoreTest : public ::testing::Test
+{
+protected:
+    UserDataStoreTest()
+        : tree(widget), store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")))
+    {
+        root.write(QStringLiteral("Automatic/.keep"), {});
+    }
+
+    void addStables(const bench::UserDataShape &shape, int generation = 0)
+    {
+        for (auto &stable : bench::MakeUserStables(shape, generation))
+            tree.AddStableToTVAll(std::move(stable));
+    }
+
+    QByteArray document()
+    {
+        QStringList lines;
+        EXPECT_TRUE(store.MakeStablesXML(lines));
+        return TUserDataStore::DocumentBytes(lines);
+    }
+
+    TestContext test;
+    FixedClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
+    TempDataRoot root;
+    QTreeWidget widget;
+    TNavigationTree tree;
+    TUserDataStore store;
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(UserDataStoreTest, DocumentHasDeclarationVersionStablesByNameAndCrLfLines)
+{
+    tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("beta")));
+    tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Alpha")));
+    const QByteArray bytes = document();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StableCollection>\r\n"
+                                 "  <FileVersion>3.33</FileVersion>\r\n  <Stable>"));
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n</StableCollection>\r\n"));
+    EXPECT_LT(bytes.indexOf(QByteArray("Alpha").toBase64()), bytes.indexOf(QByteArray("beta").toBase64()));
+    EXPECT_NE(bytes.indexOf(QByteArray("Alpha").toBase64()), -1);
+    EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+}
+
+TEST_F(UserDataStoreTest, GeneratedUserDataLoadsIntoTheTreeAndBecomesTheFixture)
+{
+    addStables({});
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray first = ReadAll(store.UserDataFile());
+
+    QTreeWidget otherWidget;
+    TNavigationTree other(otherWidget);
+    TUserDataStore reread(other, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+    EXPECT_TRUE(reread.BootStables().isEmpty());
+    EXPECT_EQ(other.StableCount(), 3);
+    // Archived horses (index 6 of every seven) have no node.
+    EXPECT_EQ(other.HorseCount(), 3 * 6);
+    EXPECT_EQ(ReadAll(reread.HistoryFile()), first) << "the history file starts as a copy";
+    ASSERT_TRUE(reread.WriteAtShutDown());
+    // What the reader normalises (the date of an unsaved list, the weight of a new horse) is
+    // written the same from the second write on: that file is the fixture of the tree tests.
+    ExpectMatchesGoldenFile(ReadAll(reread.UserDataFile()), QStringLiteral("shell/UserData.xml"));
+    EXPECT_FALSE(QFile::exists(reread.HistoryFile()));
+}
+
+struct HistoryCase
+{
+    const char *name;
+    int size;          // the history file is padded to this many bytes
+    bool foreignRoot;  // another document element
+    bool truncated;    // cut in the middle of an element
+    bool replaces;
+};
+
+class HistoryRule : public UserDataStoreTest, public ::testing::WithParamInterface<HistoryCase>
+{
+};
+
+QByteArray HistoryOfSize(int size, bool foreignRoot)
+{
+    const QByteArray head = foreignRoot ? "<?xml version=\"1.0\"?>\r\n<FeedList>" : "<?xml version=\"1.0\"?>\r\n<StableCollection>";
+    const QByteArray tail = foreignRoot ? "</FeedList>\r\n" : "</StableCollection>\r\n";
+    QByteArray padding(size - head.size() - tail.size() - 7, 'x');
+    return head + "<!--" + padding + "-->" + tail;
+}
+
+TEST_P(HistoryRule, ReplacesUserDataOnlyWhenLargerThan1000BytesAndWhole)
+{
+    const HistoryCase c = GetParam();
+    const QByteArray good = "\xEF\xBB\xBF<StableCollection></StableCollection>\r\n";
+    root.write(QStringLiteral("UserData/UserData.xml"), good);
+    QByteArray history = HistoryOfSize(c.size, c.foreignRoot);
+    if (c.truncated)
+        history = history.left(c.size - 30);
+    ASSERT_EQ(history.size(), c.truncated ? c.size - 30 : c.size);
+    root.write(QStringLiteral("UserData/UserData.$$$"), history);
+
+    EXPECT_EQ(TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile()), c.replaces) << c.name;
+    if (c.replaces) {
+        EXPECT_EQ(ReadAll(store.UserDataFile()), history);
+        EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak")), good);
+        EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+    } else {
+        EXPECT_EQ(ReadAll(store.UserDataFile()), good);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HistoryRule,
+                         ::testing::Values(HistoryCase{"exactly 1000 bytes", 1000, false, false, false},
+                                           HistoryCase{"1001 bytes", 1001, false, false, true},
+                                           HistoryCase{"foreign root", 2000, true, false, false},
+                                           HistoryCase{"truncated", 2000, false, true, false}),
+                         [](const auto &info) { return std::to_string(info.index); });
+
+TEST_F(UserDataStoreTest, YoungHorseOlderThan1095DaysBecomesMaintenance)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
+    const TDateTime today = Today();
+    for (const auto &[name, age] : {std::pair{"Colt", 1095}, std::pair{"Filly", 1096}}) {
+        auto horse = THorse::Create(QString::fromLatin1(name));
+        horse->Data.AnimalCategory = TAnimalCategory::acYoung;
+        horse->Data.BirthDate = today - age;
+        stable->AddHorse(std::move(horse));
+    }
+    TStable *barn = tree.AddStableToTVAll(std::move(stable));
+    EXPECT_EQ(store.CheckYoungHorseAges(), (QStringList{QStringLiteral("Barn, Filly"), QString()}));
+    EXPECT_EQ(barn->GetHorse(QStringLiteral("Filly"))->Data.AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_EQ(barn->GetHorse(QStringLiteral("Colt"))->Data.AnimalCategory, TAnimalCategory::acYoung);
+}
+
+TEST_F(UserDataStoreTest, RecoveryReadsTheAutomaticBackupOnlyIntoAnEmptyTree)
+{
+    addStables({2, 2, 1, 1});
+    ASSERT_TRUE(store.SaveStablesAutomaticBackupFile());
+    EXPECT_EQ(store.miRecoverAutomaticBackupClick(), 0) << "the tree holds stables";
+
+    QTreeWidget emptyWidget;
+    TNavigationTree empty(emptyWidget);
+    TUserDataStore recovering(empty, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+    EXPECT_EQ(recovering.miRecoverAutomaticBackupClick(), 2);
+    EXPECT_EQ(empty.StableCount(), 2);
+    EXPECT_EQ(empty.HorseCount(), 4);
+}
+
+TEST_F(UserDataStoreTest, UnparsableUserDataIsMovedAsideAndTheBackupSurvives)
+{
+    addStables({1, 1, 1, 1});
+    ASSERT_TRUE(store.SaveStablesAutomaticBackupFile());
+    const QByteArray backup = ReadAll(store.AutomaticBackupFile());
+
+    QTreeWidget emptyWidget;
+    TNavigationTree empty(emptyWidget);
+    TUserDataStore booting(empty, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+    root.write(QStringLiteral("UserData/UserData.xml"), "<StableCollection><Stable>");
+    EXPECT_FALSE(booting.BootStables().isEmpty());
+    EXPECT_TRUE(root.exists(QStringLiteral("UserData/UserData.xml_Error")));
+    EXPECT_EQ(empty.StableCount(), 0);
+    for (int tick = 0; tick < 5; ++tick)
+        booting.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(booting.AutomaticBackupFile()), backup);
+    EXPECT_EQ(booting.miRecoverAutomaticBackupClick(), 1);
+}
+
+TEST_F(UserDataStoreTest, AutosaveWritesTheHistoryEveryTickAndTheBackupEveryFifth)
+{
+    addStables({1, 1, 1, 1});
+    for (int tick = 1; tick <= 4; ++tick)
+        store.tiAutosaveTimer();
+    EXPECT_TRUE(QFile::exists(store.HistoryFile()));
+    EXPECT_FALSE(QFile::exists(store.AutomaticBackupFile()));
+    store.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), ReadAll(store.HistoryFile()));
+}
+
+TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
+{
+    addStables({1, 1, 1, 1});
+    store.tiAutosaveTimer();
+    // A folder in the place of the file makes the write fail.
+    root.write(QStringLiteral("UserData/UserData.xml/blocker"), "x");
+    EXPECT_FALSE(store.WriteAtShutDown());
+    EXPECT_TRUE(QFile::exists(store.HistoryFile()));
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+    test.prompter.clearMessages();
+}
+
+TEST(UsageRecord, BodyBytes)
+{
+    EXPECT_EQ(UsageRecordBytes(3, 12, 0),
+              QByteArray("\xEF\xBB\xBF{\"version\" : 3.33,\"StableCount\" : 3,\"HorseCount\" : 12,\"UserFeedCount\" : 0}\r\n"));
+    EXPECT_EQ(UsageRecordBody(1000, 20000, 7),
+              QStringLiteral("{\"version\" : 3.33,\"StableCount\" : 1000,\"HorseCount\" : 20000,\"UserFeedCount\" : 7}"));
+}
+
+} // namespace
