@@ -453,3 +453,9 @@ void TNavigationTree::ShowStableNames(TStable &stable)
         if (QTreeWidgetItem *node = nodeOfObject(stable.StableFeedList.get()))
             node->setText(0, stable.StableFeedList->FeedListName);
 }
+
+void TNavigationTree::SelectHorseNode(const THorse &horse)
+{
+    if (QTreeWidgetItem *node = nodeOfObject(&horse))
+        m_tree.setCurrentItem(node);
+}

@@ -73,6 +73,8 @@ public:
     int HorseCount() const;
     TStable *SelectedStable() const;
     TFeedList *SelectedFeedList() const;
+    // Makes the horse's node the current one; nothing for a horse the tree does not show.
+    void SelectHorseNode(const THorse &horse);
     QString GetFirstFreeStableName(const QString &stableName) const;
     QString GetFirstFreeFeedListName(const QString &feedListName, const QStringList &quickListNames,
                                      const QString &myFeedListText) const;

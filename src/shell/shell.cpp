@@ -8,10 +8,13 @@
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
-#include "shell/placeholder_stable_windows.h"
 #include "shell/single_instance.h"
 #include "shell/start_of_work.h"
 #include "shell/splash.h"
+#include "presentation/stable_horse_services.h"
+#include "windows/feed_list_window_registry.h"
+#include "windows/horse/horse_window_registry.h"
+#include "windows/stable_window_list.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,8 +67,16 @@ int RunVandrel(QApplication &application)
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
     ConnectSplashLabels(splash, shell.State);
     TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
-    TPlaceholderStableWindows stableWindows(*mainform.MdiArea());
-    work.Windows.Stables = &stableWindows;
+    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); });
+    THorseWindowRegistry horseWindows(*mainform.MdiArea(), &horseStables);
+    StableWindowList stableWindows(*mainform.MdiArea(), StableWindowEnvironment{[&work] {
+                                                           QStringList names;
+                                                           work.Tree().GetStableNames(names);
+                                                           return names;
+                                                       },
+                                                       &shell.Contacts});
+    TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
+    work.Windows = {&horseWindows, &stableWindows, &feedListWindows};
     auto startWork = [&work, &mainform] {
         if (work.DataLoaded())
             return;

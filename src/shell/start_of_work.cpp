@@ -248,11 +248,14 @@ void TStartOfWork::tvAllDblClick(QTreeWidgetItem *node)
 {
     if (!node)
         return;
+    // The stable of the node (or of the horse on it) opens its windows through the main window's.
+    if (TStable *owner = m_tree.OwningStableOf(node)) {
+        owner->Services.Windows = Windows.Stables;
+        owner->Services.Horses = Windows.Horses;
+    }
     if (TStable *stable = m_tree.StableOf(node)) {
-        if (Windows.Stables) {
-            stable->Services.Windows = Windows.Stables;
+        if (Windows.Stables)
             stable->ShowfrmStableInfo();
-        }
         return;
     }
     if (TFeedList *list = m_tree.FeedListOf(node)) {
