@@ -62,8 +62,8 @@ void ConvertEnergyToOutput(benchmark::State &state, T3EnergyObject output)
 
 void ConvertRoughageEnergyToOutput(benchmark::State &state, T3EnergyObject output)
 {
-    convertEveryValue(state,
-                      [&output](const T3EnergyObject &value) { return ConvertRoughageEnergy(TFeedType::hay, value, output); });
+    convertEveryValue(
+        state, [&output](const T3EnergyObject &value) { return ConvertRoughageEnergy(TFeedType::hay, value, output); });
 }
 
 BENCHMARK_CAPTURE(ConvertEnergyToOutput, MillionValuesToMJ_DE, T3EnergyObject(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0))

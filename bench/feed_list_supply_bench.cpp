@@ -23,10 +23,10 @@ const int Origins[] = {1, 31, 33, 44, 45, 46, 47, 49, 358};
 
 struct Fixture
 {
-    QStringList nutrients;        // the "Requirementlist" schema
-    QStringList plainNutrients;   // the same without energy and protein
+    QStringList nutrients;      // the "Requirementlist" schema
+    QStringList plainNutrients; // the same without energy and protein
     std::vector<TFeedList> rations;
-    std::vector<int> lineIDs;     // the feed IDs of all lines of all rations
+    std::vector<int> lineIDs; // the feed IDs of all lines of all rations
 };
 
 std::unique_ptr<TFeed> RandomFeed(int ID, const QStringList &allNutrients, std::mt19937 &random)
@@ -111,8 +111,8 @@ void SupplyTotalsOfAllRations(benchmark::State &state)
     const auto lineValues = int64_t(RationCount) * LinesPerRation * fixture.nutrients.size();
     state.SetItemsProcessed(int64_t(state.iterations()) * lineValues);
     state.counters["nutrients"] = double(fixture.nutrients.size());
-    state.counters["ns_per_line_value"] =
-        benchmark::Counter(double(lineValues), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_line_value"] = benchmark::Counter(
+        double(lineValues), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The parts of one line's value, each over every line of every ration and every nutrient of the

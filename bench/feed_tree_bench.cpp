@@ -32,7 +32,12 @@ void BM_FeedTreeContent(benchmark::State &state)
         benchmark::DoNotOptimize(BuildFeedListTree(*list, NonMedicalFeeds));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FeedTreeContent)->Arg(3000)->RangeMultiplier(2)->Range(1500, 24000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FeedTreeContent)
+    ->Arg(3000)
+    ->RangeMultiplier(2)
+    ->Range(1500, 24000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_FillFeedListTreeWidget(benchmark::State &state)
 {
@@ -45,6 +50,11 @@ void BM_FillFeedListTreeWidget(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FillFeedListTreeWidget)->Arg(3000)->RangeMultiplier(2)->Range(1500, 24000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FillFeedListTreeWidget)
+    ->Arg(3000)
+    ->RangeMultiplier(2)
+    ->Range(1500, 24000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

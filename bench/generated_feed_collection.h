@@ -15,13 +15,12 @@ namespace bench {
 constexpr int FeedCount = 5000;
 
 inline const char *const NutrientNames[45] = {
-    "Energy",     "Protein",       "Lysine",       "Methionine",  "Threonine",  "Calcium",     "Phosphorus",
-    "Magnesium",  "Sodium",        "Potassium",    "Chlor",       "Sulphur",    "Iron",        "Copper",
-    "Zinc",       "Manganese",     "Iodine",       "Cobalt",      "Selenium",   "Vitamin_A",   "Vitamin_D",
-    "Vitamin_E",  "Vitamin_K",     "Vitamin_B1",   "Vitamin_B2",  "Niacin",     "Pantothenic", "Vitamin_B6",
-    "Biotin",     "Folic_acid",    "Vitamin_B12",  "Choline",     "Carotene",   "Starch",      "Sugar",
-    "Fat",        "Fibre",         "NDF",          "ADF",         "Ash",        "Omega_3",     "Omega_6",
-    "Fructan",    "Molybdenum",    "Chromium"};
+    "Energy",     "Protein",   "Lysine",      "Methionine", "Threonine", "Calcium",    "Phosphorus",  "Magnesium",
+    "Sodium",     "Potassium", "Chlor",       "Sulphur",    "Iron",      "Copper",     "Zinc",        "Manganese",
+    "Iodine",     "Cobalt",    "Selenium",    "Vitamin_A",  "Vitamin_D", "Vitamin_E",  "Vitamin_K",   "Vitamin_B1",
+    "Vitamin_B2", "Niacin",    "Pantothenic", "Vitamin_B6", "Biotin",    "Folic_acid", "Vitamin_B12", "Choline",
+    "Carotene",   "Starch",    "Sugar",       "Fat",        "Fibre",     "NDF",        "ADF",         "Ash",
+    "Omega_3",    "Omega_6",   "Fructan",     "Molybdenum", "Chromium"};
 
 inline std::unique_ptr<TFeedCollection> GenerateCollection()
 {

@@ -28,7 +28,8 @@ inline std::unique_ptr<TFeedList> GenerateGuarantyFeedList(int feedCount = TreeF
                                std::make_unique<TBrand>(TBrand::MyFeedsBrandID, QStringLiteral("MYFEED")));
     for (int company = 0; company < CompanyCount; ++company) {
         const int brandID = FirstCompanyBrandID + company;
-        nutrition.GBrands.AddBrand(brandID, std::make_unique<TBrand>(brandID, QStringLiteral("Company %1").arg(company)));
+        nutrition.GBrands.AddBrand(brandID,
+                                   std::make_unique<TBrand>(brandID, QStringLiteral("Company %1").arg(company)));
     }
 
     auto collection = std::make_unique<TFeedCollection>();
@@ -51,7 +52,9 @@ inline std::unique_ptr<TFeedList> GenerateGuarantyFeedList(int feedCount = TreeF
         } else {
             feed->BrandID = FirstCompanyBrandID + ID % CompanyCount;
             feed->BrandName = QStringLiteral("Company %1").arg(ID % CompanyCount);
-            feed->FeedName = QStringLiteral("%1 feed %2").arg(ID % 2 ? QStringLiteral("Sport") : QStringLiteral("basic")).arg(feedCount - ID);
+            feed->FeedName = QStringLiteral("%1 feed %2")
+                                 .arg(ID % 2 ? QStringLiteral("Sport") : QStringLiteral("basic"))
+                                 .arg(feedCount - ID);
         }
         feed->AddNutrient(TNutrient(QStringLiteral("Calcium"), TNutrientSource::nsAnalysed, 1.0 + ID % 17));
         collection->AddFeed(ID, feed);

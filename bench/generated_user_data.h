@@ -50,7 +50,8 @@ inline std::unique_ptr<THorse> MakeUserHorse(int stable, int index, const UserDa
 // The stable's name carries the generation, so that a reader can tell which write it sees.
 inline std::unique_ptr<TStable> MakeUserStable(int stable, const UserDataShape &shape, int generation = 0)
 {
-    auto s = std::make_unique<TStable>(QStringLiteral("Stable %1 gen %2").arg(stable, 3, 10, QLatin1Char('0')).arg(generation));
+    auto s = std::make_unique<TStable>(
+        QStringLiteral("Stable %1 gen %2").arg(stable, 3, 10, QLatin1Char('0')).arg(generation));
     s->FStableOwner = QStringLiteral("Owner of %1").arg(stable);
     s->FIsModelHorseStable = stable % 5 == 4;
     s->InitializeMealhours();

@@ -29,7 +29,8 @@ void bootRequirementData(const QString &folder)
 {
     const QDir target(folder);
     for (const char *name : {"VandrelT3Requirements.xml", "UtilityClassData.xml", "NutrientOrganizer.xml"}) {
-        if (!QFile::copy(QStringLiteral(VANDREL_RESOURCES_DIR "/") + QLatin1String(name), target.filePath(QLatin1String(name))))
+        if (!QFile::copy(QStringLiteral(VANDREL_RESOURCES_DIR "/") + QLatin1String(name),
+                         target.filePath(QLatin1String(name))))
             throw std::runtime_error("cannot copy the requirement data");
     }
     NutritionContext &nutrition = Nutrition();

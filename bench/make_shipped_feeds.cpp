@@ -12,12 +12,12 @@ int main(int argc, char **argv)
 {
     // The files are read in every locale; they are written with "." as the decimal separator.
     QLocale::setDefault(QLocale::c());
-    const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VANDREL_RESOURCES_DIR))
-                               .absolutePath()
+    const QString folder =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VANDREL_RESOURCES_DIR)).absolutePath()
         + QLatin1Char('/');
 
-    const OperationResult feeds
-        = shipped_feeds::BuildShippedFeedCollection()->SaveToNamedFileCleartext(folder + QStringLiteral("GlobalFeedCollection.xml"));
+    const OperationResult feeds = shipped_feeds::BuildShippedFeedCollection()->SaveToNamedFileCleartext(
+        folder + QStringLiteral("GlobalFeedCollection.xml"));
     if (!feeds) {
         std::fprintf(stderr, "%s\n", qPrintable(feeds.message));
         return 1;

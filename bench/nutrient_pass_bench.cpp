@@ -62,7 +62,9 @@ struct DirectQuantities : TEquationQuantities
     double Quantity(TEquationName name, const QString &nutrient) const override
     {
         if (name == TEquationName::Fetus)
-            return nutrient == QLatin1String("Energy") ? fetusEnergy : nutrient == QLatin1String("Protein") ? fetusProtein : NaN;
+            return nutrient == QLatin1String("Energy") ? fetusEnergy
+                : nutrient == QLatin1String("Protein") ? fetusProtein
+                                                       : NaN;
         return values[int(name)];
     }
 };
@@ -75,8 +77,10 @@ DirectQuantities directQuantities(const THorse &horse, const TDirectRequirementH
     q.values[int(TEquationName::Mop)] = month(direct.PregnancyMonth);
     q.values[int(TEquationName::Mol)] = month(direct.LactationMonth);
     q.values[int(TEquationName::Moage)] = direct.YoungHorseAgeInMonths;
-    q.values[int(TEquationName::Yhtrained)] = horse.Data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining;
-    q.values[int(TEquationName::Ti)] = horse.IsAdult() ? int(horse.Data.WorkIntensity) : int(horse.Data.YoungHorseWorkIntensity);
+    q.values[int(TEquationName::Yhtrained)] =
+        horse.Data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining;
+    q.values[int(TEquationName::Ti)] =
+        horse.IsAdult() ? int(horse.Data.WorkIntensity) : int(horse.Data.YoungHorseWorkIntensity);
     q.values[int(TEquationName::Adg)] = direct.TheoreticalGain;
     q.values[int(TEquationName::Milk)] = horse.MilkProduction(today);
     q.values[int(TEquationName::Sweat)] = horse.Sweatloss();
@@ -138,9 +142,11 @@ double directRequirements(const THorse &horse, const T3Requirement &system, cons
         if (nutrient == QLatin1String("Energy")) {
             std::optional<double> energy;
             if (type == T3RequirementType::rtnrc2007)
-                energy = Nrc2007Energy(direct, resolved.equations[size_t(number)][size_t(category)]->Compiled().Evaluate(q, nutrient));
+                energy = Nrc2007Energy(
+                    direct, resolved.equations[size_t(number)][size_t(category)]->Compiled().Evaluate(q, nutrient));
             else if (type == T3RequirementType::rtdutch)
-                energy = CbvRequirements(direct) ? std::optional<double>(CbvRequirements(direct)->Energy) : std::nullopt;
+                energy =
+                    CbvRequirements(direct) ? std::optional<double>(CbvRequirements(direct)->Energy) : std::nullopt;
             else
                 energy = StandardEnergy(direct);
             if (energy) {
@@ -155,14 +161,16 @@ double directRequirements(const THorse &horse, const T3Requirement &system, cons
             else if (type == T3RequirementType::rtnrc2007)
                 protein = resolved.equations[size_t(number)][size_t(category)]->Compiled().Evaluate(q, nutrient);
             else if (type == T3RequirementType::rtdutch)
-                protein = CbvRequirements(direct) ? std::optional<double>(CbvRequirements(direct)->Protein) : std::nullopt;
+                protein =
+                    CbvRequirements(direct) ? std::optional<double>(CbvRequirements(direct)->Protein) : std::nullopt;
             else
                 protein = DcpRequirement(direct, 0);
             if (protein)
-                value = lysine ? *protein * (type == T3RequirementType::rtnrc2007 ? 0.043 : LysineShareOfProtein(direct))
-                                                           : ConvertRequirementProtein(RequirementProteinObject(type).WithValue(*protein),
-                                                                                       setup.ProteinOutput())
-                                                                 .ProteinValue();
+                value = lysine
+                    ? *protein * (type == T3RequirementType::rtnrc2007 ? 0.043 : LysineShareOfProtein(direct))
+                    : ConvertRequirementProtein(RequirementProteinObject(type).WithValue(*protein),
+                                                setup.ProteinOutput())
+                          .ProteinValue();
         } else if (const T3NutrientEquation *equation = resolved.equations[size_t(number)][size_t(category)]) {
             value = equation->Compiled().Evaluate(q, nutrient);
         }
@@ -197,7 +205,8 @@ double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine
             totals[number] += values[number] * line.kilo;
         if (ConcentrateFeeds.contains(line.row->FeedType) || SupplementFeeds.contains(line.row->FeedType))
             vitaminAWithoutRoughage += values[vitaminA] * line.kilo;
-        trueIron += RoughageFeeds.contains(line.row->FeedType) ? values[iron] * line.kilo * 0.5 : values[iron] * line.kilo;
+        trueIron +=
+            RoughageFeeds.contains(line.row->FeedType) ? values[iron] * line.kilo * 0.5 : values[iron] * line.kilo;
     }
     const TSupplyRangeFacts facts = HorseSupplyRangeFacts(horse);
     double flags = 0;
@@ -205,8 +214,9 @@ double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine
         const std::optional<double> requirement = requirements[number].RequirementWithoutFactor;
         if (!requirement)
             continue;
-        flags += int(RateSupply(totals[number], NutrientSupplyRange(selection.Name(int(number)), *requirement,
-                                                                selection.MaxFactor(int(number)), facts)));
+        flags += int(RateSupply(
+            totals[number],
+            NutrientSupplyRange(selection.Name(int(number)), *requirement, selection.MaxFactor(int(number)), facts)));
     }
     return flags + totals[0] + vitaminAWithoutRoughage + trueIron;
 }
@@ -217,8 +227,8 @@ void Run()
     const QStringList &nutrients = allNutrients();
     std::printf("%lld horses x %lld nutrients of AllNutrients; best of %d rounds; microseconds per horse\n",
                 static_cast<long long>(all.size()), static_cast<long long>(nutrients.size()), Rounds);
-    std::printf("%-8s %12s %12s %7s %16s %12s %7s\n", "system", "requirement", "limit", "ratio", "supply+status", "limit",
-                "ratio");
+    std::printf("%-8s %12s %12s %7s %16s %12s %7s\n", "system", "requirement", "limit", "ratio", "supply+status",
+                "limit", "ratio");
     const double perHorse = double(all.size());
     for (T3RequirementType type : {T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra,
                                    T3RequirementType::rtdutch, T3RequirementType::rtgfe2014}) {
@@ -305,8 +315,10 @@ void Run()
             sum += HorseNutrientValues(*all[index], selection, today)[0].Supply;
         return sum;
     });
-    std::printf("horse window refresh (one horse, all nutrients: requirement, supply, status): %.1f us\n", window / 100);
-    std::printf("stable nutrient overview of 200 horses (TStable::NutrientOverviewLines): %.2f ms\n", stableOverview / 1000);
+    std::printf("horse window refresh (one horse, all nutrients: requirement, supply, status): %.1f us\n",
+                window / 100);
+    std::printf("stable nutrient overview of 200 horses (TStable::NutrientOverviewLines): %.2f ms\n",
+                stableOverview / 1000);
     std::printf("all nutrients of 200 horses (requirement, supply, status): %.2f ms\n", overview / 1000);
 }
 

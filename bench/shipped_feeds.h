@@ -125,12 +125,12 @@ struct Vitamins
 inline constexpr Vitamins FreshPastureVitamins{100000, 200};
 inline constexpr Vitamins ConservedForageVitamins{20000, 40};
 
-inline const QString TypicalValuesText = QStringLiteral(
-    "Typical published values for a first ration; real feeds vary widely. Have your own feed analysed.");
-inline const QString EstimatedValuesText = QStringLiteral(
-    "Estimated typical values for a first ration; real feeds vary widely. Have your own feed analysed.");
-inline const QString LabelValuesText = QStringLiteral(
-    "Illustrative label values of such a product; use the label of the product you feed.");
+inline const QString TypicalValuesText =
+    QStringLiteral("Typical published values for a first ration; real feeds vary widely. Have your own feed analysed.");
+inline const QString EstimatedValuesText =
+    QStringLiteral("Estimated typical values for a first ration; real feeds vary widely. Have your own feed analysed.");
+inline const QString LabelValuesText =
+    QStringLiteral("Illustrative label values of such a product; use the label of the product you feed.");
 
 struct FeedFromTable
 {
@@ -177,17 +177,18 @@ inline std::vector<FeedFromTable> TableFeeds()
         {templateID(TemplateFeed_HayCloverMediumCut), "Clover hay, medium cut", hay, TemplateFeed_HayCloverMediumCut,
          CloverHayMid, forage, kept, estimated},
         {templateID(TemplateFeed_AlfAlfa), "Alfalfa hay", hay, TemplateFeed_AlfAlfa, AlfalfaHay, forage, kept, typical},
-        {templateID(TemplateFeed_PastureSummer), "Pasture, summer", pasture, TemplateFeed_PastureSummer,
-         SummerPasture, forage, fresh, estimated},
-        {templateID(TemplateFeed_PastureWinter), "Pasture, winter", pasture, TemplateFeed_PastureWinter,
-         WinterPasture, forage, kept, estimated},
+        {templateID(TemplateFeed_PastureSummer), "Pasture, summer", pasture, TemplateFeed_PastureSummer, SummerPasture,
+         forage, fresh, estimated},
+        {templateID(TemplateFeed_PastureWinter), "Pasture, winter", pasture, TemplateFeed_PastureWinter, WinterPasture,
+         forage, kept, estimated},
 
         {starterID(1), "Grass hay, mid maturity", hay, TemplateFeed_NotTemplate, GrassHayMid, forage, kept, typical},
         {starterID(2), "Grass hay, late cut", hay, TemplateFeed_NotTemplate, GrassHayLate, forage, kept, typical},
         {starterID(3), "Timothy hay", hay, TemplateFeed_NotTemplate, TimothyHay, forage, kept, typical},
         {starterID(4), "Grass haylage", haylage, TemplateFeed_NotTemplate, GrassHaylage, forage, kept, typical},
         {starterID(5), "Alfalfa (lucerne) hay", hay, TemplateFeed_NotTemplate, AlfalfaHay, forage, kept, typical},
-        {starterID(6), "Pasture grass, spring", pasture, TemplateFeed_NotTemplate, SpringPasture, forage, fresh, typical},
+        {starterID(6), "Pasture grass, spring", pasture, TemplateFeed_NotTemplate, SpringPasture, forage, fresh,
+         typical},
         {starterID(7), "Oats", grain, TemplateFeed_NotTemplate, Oats, grains, nullptr, typical},
         {starterID(8), "Barley", grain, TemplateFeed_NotTemplate, Barley, grains, nullptr, typical},
         {starterID(9), "Maize grain", grain, TemplateFeed_NotTemplate, MaizeGrain, grains, nullptr, typical},
@@ -197,7 +198,8 @@ inline std::vector<FeedFromTable> TableFeeds()
         {starterID(12), "Soybean meal, 44 % CP", concentrate, TemplateFeed_NotTemplate, SoybeanMeal, grains, nullptr,
          typical},
         {starterID(13), "Linseed, whole", concentrate, TemplateFeed_NotTemplate, Linseed, grains, nullptr, typical},
-        {starterID(14), "Vegetable oil", concentrate, TemplateFeed_NotTemplate, VegetableOil, nullptr, nullptr, typical},
+        {starterID(14), "Vegetable oil", concentrate, TemplateFeed_NotTemplate, VegetableOil, nullptr, nullptr,
+         typical},
     };
 }
 
@@ -253,7 +255,8 @@ inline double ProteinInOriginSystem(TFeedType type, double crudeProteinGrams)
     return ConvertFeedProtein(type, published, T3CountryEPSelection(Origin).CountryDefaultProtein()).ProteinValue();
 }
 
-inline std::shared_ptr<TFeed> NewFeed(int id, const char *name, TFeedType type, double dryMatter, const QString &userText)
+inline std::shared_ptr<TFeed> NewFeed(int id, const char *name, TFeedType type, double dryMatter,
+                                      const QString &userText)
 {
     auto feed = std::make_shared<TFeed>();
     feed->VarnokID = id;

@@ -84,6 +84,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (meanSeconds.count("vandrel") && meanSeconds.count("bare") && meanSeconds["bare"] > 0)
         std::printf("Start to main window: Vandrel %.0f ms, bare Qt window %.0f ms, ratio %.2f (goal: at most 1.5)\n",
-                    meanSeconds["vandrel"] * 1000, meanSeconds["bare"] * 1000, meanSeconds["vandrel"] / meanSeconds["bare"]);
+                    meanSeconds["vandrel"] * 1000, meanSeconds["bare"] * 1000,
+                    meanSeconds["vandrel"] / meanSeconds["bare"]);
     return 0;
 }

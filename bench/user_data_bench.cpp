@@ -22,8 +22,14 @@ QTemporaryDir &Folder()
     return dir;
 }
 
-QString UserDataFolder() { return Folder().filePath(QStringLiteral("UserData")); }
-QString BackupFolder() { return Folder().filePath(QStringLiteral("Automatic")); }
+QString UserDataFolder()
+{
+    return Folder().filePath(QStringLiteral("UserData"));
+}
+QString BackupFolder()
+{
+    return Folder().filePath(QStringLiteral("Automatic"));
+}
 
 // Writes the generated user once.
 const QString &UserDataFile()

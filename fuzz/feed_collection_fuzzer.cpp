@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)collection.ReportInfo();
         XmlDocument whole;
         if (!whole.loadText(FuzzBytes(data, size))) {
-            std::fprintf(stderr, "the collection loaded from a file that does not parse: %s\n", qPrintable(whole.errorMessage()));
+            std::fprintf(stderr, "the collection loaded from a file that does not parse: %s\n",
+                         qPrintable(whole.errorMessage()));
             std::abort();
         }
     }

@@ -14,7 +14,8 @@ bool MakeFeedSetUp()
 {
     FuzzEnvironment::Get();
     NutritionContext &nutrition = Nutrition();
-    if (!nutrition.NutrientOrganizer.LoadfromXMLFile(FuzzEnvironment::ResourcePath(QStringLiteral("NutrientOrganizer.xml"))))
+    if (!nutrition.NutrientOrganizer.LoadfromXMLFile(
+            FuzzEnvironment::ResourcePath(QStringLiteral("NutrientOrganizer.xml"))))
         std::abort();
     nutrition.NutrientOrganizer.NutrientSchemas.SetActiveSchema(TNutrientSchemas::AllNutrientsName);
     nutrition.UserRequirementSetup.SetEnergyOutput(T3EnergyObject(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0));

@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto members = JsonObjectMembers(bytes, &error);
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (members.has_value() != document.isObject()) {
-        std::fprintf(stderr, members ? "JsonObjectMembers reads members from a text that is no JSON object\n"
-                                     : "JsonObjectMembers refuses a JSON object: %s\n",
+        std::fprintf(stderr,
+                     members ? "JsonObjectMembers reads members from a text that is no JSON object\n"
+                             : "JsonObjectMembers refuses a JSON object: %s\n",
                      qPrintable(error));
         std::abort();
     }
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const JsonObjectMember &member : *members) {
             names.insert(member.name);
             if (!object.contains(member.name)) {
-                std::fprintf(stderr, "JsonObjectMembers reads a member the object does not hold: %s\n", qPrintable(member.name));
+                std::fprintf(stderr, "JsonObjectMembers reads a member the object does not hold: %s\n",
+                             qPrintable(member.name));
                 std::abort();
             }
         }

@@ -13,7 +13,7 @@
 
 namespace {
 
-template<typename Read>
+template <typename Read>
 void ReadStrictly(Read read)
 {
     try {

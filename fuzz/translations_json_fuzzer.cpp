@@ -7,7 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzEnvironment::Get();
     TLanguageOrganizer organizer;
-    if (organizer.LoadFromJSonFile(FuzzEnvironment::Get().Write(QStringLiteral("TranslationOrganizer.json"), data, size))) {
+    if (organizer.LoadFromJSonFile(
+            FuzzEnvironment::Get().Write(QStringLiteral("TranslationOrganizer.json"), data, size))) {
         organizer.SetActiveCountry(47);
         (void)organizer.GT(QStringLiteral("OKTxt"));
     }

@@ -25,7 +25,8 @@ QString DecodedOrPlain(const QString &text)
 {
     QString compact = text;
     compact.remove(QRegularExpression(QStringLiteral("\\s")));
-    static const QRegularExpression base64(QStringLiteral("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
+    static const QRegularExpression base64(
+        QStringLiteral("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
     if (compact.isEmpty() || !base64.match(compact).hasMatch())
         return text;
     const QByteArray bytes = QByteArray::fromBase64(compact.toLatin1());
@@ -59,12 +60,13 @@ QString AsciiFolded(const QString &text)
 
 void TContact::AsXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent + 2) + XMLTagOpen(QStringLiteral("Contact")) + XMLAttribute(QStringLiteral("Name"), EncodeBase64Text(Name))
-                 + XMLAttribute(QStringLiteral("Street"), EncodeBase64Text(StreetAddress))
-                 + XMLAttribute(QStringLiteral("Post"), EncodeBase64Text(PostalAddress))
-                 + XMLAttribute(QStringLiteral("Country"), Country) + XMLAttribute(QStringLiteral("Phone"), Phone)
-                 + XMLAttribute(QStringLiteral("Email"), Email) + XMLAttribute(QStringLiteral("url"), URL)
-                 + XMLEmptyTagClose();
+    lines << XMLIndent(indent + 2) + XMLTagOpen(QStringLiteral("Contact"))
+            + XMLAttribute(QStringLiteral("Name"), EncodeBase64Text(Name))
+            + XMLAttribute(QStringLiteral("Street"), EncodeBase64Text(StreetAddress))
+            + XMLAttribute(QStringLiteral("Post"), EncodeBase64Text(PostalAddress))
+            + XMLAttribute(QStringLiteral("Country"), Country) + XMLAttribute(QStringLiteral("Phone"), Phone)
+            + XMLAttribute(QStringLiteral("Email"), Email) + XMLAttribute(QStringLiteral("url"), URL)
+            + XMLEmptyTagClose();
 }
 
 void TContact::LoadFromXMLNode(const pugi::xml_node &node)
@@ -160,9 +162,8 @@ bool TContacts::HasContact(const TContact &contact) const
 
 void TContacts::Sort()
 {
-    std::stable_sort(FList.begin(), FList.end(), [](const auto &a, const auto &b) {
-        return AsciiFolded(a->Name) < AsciiFolded(b->Name);
-    });
+    std::stable_sort(FList.begin(), FList.end(),
+                     [](const auto &a, const auto &b) { return AsciiFolded(a->Name) < AsciiFolded(b->Name); });
 }
 
 void TContacts::Asxml(QStringList &lines, int indent) const

@@ -69,8 +69,8 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
     const QDateTime moment = DateTimeToQDateTime(dateTime);
     if (!moment.isValid())
         return QStringLiteral("00/00/0000/00/00");
-    return dayText(moment.date()) + QLatin1Char('/') + twoDigits(moment.time().hour())
-        + QLatin1Char('/') + twoDigits(moment.time().minute());
+    return dayText(moment.date()) + QLatin1Char('/') + twoDigits(moment.time().hour()) + QLatin1Char('/')
+        + twoDigits(moment.time().minute());
 }
 
 TDateTime DDMMYYYYToDate(const QString &text)

@@ -187,8 +187,7 @@ QString TEnumNameOrganizerBase::AsCountryJson(int country) const
         return {};
     QStringList pairs;
     for (const auto &[ordinal, globalName] : GlobalItemNames)
-        pairs << jsonString(globalName) + QStringLiteral(": ")
-                + jsonString(DisplayNameForCountry(country, globalName));
+        pairs << jsonString(globalName) + QStringLiteral(": ") + jsonString(DisplayNameForCountry(country, globalName));
     return QStringLiteral("{") + jsonString(QString::number(country)) + QStringLiteral(": {")
         + pairs.join(QStringLiteral(", ")) + QStringLiteral("}}");
 }

@@ -23,9 +23,9 @@ TEnumTranslations::TEnumTranslations()
 
 std::array<TEnumNameOrganizerBase *, 10> TEnumTranslations::All()
 {
-    return {&AnimalCategoryNames, &WeightGainRateNames, &SexNames,          &BloodTypeNames,
-            &WorkIntensityNames,  &YoungWorkIntensityNames, &BodyConditionNames, &RoughageTypeNames,
-            &PastureQualityNames, &DiseaseNames};
+    return {
+        &AnimalCategoryNames,     &WeightGainRateNames, &SexNames,          &BloodTypeNames,      &WorkIntensityNames,
+        &YoungWorkIntensityNames, &BodyConditionNames,  &RoughageTypeNames, &PastureQualityNames, &DiseaseNames};
 }
 
 void TEnumTranslations::SetActiveCountry(int country)

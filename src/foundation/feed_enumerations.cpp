@@ -156,7 +156,7 @@ QString NutrientColourLegendHTML(TFeedSource source)
         + TranslateText(QStringLiteral("AnalysedNutrientTxt")) + QStringLiteral(".<Br>")
         + QStringLiteral("<font color=\"grey\">") + TranslateText(QStringLiteral("GreyTxt")) + QStringLiteral(": ")
         + TranslateText(QStringLiteral("TemplateValueSelectedByVandrelTxt")) + QStringLiteral(".<BR>")
-        + QStringLiteral("<font color=\"green\">") + TranslateText(QStringLiteral("GreenTxt"))
-        + QStringLiteral(": ") + TranslateText(QStringLiteral("UserDefinedNutrientTxt")) + QStringLiteral("</font>")
+        + QStringLiteral("<font color=\"green\">") + TranslateText(QStringLiteral("GreenTxt")) + QStringLiteral(": ")
+        + TranslateText(QStringLiteral("UserDefinedNutrientTxt")) + QStringLiteral("</font>")
         + QStringLiteral("<br><br>");
 }

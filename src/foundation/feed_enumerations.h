@@ -30,15 +30,23 @@ enum class TFeedTemplate {
 enum class TNutrientSource { nsAnalysed, nsTemplated, nsUserdefined };
 
 inline constexpr TEnumNames<3> FeedSourceStoredNames = {"Guaranty", "Publicsource", "Ownersource"};
-inline constexpr TEnumNames<10> FeedTypeStoredNames = {"Pasture",     "Haylage",     "Hay",       "Roots",
-                                                       "Concentrate", "Grain",       "Vitamin/Mineral",
-                                                       "FeedMix/TMR", "Digestive",   "Medical"};
-inline constexpr TEnumNames<14> FeedTemplateValueNames = {
-    "TemplateFeed_NotTemplate",        "TemplateFeed_HayEarlyCut",       "TemplateFeed_HayMediumCut",
-    "TemplateFeed_HayLateCut",         "TemplateFeed_Straw",             "TemplateFeed_HaylageEarlyCut",
-    "TemplateFeed_HaylageMediumCut",   "TemplateFeed_HaylageLateCut",    "TemplateFeed_PastureSpring",
-    "TemplateFeed_HayCloverEarlyCut",  "TemplateFeed_HayCloverMediumCut", "TemplateFeed_AlfAlfa",
-    "TemplateFeed_PastureSummer",      "TemplateFeed_PastureWinter"};
+inline constexpr TEnumNames<10> FeedTypeStoredNames = {
+    "Pasture", "Haylage",         "Hay",         "Roots",     "Concentrate",
+    "Grain",   "Vitamin/Mineral", "FeedMix/TMR", "Digestive", "Medical"};
+inline constexpr TEnumNames<14> FeedTemplateValueNames = {"TemplateFeed_NotTemplate",
+                                                          "TemplateFeed_HayEarlyCut",
+                                                          "TemplateFeed_HayMediumCut",
+                                                          "TemplateFeed_HayLateCut",
+                                                          "TemplateFeed_Straw",
+                                                          "TemplateFeed_HaylageEarlyCut",
+                                                          "TemplateFeed_HaylageMediumCut",
+                                                          "TemplateFeed_HaylageLateCut",
+                                                          "TemplateFeed_PastureSpring",
+                                                          "TemplateFeed_HayCloverEarlyCut",
+                                                          "TemplateFeed_HayCloverMediumCut",
+                                                          "TemplateFeed_AlfAlfa",
+                                                          "TemplateFeed_PastureSummer",
+                                                          "TemplateFeed_PastureWinter"};
 inline constexpr TEnumNames<3> NutrientSourceStoredNames = {"Analysed", "Templated", "Userdefined"};
 
 // The stored name of a source; throws std::invalid_argument for a value outside the enumeration.
@@ -87,10 +95,9 @@ inline constexpr TFeedClass SupplementFeeds = {TFeedType::vitminmix};
 inline constexpr TFeedClass DigestiveMedicalFeeds = {TFeedType::digestive, TFeedType::medical};
 inline constexpr TFeedClass OtherFeeds = {TFeedType::digestive, TFeedType::medical};
 inline constexpr TFeedClass PastureFeeds = {TFeedType::pasture};
-inline constexpr TFeedClass NonMedicalFeeds = {TFeedType::pasture,     TFeedType::haylage, TFeedType::hay,
-                                               TFeedType::roots,       TFeedType::concentrate,
-                                               TFeedType::grain,       TFeedType::vitminmix,
-                                               TFeedType::feedmix_tmr};
+inline constexpr TFeedClass NonMedicalFeeds = {TFeedType::pasture,   TFeedType::haylage,     TFeedType::hay,
+                                               TFeedType::roots,     TFeedType::concentrate, TFeedType::grain,
+                                               TFeedType::vitminmix, TFeedType::feedmix_tmr};
 // The feeds given by bucket.
 inline constexpr TFeedClass BucketFeeds = {TFeedType::roots, TFeedType::concentrate, TFeedType::grain,
                                            TFeedType::vitminmix};

@@ -91,13 +91,14 @@ void TFeedTypeNameOrganizer::OrganizerAsXML(QStringList &lines, int indent) cons
     lines << XMLIndent(indent) + XMLStartTag(element);
     for (auto country = AllCountryFeedTypeNames.cbegin(); country != AllCountryFeedTypeNames.cend(); ++country) {
         lines << XMLIndent(indent + 2)
-                + XMLTagLine(QStringLiteral("Country"), {{QStringLiteral("CountryCode"), QString::number(country.key())}},
-                             false);
+                + XMLTagLine(QStringLiteral("Country"),
+                             {{QStringLiteral("CountryCode"), QString::number(country.key())}}, false);
         for (auto name = country->cbegin(); name != country->cend(); ++name) {
             lines << XMLIndent(indent + 4)
-                    + XMLTagLine(QStringLiteral("Name"),
-                                 {{QStringLiteral("Global"), FeedTypeName(name.key())}, {QStringLiteral("Value"), *name}},
-                                 true);
+                    + XMLTagLine(
+                         QStringLiteral("Name"),
+                         {{QStringLiteral("Global"), FeedTypeName(name.key())}, {QStringLiteral("Value"), *name}},
+                         true);
         }
         lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("Country"));
     }

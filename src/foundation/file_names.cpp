@@ -54,7 +54,7 @@ QString LegalizedWithin(const QString &name, qsizetype maxBytes)
 bool IsSinglePathComponent(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
-           && name != QLatin1String("..");
+        && name != QLatin1String("..");
 }
 
 void ReportRenameFailure(const QString &oldPath)

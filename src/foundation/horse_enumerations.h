@@ -25,7 +25,7 @@ enum class THorseImageSource { hiCaveHorse, hiBreedHorse, hiUserHorse };
 enum class TMaintLevel_NRC2007 { mlMin, mlAverage, mlElevated };
 
 inline constexpr TEnumNames<6> AnimalCategoryGlobalNames = {"Young",    "Maintenance", "Training",
-                                                           "Pregnant", "Lactating",   "Stallion"};
+                                                            "Pregnant", "Lactating",   "Stallion"};
 inline constexpr TEnumNames<3> SexGlobalNames = {"Male", "Female", "Castrate"};
 inline constexpr TEnumNames<3> BloodTypeGlobalNames = {"Coldblood", "Warmblood", "Fullblood"};
 inline constexpr TEnumNames<4> WorkIntensityGlobalNames = {"Light", "Moderate", "Hard", "Intense"};
@@ -39,15 +39,15 @@ inline constexpr TEnumNames<3> HorseImageSourceGlobalNames = {"Cave", "Breed", "
 
 // Global name to value: exact, case-sensitive comparison; a text that names no value gives the
 // enumeration's default.
-TAnimalCategory AnimalCategoryOfName(const QString &name);             // default acYoung
-TSex SexOfName(const QString &name);                                   // default seMale
-TBloodType BloodTypeOfName(const QString &name);                       // default btColdBlood
-TWorkIntensity WorkIntensityOfName(const QString &name);               // default wiLigth
+TAnimalCategory AnimalCategoryOfName(const QString &name);              // default acYoung
+TSex SexOfName(const QString &name);                                    // default seMale
+TBloodType BloodTypeOfName(const QString &name);                        // default btColdBlood
+TWorkIntensity WorkIntensityOfName(const QString &name);                // default wiLigth
 TYoungHorseWorkIntensity YoungWorkIntensityOfName(const QString &name); // default wiYoungZeroTraining
-TYoungHorseWeightGainRate WeightGainRateOfName(const QString &name);   // default wgNormal
-TBodyCondition BodyConditionOfName(const QString &name);               // default bcAverage
-TPastureQuality PastureQualityOfName(const QString &name);             // default pqAverage
-THorseImageSource HorseImageSourceOfName(const QString &name);         // default hiCaveHorse
+TYoungHorseWeightGainRate WeightGainRateOfName(const QString &name);    // default wgNormal
+TBodyCondition BodyConditionOfName(const QString &name);                // default bcAverage
+TPastureQuality PastureQualityOfName(const QString &name);              // default pqAverage
+THorseImageSource HorseImageSourceOfName(const QString &name);          // default hiCaveHorse
 
 // The global name of a picture source; empty for a value outside the enumeration.
 QString HorseImageSourceName(THorseImageSource source);

@@ -10,19 +10,32 @@ namespace {
 const char *NordicEntity(QChar c)
 {
     switch (c.unicode()) {
-    case u'&': return "&amp;";
-    case u'Ä': return "&Auml;";
-    case u'Å': return "&Aring;";
-    case u'Æ': return "&AElig;";
-    case u'Ö': return "&Ouml;";
-    case u'Ø': return "&Oslash;";
-    case u'ä': return "&auml;";
-    case u'å': return "&aring;";
-    case u'æ': return "&aelig;";
-    case u'ô': return "&ocirc;";
-    case u'ö': return "&ouml;";
-    case u'ø': return "&oslash;";
-    default: return nullptr;
+    case u'&':
+        return "&amp;";
+    case u'Ä':
+        return "&Auml;";
+    case u'Å':
+        return "&Aring;";
+    case u'Æ':
+        return "&AElig;";
+    case u'Ö':
+        return "&Ouml;";
+    case u'Ø':
+        return "&Oslash;";
+    case u'ä':
+        return "&auml;";
+    case u'å':
+        return "&aring;";
+    case u'æ':
+        return "&aelig;";
+    case u'ô':
+        return "&ocirc;";
+    case u'ö':
+        return "&ouml;";
+    case u'ø':
+        return "&oslash;";
+    default:
+        return nullptr;
     }
 }
 

@@ -1,16 +1,16 @@
 #include "foundation/html_fragments.h"
 
-const QString HTMLHeadText = QStringLiteral(
-    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r"
-    "<style type=\"text/css\">\r"
-    "<--\r"
-    "table {border: 1px solid #000000; background-color:#FFFFFF;}\r"
-    "th{font-family:Arial; font-size:11px; font-weight:bold;}\r"
-    "td{font-family:Arial; font-size:11px; font-weight:bold;}\r"
-    "-->\r"
-    "</style>\r"
-    "<style type=\"text/css\"> P.breakhere </style></head>\r"
-    "<body bgcolor=\"#FFFFFF\">");
+const QString HTMLHeadText =
+    QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r"
+                   "<style type=\"text/css\">\r"
+                   "<--\r"
+                   "table {border: 1px solid #000000; background-color:#FFFFFF;}\r"
+                   "th{font-family:Arial; font-size:11px; font-weight:bold;}\r"
+                   "td{font-family:Arial; font-size:11px; font-weight:bold;}\r"
+                   "-->\r"
+                   "</style>\r"
+                   "<style type=\"text/css\"> P.breakhere </style></head>\r"
+                   "<body bgcolor=\"#FFFFFF\">");
 
 namespace {
 const QString TitleTableStart =
@@ -19,8 +19,8 @@ const QString TitleTableStart =
 QString titleCells(const QString &left, const QString &right)
 {
     return TitleTableStart + QStringLiteral("<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>") + left
-           + QStringLiteral("</td>") + QStringLiteral("<td align=\"right\"><font face=\"Arial\" size=\"3\"><b>")
-           + right + QStringLiteral("</td>");
+        + QStringLiteral("</td>") + QStringLiteral("<td align=\"right\"><font face=\"Arial\" size=\"3\"><b>") + right
+        + QStringLiteral("</td>");
 }
 } // namespace
 
@@ -69,14 +69,14 @@ QString HTMLTitleBar(const QString &left, const QString &right)
 QString HTMLTitleBarWithRule(const QString &left, const QString &right)
 {
     return titleCells(left, right) + QStringLiteral("</tr>") + QStringLiteral("<tr>")
-           + QStringLiteral("<td colspan=\"2\"><hr size=\"2\" noshade></td>") + QStringLiteral("</tr></table>");
+        + QStringLiteral("<td colspan=\"2\"><hr size=\"2\" noshade></td>") + QStringLiteral("</tr></table>");
 }
 
 QString HTMLTitleBarSized(const QString &left, const QString &right, int size, bool bold)
 {
     const QString b = bold ? QStringLiteral("<b>") : QString();
     return TitleTableStart + QStringLiteral("<td align=\"left\"><font face=\"Arial\"") + QStringLiteral(" size=\"")
-           + QString::number(size) + QStringLiteral("\"") + QStringLiteral(">") + b + left + QStringLiteral("</td>")
-           + QStringLiteral("<td align=\"right\"><font face=\"Arial\" size=\"3\">") + b + right
-           + QStringLiteral("</td>") + QStringLiteral("</tr>") + QStringLiteral("</table>");
+        + QString::number(size) + QStringLiteral("\"") + QStringLiteral(">") + b + left + QStringLiteral("</td>")
+        + QStringLiteral("<td align=\"right\"><font face=\"Arial\" size=\"3\">") + b + right + QStringLiteral("</td>")
+        + QStringLiteral("</tr>") + QStringLiteral("</table>");
 }

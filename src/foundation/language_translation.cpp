@@ -67,10 +67,9 @@ OperationResult TLanguageTranslation::loadEntriesFrom(pugi::xml_node first)
         const pugi::xml_attribute key = entry.attribute("Key");
         const pugi::xml_attribute value = entry.attribute("Value");
         if (!key || !value) {
-            return OperationResult::failure(
-                QStringLiteral("A %1 element without Key or Value (after %2 texts)")
-                    .arg(QString::fromUtf8(entry.name()))
-                    .arg(Count()));
+            return OperationResult::failure(QStringLiteral("A %1 element without Key or Value (after %2 texts)")
+                                                .arg(QString::fromUtf8(entry.name()))
+                                                .arg(Count()));
         }
         Add(QString::fromUtf8(key.value()), DecodeBase64Text(QString::fromUtf8(value.value())));
     }

@@ -42,7 +42,9 @@ int YesCancelDialog(const QString &caption, const QString &title, const QString 
 
 int YesNoCancelDialog(const QString &captionKey, const QString &title, const QString &textKey)
 {
-    return UserPrompter().ask({TranslateText(captionKey), title, TranslateText(textKey),
+    return UserPrompter().ask({TranslateText(captionKey),
+                               title,
+                               TranslateText(textKey),
                                {Button("YesTxt", mrYes), Button("NoTxt", mrNo), Button("CancelTxt", mrCancel)},
                                mrCancel});
 }

@@ -144,7 +144,8 @@ bool plainNumberText(qsizetype size, CodeAt codeAt, std::string &plain)
 // conversion does. False for every other text.
 bool shortDecimalValue(QByteArrayView text, double &value)
 {
-    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int MaxDigits = 15;
     qsizetype index = 0;
     const bool negative = !text.isEmpty() && text.front() == '-';
@@ -232,7 +233,8 @@ double Utf8TextToFloat(QByteArrayView text)
         return value;
     // Other plain numbers read directly; the rest takes the full way.
     auto startsNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
-    if (!text.isEmpty() && (startsNumber(text.front()) || (text.front() == '-' && text.size() > 1 && startsNumber(text.at(1))))) {
+    if (!text.isEmpty()
+        && (startsNumber(text.front()) || (text.front() == '-' && text.size() > 1 && startsNumber(text.at(1))))) {
         if (const std::optional<double> value = plainNumberValue({text.data(), size_t(text.size())}))
             return *value;
     }

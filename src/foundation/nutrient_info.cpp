@@ -220,7 +220,8 @@ void TNutrientInfo::GetCountryNutrientsAsXML(QStringList &lines, int indent) con
         for (const auto &[globalName, displayName] : names) {
             lines << XMLIndent(indent + 4)
                     + XMLTagLine(QStringLiteral("Name"),
-                                 {{QStringLiteral("Global"), globalName}, {QStringLiteral("Value"), displayName}}, true);
+                                 {{QStringLiteral("Global"), globalName}, {QStringLiteral("Value"), displayName}},
+                                 true);
         }
         lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("Country")) << QString();
     }

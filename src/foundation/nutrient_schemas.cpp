@@ -43,7 +43,8 @@ void TNutrientGroup::GetNutrientGroupAsXML(QStringList &lines, int indent) const
     QStringList names;
     GetNutrientSequence(names);
     for (const QString &name : std::as_const(names))
-        lines << XMLIndent(indent + 2) + XMLTagLine(QStringLiteral("Nutrient"), {{QStringLiteral("Value"), name}}, true);
+        lines << XMLIndent(indent + 2)
+                + XMLTagLine(QStringLiteral("Nutrient"), {{QStringLiteral("Value"), name}}, true);
     lines << XMLIndent(indent) + XMLEndTag(element);
 }
 

@@ -16,5 +16,6 @@ bool SaveJPEGAsBMP(const QString &file)
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
         return false;
     const QFileInfo info(file);
-    return bool(SaveBytesToFile(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bmp"), bytes));
+    return bool(
+        SaveBytesToFile(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bmp"), bytes));
 }

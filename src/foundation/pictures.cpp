@@ -38,7 +38,7 @@ bool IsPNGFileName(const QString &name)
 bool IsJPEGFileName(const QString &name)
 {
     return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
-           || name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+        || name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
 }
 
 bool PNGFileToBMP(const QString &file)
@@ -106,7 +106,8 @@ QImage ResampleBitmapBilinear(const QImage &source, const QSize &size)
             const qint64 b11 = MulDiv(fx, a1, 65536);
             const qint64 b10 = a1 - b11;
             for (int k = 0; k < 3; ++k) {
-                const quint64 sum = b00 * s0[3 * c + k] + b01 * s0[3 * c1 + k] + b10 * s1[3 * c + k] + b11 * s1[3 * c1 + k];
+                const quint64 sum =
+                    b00 * s0[3 * c + k] + b01 * s0[3 * c1 + k] + b10 * s1[3 * c + k] + b11 * s1[3 * c1 + k];
                 t[3 * column + k] = uchar(std::min<quint64>(sum >> 16, 255));
             }
         }

@@ -57,19 +57,19 @@ public:
     static QString Vandrel3DefaultRootFolder();
     // R: the override path while the override is active, else the default root (created).
     static QString Vandrel3RootFolder();
-    static QString TempFolder();             // R + "Temp/" (created)
-    static QString WebHorseFolder();         // R + "WebHorses/" (created)
-    static QString DefaultBackupFolder();    // R + "UserDataBackup/" (created)
-    static QString AutomaticBackupFolder();  // R + "UserDataBackup/Automatic/" (created)
-    static QString VandrelSaveFolder();      // S (created)
-    static QString ActiveSaveFolder();       // S (created)
-    static QString ActiveSaveDirectory();    // S (created)
-    static QString ExportImportFolder();     // S + "ExportImport/" (created)
-    static QString UserDataFolder();         // S + "UserData/" (created)
-    static QString UserDataImageFolder();    // S + "UserData/Images/" (created)
-    static QString UserReportsFolder();      // S + "UserReports/" (created)
-    static QString FeedsFolder();            // S + "Feeds/" + active country + "/" (created)
-    static QString FeedsDirectory();         // the same path, not created
+    static QString TempFolder();            // R + "Temp/" (created)
+    static QString WebHorseFolder();        // R + "WebHorses/" (created)
+    static QString DefaultBackupFolder();   // R + "UserDataBackup/" (created)
+    static QString AutomaticBackupFolder(); // R + "UserDataBackup/Automatic/" (created)
+    static QString VandrelSaveFolder();     // S (created)
+    static QString ActiveSaveFolder();      // S (created)
+    static QString ActiveSaveDirectory();   // S (created)
+    static QString ExportImportFolder();    // S + "ExportImport/" (created)
+    static QString UserDataFolder();        // S + "UserData/" (created)
+    static QString UserDataImageFolder();   // S + "UserData/Images/" (created)
+    static QString UserReportsFolder();     // S + "UserReports/" (created)
+    static QString FeedsFolder();           // S + "Feeds/" + active country + "/" (created)
+    static QString FeedsDirectory();        // the same path, not created
     // S + the translated folder name of "MyFeedAnalysesTxt", made a legal file name (created).
     static QString MyFeedAnalysesFolder();
 
@@ -88,23 +88,24 @@ public:
     static QString GuarantyFeedFile();           // empty
 
     // Resource host (H, an address ending in "/"); file names are appended as given.
-    static QString VarnokGeneralResourceURL(const QString &file);                         // H + "general/" + file
-    static QString VarnokGuidesResourceURL(const QString &nutrient, const QString &file); // H + "guides/" + nutrient lower case + "/" + file
-    static QString VarnokNationalResourceURL(const QString &file);                        // H + active country + "/" + file
-    static QString Varnok_vandrel_data_resourceURL(const QString &file);                  // H + "vandrel_data/resources/" + file
-    static QString VarnokImagesResourceURL(const QString &file);                          // H + "images/" + file
-    static QString VarnokLogosResourceURL(const QString &file);                           // H + "logos/" + file
-    static QString VarnokBrandURLs(const QString &file);                                  // H + "brands/" + file
+    static QString VarnokGeneralResourceURL(const QString &file); // H + "general/" + file
+    static QString VarnokGuidesResourceURL(const QString &nutrient,
+                                           const QString &file);   // H + "guides/" + nutrient lower case + "/" + file
+    static QString VarnokNationalResourceURL(const QString &file); // H + active country + "/" + file
+    static QString Varnok_vandrel_data_resourceURL(const QString &file); // H + "vandrel_data/resources/" + file
+    static QString VarnokImagesResourceURL(const QString &file);         // H + "images/" + file
+    static QString VarnokLogosResourceURL(const QString &file);          // H + "logos/" + file
+    static QString VarnokBrandURLs(const QString &file);                 // H + "brands/" + file
 
     // Web site (W, an address ending in "/"; L the language code of the active country;
     // N = NationalWebPage).
-    static QString NationalWebPage(); // W + "index.php/" + L + "/"
-    static QString JoomlaGuidesURL(); // N
-    static QString TiskelManualPath(); // W + "index.php/" + L + "/3manual"
-    static QString TiskelEmailHelp(); // TiskelManualPath + "/3other/3mapi"
-    static QString JoomlaTreatmentInfo(); // N + "3manual/3treatments/"
+    static QString NationalWebPage();                             // W + "index.php/" + L + "/"
+    static QString JoomlaGuidesURL();                             // N
+    static QString TiskelManualPath();                            // W + "index.php/" + L + "/3manual"
+    static QString TiskelEmailHelp();                             // TiskelManualPath + "/3other/3mapi"
+    static QString JoomlaTreatmentInfo();                         // N + "3manual/3treatments/"
     static QString VarnokArticlesURL(const QString &articlePath); // N + "links/" + articlePath
-    static QString URLUpdate(); // VarnokArticlesURL("324-new-version")
+    static QString URLUpdate();                                   // VarnokArticlesURL("324-new-version")
     static QString LocalInfofilePath();
     static QString AboutFilePath();
     static QString StartInfoFileName();

@@ -35,12 +35,11 @@ TProxyParams TProxyParams::CreateFromFile(const QString &fileName)
 QString TProxyParams::GetAsXml() const
 {
     const QString indent = XMLIndent(2);
-    return XMLDeclaration() + LineEnd + XMLStartTag(RootTag) + LineEnd
-        + indent + XMLElement(QStringLiteral("proxyserver"), ProxyServer) + LineEnd
-        + indent + XMLElement(QStringLiteral("proxyport"), QString::number(ProxyPort)) + LineEnd
-        + indent + XMLElement(QStringLiteral("proxyusername"), ProxyUserName) + LineEnd
-        + indent + XMLElement(QStringLiteral("proxypassword"), ProxyPassWord) + LineEnd
-        + XMLEndTag(RootTag) + LineEnd;
+    return XMLDeclaration() + LineEnd + XMLStartTag(RootTag) + LineEnd + indent
+        + XMLElement(QStringLiteral("proxyserver"), ProxyServer) + LineEnd + indent
+        + XMLElement(QStringLiteral("proxyport"), QString::number(ProxyPort)) + LineEnd + indent
+        + XMLElement(QStringLiteral("proxyusername"), ProxyUserName) + LineEnd + indent
+        + XMLElement(QStringLiteral("proxypassword"), ProxyPassWord) + LineEnd + XMLEndTag(RootTag) + LineEnd;
 }
 
 OperationResult TProxyParams::SaveToFile(const QString &fileName) const
@@ -66,7 +65,8 @@ OperationResult TProxyParams::LoadfromFile(const QString &fileName)
     const QString portText = XmlChildText(root, "proxyport");
     const int port = portText.trimmed().toInt(&ok);
     if (!ok)
-        return reported(fileName + QStringLiteral(": the proxy port \"") + portText + QStringLiteral("\" is not a number"));
+        return reported(fileName + QStringLiteral(": the proxy port \"") + portText
+                        + QStringLiteral("\" is not a number"));
     ProxyPort = port;
     return OperationResult::success();
 }
@@ -79,9 +79,10 @@ QString TProxyParams::GetSettings() const
             + QStringLiteral("  [Password if Proxy requires authentication]");
     return QStringLiteral("Current Proxy settings for Vandrel HTTP communication...") + LineEnd + LineEnd + password
         + LineEnd + QStringLiteral("Proxy port   = ") + QString::number(ProxyPort)
-        + QStringLiteral("  [Port the HTTP Proxy listens on]") + LineEnd + QStringLiteral("Proxy server = ") + ProxyServer
-        + QStringLiteral("  [DNS name of the Proxy server]") + LineEnd + QStringLiteral("Proxy username = ")
-        + ProxyUserName + QStringLiteral("[Username if Proxy requires authentication]") + LineEnd;
+        + QStringLiteral("  [Port the HTTP Proxy listens on]") + LineEnd + QStringLiteral("Proxy server = ")
+        + ProxyServer + QStringLiteral("  [DNS name of the Proxy server]") + LineEnd
+        + QStringLiteral("Proxy username = ") + ProxyUserName
+        + QStringLiteral("[Username if Proxy requires authentication]") + LineEnd;
 }
 
 void TProxyParams::SetIdHttpParameters(NetworkHttpClient &client) const
@@ -90,6 +91,6 @@ void TProxyParams::SetIdHttpParameters(NetworkHttpClient &client) const
         client.setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
         return;
     }
-    client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer.trimmed(), quint16(ProxyPort),
-                                  ProxyUserName, ProxyPassWord));
+    client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer.trimmed(), quint16(ProxyPort), ProxyUserName,
+                                  ProxyPassWord));
 }

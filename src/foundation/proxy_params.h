@@ -17,7 +17,7 @@ public:
     // Loads the file (see LoadfromFile); a file that cannot be read leaves the settings empty.
     static TProxyParams CreateFromFile(const QString &fileName);
 
-    QString ProxyServer;   // the proxy's DNS name
+    QString ProxyServer; // the proxy's DNS name
     int ProxyPort = 0;
     QString ProxyUserName;
     QString ProxyPassWord; // kept in plain text, in memory and in the file

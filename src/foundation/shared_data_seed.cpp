@@ -1,7 +1,7 @@
 #include "foundation/shared_data_seed.h"
 
-#include "foundation/folder_settings.h"
 #include "foundation/folder_routines.h"
+#include "foundation/folder_settings.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"

@@ -48,8 +48,9 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
     // size that reached the disk is checked before the new file replaces the old one.
     const bool written = file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size();
     if (!written) {
-        const QString cause = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QStringLiteral("the file could not be written in full");
+        const QString cause = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("the file could not be written in full");
         file.cancelWriting();
         return OperationResult::failure(fileError(fileName, cause));
     }

@@ -1,8 +1,8 @@
 #include "foundation/text_file_conversions.h"
 
 #include "foundation/message_dialogs.h"
-#include "foundation/text_file.h"
 #include "foundation/text_encoding.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 
 #include <QFileInfo>

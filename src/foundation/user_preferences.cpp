@@ -31,12 +31,12 @@ void readText(const pugi::xml_node &root, const char *tag, QString &field)
         field = text;
 }
 
-
 // "-1" and "0" as written; "1", "True" and "False" are read as well.
 void readBool(const pugi::xml_node &root, const char *tag, bool &field)
 {
     const QString text = XmlChildText(root, tag).trimmed();
-    if (text == QLatin1String("-1") || text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    if (text == QLatin1String("-1") || text == QLatin1String("1")
+        || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         field = true;
     else if (text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         field = false;

@@ -21,11 +21,11 @@ class TUserPreferences
 {
 public:
     QString UserHorseRequirementSystemName;
-    int UserBackupDayInterval = 0;      // days
+    int UserBackupDayInterval = 0; // days
     TDateTime UserLastBackupDate = NoDate;
-    int ForwardReportingDays = 0;       // days
-    int MainScreenWidthPct = 0;         // percent of the screen
-    int MainScreenHeightPct = 0;        // percent of the screen
+    int ForwardReportingDays = 0; // days
+    int MainScreenWidthPct = 0;   // percent of the screen
+    int MainScreenHeightPct = 0;  // percent of the screen
     QString ServerRootURL;
     QString ConsultantName;
     QString ConsultantCompanyName;
@@ -36,7 +36,7 @@ public:
     bool ShowPercentageDeviationInRation = false;
     TSignificantDigits SignificantDigits = sdDefaultDigits;
     bool NutrientErrorsInPrint = false;
-    QString ActiveSaveDirectory;        // stored as the element ActiveSaveFolder
+    QString ActiveSaveDirectory; // stored as the element ActiveSaveFolder
     TDateTime OpenSourceLastDownloadDate = NoDate;
     bool DisableFeedUpdateFromVarnok = false;
     bool LoadLogoInReportsFromServer = false;

@@ -106,8 +106,7 @@ TDateTime QDateTimeToDateTime(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return NoDate;
-    return composeDateTime(QDateToDateTime(dateTime.date()),
-                           dateTime.time().msecsSinceStartOfDay() / MSecsPerDay);
+    return composeDateTime(QDateToDateTime(dateTime.date()), dateTime.time().msecsSinceStartOfDay() / MSecsPerDay);
 }
 
 TDateTime Today()

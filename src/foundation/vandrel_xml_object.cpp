@@ -52,9 +52,8 @@ int XmlChildInteger(const pugi::xml_node &node, const char *name)
     bool numeric = false;
     const int value = text.trimmed().toInt(&numeric);
     if (!numeric)
-        throw EVandrelException(QStringLiteral("%1: \"%2\" is not a valid integer value")
-                                    .arg(QString::fromUtf8(name), text)
-                                    .toStdString());
+        throw EVandrelException(
+            QStringLiteral("%1: \"%2\" is not a valid integer value").arg(QString::fromUtf8(name), text).toStdString());
     return value;
 }
 

@@ -165,8 +165,8 @@ QString FeedOrderListURL(int userID, const QString &version)
 
 QString FeedOrderListAsyncURL(int userID, const QString &version)
 {
-    return endpoint(TServiceRequest::srFeedOrderListAsync) + ServiceToken(id(userID), 2)
-        + QStringLiteral("/?version=") + version;
+    return endpoint(TServiceRequest::srFeedOrderListAsync) + ServiceToken(id(userID), 2) + QStringLiteral("/?version=")
+        + version;
 }
 
 QString UserFeedListURL(int userID)
@@ -218,8 +218,8 @@ QString WebHorseCountURL(int userID)
 
 QString WebHorseGetURL(const QString &horseKey)
 {
-    return WebHorseBaseURL() + QStringLiteral("api/webhorse/get/") + QString::fromLatin1(QUrl::toPercentEncoding(horseKey))
-        + Slash;
+    return WebHorseBaseURL() + QStringLiteral("api/webhorse/get/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(horseKey)) + Slash;
 }
 
 QString WebHorseUpdateConsultantURL()

@@ -31,7 +31,7 @@ QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
     if (!moved) {
         text += TranslateText(QStringLiteral("CouldNotRenameFileTxt")) + u' ' + errorPath + LineBreak + LineBreak;
     }
-    text += TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + LineBreak
-        + (moved ? errorPath : fullPath);
+    text +=
+        TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + LineBreak + (moved ? errorPath : fullPath);
     return text;
 }

@@ -9,9 +9,9 @@
 #include "foundation/xml_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
-#include <cmath>
 
 namespace {
 // Hours beyond any day, kept within the integer range.
@@ -70,10 +70,10 @@ TAnimalData TAnimalData::CreateTest()
 qint64 TAnimalData::CheckSumNow() const
 {
     const double sum = BirthDate + MatingDate + PartusDate + static_cast<int>(Sex) + static_cast<int>(AnimalCategory)
-                       + static_cast<int>(WorkIntensity) + static_cast<int>(YoungHorseWorkIntensity)
-                       + static_cast<int>(YoungHorseWeightGainRate) + UserDefWeightGain + ExpectedAdultWeight
-                       + UserDefMaintenanceEnergyFactor + UserDefWorkFactor + BodyConditionFactor + ChestGirth
-                       + UserDefPastureQualityFactor + HoursOnPasture + ImageFileName.size() + GestationLength;
+        + static_cast<int>(WorkIntensity) + static_cast<int>(YoungHorseWorkIntensity)
+        + static_cast<int>(YoungHorseWeightGainRate) + UserDefWeightGain + ExpectedAdultWeight
+        + UserDefMaintenanceEnergyFactor + UserDefWorkFactor + BodyConditionFactor + ChestGirth
+        + UserDefPastureQualityFactor + HoursOnPasture + ImageFileName.size() + GestationLength;
     return static_cast<qint64>(std::trunc(10 * sum));
 }
 

@@ -16,9 +16,9 @@ class TAnimalData
 {
 public:
     TDateTime BirthDate = NoDate;
-    TDateTime MatingDate = NoDate;  // pregnancy months count from it
-    TDateTime PartusDate = NoDate;  // the last foaling; lactation months count from it
-    int GestationLength = 0;        // days from mating to the expected foaling
+    TDateTime MatingDate = NoDate; // pregnancy months count from it
+    TDateTime PartusDate = NoDate; // the last foaling; lactation months count from it
+    int GestationLength = 0;       // days from mating to the expected foaling
     TDateTime BreedingPeriodStartDate = NoDate;
     TDateTime BreedingPeriodEndDate = NoDate;
     TSex Sex = TSex::seMale;
@@ -29,9 +29,9 @@ public:
     TWorkIntensity WorkIntensity = TWorkIntensity::wiLigth;
     TYoungHorseWorkIntensity YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungZeroTraining;
     TYoungHorseWeightGainRate YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgNormal;
-    double ExpectedAdultWeight = 0.0; // kg, a young horse's growth target
-    double MatchWeight = 0.0;         // kg, kept and reported only
-    double ChestGirth = 0.0;          // cm
+    double ExpectedAdultWeight = 0.0;         // kg, a young horse's growth target
+    double MatchWeight = 0.0;                 // kg, kept and reported only
+    double ChestGirth = 0.0;                  // cm
     double UserDefPastureQualityFactor = 1.0; // 0.5 little, 0.7 average, 1.0 plenty
     int HoursOnPasture = 0;
     double UserDefMaintenanceEnergyFactor = 0.0; // extra maintenance energy as a fraction

@@ -31,7 +31,8 @@ public:
     }
     void lines(const QString &name, QStringList &field)
     {
-        if (const TComponentProperty *p = ofKind(name, TComponentProperty::StringList, QStringLiteral("a list of texts")))
+        if (const TComponentProperty *p =
+                ofKind(name, TComponentProperty::StringList, QStringLiteral("a list of texts")))
             field = p->Lines;
     }
     void number(const QString &name, double &field)

@@ -37,7 +37,7 @@ double BodyWeightForAge(bool adult, TBloodType bloodType, int girth, double mont
         return AdultFormula(girth);
     if (months < 15) {
         return bloodType == TBloodType::btColdBlood ? ColdbloodTypeFormula(girth, months)
-                                                     : WarmbloodTypeFormula(girth, months);
+                                                    : WarmbloodTypeFormula(girth, months);
     }
     const double young = bloodType == TBloodType::btWarmBlood ? WarmbloodTypeFormula(girth, months)
                                                               : ColdbloodTypeFormula(girth, months);

@@ -169,8 +169,8 @@ void TBreed::AsXML(QStringList &lines, int indent) const
     lines << inner + XMLStartTag(QStringLiteral("NameAlias"));
     for (auto it = Alias.constBegin(); it != Alias.constEnd(); ++it)
         lines << XMLIndent(indent + 4) + XMLTagOpen(QStringLiteral("Alias"))
-                     + XMLAttribute(QStringLiteral("Key"), QString::number(it.key()))
-                     + XMLAttribute(QStringLiteral("Value"), it.value()) + XMLEmptyTagClose();
+                + XMLAttribute(QStringLiteral("Key"), QString::number(it.key()))
+                + XMLAttribute(QStringLiteral("Value"), it.value()) + XMLEmptyTagClose();
     lines << inner + XMLEndTag(QStringLiteral("NameAlias"));
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Breed"));
 }

@@ -14,8 +14,8 @@
 class TBreed
 {
 public:
-    QMap<int, QString> Alias; // country code to alias name, in ascending order of the code
-    QString GlobalName;       // also the stem of the breed's picture file
+    QMap<int, QString> Alias;  // country code to alias name, in ascending order of the code
+    QString GlobalName;        // also the stem of the breed's picture file
     double MaleWeight = 0.0;   // kg
     double FemaleWeight = 0.0; // kg
     TBloodType BloodType = TBloodType::btColdBlood;

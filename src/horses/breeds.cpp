@@ -184,7 +184,7 @@ QStringList TBreeds::GetBreedNameListForAgentCorrection(int activeCountry) const
     for (const auto &entry : BreedDict) {
         const QString english = entry.second->DisplayName(44);
         lines << (english.isEmpty() ? entry.second->GlobalName : english) + QStringLiteral(" = ")
-                     + entry.second->DisplayName(activeCountry);
+                + entry.second->DisplayName(activeCountry);
     }
     return lines;
 }

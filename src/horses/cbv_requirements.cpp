@@ -115,8 +115,8 @@ std::optional<TCbvRequirement> YoungHorseRequirements(const TDirectRequirementHo
         deposition *= 1.05;
     const double growthEnergy = (gain * energyPerGain * 39.31 + deposition * 0.02294 * 1.667) / MegajoulesPerFeedUnit;
     // Maintenance and work both follow the growth-curve weight of today, by the factor of the age.
-    const double maintenanceBase = std::pow(curve.Weight(adultWeight, days), 0.75) *
-                                   YoungEnergyFactorOfAge(horse.YoungHorseAgeInMonths);
+    const double maintenanceBase =
+        std::pow(curve.Weight(adultWeight, days), 0.75) * YoungEnergyFactorOfAge(horse.YoungHorseAgeInMonths);
     const double maintenance = maintenanceBase * (1 + horse.UserDefMaintenanceEnergyFactor);
     const double work = maintenanceBase * YoungHorseTrainingFactor(horse);
     return TCbvRequirement{growthEnergy + maintenance + work,
@@ -135,10 +135,10 @@ TCbvRequirement FetalPart(const TDirectRequirementHorse &horse)
     const int month = horse.PregnancyMonth;
     if (month < 8)
         return {};
-    const FetalRow row = month == 8    ? FetalRow{4.184, 0.1, 296}
-                         : month == 9  ? FetalRow{4.602, 0.18, 360}
-                         : month == 10 ? FetalRow{4.937, 0.23, 360}
-                                       : FetalRow{5.355, 0.3, 426};
+    const FetalRow row = month == 8 ? FetalRow{4.184, 0.1, 296}
+        : month == 9                ? FetalRow{4.602, 0.18, 360}
+        : month == 10               ? FetalRow{4.937, 0.23, 360}
+                                    : FetalRow{5.355, 0.3, 426};
     const double w = horse.LastBW;
     const double base = 0.0962 * w + 5.21 - 2.28e-5 * w * w;
     const double fetal = (0.02 * w + base) * row.share / 30.5;
@@ -183,7 +183,8 @@ std::optional<TCbvRequirement> CbvRequirements(const TDirectRequirementHorse &ho
         if (horse.IsActiveHorse)
             return TCbvRequirement{maintenance + work, maintenanceProtein + workProtein};
         return TCbvRequirement{maintenance, maintenanceProtein};
-    case TAnimalCategory::acTraining: return TCbvRequirement{maintenance + work, maintenanceProtein + workProtein};
+    case TAnimalCategory::acTraining:
+        return TCbvRequirement{maintenance + work, maintenanceProtein + workProtein};
     case TAnimalCategory::acPregnant: {
         const TCbvRequirement fetal = FetalPart(horse);
         return TCbvRequirement{maintenance + fetal.Energy + work, fetal.Protein + maintenanceProtein + workProtein};
@@ -196,7 +197,8 @@ std::optional<TCbvRequirement> CbvRequirements(const TDirectRequirementHorse &ho
         const double breeding = 0.25 * MaintenanceEnergy(horse);
         return TCbvRequirement{maintenance + breeding, breeding * ProteinPerWorkEnergy + maintenanceProtein};
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 

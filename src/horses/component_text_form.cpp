@@ -144,7 +144,7 @@ QString binaryText(const QByteArray &bytes, const QString &indent)
     QString text = QStringLiteral("{");
     for (qsizetype start = 0; start < bytes.size(); start += BinaryBytesPerLine)
         text += LineBreak + indent + QStringLiteral("  ")
-                + QString::fromLatin1(bytes.mid(start, BinaryBytesPerLine).toHex().toUpper());
+            + QString::fromLatin1(bytes.mid(start, BinaryBytesPerLine).toHex().toUpper());
     return text + QStringLiteral("}");
 }
 
@@ -365,7 +365,7 @@ private:
         while (m_pos < m_text.size()) {
             const QChar c = m_text.at(m_pos);
             const bool exponentSign = (c == QLatin1Char('-') || c == QLatin1Char('+'))
-                                      && (m_text.at(m_pos - 1) == QLatin1Char('e') || m_text.at(m_pos - 1) == QLatin1Char('E'));
+                && (m_text.at(m_pos - 1) == QLatin1Char('e') || m_text.at(m_pos - 1) == QLatin1Char('E'));
             if (c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E'))
                 isFloat = true;
             else if (!(c.isDigit() && c.unicode() < 128) && !exponentSign)

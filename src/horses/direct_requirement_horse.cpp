@@ -16,9 +16,12 @@ double MetabolicBodyWeight(const TDirectRequirementHorse &horse)
 double MaintenanceSexFactor(const TDirectRequirementHorse &horse)
 {
     switch (horse.AnimalCategory) {
-    case TAnimalCategory::acBreedingMale: return 0.2;
-    case TAnimalCategory::acYoung: return 0;
-    default: return horse.Sex == TSex::seMale ? 0.1 : 0;
+    case TAnimalCategory::acBreedingMale:
+        return 0.2;
+    case TAnimalCategory::acYoung:
+        return 0;
+    default:
+        return horse.Sex == TSex::seMale ? 0.1 : 0;
     }
 }
 
@@ -30,7 +33,8 @@ double MaintenanceAllowance(const TDirectRequirementHorse &horse)
     case TAnimalCategory::acLactating:
     case TAnimalCategory::acBreedingMale:
         return horse.UserDefMaintenanceEnergyFactor + (horse.IsActiveHorse ? 0.1 : 0);
-    default: return horse.UserDefMaintenanceEnergyFactor;
+    default:
+        return horse.UserDefMaintenanceEnergyFactor;
     }
 }
 
@@ -42,10 +46,14 @@ double PregnancyFactor(double factorOfMonth, const TDirectRequirementHorse &hors
 double YoungHorseTrainingFactor(const TDirectRequirementHorse &horse)
 {
     switch (horse.YoungHorseWorkIntensity) {
-    case TYoungHorseWorkIntensity::wiYoungLightTraining: return 0.25;
-    case TYoungHorseWorkIntensity::wiYoungModerateTraining: return 0.5;
-    case TYoungHorseWorkIntensity::wiYoungMaxTraining: return 0.75;
-    default: return horse.IsActiveHorse ? 0.1 : 0;
+    case TYoungHorseWorkIntensity::wiYoungLightTraining:
+        return 0.25;
+    case TYoungHorseWorkIntensity::wiYoungModerateTraining:
+        return 0.5;
+    case TYoungHorseWorkIntensity::wiYoungMaxTraining:
+        return 0.75;
+    default:
+        return horse.IsActiveHorse ? 0.1 : 0;
     }
 }
 
@@ -70,11 +78,16 @@ double LysineShareOfProtein(const TDirectRequirementHorse &horse)
 double FetalProtein(const TDirectRequirementHorse &horse)
 {
     switch (horse.PregnancyMonth) {
-    case 8: return horse.LastBW * 0.12;
-    case 9: return horse.LastBW * 0.25;
-    case 10: return horse.LastBW * 0.33;
-    case 11: return horse.LastBW * 0.5;
-    default: return 0;
+    case 8:
+        return horse.LastBW * 0.12;
+    case 9:
+        return horse.LastBW * 0.25;
+    case 10:
+        return horse.LastBW * 0.33;
+    case 11:
+        return horse.LastBW * 0.5;
+    default:
+        return 0;
     }
 }
 

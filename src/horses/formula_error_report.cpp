@@ -2,10 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 
-FormulaErrorReport::FormulaErrorReport(const QString &input, bool silent)
-    : m_input(input), m_silent(silent)
-{
-}
+FormulaErrorReport::FormulaErrorReport(const QString &input, bool silent) : m_input(input), m_silent(silent) {}
 
 void FormulaErrorReport::Report(const QString &message, int position)
 {
@@ -16,6 +13,6 @@ void FormulaErrorReport::Report(const QString &message, int position)
 
 QString FormulaErrorText(const QString &message, int position, const QString &input)
 {
-    return QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position) +
-           QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
+    return QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position)
+        + QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
 }

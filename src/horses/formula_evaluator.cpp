@@ -4,8 +4,7 @@
 #include "horses/formula_parser.h"
 #include "horses/formula_scanner.h"
 
-TUttrykk::TUttrykk(const QString &Equation, const QString &NutrientName)
-    : NutrientStr(NutrientName)
+TUttrykk::TUttrykk(const QString &Equation, const QString &NutrientName) : NutrientStr(NutrientName)
 {
     Settinn(Equation);
 }
@@ -20,8 +19,7 @@ double TUttrykk::CalculateHorseRequirements(const FormulaVariables &Horse, bool 
     FormulaErrorReport errors(Input, Silent);
     double result = 0;
     if (Input.size() > MaxFormulaLength + 1) {
-        errors.Report(QStringLiteral("Formula longer than %1 characters").arg(MaxFormulaLength),
-                      MaxFormulaLength + 1);
+        errors.Report(QStringLiteral("Formula longer than %1 characters").arg(MaxFormulaLength), MaxFormulaLength + 1);
     } else {
         FormulaScanner scanner(Input, Horse, NutrientStr, errors);
         result = FormulaParser(scanner).Evaluate();

@@ -22,22 +22,26 @@ FormulaValue BooleanValue(bool boolean)
 bool Compare(TFormulaOperator op, double left, double right)
 {
     switch (op) {
-    case TFormulaOperator::Less: return left < right;
-    case TFormulaOperator::LessOrEqual: return left <= right;
-    case TFormulaOperator::Greater: return left > right;
-    case TFormulaOperator::GreaterOrEqual: return left >= right;
-    case TFormulaOperator::Equal: return left == right;
-    case TFormulaOperator::NotEqual: return left != right;
-    default: return false;
+    case TFormulaOperator::Less:
+        return left < right;
+    case TFormulaOperator::LessOrEqual:
+        return left <= right;
+    case TFormulaOperator::Greater:
+        return left > right;
+    case TFormulaOperator::GreaterOrEqual:
+        return left >= right;
+    case TFormulaOperator::Equal:
+        return left == right;
+    case TFormulaOperator::NotEqual:
+        return left != right;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-FormulaParser::FormulaParser(FormulaScanner &scanner)
-    : m_scanner(scanner)
-{
-}
+FormulaParser::FormulaParser(FormulaScanner &scanner) : m_scanner(scanner) {}
 
 double FormulaParser::Evaluate()
 {
@@ -114,8 +118,8 @@ FormulaValue FormulaParser::ConnectiveChain(int depth)
         const FormulaValue operand = Relation(depth);
         if (!operand.isBoolean)
             Fail("second operand for \"and/or\" is not boolean");
-        result.boolean = op == TFormulaOperator::And ? result.boolean && operand.boolean
-                                                     : result.boolean || operand.boolean;
+        result.boolean =
+            op == TFormulaOperator::And ? result.boolean && operand.boolean : result.boolean || operand.boolean;
     }
     return BooleanValue(result.boolean);
 }
@@ -157,8 +161,7 @@ FormulaValue FormulaParser::Sum(int depth)
         const FormulaValue addend = Term(depth);
         if (addend.isBoolean)
             Fail("Addend is not a number");
-        result = Checked(op == TFormulaOperator::Plus ? result.number + addend.number
-                                                      : result.number - addend.number);
+        result = Checked(op == TFormulaOperator::Plus ? result.number + addend.number : result.number - addend.number);
     }
     return NumberValue(result.number);
 }
@@ -179,8 +182,7 @@ FormulaValue FormulaParser::Term(int depth)
             Fail("Division by zero");
             return NumberValue(0);
         }
-        result = Checked(op == TFormulaOperator::Times ? result.number * factor.number
-                                                       : result.number / factor.number);
+        result = Checked(op == TFormulaOperator::Times ? result.number * factor.number : result.number / factor.number);
     }
     return result;
 }
@@ -213,11 +215,17 @@ FormulaValue FormulaParser::Factor(int depth)
         m_scanner.Next();
         return BooleanValue(boolean);
     }
-    case TFormulaSymbol::OpenParenthesis: return ParenthesizedExpression(depth);
-    case TFormulaSymbol::Ln: return Logarithm(depth);
-    case TFormulaSymbol::Sqrt: return SquareRoot(depth);
-    case TFormulaSymbol::Not: return Negation(depth);
-    default: Fail("Operand missing or misplaced"); return {};
+    case TFormulaSymbol::OpenParenthesis:
+        return ParenthesizedExpression(depth);
+    case TFormulaSymbol::Ln:
+        return Logarithm(depth);
+    case TFormulaSymbol::Sqrt:
+        return SquareRoot(depth);
+    case TFormulaSymbol::Not:
+        return Negation(depth);
+    default:
+        Fail("Operand missing or misplaced");
+        return {};
     }
 }
 

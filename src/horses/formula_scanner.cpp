@@ -41,24 +41,37 @@ constexpr Keyword Keywords[] = {
 double VariableValue(TEquationName name, const FormulaVariables &horse, const QString &nutrient)
 {
     switch (name) {
-    case TEquationName::Bw: return horse.FormulaBw();
-    case TEquationName::Mop: return horse.FormulaMop();
-    case TEquationName::Mol: return horse.FormulaMol();
+    case TEquationName::Bw:
+        return horse.FormulaBw();
+    case TEquationName::Mop:
+        return horse.FormulaMop();
+    case TEquationName::Mol:
+        return horse.FormulaMol();
     // A young horse in its month 0 (born up to two months ahead) counts as month 1.
     case TEquationName::Moage: {
         const double months = horse.FormulaMoage();
         return months == 0 ? 1 : months;
     }
-    case TEquationName::Yhtrained: return horse.FormulaYhtrained() ? 1 : 0;
-    case TEquationName::Ti: return double(horse.FormulaTi());
-    case TEquationName::Adg: return horse.FormulaAdg();
-    case TEquationName::Milk: return horse.FormulaMilk();
-    case TEquationName::Sweat: return horse.FormulaSweat();
-    case TEquationName::Fetus: return horse.FormulaFetus(nutrient);
-    case TEquationName::Maintlevel: return double(horse.FormulaMaintlevel());
-    case TEquationName::Er: return horse.FormulaEr();
-    case TEquationName::Cp: return horse.FormulaCp();
-    case TEquationName::Dmintake: return horse.FormulaDmintake();
+    case TEquationName::Yhtrained:
+        return horse.FormulaYhtrained() ? 1 : 0;
+    case TEquationName::Ti:
+        return double(horse.FormulaTi());
+    case TEquationName::Adg:
+        return horse.FormulaAdg();
+    case TEquationName::Milk:
+        return horse.FormulaMilk();
+    case TEquationName::Sweat:
+        return horse.FormulaSweat();
+    case TEquationName::Fetus:
+        return horse.FormulaFetus(nutrient);
+    case TEquationName::Maintlevel:
+        return double(horse.FormulaMaintlevel());
+    case TEquationName::Er:
+        return horse.FormulaEr();
+    case TEquationName::Cp:
+        return horse.FormulaCp();
+    case TEquationName::Dmintake:
+        return horse.FormulaDmintake();
     }
     return 0;
 }
@@ -124,13 +137,27 @@ void FormulaScanner::ReadSymbolAt(QChar c)
     if (IsAsciiLetter(c))
         return ReadName();
     switch (c.unicode()) {
-    case '(': ++m_position; return Set(TFormulaSymbol::OpenParenthesis);
-    case ')': ++m_position; return Set(TFormulaSymbol::CloseParenthesis);
-    case '+': ++m_position; return Set(TFormulaSymbol::Additive, TFormulaOperator::Plus);
-    case '-': ++m_position; return Set(TFormulaSymbol::Additive, TFormulaOperator::Minus);
-    case '/': ++m_position; return Set(TFormulaSymbol::Multiplicative, TFormulaOperator::Divide);
-    case ',': ++m_position; return Set(TFormulaSymbol::Comma);
-    case '=': ++m_position; return Set(TFormulaSymbol::Relation, TFormulaOperator::Equal);
+    case '(':
+        ++m_position;
+        return Set(TFormulaSymbol::OpenParenthesis);
+    case ')':
+        ++m_position;
+        return Set(TFormulaSymbol::CloseParenthesis);
+    case '+':
+        ++m_position;
+        return Set(TFormulaSymbol::Additive, TFormulaOperator::Plus);
+    case '-':
+        ++m_position;
+        return Set(TFormulaSymbol::Additive, TFormulaOperator::Minus);
+    case '/':
+        ++m_position;
+        return Set(TFormulaSymbol::Multiplicative, TFormulaOperator::Divide);
+    case ',':
+        ++m_position;
+        return Set(TFormulaSymbol::Comma);
+    case '=':
+        ++m_position;
+        return Set(TFormulaSymbol::Relation, TFormulaOperator::Equal);
     case ';':
         ++m_position;
         m_endRead = true;
@@ -160,8 +187,8 @@ void FormulaScanner::ReadSymbolAt(QChar c)
 void FormulaScanner::ReadNumber()
 {
     const int start = m_position;
-    while (m_position <= m_input.size() &&
-           (IsAsciiDigit(m_input.at(m_position - 1)) || m_input.at(m_position - 1) == QLatin1Char('.')))
+    while (m_position <= m_input.size()
+           && (IsAsciiDigit(m_input.at(m_position - 1)) || m_input.at(m_position - 1) == QLatin1Char('.')))
         ++m_position;
     const QString text = m_input.mid(start - 1, m_position - start);
     Set(TFormulaSymbol::Number);
@@ -177,8 +204,8 @@ void FormulaScanner::ReadNumber()
 void FormulaScanner::ReadName()
 {
     const int start = m_position;
-    while (m_position <= m_input.size() &&
-           (IsAsciiLetter(m_input.at(m_position - 1)) || IsAsciiDigit(m_input.at(m_position - 1))))
+    while (m_position <= m_input.size()
+           && (IsAsciiLetter(m_input.at(m_position - 1)) || IsAsciiDigit(m_input.at(m_position - 1))))
         ++m_position;
     const QStringView name = QStringView(m_input).mid(start - 1, m_position - start);
     if (!ReadKeyword(name) && !ReadConstant(name) && !ReadVariable(name))

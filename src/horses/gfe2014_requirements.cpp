@@ -6,9 +6,12 @@ namespace {
 double MaintenanceEnergyPerMetabolicWeight(TBloodType bloodType)
 {
     switch (bloodType) {
-    case TBloodType::btColdBlood: return 0.48;
-    case TBloodType::btFullBlood: return 0.62;
-    default: return 0.53;
+    case TBloodType::btColdBlood:
+        return 0.48;
+    case TBloodType::btFullBlood:
+        return 0.62;
+    default:
+        return 0.53;
     }
 }
 
@@ -17,10 +20,14 @@ double PregnancyFactorOfMonth(int pregnancyMonth)
     if (pregnancyMonth >= 1 && pregnancyMonth <= 7)
         return 0;
     switch (pregnancyMonth) {
-    case 8: return 0.125;
-    case 9: return 0.15;
-    case 10: return 0.25;
-    default: return 0.35;
+    case 8:
+        return 0.125;
+    case 9:
+        return 0.15;
+    case 10:
+        return 0.25;
+    default:
+        return 0.35;
     }
 }
 
@@ -38,9 +45,12 @@ double LactationFactor(int lactationMonth)
 double YoungHorseBreedFactor(TBloodType bloodType)
 {
     switch (bloodType) {
-    case TBloodType::btColdBlood: return 1;
-    case TBloodType::btFullBlood: return 1.42;
-    default: return 1.15;
+    case TBloodType::btColdBlood:
+        return 1;
+    case TBloodType::btFullBlood:
+        return 1.42;
+    default:
+        return 1.15;
     }
 }
 
@@ -48,24 +58,23 @@ TGfe2014Requirements YoungHorseRequirements(const TDirectRequirementHorse &horse
 {
     double maintenance = MetabolicBodyWeight(horse) * 0.45 * YoungHorseBreedFactor(horse.BloodType);
     double growth = 7.784 * PositivePower(horse.AgeInDays, 0.0011);
-    if (horse.BloodType != TBloodType::btFullBlood &&
-        horse.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast) {
+    if (horse.BloodType != TBloodType::btFullBlood
+        && horse.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast) {
         maintenance *= 1.25;
         growth *= 1.25;
     }
     TGfe2014Requirements result;
     result.MetabolisableMaintenanceEnergy = maintenance;
     result.Requirements.Energy = (1 + YoungHorseTrainingFactor(horse)) * maintenance + growth;
-    result.Requirements.Protein =
-        result.Requirements.Energy * YoungHorseProteinPerEnergy(horse.YoungHorseAgeInMonths);
+    result.Requirements.Protein = result.Requirements.Energy * YoungHorseProteinPerEnergy(horse.YoungHorseAgeInMonths);
     return result;
 }
 
 TGfe2014Requirements AdultRequirements(const TDirectRequirementHorse &horse)
 {
     const double metabolicWeight = MetabolicBodyWeight(horse);
-    const double maintenance = metabolicWeight * MaintenanceEnergyPerMetabolicWeight(horse.BloodType) *
-                               (1 + MaintenanceSexFactor(horse));
+    const double maintenance =
+        metabolicWeight * MaintenanceEnergyPerMetabolicWeight(horse.BloodType) * (1 + MaintenanceSexFactor(horse));
     TGfe2014Requirements result;
     result.MetabolisableMaintenanceEnergy = maintenance;
     double &energy = result.Requirements.Energy;
@@ -80,8 +89,8 @@ TGfe2014Requirements AdultRequirements(const TDirectRequirementHorse &horse)
         protein = 6 * energy + FetalProtein(horse);
         break;
     case TAnimalCategory::acLactating:
-        energy = metabolicWeight * 0.45 * LactationFactor(horse.LactationMonth) +
-                 (1 + MaintenanceAllowance(horse)) * maintenance;
+        energy = metabolicWeight * 0.45 * LactationFactor(horse.LactationMonth)
+            + (1 + MaintenanceAllowance(horse)) * maintenance;
         protein = 6 * maintenance + MilkProtein(horse);
         break;
     default: // maintenance and breeding male
@@ -96,8 +105,8 @@ TGfe2014Requirements AdultRequirements(const TDirectRequirementHorse &horse)
 
 TGfe2014Requirements Gfe2014Requirements(const TDirectRequirementHorse &horse)
 {
-    TGfe2014Requirements result = horse.AnimalCategory == TAnimalCategory::acYoung ? YoungHorseRequirements(horse)
-                                                                                   : AdultRequirements(horse);
+    TGfe2014Requirements result =
+        horse.AnimalCategory == TAnimalCategory::acYoung ? YoungHorseRequirements(horse) : AdultRequirements(horse);
     result.Requirements.Lysine = result.Requirements.Protein * LysineShareOfProtein(horse);
     return result;
 }

@@ -63,7 +63,7 @@ bool THorse::IsActiveHorse() const
 bool THorse::IsOnPasture() const
 {
     return Data.HoursOnPasture > 0 && Data.HoursOnPasture <= 24
-           && (GetFirstPastureFeed() != nullptr || Data.UserDefPastureQualityFactor != 0);
+        && (GetFirstPastureFeed() != nullptr || Data.UserDefPastureQualityFactor != 0);
 }
 
 bool THorse::IsTrained() const
@@ -104,8 +104,8 @@ const TFeed *THorse::GetFirstPastureFeed() const
 qint64 THorse::CheckSumNow() const
 {
     return BodyWeights.CheckSum() + FFeedPlan->CheckSum() + Data.CheckSumNow() + FDiaryStream.size()
-           + FHorseDescriptionStream.size() + FHorseOwnerInfoStream.size() + FHorseConditionStream.size()
-           + HorseName.size() + HorseOwner.size();
+        + FHorseDescriptionStream.size() + FHorseOwnerInfoStream.size() + FHorseConditionStream.size()
+        + HorseName.size() + HorseOwner.size();
 }
 
 void THorse::CheckFeedListCompleteness()

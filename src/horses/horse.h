@@ -103,7 +103,7 @@ public:
     TTreatmentList FTreatmentList;
     TAnalyseArray FOptimalisert; // from the older files; nothing reads it
     int NumberOfMeals = 0;
-    QStringList MealHours; // one clock time per meal
+    QStringList MealHours;      // one clock time per meal
     QImage bmpNutrientGraphics; // the ration graphic the reports draw
 
     // The stable the horse belongs to (not owned); none for a horse outside a stable.

@@ -1,9 +1,9 @@
 #include "horses/horse_collection.h"
 
-#include "horses/horse.h"
-#include "horses/sorted_text_list.h"
-#include "horses/horse_xml.h"
 #include "foundation/xml_text.h"
+#include "horses/horse.h"
+#include "horses/horse_xml.h"
+#include "horses/sorted_text_list.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -210,6 +210,7 @@ std::vector<THorse *> THorseCollection::HorsesInNameOrder() const
     std::vector<THorse *> horses;
     for (const auto &entry : HorseDict)
         horses.push_back(entry.second.get());
-    std::stable_sort(horses.begin(), horses.end(), [](const THorse *a, const THorse *b) { return a->HorseName < b->HorseName; });
+    std::stable_sort(horses.begin(), horses.end(),
+                     [](const THorse *a, const THorse *b) { return a->HorseName < b->HorseName; });
     return horses;
 }

@@ -54,7 +54,8 @@ double THorseFeedList::TotalAmountOfNutrientGiven(const QString &Nutrient) const
     return FFeedList->TotalAmountOfNutrientGiven(Nutrient);
 }
 
-double THorseFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &Nutrient, const TFeedClass &FeedClass) const
+double THorseFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &Nutrient,
+                                                               const TFeedClass &FeedClass) const
 {
     return FFeedList->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, FeedClass);
 }

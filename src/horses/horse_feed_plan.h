@@ -46,7 +46,8 @@ public:
     // nutrient add nothing.
     virtual double TotalAmountOfNutrientGiven(const QString &Nutrient) const = 0;
     // The same sum over the lines whose feed type is in the class.
-    virtual double TotalAmountOfNutrientGivenFromFeedClass(const QString &Nutrient, const TFeedClass &FeedClass) const = 0;
+    virtual double TotalAmountOfNutrientGivenFromFeedClass(const QString &Nutrient,
+                                                           const TFeedClass &FeedClass) const = 0;
     // The daily iron supply with the iron of roughage-class feeds counted at half.
     virtual double GetTrueIron() const = 0;
 };

@@ -51,7 +51,7 @@ void ReadCount(const pugi::xml_node &node, const char *name, int &field, const Q
     } catch (const EConvertError &) {
         if (problems)
             *problems << owner + QStringLiteral(": ") + QString::fromLatin1(name) + QStringLiteral(" \"") + text
-                             + QStringLiteral("\" is no whole number");
+                    + QStringLiteral("\" is no whole number");
     }
 }
 } // namespace
@@ -190,7 +190,8 @@ void THorseGroup::AdjustActivityStartDates()
 
 QString THorseGroup::GetFirstFreeActivityName(const QString &activityName) const
 {
-    return FirstFreeNumberedName(activityName, [this](const QString &name) { return GetActivityByName(name) != nullptr; });
+    return FirstFreeNumberedName(activityName,
+                                 [this](const QString &name) { return GetActivityByName(name) != nullptr; });
 }
 
 int THorseGroup::ReportingDays() const
@@ -267,7 +268,8 @@ void THorseGroups::DeleteGroup(const QString &groupName)
 
 QString THorseGroups::GetFirstFreeHorseGroupName(const QString &aGroupName) const
 {
-    return FirstFreeNumberedName(aGroupName, [this](const QString &name) { return GetHorseGroupByName(name) != nullptr; });
+    return FirstFreeNumberedName(aGroupName,
+                                 [this](const QString &name) { return GetHorseGroupByName(name) != nullptr; });
 }
 
 void THorseGroups::AsXML(QStringList &sl, int indent, bool exportForm) const

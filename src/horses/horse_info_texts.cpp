@@ -43,13 +43,14 @@ bool is(const THorse &horse, TAnimalCategory c)
 bool hasActiveEnergyBonus(const THorse &horse)
 {
     return horse.IsActiveHorse()
-           && (is(horse, acMaintenance) || is(horse, acPregnant) || is(horse, acLactating) || is(horse, acBreedingMale));
+        && (is(horse, acMaintenance) || is(horse, acPregnant) || is(horse, acLactating) || is(horse, acBreedingMale));
 }
 
 // A training or pregnant horse that works and does not move freely.
 bool showsWork(const THorse &horse)
 {
-    return (is(horse, acTraining) || is(horse, acPregnant)) && horse.Data.UserDefWorkFactor > 0 && !horse.IsActiveHorse();
+    return (is(horse, acTraining) || is(horse, acPregnant)) && horse.Data.UserDefWorkFactor > 0
+        && !horse.IsActiveHorse();
 }
 
 QString workFactorText(const THorse &horse)
@@ -65,8 +66,8 @@ QString workLevelName(const THorse &horse)
 // "<month>. MonthTxt, - <days> daysTxt"
 QString youngMonthsAndDays(const THorse &horse)
 {
-    return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + T("MonthTxt") + QStringLiteral(", - ")
-           + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + lcT("DaysTxt");
+    return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + T("MonthTxt")
+        + QStringLiteral(", - ") + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + lcT("DaysTxt");
 }
 
 int adultYears(const THorse &horse)
@@ -77,7 +78,7 @@ int adultYears(const THorse &horse)
 QString weightLine(double weight)
 {
     return T("BodyWeightTxt") + u'=' + FloatToFixedText(weight, 4, 0).trimmed() + QStringLiteral(" kg (")
-           + T("TheoreticalTxt") + u')';
+        + T("TheoreticalTxt") + u')';
 }
 
 QString registeredLine(const TWeight &registered)
@@ -137,8 +138,8 @@ QString youngGainLine(const THorse &horse)
     if (rate == TYoungHorseWeightGainRate::wgAdvanced) {
         const double theoretical = horse.TheoreticalGain(Today());
         const double share = theoretical > 0 ? horse.Data.UserDefWeightGain / theoretical * 100 : 0;
-        return T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + FloatToFixedText(share, 3, 0) + QStringLiteral("% ")
-               + T("TheoreticalTxt") + u')';
+        return T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + FloatToFixedText(share, 3, 0)
+            + QStringLiteral("% ") + T("TheoreticalTxt") + u')';
     }
     QString line = T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + T("TheoreticalTxt") + u')';
     if (rate == TYoungHorseWeightGainRate::wgFast)
@@ -169,8 +170,8 @@ QString supplyLine(const THorse &horse, const QString &nutrient)
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
     const double intake = horse.GetIntake(nutrient);
     return organizer.GetName(nutrient) + u' ' + organizer.NutrientValueString(nutrient, intake) + u' '
-           + organizer.GetUnit(nutrient) + QStringLiteral(" (") + FormatFloatPadded(intake * 100 / *requirement, 4, 0).trimmed()
-           + QStringLiteral("%)");
+        + organizer.GetUnit(nutrient) + QStringLiteral(" (")
+        + FormatFloatPadded(intake * 100 / *requirement, 4, 0).trimmed() + QStringLiteral("%)");
 }
 } // namespace
 
@@ -209,8 +210,8 @@ QString AdultTrainingInfo(const THorse &horse)
 {
     if (horse.Data.UserDefWorkFactor == 0)
         return QString();
-    return T("WorkIntensityTxt") + QStringLiteral(": ") + workLevelName(horse) + QStringLiteral(" (") + workFactorText(horse)
-           + u'*' + AnimalCategoryDisplayName(acMaintenance) + u')';
+    return T("WorkIntensityTxt") + QStringLiteral(": ") + workLevelName(horse) + QStringLiteral(" (")
+        + workFactorText(horse) + u'*' + AnimalCategoryDisplayName(acMaintenance) + u')';
 }
 
 QString AdultTrainingDescription(const THorse &horse)
@@ -218,15 +219,15 @@ QString AdultTrainingDescription(const THorse &horse)
     if (horse.Data.UserDefWorkFactor == 0)
         return QString();
     return workLevelName(horse) + QStringLiteral(" (") + workFactorText(horse) + QStringLiteral(" * ")
-           + AnimalCategoryDisplayName(acMaintenance) + u')';
+        + AnimalCategoryDisplayName(acMaintenance) + u')';
 }
 
 QString BodyWeightCorrectionText(const THorse &horse)
 {
     const double factor = horse.Data.UserDefMaintenanceEnergyFactor;
     return T("BodyWeightCorrectionTxt") + u'=' + (factor >= 0 ? QStringLiteral("+") : QString())
-           + FloatToFixedText(factor * 100, 2, 0) + QStringLiteral("% ")
-           + (factor >= 0 ? T("HorseFatteningTxt") : T("HorseSlimmingTxt"));
+        + FloatToFixedText(factor * 100, 2, 0) + QStringLiteral("% ")
+        + (factor >= 0 ? T("HorseFatteningTxt") : T("HorseSlimmingTxt"));
 }
 
 QString GrazingInfo(const THorse &horse)
@@ -237,7 +238,7 @@ QString GrazingInfo(const THorse &horse)
 QString HorseTypeInfo(const THorse &horse)
 {
     return T("BloodTypeTxt") + u' ' + BloodTypeDescription(horse) + QStringLiteral(". ") + T("SexTxt") + u' '
-           + SexDescription(horse) + QStringLiteral(". ") + T("CategoryTxt") + u' ' + category(horse);
+        + SexDescription(horse) + QStringLiteral(". ") + T("CategoryTxt") + u' ' + category(horse);
 }
 
 QString ActiveImageFileName(const THorse &horse)
@@ -265,8 +266,9 @@ QString GetRequirementRelevantInformation(const THorse &horse)
     QString text = category(horse) + QStringLiteral(": ");
     if (is(horse, acYoung) || is(horse, acTraining))
         text += SexDescription(horse) + QStringLiteral(", ");
-    text += AgeDescription(horse) + QStringLiteral(", ") + BloodTypeDescription(horse) + QStringLiteral(", ") + BreedInfo(horse)
-            + QStringLiteral(", BW ") + FormatFloatPadded(horse.GetLastBW(), 4, 0).trimmed() + QStringLiteral(" kg, ");
+    text += AgeDescription(horse) + QStringLiteral(", ") + BloodTypeDescription(horse) + QStringLiteral(", ")
+        + BreedInfo(horse) + QStringLiteral(", BW ") + FormatFloatPadded(horse.GetLastBW(), 4, 0).trimmed()
+        + QStringLiteral(" kg, ");
     if (!horse.ReproductionMonthKnown())
         text += horse.ReproductionDateProblem() + QStringLiteral(", ");
     else if (is(horse, acPregnant))
@@ -308,16 +310,15 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
         lines << youngGainLine(horse);
     }
     if (is(horse, acPregnant)) {
-        lines << T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ") + T("PregnancyMonthTxt") + u' '
-                     + QString::number(horse.PregnancyMonth());
-        lines << T("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling()) + QStringLiteral(",  ") + T("DateTxt")
-                     + u' ' + DateToDDMMYYYY(horse.ExpectedPartusDate());
+        lines << T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ")
+                + T("PregnancyMonthTxt") + u' ' + QString::number(horse.PregnancyMonth());
+        lines << T("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling()) + QStringLiteral(",  ")
+                + T("DateTxt") + u' ' + DateToDDMMYYYY(horse.ExpectedPartusDate());
     }
     if (is(horse, acLactating)) {
         lines << T("ParturitionDateTxt") + u'=' + ShortDateText(data.PartusDate);
-        lines << (matedAgainAfterFoaling(horse)
-                      ? T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate)
-                      : T("NewTxt") + u' ' + T("MatingDateTxt") + u'=' + T("UnknownTxt"));
+        lines << (matedAgainAfterFoaling(horse) ? T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate)
+                                                : T("NewTxt") + u' ' + T("MatingDateTxt") + u'=' + T("UnknownTxt"));
     }
     if (!horse.ReproductionMonthKnown())
         lines << horse.ReproductionDateProblem();
@@ -325,7 +326,7 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
         lines << T("WorkIntensityTxt") + u'=' + AdultTrainingDescription(horse);
     if (is(horse, acBreedingMale))
         lines << T("InServiceTxt") + u'=' + ShortDateText(data.BreedingPeriodStartDate) + QStringLiteral(" - ")
-                     + ShortDateText(data.BreedingPeriodEndDate);
+                + ShortDateText(data.BreedingPeriodEndDate);
     if (hasActiveEnergyBonus(horse))
         lines << T("ActiveHorseTxt") + u'=' + T("IncreasedEnergyRequirement10pctTxt");
     if (horse.IsOnPasture())
@@ -337,19 +338,20 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
 void GetHorseDescriptions(const THorse &horse, QStringList &lines, bool updateCurrentInfo)
 {
     const TAnimalData &data = horse.Data;
-    lines << T("HorseInfoTxt") + QStringLiteral(" \"") + horse.HorseName + QStringLiteral("\" - ") + ShortDateText(Today());
+    lines << T("HorseInfoTxt") + QStringLiteral(" \"") + horse.HorseName + QStringLiteral("\" - ")
+            + ShortDateText(Today());
     lines << BreedInfo(horse);
     lines << SexDescription(horse);
     if (!horse.IsAdult()) {
         const QString age = horse.YoungHorseAgeInMonths() < YoungMonthsShownAsMonths
-                                ? youngMonthsAndDays(horse)
-                                : QString::number(adultYears(horse)) + u' ' + T("YearTxt");
+            ? youngMonthsAndDays(horse)
+            : QString::number(adultYears(horse)) + u' ' + T("YearTxt");
         if (!updateCurrentInfo)
             lines << T("BornTxt") + u' ' + ShortDateText(data.BirthDate) + QStringLiteral(" (") + age + u')';
         lines << youngTraining(horse) + u' ' + T("TrainingTxt") + untrainedActiveSuffix(horse);
     } else if (!updateCurrentInfo) {
         lines << T("BornTxt") + QStringLiteral(": ") + ShortDateText(data.BirthDate) + QStringLiteral(" (")
-                     + QString::number(adultYears(horse)) + u' ' + T("YearTxt") + u')';
+                + QString::number(adultYears(horse)) + u' ' + T("YearTxt") + u')';
     }
     lines << T("BodyWeightTxt") + QStringLiteral(" kg: ") + FormatFloatPadded(horse.GetLastBW(), 4, 0);
     if (!horse.IsAdult()) {
@@ -383,7 +385,8 @@ void GetHorseFeedingInfo(const THorse &horse, QStringList &lines)
     for (const int ID : feedList->TypeSortedFeedIDs()) {
         const TFeed *feed = TFeedList::GetFeed(ID);
         const TFeedInfo *line = feedList->GetInfo(ID);
-        lines << FormatFloatPadded(line ? line->Kilo() : 0, 8, 3) + QStringLiteral(" kg  ") + (feed ? feed->FeedName : QString());
+        lines << FormatFloatPadded(line ? line->Kilo() : 0, 8, 3) + QStringLiteral(" kg  ")
+                + (feed ? feed->FeedName : QString());
     }
     lines << QString();
     lines << T("EnergyAndProteinSupplyTxt") + u':';

@@ -24,11 +24,12 @@ TFlag THorse::GetFlag(const QString &Nutrient) const
         return fcUnknown;
     const TNutrientRequirement *factors = Nutrition().HorseRequirement.FindNutrientRequirement(Nutrient);
     return RateHorseSupply(
-        *this, Nutrient, SupplyRuleOf(Nutrient), requirement, factors ? factors->NutrientMaxFactor() : DefaultSupplyMaxFactor,
-        HorseSupplyRangeFacts(*this), GetIntake(Nutrient),
+        *this, Nutrient, SupplyRuleOf(Nutrient), requirement,
+        factors ? factors->NutrientMaxFactor() : DefaultSupplyMaxFactor, HorseSupplyRangeFacts(*this),
+        GetIntake(Nutrient),
         [&] {
-            return FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, ConcentrateFeeds) +
-                   FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, SupplementFeeds);
+            return FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, ConcentrateFeeds)
+                + FFeedPlan->TotalAmountOfNutrientGivenFromFeedClass(Nutrient, SupplementFeeds);
         },
         [&] { return FFeedPlan->GetTrueIron(); });
 }

@@ -28,7 +28,8 @@ void ComputeHorseRequirements(const THorseRequirementPass &pass, const TNutrient
     }
 }
 
-void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &selection, std::vector<TNutrientValues> &values)
+void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &selection,
+                                 std::vector<TNutrientValues> &values)
 {
     values.resize(size_t(selection.Count()));
     const TFeedList *feedList = horse.FeedList();
@@ -42,12 +43,13 @@ void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &select
         TNutrientValues &value = values[size_t(number)];
         value.Supply = feedList ? supply.Total[size_t(number)] : plan.TotalAmountOfNutrientGiven(nutrient);
         value.Flag = RateHorseSupply(
-            horse, nutrient, TSupplyRule(selection.SupplyRule(number)), value.RequirementWithoutFactor, selection.MaxFactor(number), facts, value.Supply,
+            horse, nutrient, TSupplyRule(selection.SupplyRule(number)), value.RequirementWithoutFactor,
+            selection.MaxFactor(number), facts, value.Supply,
             [&] {
                 if (feedList)
                     return supply.VitaminAFromConcentrates + supply.VitaminAFromSupplements;
-                return plan.TotalAmountOfNutrientGivenFromFeedClass(nutrient, ConcentrateFeeds) +
-                       plan.TotalAmountOfNutrientGivenFromFeedClass(nutrient, SupplementFeeds);
+                return plan.TotalAmountOfNutrientGivenFromFeedClass(nutrient, ConcentrateFeeds)
+                    + plan.TotalAmountOfNutrientGivenFromFeedClass(nutrient, SupplementFeeds);
             },
             [&] { return feedList ? supply.TrueIron : plan.GetTrueIron(); });
     }

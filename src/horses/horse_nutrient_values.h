@@ -55,6 +55,8 @@ void ComputeHorseRequirements(const THorseRequirementPass &pass, const TNutrient
                               std::vector<TNutrientValues> &values);
 // The supplies of every nutrient of the selection in one pass over the ration, and their status,
 // rated against the requirements already in values.
-void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &selection, std::vector<TNutrientValues> &values);
+void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &selection,
+                                 std::vector<TNutrientValues> &values);
 // Both, on the date given (today's, read once, unless given).
-std::vector<TNutrientValues> HorseNutrientValues(const THorse &horse, TNutrientSelection &selection, TDateTime today = Today());
+std::vector<TNutrientValues> HorseNutrientValues(const THorse &horse, TNutrientSelection &selection,
+                                                 TDateTime today = Today());

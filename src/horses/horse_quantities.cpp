@@ -37,10 +37,14 @@ double MilkShareOfBodyWeight(double daysSinceFoaling)
 double TrainingSweatShare(TWorkIntensity intensity)
 {
     switch (intensity) {
-    case TWorkIntensity::wiLigth: return 0.0025;
-    case TWorkIntensity::wiModerate: return 0.005;
-    case TWorkIntensity::wiHard: return 0.01;
-    case TWorkIntensity::wiIntense: return 0.02;
+    case TWorkIntensity::wiLigth:
+        return 0.0025;
+    case TWorkIntensity::wiModerate:
+        return 0.005;
+    case TWorkIntensity::wiHard:
+        return 0.01;
+    case TWorkIntensity::wiIntense:
+        return 0.02;
     }
     return 0;
 }
@@ -48,10 +52,14 @@ double TrainingSweatShare(TWorkIntensity intensity)
 double YoungHorseSweatShare(TYoungHorseWorkIntensity intensity)
 {
     switch (intensity) {
-    case TYoungHorseWorkIntensity::wiYoungZeroTraining: return 0;
-    case TYoungHorseWorkIntensity::wiYoungLightTraining: return 0.0025;
-    case TYoungHorseWorkIntensity::wiYoungModerateTraining: return 0.0075;
-    case TYoungHorseWorkIntensity::wiYoungMaxTraining: return 0.02;
+    case TYoungHorseWorkIntensity::wiYoungZeroTraining:
+        return 0;
+    case TYoungHorseWorkIntensity::wiYoungLightTraining:
+        return 0.0025;
+    case TYoungHorseWorkIntensity::wiYoungModerateTraining:
+        return 0.0075;
+    case TYoungHorseWorkIntensity::wiYoungMaxTraining:
+        return 0.02;
     }
     return 0;
 }
@@ -59,9 +67,12 @@ double YoungHorseSweatShare(TYoungHorseWorkIntensity intensity)
 double TrainingDMShare(TWorkIntensity intensity)
 {
     switch (intensity) {
-    case TWorkIntensity::wiLigth: return 0.02;
-    case TWorkIntensity::wiModerate: return 0.0225;
-    default: return 0.025;
+    case TWorkIntensity::wiLigth:
+        return 0.02;
+    case TWorkIntensity::wiModerate:
+        return 0.0225;
+    default:
+        return 0.025;
     }
 }
 
@@ -155,10 +166,14 @@ double THorse::MilkProduction(TDateTime today) const
 double THorse::Sweatloss() const
 {
     switch (Data.AnimalCategory) {
-    case TAnimalCategory::acTraining: return GetLastBW() * TrainingSweatShare(Data.WorkIntensity);
-    case TAnimalCategory::acYoung: return GetLastBW() * YoungHorseSweatShare(Data.YoungHorseWorkIntensity);
-    case TAnimalCategory::acBreedingMale: return GetLastBW() * 0.0025;
-    default: return 0;
+    case TAnimalCategory::acTraining:
+        return GetLastBW() * TrainingSweatShare(Data.WorkIntensity);
+    case TAnimalCategory::acYoung:
+        return GetLastBW() * YoungHorseSweatShare(Data.YoungHorseWorkIntensity);
+    case TAnimalCategory::acBreedingMale:
+        return GetLastBW() * 0.0025;
+    default:
+        return 0;
     }
 }
 
@@ -192,9 +207,12 @@ double THorse::DMIntake_NRC2007() const
 {
     switch (Data.AnimalCategory) {
     case TAnimalCategory::acYoung:
-    case TAnimalCategory::acLactating: return GetLastBW() * 0.025;
-    case TAnimalCategory::acTraining: return GetLastBW() * TrainingDMShare(Data.WorkIntensity);
-    default: return GetLastBW() * 0.02;
+    case TAnimalCategory::acLactating:
+        return GetLastBW() * 0.025;
+    case TAnimalCategory::acTraining:
+        return GetLastBW() * TrainingDMShare(Data.WorkIntensity);
+    default:
+        return GetLastBW() * 0.02;
     }
 }
 
@@ -211,11 +229,14 @@ double THorse::MaxDMIntake() const
             percentage = age < 305 ? 3.5 : age <= 548 ? 3 : 2.5;
             break;
         }
-        case TAnimalCategory::acLactating: percentage = 3; break;
+        case TAnimalCategory::acLactating:
+            percentage = 3;
+            break;
         case TAnimalCategory::acTraining:
             percentage = Data.WorkIntensity == TWorkIntensity::wiIntense ? 3 : 2.5;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return BodyWeightNow() * percentage / 100;

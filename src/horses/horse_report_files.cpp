@@ -87,8 +87,8 @@ bool IsTypeTextOf(int number, const QString &typeText)
 
 OperationResult NoReportFolder(const THorse &horse)
 {
-    return OperationResult::failure(horse.HorseName
-                                    + QStringLiteral(": the horse belongs to no stable, so its reports have no folder"));
+    return OperationResult::failure(
+        horse.HorseName + QStringLiteral(": the horse belongs to no stable, so its reports have no folder"));
 }
 
 QString HtmlAttributeText(const QString &text)
@@ -131,8 +131,8 @@ QString HorseReportsFolder(const THorse &horse)
 QString HorseInfoFileName(const THorse &horse, int infoFileNo)
 {
     return QStringLiteral("%1").arg(infoFileNo, 2, 10, QLatin1Char('0')) + HorseReportTypeText(infoFileNo)
-           + QLatin1Char('_') + HorseReportNamePart(horse.HorseName) + QLatin1Char('_') + ReportDateText()
-           + QStringLiteral("_00") + HorseReportExtension(infoFileNo);
+        + QLatin1Char('_') + HorseReportNamePart(horse.HorseName) + QLatin1Char('_') + ReportDateText()
+        + QStringLiteral("_00") + HorseReportExtension(infoFileNo);
 }
 
 QString PathHorseInfoFileName(const THorse &horse, int infoFileNo)
@@ -191,7 +191,8 @@ OperationResult DeleteReports(const THorse &horse)
             failed << file;
     if (failed.isEmpty())
         return OperationResult::success();
-    return OperationResult::failure(QStringLiteral("Could not delete the report files:\r\n") + failed.join(QStringLiteral("\r\n")));
+    return OperationResult::failure(QStringLiteral("Could not delete the report files:\r\n")
+                                    + failed.join(QStringLiteral("\r\n")));
 }
 
 namespace {
@@ -234,7 +235,7 @@ OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseN
         const QString name = info.fileName();
         const qsizetype at = HorseTagPosition(name, oldHorseName);
         const QString renamed = info.path() + QLatin1Char('/') + name.left(at) + QLatin1Char('_') + newPart
-                                + name.mid(at + 1 + oldPart.size());
+            + name.mid(at + 1 + oldPart.size());
         if (!IsPathInsideFolder(renamed, TPreferences::UserReportsFolder()) || !QFile::rename(file, renamed))
             failed << file;
     }
@@ -277,8 +278,7 @@ QString WithBodyWeightPicture(const QString &page, const QString &picturePath)
     if (picturePath.isEmpty())
         return page;
     const QString picture = QStringLiteral(" <img src=\"")
-                            + HtmlAttributeText(QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded))
-                            + QStringLiteral("\" /> ");
+        + HtmlAttributeText(QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded)) + QStringLiteral("\" /> ");
     qsizetype bodyEnd = page.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
     if (bodyEnd < 0)
         bodyEnd = page.size();
@@ -289,15 +289,17 @@ OperationResult WeightDevelopmentGraphicAsHTMLFile(const THorse &horse)
 {
     const QString graph = PathHorseInfoFileName(horse, hrBodyWeightGraph);
     const QString page = QString::fromUtf8(WeightDevelopmentGraphicAsHTML(horse));
-    return WriteHorseReportFile(horse, hrBodyWeight,
-                                WithBodyWeightPicture(page, !graph.isEmpty() && QFileInfo::exists(graph) ? graph : QString()));
+    return WriteHorseReportFile(
+        horse, hrBodyWeight,
+        WithBodyWeightPicture(page, !graph.isEmpty() && QFileInfo::exists(graph) ? graph : QString()));
 }
 
 QString TreatmentListAsHTMLFile(const THorse &horse, OperationResult *result)
 {
-    const QString title = horse.HorseName + QStringLiteral(": ")
-                          + LowerCaseFirstLetter(TranslateText(QStringLiteral("TreatmentsTxt")));
-    const OperationResult written = WriteHorseReportFile(horse, hrTreatments, horse.TreatmentList().TreatmentReport(title));
+    const QString title =
+        horse.HorseName + QStringLiteral(": ") + LowerCaseFirstLetter(TranslateText(QStringLiteral("TreatmentsTxt")));
+    const OperationResult written =
+        WriteHorseReportFile(horse, hrTreatments, horse.TreatmentList().TreatmentReport(title));
     if (result)
         *result = written;
     return written ? PathHorseInfoFileName(horse, hrTreatments) : QString();

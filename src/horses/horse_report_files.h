@@ -83,8 +83,8 @@ OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseN
 OperationResult LagForplanAsHTMLFil(const THorse &horse, bool nutrientErrorTextIncluded);         // 1
 OperationResult LagForplanExtendedAsHTMLFil(const THorse &horse, bool nutrientErrorTextIncluded); // 9
 OperationResult LagRationSimpleAsHtmlFil(const THorse &horse);                                    // 8
-OperationResult RequirementsAsHTMLFile(const THorse &horse);                                       // 3
-OperationResult MealChartAsHtmlFile(const THorse &horse);                                          // 4
+OperationResult RequirementsAsHTMLFile(const THorse &horse);                                      // 3
+OperationResult MealChartAsHtmlFile(const THorse &horse);                                         // 4
 // The body-weight page; when today's body-weight graph picture (13) exists, the page shows it.
 OperationResult WeightDevelopmentGraphicAsHTMLFile(const THorse &horse); // 5
 // The treatment list under the title "<horse>: <treatments>"; returns the file's full path (empty

@@ -34,9 +34,12 @@ bool THorse::ReproductionMonthKnown() const
 bool THorse::ReproductionMonthKnown(TDateTime today) const
 {
     switch (Data.AnimalCategory) {
-    case TAnimalCategory::acPregnant: return IsKnownReproductionMonth(PregnancyMonth(today));
-    case TAnimalCategory::acLactating: return IsKnownReproductionMonth(LactationMonth(today));
-    default: return true;
+    case TAnimalCategory::acPregnant:
+        return IsKnownReproductionMonth(PregnancyMonth(today));
+    case TAnimalCategory::acLactating:
+        return IsKnownReproductionMonth(LactationMonth(today));
+    default:
+        return true;
     }
 }
 

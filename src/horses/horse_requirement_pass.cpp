@@ -92,10 +92,14 @@ bool THorseRequirementPass::MonthKnown() const
 double THorseRequirementPass::Quantity(TEquationName name, const QString &nutrient) const
 {
     switch (name) {
-    case TEquationName::Fetus: return Fetus(nutrient);
-    case TEquationName::Er: return Er();
-    case TEquationName::Cp: return Cp();
-    default: break;
+    case TEquationName::Fetus:
+        return Fetus(nutrient);
+    case TEquationName::Er:
+        return Er();
+    case TEquationName::Cp:
+        return Cp();
+    default:
+        break;
     }
     std::optional<double> &value = m_quantities[int(name)];
     if (!value)
@@ -106,24 +110,36 @@ double THorseRequirementPass::Quantity(TEquationName name, const QString &nutrie
 double THorseRequirementPass::ComputeQuantity(TEquationName name) const
 {
     const TAnimalData &data = m_horse.Data;
-    const auto month = [](int number) { return THorse::IsKnownReproductionMonth(number) ? double(number) : NotANumber; };
+    const auto month = [](int number) {
+        return THorse::IsKnownReproductionMonth(number) ? double(number) : NotANumber;
+    };
     switch (name) {
-    case TEquationName::Bw: return m_horse.GetLastBW();
-    case TEquationName::Mop: return month(m_horse.PregnancyMonth(Day()));
-    case TEquationName::Mol: return month(m_horse.LactationMonth(Day()));
-    case TEquationName::Moage: return m_horse.YoungHorseAgeInMonths(Day());
-    case TEquationName::Yhtrained: return data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining ? 1 : 0;
-    case TEquationName::Ti: return m_horse.IsAdult() ? int(data.WorkIntensity) : int(data.YoungHorseWorkIntensity);
+    case TEquationName::Bw:
+        return m_horse.GetLastBW();
+    case TEquationName::Mop:
+        return month(m_horse.PregnancyMonth(Day()));
+    case TEquationName::Mol:
+        return month(m_horse.LactationMonth(Day()));
+    case TEquationName::Moage:
+        return m_horse.YoungHorseAgeInMonths(Day());
+    case TEquationName::Yhtrained:
+        return data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining ? 1 : 0;
+    case TEquationName::Ti:
+        return m_horse.IsAdult() ? int(data.WorkIntensity) : int(data.YoungHorseWorkIntensity);
     case TEquationName::Adg:
         return data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced ? data.UserDefWeightGain
                                                                                       : m_horse.TheoreticalGain(Day());
     case TEquationName::Milk:
         return data.AnimalCategory == TAnimalCategory::acLactating && !MonthKnown() ? NotANumber
-                                                                                     : m_horse.MilkProduction(Day());
-    case TEquationName::Sweat: return m_horse.Sweatloss();
-    case TEquationName::Maintlevel: return int(m_horse.Maintenancelevel_NRC2007());
-    case TEquationName::Dmintake: return m_horse.DMIntake_NRC2007();
-    default: return NotANumber;
+                                                                                    : m_horse.MilkProduction(Day());
+    case TEquationName::Sweat:
+        return m_horse.Sweatloss();
+    case TEquationName::Maintlevel:
+        return int(m_horse.Maintenancelevel_NRC2007());
+    case TEquationName::Dmintake:
+        return m_horse.DMIntake_NRC2007();
+    default:
+        return NotANumber;
     }
 }
 
@@ -187,7 +203,8 @@ std::optional<double> THorseRequirementPass::Evaluate(const T3NutrientEquation *
 
 std::optional<double> THorseRequirementPass::Requirement(const QString &nutrient) const
 {
-    return RequirementWithFactor(RequirementWithoutFactor(nutrient), Nutrition().HorseRequirement.OptimumFactor(nutrient));
+    return RequirementWithFactor(RequirementWithoutFactor(nutrient),
+                                 Nutrition().HorseRequirement.OptimumFactor(nutrient));
 }
 
 std::optional<double> THorseRequirementPass::RequirementWithFactor(std::optional<double> withoutFactor,
@@ -263,7 +280,8 @@ std::optional<T3EnergyObject> THorseRequirementPass::EnergyObject(const T3Requir
             return std::nullopt;
         return RequirementEnergyObject(type).WithValue(cbv->Energy);
     }
-    default: return StandardEnergyRequirement(DirectHorse());
+    default:
+        return StandardEnergyRequirement(DirectHorse());
     }
 }
 
@@ -287,7 +305,8 @@ std::optional<T3ProteinObject> THorseRequirementPass::ProteinObject(const T3Requ
             return std::nullopt;
         return basis.WithValue(cbv->Protein);
     }
-    default: break;
+    default:
+        break;
     }
     // A young horse's protein follows its standard energy, in MJ ME.
     double youngHorseEnergy = 0;

@@ -15,7 +15,8 @@ inline TSupplyRangeFacts HorseSupplyRangeFacts(const THorse &horse)
     const NutritionContext &nutrition = Nutrition();
     const bool training = horse.Data.AnimalCategory == TAnimalCategory::acTraining;
     TSupplyRangeFacts facts;
-    facts.NrcTrainingHorse = training && nutrition.UserRequirementSetup.RequirementType() == T3RequirementType::rtnrc2007;
+    facts.NrcTrainingHorse =
+        training && nutrition.UserRequirementSetup.RequirementType() == T3RequirementType::rtnrc2007;
     facts.IntenseWork = horse.Data.WorkIntensity == TWorkIntensity::wiIntense;
     facts.SweatingTrainingHorse = training && horse.Data.UserDefWorkFactor > 0.25;
     facts.RequirementsCountry = nutrition.UserRequirementSetup.SelectedRequirementsCountry();
@@ -43,9 +44,9 @@ inline constexpr double DefaultSupplyMaxFactor = 2;
 // vitaminAWithoutRoughage() and trueIron() give the ration's vitamin A of concentrates and
 // supplements and its iron with roughage iron at half; each is asked only for its nutrient.
 template <typename VitaminAWithoutRoughage, typename TrueIron>
-TFlag RateHorseSupply(const THorse &horse, const QString &nutrient, TSupplyRule rule,
-                      std::optional<double> requirement, double maxFactor, const TSupplyRangeFacts &facts,
-                      double supply, VitaminAWithoutRoughage vitaminAWithoutRoughage, TrueIron trueIron)
+TFlag RateHorseSupply(const THorse &horse, const QString &nutrient, TSupplyRule rule, std::optional<double> requirement,
+                      double maxFactor, const TSupplyRangeFacts &facts, double supply,
+                      VitaminAWithoutRoughage vitaminAWithoutRoughage, TrueIron trueIron)
 {
     if (!requirement)
         return fcUnknown;

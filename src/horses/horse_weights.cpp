@@ -131,6 +131,5 @@ double THorse::CalculateBodyWeight() const
 
 int THorse::CalculateChestGirth(double weight) const
 {
-    return ChestGirthForWeight(weight, Data.AnimalCategory, Breed.BloodType, Data.BodyConditionFactor,
-                               Data.BirthDate);
+    return ChestGirthForWeight(weight, Data.AnimalCategory, Breed.BloodType, Data.BodyConditionFactor, Data.BirthDate);
 }

@@ -63,7 +63,8 @@ void HorseAsXML(const THorse &horse, QStringList &lines, int indent)
     lines << in + XMLElement(QStringLiteral("Name"), EncodeBase64Text(horse.HorseName));
     lines << in + XMLElement(QStringLiteral("HorseOwner"), EncodeBase64Text(horse.HorseOwner));
     lines << in + XMLElement(QStringLiteral("CreatedDate"), DateToDDMMYYYY(horse.FCreatedDate));
-    lines << in + XMLElement(QStringLiteral("IsArchived"), horse.FArchived ? QStringLiteral("-1") : QStringLiteral("0"));
+    lines << in
+            + XMLElement(QStringLiteral("IsArchived"), horse.FArchived ? QStringLiteral("-1") : QStringLiteral("0"));
     if (horse.FArchived)
         lines << in + XMLElement(QStringLiteral("ArchivedDate"), DateToDDMMYYYY(horse.FArchivedDate));
     lines << in + XMLElement(QStringLiteral("LastUpdated"), DateToDDMMYYYY(horse.FLastUpdated));
@@ -108,7 +109,7 @@ QString ExportImportFileName(const THorse &horse)
 {
     const QString stableName = horse.OwnerStablePtr ? horse.OwnerStablePtr->StableName() : QString();
     return TPreferences::ExportImportFolder()
-           + LegalFileName(horse.HorseName + u'[' + stableName + u']', QStringLiteral("_HorseExportImport.xml"));
+        + LegalFileName(horse.HorseName + u'[' + stableName + u']', QStringLiteral("_HorseExportImport.xml"));
 }
 
 OperationResult SaveAsExportFile(THorse &horse, bool silent)
@@ -119,7 +120,8 @@ OperationResult SaveAsExportFile(THorse &horse, bool silent)
     const OperationResult saved = SaveTextLines(fileName, lines);
     if (!saved)
         ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + u' '
-                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": \r\n") + saved.message);
+                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": \r\n")
+                           + saved.message);
     else if (!silent)
         ShowClassicMessage(TranslateText(QStringLiteral("FileTxt")) + u' '
                            + TranslateTextLowerFirst(QStringLiteral("SavedTxt")) + QStringLiteral("\r\n") + fileName);

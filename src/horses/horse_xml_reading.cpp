@@ -22,7 +22,10 @@ const QString CRLF = QStringLiteral("\r\n");
 class DamageList
 {
 public:
-    void add(const char *element, const QString &reason) { m_lines << QLatin1String(element) + QStringLiteral(": ") + reason; }
+    void add(const char *element, const QString &reason)
+    {
+        m_lines << QLatin1String(element) + QStringLiteral(": ") + reason;
+    }
     bool empty() const { return m_lines.isEmpty(); }
     QString text() const { return m_lines.join(CRLF); }
 
@@ -103,16 +106,19 @@ void readIdentity(THorse &horse, const pugi::xml_node &node, DamageList &damage)
 {
     horse.HorseName = horseNameOf(node);
     horse.HorseOwner = DecodeBase64Text(XmlChildText(node, "HorseOwner"));
-    damage.guard("CreatedDate", [&] { horse.FCreatedDate = requiredDate(node, "CreatedDate"); },
-                 [&] { horse.FCreatedDate = Today(); });
-    damage.guard("IsArchived", [&] { horse.FArchived = requiredTruth(node, "IsArchived"); },
-                 [&] { horse.FArchived = false; });
+    damage.guard(
+        "CreatedDate", [&] { horse.FCreatedDate = requiredDate(node, "CreatedDate"); },
+        [&] { horse.FCreatedDate = Today(); });
+    damage.guard(
+        "IsArchived", [&] { horse.FArchived = requiredTruth(node, "IsArchived"); }, [&] { horse.FArchived = false; });
     horse.FArchivedDate = NoDate;
     if (horse.FArchived)
-        damage.guard("ArchivedDate", [&] { horse.FArchivedDate = requiredDate(node, "ArchivedDate"); },
-                     [&] { horse.FArchivedDate = Today(); });
-    damage.guard("LastUpdated", [&] { horse.FLastUpdated = requiredDate(node, "LastUpdated"); },
-                 [&] { horse.FLastUpdated = Today(); });
+        damage.guard(
+            "ArchivedDate", [&] { horse.FArchivedDate = requiredDate(node, "ArchivedDate"); },
+            [&] { horse.FArchivedDate = Today(); });
+    damage.guard(
+        "LastUpdated", [&] { horse.FLastUpdated = requiredDate(node, "LastUpdated"); },
+        [&] { horse.FLastUpdated = Today(); });
     if (horse.FLastUpdated == NoDate)
         horse.FLastUpdated = Today();
 }
@@ -170,8 +176,9 @@ void readParts(THorse &horse, const pugi::xml_node &node, DamageList &damage)
 
 void tellDamage(const THorse &horse, const DamageList &damage)
 {
-    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + u' ' + TranslateTextLowerFirst(QStringLiteral("ReadingTxt"))
-                       + u' ' + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' ' + horse.HorseName + CRLF
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + u' '
+                       + TranslateTextLowerFirst(QStringLiteral("ReadingTxt")) + u' '
+                       + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' ' + horse.HorseName + CRLF
                        + damage.text() + CRLF + CRLF + TranslateText(QStringLiteral("CheckTxt")) + u' '
                        + TranslateText(QStringLiteral("InformationTxt")) + u'!');
 }
@@ -208,8 +215,8 @@ OperationResult LoadFromFile(THorse &horse, const QString &fileName)
     const pugi::xml_node root = document.documentElement();
     if (!document.hasDocumentElement("Horse")) {
         const QString message = QStringLiteral("Error in ") + fileName + u'\r'
-                                + (root ? QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(root.name())
-                                        : QStringLiteral("Could not load Horse xml-file"));
+            + (root ? QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(root.name())
+                    : QStringLiteral("Could not load Horse xml-file"));
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }
@@ -247,7 +254,8 @@ void ApplyHorseFileFixUps(THorse &horse, double fileVersion)
     else
         fixUpYoungWeights(horse);
     TAnimalData &data = horse.Data;
-    if (data.AnimalCategory == TAnimalCategory::acBreedingMale && data.BreedingPeriodEndDate <= data.BreedingPeriodStartDate)
+    if (data.AnimalCategory == TAnimalCategory::acBreedingMale
+        && data.BreedingPeriodEndDate <= data.BreedingPeriodStartDate)
         data.AnimalCategory = TAnimalCategory::acMaintenance;
     horse.LastPeriodsWeightGain = data.UserDefWeightGain;
 }
@@ -258,7 +266,8 @@ void TransferValuesToClonedHorse(const THorse &source, THorse &target)
     HorseAsXML(source, lines, 2);
     XmlDocument document;
     if (!document.loadText(lines.join(CRLF).toUtf8()) || !document.hasDocumentElement("Horse")) {
-        ShowClassicMessage(target.HorseName + CRLF + QStringLiteral("Could not transfer data from ") + source.HorseName);
+        ShowClassicMessage(target.HorseName + CRLF + QStringLiteral("Could not transfer data from ")
+                           + source.HorseName);
         return;
     }
     LoadFromXMLNode(target, document.documentElement());

@@ -8,9 +8,12 @@ namespace {
 double MaintenanceUFCPerMetabolicWeight(TBloodType bloodType)
 {
     switch (bloodType) {
-    case TBloodType::btColdBlood: return 0.0373;
-    case TBloodType::btFullBlood: return 0.041;
-    default: return 0.0392;
+    case TBloodType::btColdBlood:
+        return 0.0373;
+    case TBloodType::btFullBlood:
+        return 0.041;
+    default:
+        return 0.0392;
     }
 }
 
@@ -19,12 +22,18 @@ double PregnancyFactorOfMonth(int pregnancyMonth)
     if (pregnancyMonth >= 1 && pregnancyMonth <= 5)
         return 0;
     switch (pregnancyMonth) {
-    case 6: return 0.1;
-    case 7: return 0.15;
-    case 8: return 0.2;
-    case 9: return 0.24;
-    case 10: return 0.32;
-    default: return 0.35;
+    case 6:
+        return 0.1;
+    case 7:
+        return 0.15;
+    case 8:
+        return 0.2;
+    case 9:
+        return 0.24;
+    case 10:
+        return 0.32;
+    default:
+        return 0.35;
     }
 }
 
@@ -33,19 +42,25 @@ double MilkUFCPerBodyWeight(int lactationMonth)
 {
     switch (lactationMonth) {
     case 0:
-    case 1: return 0.0087;
-    case 2: return 0.00924;
-    case 3: return 0.00864;
-    case 4: return 0.00725;
-    case 5: return 0.00528;
-    default: return 0.0048;
+    case 1:
+        return 0.0087;
+    case 2:
+        return 0.00924;
+    case 3:
+        return 0.00864;
+    case 4:
+        return 0.00725;
+    case 5:
+        return 0.00528;
+    default:
+        return 0.0048;
     }
 }
 
 double MaintenanceUFC(const TDirectRequirementHorse &horse)
 {
-    return MetabolicBodyWeight(horse) * MaintenanceUFCPerMetabolicWeight(horse.BloodType) *
-           (1 + MaintenanceSexFactor(horse));
+    return MetabolicBodyWeight(horse) * MaintenanceUFCPerMetabolicWeight(horse.BloodType)
+        * (1 + MaintenanceSexFactor(horse));
 }
 
 // Maintenance of a young horse on its growth-curve weight, plus its growth.
@@ -73,12 +88,13 @@ double AdultUFC(const TDirectRequirementHorse &horse)
 {
     const double maintenance = MaintenanceUFC(horse);
     switch (horse.AnimalCategory) {
-    case TAnimalCategory::acTraining: return (1 + horse.UserDefWorkFactor) * maintenance;
+    case TAnimalCategory::acTraining:
+        return (1 + horse.UserDefWorkFactor) * maintenance;
     case TAnimalCategory::acPregnant:
         return (1 + PregnancyFactor(PregnancyFactorOfMonth(horse.PregnancyMonth), horse)) * maintenance;
     case TAnimalCategory::acLactating:
-        return horse.LastBW * MilkUFCPerBodyWeight(horse.LactationMonth) +
-               (1 + MaintenanceAllowance(horse)) * maintenance;
+        return horse.LastBW * MilkUFCPerBodyWeight(horse.LactationMonth)
+            + (1 + MaintenanceAllowance(horse)) * maintenance;
     default: // maintenance and breeding male
         return (1 + MaintenanceAllowance(horse)) * maintenance;
     }
@@ -93,8 +109,7 @@ TEnergyProteinLysine INRARequirements(const TDirectRequirementHorse &horse)
     return result;
 }
 
-std::optional<double> INRAEnergyProteinLysineRequirement(const TDirectRequirementHorse &horse,
-                                                         const QString &Nutrient)
+std::optional<double> INRAEnergyProteinLysineRequirement(const TDirectRequirementHorse &horse, const QString &Nutrient)
 {
     return EnergyProteinOrLysine(INRARequirements(horse), Nutrient);
 }

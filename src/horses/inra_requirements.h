@@ -7,5 +7,4 @@
 TEnergyProteinLysine INRARequirements(const TDirectRequirementHorse &horse);
 
 // The INRA requirement of "Energy", "Protein" or "Lysine"; none for any other nutrient.
-std::optional<double> INRAEnergyProteinLysineRequirement(const TDirectRequirementHorse &horse,
-                                                         const QString &Nutrient);
+std::optional<double> INRAEnergyProteinLysineRequirement(const TDirectRequirementHorse &horse, const QString &Nutrient);

@@ -3,8 +3,8 @@
 
 #include "foundation/html_fragments.h"
 #include "foundation/number_text.h"
-#include "foundation/translate_text.h"
 #include "foundation/preferences.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/meal_chart_lines.h"
@@ -15,8 +15,8 @@
 #include "nutrition/nutrition_context.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <QTime>
+#include <algorithm>
 
 namespace {
 QString tr(const char *key)
@@ -82,16 +82,17 @@ QString MealTimeText(const THorse &horse, int mealNo)
 void MealChartAsHTML(const THorse &horse, QStringList &lines)
 {
     const int meals = MealChartMealCount(horse);
-    lines << MealChartHead
-          << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">") << QStringLiteral("<tr>")
+    lines << MealChartHead << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">")
+          << QStringLiteral("<tr>")
           << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + tr("MealsTxt") + QStringLiteral(" - ")
-                 + horse.HorseName.toHtmlEscaped() + QStringLiteral("</span></td>")
-          << QStringLiteral("<td align=\"right\" class=\"Head18\">") + ShortDateTimeText(Now()) + QStringLiteral("</td>")
+            + horse.HorseName.toHtmlEscaped() + QStringLiteral("</span></td>")
+          << QStringLiteral("<td align=\"right\" class=\"Head18\">") + ShortDateTimeText(Now())
+            + QStringLiteral("</td>")
           << QStringLiteral("</tr>") << QStringLiteral("<tr><td colspan=\"2\"><hr size=\"2\" noshade></td></tr>")
           << QStringLiteral("</table>");
     lines << HTMLFrameTableStart() << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\" class=\"Time\">")
           << QStringLiteral("<th width=\"50%\" align=\"left\">") + TranslateTextUpperFirst(QStringLiteral("FeedTxt"))
-                 + QStringLiteral("</th>");
+            + QStringLiteral("</th>");
     for (int meal = 0; meal < meals; ++meal) {
         const QString time = MealTimeText(horse, meal);
         lines << (time.isEmpty() ? QStringLiteral("<th align=\"center\">#%1</th>").arg(meal + 1)
@@ -104,16 +105,16 @@ void MealChartAsHTML(const THorse &horse, QStringList &lines)
             continue;
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\" class=\"Head36\">")
               << QStringLiteral("<td class=\"For\">") + line.Feed->FeedName.left(36).trimmed().toHtmlEscaped()
-                     + QStringLiteral("</td>");
+                + QStringLiteral("</td>");
         for (int meal = 0; meal < meals; ++meal) {
             const QString amount = MealAmountText(*line.Feed, line.Meals[meal], TMealAmountForm::Padded);
             lines << QStringLiteral("<td  align=\"center\">") + (amount.isEmpty() ? QStringLiteral("&nbsp;") : amount)
-                         + QStringLiteral("</td>");
+                    + QStringLiteral("</td>");
         }
         lines << QStringLiteral("</tr>");
     }
-    lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=%1 class=\"Head18\">").arg(meals + 1) + tr("AmountsInKgTxt")
-                 + QStringLiteral("</td></tr>")
+    lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=%1 class=\"Head18\">").arg(meals + 1)
+            + tr("AmountsInKgTxt") + QStringLiteral("</td></tr>")
           << HTMLFrameTableEnd() << ReportHeaderHTML() << HTMLPageEnd();
 }
 
@@ -139,31 +140,32 @@ QString NutrientIntakePerMealAsHtml(const THorse &horse, const QStringList &nutr
     for (int meal = 0; meal < meals; ++meal) {
         const QString time = MealTimeText(horse, meal);
         lines << QStringLiteral("<th width=\"%1%\" align=\"center\">").arg(width)
-                     + (time.isEmpty() ? QStringLiteral("#%1").arg(meal + 1) : time) + QStringLiteral("</th>");
+                + (time.isEmpty() ? QStringLiteral("#%1").arg(meal + 1) : time) + QStringLiteral("</th>");
     }
     lines << QStringLiteral("<th width=\"%1%\" align=\"center\">").arg(width) + tr("TotalTxt") + QLatin1Char(' ')
-                 + TranslateTextCountryCase(QStringLiteral("RationTxt")) + QStringLiteral("</th>")
+            + TranslateTextCountryCase(QStringLiteral("RationTxt")) + QStringLiteral("</th>")
           << HTMLRowEnd();
     for (const QString &nutrient : nutrients) {
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">")
               << QStringLiteral("<td Align=\"left\"><font color=\"black\"/>") + organizer.GetName(nutrient)
-                     + QStringLiteral(", ") + organizer.GetUnit(nutrient) + QStringLiteral("</td>");
+                + QStringLiteral(", ") + organizer.GetUnit(nutrient) + QStringLiteral("</td>");
         for (int meal = 0; meal < meals; ++meal) {
             const double supply = mealSupply(horse, nutrient, meal, bucketFeedsOnly);
-            lines << QStringLiteral("<td Align=\"center\"><font color=\"") + MealNutrientColour(nutrient, supply, bodyWeight)
-                         + QStringLiteral("\"/>") + organizer.NutrientValueString(nutrient, supply) + QStringLiteral("</td>");
+            lines << QStringLiteral("<td Align=\"center\"><font color=\"")
+                    + MealNutrientColour(nutrient, supply, bodyWeight) + QStringLiteral("\"/>")
+                    + organizer.NutrientValueString(nutrient, supply) + QStringLiteral("</td>");
         }
         const double total = horse.GetIntake(nutrient);
-        lines << QStringLiteral("<td Align=\"center\"><font color=\"") + DailyNutrientColour(total, bodyWeight) + QStringLiteral("\">")
-                     + organizer.NutrientValueString(nutrient, total) + QStringLiteral("</td>")
+        lines << QStringLiteral("<td Align=\"center\"><font color=\"") + DailyNutrientColour(total, bodyWeight)
+                + QStringLiteral("\">") + organizer.NutrientValueString(nutrient, total) + QStringLiteral("</td>")
               << QStringLiteral("</tr>");
     }
     lines << HTMLFrameTableEnd() << HTMLFrameTableStart() << QStringLiteral("<tr width=\"100%\" bgcolor=\"#FFFFFF\">")
           << QStringLiteral("<td Align=\"left\"><font color=\"black\"/>") + tr("BlackTxt") + QStringLiteral(": ")
-                 + tr("NormalTxt") + QStringLiteral(". <font color=\"green\"/>") + TranslateTextLowerFirst(QStringLiteral("GreenTxt"))
-                 + QStringLiteral(": ") + tr("HighTxt") + QStringLiteral("(OK). <font color=\"red\"/>")
-                 + TranslateTextLowerFirst(QStringLiteral("RedTxt")) + QStringLiteral(": ") + tr("TooMuchTxt")
-                 + QStringLiteral("</td>")
+            + tr("NormalTxt") + QStringLiteral(". <font color=\"green\"/>")
+            + TranslateTextLowerFirst(QStringLiteral("GreenTxt")) + QStringLiteral(": ") + tr("HighTxt")
+            + QStringLiteral("(OK). <font color=\"red\"/>") + TranslateTextLowerFirst(QStringLiteral("RedTxt"))
+            + QStringLiteral(": ") + tr("TooMuchTxt") + QStringLiteral("</td>")
           << QStringLiteral("</tr>") << HTMLFrameTableEnd();
     if (withPageHead)
         lines << HTMLPageEnd();

@@ -16,11 +16,9 @@ class THorse;
 // feed list (meal texts of each line) and its meal hours, in the order the reports show a ration.
 
 // Every feed type.
-inline constexpr TFeedClass AllFeedTypes = {TFeedType::pasture,     TFeedType::haylage, TFeedType::hay,
-                                            TFeedType::roots,       TFeedType::concentrate,
-                                            TFeedType::grain,       TFeedType::vitminmix,
-                                            TFeedType::feedmix_tmr, TFeedType::digestive,
-                                            TFeedType::medical};
+inline constexpr TFeedClass AllFeedTypes = {
+    TFeedType::pasture, TFeedType::haylage,   TFeedType::hay,         TFeedType::roots,     TFeedType::concentrate,
+    TFeedType::grain,   TFeedType::vitminmix, TFeedType::feedmix_tmr, TFeedType::digestive, TFeedType::medical};
 
 // The meal's time as four digits, hours then minutes ("0730"); empty for a meal without time
 // (its text "0", a text that is no whole number of seconds, or no text at all).

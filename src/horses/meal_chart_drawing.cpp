@@ -63,7 +63,7 @@ QString drawnMealHeading(const THorse &horse, int meal)
 
 struct Grid
 {
-    int rows = 0;       // feed lines + the heading row
+    int rows = 0;         // feed lines + the heading row
     double rowHeight = 0; // fraction of the height
 };
 
@@ -220,7 +220,8 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
 
     setFontHeight(painter, rnd(PH * 0.07 * 0.4));
     const int footerY = rnd(PH * 0.93 + PH * 0.0175);
-    textOut(painter, 1, footerY, TranslateText(QStringLiteral("RationTxt")) + QLatin1Char(' ') + ShortDateText(Today()));
+    textOut(painter, 1, footerY,
+            TranslateText(QStringLiteral("RationTxt")) + QLatin1Char(' ') + ShortDateText(Today()));
     const QString caption = MakerWebSiteCaption();
     textOut(painter, PW / 2 - textWidth(painter, caption) / 2, footerY, caption);
     const QString consultant = consultantText();
@@ -236,7 +237,8 @@ void TellMealChartPrinted(bool succeeded)
     const QString chart = TranslateText(QStringLiteral("MealChartTxt"));
     if (!succeeded)
         UserPrompter().showMessage(TranslateText(QStringLiteral("PrinterTxt")) + QLatin1Char(' ')
-                                   + TranslateTextLowerFirst(QStringLiteral("ErrorTxt")) + QStringLiteral(": ") + chart);
+                                   + TranslateTextLowerFirst(QStringLiteral("ErrorTxt")) + QStringLiteral(": ")
+                                   + chart);
     UserPrompter().showMessage(TranslateText(QStringLiteral("PrintingTxt")) + QLatin1Char(' ')
                                + TranslateTextCountryCase(QStringLiteral("MealChartTxt")) + QStringLiteral("..."));
 }

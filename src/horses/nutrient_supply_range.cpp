@@ -22,8 +22,8 @@ TSupplyRange NutrientSupplyRange(const QString &Nutrient, double requirement, do
             range = {requirement / 2, requirement * 1.43};
     } else if (Nutrient == QLatin1String("Vitamin_B12")) {
         range.Min = requirement / 2;
-    } else if (Nutrient == QLatin1String("Vitamin_B6") || Nutrient == QLatin1String("Niacin") ||
-               Nutrient == QLatin1String("Folic_acid")) {
+    } else if (Nutrient == QLatin1String("Vitamin_B6") || Nutrient == QLatin1String("Niacin")
+               || Nutrient == QLatin1String("Folic_acid")) {
         range.Min = 0;
     }
     return range;

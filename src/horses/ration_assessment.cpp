@@ -40,16 +40,20 @@ public:
     {
         QStringList lines;
         lines << HTMLTitleBar(T("RationComponentsTxt"), QString()) + HTMLFrameTableStart() + HTMLHeaderRowStart()
-                     + QStringLiteral("<th width=\"33%\" colspan=\"2\" align=\"left\">") + T("ComponentTxt") + QStringLiteral("</th>")
-                     + QStringLiteral("<th width=\"67%\" align=\"left\">") + T("CommentsTxt") + QStringLiteral("</th>") + HTMLRowEnd();
+                + QStringLiteral("<th width=\"33%\" colspan=\"2\" align=\"left\">") + T("ComponentTxt")
+                + QStringLiteral("</th>") + QStringLiteral("<th width=\"67%\" align=\"left\">") + T("CommentsTxt")
+                + QStringLiteral("</th>") + HTMLRowEnd();
         appendRow(lines, "Fibre", QStringLiteral("<td>"), gramsCell(supply("Fibre")), &Assessment::fibreComment);
-        appendRow(lines, "Starch", QStringLiteral("<td align=\"left\">"), gramsCell(supply("Starch")), &Assessment::starchComment);
+        appendRow(lines, "Starch", QStringLiteral("<td align=\"left\">"), gramsCell(supply("Starch")),
+                  &Assessment::starchComment);
         appendRow(lines, "Sugar", QStringLiteral("<td>"), gramsCell(supply("Sugar")), &Assessment::sugarComment);
         appendRow(lines, "Fat", QStringLiteral("<td>"), gramsCell(supply("Fat")), &Assessment::fatComment);
-        appendRow(lines, "Biotin", QStringLiteral("<td>"), milligramsCell(supply("Biotin")), &Assessment::biotinComment);
-        appendRow(lines, "Vitamin_C", QStringLiteral("<td>"), milligramsCell(supply("Vitamin_C")), &Assessment::vitaminCComment);
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=3>") + ratioText() + QStringLiteral("<br><br></td></tr>")
-                     + HTMLFrameTableEnd();
+        appendRow(lines, "Biotin", QStringLiteral("<td>"), milligramsCell(supply("Biotin")),
+                  &Assessment::biotinComment);
+        appendRow(lines, "Vitamin_C", QStringLiteral("<td>"), milligramsCell(supply("Vitamin_C")),
+                  &Assessment::vitaminCComment);
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=3>") + ratioText()
+                + QStringLiteral("<br><br></td></tr>") + HTMLFrameTableEnd();
         return lines.join(QStringLiteral("\r\n"));
     }
 
@@ -62,8 +66,8 @@ private:
         if (!Nutrition().UserSettings.UserNutrients().Reporting(QLatin1String(nutrient)))
             return;
         const QString commentCell = m_bw > 0 ? (this->*comment)() : LeftCell + u'-' + CellEnd;
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF>") + nameCellOpening + name(nutrient).toHtmlEscaped() + CellEnd + amountCell
-                     + commentCell + HTMLRowEnd();
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF>") + nameCellOpening + name(nutrient).toHtmlEscaped() + CellEnd
+                + amountCell + commentCell + HTMLRowEnd();
     }
 
     double supply(const char *nutrient) const { return m_horse.GetIntake(QLatin1String(nutrient)); }
@@ -84,17 +88,25 @@ private:
         return capitalNouns() ? T("BodyWeightTxt") : TranslateTextLowerFirst(QStringLiteral("BodyWeightTxt"));
     }
 
-    static QString gramsCell(double grams) { return QStringLiteral("<td align=\"center\">") + QString::number(Tens(grams)) + QStringLiteral(" g") + CellEnd; }
+    static QString gramsCell(double grams)
+    {
+        return QStringLiteral("<td align=\"center\">") + QString::number(Tens(grams)) + QStringLiteral(" g") + CellEnd;
+    }
     static QString milligramsCell(double milligrams)
     {
-        return QStringLiteral("<td align=\"center\">") + FormatFloatPadded(milligrams, 5, 0) + QStringLiteral(" mg") + CellEnd;
+        return QStringLiteral("<td align=\"center\">") + FormatFloatPadded(milligrams, 5, 0) + QStringLiteral(" mg")
+            + CellEnd;
     }
 
-    QString perKgNumber(double amount, int decimals) const { return FloatToFixedText(amount / m_bw, 15, decimals).trimmed(); }
+    QString perKgNumber(double amount, int decimals) const
+    {
+        return FloatToFixedText(amount / m_bw, 15, decimals).trimmed();
+    }
     // " <amount per kg> <unit>/kg"
     QString perKg(double amount, const QString &unitText) const
     {
-        return u' ' + perKgNumber(amount, unitText == QLatin1String("mg") ? 3 : 2) + u' ' + unitText + QStringLiteral("/kg");
+        return u' ' + perKgNumber(amount, unitText == QLatin1String("mg") ? 3 : 2) + u' ' + unitText
+            + QStringLiteral("/kg");
     }
 
     double fibreLimit() const
@@ -123,13 +135,13 @@ private:
         const QString W = bodyWeightWord();
         if (roughage / m_bw < 3)
             return LeftBlackCell + T("TooLittleFiberFromRoughageTxt") + QStringLiteral(": ") + perKgNumber(roughage, 1)
-                   + QStringLiteral(" g/kg ") + W + QStringLiteral("<BR>") + T("FiberRoughageWarningTxt") + BlackAfterCell;
+                + QStringLiteral(" g/kg ") + W + QStringLiteral("<BR>") + T("FiberRoughageWarningTxt") + BlackAfterCell;
         if (fibre / m_bw < fibreLimit())
-            return LeftBlackCell + T("FiberTooLittleTotalTxt") + QStringLiteral(" (") + perKgNumber(fibre, 1) + QStringLiteral(" g/kg ")
-                   + W + u')' + QStringLiteral("<BR>") + fibreWarning() + BlackAfterCell;
-        return LeftCell + T("FiberTotalOKTxt") + u' ' + perKgNumber(roughage, 1) + QStringLiteral(" g/kg ") + W + QStringLiteral(". ")
-               + T("TotalTxt") + u' ' + nounName("Fibre") + u' ' + perKg(fibre, unit("Fibre")) + u' ' + W + QStringLiteral("<BR>")
-               + T("ForageFeedingAdviceTxt") + CellEnd;
+            return LeftBlackCell + T("FiberTooLittleTotalTxt") + QStringLiteral(" (") + perKgNumber(fibre, 1)
+                + QStringLiteral(" g/kg ") + W + u')' + QStringLiteral("<BR>") + fibreWarning() + BlackAfterCell;
+        return LeftCell + T("FiberTotalOKTxt") + u' ' + perKgNumber(roughage, 1) + QStringLiteral(" g/kg ") + W
+            + QStringLiteral(". ") + T("TotalTxt") + u' ' + nounName("Fibre") + u' ' + perKg(fibre, unit("Fibre"))
+            + u' ' + W + QStringLiteral("<BR>") + T("ForageFeedingAdviceTxt") + CellEnd;
     }
 
     QString starchComment() const
@@ -139,23 +151,24 @@ private:
         const QString W = bodyWeightWord();
         const QString amount = perKg(starch, unit("Starch"));
         if (perKgBW <= 1.5)
-            return LeftCell + T("StarchOKTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ") + T("StarchFeedingAdviceTxt") + CellEnd;
+            return LeftCell + T("StarchOKTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
+                + T("StarchFeedingAdviceTxt") + CellEnd;
         if (perKgBW < 2)
-            return LeftCell + T("StarchOKHighRangeTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ") + T("StarchFeedingAdviceTxt")
-                   + CellEnd;
+            return LeftCell + T("StarchOKHighRangeTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
+                + T("StarchFeedingAdviceTxt") + CellEnd;
         const int feedings = ConcentrateFeedings(starch, m_bw);
-        const QString distribution = feedings > 1 ? T("DistributeConcentrateOnAtLeastTxt") + u' ' + QString::number(feedings) + u' '
-                                                        + T("FeedingsTxt") + u'.'
-                                                  : QString();
-        return LeftRedCell + T("VeryHighAmountOfTxt") + u' ' + LowerCaseFirstLetter(name("Starch")).toHtmlEscaped() + QStringLiteral(": ")
-               + amount + u' ' + W + QStringLiteral("<br>") + T("StarchWarningTxt") + QStringLiteral(" <br>") + distribution
-               + BlackAfterCell;
+        const QString distribution = feedings > 1
+            ? T("DistributeConcentrateOnAtLeastTxt") + u' ' + QString::number(feedings) + u' ' + T("FeedingsTxt") + u'.'
+            : QString();
+        return LeftRedCell + T("VeryHighAmountOfTxt") + u' ' + LowerCaseFirstLetter(name("Starch")).toHtmlEscaped()
+            + QStringLiteral(": ") + amount + u' ' + W + QStringLiteral("<br>") + T("StarchWarningTxt")
+            + QStringLiteral(" <br>") + distribution + BlackAfterCell;
     }
 
     QString sugarComment() const
     {
-        return LeftCell + T("SugarOKTxt") + QStringLiteral(": ") + perKg(supply("Sugar"), unit("Sugar")) + u' ' + bodyWeightWord()
-               + QStringLiteral("<BR>") + T("SugarFeedingAdviceTxt") + CellEnd;
+        return LeftCell + T("SugarOKTxt") + QStringLiteral(": ") + perKg(supply("Sugar"), unit("Sugar")) + u' '
+            + bodyWeightWord() + QStringLiteral("<BR>") + T("SugarFeedingAdviceTxt") + CellEnd;
     }
 
     QString fatComment() const
@@ -170,15 +183,17 @@ private:
     QString biotinComment() const
     {
         if (supply("Biotin") != 0)
-            return QStringLiteral("<td align=\"left\" >") + name("Biotin").toHtmlEscaped() + u' ' + T("IntakeOKTxt") + QStringLiteral("<br>")
-                   + T("BiotinFeedingAdviceTxt") + CellEnd;
-        return LeftCell + T("NutrientNotAccountedForTxt") + QStringLiteral("<br>") + T("BiotinFeedingAdviceTxt") + CellEnd;
+            return QStringLiteral("<td align=\"left\" >") + name("Biotin").toHtmlEscaped() + u' ' + T("IntakeOKTxt")
+                + QStringLiteral("<br>") + T("BiotinFeedingAdviceTxt") + CellEnd;
+        return LeftCell + T("NutrientNotAccountedForTxt") + QStringLiteral("<br>") + T("BiotinFeedingAdviceTxt")
+            + CellEnd;
     }
 
     QString vitaminCComment() const
     {
         if (supply("Vitamin_C") != 0)
-            return QStringLiteral("<td align=\"left\" >") + name("Vitamin_C").toHtmlEscaped() + u' ' + T("IntakeOKTxt") + BlackAfterCell;
+            return QStringLiteral("<td align=\"left\" >") + name("Vitamin_C").toHtmlEscaped() + u' ' + T("IntakeOKTxt")
+                + BlackAfterCell;
         return LeftCell + T("NutrientNotAccountedForTxt") + CellEnd;
     }
 
@@ -188,8 +203,8 @@ private:
         const TFeedList *feedList = m_horse.FeedList();
         if (!feedList)
             return text;
-        const char *pairs[][2] = {{"Protein", "Energy"},     {"Calcium", "Phosphorus"}, {"Calcium", "Magnesium"},
-                                  {"Zinc", "Copper"},        {"Manganese", "Copper"},   {"Iron", "Copper"}};
+        const char *pairs[][2] = {{"Protein", "Energy"}, {"Calcium", "Phosphorus"}, {"Calcium", "Magnesium"},
+                                  {"Zinc", "Copper"},    {"Manganese", "Copper"},   {"Iron", "Copper"}};
         for (const auto &pair : pairs) {
             const QString first = QLatin1String(pair[0]);
             const QString second = QLatin1String(pair[1]);
@@ -197,9 +212,11 @@ private:
             if (ratio <= 0)
                 continue;
             QString ratioLine = feedList->RationNutrientRatioText(first, second).toHtmlEscaped();
-            if (first == QLatin1String("Calcium") && second == QLatin1String("Phosphorus") && (ratio < 1 || ratio > 3.99))
+            if (first == QLatin1String("Calcium") && second == QLatin1String("Phosphorus")
+                && (ratio < 1 || ratio > 3.99))
                 ratioLine = QStringLiteral("<font color=\"red\">") + ratioLine + QStringLiteral(" -  ")
-                            + T(ratio < 1 ? "TooLowCaPRatioTxt" : "TooHighCaPRatioTxt") + QStringLiteral("<font color=\"black\">");
+                    + T(ratio < 1 ? "TooLowCaPRatioTxt" : "TooHighCaPRatioTxt")
+                    + QStringLiteral("<font color=\"black\">");
             text += ratioLine + QStringLiteral("<br>");
         }
         return text + dcabText(*feedList);
@@ -214,11 +231,11 @@ private:
         const double dryMatter = feedList.TotalKiloDM();
         const auto number = [](double value, int decimals) { return FloatToFixedText(value, 2, decimals).trimmed(); };
         return u' ' + T("DCABInRationTxt") + QStringLiteral(" = ") + sign + number(dcab, 0) + QStringLiteral(" mEq/")
-               + TranslateTextLowerFirst(QStringLiteral("DayTxt")) + QStringLiteral(" ( ") + sign
-               + (m_bw > 0 ? number(dcab / m_bw, 1) : QStringLiteral("-")) + QStringLiteral(" mEq/kg ")
-               + TranslateTextCountryCase(QStringLiteral("BodyWeightTxt")) + QStringLiteral(".   ") + sign
-               + (dryMatter > 0 ? number(dcab / dryMatter, 0) : QStringLiteral("-")) + QStringLiteral(" mEq/kg ")
-               + TranslateTextLowerFirst(QStringLiteral("DryMatterTxt")) + u')';
+            + TranslateTextLowerFirst(QStringLiteral("DayTxt")) + QStringLiteral(" ( ") + sign
+            + (m_bw > 0 ? number(dcab / m_bw, 1) : QStringLiteral("-")) + QStringLiteral(" mEq/kg ")
+            + TranslateTextCountryCase(QStringLiteral("BodyWeightTxt")) + QStringLiteral(".   ") + sign
+            + (dryMatter > 0 ? number(dcab / dryMatter, 0) : QStringLiteral("-")) + QStringLiteral(" mEq/kg ")
+            + TranslateTextLowerFirst(QStringLiteral("DryMatterTxt")) + u')';
     }
 
     const THorse &m_horse;

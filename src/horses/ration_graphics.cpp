@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 

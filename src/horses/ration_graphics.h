@@ -30,15 +30,15 @@ int RationGraphicBarEnd(int percentage, int left, int width);
 // Where the parts of the graphic stand, in pixels.
 struct TRationGraphicLayout
 {
-    int TextHeight = 0;   // th, the height of a line of the font
-    int PlotLeft = 0;     // L: 0 %
-    int PlotRight = 0;    // R
-    int PlotWidth = 0;    // P = R - L + 1; 100 % at L + P / 2
-    int LegendShift = 0;  // how far wrapped legend texts push everything below them down
-    int SwatchTop = 0;    // the colour swatches of the legend
-    int Axis = 0;         // A: the scale's axis line is at A - 20
-    int Bottom = 0;       // B: the bottom line
-    int FirstBarTop = 0;  // each further bar round(1.2 x th) lower
+    int TextHeight = 0;  // th, the height of a line of the font
+    int PlotLeft = 0;    // L: 0 %
+    int PlotRight = 0;   // R
+    int PlotWidth = 0;   // P = R - L + 1; 100 % at L + P / 2
+    int LegendShift = 0; // how far wrapped legend texts push everything below them down
+    int SwatchTop = 0;   // the colour swatches of the legend
+    int Axis = 0;        // A: the scale's axis line is at A - 20
+    int Bottom = 0;      // B: the bottom line
+    int FirstBarTop = 0; // each further bar round(1.2 x th) lower
     int BarStep = 0;
 };
 // The layout for the display names of the bars (the widest pushes the plot right) and the legend

@@ -1,19 +1,19 @@
 // The ration pages of a horse (plan, extended plan, simple sheet, short table) and their pieces.
 #include "horses/ration_reports.h"
 
+#include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/html_fragments.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
+#include "foundation/shell_services.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/user_preferences.h"
-#include "foundation/app_context.h"
-#include "foundation/shell_services.h"
 #include "horses/horse.h"
-#include "horses/ration_assessment.h"
 #include "horses/meal_chart.h"
+#include "horses/ration_assessment.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
 #include "horses/status_report.h"
@@ -59,8 +59,8 @@ QStringList feedRows(const THorse &horse)
 {
     QStringList rows;
     for (const TRationLine &line : RationLines(horse)) {
-        rows << QStringLiteral("<tr bgcolor=#FFFFFF>") << QStringLiteral("<td>") + line.Feed->FeedName.toHtmlEscaped()
-                                                              + QStringLiteral("</td>")
+        rows << QStringLiteral("<tr bgcolor=#FFFFFF>")
+             << QStringLiteral("<td>") + line.Feed->FeedName.toHtmlEscaped() + QStringLiteral("</td>")
              << QStringLiteral("<td align=\"center\">");
         if (IsGivenInGrams(*line.Feed)) {
             rows << FormatFloatPadded(line.Info->Kilo() * 1000, 5, 0) + QStringLiteral("</td>")
@@ -70,7 +70,7 @@ QStringList feedRows(const THorse &horse)
                  << QStringLiteral("<td align=\"center\"> kg </td>");
         }
         rows << QStringLiteral("<td align=\"center\">") + FormatFloatPadded(line.Info->Price(), 6, 2)
-                    + QStringLiteral("</td>")
+                + QStringLiteral("</td>")
              << QStringLiteral("</tr>");
     }
     return rows;
@@ -92,8 +92,9 @@ QString costText(const THorse &horse)
     const double cost = list ? list->RationPrice() : 0.0;
     if (cost == 0.0)
         return QStringLiteral(" ");
-    return TranslateTextUpperFirst(QStringLiteral("RationCostTxt")) + QStringLiteral(": ") + FormatFloatPadded(cost, 6, 2)
-           + QLatin1Char(' ') + CurrencySymbol(TPreferences::ActiveCountry(), userHomeCountry()) + tr("PerDayTxt");
+    return TranslateTextUpperFirst(QStringLiteral("RationCostTxt")) + QStringLiteral(": ")
+        + FormatFloatPadded(cost, 6, 2) + QLatin1Char(' ')
+        + CurrencySymbol(TPreferences::ActiveCountry(), userHomeCountry()) + tr("PerDayTxt");
 }
 
 // The sixth cell of a nutrient row: the supply in percent of the requirement, or the comment.
@@ -153,8 +154,8 @@ QStringList nutrientRow(const THorse &horse, const QString &nutrient, bool &faul
     const QString close = QStringLiteral("</td>");
     QStringList row;
     row << QStringLiteral("<tr bgcolor=\"#FFFFFF\">")
-        << QStringLiteral("<td Align=\"left\"><font color=") + colour + QStringLiteral(">") + organizer.GetName(nutrient)
-               + nutrientMark(flag) + close
+        << QStringLiteral("<td Align=\"left\"><font color=") + colour + QStringLiteral(">")
+            + organizer.GetName(nutrient) + nutrientMark(flag) + close
         << open + organizer.GetUnit(nutrient) + close
         << open + (requirement ? nutrientValue(nutrient, *requirement) : tr("UnknownTxt")) + close
         << open + nutrientValue(nutrient, supply) + close
@@ -216,7 +217,8 @@ QString FeedAllocationTableAsHTML(const THorse &horse)
     QStringList lines;
     lines << HTMLTitleBar(tr("RationTxt"), costText(horse)) << feedTableHeading("70%", "30%") << feedRows(horse);
     if (horse.GetFlag(Sodium) == fcRed)
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + tr("ProvideSaltTxt") + QStringLiteral("</td></tr>");
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + tr("ProvideSaltTxt")
+                + QStringLiteral("</td></tr>");
     lines << HTMLFrameTableEnd();
     return lines.join(QLatin1Char('\n'));
 }
@@ -225,7 +227,7 @@ QString NutrientAmountsTableAsHtml(const THorse &horse)
 {
     const auto heading = [](const char *width, const char *align, const QString &text) {
         return QStringLiteral("<th width=\"%1\" align=\"%2\">").arg(QLatin1String(width), QLatin1String(align)) + text
-               + QStringLiteral("</th>");
+            + QStringLiteral("</th>");
     };
     QStringList lines;
     lines << QStringLiteral("<a name=\"StartShow\"></a>") << HTMLTitleBar(tr("NutrientsInRationTxt"), QString())
@@ -243,7 +245,7 @@ QString NutrientAmountsTableAsHtml(const THorse &horse)
     lines << HTMLFrameTableEnd();
     if (anyFault)
         lines << QStringLiteral("<font color=\"red\" face=\"Arial\" size=\"2\">") + tr("RationAsterixTxt")
-                     + QStringLiteral("</font><br>");
+                + QStringLiteral("</font><br>");
     lines << QStringLiteral("<P CLASS=\"breakhere\">");
     return lines.join(QLatin1Char('\n'));
 }
@@ -257,7 +259,8 @@ QString ConsultantRationMessageAsHtml(const QString &agentMessage)
     const QStringList lines{HTMLTitleBar(tr("FeedingAdviceTxt"), QString()),
                             HTMLFrameTableStart() + HTMLHeaderRowStart(),
                             QStringLiteral("<th width=\"100%\" align=\"left\">") + tr("ConsultantTxt")
-                                + QStringLiteral(": ") + ConsultantNameOfRun().toHtmlEscaped() + QStringLiteral("</th>"),
+                                + QStringLiteral(": ") + ConsultantNameOfRun().toHtmlEscaped()
+                                + QStringLiteral("</th>"),
                             HTMLRowEnd(),
                             QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + message + QStringLiteral("</td></tr>"),
                             HTMLFrameTableEnd()};
@@ -276,8 +279,8 @@ QByteArray ForplanAsHTML(const THorse &horse, bool)
 QByteArray ForplanExtendedAsHTML(const THorse &horse, bool)
 {
     QStringList lines;
-    lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>") << HTMLTitleBar(tr("HorseInfoTxt"), QStringLiteral(" "))
-          << StatusInfoAsHTML(horse, true);
+    lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>")
+          << HTMLTitleBar(tr("HorseInfoTxt"), QStringLiteral(" ")) << StatusInfoAsHTML(horse, true);
     if (!horse.AgentMessage.isEmpty())
         lines << QStringLiteral("<br>") << ConsultantRationMessageAsHtml(horse.AgentMessage);
     lines << QStringLiteral("<br>") << FeedAllocationTableAsHTML(horse) << QStringLiteral("<br>")

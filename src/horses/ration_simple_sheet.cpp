@@ -37,10 +37,10 @@ QString adultLine(const THorse &horse)
         return line + QStringLiteral(", ") + LowerCaseFirstLetter(AdultTrainingInfo(horse).toHtmlEscaped());
     case acPregnant:
         return line + QStringLiteral(", ") + lowerFirst("MatingDateTxt") + QLatin1Char(' ')
-               + ShortDateText(horse.Data.MatingDate);
+            + ShortDateText(horse.Data.MatingDate);
     case acLactating:
         return line + QStringLiteral(", ") + lowerFirst("ParturitionDateTxt") + QLatin1Char(' ')
-               + ShortDateText(horse.Data.PartusDate);
+            + ShortDateText(horse.Data.PartusDate);
     default:
         return line + QStringLiteral(", ");
     }
@@ -50,10 +50,10 @@ QString youngLine(const THorse &horse)
 {
     const TAnimalData &data = horse.Data;
     QString line = tr("BirthDateTxt") + QLatin1Char(' ') + ShortDateTimeText(data.BirthDate) + QStringLiteral(".  ")
-                   + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity);
+        + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity);
     line += data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
-                ? QStringLiteral(", ") + tr("RapidRaisingRegimeTxt")
-                : QStringLiteral(". ");
+        ? QStringLiteral(", ") + tr("RapidRaisingRegimeTxt")
+        : QStringLiteral(". ");
     if (data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && horse.IsActiveHorse())
         line += QStringLiteral(" - ") + tr("IncreasedEnergyRequirement10pctTxt");
     return line;
@@ -91,7 +91,8 @@ const char *const StyleRules[] = {
 QStringList pageStart()
 {
     QStringList lines{
-        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"https://www.w3.org/TR/html4/strict.dtd\">"),
+        QStringLiteral(
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"https://www.w3.org/TR/html4/strict.dtd\">"),
         QStringLiteral("<html><head><title>") + tr("VandrelTxt") + QLatin1Char(' ') + lowerFirst("RationTxt")
             + QStringLiteral("</title>"),
         QStringLiteral("<meta name=\"generator\" content=\"Vandrel\" >"),
@@ -112,13 +113,14 @@ const QString WideTableStyle =
 
 QStringList headingTable(const THorse &horse)
 {
-    return {QStringLiteral("<table id=\"overskrift\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" ") + WideTableStyle,
-            QStringLiteral("<tr>"),
-            QStringLiteral("<td class=\"tittel\"><h2>") + horse.HorseName.toHtmlEscaped() + QStringLiteral("</h2></td>"),
-            QStringLiteral("</tr><tr>"),
-            QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + horseLine(horse) + QStringLiteral("</h5></td>"),
-            QStringLiteral("</tr>"),
-            QStringLiteral("</table>")};
+    return {
+        QStringLiteral("<table id=\"overskrift\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" ") + WideTableStyle,
+        QStringLiteral("<tr>"),
+        QStringLiteral("<td class=\"tittel\"><h2>") + horse.HorseName.toHtmlEscaped() + QStringLiteral("</h2></td>"),
+        QStringLiteral("</tr><tr>"),
+        QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + horseLine(horse) + QStringLiteral("</h5></td>"),
+        QStringLiteral("</tr>"),
+        QStringLiteral("</table>")};
 }
 
 QStringList feedTable(const THorse &horse)
@@ -131,12 +133,12 @@ QStringList feedTable(const THorse &horse)
                                      "padding:10px; margin-bottom: 0px;\">")};
     for (const TRationLine &line : RationLines(horse)) {
         const bool grams = IsGivenInGrams(*line.Feed);
-        const QString amount = grams ? FloatToFixedText(line.Info->Kilo() * 1000, 15, 0)
-                                     : FloatToFixedText(line.Info->Kilo(), 15, 1);
+        const QString amount =
+            grams ? FloatToFixedText(line.Info->Kilo() * 1000, 15, 0) : FloatToFixedText(line.Info->Kilo(), 15, 1);
         lines << QStringLiteral("<tr><td class=\"ra left\">") + line.Feed->FeedName.toHtmlEscaped()
-                     + QStringLiteral("</td><td class=\"rb right\">") + amount.trimmed()
-                     + QStringLiteral("</td><td class=\"rc left\">") + (grams ? QStringLiteral("g") : QStringLiteral("kg"))
-                     + QStringLiteral("</td></tr>");
+                + QStringLiteral("</td><td class=\"rb right\">") + amount.trimmed()
+                + QStringLiteral("</td><td class=\"rc left\">") + (grams ? QStringLiteral("g") : QStringLiteral("kg"))
+                + QStringLiteral("</td></tr>");
     }
     lines << QStringLiteral("</table>");
     return lines;
@@ -186,12 +188,12 @@ QStringList nutrientTable(const THorse &horse)
             percentage = FloatToFixedText((supply - *requirement) * 100 / *requirement, 5, 0).trimmed();
         lines << QStringLiteral("<tr>")
               << QStringLiteral("<td class=\"na left\">") + organizer.GetName(nutrient) + QStringLiteral("  (")
-                     + organizer.GetUnit(nutrient) + QStringLiteral(")</td>")
+                + organizer.GetUnit(nutrient) + QStringLiteral(")</td>")
               << QStringLiteral("<td class=\"nb right\">")
-                     + (requirement ? organizer.NutrientValueString(nutrient, *requirement) : tr("UnknownTxt"))
-                     + QStringLiteral("</td>")
+                + (requirement ? organizer.NutrientValueString(nutrient, *requirement) : tr("UnknownTxt"))
+                + QStringLiteral("</td>")
               << QStringLiteral("<td class=\"nc right\">") + organizer.NutrientValueString(nutrient, supply)
-                     + QStringLiteral("</td>")
+                + QStringLiteral("</td>")
               << QStringLiteral("<td class=\"nd right\">") + percentage + QStringLiteral("</td>")
               << QStringLiteral("<td class=\"ne right\"> </td>") << QStringLiteral("</tr>");
     }
@@ -204,9 +206,9 @@ QString RationSimpleAsHTML(const THorse &horse)
 {
     QStringList lines = pageStart();
     lines << headingTable(horse) << feedTable(horse)
-          << QStringLiteral("<table id=\"konklusjon\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" ") + WideTableStyle
-                 + QStringLiteral("<tr><td colspan=\"3\" class=\"konklusjon\"><h6>") + conclusionLine(horse)
-                 + QStringLiteral("</h6></td></tr></table>")
+          << QStringLiteral("<table id=\"konklusjon\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" ")
+            + WideTableStyle + QStringLiteral("<tr><td colspan=\"3\" class=\"konklusjon\"><h6>") + conclusionLine(horse)
+            + QStringLiteral("</h6></td></tr></table>")
           << QStringLiteral("</br>") << nutrientTable(horse) << QStringLiteral("<br><br>") << ReportHeaderHTML()
           << QStringLiteral("</body></html>");
     return lines.join(QLatin1Char('\n'));

@@ -31,16 +31,16 @@ QString consultantCell(const TUserPreferences &preferences)
     QString cell = QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">");
     if (!preferences.ConsultantLogoFileName.isEmpty())
         cell += QStringLiteral("<img src=\"") + consultantLogoAddress(preferences).toHtmlEscaped()
-                + QStringLiteral("\" width=\"170\" height=\"40\"><br>");
+            + QStringLiteral("\" width=\"170\" height=\"40\"><br>");
     if (!preferences.ConsultantName.isEmpty())
         cell += TranslateText(QStringLiteral("ConsultantTxt")) + QStringLiteral(": ")
-                + preferences.ConsultantName.toHtmlEscaped() + QStringLiteral("<br>");
+            + preferences.ConsultantName.toHtmlEscaped() + QStringLiteral("<br>");
     if (!preferences.ConsultantMobile.isEmpty())
         cell += TranslateText(QStringLiteral("MobileTxt")) + QStringLiteral(": ")
-                + preferences.ConsultantMobile.toHtmlEscaped();
+            + preferences.ConsultantMobile.toHtmlEscaped();
     if (!preferences.ConsultantMail.isEmpty())
         cell += QStringLiteral(", ") + TranslateText(QStringLiteral("EmailTxt")) + QStringLiteral(": ")
-                + preferences.ConsultantMail.toHtmlEscaped() + QStringLiteral("<br>");
+            + preferences.ConsultantMail.toHtmlEscaped() + QStringLiteral("<br>");
     cell += preferences.CompanyInfo;
     return cell + QStringLiteral("</font></td>");
 }
@@ -49,12 +49,11 @@ QString consultantCell(const TUserPreferences &preferences)
 QString ReportHeaderHTML(const TUserPreferences &preferences)
 {
     const QString makerCell = QStringLiteral("<TD align=\"center\" WIDTH=\"50%\"><IMG SRC=\"")
-                              + TPreferences::VarnokLogosResourceURL(MakerLogoFileName).toHtmlEscaped()
-                              + QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\">")
-                              + QStringLiteral("<br><font face=\"Arial\" size=\"1\"><b>")
-                              + MakerWebSiteCaption().toHtmlEscaped() + QStringLiteral("</b></font></TD>");
+        + TPreferences::VarnokLogosResourceURL(MakerLogoFileName).toHtmlEscaped()
+        + QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\">") + QStringLiteral("<br><font face=\"Arial\" size=\"1\"><b>")
+        + MakerWebSiteCaption().toHtmlEscaped() + QStringLiteral("</b></font></TD>");
     return QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") + makerCell + consultantCell(preferences)
-           + QStringLiteral("</tr></Table>") + QStringLiteral("<hr align=\"left\"><br>");
+        + QStringLiteral("</tr></Table>") + QStringLiteral("<hr align=\"left\"><br>");
 }
 
 QString ReportHeaderHTML()

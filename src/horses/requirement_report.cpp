@@ -52,8 +52,9 @@ QString headerCell(const QString &opening, const char *key)
 void appendListTable(const THorse &horse, const QStringList &nutrients, const QString &align, QStringList &lines)
 {
     lines << QStringLiteral("<table table align=\"") + align
-                 + QStringLiteral("\" width=\"47%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
-                                  "bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">");
+            + QStringLiteral(
+                 "\" width=\"47%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                 "bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">");
     lines << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">");
     lines << headerCell(QStringLiteral("<td width=\"60%\" align=\"left\">"), "NutrientTxt");
     lines << headerCell(QStringLiteral("<td width=\"15%\" align=\"center\">"), "UnitTxt");
@@ -61,12 +62,12 @@ void appendListTable(const THorse &horse, const QStringList &nutrients, const QS
     lines << HTMLRowEnd();
     for (const QString &nutrient : nutrients) {
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
-        lines << QStringLiteral("<td Align=\"left\">") + CellFont + QStringLiteral("<b>") + organizer().GetName(nutrient).toHtmlEscaped()
-                     + QStringLiteral("</td>");
-        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>") + organizer().GetUnit(nutrient).toHtmlEscaped()
-                     + QStringLiteral("</td>");
-        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>") + requirementText(horse, nutrient)
-                     + QStringLiteral("</td></tr>");
+        lines << QStringLiteral("<td Align=\"left\">") + CellFont + QStringLiteral("<b>")
+                + organizer().GetName(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>")
+                + organizer().GetUnit(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>")
+                + requirementText(horse, nutrient) + QStringLiteral("</td></tr>");
     }
     lines << HTMLFrameTableEnd();
 }
@@ -88,7 +89,8 @@ QByteArray RequirementsAsHTML(const THorse &horse)
     const int left = RequirementListLeftRows(static_cast<int>(nutrients.size()));
     QStringList lines;
     lines << HTMLPageHead();
-    lines << HTMLTitleBarWithRule(T("RequirementsTxt") + u' ' + ShortDateText(Today()), horse.HorseName.toHtmlEscaped());
+    lines << HTMLTitleBarWithRule(T("RequirementsTxt") + u' ' + ShortDateText(Today()),
+                                  horse.HorseName.toHtmlEscaped());
     lines << StatusInfoAsHTML(horse, false) + QStringLiteral("<br>");
     appendListTable(horse, nutrients.mid(0, left), QStringLiteral("left"), lines);
     appendListTable(horse, nutrients.mid(left), QStringLiteral("right"), lines);
@@ -110,12 +112,12 @@ QByteArray RequirementsShortAsHTML(const THorse &horse)
     for (const char *name : {"Energy", "Protein", "Calcium", "Phosphorus", "Selenium"}) {
         const QString nutrient = QLatin1String(name);
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
-        lines << QStringLiteral("<td Align=\"left\"><font color=\"black\">") + organizer().GetName(nutrient).toHtmlEscaped()
-                     + QStringLiteral("</td>");
-        lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + organizer().GetUnit(nutrient).toHtmlEscaped()
-                     + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"left\"><font color=\"black\">")
+                + organizer().GetName(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
+        lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">")
+                + organizer().GetUnit(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
         lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + requirementText(horse, nutrient)
-                     + QStringLiteral("</td>") + HTMLRowEnd();
+                + QStringLiteral("</td>") + HTMLRowEnd();
     }
     lines << HTMLFrameTableEnd();
     lines << HTMLPageEnd();

@@ -76,8 +76,9 @@ void TStable::SetMealHours(const QStringList &mealHours)
 
 void TStable::InitializeMealhours()
 {
-    SetMealHours(FMealHours + QStringList{QStringLiteral("28800"), QStringLiteral("43200"), QStringLiteral("57600"),
-                                          QStringLiteral("72000")});
+    SetMealHours(FMealHours
+                 + QStringList{QStringLiteral("28800"), QStringLiteral("43200"), QStringLiteral("57600"),
+                               QStringLiteral("72000")});
 }
 
 // Horses.
@@ -136,9 +137,8 @@ void TStable::GetFoalingList(QStringList &sl) const
     QStringList ordered;
     for (const QString &name : pregnant) {
         const TDateTime mating = GetHorse(name)->Data.MatingDate;
-        const auto at = std::find_if(ordered.begin(), ordered.end(), [&](const QString &other) {
-            return GetHorse(other)->Data.MatingDate >= mating;
-        });
+        const auto at = std::find_if(ordered.begin(), ordered.end(),
+                                     [&](const QString &other) { return GetHorse(other)->Data.MatingDate >= mating; });
         ordered.insert(at, name);
     }
     sl << ordered;
@@ -169,12 +169,12 @@ void TStable::GetPlannedHorseTreatmentsInfo(QStringList &sl) const
     std::vector<Planned> planned;
     for (THorse *horse : ActiveHorses()) {
         if (const TTreatment *treatment = horse->TreatmentList().FirstPendingTreatment())
-            planned.push_back({treatment->PlannedDate, horse->HorseName + QStringLiteral(": ") + treatment->TreatmentName
-                                                          + QStringLiteral(", ") + ShortDateText(treatment->PlannedDate)});
+            planned.push_back({treatment->PlannedDate,
+                               horse->HorseName + QStringLiteral(": ") + treatment->TreatmentName + QStringLiteral(", ")
+                                   + ShortDateText(treatment->PlannedDate)});
     }
-    std::stable_sort(planned.begin(), planned.end(), [](const Planned &a, const Planned &b) {
-        return DateOf(a.date) < DateOf(b.date);
-    });
+    std::stable_sort(planned.begin(), planned.end(),
+                     [](const Planned &a, const Planned &b) { return DateOf(a.date) < DateOf(b.date); });
     for (const Planned &p : planned)
         sl << p.line;
 }
@@ -288,7 +288,8 @@ OperationResult TStable::ImportHorse(const QString &fileName)
         const QString oldName = horse->HorseName;
         horse->HorseName = GetFirstFreeHorseName(oldName);
         if (horse->FeedList())
-            horse->FeedList()->FeedListName = TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral(" ") + horse->HorseName;
+            horse->FeedList()->FeedListName =
+                TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral(" ") + horse->HorseName;
         ShowClassicMessage(horse->HorseName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt"))
                            + QStringLiteral(" = ") + oldName);
     }

@@ -172,12 +172,12 @@ public:
     // The export form at indent + 2: the horses' export form, FeedListExport holding only the feeds
     // in use and the user's own feeds, no last diet. The stable itself is not changed.
     void AsExportXML(QStringList &sl, int indent) const;
-    QString StableObjectFileName() const;     // name component + ".xml"
-    static QString StableFilePath();          // the export/import folder
-    QString StableFileName() const;           // export/import folder + name component + ".xml"
-    QString ExportImportFileName() const;     // ... + "_StableExportImport.xml"
+    QString StableObjectFileName() const;              // name component + ".xml"
+    static QString StableFilePath();                   // the export/import folder
+    QString StableFileName() const;                    // export/import folder + name component + ".xml"
+    QString ExportImportFileName() const;              // ... + "_StableExportImport.xml"
     QString StableExportImportHorseFilePrefix() const; // ... + "_"
-    QString NutrientOverviewFileName() const; // temporary folder + name component + "_HorseNutrients.csv"
+    QString NutrientOverviewFileName() const;          // temporary folder + name component + "_HorseNutrients.csv"
     // The declaration and the element at indent 0, UTF-8 with byte-order mark.
     OperationResult Savetofile(const QString &fileName) const;
     // Savetofile(StableFileName) and the message where it went (or why not).

@@ -21,7 +21,6 @@
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
-
 // Adds a copy of every line of the source whose feed ID the target lacks and the merged
 // collection holds; with userFeedsOnly only the lines of the user's own feeds (IDs below 0).
 void AddUsedLines(TFeedList &target, const TFeedList *source, bool userFeedsOnly = false)
@@ -37,13 +36,13 @@ void AddUsedLines(TFeedList &target, const TFeedList *source, bool userFeedsOnly
 QString SavedMessage(const QString &stableName, const QString &fileName)
 {
     return stableName + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateText(QStringLiteral("SavedAsTxt")))
-           + QLatin1Char(':') + CRLF + fileName;
+        + QLatin1Char(':') + CRLF + fileName;
 }
 
 QString NotSavedMessage(const OperationResult &saved)
 {
-    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + TranslateText(QStringLiteral("CouldNotSaveTxt"))
-           + QStringLiteral(": ") + CRLF + saved.message;
+    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+        + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + saved.message;
 }
 } // namespace
 
@@ -72,7 +71,9 @@ void TStable::WriteStableElement(QStringList &sl, int indent, bool exportForm, c
         FLastSelectedHorseDiet->FeedListAsXML(sl, indent + 4);
         sl << inner + XMLEndTag(QStringLiteral("LastHorseDietTag"));
     }
-    sl << inner + XMLElement(QStringLiteral("ModelStable"), FIsModelHorseStable ? QStringLiteral("-1") : QStringLiteral("0"));
+    sl << inner
+            + XMLElement(QStringLiteral("ModelStable"),
+                         FIsModelHorseStable ? QStringLiteral("-1") : QStringLiteral("0"));
     sl << inner + XMLElement(QStringLiteral("StableType"), QString::number(int(StableType())));
     sl << inner + XMLElement(QStringLiteral("StableDiary"), EncodeBase64Text(StableDiary));
     XMLStringListElement(sl, FMealHours, QStringLiteral("MealHours"), indent + 2, QStringLiteral("Item"));

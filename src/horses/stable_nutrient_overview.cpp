@@ -12,11 +12,11 @@
 #include "nutrition/nutrition_context.h"
 
 namespace {
-const QStringList IntakeNutrients{
-    QStringLiteral("Energy"),    QStringLiteral("Protein"), QStringLiteral("Lysine"), QStringLiteral("Calcium"),
-    QStringLiteral("Phosphorus"), QStringLiteral("Magnesium"), QStringLiteral("Copper"), QStringLiteral("Zinc"),
-    QStringLiteral("Manganese"), QStringLiteral("Cobalt"),  QStringLiteral("Fat"),    QStringLiteral("Starch"),
-    QStringLiteral("Sugar"),     QStringLiteral("Fibre")};
+const QStringList IntakeNutrients{QStringLiteral("Energy"),  QStringLiteral("Protein"),    QStringLiteral("Lysine"),
+                                  QStringLiteral("Calcium"), QStringLiteral("Phosphorus"), QStringLiteral("Magnesium"),
+                                  QStringLiteral("Copper"),  QStringLiteral("Zinc"),       QStringLiteral("Manganese"),
+                                  QStringLiteral("Cobalt"),  QStringLiteral("Fat"),        QStringLiteral("Starch"),
+                                  QStringLiteral("Sugar"),   QStringLiteral("Fibre")};
 constexpr int RequirementNutrientCount = 10;
 
 // A field as a spreadsheet reads it back: in double quotes, quotes doubled, when it holds the
@@ -92,10 +92,12 @@ OperationResult TStable::HorsesNutrientExcretion()
 {
     const QString count = QString::number(ActiveHorseCount());
     ShowClassicMessage(QStringLiteral("Creating nutrient overview for horses in stable ") + FStableName
-                       + QStringLiteral("\r\n\r\nNutrient intake and requirement for ") + count + QStringLiteral(" horses"));
+                       + QStringLiteral("\r\n\r\nNutrient intake and requirement for ") + count
+                       + QStringLiteral(" horses"));
     const QString fileName = NutrientOverviewFileName();
     const QStringList lines = NutrientOverviewLines();
-    const OperationResult saved = lines.isEmpty() ? SaveBytesToFile(fileName, QByteArray()) : SaveTextLines(fileName, lines);
+    const OperationResult saved =
+        lines.isEmpty() ? SaveBytesToFile(fileName, QByteArray()) : SaveTextLines(fileName, lines);
     if (saved)
         ShowClassicMessage(QStringLiteral("Saved data to: \r\n") + fileName + QStringLiteral("\r\n") + count
                            + QStringLiteral(" horses"));

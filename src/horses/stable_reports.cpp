@@ -34,9 +34,9 @@ const QString ValueCellStart = QStringLiteral("<td align=\"center\">");
 const QString CellEnd = QStringLiteral("</td>");
 
 // The word of each report kind in its file name.
-const QStringList ReportWordKeys{QStringLiteral("Info_ShortTxt"),      QStringLiteral("FeedUseStableTxt"),
-                                 QStringLiteral("MealChartTxt"),       QStringLiteral("HorseRations_StableSummaryTxt"),
-                                 QStringLiteral("TreatmentsTxt"),      QStringLiteral("ParturitionDateTxt")};
+const QStringList ReportWordKeys{QStringLiteral("Info_ShortTxt"), QStringLiteral("FeedUseStableTxt"),
+                                 QStringLiteral("MealChartTxt"),  QStringLiteral("HorseRations_StableSummaryTxt"),
+                                 QStringLiteral("TreatmentsTxt"), QStringLiteral("ParturitionDateTxt")};
 
 QString Escaped(const QString &text)
 {
@@ -59,7 +59,7 @@ QString HeaderRow(const QStringList &keys)
     QString row = HTMLHeaderRowStart();
     for (int i = 0; i < keys.size(); ++i)
         row += (i == 0 ? QStringLiteral("<th align=\"left\">") : QStringLiteral("<th>")) + TranslateText(keys[i])
-               + QStringLiteral("</th>");
+            + QStringLiteral("</th>");
     return row + HTMLRowEnd();
 }
 
@@ -81,7 +81,7 @@ QString DateAndTimeText(TDateTime value)
 QString CreationLine()
 {
     return QStringLiteral("<font face=\"Arial\" size=\"2\"><b>") + TranslateText(QStringLiteral("CreationDateTxt"))
-           + QLatin1Char(' ') + DateAndTimeText(Now()) + QStringLiteral("</b></font>");
+        + QLatin1Char(' ') + DateAndTimeText(Now()) + QStringLiteral("</b></font>");
 }
 
 QString PageStart(const QString &left, const QString &right)
@@ -98,13 +98,16 @@ QString PageEnd()
 QString MealTimeText(const QString &seconds)
 {
     const int value = seconds.trimmed().toInt();
-    return QStringLiteral("%1:%2").arg(value / 3600, 2, 10, QLatin1Char('0')).arg(value % 3600 / 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(value / 3600, 2, 10, QLatin1Char('0'))
+        .arg(value % 3600 / 60, 2, 10, QLatin1Char('0'));
 }
 
 bool WeighedInGrams(const TFeed *feed)
 {
-    return feed && (feed->FeedType == TFeedType::vitminmix || feed->FeedType == TFeedType::digestive
-                    || feed->FeedType == TFeedType::medical);
+    return feed
+        && (feed->FeedType == TFeedType::vitminmix || feed->FeedType == TFeedType::digestive
+            || feed->FeedType == TFeedType::medical);
 }
 
 QString FeedNameOf(int id)
@@ -167,12 +170,12 @@ QString TStable::ReportFolder() const
 QString TStable::StableInfoFileName(int infoFileNo) const
 {
     const QString word = infoFileNo >= 0 && infoFileNo < ReportWordKeys.size()
-                             ? LegalizeFileName(TranslateText(ReportWordKeys[infoFileNo]))
-                             : QStringLiteral("Other");
+        ? LegalizeFileName(TranslateText(ReportWordKeys[infoFileNo]))
+        : QStringLiteral("Other");
     QString date = ShortDateText(Today());
     date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
     return QStringLiteral("%1").arg(infoFileNo + 30, 2, 10, QLatin1Char('0')) + word + QLatin1Char('_')
-           + StableNameComponent() + QLatin1Char('_') + date + QStringLiteral(".htm");
+        + StableNameComponent() + QLatin1Char('_') + date + QStringLiteral(".htm");
 }
 
 QString TStable::PathStableInfoFileName(int infoFileNo) const
@@ -221,7 +224,8 @@ int TStable::ReportFileCount() const
 
 int TStable::StableReportFileCount() const
 {
-    return int(MatchingFiles(ReportFolderPath(StableNameComponent()), StableReportPattern(StableNameComponent())).size());
+    return int(
+        MatchingFiles(ReportFolderPath(StableNameComponent()), StableReportPattern(StableNameComponent())).size());
 }
 
 int TStable::HorseReportFileCount(const QString &horseName) const
@@ -253,8 +257,8 @@ void TStable::DeleteHorseReportFiles(const QString &horseName)
 bool TStable::MoveReportFolder(const QString &oldFolder, const QString &newFolder) const
 {
     const auto tell = [&](const QString &why) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not move reports from folder")
-                           + CRLF + oldFolder + CRLF + why);
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
+                           + QStringLiteral(" Could not move reports from folder") + CRLF + oldFolder + CRLF + why);
         return false;
     };
     if (!StrictlyInsideReports(oldFolder) || !StrictlyInsideReports(newFolder))
@@ -263,8 +267,9 @@ bool TStable::MoveReportFolder(const QString &oldFolder, const QString &newFolde
     if (!old.exists())
         return true;
     if (!QDir(newFolder).exists())
-        return QDir().rename(QDir::cleanPath(oldFolder), QDir::cleanPath(newFolder)) ? true
-                                                                                      : tell(QStringLiteral("Renaming failed"));
+        return QDir().rename(QDir::cleanPath(oldFolder), QDir::cleanPath(newFolder))
+            ? true
+            : tell(QStringLiteral("Renaming failed"));
     // The new folder holds reports already (another stable's, or ones left behind): every report
     // is copied in under a free name first and removed from the old folder only once copied.
     const QDir target(newFolder);
@@ -314,8 +319,8 @@ void TStable::RenameStableReportFiles(const QString &folder, const QString &oldT
             failed << name;
     }
     if (!failed.isEmpty())
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not rename stable reports")
-                           + failed.join(CRLF));
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
+                           + QStringLiteral(" Could not rename stable reports") + failed.join(CRLF));
 }
 
 // The pages.
@@ -346,10 +351,10 @@ OperationResult TStable::Store_StallInfoFileAsHTML(int fileNo)
     const OperationResult saved = SaveUTF8TextFile(path, StableInfoPage(fileNo));
     if (!saved)
         ShowClassicMessage(path.isEmpty() ? TranslateText(QStringLiteral("FileTxt")) + QLatin1Char(' ')
-                                                + TranslateText(QStringLiteral("NotTxt")) + QLatin1Char(' ')
-                                                + TranslateText(QStringLiteral("SavedTxt"))
-                                          : path + CRLF + TranslateText(QStringLiteral("FileNameTxt")) + QLatin1Char(' ')
-                                                + TranslateText(QStringLiteral("InvalidTxt")));
+                                   + TranslateText(QStringLiteral("NotTxt")) + QLatin1Char(' ')
+                                   + TranslateText(QStringLiteral("SavedTxt"))
+                                          : path + CRLF + TranslateText(QStringLiteral("FileNameTxt"))
+                                   + QLatin1Char(' ') + TranslateText(QStringLiteral("InvalidTxt")));
     return saved;
 }
 
@@ -367,18 +372,19 @@ QString TStable::StallInfoAsHTML() const
                               TranslateText(QStringLiteral("RationCostTxt")) + QLatin1Char(' ') + Escaped(currency)
                                   + TranslateText(QStringLiteral("PerDayTxt"))};
     for (int i = 0; i < headers.size(); ++i)
-        row += (i == 0 ? QStringLiteral("<th align=\"left\">") : QStringLiteral("<th>")) + headers[i] + QStringLiteral("</th>");
+        row += (i == 0 ? QStringLiteral("<th align=\"left\">") : QStringLiteral("<th>")) + headers[i]
+            + QStringLiteral("</th>");
     html += row + HTMLRowEnd();
     for (const THorse *horse : ActiveHorses()) {
         const TFeedList *feeds = horse->FeedList();
         const double cost = feeds ? feeds->RationPrice() : 0;
         html += WhiteRow + NameCell(horse->HorseName) + ValueCell(Escaped(horse->HorseOwner))
-                + ValueCell(DateToDDMMYYYY(horse->Data.BirthDate))
-                + ValueCell(FormatFloatPadded(horse->GetLastBW(), 5, 0).trimmed())
-                + ValueCell(feeds ? ShortDateText(feeds->LastUpdated()) : QString())
-                + ValueCell(cost == 0 ? TranslateText(QStringLiteral("NotCalculatedTxt"))
-                                      : FloatToFixedText(cost, 6, 2).trimmed())
-                + HTMLRowEnd();
+            + ValueCell(DateToDDMMYYYY(horse->Data.BirthDate))
+            + ValueCell(FormatFloatPadded(horse->GetLastBW(), 5, 0).trimmed())
+            + ValueCell(feeds ? ShortDateText(feeds->LastUpdated()) : QString())
+            + ValueCell(cost == 0 ? TranslateText(QStringLiteral("NotCalculatedTxt"))
+                                  : FloatToFixedText(cost, 6, 2).trimmed())
+            + HTMLRowEnd();
     }
     return html + HTMLFrameTableEnd() + PageEnd();
 }
@@ -388,11 +394,12 @@ QString TStable::StableFeedRequirementASHTML()
     QString html = PageStart(TranslateText(QStringLiteral("FeedUseStableTxt")), FStableName) + CreationLine();
     html += QStringLiteral("<br>") + HTMLFrameTableStart();
     const QString fontEnd = QStringLiteral("</font> </td>");
-    html += QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">") + QStringLiteral("<td align=\"left\">  <font size=\"2\" face=\"Arial\"><b>")
-            + TranslateText(QStringLiteral("FeedNameTxt")) + fontEnd;
+    html += QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">")
+        + QStringLiteral("<td align=\"left\">  <font size=\"2\" face=\"Arial\"><b>")
+        + TranslateText(QStringLiteral("FeedNameTxt")) + fontEnd;
     for (const char *key : {"KgPerDayTxt", "KgPerWeekTxt", "KgPerMonthTxt"})
         html += QStringLiteral("<td align=\"center\"><font size=\"2\" face=\"Arial\"><b>")
-                + TranslateText(QString::fromLatin1(key)) + fontEnd;
+            + TranslateText(QString::fromLatin1(key)) + fontEnd;
     html += HTMLRowEnd();
     const QString amountStart = QStringLiteral("<td align=\"center\"><font face=\"Arial\" size=\"2\">");
     const QString amountEnd = QStringLiteral("</font></td>");
@@ -401,10 +408,10 @@ QString TStable::StableFeedRequirementASHTML()
         if (!feed)
             continue;
         const int decimals = feed->FeedType == TFeedType::vitminmix ? 2 : 1;
-        html += WhiteRow + QStringLiteral("<td align=\"left\">  <font face=\"Arial\" size=\"2\">") + Escaped(feed->FeedName)
-                + amountEnd + amountStart + FormatFloatPadded(line.Kilo(), 6, decimals) + amountEnd + amountStart
-                + FormatFloatPadded(line.Kilo() * 7, 6, 1) + amountEnd + amountStart
-                + FormatFloatPadded(line.Kilo() * 30, 6, 1) + amountEnd + HTMLRowEnd();
+        html += WhiteRow + QStringLiteral("<td align=\"left\">  <font face=\"Arial\" size=\"2\">")
+            + Escaped(feed->FeedName) + amountEnd + amountStart + FormatFloatPadded(line.Kilo(), 6, decimals)
+            + amountEnd + amountStart + FormatFloatPadded(line.Kilo() * 7, 6, 1) + amountEnd + amountStart
+            + FormatFloatPadded(line.Kilo() * 30, 6, 1) + amountEnd + HTMLRowEnd();
     }
     return html + HTMLFrameTableEnd() + PageEnd();
 }
@@ -423,8 +430,8 @@ QString TStable::StableMealsForAllHorsesAsHTML()
             horse->FeedList()->SetTempMealAllocations();
     for (int meal = 0; meal < FMealHours.size(); ++meal) {
         html += HTMLFrameTableStart() + HTMLHeaderRowStart() + QStringLiteral("<th align=\"center\">")
-                + TranslateText(QStringLiteral("FeedingTxt")) + QLatin1Char(' ') + MealTimeText(FMealHours[meal])
-                + QStringLiteral("</th>");
+            + TranslateText(QStringLiteral("FeedingTxt")) + QLatin1Char(' ') + MealTimeText(FMealHours[meal])
+            + QStringLiteral("</th>");
         for (int id : feedIDs)
             html += QStringLiteral("<th align=\"center\">") + FeedNameOf(id) + QStringLiteral("</th>");
         html += HTMLRowEnd();
@@ -450,11 +457,13 @@ QString TStable::StableMealsForAllHorsesAsHTML()
 
 QString TStable::StableDailyRationsSummaryAsHTML()
 {
-    QString html = PageStart(TranslateText(QStringLiteral("HorseRations_StableSummaryTxt")), FStableName) + CreationLine();
+    QString html =
+        PageStart(TranslateText(QStringLiteral("HorseRations_StableSummaryTxt")), FStableName) + CreationLine();
     QStringList idTexts;
     StableFeedRequirements().GetFeedIDsTypeSortedAsStringList(idTexts);
-    html += QStringLiteral("<hr><br>") + HTMLFrameTableStart() + QStringLiteral("<tr bgcolor=\"#FF9966\" height=\"25\">")
-            + QStringLiteral("<th align=\"left\">") + TranslateText(QStringLiteral("FeedNameTxt")) + QStringLiteral("</th>");
+    html += QStringLiteral("<hr><br>") + HTMLFrameTableStart()
+        + QStringLiteral("<tr bgcolor=\"#FF9966\" height=\"25\">") + QStringLiteral("<th align=\"left\">")
+        + TranslateText(QStringLiteral("FeedNameTxt")) + QStringLiteral("</th>");
     for (const QString &idText : idTexts)
         html += FeedClassHeaderCell(idText.toInt());
     html += HTMLRowEnd();
@@ -472,9 +481,9 @@ QString TStable::StableDailyRationsSummaryAsHTML()
             }
             const TFeed *feed = TFeedList::GetFeed(id);
             html += ValueCellStart
-                    + (feed && feed->FeedType == TFeedType::vitminmix
-                           ? FormatFloatPadded(kilo * 1000, 4, 0) + QStringLiteral(" g </td>")
-                           : FormatFloatPadded(kilo, 5, 3) + QStringLiteral(" kg </td>"));
+                + (feed && feed->FeedType == TFeedType::vitminmix
+                       ? FormatFloatPadded(kilo * 1000, 4, 0) + QStringLiteral(" g </td>")
+                       : FormatFloatPadded(kilo, 5, 3) + QStringLiteral(" kg </td>"));
         }
         html += HTMLRowEnd();
     }
@@ -485,12 +494,14 @@ QString TStable::HorseTreatmentsAsHTML() const
 {
     const TDateTime horizon = Today() + ForwardReportingDays();
     QString html = PageStart(FStableName, TranslateText(QStringLiteral("TreatmentListTxt")));
-    html += QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + TranslateText(QStringLiteral("TreatmentsPlannedUptoDateTxt"))
-            + QLatin1Char(' ') + DateAndTimeText(horizon) + QStringLiteral("</b></font>");
+    html += QStringLiteral("<font face=\"Arial\" size =\"2\"><b>")
+        + TranslateText(QStringLiteral("TreatmentsPlannedUptoDateTxt")) + QLatin1Char(' ') + DateAndTimeText(horizon)
+        + QStringLiteral("</b></font>");
     html += HTMLFrameTableStart()
-            + HeaderRow({QStringLiteral("NameTxt"), QStringLiteral("ShoeingTxt"), QStringLiteral("WormingTxt"),
-                         QStringLiteral("VaccinationTxt"), QStringLiteral("VeterinarianTxt"), QStringLiteral("ReproductionTxt"),
-                         QStringLiteral("MyTreatmentTxt"), QStringLiteral("QuarantineTxt")});
+        + HeaderRow({QStringLiteral("NameTxt"), QStringLiteral("ShoeingTxt"), QStringLiteral("WormingTxt"),
+                     QStringLiteral("VaccinationTxt"), QStringLiteral("VeterinarianTxt"),
+                     QStringLiteral("ReproductionTxt"), QStringLiteral("MyTreatmentTxt"),
+                     QStringLiteral("QuarantineTxt")});
     int listed = 0;
     for (THorse *horse : ActiveHorses()) {
         TTreatmentList &treatments = horse->TreatmentList();
@@ -509,8 +520,8 @@ QString TStable::HorseTreatmentsAsHTML() const
     html += HTMLFrameTableEnd();
     if (listed == 0)
         html += QStringLiteral("<br>") + Escaped(FStableName) + QStringLiteral(": 0 ")
-                + TranslateText(QStringLiteral("TreatmentsPlannedUptoDateTxt")) + QLatin1Char(' ') + ShortDateText(horizon)
-                + QStringLiteral("<br>");
+            + TranslateText(QStringLiteral("TreatmentsPlannedUptoDateTxt")) + QLatin1Char(' ') + ShortDateText(horizon)
+            + QStringLiteral("<br>");
     return html + PageEnd();
 }
 
@@ -518,18 +529,18 @@ QString TStable::StableExpectedFoalingsAsHTML() const
 {
     QString html = PageStart(FStableName, TranslateText(QStringLiteral("ExpectedFoalingTxt"))) + CreationLine();
     html += QStringLiteral("<br>") + HTMLFrameTableStart()
-            + HeaderRow({QStringLiteral("NameTxt"), QStringLiteral("ExpectedFoalingTxt"), QStringLiteral("DaysToFoalingTxt"),
-                         QStringLiteral("MatingDateTxt")});
+        + HeaderRow({QStringLiteral("NameTxt"), QStringLiteral("ExpectedFoalingTxt"),
+                     QStringLiteral("DaysToFoalingTxt"), QStringLiteral("MatingDateTxt")});
     QStringList foalings;
     GetFoalingList(foalings);
     for (const QString &name : foalings) {
         const THorse *horse = GetHorse(name);
         html += WhiteRow + NameCell(name) + ValueCell(DateToDDMMYYYY(horse->ExpectedPartusDate()))
-                + ValueCell(QString::number(horse->DaysToFoaling())) + ValueCell(DateToDDMMYYYY(horse->Data.MatingDate))
-                + HTMLRowEnd();
+            + ValueCell(QString::number(horse->DaysToFoaling())) + ValueCell(DateToDDMMYYYY(horse->Data.MatingDate))
+            + HTMLRowEnd();
     }
     if (foalings.isEmpty())
         html += WhiteRow + QStringLiteral("<td>") + TranslateText(QStringLiteral("NoPregnantHorsesTxt")) + CellEnd
-                + QStringLiteral("<td>-</td><td>-</td><td>-</td>") + HTMLRowEnd();
+            + QStringLiteral("<td>-</td><td>-</td><td>-</td>") + HTMLRowEnd();
     return html + HTMLFrameTableEnd() + PageEnd();
 }

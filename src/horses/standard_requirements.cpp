@@ -49,15 +49,17 @@ double YoungHorseStandardEnergy(const TDirectRequirementHorse &horse)
 double AdultStandardEnergy(const TDirectRequirementHorse &horse)
 {
     const double factor = horse.AnimalCategory == TAnimalCategory::acBreedingMale
-                              ? 0.2
-                              : BreedSexEnergyFactor(horse.BloodType, horse.Sex);
+        ? 0.2
+        : BreedSexEnergyFactor(horse.BloodType, horse.Sex);
     const double maintenance = MetabolicBodyWeight(horse) * KcalPerMetabolicWeight * (1 + factor);
     const double own = horse.UserDefMaintenanceEnergyFactor;
     switch (horse.AnimalCategory) {
-    case TAnimalCategory::acTraining: return (1 + horse.UserDefWorkFactor + own) * maintenance;
+    case TAnimalCategory::acTraining:
+        return (1 + horse.UserDefWorkFactor + own) * maintenance;
     case TAnimalCategory::acPregnant:
         return (1 + PregnancyShare(horse.PregnancyMonth) + own + horse.UserDefWorkFactor) * maintenance;
-    case TAnimalCategory::acLactating: return (1 + own) * maintenance + LactationShare(horse.LactationMonth) * maintenance;
+    case TAnimalCategory::acLactating:
+        return (1 + own) * maintenance + LactationShare(horse.LactationMonth) * maintenance;
     default: // maintenance and breeding male
         return (1 + (horse.IsActiveHorse ? 0.101 : 0) + own) * maintenance;
     }
@@ -68,22 +70,23 @@ double AdultStandardEnergy(const TDirectRequirementHorse &horse)
 double Nrc2007YoungWorkShare(const TDirectRequirementHorse &horse)
 {
     return horse.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining
-               ? 0
-               : YoungHorseTrainingFactor(horse);
+        ? 0
+        : YoungHorseTrainingFactor(horse);
 }
 
 } // namespace
 
 double StandardEnergy(const TDirectRequirementHorse &horse)
 {
-    const double kcal = horse.AnimalCategory == TAnimalCategory::acYoung ? YoungHorseStandardEnergy(horse)
-                                                                         : AdultStandardEnergy(horse);
+    const double kcal =
+        horse.AnimalCategory == TAnimalCategory::acYoung ? YoungHorseStandardEnergy(horse) : AdultStandardEnergy(horse);
     return kcal / 1000;
 }
 
 double YoungHorseDcpPerEnergy(int ageInMonths)
 {
-    static constexpr double PerMonth4To18[] = {11.8, 10.7, 9.5, 9.2, 8.9, 8.4, 8.1, 7.7, 7.1, 7, 6.9, 6.7, 6.6, 6.4, 6.3};
+    static constexpr double PerMonth4To18[] = {11.8, 10.7, 9.5, 9.2, 8.9, 8.4, 8.1, 7.7,
+                                               7.1,  7,    6.9, 6.7, 6.6, 6.4, 6.3};
     if (ageInMonths <= 3)
         return 13.3;
     if (ageInMonths <= 18)
@@ -100,10 +103,14 @@ double DcpRequirement(const TDirectRequirementHorse &horse, double youngHorseEne
     const double maintenance =
         MetabolicBodyWeight(horse) * 120 * 0.004185 * (1 + BreedSexEnergyFactor(horse.BloodType, horse.Sex));
     switch (horse.AnimalCategory) {
-    case TAnimalCategory::acYoung: return youngHorseEnergyMJME * YoungHorseDcpPerEnergy(horse.YoungHorseAgeInMonths);
-    case TAnimalCategory::acPregnant: return 6 * maintenance * (1 + horse.UserDefWorkFactor) + FetalProtein(horse);
-    case TAnimalCategory::acLactating: return 6 * maintenance + MilkProtein(horse);
-    case TAnimalCategory::acBreedingMale: return 6 * maintenance * 1.05;
+    case TAnimalCategory::acYoung:
+        return youngHorseEnergyMJME * YoungHorseDcpPerEnergy(horse.YoungHorseAgeInMonths);
+    case TAnimalCategory::acPregnant:
+        return 6 * maintenance * (1 + horse.UserDefWorkFactor) + FetalProtein(horse);
+    case TAnimalCategory::acLactating:
+        return 6 * maintenance + MilkProtein(horse);
+    case TAnimalCategory::acBreedingMale:
+        return 6 * maintenance * 1.05;
     default: // maintenance and training
         return 6 * maintenance * (1 + horse.UserDefWorkFactor);
     }
@@ -112,9 +119,12 @@ double DcpRequirement(const TDirectRequirementHorse &horse, double youngHorseEne
 double Nrc2007MaintenanceLevelEnergy(const TDirectRequirementHorse &horse)
 {
     switch (MaintenanceLevelNrc2007(horse.BloodType, horse.Sex)) {
-    case TMaintLevel_NRC2007::mlMin: return horse.LastBW * 0.0303;
-    case TMaintLevel_NRC2007::mlAverage: return horse.LastBW * 0.0333;
-    default: return horse.LastBW * 0.0363;
+    case TMaintLevel_NRC2007::mlMin:
+        return horse.LastBW * 0.0303;
+    case TMaintLevel_NRC2007::mlAverage:
+        return horse.LastBW * 0.0333;
+    default:
+        return horse.LastBW * 0.0363;
     }
 }
 
@@ -124,12 +134,14 @@ std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::o
     const double own = horse.UserDefMaintenanceEnergyFactor;
     const double work = maintenanceLevelEnergy * horse.UserDefWorkFactor;
     switch (horse.AnimalCategory) {
-    case TAnimalCategory::acTraining: return (1 + own) * maintenanceLevelEnergy + work;
+    case TAnimalCategory::acTraining:
+        return (1 + own) * maintenanceLevelEnergy + work;
     case TAnimalCategory::acPregnant:
         if (horse.PregnancyMonth < 7)
             return (1 + own) * maintenanceLevelEnergy + work;
         break;
-    default: break;
+    default:
+        break;
     }
     if (!equationValue)
         return std::nullopt;
@@ -137,13 +149,14 @@ std::optional<double> Nrc2007Energy(const TDirectRequirementHorse &horse, std::o
     case TAnimalCategory::acYoung: {
         const double fastGain = horse.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast ? 1.25 : 1;
         const double months = std::max(1, horse.YoungHorseAgeInMonths);
-        const double youngWork = horse.LastBW * 0.0565 * std::pow(months, -0.145) *
-                                 Nrc2007YoungWorkShare(horse);
+        const double youngWork = horse.LastBW * 0.0565 * std::pow(months, -0.145) * Nrc2007YoungWorkShare(horse);
         return *equationValue * fastGain + youngWork;
     }
     case TAnimalCategory::acMaintenance:
-    case TAnimalCategory::acBreedingMale: return *equationValue * (1 + own);
-    case TAnimalCategory::acPregnant: return *equationValue + work;
+    case TAnimalCategory::acBreedingMale:
+        return *equationValue * (1 + own);
+    case TAnimalCategory::acPregnant:
+        return *equationValue + work;
     default: // lactating
         return *equationValue;
     }

@@ -33,7 +33,8 @@ QString categoryName(const THorse &horse)
 // "<category>  <month>. MonthTxt": the category's name with a blank, then the month.
 QString categoryMonth(const THorse &horse, int month)
 {
-    return QStringLiteral("%1 %2. %3").arg(categoryName(horse).toHtmlEscaped() + u' ', QString::number(month), T("MonthTxt"));
+    return QStringLiteral("%1 %2. %3")
+        .arg(categoryName(horse).toHtmlEscaped() + u' ', QString::number(month), T("MonthTxt"));
 }
 
 QString activeEnergyText()
@@ -45,9 +46,9 @@ QString youngFurtherInfo(const THorse &horse)
 {
     const TAnimalData &data = horse.Data;
     QString text = T("BirthDateTxt") + u' ' + ShortDateText(data.BirthDate) + Br
-                   + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity).toHtmlEscaped() + Br + T("GainTxt")
-                   + FormatFloatPadded(data.UserDefWeightGain, 7, 2) + QStringLiteral(" kg") + T("PerDayTxt") + Br
-                   + T("AdultWeightExpectedTxt") + FormatFloatPadded(data.ExpectedAdultWeight, 5, 0) + QStringLiteral(" kg");
+        + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity).toHtmlEscaped() + Br + T("GainTxt")
+        + FormatFloatPadded(data.UserDefWeightGain, 7, 2) + QStringLiteral(" kg") + T("PerDayTxt") + Br
+        + T("AdultWeightExpectedTxt") + FormatFloatPadded(data.ExpectedAdultWeight, 5, 0) + QStringLiteral(" kg");
     if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
         text += Br + T("RapidRaisingRegimeTxt");
     if (data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && horse.IsActiveHorse())
@@ -59,7 +60,8 @@ QString pregnantFurtherInfo(const THorse &horse)
 {
     QString text = categoryMonth(horse, horse.PregnancyMonth());
     if (horse.Data.UserDefWorkFactor > 0)
-        text += horse.IsActiveHorse() ? Br + activeEnergyText() : QStringLiteral(" - ") + AdultTrainingInfo(horse).toHtmlEscaped();
+        text += horse.IsActiveHorse() ? Br + activeEnergyText()
+                                      : QStringLiteral(" - ") + AdultTrainingInfo(horse).toHtmlEscaped();
     return text;
 }
 
@@ -149,8 +151,9 @@ void StatusInfo(const THorse &horse, QStringList &lines)
     switch (data.AnimalCategory) {
     case acYoung:
         lines << T("BornTxt") + u' ' + DateToDDMMYYYY(data.BirthDate) + QStringLiteral(", ") + T("GainTxt") + u' '
-                     + FloatToFixedText(data.UserDefWeightGain, 4, 2) + u' ' + T("KgPerDayTxt");
-        lines << T("AdultWeightExpectedTxt") + u' ' + FloatToFixedText(data.ExpectedAdultWeight, 4, 0) + QStringLiteral("kg");
+                + FloatToFixedText(data.UserDefWeightGain, 4, 2) + u' ' + T("KgPerDayTxt");
+        lines << T("AdultWeightExpectedTxt") + u' ' + FloatToFixedText(data.ExpectedAdultWeight, 4, 0)
+                + QStringLiteral("kg");
         break;
     case acTraining:
         lines << AdultTrainingInfo(horse);
@@ -172,12 +175,15 @@ QString StatusInfoAsHTML(const THorse &horse, bool TaMedGrovformelding)
     QStringList lines;
     lines << HTMLFrameTableStart() + HTMLHeaderRowStart();
     lines << QStringLiteral("<th width=\"30%\" align=\"left\">") + T("HorseTypeTxt") + QStringLiteral("</th>");
-    lines << QStringLiteral("<th width=\"70%\" align=\"left\">") + categoryName(horse).toHtmlEscaped() + QStringLiteral(" - ")
-                 + BloodTypeDisplayName(horse.Breed.BloodType).toHtmlEscaped() + QStringLiteral("</th>") + HTMLRowEnd();
-    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + T("BodyWeightTxt") + u' ' + lastWeightDate(horse) + QStringLiteral("</td>")
-                 + QStringLiteral("<td>") + FormatFloatPadded(horse.GetLastBW(), 5, 0) + QStringLiteral(" kg</td></tr>");
-    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\" valign=\"top\"><td>") + T("FurtherInfoTxt") + QStringLiteral("</td>")
-                 + QStringLiteral("<td>") + furtherInfo(horse, TaMedGrovformelding) + QStringLiteral("</td></tr>");
+    lines << QStringLiteral("<th width=\"70%\" align=\"left\">") + categoryName(horse).toHtmlEscaped()
+            + QStringLiteral(" - ") + BloodTypeDisplayName(horse.Breed.BloodType).toHtmlEscaped()
+            + QStringLiteral("</th>") + HTMLRowEnd();
+    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + T("BodyWeightTxt") + u' ' + lastWeightDate(horse)
+            + QStringLiteral("</td>") + QStringLiteral("<td>") + FormatFloatPadded(horse.GetLastBW(), 5, 0)
+            + QStringLiteral(" kg</td></tr>");
+    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\" valign=\"top\"><td>") + T("FurtherInfoTxt")
+            + QStringLiteral("</td>") + QStringLiteral("<td>") + furtherInfo(horse, TaMedGrovformelding)
+            + QStringLiteral("</td></tr>");
     lines << HTMLFrameTableEnd();
     return lines.join(QStringLiteral("\r\n"));
 }

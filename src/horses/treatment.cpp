@@ -72,7 +72,7 @@ int TTreatment::GetColorCode() const
 qint64 TTreatment::CheckSum() const
 {
     return TreatmentTypeTextKey(TreatmentType).size() + static_cast<qint64>(DateOf(PlannedDate))
-           + static_cast<qint64>(DateOf(DoneDate)) + TreatmentName.size() + Notes.size();
+        + static_cast<qint64>(DateOf(DoneDate)) + TreatmentName.size() + Notes.size();
 }
 
 QString TTreatment::Nodetext() const
@@ -83,16 +83,16 @@ QString TTreatment::Nodetext() const
 QString TTreatment::NodeTextExtended() const
 {
     return ShortDateText(ShownDate()) + QStringLiteral(": ") + TreatmentTypeTextKey(TreatmentType)
-           + QStringLiteral(" - ") + TreatmentName;
+        + QStringLiteral(" - ") + TreatmentName;
 }
 
 QString TTreatment::GetHeaderText() const
 {
     const QString when = TreatmentDone()
-                             ? TranslateText(QStringLiteral("DoneDateTxt")) + QStringLiteral(" ") + ShortDateText(DoneDate)
-                             : TranslateText(QStringLiteral("PlannedTxt")) + QStringLiteral(" ") + ShortDateText(PlannedDate);
+        ? TranslateText(QStringLiteral("DoneDateTxt")) + QStringLiteral(" ") + ShortDateText(DoneDate)
+        : TranslateText(QStringLiteral("PlannedTxt")) + QStringLiteral(" ") + ShortDateText(PlannedDate);
     return TreatmentTypeTextKey(TreatmentType) + QStringLiteral(", ") + LowerCaseFirstLetter(TreatmentName)
-           + QStringLiteral(". ") + when;
+        + QStringLiteral(". ") + when;
 }
 
 QString TTreatment::TestReport() const
@@ -100,8 +100,7 @@ QString TTreatment::TestReport() const
     QString text = QStringList{QStringLiteral("Name = ") + TreatmentName,
                                QStringLiteral("Type = ") + TreatmentTypeTextKey(TreatmentType),
                                QStringLiteral("Planned = ") + ShortDateText(PlannedDate),
-                               QStringLiteral("Done = ") + ShortDateText(DoneDate),
-                               QStringLiteral("Notes = ") + Notes}
+                               QStringLiteral("Done = ") + ShortDateText(DoneDate), QStringLiteral("Notes = ") + Notes}
                        .join(QStringLiteral("\r\n"));
     AppendLineBreaks(text, 2);
     return text;

@@ -44,7 +44,8 @@ QStringList *TTreatmentDescriptorsOrganizer::activeList(TTreatmentType type)
         // user adds are kept and saved under the user's country.
         const auto english = FTreatmentNamesDict.find(EnglishNamesCountry);
         it = FTreatmentNamesDict
-                 .emplace(FActiveCountry, english != FTreatmentNamesDict.end() ? english->second : TTreatmentDescriptor())
+                 .emplace(FActiveCountry,
+                          english != FTreatmentNamesDict.end() ? english->second : TTreatmentDescriptor())
                  .first;
     }
     return position(type) < it->second.size() ? &it->second[position(type)] : nullptr;
@@ -56,7 +57,7 @@ const QStringList *TTreatmentDescriptorsOrganizer::activeList(TTreatmentType typ
     if (it == FTreatmentNamesDict.end())
         it = FTreatmentNamesDict.find(EnglishNamesCountry);
     return it == FTreatmentNamesDict.end() || position(type) >= it->second.size() ? nullptr
-                                                                                   : &it->second[position(type)];
+                                                                                  : &it->second[position(type)];
 }
 
 void TTreatmentDescriptorsOrganizer::AddCountry(int country)
@@ -233,10 +234,10 @@ QString TTreatmentDescriptorsOrganizer::Report() const
 {
     const QString lineBreak = QStringLiteral("\r\n");
     return QStringLiteral("Countries ") + lineBreak + GetCountryList().join(lineBreak) + lineBreak
-           + QStringLiteral("ActiveCountry ") + QString::number(FActiveCountry) + lineBreak
-           + QStringLiteral("VetTreatmentNames ") + lineBreak
-           + GetTreatmentNames(TTreatmentType::ttVet).join(lineBreak) + lineBreak + QStringLiteral("MyTreatmentNames ")
-           + lineBreak + GetTreatmentNames(TTreatmentType::ttOwn).join(lineBreak) + lineBreak;
+        + QStringLiteral("ActiveCountry ") + QString::number(FActiveCountry) + lineBreak
+        + QStringLiteral("VetTreatmentNames ") + lineBreak + GetTreatmentNames(TTreatmentType::ttVet).join(lineBreak)
+        + lineBreak + QStringLiteral("MyTreatmentNames ") + lineBreak
+        + GetTreatmentNames(TTreatmentType::ttOwn).join(lineBreak) + lineBreak;
 }
 
 namespace {

@@ -47,7 +47,8 @@ TTreatment *TTreatmentList::AddTreatment(std::unique_ptr<TTreatment> treatment)
 
 int TTreatmentList::RemoveTreatment(const TTreatment *treatment)
 {
-    const auto it = std::find_if(FList.begin(), FList.end(), [treatment](const auto &t) { return t.get() == treatment; });
+    const auto it =
+        std::find_if(FList.begin(), FList.end(), [treatment](const auto &t) { return t.get() == treatment; });
     if (it == FList.end())
         return -1;
     const int index = static_cast<int>(it - FList.begin());

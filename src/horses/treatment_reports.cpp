@@ -59,7 +59,7 @@ QString TTreatment::ReportTreatmentLineAsHTML() const
             notes = QStringLiteral("OK");
     } else {
         line = QStringLiteral("<tr>") + statusCell(GetColorCode()) + ShortDateText(PlannedDate) + CellEnd
-               + QStringLiteral("\r");
+            + QStringLiteral("\r");
     }
     line += WhiteCell + TreatmentTypeTextKey(TreatmentType) + CellEnd;
     line += WhiteCell + TreatmentName.toHtmlEscaped() + CellEnd;
@@ -75,17 +75,17 @@ QString TTreatment::ReportTreatmentObjectAsHTML() const
     const QString date = ShortDateText(done ? DoneDate : PlannedDate);
     const QString dateText = TranslateTextLowerFirst(dateKey) + QStringLiteral(" ") + date;
     QString page = HTMLHeadText
-                   + HTMLTitleBarWithRule(TranslateText(QStringLiteral("HorseTxt")),
-                                          TreatmentTypeTextKey(TreatmentType) + QStringLiteral(" (")
-                                              + TreatmentName.toHtmlEscaped() + QStringLiteral("), ") + dateText);
+        + HTMLTitleBarWithRule(TranslateText(QStringLiteral("HorseTxt")),
+                               TreatmentTypeTextKey(TreatmentType) + QStringLiteral(" (")
+                                   + TreatmentName.toHtmlEscaped() + QStringLiteral("), ") + dateText);
     page += QStringLiteral("<br>") + QStringLiteral("<font font face=\"Arial\" size=\"2\"><strong>")
-            + TranslateText(QStringLiteral("CostTxt")) + costText(Cost, 7) + QStringLiteral(" ") + currencySymbol()
-            + QStringLiteral("</strong></font><br>");
+        + TranslateText(QStringLiteral("CostTxt")) + costText(Cost, 7) + QStringLiteral(" ") + currencySymbol()
+        + QStringLiteral("</strong></font><br>");
     page += HTMLFrameTableStart() + HTMLHeaderRowStart() + QStringLiteral("<td>") + TranslateText(dateKey)
-            + QStringLiteral("</td><td>") + TranslateText(QStringLiteral("NotesTxt")) + QStringLiteral("</td>")
-            + HTMLRowEnd() + QStringLiteral("<tr bgColor=\"#FFFFFF\">") + QStringLiteral("<td>") + date
-            + QStringLiteral("</td>") + QStringLiteral("<td>") + Notes.toHtmlEscaped() + QStringLiteral("</td></tr>")
-            + HTMLFrameTableEnd();
+        + QStringLiteral("</td><td>") + TranslateText(QStringLiteral("NotesTxt")) + QStringLiteral("</td>")
+        + HTMLRowEnd() + QStringLiteral("<tr bgColor=\"#FFFFFF\">") + QStringLiteral("<td>") + date
+        + QStringLiteral("</td>") + QStringLiteral("<td>") + Notes.toHtmlEscaped() + QStringLiteral("</td></tr>")
+        + HTMLFrameTableEnd();
     return page + QStringLiteral("<br>") + ReportHeaderHTML() + QStringLiteral("</body></html>");
 }
 
@@ -95,22 +95,25 @@ QString TTreatmentList::TreatmentReport(const QString &header) const
     std::vector<const TTreatment *> done;
     for (const auto &t : FList)
         (t->TreatmentDone() ? done : pending).push_back(t.get());
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const TTreatment *a, const TTreatment *b) { return DateOf(a->PlannedDate) < DateOf(b->PlannedDate); });
-    std::stable_sort(done.begin(), done.end(),
-                     [](const TTreatment *a, const TTreatment *b) { return DateOf(a->DoneDate) < DateOf(b->DoneDate); });
+    std::stable_sort(pending.begin(), pending.end(), [](const TTreatment *a, const TTreatment *b) {
+        return DateOf(a->PlannedDate) < DateOf(b->PlannedDate);
+    });
+    std::stable_sort(done.begin(), done.end(), [](const TTreatment *a, const TTreatment *b) {
+        return DateOf(a->DoneDate) < DateOf(b->DoneDate);
+    });
     std::reverse(done.begin(), done.end());
 
     const QString left = header.isEmpty() ? TranslateText(QStringLiteral("HorseTxt")) : header.toHtmlEscaped();
-    QString page = HTMLHeadText
-                   + HTMLTitleBarWithRule(left, TranslateText(QStringLiteral("TreatmentsTxt")) + QStringLiteral(" ")
-                                                    + ShortDateText(Today()));
+    QString page =
+        HTMLHeadText
+        + HTMLTitleBarWithRule(
+            left, TranslateText(QStringLiteral("TreatmentsTxt")) + QStringLiteral(" ") + ShortDateText(Today()));
     page += HTMLFrameTableStart() + HTMLHeaderRowStart() + QStringLiteral("<td>")
-            + TranslateText(QStringLiteral("DateTxt")) + QStringLiteral("</td><td>")
-            + TranslateText(QStringLiteral("TypeTxt")) + QStringLiteral("</td><td>")
-            + TranslateText(QStringLiteral("NameTxt")) + QStringLiteral("</td><td>") + currencySymbol()
-            + QStringLiteral("</td><td>") + TranslateText(QStringLiteral("NotesTxt")) + QStringLiteral("</td>")
-            + HTMLRowEnd();
+        + TranslateText(QStringLiteral("DateTxt")) + QStringLiteral("</td><td>")
+        + TranslateText(QStringLiteral("TypeTxt")) + QStringLiteral("</td><td>")
+        + TranslateText(QStringLiteral("NameTxt")) + QStringLiteral("</td><td>") + currencySymbol()
+        + QStringLiteral("</td><td>") + TranslateText(QStringLiteral("NotesTxt")) + QStringLiteral("</td>")
+        + HTMLRowEnd();
     for (const TTreatment *t : pending)
         page += t->ReportTreatmentLineAsHTML() + QStringLiteral("\r");
     for (const TTreatment *t : done)

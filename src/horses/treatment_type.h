@@ -6,9 +6,9 @@
 // The kinds of treatment a horse gets, in their fixed order.
 enum class TTreatmentType { ttVet, ttWorm, ttVacc, ttShoe, ttRepro, ttOwn };
 
-inline constexpr std::array<TTreatmentType, 6> AllTreatmentTypes = {
-    TTreatmentType::ttVet,  TTreatmentType::ttWorm,  TTreatmentType::ttVacc,
-    TTreatmentType::ttShoe, TTreatmentType::ttRepro, TTreatmentType::ttOwn};
+inline constexpr std::array<TTreatmentType, 6> AllTreatmentTypes = {TTreatmentType::ttVet,   TTreatmentType::ttWorm,
+                                                                    TTreatmentType::ttVacc,  TTreatmentType::ttShoe,
+                                                                    TTreatmentType::ttRepro, TTreatmentType::ttOwn};
 
 // The type's name in the user's language ("VetTreatmentTxt", ...); "UnknownTxt" for a value
 // outside the enumeration.

@@ -7,7 +7,7 @@ const QString TVekt::ClassName = QStringLiteral("TVekt");
 namespace {
 const QString DatoProperty = QStringLiteral("Dato");
 const QString VektProperty = QStringLiteral("Vekt");
-}
+} // namespace
 
 OperationResult TVekt::writeToFile(const QString &fileName) const
 {

@@ -1,6 +1,5 @@
 #include "horses/web_horse_import.h"
 
-#include "foundation/truth_and_letters.h"
 #include "foundation/base64_text.h"
 #include "foundation/contacts.h"
 #include "foundation/convert_error.h"
@@ -14,6 +13,7 @@
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 #include "horses/breeds.h"
 #include "horses/horse.h"
@@ -28,8 +28,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -47,14 +47,17 @@ QString TrimmedChild(const pugi::xml_node &node, const char *name)
     return XmlChildText(node, name).trimmed();
 }
 
-
 double WorkFactorOf(TWorkIntensity intensity)
 {
     switch (intensity) {
-    case TWorkIntensity::wiLigth: return 0.25;
-    case TWorkIntensity::wiModerate: return 0.5;
-    case TWorkIntensity::wiHard: return 0.75;
-    case TWorkIntensity::wiIntense: return 1.0;
+    case TWorkIntensity::wiLigth:
+        return 0.25;
+    case TWorkIntensity::wiModerate:
+        return 0.5;
+    case TWorkIntensity::wiHard:
+        return 0.75;
+    case TWorkIntensity::wiIntense:
+        return 1.0;
     }
     return 0.25;
 }
@@ -91,10 +94,10 @@ QByteArray AttachmentBytes(const pugi::xml_node &file)
     return bytes;
 }
 
-const QStringList FeedAnalysisExtensions = {QStringLiteral("xml"), QStringLiteral("pdf"), QStringLiteral("txt"),
-                                            QStringLiteral("csv"), QStringLiteral("xls"), QStringLiteral("xlsx"),
+const QStringList FeedAnalysisExtensions = {QStringLiteral("xml"), QStringLiteral("pdf"),  QStringLiteral("txt"),
+                                            QStringLiteral("csv"), QStringLiteral("xls"),  QStringLiteral("xlsx"),
                                             QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("odt"),
-                                            QStringLiteral("ods"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                            QStringLiteral("ods"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                             QStringLiteral("png")};
 
 // Saves the bytes under the name in the folder, when the file stays inside the folder.
@@ -123,7 +126,7 @@ public:
         step("Name", [&] { readName(); });
         step("LastUpdated", [&] { readLastUpdated(); });
         m_diary += QStringLiteral("WebHorse ") + Tr("ReceivedTxt") + QLatin1Char(' ')
-                   + DateToDDMMYYYY(m_horse.FLastUpdated) + CRLF + CRLF;
+            + DateToDDMMYYYY(m_horse.FLastUpdated) + CRLF + CRLF;
         step("Customer", [&] { readCustomer(); });
         step("UserMessage", [&] { readUserMessage(); });
         step("VarnokID", [&] { readIdentities(); });
@@ -186,17 +189,17 @@ private:
         m_horse.WebHorseCountryName = country;
         m_horse.HorseOwner = m_customerName;
         m_horse.FHorseOwnerInfoStream += WebHorseContactText(country, m_customerName, email, phone).toUtf8();
-        m_diary += Tr("OwnerInfoTxt") + QLatin1Char(':') + CRLF + Tr("CountryTxt") + QStringLiteral(": ") + country + CRLF
-                   + Tr("NameTxt") + QStringLiteral(": ") + m_customerName + CRLF + Tr("EmailTxt") + QStringLiteral(": ")
-                   + email + CRLF + Tr("PhoneTxt") + QStringLiteral(": ") + phone + CRLF + CRLF;
+        m_diary += Tr("OwnerInfoTxt") + QLatin1Char(':') + CRLF + Tr("CountryTxt") + QStringLiteral(": ") + country
+            + CRLF + Tr("NameTxt") + QStringLiteral(": ") + m_customerName + CRLF + Tr("EmailTxt")
+            + QStringLiteral(": ") + email + CRLF + Tr("PhoneTxt") + QStringLiteral(": ") + phone + CRLF + CRLF;
     }
 
     void readUserMessage()
     {
         if (!XmlHasChild(m_node, "UserMessage"))
             return;
-        m_diary += Tr("OwnerMessageTxt") + QLatin1Char(':') + CRLF + DecodeBase64Text(XmlChildText(m_node, "UserMessage"))
-                   + CRLF + CRLF;
+        m_diary += Tr("OwnerMessageTxt") + QLatin1Char(':') + CRLF
+            + DecodeBase64Text(XmlChildText(m_node, "UserMessage")) + CRLF + CRLF;
     }
 
     void readIdentities()
@@ -231,8 +234,7 @@ private:
         if (d.AnimalCategory == TAnimalCategory::acTraining || d.AnimalCategory == TAnimalCategory::acPregnant)
             d.UserDefWorkFactor = WorkFactorOf(d.WorkIntensity);
         const bool mayRoam = d.AnimalCategory == TAnimalCategory::acMaintenance
-                             || d.AnimalCategory == TAnimalCategory::acPregnant
-                             || d.AnimalCategory == TAnimalCategory::acBreedingMale;
+            || d.AnimalCategory == TAnimalCategory::acPregnant || d.AnimalCategory == TAnimalCategory::acBreedingMale;
         if (mayRoam && XmlHasChild(data, "ActiveHorse")) {
             if (const std::optional<bool> active = StoredBoolean(XmlChildText(data, "ActiveHorse")))
                 d.FreeToRoam = *active;
@@ -334,10 +336,10 @@ private:
         }
         if (!hasQuality || !hasHours)
             return QString();
-        return QStringLiteral("  ") + TranslateTextUpperFirst(QStringLiteral("PastureQualityTxt")) + QStringLiteral(": ")
-               + PastureQualityDisplayName(quality) + QStringLiteral("  ")
-               + TranslateTextUpperFirst(QStringLiteral("HoursOnPastureTxt")) + QStringLiteral(": ")
-               + QString::number(m_horse.Data.HoursOnPasture);
+        return QStringLiteral("  ") + TranslateTextUpperFirst(QStringLiteral("PastureQualityTxt"))
+            + QStringLiteral(": ") + PastureQualityDisplayName(quality) + QStringLiteral("  ")
+            + TranslateTextUpperFirst(QStringLiteral("HoursOnPastureTxt")) + QStringLiteral(": ")
+            + QString::number(m_horse.Data.HoursOnPasture);
     }
 
     void readDiseases()
@@ -348,7 +350,8 @@ private:
         if (diseases.child("Disease")) {
             m_diary += CRLF + Tr("PreviousDiseaseHistoryTxt") + QStringLiteral(": ") + CRLF;
             for (pugi::xml_node disease = diseases.child("Disease"); disease; disease = disease.next_sibling("Disease"))
-                m_diary += QStringLiteral("- ") + EnumTranslations().DiseaseNames.DisplayName(XmlText(disease).trimmed()) + CRLF;
+                m_diary += QStringLiteral("- ")
+                    + EnumTranslations().DiseaseNames.DisplayName(XmlText(disease).trimmed()) + CRLF;
         }
         m_diary += CRLF;
     }
@@ -387,8 +390,8 @@ private:
         // Written anew in its own format (PNG where that cannot be written), so only picture data is kept.
         const QByteArray written = QImageWriter::supportedImageFormats().contains(format) ? format : QByteArray("png");
         const QString extension = QString::fromLatin1(written == "jpeg" ? QByteArray("jpg") : written);
-        const QString fileName = WebAttachmentFileName(m_customerName, QFileInfo(name).completeBaseName() + QLatin1Char('.') + extension,
-                                                       {extension});
+        const QString fileName = WebAttachmentFileName(
+            m_customerName, QFileInfo(name).completeBaseName() + QLatin1Char('.') + extension, {extension});
         QByteArray encoded;
         QBuffer target(&encoded);
         if (!target.open(QIODevice::WriteOnly) || !picture.save(&target, written.constData())) {
@@ -407,8 +410,8 @@ private:
         const QString folder = TPreferences::MyFeedAnalysesFolder();
         if (!listed) {
             m_diary += Tr("SavedTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("AttachmentsTxt"))
-                       + QLatin1Char(':') + CRLF + Tr("FolderTxt") + QStringLiteral(": ") + folder + CRLF + Tr("FilesTxt")
-                       + QLatin1Char(':') + CRLF;
+                + QLatin1Char(':') + CRLF + Tr("FolderTxt") + QStringLiteral(": ") + folder + CRLF + Tr("FilesTxt")
+                + QLatin1Char(':') + CRLF;
             listed = true;
         }
         const QString fileName = WebAttachmentFileName(m_customerName, name, FeedAnalysisExtensions);
@@ -474,7 +477,8 @@ QString Escaped(const QString &value)
 
 } // namespace
 
-OperationResult LoadFromWebHorseNode(THorse &horse, const pugi::xml_node &horseNode, const TWebHorseImportOptions &options)
+OperationResult LoadFromWebHorseNode(THorse &horse, const pugi::xml_node &horseNode,
+                                     const TWebHorseImportOptions &options)
 {
     return WebHorseReader(horse, horseNode, options).Read();
 }
@@ -483,13 +487,15 @@ OperationResult LoadFromWebHorseFile(THorse &horse, const QString &fileName, con
 {
     XmlDocument document;
     if (!document.loadFile(fileName))
-        return OperationResult::failure(QStringLiteral("Error in ") + fileName + QLatin1Char('\r') + document.errorMessage());
+        return OperationResult::failure(QStringLiteral("Error in ") + fileName + QLatin1Char('\r')
+                                        + document.errorMessage());
     pugi::xml_node node = document.documentElement();
     if (std::strcmp(node.name(), "Horse") != 0)
         node = node.first_child();
     if (!node || std::strcmp(node.name(), "Horse") != 0)
-        return OperationResult::failure(node ? QStringLiteral("Error in ") + fileName + QStringLiteral("\rWrong DocumentElement ")
-                                                   + QString::fromUtf8(node.name())
+        return OperationResult::failure(node ? QStringLiteral("Error in ") + fileName
+                                                + QStringLiteral("\rWrong DocumentElement ")
+                                                + QString::fromUtf8(node.name())
                                              : QStringLiteral("Could not load Horse xml-file"));
     return LoadFromWebHorseNode(horse, node, options);
 }
@@ -497,7 +503,8 @@ OperationResult LoadFromWebHorseFile(THorse &horse, const QString &fileName, con
 QString WebHorseContactText(const QString &country, const QString &customer, const QString &email, const QString &phone)
 {
     return QStringLiteral("[{Country=") + Escaped(country) + QStringLiteral("} {Customer=") + Escaped(customer)
-           + QStringLiteral("} {Email=") + Escaped(email) + QStringLiteral("} {Phone=") + Escaped(phone) + QStringLiteral("}]");
+        + QStringLiteral("} {Email=") + Escaped(email) + QStringLiteral("} {Phone=") + Escaped(phone)
+        + QStringLiteral("}]");
 }
 
 QString WebHorseContactValue(const QByteArray &ownerInformation, const QString &key)
@@ -553,7 +560,8 @@ int WebHorseFileCount(const THorse &horse, const QString &extension)
     return int(files.size());
 }
 
-QString WebAttachmentFileName(const QString &customerName, const QString &attachmentName, const QStringList &allowedExtensions)
+QString WebAttachmentFileName(const QString &customerName, const QString &attachmentName,
+                              const QStringList &allowedExtensions)
 {
     QString name = attachmentName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -10,9 +10,8 @@
 void TWeight::AsXML(QStringList &lines, int indent) const
 {
     lines << XMLIndent(indent + 2) + XMLTagOpen(QStringLiteral("Weight"))
-                 + XMLAttribute(QStringLiteral("Date"), DateToDDMMYYYY(Date))
-                 + XMLAttribute(QStringLiteral("Kg"), KgText())
-                 + XMLAttribute(QStringLiteral("RegBW"), QString::number(WeightRegistration)) + XMLEmptyTagClose();
+            + XMLAttribute(QStringLiteral("Date"), DateToDDMMYYYY(Date)) + XMLAttribute(QStringLiteral("Kg"), KgText())
+            + XMLAttribute(QStringLiteral("RegBW"), QString::number(WeightRegistration)) + XMLEmptyTagClose();
 }
 
 QString TWeight::AsXML() const
@@ -53,5 +52,5 @@ QString TWeight::DateKgText() const
 QString TWeight::ReportValues() const
 {
     return QStringLiteral("Date = ") + ShortDateText(Date) + QStringLiteral("   Weight = ") + KgText()
-           + QStringLiteral(" kg   RegBW = ") + QString::number(WeightRegistration);
+        + QStringLiteral(" kg   RegBW = ") + QString::number(WeightRegistration);
 }

@@ -15,10 +15,11 @@ QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse)
     QStringList lines;
     lines << HTMLHeadText << HTMLTitleBarWithRule(tr("BodyWeightCurveTxt"), horse.HorseName.toHtmlEscaped())
           << QStringLiteral("<font face=\"Arial\" size=\"2\"><b>") + tr("CreationDateTxt") + QLatin1Char(' ')
-                 + ShortDateTimeText(Now()) + QStringLiteral("</b>")
+            + ShortDateTimeText(Now()) + QStringLiteral("</b>")
           << QStringLiteral("<br>") << StatusInfoAsHTML(horse, false) << QStringLiteral("<br><br>")
-          << QStringLiteral("<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
-                            "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")
+          << QStringLiteral(
+                 "<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                 "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")
           << HTMLHeaderRowStart()
           << QStringLiteral("<th width=\"50%\" align=\"center\">") + tr("DateTxt") + QStringLiteral("</th>")
           << QStringLiteral("<th width=\"50%\" align=\"center\">") + tr("BodyWeightTxt") + QStringLiteral("</th>")
@@ -27,7 +28,8 @@ QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse)
         const TWeight *weight = horse.BodyWeights.GetWeight(i);
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">")
               << QStringLiteral("<td align=\"center\">") + ShortDateTimeText(weight->Date) + QStringLiteral("</td>")
-              << QStringLiteral("<td align=\"center\">") + FormatFloatPadded(weight->Weight, 5, 0) + QStringLiteral("</td>")
+              << QStringLiteral("<td align=\"center\">") + FormatFloatPadded(weight->Weight, 5, 0)
+                + QStringLiteral("</td>")
               << QStringLiteral("</tr>");
     }
     lines << HTMLFrameTableEnd() << QStringLiteral("<br><br>") << ReportHeaderHTML() << HTMLPageEnd();

@@ -81,7 +81,8 @@ const TWeight *TWeights::GetLastRegisteredWeight() const
 
 int TWeights::RegisteredWeightsCount() const
 {
-    return static_cast<int>(std::count_if(FList.begin(), FList.end(), [](const TWeight &w) { return w.IsRegistered(); }));
+    return static_cast<int>(
+        std::count_if(FList.begin(), FList.end(), [](const TWeight &w) { return w.IsRegistered(); }));
 }
 
 void TWeights::RegisterAllWeights()

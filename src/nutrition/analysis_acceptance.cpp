@@ -19,10 +19,11 @@ QString T(const char *key)
 // The analysed values, one line each: dry matter first, then every nutrient with its unit.
 QString NutrientsInfoAsText(const TFeed &feed)
 {
-    QStringList lines{T("DryMatterTxt") + QStringLiteral(": ") + QString::number(feed.DryMatter, 'f', 1) + QStringLiteral(" %")};
+    QStringList lines{T("DryMatterTxt") + QStringLiteral(": ") + QString::number(feed.DryMatter, 'f', 1)
+                      + QStringLiteral(" %")};
     for (const TNutrient &nutrient : feed.Nutrients())
-        lines << TranslateText(nutrient.Name) + QStringLiteral(": ") + feed.GetNutrientValueText(nutrient.Name) +
-                     QLatin1Char(' ') + feed.GetNutrientUnitText(nutrient.Name);
+        lines << TranslateText(nutrient.Name) + QStringLiteral(": ") + feed.GetNutrientValueText(nutrient.Name)
+                + QLatin1Char(' ') + feed.GetNutrientUnitText(nutrient.Name);
     return lines.join(CR);
 }
 
@@ -54,7 +55,8 @@ const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed
         return merged->GetFeed(choice.SelectedFeedID);
     case TTemplateFeedSelection::tsVandrelSelected: {
         const TFeedTemplate kind = TemplateOfRoughageKind(choice.RoughageKind, analysed);
-        return kind == TFeedTemplate::TemplateFeed_NotTemplate ? nullptr : merged->GetTemplateFeed(kind, analysed.Origin);
+        return kind == TFeedTemplate::TemplateFeed_NotTemplate ? nullptr
+                                                               : merged->GetTemplateFeed(kind, analysed.Origin);
     }
     }
     return nullptr;
@@ -65,8 +67,8 @@ void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed)
     analysed.GetTemplateValues(templateFeed);
     if (!analysed.UserText.isEmpty())
         analysed.UserText += QStringLiteral(". ");
-    analysed.UserText += T("AnalysedFeedTxt") + QStringLiteral(" (") + T("TemplatefeedUsedTxt") + QStringLiteral(": ") +
-                         templateFeed.FeedName + QStringLiteral("). ");
+    analysed.UserText += T("AnalysedFeedTxt") + QStringLiteral(" (") + T("TemplatefeedUsedTxt") + QStringLiteral(": ")
+        + templateFeed.FeedName + QStringLiteral("). ");
 }
 
 std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, TFeedList *list, AnalysisAcceptor &acceptor)
@@ -90,10 +92,10 @@ std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, TFeedList *list
 
 QString AnalysedFeedReadyText(const QString &feedName)
 {
-    return feedName + CRLF + T("ChangeOfNutrientValuesAllowedTxt") + CR + CR + T("ClickTxt") + QStringLiteral(" \"") +
-           T("AcceptAndSaveFeedTxt") + QStringLiteral("\" ") + LowerCaseFirstLetter(T("WhenYouAreReadyTxt")) + CR +
-           T("ClickTxt") + QStringLiteral(" \"") + T("CancelTxt") + QStringLiteral("\" ") +
-           LowerCaseFirstLetter(T("ToCancelOperationTxt"));
+    return feedName + CRLF + T("ChangeOfNutrientValuesAllowedTxt") + CR + CR + T("ClickTxt") + QStringLiteral(" \"")
+        + T("AcceptAndSaveFeedTxt") + QStringLiteral("\" ") + LowerCaseFirstLetter(T("WhenYouAreReadyTxt")) + CR
+        + T("ClickTxt") + QStringLiteral(" \"") + T("CancelTxt") + QStringLiteral("\" ")
+        + LowerCaseFirstLetter(T("ToCancelOperationTxt"));
 }
 
 std::optional<int> AddAnalysedFeedToUserFeeds(const TFeed &analysed, TFeedList *list)

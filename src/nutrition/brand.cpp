@@ -23,15 +23,15 @@ TBrand::TBrand(int brandID, const QString &name) : BrandID(brandID), Name(name) 
 QStringList TBrand::AsXML(int indent) const
 {
     QStringList lines;
-    lines << XMLIndent(indent) + XMLTagOpen(QStringLiteral("brand")) + XMLAttribute(QStringLiteral("id"), QString::number(BrandID))
-            + XMLAttribute(QStringLiteral("name"), Name)
+    lines << XMLIndent(indent) + XMLTagOpen(QStringLiteral("brand"))
+            + XMLAttribute(QStringLiteral("id"), QString::number(BrandID)) + XMLAttribute(QStringLiteral("name"), Name)
             + XMLAttribute(QStringLiteral("member_brand"), GuarantyBrand ? QStringLiteral("-1") : QStringLiteral("0"))
             + XMLTagClose();
     lines << XMLIndent(indent + 2) + XMLStartTag(QStringLiteral("country_list"));
     for (const auto &[country, url] : FBrandCountryURLs)
         lines << XMLIndent(indent + 4) + XMLTagOpen(QStringLiteral("country"))
-                + XMLAttribute(QStringLiteral("id"), QString::number(country)) + XMLAttribute(QStringLiteral("url"), url)
-                + XMLEmptyTagClose();
+                + XMLAttribute(QStringLiteral("id"), QString::number(country))
+                + XMLAttribute(QStringLiteral("url"), url) + XMLEmptyTagClose();
     lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("country_list"));
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("brand"));
     return lines;

@@ -3,13 +3,13 @@
 #include "nutrition/brands.h"
 
 #include "foundation/convert_error.h"
-#include "foundation/number_text.h"
 #include "foundation/http_client.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/shared_data_seed.h"
-#include "foundation/text_file.h"
 #include "foundation/text_encoding.h"
+#include "foundation/text_file.h"
 #include "foundation/web_downloads.h"
 #include "foundation/web_service_urls.h"
 #include "foundation/xml_reader.h"
@@ -62,7 +62,8 @@ bool TBrands::GetBrandListFromVarnok(HttpClient &client)
         return false;
     }
     if (response.status != 200) {
-        ShowClassicMessage(QStringLiteral("Vandrel server could not deliver updated Brand list\r\nCode = %1").arg(response.status));
+        ShowClassicMessage(
+            QStringLiteral("Vandrel server could not deliver updated Brand list\r\nCode = %1").arg(response.status));
         return false;
     }
     const OperationResult saved =

@@ -10,8 +10,24 @@ namespace {
 using Op = TCompiledEquation::Op;
 
 enum class Symbol {
-    Additive, Multiplicative, End, Open, Close, Comma, Relation, Number, Name, Ln, Sqrt, If, Then, Else, Not,
-    Power, Connective, Boolean,
+    Additive,
+    Multiplicative,
+    End,
+    Open,
+    Close,
+    Comma,
+    Relation,
+    Number,
+    Name,
+    Ln,
+    Sqrt,
+    If,
+    Then,
+    Else,
+    Not,
+    Power,
+    Connective,
+    Boolean,
 };
 
 struct Token
@@ -31,13 +47,20 @@ struct Word
 };
 
 constexpr Word Keywords[] = {
-    {"ln", Symbol::Ln, Op::Ln},          {"sqrt", Symbol::Sqrt, Op::Sqrt},
-    {"if", Symbol::If, Op::If},          {"then", Symbol::Then, Op::If},
-    {"else", Symbol::Else, Op::If},      {"not", Symbol::Not, Op::Not},
-    {"exp", Symbol::Power, Op::Power},   {"lt", Symbol::Relation, Op::Less},
-    {"le", Symbol::Relation, Op::LessOrEqual}, {"gt", Symbol::Relation, Op::Greater},
-    {"ge", Symbol::Relation, Op::GreaterOrEqual}, {"eq", Symbol::Relation, Op::Equal},
-    {"ne", Symbol::Relation, Op::NotEqual}, {"and", Symbol::Connective, Op::And},
+    {"ln", Symbol::Ln, Op::Ln},
+    {"sqrt", Symbol::Sqrt, Op::Sqrt},
+    {"if", Symbol::If, Op::If},
+    {"then", Symbol::Then, Op::If},
+    {"else", Symbol::Else, Op::If},
+    {"not", Symbol::Not, Op::Not},
+    {"exp", Symbol::Power, Op::Power},
+    {"lt", Symbol::Relation, Op::Less},
+    {"le", Symbol::Relation, Op::LessOrEqual},
+    {"gt", Symbol::Relation, Op::Greater},
+    {"ge", Symbol::Relation, Op::GreaterOrEqual},
+    {"eq", Symbol::Relation, Op::Equal},
+    {"ne", Symbol::Relation, Op::NotEqual},
+    {"and", Symbol::Connective, Op::And},
     {"or", Symbol::Connective, Op::Or},
 };
 
@@ -59,7 +82,10 @@ bool IsDigit(QChar c)
 class TEquationCompiler
 {
 public:
-    TEquationCompiler(const QString &text, TCompiledEquation &equation) : m_input(text + QLatin1Char(';')), m_equation(equation) {}
+    TEquationCompiler(const QString &text, TCompiledEquation &equation)
+        : m_input(text + QLatin1Char(';')), m_equation(equation)
+    {
+    }
 
     void Compile()
     {
@@ -146,29 +172,43 @@ private:
             return ReadWord();
         ++m_position;
         switch (c.unicode()) {
-        case '(': return Set(Symbol::Open);
-        case ')': return Set(Symbol::Close);
-        case '+': return Set(Symbol::Additive, Op::Plus);
-        case '-': return Set(Symbol::Additive, Op::Minus);
-        case '/': return Set(Symbol::Multiplicative, Op::Divide);
-        case ',': return Set(Symbol::Comma);
-        case '=': return Set(Symbol::Relation, Op::Equal);
-        case ';': m_ended = true; return Set(Symbol::End);
-        case '*': return Follows('*') ? Set(Symbol::Power, Op::Power) : Set(Symbol::Multiplicative, Op::Times);
+        case '(':
+            return Set(Symbol::Open);
+        case ')':
+            return Set(Symbol::Close);
+        case '+':
+            return Set(Symbol::Additive, Op::Plus);
+        case '-':
+            return Set(Symbol::Additive, Op::Minus);
+        case '/':
+            return Set(Symbol::Multiplicative, Op::Divide);
+        case ',':
+            return Set(Symbol::Comma);
+        case '=':
+            return Set(Symbol::Relation, Op::Equal);
+        case ';':
+            m_ended = true;
+            return Set(Symbol::End);
+        case '*':
+            return Follows('*') ? Set(Symbol::Power, Op::Power) : Set(Symbol::Multiplicative, Op::Times);
         case '<':
             if (Follows('='))
                 return Set(Symbol::Relation, Op::LessOrEqual);
             if (Follows('>'))
                 return Set(Symbol::Relation, Op::NotEqual);
             return Set(Symbol::Relation, Op::Less);
-        case '>': return Follows('=') ? Set(Symbol::Relation, Op::GreaterOrEqual) : Set(Symbol::Relation, Op::Greater);
-        default: --m_position; return Fail(QStringLiteral("Illegal character: ") + c);
+        case '>':
+            return Follows('=') ? Set(Symbol::Relation, Op::GreaterOrEqual) : Set(Symbol::Relation, Op::Greater);
+        default:
+            --m_position;
+            return Fail(QStringLiteral("Illegal character: ") + c);
         }
     }
     void ReadNumber()
     {
         const int start = m_position;
-        while (m_position <= m_input.size() && (IsDigit(m_input.at(m_position - 1)) || m_input.at(m_position - 1) == QLatin1Char('.')))
+        while (m_position <= m_input.size()
+               && (IsDigit(m_input.at(m_position - 1)) || m_input.at(m_position - 1) == QLatin1Char('.')))
             ++m_position;
         const QString text = m_input.mid(start - 1, m_position - start);
         Set(Symbol::Number);
@@ -181,7 +221,8 @@ private:
     void ReadWord()
     {
         const int start = m_position;
-        while (m_position <= m_input.size() && (IsLetter(m_input.at(m_position - 1)) || IsDigit(m_input.at(m_position - 1))))
+        while (m_position <= m_input.size()
+               && (IsLetter(m_input.at(m_position - 1)) || IsDigit(m_input.at(m_position - 1))))
             ++m_position;
         const QStringView word = QStringView(m_input).mid(start - 1, m_position - start);
         for (const Word &keyword : Keywords) {
@@ -345,11 +386,17 @@ private:
             Next();
             return name;
         }
-        case Symbol::Open: return Parenthesized(depth);
-        case Symbol::Ln: return Function(depth, Op::Ln);
-        case Symbol::Sqrt: return Function(depth, Op::Sqrt);
-        case Symbol::Not: return Function(depth, Op::Not);
-        default: Fail(QStringLiteral("Operand missing or misplaced")); return {};
+        case Symbol::Open:
+            return Parenthesized(depth);
+        case Symbol::Ln:
+            return Function(depth, Op::Ln);
+        case Symbol::Sqrt:
+            return Function(depth, Op::Sqrt);
+        case Symbol::Not:
+            return Function(depth, Op::Not);
+        default:
+            Fail(QStringLiteral("Operand missing or misplaced"));
+            return {};
         }
     }
     Typed Parenthesized(int depth)
@@ -371,7 +418,8 @@ private:
         }
         const Typed argument = Parenthesized(depth);
         if (op == Op::Not ? !argument.boolean : argument.boolean)
-            Fail(op == Op::Not ? QStringLiteral("Not boolean value to \"not\"") : QStringLiteral("Argument is not a number"));
+            Fail(op == Op::Not ? QStringLiteral("Not boolean value to \"not\"")
+                               : QStringLiteral("Argument is not a number"));
         return Add(op, op == Op::Not, argument.node);
     }
 
@@ -417,14 +465,18 @@ double Checked(double number, bool &ok)
 }
 } // namespace
 
-TCompiledEquation::Value TCompiledEquation::evaluate(int index, const TEquationQuantities &horse, const QString &nutrient,
-                                                     bool &ok) const
+TCompiledEquation::Value TCompiledEquation::evaluate(int index, const TEquationQuantities &horse,
+                                                     const QString &nutrient, bool &ok) const
 {
     const Node &node = m_nodes[size_t(index)];
     Value result;
     switch (node.op) {
-    case Op::Number: result.number = node.number; return result;
-    case Op::Boolean: result.boolean = node.number != 0; return result;
+    case Op::Number:
+        result.number = node.number;
+        return result;
+    case Op::Boolean:
+        result.boolean = node.number != 0;
+        return result;
     case Op::Name: {
         const double value = horse.Quantity(node.name, nutrient);
         if (!std::isfinite(value))
@@ -435,12 +487,17 @@ TCompiledEquation::Value TCompiledEquation::evaluate(int index, const TEquationQ
             result.number = node.name == TEquationName::Moage && value == 0 ? 1 : value;
         return result;
     }
-    default: break;
+    default:
+        break;
     }
     const Value a = evaluate(node.a, horse, nutrient, ok);
     switch (node.op) {
-    case Op::Negate: result.number = -a.number; return result;
-    case Op::Not: result.boolean = !a.boolean; return result;
+    case Op::Negate:
+        result.number = -a.number;
+        return result;
+    case Op::Not:
+        result.boolean = !a.boolean;
+        return result;
     case Op::Ln:
         if (a.number <= 0)
             ok = false;
@@ -453,33 +510,60 @@ TCompiledEquation::Value TCompiledEquation::evaluate(int index, const TEquationQ
         else
             result.number = std::sqrt(a.number);
         return result;
-    default: break;
+    default:
+        break;
     }
     const Value b = evaluate(node.b, horse, nutrient, ok);
     switch (node.op) {
-    case Op::Plus: result.number = Checked(a.number + b.number, ok); break;
-    case Op::Minus: result.number = Checked(a.number - b.number, ok); break;
-    case Op::Times: result.number = Checked(a.number * b.number, ok); break;
+    case Op::Plus:
+        result.number = Checked(a.number + b.number, ok);
+        break;
+    case Op::Minus:
+        result.number = Checked(a.number - b.number, ok);
+        break;
+    case Op::Times:
+        result.number = Checked(a.number * b.number, ok);
+        break;
     case Op::Divide:
         if (b.number == 0)
             ok = false;
         else
             result.number = Checked(a.number / b.number, ok);
         break;
-    case Op::Power: result.number = Checked(std::pow(a.number, b.number), ok); break;
-    case Op::Less: result.boolean = a.number < b.number; break;
-    case Op::LessOrEqual: result.boolean = a.number <= b.number; break;
-    case Op::Greater: result.boolean = a.number > b.number; break;
-    case Op::GreaterOrEqual: result.boolean = a.number >= b.number; break;
-    case Op::Equal: result.boolean = a.number == b.number; break;
-    case Op::NotEqual: result.boolean = a.number != b.number; break;
-    case Op::And: result.boolean = a.boolean && b.boolean; break;
-    case Op::Or: result.boolean = a.boolean || b.boolean; break;
+    case Op::Power:
+        result.number = Checked(std::pow(a.number, b.number), ok);
+        break;
+    case Op::Less:
+        result.boolean = a.number < b.number;
+        break;
+    case Op::LessOrEqual:
+        result.boolean = a.number <= b.number;
+        break;
+    case Op::Greater:
+        result.boolean = a.number > b.number;
+        break;
+    case Op::GreaterOrEqual:
+        result.boolean = a.number >= b.number;
+        break;
+    case Op::Equal:
+        result.boolean = a.number == b.number;
+        break;
+    case Op::NotEqual:
+        result.boolean = a.number != b.number;
+        break;
+    case Op::And:
+        result.boolean = a.boolean && b.boolean;
+        break;
+    case Op::Or:
+        result.boolean = a.boolean || b.boolean;
+        break;
     case Op::If: {
         const Value whenFalse = evaluate(node.c, horse, nutrient, ok);
         return a.boolean ? b : whenFalse;
     }
-    default: ok = false; break;
+    default:
+        ok = false;
+        break;
     }
     return result;
 }

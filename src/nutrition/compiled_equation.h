@@ -64,8 +64,27 @@ public:
 
     // The parts of a compiled equation.
     enum class Op : std::uint8_t {
-        Number, Boolean, Name, Negate, Plus, Minus, Times, Divide, Power, Ln, Sqrt, Not,
-        Less, LessOrEqual, Greater, GreaterOrEqual, Equal, NotEqual, And, Or, If,
+        Number,
+        Boolean,
+        Name,
+        Negate,
+        Plus,
+        Minus,
+        Times,
+        Divide,
+        Power,
+        Ln,
+        Sqrt,
+        Not,
+        Less,
+        LessOrEqual,
+        Greater,
+        GreaterOrEqual,
+        Equal,
+        NotEqual,
+        And,
+        Or,
+        If,
     };
     struct Node
     {

@@ -147,7 +147,7 @@ T3ProteinObject::T3ProteinObject(TProteinCalculationSystem basis, double value)
 
 T3ProteinObject::T3ProteinObject(const QString &epText)
     : FProteinBasis(epText.contains(QLatin1String("DCP")) ? TProteinCalculationSystem::DCP
-                                                           : TProteinCalculationSystem::CP)
+                                                          : TProteinCalculationSystem::CP)
 {
 }
 

@@ -11,7 +11,7 @@ struct Constant
 };
 
 constexpr Constant Constants[] = {
-    {"light", 0}, {"moderate", 1}, {"hard", 2},    {"intense", 3},
+    {"light", 0}, {"moderate", 1}, {"hard", 2},     {"intense", 3},
     {"min", 0},   {"average", 1},  {"elevated", 2}, {"e", 2.718281828459045},
 };
 
@@ -22,13 +22,19 @@ struct NameWord
 };
 
 constexpr NameWord Names[] = {
-    {"bw", TEquationName::Bw},       {"mop", TEquationName::Mop},
-    {"mol", TEquationName::Mol},     {"moage", TEquationName::Moage},
+    {"bw", TEquationName::Bw},
+    {"mop", TEquationName::Mop},
+    {"mol", TEquationName::Mol},
+    {"moage", TEquationName::Moage},
     {"yhtrained", TEquationName::Yhtrained},
-    {"ti", TEquationName::Ti},       {"adg", TEquationName::Adg},
-    {"milk", TEquationName::Milk},   {"sweat", TEquationName::Sweat},
-    {"fetus", TEquationName::Fetus}, {"maintlevel", TEquationName::Maintlevel},
-    {"er", TEquationName::Er},       {"cp", TEquationName::Cp},
+    {"ti", TEquationName::Ti},
+    {"adg", TEquationName::Adg},
+    {"milk", TEquationName::Milk},
+    {"sweat", TEquationName::Sweat},
+    {"fetus", TEquationName::Fetus},
+    {"maintlevel", TEquationName::Maintlevel},
+    {"er", TEquationName::Er},
+    {"cp", TEquationName::Cp},
     {"dmintake", TEquationName::Dmintake},
 };
 

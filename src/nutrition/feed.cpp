@@ -91,9 +91,9 @@ bool TFeed::IsCompatible(const TFeed *testFeed) const
     // Calcium and selenium need no conversion: their values per kg dry matter are the stored ones.
     return FeedType == testFeed->FeedType && truncatedHundredths(DryMatter) == truncatedHundredths(testFeed->DryMatter)
         && truncatedHundredths(GetNutrientDMValue(CalciumName))
-               == truncatedHundredths(testFeed->GetNutrientDMValue(CalciumName))
+        == truncatedHundredths(testFeed->GetNutrientDMValue(CalciumName))
         && truncatedHundredths(GetNutrientDMValue(SeleniumName))
-               == truncatedHundredths(testFeed->GetNutrientDMValue(SeleniumName));
+        == truncatedHundredths(testFeed->GetNutrientDMValue(SeleniumName));
 }
 
 int TFeed::CheckSumNow() const

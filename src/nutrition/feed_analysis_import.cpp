@@ -40,16 +40,18 @@ QString LowerT(const char *key)
 // The message of a nutrient value the import could not take.
 void ShowAnalysisValueError(const QString &key)
 {
-    ShowClassicMessage(T("ErrorImportingTxt") + QLatin1Char(' ') + LowerT("FeedAnalysisXMLDataTxt") + CRLF +
-                       T("NutrientTxt") + QStringLiteral(": ") + TranslateText(key) + CRLF + QStringLiteral(" - ") +
-                       T("CheckValueInFeedAnalysisPDFFileTxt") + CRLF + QStringLiteral(" - ") + T("RepeatOperationTxt"));
+    ShowClassicMessage(T("ErrorImportingTxt") + QLatin1Char(' ') + LowerT("FeedAnalysisXMLDataTxt") + CRLF
+                       + T("NutrientTxt") + QStringLiteral(": ") + TranslateText(key) + CRLF + QStringLiteral(" - ")
+                       + T("CheckValueInFeedAnalysisPDFFileTxt") + CRLF + QStringLiteral(" - ")
+                       + T("RepeatOperationTxt"));
 }
 
 QString RequiredAttribute(const pugi::xml_node &node, const char *name)
 {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
-        Fail(QStringLiteral("The element %1 lacks its attribute %2").arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+        Fail(QStringLiteral("The element %1 lacks its attribute %2")
+                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
     return QString::fromUtf8(attribute.value());
 }
 
@@ -57,15 +59,15 @@ QString RequiredAttribute(const pugi::xml_node &node, const char *name)
 // percent, or none when the user declined or gave none that can be used.
 std::optional<double> AskForDryMatter(const QString &valueAsRead)
 {
-    const QString text = T("DryMatterTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + QStringLiteral(": ") + valueAsRead +
-                         QStringLiteral(" %") + CRLF + T("ChangeTxt") + QLatin1Char(' ') + LowerT("ValueTxt") +
-                         LowerT("NowTxt") + QLatin1Char('?');
-    if (YesNoDialog(T("DryMatterErrorInXMLImportFileTxt"), T("ValidRangeTxt") + QStringLiteral(" 1 - 100 %"), text) != mrYes)
+    const QString text = T("DryMatterTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + QStringLiteral(": ") + valueAsRead
+        + QStringLiteral(" %") + CRLF + T("ChangeTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + LowerT("NowTxt")
+        + QLatin1Char('?');
+    if (YesNoDialog(T("DryMatterErrorInXMLImportFileTxt"), T("ValidRangeTxt") + QStringLiteral(" 1 - 100 %"), text)
+        != mrYes)
         return std::nullopt;
-    const std::optional<QString> answer =
-        UserPrompter().editString(T("ProvideCorrectValueTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"),
-                                  T("ValidRangeTxt") + QStringLiteral(" 1,0 - 100 ") + LowerT("DryMatterTxt"),
-                                  QStringLiteral("     "));
+    const std::optional<QString> answer = UserPrompter().editString(
+        T("ProvideCorrectValueTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"),
+        T("ValidRangeTxt") + QStringLiteral(" 1,0 - 100 ") + LowerT("DryMatterTxt"), QStringLiteral("     "));
     if (!answer)
         return std::nullopt;
     const QString typed = answer->trimmed();
@@ -90,8 +92,8 @@ TFeedType AnalysedFeedType(const QString &laboratoryType, const QString &feedNam
     TFeedType type = TFeedType::hay;
     if (laboratoryType == QLatin1String("Grain"))
         type = TFeedType::grain;
-    if (laboratoryType == QLatin1String("Haylage") || laboratoryType == QLatin1String("Silage") ||
-        feedName.contains(QLatin1String("Haylage")) || feedName.contains(QLatin1String("Silage")))
+    if (laboratoryType == QLatin1String("Haylage") || laboratoryType == QLatin1String("Silage")
+        || feedName.contains(QLatin1String("Haylage")) || feedName.contains(QLatin1String("Silage")))
         type = TFeedType::haylage;
     if (feedName.contains(QLatin1String("Pasture")))
         type = TFeedType::pasture;
@@ -116,8 +118,8 @@ public:
         }
         const pugi::xml_node root = document.documentElement();
         if (!IsLaboratoryAnalysisRoot(QString::fromUtf8(root.name()))) {
-            ShowClassicMessage(T("FeedAnalysisTxt") + QStringLiteral(": ") + T("FileFormatTxt") + QLatin1Char(' ') +
-                               LowerT("InvalidTxt") + QStringLiteral(". ") + T("TaskAbortedTxt"));
+            ShowClassicMessage(T("FeedAnalysisTxt") + QStringLiteral(": ") + T("FileFormatTxt") + QLatin1Char(' ')
+                               + LowerT("InvalidTxt") + QStringLiteral(". ") + T("TaskAbortedTxt"));
             return false;
         }
         if (!ReadLaboratory(root.child("Lab")))
@@ -141,8 +143,9 @@ private:
         }
         const std::optional<TLaboratoryCountry> country = LaboratoryCountryOf(FCountryText);
         if (!country || !country->AcceptedFor(TPreferences::ActiveCountry())) {
-            ShowClassicMessage(T("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText + QStringLiteral("\": ") +
-                               T("InvalidCountryOfOriginTxt") + CR + T("ContactTxt") + QLatin1Char(' ') + T("VandrelTxt"));
+            ShowClassicMessage(T("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText + QStringLiteral("\": ")
+                               + T("InvalidCountryOfOriginTxt") + CR + T("ContactTxt") + QLatin1Char(' ')
+                               + T("VandrelTxt"));
             return false;
         }
         FCountry = *country;
@@ -181,7 +184,8 @@ private:
         }
         const double protein = std::max(0.0, *number);
         if (FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, protein)))
-            FFeed.AddNutrient(TNutrient(QStringLiteral("Lysine"), TNutrientSource::nsAnalysed, LysineOf(protein, FCountry.Protein)));
+            FFeed.AddNutrient(
+                TNutrient(QStringLiteral("Lysine"), TNutrientSource::nsAnalysed, LysineOf(protein, FCountry.Protein)));
         return true;
     }
 

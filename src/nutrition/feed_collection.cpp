@@ -200,7 +200,8 @@ QString TFeedCollection::ReportInfo() const
 
 QString TFeedCollection::IDText(int id)
 {
-    return (id < 0 ? QStringLiteral("-") : QStringLiteral("0")) + QString::number(std::abs(id)).rightJustified(6, QLatin1Char('0'));
+    return (id < 0 ? QStringLiteral("-") : QStringLiteral("0"))
+        + QString::number(std::abs(id)).rightJustified(6, QLatin1Char('0'));
 }
 
 void TFeedCollection::ExpressAllFeedValuesPerKGFeed()

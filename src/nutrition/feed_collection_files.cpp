@@ -19,7 +19,8 @@ constexpr int MaxFeedsInMessage = 10;
 
 QString couldNotLoadText(const QString &fileName, const QString &parserMessage)
 {
-    return QStringLiteral("Could not load feedcollection xml-file \r\n") + fileName + QStringLiteral("\r\n") + parserMessage;
+    return QStringLiteral("Could not load feedcollection xml-file \r\n") + fileName + QStringLiteral("\r\n")
+        + parserMessage;
 }
 
 QString wrongRootText(const QString &fileName, const QByteArray &rootName)
@@ -109,7 +110,7 @@ void TFeedCollection::takeOverLoaded(FeedMap &feeds)
 }
 
 QString TFeedCollection::readScannedFile(XmlChildElementScanner &scanner, const QString &fileName,
-                                        const TBrands &brands, FeedMap &feeds, QStringList &problems)
+                                         const TBrands &brands, FeedMap &feeds, QStringList &problems)
 {
     if (!scanner.readRoot())
         return couldNotLoadText(fileName, scanner.error());
@@ -127,7 +128,7 @@ QString TFeedCollection::readScannedFile(XmlChildElementScanner &scanner, const 
 }
 
 QString TFeedCollection::readWholeFile(const QByteArray &text, const QString &fileName, const TBrands &brands,
-                                      FeedMap &feeds, QStringList &problems)
+                                       FeedMap &feeds, QStringList &problems)
 {
     XmlDocument document;
     if (!document.loadText(text))

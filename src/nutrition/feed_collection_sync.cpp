@@ -4,8 +4,8 @@
 
 #include "foundation/busy_cursor.h"
 #include "foundation/convert_error.h"
-#include "foundation/number_text.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
 #include "foundation/progress_reporter.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_service_urls.h"
@@ -52,9 +52,10 @@ void TFeedCollection::failUpdate(const QString &reason)
 
 QString TFeedCollection::FeedDownloadErrorText(int userID, int feedID) const
 {
-    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("DownloadTxt"))
-        + QLatin1Char(' ') + TranslateText(QStringLiteral("FeedTxt")) + QLatin1Char(' ') + QString::number(feedID)
-        + QStringLiteral("\r\n") + TranslateText(QStringLiteral("UserTxt")) + QLatin1Char(' ') + QString::number(userID)
+    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("DownloadTxt")) + QLatin1Char(' ')
+        + TranslateText(QStringLiteral("FeedTxt")) + QLatin1Char(' ') + QString::number(feedID) + QStringLiteral("\r\n")
+        + TranslateText(QStringLiteral("UserTxt")) + QLatin1Char(' ') + QString::number(userID)
         + QStringLiteral("\r\n\r\n") + TranslateText(QStringLiteral("CodeTxt")) + QLatin1Char(' ')
         + (FHasResponse ? QString::number(FResponse.status) : QString()) + QStringLiteral("\r\n")
         + (FHasResponse ? FResponse.error : QString());
@@ -158,8 +159,8 @@ void TFeedCollection::MakeFeedOrdersFromVarnok(int userID)
     FHasResponse = true;
     if (!FResponse.complete()) {
         failUpdate(TranslateText(QStringLiteral("NoInternetAvailableTxt")) + QStringLiteral("\r\n\r\n")
-                   + TranslateText(QStringLiteral("ErrorMessageTxt")) + QStringLiteral(": No feedorder received for user ")
-                   + QString::number(userID));
+                   + TranslateText(QStringLiteral("ErrorMessageTxt"))
+                   + QStringLiteral(": No feedorder received for user ") + QString::number(userID));
         return;
     }
     if (FResponse.status != 200) {
@@ -193,7 +194,8 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
             serverTime = ParseServerDateTime(timeText);
     } catch (const EConvertError &error) {
         ++FSkippedEntries;
-        ReportList << QStringLiteral("Server feed entry \"%1\" skipped: %2").arg(entryValue(entry, "name"), error.message());
+        ReportList
+            << QStringLiteral("Server feed entry \"%1\" skipped: %2").arg(entryValue(entry, "name"), error.message());
         return;
     }
     // IDs from 0 down belong to the user's own feeds, which a web-service feed must never shadow.
@@ -234,10 +236,8 @@ void TFeedCollection::GetAndStoreVarnokFeedsForUser(int userID, const TBrands &b
             FFailedFeedIDs << id;
             continue;
         }
-        progress.ReportTaskProgress(TranslateText(QStringLiteral("DownloadingTxt")) + QStringLiteral(" %1/%2, ID = ")
-                                        .arg(index + 1)
-                                        .arg(count)
-                                    + idText);
+        progress.ReportTaskProgress(TranslateText(QStringLiteral("DownloadingTxt"))
+                                    + QStringLiteral(" %1/%2, ID = ").arg(index + 1).arg(count) + idText);
         progress.ReportProgress(index + 1);
         FeedPtr feed = DownloadOneVarnokFeed(userID, id, brands);
         brokenInARow = FHasResponse && !FResponse.complete() ? brokenInARow + 1 : 0;

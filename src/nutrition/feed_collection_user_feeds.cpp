@@ -61,9 +61,9 @@ QString TFeedCollection::GetUserFeedFromServer(int userID, int feedID)
     const QString url = UserFeedGetURL(userID, feedID);
     FResponse = getWith(FNetHttpClient, url);
     FHasResponse = true;
-    return userFeedReplyText(QStringLiteral("Status code: "), QStringLiteral("Could not get UserFeed from server:  ID = ")
-                                                                  + QString::number(feedID) + LineBreak
-                                                                  + QStringLiteral("URL ") + url);
+    return userFeedReplyText(QStringLiteral("Status code: "),
+                             QStringLiteral("Could not get UserFeed from server:  ID = ") + QString::number(feedID)
+                                 + LineBreak + QStringLiteral("URL ") + url);
 }
 
 QString TFeedCollection::AddUserFeedOnServer(int userID, int feedID)
@@ -79,11 +79,11 @@ QString TFeedCollection::AddUserFeedOnServer(int userID, int feedID)
         {QStringLiteral("name"), feed->FeedName.toUtf8(), QString(), QByteArray()},
         {QStringLiteral("content"), feed->FeedAsXMLString().toUtf8(), QString(), QByteArray()},
     };
-    FResponse = FNetHttpClient ? FNetHttpClient->postMultipart(QUrl(url), fields)
-                               : noClientResponse();
+    FResponse = FNetHttpClient ? FNetHttpClient->postMultipart(QUrl(url), fields) : noClientResponse();
     FHasResponse = true;
     return userFeedReplyText(QStringLiteral("Status code:"),
-                             QStringLiteral("Error during POST of ") + feed->FeedName + LineBreak + QStringLiteral("URL ") + url);
+                             QStringLiteral("Error during POST of ") + feed->FeedName + LineBreak
+                                 + QStringLiteral("URL ") + url);
 }
 
 void TFeedCollection::UpdateUserFeedOnServer()

@@ -9,7 +9,6 @@
 #include "nutrition/feed_csv_fields.h"
 #include "nutrition/nutrition_context.h"
 
-
 namespace {
 const QString Separator = QStringLiteral(";");
 
@@ -41,7 +40,8 @@ void TFeed::CSV_ExcelFeedHeaders(QStringList &lines, bool useDMValues)
 {
     lines.clear();
     const QStringList nutrients = allNutrients();
-    QString names = QStringLiteral("FeedName;Brand;Distribution;Origin;FeedType;FeedURL;FeedNo;V_ID;Carotene;DryMatter;");
+    QString names =
+        QStringLiteral("FeedName;Brand;Distribution;Origin;FeedType;FeedURL;FeedNo;V_ID;Carotene;DryMatter;");
     for (const QString &name : nutrients)
         names += name + Separator;
     lines << names + QStringLiteral("UserText");

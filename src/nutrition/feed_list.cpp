@@ -4,13 +4,9 @@
 
 #include <cstdint>
 
-TFeedList::TFeedList() : FLastUpdated(Now())
-{
-}
+TFeedList::TFeedList() : FLastUpdated(Now()) {}
 
-TFeedList::TFeedList(const QString &name) : FeedListName(name), FLastUpdated(Now())
-{
-}
+TFeedList::TFeedList(const QString &name) : FeedListName(name), FLastUpdated(Now()) {}
 
 bool TFeedList::Add(int ID, const TFeedInfo &line)
 {
@@ -121,6 +117,6 @@ int TFeedList::CheckSumNow() const
 
 QString TFeedList::CheckSumsText() const
 {
-    return FeedListName + QStringLiteral("\r\nStartCheckSum = ") + QString::number(StartChecksum) +
-           QStringLiteral("\r\nCheckSumNow = ") + QString::number(CheckSumNow());
+    return FeedListName + QStringLiteral("\r\nStartCheckSum = ") + QString::number(StartChecksum)
+        + QStringLiteral("\r\nCheckSumNow = ") + QString::number(CheckSumNow());
 }

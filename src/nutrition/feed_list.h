@@ -318,10 +318,10 @@ public:
     void FeedListAsTVandrelXMLObjectXML(QStringList &lines, int indent) const;
 
     // File names. The list's name becomes a file name only as a legal file name, cut to fit.
-    QString FeedListObjectFileName() const;       // legal name + ".xml"
-    static QString FeedListFilePath();            // the feed folder of the active country
-    QString FeedListFileName() const;             // FeedListFilePath + FeedListObjectFileName
-    QString GlobalFeedlistFileName() const;       // the same path; the folder is not created
+    QString FeedListObjectFileName() const; // legal name + ".xml"
+    static QString FeedListFilePath();      // the feed folder of the active country
+    QString FeedListFileName() const;       // FeedListFilePath + FeedListObjectFileName
+    QString GlobalFeedlistFileName() const; // the same path; the folder is not created
     // True when a list of one of the names would share a file with a list of this name: their
     // legal file names are one, ignoring case. A new or renamed list takes only a name not taken.
     static bool FeedListNameTaken(const QString &name, const QStringList &names);

@@ -13,10 +13,11 @@ std::unique_ptr<TFeed> TFeedList::LoadFromXMLFeedAnalysisFile(const QString &fil
 {
     if (!IsValidVandrelXMLFile(fileName) && !IsFKRAAnalysisFile(fileName) && !IsBLGGAnalysisFile(fileName)) {
         const QString lineBreak = QStringLiteral("\r\n");
-        ShowClassicMessage(TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ') +
-                           LowerCaseFirstLetter(TranslateText(QStringLiteral("FeedAnalysisXMLDataTxt"))) +
-                           QStringLiteral(". ") + TranslateText(QStringLiteral("ContactVandrelForHelpTxt")) + lineBreak +
-                           TranslateText(QStringLiteral("FileNameTxt")) + QStringLiteral(": ") + lineBreak + fileName);
+        ShowClassicMessage(TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
+                           + LowerCaseFirstLetter(TranslateText(QStringLiteral("FeedAnalysisXMLDataTxt")))
+                           + QStringLiteral(". ") + TranslateText(QStringLiteral("ContactVandrelForHelpTxt"))
+                           + lineBreak + TranslateText(QStringLiteral("FileNameTxt")) + QStringLiteral(": ") + lineBreak
+                           + fileName);
         return nullptr;
     }
     std::unique_ptr<TFeed> feed = GetInitializedNewEditFeed();

@@ -25,7 +25,8 @@ void SortByName(TBrandList &brands)
 
 bool HasName(const TBrandList &brands, const QString &name)
 {
-    return std::any_of(brands.begin(), brands.end(), [&name](const TBrandListEntry &entry) { return entry.Name == name; });
+    return std::any_of(brands.begin(), brands.end(),
+                       [&name](const TBrandListEntry &entry) { return entry.Name == name; });
 }
 } // namespace
 
@@ -56,8 +57,9 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
     const int activeGeneric = catalogue.GetBrandID(TBrand::GenericBrandName(TPreferences::ActiveCountry()));
     if (activeGeneric != TBrands::UnknownBrandID) {
         const QString activeName = catalogue.GetNationalGenericName(activeGeneric);
-        const auto found = std::find_if(generic.begin(), generic.end(),
-                                        [&activeName](const TBrandListEntry &entry) { return entry.Name == activeName; });
+        const auto found = std::find_if(generic.begin(), generic.end(), [&activeName](const TBrandListEntry &entry) {
+            return entry.Name == activeName;
+        });
         if (found != generic.end())
             std::rotate(generic.begin(), found, found + 1);
     }

@@ -72,8 +72,9 @@ void TFeedListCollection::SetActiveFeedList(const TFeedList *list)
 OperationResult TFeedListCollection::Savetofile(const QString &fileName) const
 {
     if (!FFailedFileName.isEmpty() && SameFile(fileName, FFailedFileName) && QFileInfo::exists(fileName))
-        return OperationResult::failure(fileName + QStringLiteral(": not saved, because the file could not be read "
-                                                                  "and would be lost"));
+        return OperationResult::failure(fileName
+                                        + QStringLiteral(": not saved, because the file could not be read "
+                                                         "and would be lost"));
     QStringList lines;
     FeedListCollectionAsXML(lines, 2);
     return SaveUTF8TextFile(fileName, XMLDeclaration() + QStringLiteral(" \r") + lines.join(CRLF) + CRLF);
@@ -119,7 +120,8 @@ QString TFeedListCollection::FeedListCollectionAsXMLString() const
 
 QString TFeedListCollection::Testreport() const
 {
-    QString text = QStringLiteral("FeedListCollection") + CRLF + QStringLiteral("Count = ") + QString::number(Count()) + CRLF;
+    QString text =
+        QStringLiteral("FeedListCollection") + CRLF + QStringLiteral("Count = ") + QString::number(Count()) + CRLF;
     QStringList names;
     GetFeedListNameList(names);
     for (const QString &name : names)

@@ -146,15 +146,16 @@ OperationResult TFeedList::SaveAsExportFile() const
     const QString fileName = ExportImportFileName();
     const OperationResult saved = SaveTextLines(fileName, lines);
     ShowClassicMessage(saved ? SavedMessage(fileName)
-                             : TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') +
-                                   TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + saved.message);
+                             : TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+                               + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF
+                               + saved.message);
     return saved;
 }
 
 QString TFeedList::SavedMessage(const QString &fileName) const
 {
-    return FeedListName + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateText(QStringLiteral("SavedAsTxt"))) +
-           QLatin1Char(':') + CRLF + fileName;
+    return FeedListName + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateText(QStringLiteral("SavedAsTxt")))
+        + QLatin1Char(':') + CRLF + fileName;
 }
 
 bool TFeedList::IsXMLExportFile(const QString &fileName)
@@ -242,8 +243,8 @@ bool TFeedList::IsValidVandrelXMLFile(const QString &fileName)
         ShowClassicMessage(QStringLiteral("Cannot open feed analysis file") + CRLF + CRLF + fileName);
         return false;
     }
-    for (const char *root : {"<Eurofins_FeedAnalysis>", "<OfotLab_FeedAnalysis>", "<Vidilab_FeedAnalysis>",
-                             "<Dumea_FeedAnalysis>"}) {
+    for (const char *root :
+         {"<Eurofins_FeedAnalysis>", "<OfotLab_FeedAnalysis>", "<Vidilab_FeedAnalysis>", "<Dumea_FeedAnalysis>"}) {
         if (text->contains(QLatin1String(root)))
             return true;
     }

@@ -183,8 +183,8 @@ void TFeedList::GetFeedNamesForAFeedTypeAsStringList(QStringList &texts, TFeedTy
 void TFeedList::GetFeedNamesKilosAsStringList(QStringList &texts) const
 {
     ForEachLineWithFeed(FeedListFeedDict, [&texts](const TFeedInfo &line, const TFeed &feed) {
-        texts << feed.FeedName + QStringLiteral("  Amount(kg) = ") + FormatFloatPadded(line.Kilo(), 6, 2) +
-                     QStringLiteral(" Price = ") + FormatFloatPadded(line.Price(), 5, 2);
+        texts << feed.FeedName + QStringLiteral("  Amount(kg) = ") + FormatFloatPadded(line.Kilo(), 6, 2)
+                + QStringLiteral(" Price = ") + FormatFloatPadded(line.Price(), 5, 2);
     });
 }
 

@@ -26,7 +26,8 @@ QString TodayText()
 // Head, title bar and the header row of a price page, as its pieces.
 QStringList PricePageHead(const QString &listName)
 {
-    return {HTMLHeadText, HTMLTitleBarWithRule(listName.toHtmlEscaped(), TodayText()),
+    return {HTMLHeadText,
+            HTMLTitleBarWithRule(listName.toHtmlEscaped(), TodayText()),
             HTMLFrameTableStart() + HTMLHeaderRowStart(),
             QStringLiteral("<th width=\"60%\" align=\"left\">") + TranslateText(QStringLiteral("FeedTxt"))
                 + QStringLiteral("</th>"),
@@ -39,7 +40,7 @@ QStringList PricePageHead(const QString &listName)
 QString PriceRow(const QString &feedName, double price)
 {
     return RowStart + LeftCell + feedName.toHtmlEscaped() + CellEnd + CenterCell + FloatToFixedText(price, 8, 2)
-           + CellEnd + QStringLiteral("</tr>");
+        + CellEnd + QStringLiteral("</tr>");
 }
 } // namespace
 
@@ -113,7 +114,7 @@ QStringList TFeedList::FeedMixRecipeLines() const
     lines << HTMLFrameTableStart() << HTMLHeaderRowStart();
     // The three columns fill the table: a text browser leaves unclaimed width black.
     lines << QStringLiteral("<th width=\"70%\" align=\"left\">") + TranslateText(QStringLiteral("FeedMixTxt"))
-                 + QLatin1Char(' ') + FormatFloatPadded(totalKilos, 7, 0) + QStringLiteral(" kg</th>");
+            + QLatin1Char(' ') + FormatFloatPadded(totalKilos, 7, 0) + QStringLiteral(" kg</th>");
     lines << QStringLiteral("<th width=\"15%\" align=\"center\">%</th>");
     lines << QStringLiteral("<th width=\"15%\" align=\"center\">kg</th>");
     lines << HTMLRowEnd();

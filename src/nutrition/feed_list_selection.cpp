@@ -1,6 +1,5 @@
 #include "nutrition/feed_list.h"
 
-
 void TFeedList::SelectAllFeeds()
 {
     for (auto &[ID, line] : FeedListFeedDict)

@@ -80,10 +80,13 @@ auto LinesOfClass(TFeedClass feedClass)
 // The amounts of SumOverFeeds: the line's kilograms of feed and of dry matter, the nutrient in the
 // line's kilograms and in one meal of the line.
 constexpr auto KilosOfFeed = [](const TFeedInfo &line, const TFeed &) { return line.Kilo(); };
-constexpr auto KilosOfDryMatter = [](const TFeedInfo &line, const TFeed &feed) { return feed.DryMatter / 100 * line.Kilo(); };
+constexpr auto KilosOfDryMatter = [](const TFeedInfo &line, const TFeed &feed) {
+    return feed.DryMatter / 100 * line.Kilo();
+};
 auto DailyAmountOf(const QString &nutrient)
 {
-    return [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); };
+    return
+        [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); };
 }
 auto MealAmountOf(const QString &nutrient, int mealNo)
 {
@@ -146,10 +149,10 @@ double TFeedList::RationNutrientRatio(const QString &nutrient1, const QString &n
 QString TFeedList::RationNutrientRatioText(const QString &nutrient1, const QString &nutrient2) const
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
-    return organizer.GetName(nutrient1) + QLatin1Char('/') + organizer.GetName(nutrient2) + QLatin1Char(' ') +
-           TranslateTextCountryCase(QStringLiteral("RatioTxt")) + QStringLiteral(" = ") +
-           FloatToFixedText(RationNutrientRatio(nutrient1, nutrient2), 6, 1).trimmed() + QLatin1Char(' ') +
-           organizer.GetUnit(nutrient1) + QLatin1Char('/') + organizer.GetUnit(nutrient2);
+    return organizer.GetName(nutrient1) + QLatin1Char('/') + organizer.GetName(nutrient2) + QLatin1Char(' ')
+        + TranslateTextCountryCase(QStringLiteral("RatioTxt")) + QStringLiteral(" = ")
+        + FloatToFixedText(RationNutrientRatio(nutrient1, nutrient2), 6, 1).trimmed() + QLatin1Char(' ')
+        + organizer.GetUnit(nutrient1) + QLatin1Char('/') + organizer.GetUnit(nutrient2);
 }
 
 double TFeedList::TotalKiloFeed() const
@@ -190,8 +193,8 @@ QString TFeedList::RationPriceInfo() const
     const QString cost = TranslateText(QStringLiteral("RationCostTxt"));
     if (price <= 0.0)
         return cost + QLatin1Char(' ') + TranslateText(QStringLiteral("NotCalculatedTxt"));
-    return cost + QLatin1Char(' ') + FormatFloatPadded(price, 6, 2).trimmed() + QLatin1Char(' ') +
-           CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry()) + TranslateText(QStringLiteral("PerDayTxt"));
+    return cost + QLatin1Char(' ') + FormatFloatPadded(price, 6, 2).trimmed() + QLatin1Char(' ')
+        + CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry()) + TranslateText(QStringLiteral("PerDayTxt"));
 }
 
 std::unique_ptr<TFeed> TFeedList::GetInitializedNewEditFeed()
@@ -219,7 +222,8 @@ std::unique_ptr<TFeed> TFeedList::CombineFeedListFeedsToOneFeed() const
     Nutrition().NutrientOrganizer.GetNutrientSequence(nutrients);
     const CountryDefaultOutputs storedSystems(mix->Origin);
     for (const QString &nutrient : nutrients)
-        mix->AddNutrient(TNutrient(nutrient, TNutrientSource::nsUserdefined, NutrientGivenInSelectedFeeds(nutrient) / dryMatter));
+        mix->AddNutrient(
+            TNutrient(nutrient, TNutrientSource::nsUserdefined, NutrientGivenInSelectedFeeds(nutrient) / dryMatter));
     mix->DryMatter = dryMatter * 100 / kilos;
     return mix;
 }

@@ -26,8 +26,8 @@ TDateTime LastUpdatedOrNow(const QString &text)
 
 QString InvalidStreamText()
 {
-    return TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ') +
-           TranslateTextLowerFirst(QStringLiteral("FeedListTxt")) + QStringLiteral(" XML-stream");
+    return TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("FeedListTxt")) + QStringLiteral(" XML-stream");
 }
 } // namespace
 
@@ -73,8 +73,8 @@ OperationResult TFeedList::SaveToFile(const QString &fileName)
     const QString text = XMLDeclaration() + QStringLiteral(" \r") + lines.join(CRLF) + CRLF;
     const OperationResult saved = SaveUTF8TextFile(fileName, text);
     if (!saved) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') +
-                           TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + fileName);
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + fileName);
         return saved;
     }
     StartChecksum = CheckSumNow();
@@ -134,9 +134,10 @@ void TFeedList::FeedListAsTVandrelXMLObjectXML(QStringList &lines, int indent) c
 {
     lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedList"));
     lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedListName"), FeedListName);
-    lines << XMLIndent(indent + 2) +
-                 XMLElement(QStringLiteral("DateTimeStamp"), FormatFloatPadded(FLastUpdated, 14, 7).trimmed());
-    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("IsGuarantyFeedList"), BoolToTrueFalse(IsGuarantyFeedList));
+    lines << XMLIndent(indent + 2)
+            + XMLElement(QStringLiteral("DateTimeStamp"), FormatFloatPadded(FLastUpdated, 14, 7).trimmed());
+    lines << XMLIndent(indent + 2)
+            + XMLElement(QStringLiteral("IsGuarantyFeedList"), BoolToTrueFalse(IsGuarantyFeedList));
     lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("MixFeedList"), BoolToTrueFalse(IsMixFeedList));
     lines << XMLIndent(indent + 2) + XMLStartTag(QStringLiteral("FeedInfos"));
     for (const auto &[ID, line] : FeedListFeedDict)

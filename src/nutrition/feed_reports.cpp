@@ -17,7 +17,7 @@ namespace {
 QString HeaderCell(const QString &width, const QString &align, const QString &text)
 {
     return QStringLiteral("<th width=\"") + width + QStringLiteral("\" align=\"") + align + QStringLiteral("\">") + text
-           + QStringLiteral("</th>");
+        + QStringLiteral("</th>");
 }
 
 // The nutrients of the organizer's active sequence that the feed has, in that order.
@@ -41,7 +41,7 @@ QString DisplayName(const QString &nutrient)
 QString DryMatterRow(double dryMatter, int emptyCells)
 {
     QString row = RowStart + LeftCell + TranslateText(QStringLiteral("DryMatterPercentageTxt")) + CellEnd + CenterCell
-                  + FloatToFixedText(dryMatter, 2, 0) + CellEnd;
+        + FloatToFixedText(dryMatter, 2, 0) + CellEnd;
     for (int i = 0; i < emptyCells; ++i)
         row += EmptyCell;
     return row + QStringLiteral("</tr>");
@@ -75,8 +75,7 @@ QString TFeed::GetNutrientFontReportColor(const QString &nutrientName) const
 QString TFeed::ReportShort_NutrientValuesAsHTML() const
 {
     QString page = HTMLHeadText + HTMLTitleBarWithRule(FeedName.toHtmlEscaped(), ShortDateText(Today()))
-                   + NutrientColourLegendHTML(FeedSource) + HTMLPageHead() + HTMLFrameTableStart()
-                   + HTMLHeaderRowStart();
+        + NutrientColourLegendHTML(FeedSource) + HTMLPageHead() + HTMLFrameTableStart() + HTMLHeaderRowStart();
     page += HeaderCell(QStringLiteral("60%"), QStringLiteral("left"), TranslateText(QStringLiteral("NutrientTxt")));
     page += HeaderCell(QStringLiteral("20%"), QStringLiteral("center"), TranslateText(QStringLiteral("PerKgFeedTxt")));
     page += HeaderCell(QStringLiteral("20%"), QStringLiteral("center"), QStringLiteral(" "));
@@ -123,13 +122,13 @@ QString TFeed::NutrientsInfoAsText() const
 {
     QStringList lines;
     lines << TranslateText(QStringLiteral("DryMatterTxt")) + QStringLiteral(": ") + FloatToFixedText(DryMatter, 15, 1)
-                 + QStringLiteral(" %");
+            + QStringLiteral(" %");
     lines << QString();
     lines << TranslateText(QStringLiteral("NutrientsTxt")) + QLatin1Char(' ')
-                 + TranslateText(QStringLiteral("PerKgFeedTxt")) + QLatin1Char(':');
+            + TranslateText(QStringLiteral("PerKgFeedTxt")) + QLatin1Char(':');
     for (const QString &nutrient : NutrientsOfFeed(*this))
         lines << Nutrition().NutrientOrganizer.GetName(nutrient) + QLatin1Char(' ') + GetNutrientValueText(nutrient)
-                     + QLatin1Char(' ') + GetNutrientUnitText(nutrient);
+                + QLatin1Char(' ') + GetNutrientUnitText(nutrient);
     return lines.join(CRLF);
 }
 
@@ -143,7 +142,7 @@ QString TFeed::DCABInFeedText() const
         return TranslateText(QStringLiteral("NotAvailableTxt"));
     const double balance = (potassium + sodium - (chlor + sulphur)) * 1000.0;
     return (balance >= 0.0 ? QStringLiteral("+") : QStringLiteral("-"))
-           + FloatToFixedText(std::fabs(balance), 15, 1).trimmed();
+        + FloatToFixedText(std::fabs(balance), 15, 1).trimmed();
 }
 
 double TFeed::CaPRatio() const
@@ -166,5 +165,5 @@ QString TFeed::ReportNutrientRatio(const QString &nutrient1, const QString &nutr
     const QString unitPart = unit1 == unit2 ? QString() : unit1 + QLatin1Char('/') + unit2;
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
     return organizer.GetName(nutrient1) + QLatin1Char('/') + organizer.GetName(nutrient2) + QStringLiteral(" = ")
-           + FloatToFixedText(first->Value / second->Value, 7, 1).trimmed() + QLatin1Char(' ') + unitPart;
+        + FloatToFixedText(first->Value / second->Value, 7, 1).trimmed() + QLatin1Char(' ') + unitPart;
 }

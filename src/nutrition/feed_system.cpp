@@ -83,7 +83,8 @@ bool TFeedSystem::loadKeepingDamagedFile(TFeedCollection &collection, bool tellL
         }
     }
     if (tellLoadedFromFile)
-        collection.ReportList << QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count());
+        collection.ReportList
+            << QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count());
     return true;
 }
 
@@ -217,7 +218,8 @@ OperationResult TFeedSystem::SaveUserFeedsAtShutDown() const
     if (!GUserFeedCollection)
         return OperationResult::success();
     if (FUserFileBlocked)
-        return OperationResult::failure(QStringLiteral("The damaged file is kept: ") + GUserFeedCollection->CollFileName());
+        return OperationResult::failure(QStringLiteral("The damaged file is kept: ")
+                                        + GUserFeedCollection->CollFileName());
     return GUserFeedCollection->SaveUserFeedsToFile();
 }
 

@@ -118,8 +118,11 @@ TFeedTreeNode BuildFeedListTree(TFeedList &list, const TFeedClass &feedClass)
         BrandGroup &brand = group.brands[brandPosition->second];
         brand.node.ImageIndex = feed->FeedIcon();
 
-        PendingFeed pending{{TFeedTreeLevel::Feed, feed->FeedName, feed->FeedIcon(), ID, {}}, feed->FeedName, arrival++};
-        const QHash<QString, int> *generic = classID == 0 ? &genericRoughage : classID == 1 ? &genericConcentrate : nullptr;
+        PendingFeed pending{
+            {TFeedTreeLevel::Feed, feed->FeedName, feed->FeedIcon(), ID, {}}, feed->FeedName, arrival++};
+        const QHash<QString, int> *generic = classID == 0 ? &genericRoughage
+            : classID == 1                                ? &genericConcentrate
+                                                          : nullptr;
         if (generic && catalogue.IsGenericBrand(feed->BrandID))
             pending.key = generic->value(feed->FeedName, -1);
         brand.feeds.push_back(std::move(pending));

@@ -64,6 +64,6 @@ struct TRationSupply
     std::vector<double> Total;
     double VitaminAFromConcentrates = 0; // of the table's "Vitamin_A", when it has one
     double VitaminAFromSupplements = 0;
-    double TrueIron = 0;                 // of the table's "Iron", when it has one
+    double TrueIron = 0; // of the table's "Iron", when it has one
 };
 void ComputeRationSupply(const TFeedList &feedList, TFeedValueTable &table, TRationSupply &supply);

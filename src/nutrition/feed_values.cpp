@@ -40,7 +40,8 @@ QString valueText(const QString &key, double value)
 TFeedTemplate templateOfLevel(TFeedType type, int level)
 {
     using enum TFeedTemplate;
-    static const TFeedTemplate pasture[] = {TemplateFeed_PastureSpring, TemplateFeed_PastureSummer, TemplateFeed_PastureWinter};
+    static const TFeedTemplate pasture[] = {TemplateFeed_PastureSpring, TemplateFeed_PastureSummer,
+                                            TemplateFeed_PastureWinter};
     static const TFeedTemplate haylage[] = {TemplateFeed_HaylageEarlyCut, TemplateFeed_HaylageMediumCut,
                                             TemplateFeed_HaylageLateCut};
     static const TFeedTemplate hay[] = {TemplateFeed_HayEarlyCut, TemplateFeed_HayMediumCut, TemplateFeed_HayLateCut};
@@ -70,8 +71,8 @@ double TFeed::convertedProtein(double perKgFeed, const T3ProteinObject &target) 
     const T3ProteinObject &source = selectionOf(Origin).CountryDefaultProtein();
     if (DryMatter <= 0.0)
         return source.ProteinBasis() == target.ProteinBasis() ? perKgFeed : 0.0;
-    return ConvertFeedProtein(FeedType, source.WithValue(perKgFeed * 100 / DryMatter), target).ProteinValue() * DryMatter
-        / 100;
+    return ConvertFeedProtein(FeedType, source.WithValue(perKgFeed * 100 / DryMatter), target).ProteinValue()
+        * DryMatter / 100;
 }
 
 double TFeed::GetNutrientValue(const QString &key) const

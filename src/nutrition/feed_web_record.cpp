@@ -51,8 +51,8 @@ QByteArray feedTextOf(const pugi::xml_node &record, QString &problem)
 
 QString readingErrorText(const QString &name)
 {
-    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("ReadingTxt"))
-        + QLatin1Char(' ') + name;
+    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("ReadingTxt")) + QLatin1Char(' ') + name;
 }
 } // namespace
 
@@ -60,7 +60,8 @@ OperationResult TFeed::LoadfromVarnokFeed2(const QByteArray &body, const TBrands
 {
     XmlDocument recordDocument;
     if (!recordDocument.loadText(body))
-        return OperationResult::failure(QStringLiteral("Download of a feed terminated\r\n") + recordDocument.errorMessage());
+        return OperationResult::failure(QStringLiteral("Download of a feed terminated\r\n")
+                                        + recordDocument.errorMessage());
     const pugi::xml_node record = recordDocument.documentElement();
     const RecordAttributes attributes = attributesOf(record);
 

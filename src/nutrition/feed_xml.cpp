@@ -65,13 +65,13 @@ private:
             pugi::xml_node FeedChildren::*slot;
         };
         static const Entry entries[] = {
-            {"FeedName", &FeedChildren::FeedName},       {"Brand", &FeedChildren::Brand},
-            {"BrandID", &FeedChildren::BrandID},         {"FeedSource", &FeedChildren::FeedSource},
-            {"TemplateID", &FeedChildren::TemplateID},   {"FeedTemplate", &FeedChildren::FeedTemplate},
-            {"FeedType", &FeedChildren::FeedType},       {"Origin", &FeedChildren::Origin},
-            {"DryMatter", &FeedChildren::DryMatter},     {"CarotenRich", &FeedChildren::CarotenRich},
-            {"UserText", &FeedChildren::UserText},       {"FeedURL", &FeedChildren::FeedURL},
-            {"Updated", &FeedChildren::Updated},         {"VarnokID", &FeedChildren::VarnokID},
+            {"FeedName", &FeedChildren::FeedName},     {"Brand", &FeedChildren::Brand},
+            {"BrandID", &FeedChildren::BrandID},       {"FeedSource", &FeedChildren::FeedSource},
+            {"TemplateID", &FeedChildren::TemplateID}, {"FeedTemplate", &FeedChildren::FeedTemplate},
+            {"FeedType", &FeedChildren::FeedType},     {"Origin", &FeedChildren::Origin},
+            {"DryMatter", &FeedChildren::DryMatter},   {"CarotenRich", &FeedChildren::CarotenRich},
+            {"UserText", &FeedChildren::UserText},     {"FeedURL", &FeedChildren::FeedURL},
+            {"Updated", &FeedChildren::Updated},       {"VarnokID", &FeedChildren::VarnokID},
             {"Nutrients", &FeedChildren::Nutrients},
         };
         for (const Entry &entry : entries) {

@@ -35,10 +35,10 @@ const std::vector<CountryRow> &CountryRows()
 }
 
 const char *const LaboratoryKeys[] = {"Eurofins", "Generic", "TestLaboratory", "Sciantec", "Optilab", "FKRA",
-                                      "Specman",  "BLGG",    "BLgg",           "OfotLab",  "Dumea_", "Vidilab_"};
+                                      "Specman",  "BLGG",    "BLgg",           "OfotLab",  "Dumea_",  "Vidilab_"};
 
 // Nutrients that keep their name.
-const QStringList SameNames{"Energy",    "Sugar",     "Copper",    "Zinc",   "Sodium",   "Iron",     "Calcium",
+const QStringList SameNames{"Energy",     "Sugar",     "Copper",    "Zinc",   "Sodium",   "Iron",   "Calcium",
                             "Phosphorus", "Magnesium", "Potassium", "Cobalt", "Selenium", "Iodine", "Manganese"};
 
 std::optional<QDate> DateOf(int day, int month, int year)
@@ -125,7 +125,7 @@ std::optional<QDate> AnalysisDate(const QString &text)
 void ShowFeedAnalysisImportError(const QString &fileName, const QString &message)
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    ShowClassicMessage(TranslateText(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt")) + QStringLiteral(": ") +
-                       lineBreak + fileName + lineBreak + lineBreak + message + lineBreak + lineBreak +
-                       TranslateText(QStringLiteral("CorrectErrorInFeedAnlysisFileOrAskForNewTxt")));
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt")) + QStringLiteral(": ")
+                       + lineBreak + fileName + lineBreak + lineBreak + message + lineBreak + lineBreak
+                       + TranslateText(QStringLiteral("CorrectErrorInFeedAnlysisFileOrAskForNewTxt")));
 }

@@ -30,8 +30,9 @@ bool FileContains(const QString &fileName, bool (*test)(const QByteArray &))
 // The first element of that name below the node, depth first; fails when there is none.
 pugi::xml_node RequiredElement(const pugi::xml_node &start, const char *name)
 {
-    const pugi::xml_node found =
-        start.find_node([name](const pugi::xml_node &node) { return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0; });
+    const pugi::xml_node found = start.find_node([name](const pugi::xml_node &node) {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+    });
     if (!found)
         Fail(QStringLiteral("No element %1 in the file").arg(QLatin1String(name)));
     return found;
@@ -40,14 +41,16 @@ pugi::xml_node RequiredElement(const pugi::xml_node &start, const char *name)
 QString RequiredChildText(const pugi::xml_node &node, const char *name)
 {
     if (!node.child(name))
-        Fail(QStringLiteral("The element %1 lacks its element %2").arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+        Fail(QStringLiteral("The element %1 lacks its element %2")
+                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
     return XmlChildText(node, name).trimmed();
 }
 
 QString RequiredAttributeText(const pugi::xml_node &node, const char *name)
 {
     if (!node.attribute(name))
-        Fail(QStringLiteral("The element %1 lacks its attribute %2").arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+        Fail(QStringLiteral("The element %1 lacks its attribute %2")
+                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
     return XmlAttributeText(node, name);
 }
 
@@ -58,8 +61,8 @@ QString Escaped(const QString &text)
 
 QString NutrientLine(const QString &name, const QString &value, const QString &unit)
 {
-    return QStringLiteral("<Nutrient Name=\"") + Escaped(name) + QStringLiteral("\" Value=\"") + Escaped(value) +
-           QStringLiteral("\" Unit=\"") + Escaped(unit) + QStringLiteral("\"/>");
+    return QStringLiteral("<Nutrient Name=\"") + Escaped(name) + QStringLiteral("\" Value=\"") + Escaped(value)
+        + QStringLiteral("\" Unit=\"") + Escaped(unit) + QStringLiteral("\"/>");
 }
 
 // A dry matter in grams per kilogram as percent with one decimal; none when it is no number.
@@ -94,14 +97,16 @@ QStringList FKRALines(const pugi::xml_node &document)
     const QString remarks = RequiredChildText(sample, "Remarks1");
     const QString articleName = RequiredChildText(sample, "ArticleName");
 
-    QStringList lines{XMLDeclaration(), QStringLiteral("<FKRA_FeedAnalysis>"),
-                      QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"") + Escaped(sampleID) +
-                          QStringLiteral("\" Date=\"") + DateToDDMMYYYY(Today()) + QStringLiteral("\" />"),
-                      QStringLiteral("<Feed>"), XMLElement(QStringLiteral("FeedType"), articleCode),
+    QStringList lines{XMLDeclaration(),
+                      QStringLiteral("<FKRA_FeedAnalysis>"),
+                      QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"") + Escaped(sampleID)
+                          + QStringLiteral("\" Date=\"") + DateToDDMMYYYY(Today()) + QStringLiteral("\" />"),
+                      QStringLiteral("<Feed>"),
+                      XMLElement(QStringLiteral("FeedType"), articleCode),
                       XMLElement(QStringLiteral("Customer_FeedName"), articleName),
-                      QStringLiteral("<Customer_TextID>ID: ") + Escaped(sampleID) + QStringLiteral(", ") +
-                          Escaped(customerName) + QStringLiteral(". ") + QStringLiteral("\r") + Escaped(remarks) +
-                          QStringLiteral("</Customer_TextID>"),
+                      QStringLiteral("<Customer_TextID>ID: ") + Escaped(sampleID) + QStringLiteral(", ")
+                          + Escaped(customerName) + QStringLiteral(". ") + QStringLiteral("\r") + Escaped(remarks)
+                          + QStringLiteral("</Customer_TextID>"),
                       QStringLiteral("<Nutrients>")};
     for (pugi::xml_node property = RequiredElement(sample, "Property"); property;
          property = property.next_sibling("Property")) {
@@ -133,15 +138,24 @@ struct BLGGNutrient
 };
 
 const BLGGNutrient BLGGNutrients[] = {
-    {"Energy", nullptr, "MJ/kg DM"},        {"Calcium", "Calcium", "g/kg DM"},
-    {"Phosphorus", "Phosphor", "g/kg DM"},  {"Magnesium", "Magnesium", "g/kg DM"},
-    {"Sodium", "Sodium", "g/kg DM"},        {"Potassium", "Potassium", "g/kg DM"},
-    {"Sulfur", "Sulphur", "g/kg DM"},       {"Chlor", "Chlorine", "g/kg DM"},
-    {"Crude protein", "CrProtein", "g/kg DM"}, {"Dry matter", "DM", "%"},
-    {"Digestible protein", nullptr, "g/kg DM"}, {"Crude fiber", "CrudeFibre", "g/kg DM"},
-    {"Sugar", "Sugar", "g/kg DM"},          {"Fat", "CrudeFat", "g/kg DM"},
-    {"Copper", "Copper", "mg/kg DM"},       {"Zinc", "Zinc", "mg/kg DM"},
-    {"Manganese", "Manganese", "mg/kg DM"}, {"Iron", "Iron", "mg/kg DM"},
+    {"Energy", nullptr, "MJ/kg DM"},
+    {"Calcium", "Calcium", "g/kg DM"},
+    {"Phosphorus", "Phosphor", "g/kg DM"},
+    {"Magnesium", "Magnesium", "g/kg DM"},
+    {"Sodium", "Sodium", "g/kg DM"},
+    {"Potassium", "Potassium", "g/kg DM"},
+    {"Sulfur", "Sulphur", "g/kg DM"},
+    {"Chlor", "Chlorine", "g/kg DM"},
+    {"Crude protein", "CrProtein", "g/kg DM"},
+    {"Dry matter", "DM", "%"},
+    {"Digestible protein", nullptr, "g/kg DM"},
+    {"Crude fiber", "CrudeFibre", "g/kg DM"},
+    {"Sugar", "Sugar", "g/kg DM"},
+    {"Fat", "CrudeFat", "g/kg DM"},
+    {"Copper", "Copper", "mg/kg DM"},
+    {"Zinc", "Zinc", "mg/kg DM"},
+    {"Manganese", "Manganese", "mg/kg DM"},
+    {"Iron", "Iron", "mg/kg DM"},
 };
 
 struct BLGGCountry
@@ -179,8 +193,9 @@ QString BLGGFeedType(int feedCode)
 
 QStringList BLGGLines(const pugi::xml_node &document)
 {
-    const pugi::xml_node row = RequiredElement(document, "RECORD").find_child(
-        [](const pugi::xml_node &node) { return node.type() == pugi::node_element; });
+    const pugi::xml_node row = RequiredElement(document, "RECORD").find_child([](const pugi::xml_node &node) {
+        return node.type() == pugi::node_element;
+    });
     if (!row)
         Fail(QStringLiteral("The element RECORD holds no sample"));
     const QString labID = RequiredAttributeText(row, "LabId");
@@ -194,14 +209,17 @@ QStringList BLGGLines(const pugi::xml_node &document)
     const auto country = BLGGCountries().find(countryCode);
     const BLGGCountry none{"", nullptr, nullptr};
     const BLGGCountry &fields = country == BLGGCountries().end() ? none : country->second;
-    QStringList lines{XMLDeclaration(), QStringLiteral("<BLGG_FeedAnalysis>"),
-                      QStringLiteral("<Lab Country=\"") + QLatin1String(fields.name) + QStringLiteral("\" Name=\"BLGG\" ID=\"") +
-                          Escaped(labID) + QStringLiteral("\" Date=\"") + Escaped(sampleDate) + QStringLiteral("\"/>"),
-                      QStringLiteral("<Feed>"), XMLElement(QStringLiteral("FeedType"), BLGGFeedType(feedCode)),
+    QStringList lines{XMLDeclaration(),
+                      QStringLiteral("<BLGG_FeedAnalysis>"),
+                      QStringLiteral("<Lab Country=\"") + QLatin1String(fields.name)
+                          + QStringLiteral("\" Name=\"BLGG\" ID=\"") + Escaped(labID) + QStringLiteral("\" Date=\"")
+                          + Escaped(sampleDate) + QStringLiteral("\"/>"),
+                      QStringLiteral("<Feed>"),
+                      XMLElement(QStringLiteral("FeedType"), BLGGFeedType(feedCode)),
                       XMLElement(QStringLiteral("Customer_FeedName"), description),
-                      XMLElement(QStringLiteral("Customer_TextID"), clientName + QStringLiteral(". ") + description +
-                                                                        QStringLiteral(". (CustomerNo: ") + clientNumber +
-                                                                        QStringLiteral(", SampleID: ") + labID + QLatin1Char(')')),
+                      XMLElement(QStringLiteral("Customer_TextID"),
+                                 clientName + QStringLiteral(". ") + description + QStringLiteral(". (CustomerNo: ")
+                                     + clientNumber + QStringLiteral(", SampleID: ") + labID + QLatin1Char(')')),
                       QStringLiteral("<Nutrients>")};
     for (int index = 0; index < int(std::size(BLGGNutrients)); ++index) {
         const BLGGNutrient &nutrient = BLGGNutrients[index];

@@ -6,9 +6,9 @@
 
 #include <QHash>
 #include <cstring>
+#include <strings.h>
 #include <utility>
 #include <vector>
-#include <strings.h>
 
 namespace {
 constexpr int ValuePrecision = 15;
@@ -109,8 +109,9 @@ QString SharedNutrientName(const char *utf8, bool *interned)
 
 QString TNutrient::NutrientAsXML() const
 {
-    return QStringLiteral("<Nutrient Name=\"") + EscapeAmpersands(Name) + QStringLiteral("\" Value=\"") + valueText(Value)
-        + QStringLiteral("\" Source=\"") + NutrientSourceName(NutrientSource) + QStringLiteral("\"/>");
+    return QStringLiteral("<Nutrient Name=\"") + EscapeAmpersands(Name) + QStringLiteral("\" Value=\"")
+        + valueText(Value) + QStringLiteral("\" Source=\"") + NutrientSourceName(NutrientSource)
+        + QStringLiteral("\"/>");
 }
 
 void TNutrient::NutrientAsTVandrelXMLObjectXML(QStringList &lines, int indent) const

@@ -15,7 +15,10 @@ struct TNutrient
     TNutrientSource NutrientSource = TNutrientSource::nsAnalysed;
 
     TNutrient() = default;
-    TNutrient(const QString &name, TNutrientSource source, double value) : Name(name), Value(value), NutrientSource(source) {}
+    TNutrient(const QString &name, TNutrientSource source, double value)
+        : Name(name), Value(value), NutrientSource(source)
+    {
+    }
 
     // <Nutrient Name="..." Value="12.500" Source="Analysed"/>: the value with 3 decimals in the
     // locale's notation, texts escaped.

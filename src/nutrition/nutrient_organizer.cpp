@@ -117,13 +117,13 @@ void TNutrientOrganizer::LoadfromXMLNode(const pugi::xml_node &node)
         if (!result)
             ShowClassicMessage(result.message);
     };
-    loadPart("NutrientInfo", [this](const pugi::xml_node &part) {
-        return NutrientInformation.LoadNutrientElementsFromXMLNode(part);
-    });
+    loadPart("NutrientInfo",
+             [this](const pugi::xml_node &part) { return NutrientInformation.LoadNutrientElementsFromXMLNode(part); });
     loadPart("NutrientNames", [this](const pugi::xml_node &part) {
         return NutrientInformation.LoadCountryNutrientNamesFromXMLNode(part);
     });
-    loadPart("NutrientSchemas", [this](const pugi::xml_node &part) { return NutrientSchemas.LoadFromSchemasNode(part); });
+    loadPart("NutrientSchemas",
+             [this](const pugi::xml_node &part) { return NutrientSchemas.LoadFromSchemasNode(part); });
 }
 
 void TNutrientOrganizer::GetNutrientOrganizerAsXML(QStringList &lines, int indent) const

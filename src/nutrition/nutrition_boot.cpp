@@ -70,16 +70,16 @@ bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, co
     if (QFileInfo::exists(fileName)) {
         const OperationResult loaded = nutrition.RequirementSystem.LoadFromXMLFile(fileName);
         if (!loaded) {
-            ShowClassicMessage(QStringLiteral("Error booting Requirementsystem\r\n") + loaded.message + QStringLiteral("\r\n")
-                               + TranslateText(QStringLiteral("FileNotFoundTxt")) + QLatin1Char(' ') + fileName
-                               + QStringLiteral("\r\nProgram closes"));
+            ShowClassicMessage(QStringLiteral("Error booting Requirementsystem\r\n") + loaded.message
+                               + QStringLiteral("\r\n") + TranslateText(QStringLiteral("FileNotFoundTxt"))
+                               + QLatin1Char(' ') + fileName + QStringLiteral("\r\nProgram closes"));
             return false;
         }
         QStringList faults;
         nutrition.RequirementSystem.GetFaultyEquations(faults);
         if (!faults.isEmpty())
-            ShowClassicMessage(QStringLiteral("Requirement equations that do not compile give no requirement:\r\n") +
-                               faults.join(QStringLiteral("\r\n")));
+            ShowClassicMessage(QStringLiteral("Requirement equations that do not compile give no requirement:\r\n")
+                               + faults.join(QStringLiteral("\r\n")));
     }
     nutrition.RequirementSystem.SetActiveRequirement(setup.RequirementType());
     return true;

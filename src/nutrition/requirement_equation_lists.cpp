@@ -6,11 +6,11 @@
 namespace {
 
 // The nutrients a requirement system takes over from a requirement set.
-const QStringList BootNutrients = {
-    "Energy",    "Protein",    "Lysine",     "Calcium",    "Phosphorus",  "Magnesium", "Sodium",
-    "Chlor",     "Potassium",  "Iron",       "Copper",     "Manganese",   "Zinc",      "Selenium",
-    "Cobalt",    "Iodine",     "Vitamin_A",  "Vitamin_D",  "Vitamin_E",   "Vitamin_B1", "Vitamin_B2",
-    "Vitamin_B6", "Vitamin_B12", "Niacin",   "Folic_acid"};
+const QStringList BootNutrients = {"Energy",     "Protein",    "Lysine",      "Calcium",   "Phosphorus",
+                                   "Magnesium",  "Sodium",     "Chlor",       "Potassium", "Iron",
+                                   "Copper",     "Manganese",  "Zinc",        "Selenium",  "Cobalt",
+                                   "Iodine",     "Vitamin_A",  "Vitamin_D",   "Vitamin_E", "Vitamin_B1",
+                                   "Vitamin_B2", "Vitamin_B6", "Vitamin_B12", "Niacin",    "Folic_acid"};
 
 constexpr int CategoryCount = int(AnimalCategoryGlobalNames.size());
 

@@ -35,8 +35,8 @@ void T3NutrientRequirement::GetFaultyEquations(QStringList &faults) const
 {
     for (const auto &[category, equation] : FNutrientEquationDictionary) {
         if (!equation.Compiled().Error().isEmpty())
-            faults.append(FNutrient + QStringLiteral(", ") + EnumName(AnimalCategoryGlobalNames, category) + QStringLiteral(": ") +
-                          equation.Compiled().Error());
+            faults.append(FNutrient + QStringLiteral(", ") + EnumName(AnimalCategoryGlobalNames, category)
+                          + QStringLiteral(": ") + equation.Compiled().Error());
     }
 }
 

@@ -102,7 +102,8 @@ public:
 
     // Appends "<nutrient> = <equation>" for the category, one line per nutrient of the list (the
     // equation empty where the nutrient has none).
-    void GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients, QStringList &lines) const;
+    void GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients,
+                                       QStringList &lines) const;
     // Appends "<category display name> = <equation>" for the six categories of the nutrient.
     void GetCategoryEquationValuePairs(const QString &nutrient, QStringList &lines) const;
 

@@ -10,11 +10,11 @@ struct NativeUnits
 
 // Indexed by T3RequirementType.
 constexpr std::array<NativeUnits, 5> NativeUnitsOfSystems = {{
-    {TEnergyBasis::DE, TEnergyUnit::MCal, TProteinCalculationSystem::CP}, // NRC2007
+    {TEnergyBasis::DE, TEnergyUnit::MCal, TProteinCalculationSystem::CP},  // NRC2007
     {TEnergyBasis::NE, TEnergyUnit::MCal, TProteinCalculationSystem::DCP}, // NORDIC
-    {TEnergyBasis::NE, TEnergyUnit::fe, TProteinCalculationSystem::DCP}, // INRA
-    {TEnergyBasis::NE, TEnergyUnit::fe, TProteinCalculationSystem::DCP}, // CBV
-    {TEnergyBasis::ME, TEnergyUnit::MJ, TProteinCalculationSystem::DCP}, // GfE2014
+    {TEnergyBasis::NE, TEnergyUnit::fe, TProteinCalculationSystem::DCP},   // INRA
+    {TEnergyBasis::NE, TEnergyUnit::fe, TProteinCalculationSystem::DCP},   // CBV
+    {TEnergyBasis::ME, TEnergyUnit::MJ, TProteinCalculationSystem::DCP},   // GfE2014
 }};
 
 const NativeUnits &unitsOf(T3RequirementType type)

@@ -25,7 +25,8 @@ double TRequirementSetInUse::OptimumFactor(const QString &nutrient) const
     return requirement ? requirement->NutrientOptFactor() : 1.0;
 }
 
-const TNutrientEquation *TRequirementSetInUse::GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const
+const TNutrientEquation *TRequirementSetInUse::GetNutrientEquation(const QString &nutrient,
+                                                                   TAnimalCategory category) const
 {
     return FHorseRequirement ? FHorseRequirement->GetNutrientEquation(nutrient, category) : nullptr;
 }

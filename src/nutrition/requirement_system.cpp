@@ -104,7 +104,8 @@ void T3RequirementSystem::GetFaultyEquations(QStringList &faults) const
 
 QString T3RequirementSystem::GetEquationWithFallback(const QString &nutrient, TAnimalCategory category) const
 {
-    const QString equation = FActiveRequirement ? FActiveRequirement->GetNutrientEquation(nutrient, category) : QString();
+    const QString equation =
+        FActiveRequirement ? FActiveRequirement->GetNutrientEquation(nutrient, category) : QString();
     return equation.isEmpty() ? GetNrcFallback(nutrient, category) : equation;
 }
 

@@ -9,8 +9,8 @@ enum class T3RequirementType { rtnrc2007, rtnordic, rtinra, rtdutch, rtgfe2014 }
 
 // Every requirement system, in order.
 inline constexpr std::array<T3RequirementType, 5> AllRequirementTypes = {
-    T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra,
-    T3RequirementType::rtdutch, T3RequirementType::rtgfe2014};
+    T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra, T3RequirementType::rtdutch,
+    T3RequirementType::rtgfe2014};
 
 // "NRC2007", "NORDIC", "INRA", "CBV", "GfE2014".
 QString RequirementTypeName(T3RequirementType type);

@@ -78,8 +78,9 @@ QStringList linesOf(const QString &text)
 std::vector<SafetyMarginNutrient> nutrientsOf(const QStringList &lines)
 {
     if (lines.size() % BlockLines != 0)
-        throw SafetyMarginLineError{int(lines.size()),
-                                    QStringLiteral("the last block has %1 of %2 lines").arg(lines.size() % BlockLines).arg(BlockLines)};
+        throw SafetyMarginLineError{
+            int(lines.size()),
+            QStringLiteral("the last block has %1 of %2 lines").arg(lines.size() % BlockLines).arg(BlockLines)};
     std::vector<SafetyMarginNutrient> nutrients;
     for (int first = 0; first < lines.size(); first += BlockLines)
         nutrients.push_back(nutrientAt(lines, first));
@@ -99,7 +100,8 @@ OperationResult THorseRequirement::BootNRC2007SafetyMarginRequirements(const QSt
     try {
         nutrients = nutrientsOf(linesOf(*text));
     } catch (const SafetyMarginLineError &damage) {
-        return OperationResult::failure(QStringLiteral("%1, line %2: %3").arg(fileName).arg(damage.line).arg(damage.reason));
+        return OperationResult::failure(
+            QStringLiteral("%1, line %2: %3").arg(fileName).arg(damage.line).arg(damage.reason));
     }
     FRequirementSystemName = QStringLiteral("NRC2007SafetyMargin");
     FRequirementSystemOrigin = TRequirementSystemOrigin::roVandrelDefined;

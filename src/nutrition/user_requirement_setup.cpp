@@ -52,8 +52,10 @@ void T3UserRequirementSetup::AsXML(int indent, QStringList &lines) const
                  + XMLEmptyTagClose());
     lines.append(inner + XMLElement(QStringLiteral("Selected"), RequirementTypeName(FSelectedRequirement)));
     lines.append(inner + XMLElement(QStringLiteral("Country"), QString::number(FSelectedRequirementsCountry)));
-    lines.append(inner + XMLTagOpen(QStringLiteral("Energy")) + FSelectedEnergyOutput.Attributes() + XMLEmptyTagClose());
-    lines.append(inner + XMLTagOpen(QStringLiteral("Protein")) + FSelectedProteinOutput.Attributes() + XMLEmptyTagClose());
+    lines.append(inner + XMLTagOpen(QStringLiteral("Energy")) + FSelectedEnergyOutput.Attributes()
+                 + XMLEmptyTagClose());
+    lines.append(inner + XMLTagOpen(QStringLiteral("Protein")) + FSelectedProteinOutput.Attributes()
+                 + XMLEmptyTagClose());
     lines.append(outer + XMLEndTag(QStringLiteral("UserRequirementSetup")));
 }
 
@@ -86,9 +88,8 @@ OperationResult T3UserRequirementSetup::LoadFromFile(const QString &fileName)
 
 OperationResult T3UserRequirementSetup::LoadFromNode(const pugi::xml_node &node)
 {
-    const pugi::xml_node setup = QLatin1String(node.name()) == QLatin1String("UserRequirementSetup")
-        ? node
-        : node.child("UserRequirementSetup");
+    const pugi::xml_node setup =
+        QLatin1String(node.name()) == QLatin1String("UserRequirementSetup") ? node : node.child("UserRequirementSetup");
     if (!setup) {
         ShowClassicMessage(QStringLiteral("Could not load Requirement setup file"));
         return OperationResult::failure(QStringLiteral("Could not load Requirement setup file"));

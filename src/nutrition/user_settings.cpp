@@ -103,7 +103,8 @@ void TUserNutrients::InitializeDefault(const TNutrientOrganizer &organizer)
     QStringList order;
     organizer.GetNutrientSequence(order);
     QStringList requirementList;
-    if (const TNutrientSchema *schema = organizer.NutrientSchemas.FindNutrientSchema(TNutrientSchemas::RequirementlistName))
+    if (const TNutrientSchema *schema =
+            organizer.NutrientSchemas.FindNutrientSchema(TNutrientSchemas::RequirementlistName))
         schema->GetNutrientSequence(requirementList);
     for (const QString &nutrient : order) {
         if (nutrient == QLatin1String("Sulphur"))
@@ -139,8 +140,9 @@ void TUserNutrients::ReportValues(QStringList &lines) const
 {
     for (int index = 0; index < Count(); ++index) {
         const TUserNutrientInfo *item = FUserNutrientInfos.Items(index);
-        lines.append(item->NutrientName().rightJustified(20)
-                     + (QStringLiteral("ShowInRationReport = ") + visibilityWord(item->ShowInRationReports())).rightJustified(30)
-                     + QStringLiteral("ShowInRationGraph  = ") + visibilityWord(item->ShowInRationGraphs()));
+        lines.append(
+            item->NutrientName().rightJustified(20)
+            + (QStringLiteral("ShowInRationReport = ") + visibilityWord(item->ShowInRationReports())).rightJustified(30)
+            + QStringLiteral("ShowInRationGraph  = ") + visibilityWord(item->ShowInRationGraphs()));
     }
 }

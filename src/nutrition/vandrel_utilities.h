@@ -42,7 +42,8 @@ public:
     // Appends "<nutrient> = <equation>" for the category, for each nutrient of the list that the
     // set holds, in list order; a nutrient without an equation for the category gives
     // "<nutrient> = " and a blank. Nutrients outside the set give no line.
-    void GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients, QStringList &lines) const;
+    void GetNutrientEquationValuePairs(TAnimalCategory category, const QStringList &nutrients,
+                                       QStringList &lines) const;
     // Appends "<category display name> = <equation>" for the six categories of the nutrient (the
     // equation empty where the category has none); nothing when the set does not hold it.
     void GetCategoryEquationValuePairs(const QString &nutrient, QStringList &lines) const;

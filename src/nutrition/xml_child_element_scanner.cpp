@@ -26,7 +26,8 @@ QByteArray declaredEncoding(const QByteArray &text, qsizetype from)
         return {};
     const qsizetype end = text.indexOf("?>", from);
     static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.mid(from, end < 0 ? 200 : end - from)));
+    const QRegularExpressionMatch match =
+        encoding.match(QString::fromLatin1(text.mid(from, end < 0 ? 200 : end - from)));
     return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray();
 }
 

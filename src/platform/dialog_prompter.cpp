@@ -37,9 +37,7 @@ void SetBoxTexts(QMessageBox &box, const QString &text, const QString &informati
 
 } // namespace
 
-DialogPrompter::DialogPrompter(QWidget *parent) : m_parent(parent)
-{
-}
+DialogPrompter::DialogPrompter(QWidget *parent) : m_parent(parent) {}
 
 DialogPrompter::~DialogPrompter()
 {

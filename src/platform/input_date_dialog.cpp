@@ -12,10 +12,7 @@
 #include <QVBoxLayout>
 
 TfrmInputDate::TfrmInputDate(QWidget *parent)
-    : QDialog(parent),
-      Panel1(new QLabel(this)),
-      dtpDate(new QDateEdit(this)),
-      btnOK(new QPushButton(this)),
+    : QDialog(parent), Panel1(new QLabel(this)), dtpDate(new QDateEdit(this)), btnOK(new QPushButton(this)),
       btnCancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmInputDate"));
@@ -70,9 +67,9 @@ void TfrmInputDate::reject()
 void TfrmInputDate::showEvent(QShowEvent *event)
 {
     const QString date = TranslateTextLowerFirst(QStringLiteral("DateTxt"));
-    Panel1->setText(TranslateText(QStringLiteral("IllegalTxt")) + QLatin1Char(' ') + date + QStringLiteral(" (") +
-                    date + QStringLiteral(" > ") + QLocale().toString(Clock::today(), QLocale::ShortFormat) +
-                    QLatin1Char(')'));
+    Panel1->setText(TranslateText(QStringLiteral("IllegalTxt")) + QLatin1Char(' ') + date + QStringLiteral(" (") + date
+                    + QStringLiteral(" > ") + QLocale().toString(Clock::today(), QLocale::ShortFormat)
+                    + QLatin1Char(')'));
     Panel1->hide();
     btnOK->setText(TranslateText(QStringLiteral("ReadyTxt")));
     btnCancel->setText(TranslateText(QStringLiteral("CancelTxt")));

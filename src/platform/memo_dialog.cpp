@@ -10,12 +10,8 @@
 #include <QVBoxLayout>
 
 TfrmMemo::TfrmMemo(QWidget *parent)
-    : QDialog(parent),
-      btnOK(new QPushButton(this)),
-      btnCancel(new QPushButton(this)),
-      btnClear(new QPushButton(this)),
-      lblExplanation(new QLabel(this)),
-      meTekst(new QPlainTextEdit(this))
+    : QDialog(parent), btnOK(new QPushButton(this)), btnCancel(new QPushButton(this)), btnClear(new QPushButton(this)),
+      lblExplanation(new QLabel(this)), meTekst(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmMemo"));
     btnOK->setObjectName(QStringLiteral("btnOK"));

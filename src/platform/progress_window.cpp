@@ -23,14 +23,10 @@ T *named(T *widget, const char *name)
 
 TfrmProgress::TfrmProgress(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      lblTask(named(new QLabel(this), "lblTask")),
-      lblTaskProgress(named(new QLabel(this), "lblTaskProgress")),
-      ProgressBar1(named(new QProgressBar(this), "ProgressBar1")),
-      lblLogg(named(new QLabel(this), "lblLogg")),
-      lbLogg(named(new QListWidget(this), "lbLogg")),
-      lblTesting(named(new QLabel(this), "lblTesting")),
-      btnClose(named(new QPushButton(this), "btnClose")),
-      m_ticker(this)
+      lblTask(named(new QLabel(this), "lblTask")), lblTaskProgress(named(new QLabel(this), "lblTaskProgress")),
+      ProgressBar1(named(new QProgressBar(this), "ProgressBar1")), lblLogg(named(new QLabel(this), "lblLogg")),
+      lbLogg(named(new QListWidget(this), "lbLogg")), lblTesting(named(new QLabel(this), "lblTesting")),
+      btnClose(named(new QPushButton(this), "btnClose")), m_ticker(this)
 {
     setObjectName(QStringLiteral("frmProgress"));
     auto *layout = new QVBoxLayout(this);

@@ -10,9 +10,7 @@
 #include <QVBoxLayout>
 
 TfrmStringEdit::TfrmStringEdit(QWidget *parent)
-    : QDialog(parent),
-      lblExplanation(new QLabel(this)),
-      edText(new QLineEdit(this)),
+    : QDialog(parent), lblExplanation(new QLabel(this)), edText(new QLineEdit(this)),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(TranslateText(QStringLiteral("CancelTxt")), this))
 {

@@ -76,8 +76,8 @@ void TNewMatingChoice::SetFoaling(TDateTime foaling)
 
 bool PregnancyWarning(bool female, bool covered, TDateTime mating, double workFactor)
 {
-    return female && covered && mating != NoDate && std::floor((Today() - DateOf(mating)) / DaysPerMonth) > 8 &&
-           workFactor >= 0.25;
+    return female && covered && mating != NoDate && std::floor((Today() - DateOf(mating)) / DaysPerMonth) > 8
+        && workFactor >= 0.25;
 }
 
 QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenanceFactor, double workFactor,
@@ -88,13 +88,13 @@ QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenance
     const QString training = TranslateText(QStringLiteral("TrainingTxt")) + ": " + format(energies.Work) + u;
     if (maintenanceFactor != 0) {
         const QString sign = maintenanceFactor >= 0 ? QStringLiteral(" (+") : QStringLiteral(" (-");
-        return TranslateText(QStringLiteral("MaintenanceTxt")) + ' ' + format(energies.Maintenance) + u + ' ' + sign +
-               QString::number(rnd(std::abs(maintenanceFactor) * 100)) + "%)\n" + training + '\n' +
-               TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Work + energies.Maintenance) + u;
+        return TranslateText(QStringLiteral("MaintenanceTxt")) + ' ' + format(energies.Maintenance) + u + ' ' + sign
+            + QString::number(rnd(std::abs(maintenanceFactor) * 100)) + "%)\n" + training + '\n'
+            + TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Work + energies.Maintenance) + u;
     }
-    return TranslateText(QStringLiteral("MaintenanceTxt")) + ": " + format(energies.Maintenance) + u + '\n' + training +
-           '\n' + TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Total) + u + " (" +
-           QString::number(1 + workFactor, 'f', 2) + " * " + maintenanceName + ')';
+    return TranslateText(QStringLiteral("MaintenanceTxt")) + ": " + format(energies.Maintenance) + u + '\n' + training
+        + '\n' + TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Total) + u + " ("
+        + QString::number(1 + workFactor, 'f', 2) + " * " + maintenanceName + ')';
 }
 
 TEnergyBar EnergyBarGeometry(double intake, double requirement, double roughagePercent, int width)
@@ -122,7 +122,8 @@ QImage EnergyBarImage(const TEnergyBar &bar, int width, int height, const QStrin
     painter.setFont(font);
     painter.setPen(Qt::red);
     const QFontMetrics metrics(font);
-    painter.drawText(QPoint(std::max(0, bar.HundredX - 5 - metrics.horizontalAdvance(caption)), metrics.ascent() + 1), caption);
+    painter.drawText(QPoint(std::max(0, bar.HundredX - 5 - metrics.horizontalAdvance(caption)), metrics.ascent() + 1),
+                     caption);
     const int top = metrics.height() + 4;
     if (bar.RedEnd > 0) {
         painter.fillRect(QRect(0, top, bar.RedEnd, 20), Qt::red);
@@ -178,11 +179,11 @@ QImage GainControlImage(double gain, double theoretical, int width, int height)
 
 QString GainText(double gain, double theoretical, const QString &separator)
 {
-    QString text = TranslateText(QStringLiteral("SelectedGainNowTxt")) + ' ' + QString::number(gain, 'f', 2) + ' ' +
-                   TranslateText(QStringLiteral("KgPerDayTxt"));
+    QString text = TranslateText(QStringLiteral("SelectedGainNowTxt")) + ' ' + QString::number(gain, 'f', 2) + ' '
+        + TranslateText(QStringLiteral("KgPerDayTxt"));
     if (theoretical > 0)
-        text += separator + '(' + QString::number(rnd(gain * 100 / theoretical)) + "% " +
-                TranslateTextLowerFirst(QStringLiteral("TheoreticalGainTxt")) + ')';
+        text += separator + '(' + QString::number(rnd(gain * 100 / theoretical)) + "% "
+            + TranslateTextLowerFirst(QStringLiteral("TheoreticalGainTxt")) + ')';
     return text;
 }
 

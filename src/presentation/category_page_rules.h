@@ -50,10 +50,10 @@ bool PregnancyWarning(bool female, bool covered, TDateTime mating, double workFa
 // f: the user's maintenance-energy factor; format writes an energy value.
 struct TExerciseEnergies
 {
-    double Maintenance = 0;  // M
+    double Maintenance = 0;              // M
     double MaintenanceWithoutFactor = 0; // M0
-    double Total = 0;        // T
-    double Work = 0;         // W = M0 x factor
+    double Total = 0;                    // T
+    double Work = 0;                     // W = M0 x factor
 };
 QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenanceFactor, double workFactor,
                            const QString &unit, const QString &maintenanceName,

@@ -101,12 +101,11 @@ QString DryMatterLabelText(const TDryMatterReading &reading)
 {
     const double intake = reading.IntakePer100().value_or(0.0);
     const TDryMatterStatus status = DryMatterStatusOf(reading);
-    const QString first = TranslateText("IntakeTxt") + ": " + FloatToFixedText(intake, 4, 2).trimmed() + " kg/100 kg " +
-                          TranslateTextCountryCase("BodyWeightTxt") + " (" +
-                          FloatToFixedText(reading.TotalDM, 4, 2).trimmed() + " kg " +
-                          TranslateTextLowerFirst("TotalTxt") + ")";
-    return first + "\r" + TranslateText("StatusTxt") + ": " + DryMatterStatusText(status) + "\r" +
-           TranslateText("AdviceTxt") + ": " + DryMatterAdviceText(status);
+    const QString first = TranslateText("IntakeTxt") + ": " + FloatToFixedText(intake, 4, 2).trimmed() + " kg/100 kg "
+        + TranslateTextCountryCase("BodyWeightTxt") + " (" + FloatToFixedText(reading.TotalDM, 4, 2).trimmed() + " kg "
+        + TranslateTextLowerFirst("TotalTxt") + ")";
+    return first + "\r" + TranslateText("StatusTxt") + ": " + DryMatterStatusText(status) + "\r"
+        + TranslateText("AdviceTxt") + ": " + DryMatterAdviceText(status);
 }
 
 int DryMatterScaleX(int width, double value)

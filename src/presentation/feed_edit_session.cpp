@@ -216,8 +216,8 @@ bool TFeedEditSession::DryMatterAcceptable(double dryMatter)
 QString TFeedEditSession::DryMatterErrorText()
 {
     return T("ErrorTxt") + QStringLiteral(": ") + T("FeedTxt") + QStringLiteral(" - ") + T("DryMatterTxt")
-           + QLatin1Char(' ') + t("IllegalTxt") + CRLF + T("DryMatterTxt") + QLatin1Char(' ') + T("OutsideIntervalTxt")
-           + QStringLiteral(" 1 - 100%") + CRLF + T("CorrectNowTxt") + QLatin1Char('!');
+        + QLatin1Char(' ') + t("IllegalTxt") + CRLF + T("DryMatterTxt") + QLatin1Char(' ') + T("OutsideIntervalTxt")
+        + QStringLiteral(" 1 - 100%") + CRLF + T("CorrectNowTxt") + QLatin1Char('!');
 }
 
 bool TFeedEditSession::SetDryMatter(double dryMatter)
@@ -258,7 +258,7 @@ QString TFeedEditSession::DryMatterText() const
 {
     const double dryMatter = m_feed ? m_feed->DryMatter : 0.0;
     return T("DryMatterTxt") + QLatin1Char(' ') + QString::number(dryMatter, 'f', 1) + QStringLiteral(" %  (")
-           + QString::number(dryMatter * 10, 'f', 0) + QStringLiteral(" g/kg)");
+        + QString::number(dryMatter * 10, 'f', 0) + QStringLiteral(" g/kg)");
 }
 
 QString TFeedEditSession::PropertiesText() const
@@ -266,7 +266,7 @@ QString TFeedEditSession::PropertiesText() const
     if (!m_feed)
         return QString();
     return TFeedList::InfoStreng() + CRLF + T("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(m_feed->LastUpDated)
-           + CRLF + T("CountryOfOriginTxt") + QStringLiteral(": ") + TranslatedCountryName(m_feed->Origin);
+        + CRLF + T("CountryOfOriginTxt") + QStringLiteral(": ") + TranslatedCountryName(m_feed->Origin);
 }
 
 QStringList TFeedEditSession::RatioLines() const

@@ -54,8 +54,8 @@ bool SetFirstRoughageAmount(THorse &horse)
 
 QString PastureIntakeText(const QString &feedName, double freshKilos, double dryMatterIntake)
 {
-    return feedName + ": " + FormatFloatPadded(freshKilos, 5, 1) + " kg" + " (" + TranslateText("DryMatterTxt") + ":" +
-           FormatFloatPadded(dryMatterIntake, 5, 2) + " kg)";
+    return feedName + ": " + FormatFloatPadded(freshKilos, 5, 1) + " kg" + " (" + TranslateText("DryMatterTxt") + ":"
+        + FormatFloatPadded(dryMatterIntake, 5, 2) + " kg)";
 }
 
 QStringList PastureHourItems()
@@ -111,23 +111,23 @@ QString ChosenFeedListName(const QString &chosen, const QStringList &knownNames,
 
 QString FeedsRemovedMessage(int removedCount, const QString &horseName)
 {
-    return QString::number(removedCount) + " " + TranslateTextLowerFirst("HorseFeedTxt") + " " +
-           TranslateTextLowerFirst("RemovedFromFeedListTxt") + "\r\n" + TranslateText("InformationTxt") + " " +
-           TranslateTextLowerFirst("MissingTxt") + "\r\n" + horseName + ": " + TranslateText("UpdateTxt") + " " +
-           TranslateTextLowerFirst("FeedSelectionTxt");
+    return QString::number(removedCount) + " " + TranslateTextLowerFirst("HorseFeedTxt") + " "
+        + TranslateTextLowerFirst("RemovedFromFeedListTxt") + "\r\n" + TranslateText("InformationTxt") + " "
+        + TranslateTextLowerFirst("MissingTxt") + "\r\n" + horseName + ": " + TranslateText("UpdateTxt") + " "
+        + TranslateTextLowerFirst("FeedSelectionTxt");
 }
 
 QString RoughageMissingQuestion(double minRoughageDM)
 {
-    return TranslateText("RoughageMissingTxt") + "\r\n" + TranslateText("RequirementsTxt") + " " +
-           TranslateTextLowerFirst("AtLeastTxt") + FormatFloatPadded(minRoughageDM, 5, 2) + " kg " +
-           TranslateTextLowerFirst("DryMatterTxt") + " " + TranslateText("PerDayTxt") + "\r\n\r\n" +
-           TranslateText("SelectTxt") + " " + TranslateTextLowerFirst("RoughageTxt") + " ?";
+    return TranslateText("RoughageMissingTxt") + "\r\n" + TranslateText("RequirementsTxt") + " "
+        + TranslateTextLowerFirst("AtLeastTxt") + FormatFloatPadded(minRoughageDM, 5, 2) + " kg "
+        + TranslateTextLowerFirst("DryMatterTxt") + " " + TranslateText("PerDayTxt") + "\r\n\r\n"
+        + TranslateText("SelectTxt") + " " + TranslateTextLowerFirst("RoughageTxt") + " ?";
 }
 
 QString PastureMissingMessage(const QString &listName)
 {
-    return TranslateText("FeedListTxt") + " " + listName + ": " + TranslateText("PastureTxt") + " " +
-           TranslateTextLowerFirst("MissingTxt") + "\r\n" + TranslateText("ChangeTxt") + " " +
-           TranslateTextLowerFirst("FeedListTxt");
+    return TranslateText("FeedListTxt") + " " + listName + ": " + TranslateText("PastureTxt") + " "
+        + TranslateTextLowerFirst("MissingTxt") + "\r\n" + TranslateText("ChangeTxt") + " "
+        + TranslateTextLowerFirst("FeedListTxt");
 }

@@ -30,7 +30,7 @@ QString MissingFeedsQuestion(const std::vector<int> &missing)
         text += (feed ? feed->FeedName : QString::number(ID)) + QStringLiteral("\r\n");
     }
     return text + QStringLiteral("- ") + TranslateText(QStringLiteral("FeedNotInStableTxt")) + QStringLiteral(". ")
-           + TranslateText(QStringLiteral("IncludeFeedTxt")) + u'?';
+        + TranslateText(QStringLiteral("IncludeFeedTxt")) + u'?';
 }
 
 void CopyMissingFeeds(const TFeedList &horseList, const std::vector<int> &missing, TFeedList &treeList)

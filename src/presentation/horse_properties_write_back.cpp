@@ -21,8 +21,8 @@ bool ShownOnFemalePanel(TSex sex)
 namespace {
 bool boxSetsActive(TAnimalCategory category)
 {
-    return category == TAnimalCategory::acYoung || category == TAnimalCategory::acMaintenance ||
-           category == TAnimalCategory::acLactating || category == TAnimalCategory::acBreedingMale;
+    return category == TAnimalCategory::acYoung || category == TAnimalCategory::acMaintenance
+        || category == TAnimalCategory::acLactating || category == TAnimalCategory::acBreedingMale;
 }
 
 void writeCategoryValues(THorsePropertiesEdit &edit, TAnimalData &data)
@@ -64,7 +64,8 @@ void writeCategoryValues(THorsePropertiesEdit &edit, TAnimalData &data)
     case TAnimalCategory::acLactating:
         data.PartusDate = edit.ParturitionDate;
         // Only a new mating after the foaling replaces the stored one.
-        if (edit.MatedAgain && edit.MatingDate <= Now() && !IsMatingTooSoonAfterFoaling(edit.MatingDate, edit.ParturitionDate))
+        if (edit.MatedAgain && edit.MatingDate <= Now()
+            && !IsMatingTooSoonAfterFoaling(edit.MatingDate, edit.ParturitionDate))
             data.MatingDate = edit.MatingDate;
         break;
     case TAnimalCategory::acBreedingMale:
@@ -163,7 +164,7 @@ THorseNameCheck CheckHorseName(const QString &typed, const QString &currentName,
 
 QString DuplicateHorseNameText()
 {
-    return TranslateText(QStringLiteral("ErrorTxt")) + ' ' + TranslateText(QStringLiteral("HorseNameTxt")) + ' ' +
-           TranslateTextLowerFirst(QStringLiteral("ExistsTxt")) + ". " + TranslateText(QStringLiteral("ChangeTxt")) +
-           ' ' + TranslateTextLowerFirst(QStringLiteral("HorseNameTxt"));
+    return TranslateText(QStringLiteral("ErrorTxt")) + ' ' + TranslateText(QStringLiteral("HorseNameTxt")) + ' '
+        + TranslateTextLowerFirst(QStringLiteral("ExistsTxt")) + ". " + TranslateText(QStringLiteral("ChangeTxt")) + ' '
+        + TranslateTextLowerFirst(QStringLiteral("HorseNameTxt"));
 }

@@ -25,14 +25,14 @@ struct THorsePropertiesEdit
     double UserDefinedWeightGain = 0;
     TYoungHorseWorkIntensity YoungWork = TYoungHorseWorkIntensity::wiYoungZeroTraining;
     TYoungHorseWeightGainRate YoungGainRate = TYoungHorseWeightGainRate::wgNormal;
-    double WorkFactor = 0;            // exercise level / 100
-    bool HorseIsCovered = false;      // the pregnant page's box
+    double WorkFactor = 0;       // exercise level / 100
+    bool HorseIsCovered = false; // the pregnant page's box
     TDateTime MatingDate = NoDate;
     TDateTime ParturitionDate = NoDate;
-    bool MatedAgain = false;          // the lactating page's box
+    bool MatedAgain = false; // the lactating page's box
     TDateTime BreedingStart = NoDate;
     TDateTime BreedingEnd = NoDate;
-    bool ActiveHorse = false;         // the shown category's active-horse box
+    bool ActiveHorse = false; // the shown category's active-horse box
     QString FathersName;
     QString MothersName;
     QString RegNo;

@@ -21,8 +21,12 @@ void addRationRule(std::vector<THorseTabChange> &changes, const THorseTabFacts &
 
 std::vector<THorseTabChange> overviewTabs(const THorseTabFacts &facts)
 {
-    return {{tsHorseOverview, true},     {tsFeedsAndfeeding, !facts.isNew}, {tsHorseProperties, !facts.isNew},
-            {tsBodyWeight, false},       {tsDiary, false},                  {tsTreatments, false},
+    return {{tsHorseOverview, true},
+            {tsFeedsAndfeeding, !facts.isNew},
+            {tsHorseProperties, !facts.isNew},
+            {tsBodyWeight, false},
+            {tsDiary, false},
+            {tsTreatments, false},
             {tsHorseReports, false}};
 }
 

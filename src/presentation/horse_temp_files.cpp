@@ -66,7 +66,7 @@ OperationResult THorseTempFiles::Save(THorse &horse) const
         ShowClassicMessage(result.message);
         return result;
     }
-    ShowClassicMessage(horse.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("SavedTxt")) + QStringLiteral(":\r\n")
-                       + SaveFileName());
+    ShowClassicMessage(horse.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("SavedTxt"))
+                       + QStringLiteral(":\r\n") + SaveFileName());
     return result;
 }

@@ -21,7 +21,8 @@ PromptQuestion HorseCloseQuestion(const THorse &horse)
     question.text = TranslateText(QStringLiteral("SaveChangedDataTxt"));
     question.buttons = {
         {TranslateText(QStringLiteral("YesTxt")), mrYes},
-        {TranslateText(QStringLiteral("NoTxt")) + QStringLiteral(". ") + TranslateText(QStringLiteral("KeepLastSavedVersionTxt")),
+        {TranslateText(QStringLiteral("NoTxt")) + QStringLiteral(". ")
+             + TranslateText(QStringLiteral("KeepLastSavedVersionTxt")),
          mrNo},
         {TranslateText(QStringLiteral("CancelTxt")), mrCancel},
         {TranslateText(QStringLiteral("DeleteHorseTxt")), mrDeleteHorse},

@@ -8,10 +8,10 @@ class THorseTempFiles;
 
 // The four answers of the closing question of a changed horse window.
 enum class THorseCloseChoice {
-    Keep,           // keep the edits
-    ReturnToSaved,  // return to the last saved state
-    Stay,           // the window stays open
-    Delete,         // delete the horse
+    Keep,          // keep the edits
+    ReturnToSaved, // return to the last saved state
+    Stay,          // the window stays open
+    Delete,        // delete the horse
 };
 
 // Modal results of the closing question: Yes, No and Cancel as everywhere, and one of its own for

@@ -75,7 +75,8 @@ QStringList FeedLegendTextsOf(const THorse &horse)
     for (int id : feedOrder(horse)) {
         const TFeedInfo *info = horse.FeedList()->GetInfo(id);
         const double kilo = info ? info->Kilo() : 0;
-        texts << QString::number(kilo, 'f', isMix(id) ? 3 : 1).rightJustified(6) + QStringLiteral(" kg ") + feedName(id);
+        texts << QString::number(kilo, 'f', isMix(id) ? 3 : 1).rightJustified(6) + QStringLiteral(" kg ")
+                + feedName(id);
     }
     return texts;
 }
@@ -106,13 +107,15 @@ QString NutrientInfoHTML(const THorse &horse, const TGraphNutrient &nutrient)
     const QString unit = organizer.GetUnit(nutrient.Nutrient);
     QString title = nutrient.DisplayName.toHtmlEscaped();
     if (nutrient.HasRequirement)
-        title += ' ' + TranslateTextCountryCase(QStringLiteral("RequirementsTxt")) + ": " +
-                 organizer.NutrientValueString(nutrient.Nutrient, nutrient.Requirement) + ' ' + unit;
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><h3>") + title +
-                   QStringLiteral("</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"left\" colspan=\"2\">") +
-                   TranslateText(QStringLiteral("NutrientContributionTxt")) + QStringLiteral("</th><th colspan=\"2\">") +
-                   TranslateText(QStringLiteral("RationContainsTxt")) + ' ' +
-                   organizer.NutrientValueString(nutrient.Nutrient, nutrient.Intake) + ' ' + unit;
+        title += ' ' + TranslateTextCountryCase(QStringLiteral("RequirementsTxt")) + ": "
+            + organizer.NutrientValueString(nutrient.Nutrient, nutrient.Requirement) + ' ' + unit;
+    QString html =
+        QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><h3>") + title
+        + QStringLiteral(
+            "</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"left\" colspan=\"2\">")
+        + TranslateText(QStringLiteral("NutrientContributionTxt")) + QStringLiteral("</th><th colspan=\"2\">")
+        + TranslateText(QStringLiteral("RationContainsTxt")) + ' '
+        + organizer.NutrientValueString(nutrient.Nutrient, nutrient.Intake) + ' ' + unit;
     if (nutrient.HasRequirement)
         html += " (" + QString::number(nutrient.Coverage) + "%)";
     html += QStringLiteral("</th></tr>");
@@ -123,8 +126,9 @@ QString NutrientInfoHTML(const THorse &horse, const TGraphNutrient &nutrient)
         const double supply = info->GetFeedNutrientAmount(id, nutrient.Nutrient);
         const QString amount = isMix(id) ? QString::number(info->Kilo() * 1000, 'f', 0) + " g"
                                          : QString::number(info->Kilo(), 'f', 2) + " kg";
-        html += "<tr bgcolor=#FFFFFF><td>" + feedName(id).toHtmlEscaped() + "</td><td align=\"center\">" + amount +
-                "</td><td align=\"center\">" + organizer.NutrientValueString(nutrient.Nutrient, supply) + ' ' + unit + "</td>";
+        html += "<tr bgcolor=#FFFFFF><td>" + feedName(id).toHtmlEscaped() + "</td><td align=\"center\">" + amount
+            + "</td><td align=\"center\">" + organizer.NutrientValueString(nutrient.Nutrient, supply) + ' ' + unit
+            + "</td>";
         if (nutrient.Intake != 0)
             html += "<td align=\"center\">" + QString::number(qRound(supply * 100 / nutrient.Intake)) + " %</td>";
         html += "</tr>";

@@ -12,7 +12,7 @@ class THorse;
 
 struct TGraphNutrient
 {
-    QString Nutrient;     // global name
+    QString Nutrient; // global name
     QString DisplayName;
     bool HasRequirement = false;
     double Requirement = 0;

@@ -34,7 +34,8 @@ QString FindNutrientGuide(const QString &nutrient, const QString &sign, int coun
         return {};
     if (online) {
         for (int code : {country, 44}) {
-            const QString url = TPreferences::VarnokGuidesResourceURL(nutrient, NutrientGuideFileName(code, nutrient, sign));
+            const QString url =
+                TPreferences::VarnokGuidesResourceURL(nutrient, NutrientGuideFileName(code, nutrient, sign));
             if (!url.isEmpty() && url != QLatin1String("0") && probe && probe(url))
                 return url;
             if (code == 44)
@@ -50,8 +51,8 @@ QString FindNutrientGuide(const QString &nutrient, const QString &sign, int coun
 
 QString MissingGuideText(const QString &displayName)
 {
-    return TranslateText(QStringLiteral("ReadMoreTxt")) + ": " + displayName + " - " +
-           TranslateTextLowerFirst(QStringLiteral("NotFoundTxt"));
+    return TranslateText(QStringLiteral("ReadMoreTxt")) + ": " + displayName + " - "
+        + TranslateTextLowerFirst(QStringLiteral("NotFoundTxt"));
 }
 
 bool OpenNutrientGuide(const QString &url)

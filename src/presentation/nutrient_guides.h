@@ -17,7 +17,8 @@ QString NutrientGuideFileName(int country, const QString &nutrient, const QStrin
 using UrlProbe = std::function<bool(const QString &url)>;
 // The address of the guide: empty when the sign is "0" or no guide is found. On line each address
 // is tried with probe (status 200); off line the local file must exist.
-QString FindNutrientGuide(const QString &nutrient, const QString &sign, int country, bool online, const UrlProbe &probe);
+QString FindNutrientGuide(const QString &nutrient, const QString &sign, int country, bool online,
+                          const UrlProbe &probe);
 // The plain message for a nutrient without a guide page.
 QString MissingGuideText(const QString &displayName);
 // Hands the guide to the user's browser; false when that failed.

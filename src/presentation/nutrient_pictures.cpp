@@ -255,7 +255,8 @@ void DrawNutrientContributions(QImage &image, const QString &title, const QStrin
         painter.setPen(Qt::black);
         drawRightAligned(painter, end + 45, y + 1, row.CoverageText);
         drawRightAligned(painter, end + 130, y + 1, row.IntakeText);
-        const QList<QPair<int, int>> segments = ContributionSegments(row.FeedAmounts, B, NutrientPictures::ContributionBarLength);
+        const QList<QPair<int, int>> segments =
+            ContributionSegments(row.FeedAmounts, B, NutrientPictures::ContributionBarLength);
         for (int i = 0; i < segments.size(); ++i)
             if (segments[i].second > segments[i].first)
                 painter.fillRect(QRect(segments[i].first, y + 2, segments[i].second - segments[i].first, step - 3),

@@ -50,9 +50,9 @@ struct TNutrientColumnsLayout
     int X100 = 0;       // 100 %
     int LegendTextY = 30;
     int LegendBoxY = 45;
-    int AxisY = 0;      // the scale line
-    int FirstRowY = 0;  // top of the first bar
-    int RowStep = 0;    // 1.2 h
+    int AxisY = 0;     // the scale line
+    int FirstRowY = 0; // top of the first bar
+    int RowStep = 0;   // 1.2 h
 };
 TNutrientColumnsLayout NutrientColumnsLayout(const QStringList &names);
 // Draws the columns picture onto a white image: the title, the three legend texts with their boxes,
@@ -64,9 +64,9 @@ struct TContributionRow
 {
     QString Name;
     TFlag Flag = fcUnknown;
-    QString CoverageText;          // "0%" when the requirement is 0
-    QString IntakeText;            // the intake with 1 decimal and its unit
-    QList<double> FeedAmounts;     // the supply of each feed, in feed-type order
+    QString CoverageText;      // "0%" when the requirement is 0
+    QString IntakeText;        // the intake with 1 decimal and its unit
+    QList<double> FeedAmounts; // the supply of each feed, in feed-type order
 };
 
 // The boxes of the feed legend: entries left to right from y = 20, wrapping 1.3 text heights lower

@@ -16,19 +16,19 @@ QString RationCostLine(double price, const QString &currency)
 {
     if (price == 0.0)
         return {};
-    return TranslateText("RationCostTxt") + FormatFloatPadded(price, 6, 2) + " " + currency +
-           TranslateText("PerDayTxt") + "\r";
+    return TranslateText("RationCostTxt") + FormatFloatPadded(price, 6, 2) + " " + currency + TranslateText("PerDayTxt")
+        + "\r";
 }
 
 std::optional<QString> RationProfileText(const QString &costLine, double totalDM, double maxDMIntake, double roughageDM)
 {
     if (totalDM <= 0.0)
         return std::nullopt;
-    return costLine + FormatFloatPadded(totalDM, 5, 2).trimmed() + " kg " + TranslateText("DryMatterTxt") + " " +
-           TranslateText("RationContainsTxt") + " (" + TranslateTextLowerFirst("MaximumTxt") + " " +
-           FormatFloatPadded(maxDMIntake, 5, 2).trimmed() + " " + TranslateText("KgPerDayTxt") + ")" + "\r" +
-           TranslateText("PercentageOnDryMatterBasisTxt") + ": " + TranslateText("RoughageTxt") + " " +
-           FormatFloatPadded(roughageDM * 100.0 / totalDM, 5, 0).trimmed() + "%";
+    return costLine + FormatFloatPadded(totalDM, 5, 2).trimmed() + " kg " + TranslateText("DryMatterTxt") + " "
+        + TranslateText("RationContainsTxt") + " (" + TranslateTextLowerFirst("MaximumTxt") + " "
+        + FormatFloatPadded(maxDMIntake, 5, 2).trimmed() + " " + TranslateText("KgPerDayTxt") + ")" + "\r"
+        + TranslateText("PercentageOnDryMatterBasisTxt") + ": " + TranslateText("RoughageTxt") + " "
+        + FormatFloatPadded(roughageDM * 100.0 / totalDM, 5, 0).trimmed() + "%";
 }
 
 std::vector<TDietSlice> DietSlices(double totalDM, double roughageDM, double concentrateDM, double supplementDM,
@@ -42,8 +42,8 @@ std::vector<TDietSlice> DietSlices(double totalDM, double roughageDM, double con
     const double concentrateShare = concentrateDM * 100.0 / total;
     if (concentrateShare > ConcentrateSliceMinimum) {
         const QString label = activeCountry == FrenchCountry
-                                  ? QStringLiteral("A. concentré composé,\r") + TranslateText("GrainTxt")
-                                  : TranslateText("ConcentrateTxt") + ",\r" + TranslateText("GrainTxt");
+            ? QStringLiteral("A. concentré composé,\r") + TranslateText("GrainTxt")
+            : TranslateText("ConcentrateTxt") + ",\r" + TranslateText("GrainTxt");
         slices.push_back({label, concentrateShare, QColor(0xFF, 0xFF, 0x00)});
     }
     const double supplementShare = supplementDM * 100.0 / total;

@@ -83,12 +83,12 @@ QString RationCostInfoLine(double price, const QString &priceInfo, const QString
 {
     if (price == 0.0)
         return TranslateText("RationCostTxt") + " " + TranslateTextLowerFirst("NotCalculatedTxt");
-    return priceInfo + ", " + FormatFloatPadded(price * DaysPerMonth, 8, 2).trimmed() + " " + currency + "/" +
-           TranslateTextLowerFirst("MonthTxt");
+    return priceInfo + ", " + FormatFloatPadded(price * DaysPerMonth, 8, 2).trimmed() + " " + currency + "/"
+        + TranslateTextLowerFirst("MonthTxt");
 }
 
 QString PriceChangedMessage(const QString &horseName)
 {
-    return TranslateText("PriceChangedLocallyAtTxt") + " \"" + horseName + "\"." + "\r" +
-           TranslateText("UseStableFeedPricesGloballyTxt") + "!";
+    return TranslateText("PriceChangedLocallyAtTxt") + " \"" + horseName + "\"." + "\r"
+        + TranslateText("UseStableFeedPricesGloballyTxt") + "!";
 }

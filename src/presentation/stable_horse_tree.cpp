@@ -7,15 +7,16 @@
 namespace {
 
 constexpr int CategoryImage = 77;
-constexpr TAnimalCategory Categories[] = {TAnimalCategory::acYoung,    TAnimalCategory::acMaintenance,
-                                          TAnimalCategory::acTraining, TAnimalCategory::acPregnant,
+constexpr TAnimalCategory Categories[] = {TAnimalCategory::acYoung,     TAnimalCategory::acMaintenance,
+                                          TAnimalCategory::acTraining,  TAnimalCategory::acPregnant,
                                           TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
 
 void AddHorseRows(const TStable &stable, const QStringList &names, int depth, std::vector<HorseTreeRow> &rows)
 {
     for (const QString &name : names)
         if (const THorse *horse = stable.GetHorse(name))
-            rows.push_back({depth, horse->HorseName, ActiveHorseImageIndex(stable, horse->HasQuarantine()), horse->HorseName});
+            rows.push_back(
+                {depth, horse->HorseName, ActiveHorseImageIndex(stable, horse->HasQuarantine()), horse->HorseName});
 }
 
 } // namespace

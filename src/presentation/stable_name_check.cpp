@@ -22,7 +22,7 @@ StableNameVerdict CheckStableName(const QString &currentName, const QString &typ
 QString StableNameExistsMessage()
 {
     return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + TranslateText(QStringLiteral("StableNameTxt"))
-           + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("ExistsTxt")) + QStringLiteral(". ")
-           + TranslateText(QStringLiteral("ChangeTxt")) + QLatin1Char(' ')
-           + TranslateTextLowerFirst(QStringLiteral("StableNameTxt"));
+        + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("ExistsTxt")) + QStringLiteral(". ")
+        + TranslateText(QStringLiteral("ChangeTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("StableNameTxt"));
 }

@@ -93,8 +93,8 @@ void TBoot::SetStartCountry()
     step("SetStartCountry");
     TProgramState &state = m_shell.State;
     state.Account = LoadUserAccount(TPreferences::UserDataFolder());
-    state.StartCountry = state.Account.HasUserID() && state.Account.Country != 0 ? state.Account.Country
-                                                                                  : CountryOfWindowsLanguage();
+    state.StartCountry =
+        state.Account.HasUserID() && state.Account.Country != 0 ? state.Account.Country : CountryOfWindowsLanguage();
     if (state.StartCountry == 353)
         state.StartCountry = 44;
 }
@@ -110,8 +110,8 @@ void TBoot::CheckServerOnline()
     if (response.ok()) {
         m_shell.State.IsOnline = true;
     } else if (response.complete()) {
-        m_offlineDetail = QStringLiteral("Error returned from Vandrel server\r\n") + TranslateText(QStringLiteral("CodeTxt"))
-                          + QStringLiteral(" = ") + QString::number(response.status);
+        m_offlineDetail = QStringLiteral("Error returned from Vandrel server\r\n")
+            + TranslateText(QStringLiteral("CodeTxt")) + QStringLiteral(" = ") + QString::number(response.status);
     } else {
         m_offlineDetail = QStringLiteral("Program can not connect to Vandrel server\r\n") + response.error;
     }
@@ -200,7 +200,8 @@ bool TBoot::LoadTranslationsFromServer()
         ShowClassicMessage(QStringLiteral("Error loading\r\nTranslationOrganizer.xml"));
         return false;
     }
-    if (const OperationResult saved = SaveUTF8TextFile(TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml"), xml.text);
+    if (const OperationResult saved =
+            SaveUTF8TextFile(TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml"), xml.text);
         !saved)
         ShowClassicMessage(saved.message);
     m_context.LanguageOrganizer = std::move(organizer);
@@ -335,7 +336,9 @@ void TBoot::restoreShippedRequirementFile()
         ShowClassicMessage(restored.message);
         return;
     }
-    ShowClassicMessage(fileName + QStringLiteral("\r\nThe file could not be read. It was replaced by the copy that came with the program."));
+    ShowClassicMessage(
+        fileName
+        + QStringLiteral("\r\nThe file could not be read. It was replaced by the copy that came with the program."));
 }
 
 bool TBoot::BootT3Requirementsystem()

@@ -86,8 +86,7 @@ private:
     void restoreShippedRequirementFile();
     // Replaces file in the resources folder by text when accepted; a download that is not
     // accepted is told once and the file stays.
-    void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted,
-                             const QString &why);
+    void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted, const QString &why);
 
     AppContext &m_context;
     TShellContext &m_shell;

@@ -55,8 +55,8 @@ void TBoot::LoadBreeds()
     if (download.complete)
         read = breeds.LoadFromJson(download.text);
     if (!read)
-        ShowClassicMessage(file + QStringLiteral(": the breeds of the resource host could not be read\r\n") + read.message
-                           + QStringLiteral("\r\nThe breeds on this computer are used."));
+        ShowClassicMessage(file + QStringLiteral(": the breeds of the resource host could not be read\r\n")
+                           + read.message + QStringLiteral("\r\nThe breeds on this computer are used."));
     if (breeds.Count() == 0)
         (void)breeds.LoadFromXMLFile(TPreferences::ResourcesFolder() + QStringLiteral("Breeds.xml"));
 }
@@ -67,8 +67,9 @@ bool TBoot::CheckProgramVersion()
     state.NewVersionText.clear();
     state.NewVersionAvailable = false;
     const QString file = QStringLiteral("vandrelversion3.txt");
-    const HttpResponse response = m_context.http ? m_context.http->get(QUrl(TPreferences::VarnokGeneralResourceURL(file)))
-                                                 : HttpResponse{0, {}, QStringLiteral("No connection")};
+    const HttpResponse response = m_context.http
+        ? m_context.http->get(QUrl(TPreferences::VarnokGeneralResourceURL(file)))
+        : HttpResponse{0, {}, QStringLiteral("No connection")};
     if (response.ok()) {
         const QString version = QString::fromUtf8(response.body).trimmed();
         double value = TextToFloat(version);
@@ -78,8 +79,8 @@ bool TBoot::CheckProgramVersion()
         if (state.NewVersionAvailable)
             state.NewVersionText = version;
     } else if (!response.complete()) {
-        ShowClassicMessage(file + QLatin1Char(' ') + TranslateText(QStringLiteral("NotFoundOnServerTxt")) + QStringLiteral("\r\n")
-                           + response.error);
+        ShowClassicMessage(file + QLatin1Char(' ') + TranslateText(QStringLiteral("NotFoundOnServerTxt"))
+                           + QStringLiteral("\r\n") + response.error);
     }
     return state.NewVersionAvailable;
 }
@@ -102,7 +103,7 @@ void TBoot::DownloadEnumTranslations()
     const QString file = QStringLiteral("EnumTranslations.xml");
     const GeneralResource download = DownloadGeneralResource(file);
     const bool accepted = download.complete && download.text.contains(QStringLiteral("EnumTranslations"))
-                          && IsReadableEnumTranslations(download.text.toUtf8());
+        && IsReadableEnumTranslations(download.text.toUtf8());
     replaceResourceFile(file, download, accepted, QStringLiteral("not a readable enumeration translation file"));
 }
 
@@ -112,17 +113,19 @@ void TBoot::DownloadRequirementSystemFile()
     const QString file = QStringLiteral("VandrelT3Requirements.xml");
     const GeneralResource download = DownloadGeneralResource(file);
     const bool accepted = download.complete && download.text.contains(QStringLiteral("VandrelT3Requirements"))
-                          && IsReadableRequirementFile(download.text.toUtf8());
+        && IsReadableRequirementFile(download.text.toUtf8());
     replaceResourceFile(file, download, accepted, QStringLiteral("not a readable requirement system file"));
 }
 
 void TBoot::replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted, const QString &why)
 {
     if (accepted) {
-        if (const OperationResult saved = SaveUTF8TextFile(TPreferences::ResourcesFolder() + file, download.text); !saved)
+        if (const OperationResult saved = SaveUTF8TextFile(TPreferences::ResourcesFolder() + file, download.text);
+            !saved)
             ShowClassicMessage(saved.message);
         return;
     }
     ShowClassicMessage(file + QStringLiteral(" from the resource host was not used: ")
-                       + (download.complete ? why : download.text) + QStringLiteral("\r\nThe copy on this computer is kept."));
+                       + (download.complete ? why : download.text)
+                       + QStringLiteral("\r\nThe copy on this computer is kept."));
 }

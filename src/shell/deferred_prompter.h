@@ -32,7 +32,10 @@ public:
     {
         return m_target.inputDate(caption, initialDate);
     }
-    void showStrings(const QString &caption, const QStringList &lines) override { m_target.showStrings(caption, lines); }
+    void showStrings(const QString &caption, const QStringList &lines) override
+    {
+        m_target.showStrings(caption, lines);
+    }
 
 private:
     Prompter &m_target;

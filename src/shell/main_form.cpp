@@ -3,12 +3,12 @@
 #include "foundation/preferences.h"
 #include "shell/shell_context.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -26,17 +26,62 @@
 namespace {
 // The commands whose work is not part of the program yet: they are shown, but disabled.
 const char *const CommandsToCome[] = {
-    "miMainNewStable", "miMainNewFeedlist", "miMainDeleteStable", "miEmailStableAndHorses", "miSimpleEmail",
-    "miBackupLocal", "miBackupOnServer", "miRecoverAutomaticBackup", "miChangeSaveDirectory", "miNewFeedMix",
-    "miUserdefinedFeeds", "miUpdateFeedsFromVarnok", "miDisableFeedUpdateFromVarnok", "miImportExternalFeedList",
-    "miImportExternalHorse", "miImportExternalStable", "miWebHorses", "miExportStableCollectionFile",
-    "miImportStableCollectionFile", "miDeleteMultipleStables", "miNewModelHorseStable", "miSaveOpenWindowsData",
-    "miContacts", "miCompanyDefinition", "miNutrients", "miTreatments", "miPrinterSetup", "miDiagnostics",
-    "miBreeds", "miQuickFeedLists", "miAdvancedSettings", "miStart", "miAbout", "miProgramVersionFeatures",
-    "miDemos", "miNorms", "miDigestion", "miOpenSourceInfo", "miOpenSourceListDownload",
-    "btnStartHelp", "btnContacts", "btnNewHorse", "btnNewStable", "btnNewModelHorseStable", "btnNewFeedList",
-    "btnNewFeedMix", "btnNewFeed", "btnEditQuickFeedLists", "btnNewTreatment", "btnCheckVarnokForFeeds",
-    "btnCloseAndSaveWindows", "btnSearch", "btnOpenSource", "btnSettings", "btntest", "btnBehov",
+    "miMainNewStable",
+    "miMainNewFeedlist",
+    "miMainDeleteStable",
+    "miEmailStableAndHorses",
+    "miSimpleEmail",
+    "miBackupLocal",
+    "miBackupOnServer",
+    "miRecoverAutomaticBackup",
+    "miChangeSaveDirectory",
+    "miNewFeedMix",
+    "miUserdefinedFeeds",
+    "miUpdateFeedsFromVarnok",
+    "miDisableFeedUpdateFromVarnok",
+    "miImportExternalFeedList",
+    "miImportExternalHorse",
+    "miImportExternalStable",
+    "miWebHorses",
+    "miExportStableCollectionFile",
+    "miImportStableCollectionFile",
+    "miDeleteMultipleStables",
+    "miNewModelHorseStable",
+    "miSaveOpenWindowsData",
+    "miContacts",
+    "miCompanyDefinition",
+    "miNutrients",
+    "miTreatments",
+    "miPrinterSetup",
+    "miDiagnostics",
+    "miBreeds",
+    "miQuickFeedLists",
+    "miAdvancedSettings",
+    "miStart",
+    "miAbout",
+    "miProgramVersionFeatures",
+    "miDemos",
+    "miNorms",
+    "miDigestion",
+    "miOpenSourceInfo",
+    "miOpenSourceListDownload",
+    "btnStartHelp",
+    "btnContacts",
+    "btnNewHorse",
+    "btnNewStable",
+    "btnNewModelHorseStable",
+    "btnNewFeedList",
+    "btnNewFeedMix",
+    "btnNewFeed",
+    "btnEditQuickFeedLists",
+    "btnNewTreatment",
+    "btnCheckVarnokForFeeds",
+    "btnCloseAndSaveWindows",
+    "btnSearch",
+    "btnOpenSource",
+    "btnSettings",
+    "btntest",
+    "btnBehov",
 };
 
 QLabel *namedLabel(const char *name, QWidget *parent)
@@ -80,8 +125,9 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     // A submenu none of whose commands works yet is disabled with them.
     for (const auto &[name, menu] : m_menus) {
         const QList<QAction *> entries = menu->actions();
-        const bool anyEnabled = std::any_of(entries.begin(), entries.end(),
-                                            [](const QAction *entry) { return !entry->isSeparator() && entry->isEnabled(); });
+        const bool anyEnabled = std::any_of(entries.begin(), entries.end(), [](const QAction *entry) {
+            return !entry->isSeparator() && entry->isEnabled();
+        });
         if (menu->menuAction() && !menu->parent()->inherits("QMenuBar"))
             menu->menuAction()->setEnabled(anyEnabled);
     }
@@ -181,25 +227,31 @@ void Tmainform::buildToolBar()
     bar->setIconSize({32, 32});
     bar->setMovable(false);
     const std::pair<const char *, const char *> buttons[] = {
-        {"btnNewStable", "new-stable"},          {"btnNewModelHorseStable", "new-model-stable"},
-        {"btnNewHorse", "new-horse"},            {"btnNewFeedList", "new-feed-list"},
-        {"btnNewFeedMix", "new-feed-mix"},       {"btnNewFeed", "feed-list-own"},
-        {"btnEditQuickFeedLists", "feed-list"},  {"btnNewTreatment", "new-treatment"},
-        {"btnCheckVarnokForFeeds", "feed-list-guaranty"}, {"btnOpenSource", "feed-list-stable"},
-        {"btnSearch", "overview"},               {"btnContacts", ""},
-        {"btnSettings", ""},                     {"btnStartHelp", ""},
-        {"btnCloseAndSaveWindows", ""},          {"btnClose", ""},
-        {"btntest", ""},                         {"btnBehov", ""},
+        {"btnNewStable", "new-stable"},
+        {"btnNewModelHorseStable", "new-model-stable"},
+        {"btnNewHorse", "new-horse"},
+        {"btnNewFeedList", "new-feed-list"},
+        {"btnNewFeedMix", "new-feed-mix"},
+        {"btnNewFeed", "feed-list-own"},
+        {"btnEditQuickFeedLists", "feed-list"},
+        {"btnNewTreatment", "new-treatment"},
+        {"btnCheckVarnokForFeeds", "feed-list-guaranty"},
+        {"btnOpenSource", "feed-list-stable"},
+        {"btnSearch", "overview"},
+        {"btnContacts", ""},
+        {"btnSettings", ""},
+        {"btnStartHelp", ""},
+        {"btnCloseAndSaveWindows", ""},
+        {"btnClose", ""},
+        {"btntest", ""},
+        {"btnBehov", ""},
     };
     for (const auto &[name, icon] : buttons)
         m_toolBarEntries[QString::fromLatin1(name)] = bar->addWidget(addToolButton(name, QString::fromLatin1(icon)));
     const std::pair<const char *, QStyle::StandardPixmap> standard[] = {
-        {"btnContacts", QStyle::SP_DirHomeIcon},
-        {"btnSettings", QStyle::SP_FileDialogDetailedView},
-        {"btnStartHelp", QStyle::SP_DialogHelpButton},
-        {"btnCloseAndSaveWindows", QStyle::SP_DialogSaveButton},
-        {"btnClose", QStyle::SP_DialogCloseButton},
-        {"btntest", QStyle::SP_FileDialogInfoView},
+        {"btnContacts", QStyle::SP_DirHomeIcon},         {"btnSettings", QStyle::SP_FileDialogDetailedView},
+        {"btnStartHelp", QStyle::SP_DialogHelpButton},   {"btnCloseAndSaveWindows", QStyle::SP_DialogSaveButton},
+        {"btnClose", QStyle::SP_DialogCloseButton},      {"btntest", QStyle::SP_FileDialogInfoView},
         {"btnBehov", QStyle::SP_FileDialogContentsView},
     };
     for (const auto &[name, pixmap] : standard)

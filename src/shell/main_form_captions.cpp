@@ -2,8 +2,8 @@
 #include "shell/main_form.h"
 
 #include "foundation/clock.h"
-#include "foundation/truth_and_letters.h"
 #include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
 #include "foundation/web_service_urls.h"
 #include "nutrition/nutrition_context.h"
 #include "shell/shell_context.h"
@@ -92,7 +92,8 @@ void Tmainform::Oversett()
         {"miDemos", T("DemoFilmsTxt")},
         {"miNorms", T("NormsTxt")},
         {"miDigestion", T("DigestionTxt")},
-        {"miOpenSourceInfo", T("HelpTxt") + QStringLiteral(": ") + T("OpenSourceTxt") + QLatin1Char(' ') + lowerFirst("FeedsTxt")},
+        {"miOpenSourceInfo",
+         T("HelpTxt") + QStringLiteral(": ") + T("OpenSourceTxt") + QLatin1Char(' ') + lowerFirst("FeedsTxt")},
         {"miOpenSourceListDownload",
          T("DownloadTxt") + QStringLiteral(": ") + T("OpenSourceTxt") + QLatin1Char(' ') + lowerFirst("FeedListTxt")},
         {"miSaveOpenWindowsData", T("CloseOpenWindowsTxt")},
@@ -130,15 +131,16 @@ void Tmainform::Oversett()
     pcStart->setTabText(pcStart->indexOf(tsVersion), T("VersionTxt"));
     lblVandrelVersion->setText(T("ProgramVersionTxt") + QStringLiteral(":\n3.33"));
     lblShowWelcomepage->setText(T("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
-    lblCurrentInfopage->setText(T("ActualInfoTxt") + QLatin1Char(' ')
-                                + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
+    lblCurrentInfopage->setText(
+        T("ActualInfoTxt") + QLatin1Char(' ')
+        + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
     pcStart->setTabText(pcStart->indexOf(tsConfig), T("SettingsTxt"));
     lblVandrelLanguage->setText(T("VandrelLanguageTxt"));
     lblCountryEPCalculation->setText(T("EnergyProteinCalculationTxt"));
     lblRequirementInfo->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
     pcStart->setTabText(pcStart->indexOf(tsNews), QStringLiteral("NB!"));
-    lblVandrelVersionInfo->setText(T("InformationTxt") + QStringLiteral(", ") + lowerFirst("LatestTxt") + QLatin1Char(' ')
-                                   + lowerFirst("VersionTxt"));
+    lblVandrelVersionInfo->setText(T("InformationTxt") + QStringLiteral(", ") + lowerFirst("LatestTxt")
+                                   + QLatin1Char(' ') + lowerFirst("VersionTxt"));
     lblNews->setText(T("NewsTxt"));
     lblGetNewVersion->setText(T("UpgradeProgramTxt") + QLatin1Char(' ') + m_shell.State.NewVersionText);
 }

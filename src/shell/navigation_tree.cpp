@@ -88,9 +88,8 @@ THorse *TNavigationTree::HorseOf(const QTreeWidgetItem *node) const
 
 TFeedList *TNavigationTree::FeedListOf(const QTreeWidgetItem *node) const
 {
-    return KindOf(node) == Kind::FeedList
-               ? static_cast<TFeedList *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
-               : nullptr;
+    return KindOf(node) == Kind::FeedList ? static_cast<TFeedList *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
+                                          : nullptr;
 }
 
 TStable *TNavigationTree::OwningStableOf(const QTreeWidgetItem *node) const
@@ -339,8 +338,8 @@ QString TNavigationTree::GetFirstFreeStableName(const QString &stableName) const
     GetStableNames(names);
     for (int n = 1;; ++n) {
         const QString candidate = base + QString::number(n);
-        const bool blocked = std::any_of(names.begin(), names.end(),
-                                         [&](const QString &name) { return name.contains(candidate); });
+        const bool blocked =
+            std::any_of(names.begin(), names.end(), [&](const QString &name) { return name.contains(candidate); });
         if (!blocked)
             return candidate;
     }

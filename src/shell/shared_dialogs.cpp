@@ -8,11 +8,8 @@
 #include "platform/strings_listbox_window.h"
 
 TSharedDialogs::TSharedDialogs(QWidget *owner)
-    : frmStringEdit(new TfrmStringEdit(owner)),
-      frmInputDate(new TfrmInputDate(owner)),
-      frmMemo(new TfrmMemo(owner)),
-      frmProgress(new TfrmProgress(owner)),
-      frmTestStringsInListbox(new TfrmTestStringsInListbox(owner)),
+    : frmStringEdit(new TfrmStringEdit(owner)), frmInputDate(new TfrmInputDate(owner)), frmMemo(new TfrmMemo(owner)),
+      frmProgress(new TfrmProgress(owner)), frmTestStringsInListbox(new TfrmTestStringsInListbox(owner)),
       frmPickFromStringList(new TfrmPickFromStringList(owner))
 {
 }

@@ -3,15 +3,15 @@
 #include "foundation/app_context.h"
 #include "foundation/network_http_client.h"
 #include "platform/dialog_prompter.h"
+#include "presentation/stable_horse_services.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
-#include "shell/start_of_work.h"
 #include "shell/splash.h"
-#include "presentation/stable_horse_services.h"
+#include "shell/start_of_work.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
@@ -69,12 +69,13 @@ int RunVandrel(QApplication &application)
     TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
     TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); });
     THorseWindowRegistry horseWindows(*mainform.MdiArea(), &horseStables);
-    StableWindowList stableWindows(*mainform.MdiArea(), StableWindowEnvironment{[&work] {
-                                                           QStringList names;
-                                                           work.Tree().GetStableNames(names);
-                                                           return names;
-                                                       },
-                                                       &shell.Contacts});
+    StableWindowList stableWindows(*mainform.MdiArea(),
+                                   StableWindowEnvironment{[&work] {
+                                                               QStringList names;
+                                                               work.Tree().GetStableNames(names);
+                                                               return names;
+                                                           },
+                                                           &shell.Contacts});
     TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
     work.Windows = {&horseWindows, &stableWindows, &feedListWindows};
     auto startWork = [&work, &mainform] {

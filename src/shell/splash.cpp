@@ -103,7 +103,8 @@ void TfrmSplash::Oversett()
     lblStart->setText(TranslateText(QStringLiteral("StartProgramTxt")));
     lblHjelp->setText(TranslateText(QStringLiteral("HelpTxt")));
     lblClose->setText(TranslateText(QStringLiteral("CloseTxt")));
-    for (QLabel *label : {static_cast<QLabel *>(lblStart), static_cast<QLabel *>(lblHjelp), static_cast<QLabel *>(lblClose)})
+    for (QLabel *label :
+         {static_cast<QLabel *>(lblStart), static_cast<QLabel *>(lblHjelp), static_cast<QLabel *>(lblClose)})
         label->adjustSize();
 }
 

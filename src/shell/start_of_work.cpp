@@ -75,10 +75,11 @@ QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int he
 bool TStartOfWork::StartMainForm()
 {
     if (QScreen *screen = m_mainWindow.screen()) {
-        const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
-        const QRect place = MainWindowGeometry(screen->availableGeometry(),
-                                               preferences ? preferences->MainScreenWidthPct : 0,
-                                               preferences ? preferences->MainScreenHeightPct : 0, preferences != nullptr);
+        const TUserPreferences *preferences =
+            m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
+        const QRect place =
+            MainWindowGeometry(screen->availableGeometry(), preferences ? preferences->MainScreenWidthPct : 0,
+                               preferences ? preferences->MainScreenHeightPct : 0, preferences != nullptr);
         m_mainWindow.setGeometry(place);
     }
     return InitialiserMain2();
@@ -185,21 +186,20 @@ QString TStartOfWork::PostUsageRecord()
 {
     if (!m_http)
         return {};
-    const int userFeeds = Nutrition().FeedSystem.GUserFeedCollection
-                              ? Nutrition().FeedSystem.GUserFeedCollection->UserFeedCount()
-                              : 0;
+    const int userFeeds =
+        Nutrition().FeedSystem.GUserFeedCollection ? Nutrition().FeedSystem.GUserFeedCollection->UserFeedCount() : 0;
     const QUrl url(UsageLogURL(m_shell.State.Account.UserID));
-    const HttpResponse reply = m_http->post(url, UsageRecordBytes(m_tree.StableCount(), m_tree.HorseCount(), userFeeds),
-                                            "application/json");
+    const HttpResponse reply =
+        m_http->post(url, UsageRecordBytes(m_tree.StableCount(), m_tree.HorseCount(), userFeeds), "application/json");
     const QString lead = TranslateText(QStringLiteral("ActivityTxt")) + QStringLiteral(": ")
-                         + m_shell.State.Account.UserName + QStringLiteral("\r\n")
-                         + TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" POST = ");
+        + m_shell.State.Account.UserName + QStringLiteral("\r\n") + TranslateText(QStringLiteral("ErrorTxt"))
+        + QStringLiteral(" POST = ");
     if (!reply.error.isEmpty() && reply.status == 0)
         return lead + QStringLiteral("\r\n") + reply.error;
     if (reply.status != 200)
         return lead + QString::number(reply.status) + QStringLiteral("\r\nURL = ") + url.toString()
-               + QStringLiteral("\r\n ") + TranslateText(QStringLiteral("StatusTxt")) + QStringLiteral(" = ")
-               + QString::fromUtf8(reply.body);
+            + QStringLiteral("\r\n ") + TranslateText(QStringLiteral("StatusTxt")) + QStringLiteral(" = ")
+            + QString::fromUtf8(reply.body);
     return {};
 }
 

@@ -68,9 +68,18 @@ TUserDataStore::TUserDataStore(TNavigationTree &tree, const QString &userDataFol
 {
 }
 
-QString TUserDataStore::UserDataFile() const { return QDir(m_userDataFolder).filePath(kUserData); }
-QString TUserDataStore::HistoryFile() const { return QDir(m_userDataFolder).filePath(kHistory); }
-QString TUserDataStore::AutomaticBackupFile() const { return QDir(m_automaticBackupFolder).filePath(kUserData); }
+QString TUserDataStore::UserDataFile() const
+{
+    return QDir(m_userDataFolder).filePath(kUserData);
+}
+QString TUserDataStore::HistoryFile() const
+{
+    return QDir(m_userDataFolder).filePath(kHistory);
+}
+QString TUserDataStore::AutomaticBackupFile() const
+{
+    return QDir(m_automaticBackupFolder).filePath(kUserData);
+}
 QString TUserDataStore::AutomaticFeedBackupFile() const
 {
     return QDir(m_automaticBackupFolder).filePath(QStringLiteral("UserFeedCollection.xml"));
@@ -93,10 +102,9 @@ OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
             stable->AsXML(lines, 2);
             lines << QString();
         } catch (const std::exception &e) {
-            return OperationResult::failure(TranslateText(QStringLiteral("ErrorTxt"))
-                                            + QStringLiteral(" Could not create XML for userdata\r\n")
-                                            + stable->StableName() + QStringLiteral("\r\n")
-                                            + QString::fromUtf8(e.what()));
+            return OperationResult::failure(
+                TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not create XML for userdata\r\n")
+                + stable->StableName() + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         }
     }
     lines << QStringLiteral("</StableCollection>");
@@ -129,9 +137,15 @@ bool TUserDataStore::writeDocument(const QString &path)
     return false;
 }
 
-bool TUserDataStore::SaveStablesXML() { return writeDocument(UserDataFile()); }
+bool TUserDataStore::SaveStablesXML()
+{
+    return writeDocument(UserDataFile());
+}
 
-bool TUserDataStore::SaveStablesXMLHistoryFile() { return writeDocument(HistoryFile()); }
+bool TUserDataStore::SaveStablesXMLHistoryFile()
+{
+    return writeDocument(HistoryFile());
+}
 
 bool TUserDataStore::SaveStablesAutomaticBackupFile()
 {
@@ -206,8 +220,8 @@ int TUserDataStore::readStables(const QString &path, bool legalizeNames, QString
     }
     if (!damaged.isEmpty())
         *message = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
-                   + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
-                   + QStringLiteral("\r\n\r\n") + damaged.join(QStringLiteral("\r\n"));
+            + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
+            + QStringLiteral("\r\n\r\n") + damaged.join(QStringLiteral("\r\n"));
     return count;
 }
 
@@ -249,12 +263,12 @@ QStringList TUserDataStore::CheckYoungHorseAges()
 QString TUserDataStore::YoungHorseMessage(const QStringList &lines)
 {
     return TranslateText(QStringLiteral("HorseTooOldForCategoryTxt")) + QStringLiteral(" (")
-           + AnimalCategoryDisplayName(TAnimalCategory::acYoung) + QStringLiteral(")\r\n\r\n")
-           + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
-           + AnimalCategoryDisplayName(TAnimalCategory::acMaintenance) + QLatin1Char(' ')
-           + TranslateTextLowerFirst(QStringLiteral("SelectedTxt")) + QStringLiteral("\r\n")
-           + TranslateText(QStringLiteral("AdjustTxt")) + QLatin1Char(' ')
-           + TranslateTextLowerFirst(QStringLiteral("HorseInfoTxt")) + QLatin1Char('!');
+        + AnimalCategoryDisplayName(TAnimalCategory::acYoung) + QStringLiteral(")\r\n\r\n")
+        + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+        + AnimalCategoryDisplayName(TAnimalCategory::acMaintenance) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("SelectedTxt")) + QStringLiteral("\r\n")
+        + TranslateText(QStringLiteral("AdjustTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("HorseInfoTxt")) + QLatin1Char('!');
 }
 
 QString TUserDataStore::BootStables()
@@ -302,7 +316,8 @@ int TUserDataStore::miRecoverAutomaticBackupClick()
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(AutomaticBackupFile()).constData());
     if (!parsed) {
-        ShowClassicMessage(AutomaticBackupFile() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(parsed.description()));
+        ShowClassicMessage(AutomaticBackupFile() + QStringLiteral("\r\n\r\n")
+                           + QString::fromUtf8(parsed.description()));
         return 0;
     }
     QString message;

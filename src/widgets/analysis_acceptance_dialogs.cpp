@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const RoughageKindKeys[] = {"GrassBasedRoughagesTxt", "HayCloverBasesRoughagesTxt", "AlfAlfaBasedRoughagesTxt",
-                                        "StrawSeedhayBasedRoughagesTxt"};
+const char *const RoughageKindKeys[] = {"GrassBasedRoughagesTxt", "HayCloverBasesRoughagesTxt",
+                                        "AlfAlfaBasedRoughagesTxt", "StrawSeedhayBasedRoughagesTxt"};
 
 QString T(const char *key)
 {
@@ -111,7 +111,8 @@ void TfrmFeedSample_XMLFeed::btnOKClick()
 }
 
 TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(TemplatePicker userTemplatePicker, QWidget *parent)
-    : QDialog(parent), UserTemplatePicker(std::move(userTemplatePicker)), FSampleDialog(new TfrmFeedSample_XMLFeed(parent))
+    : QDialog(parent), UserTemplatePicker(std::move(userTemplatePicker)),
+      FSampleDialog(new TfrmFeedSample_XMLFeed(parent))
 {
     if (!parent)
         FOwnSampleDialog.reset(FSampleDialog.data());
@@ -179,14 +180,15 @@ void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text)
 void TfrmAcceptXMLFeed::Oversett()
 {
     setWindowTitle(T("FeedAnalysisTxt") + QStringLiteral(": ") + EditFornavn);
-    lblSelectTemplatefeedInfo->setText(T("UseTableValuesForNotAnalysedNutrientsTxt") + QStringLiteral(". ") +
-                                       T("SelectFeedResemblingAnalysedFeedTxt"));
+    lblSelectTemplatefeedInfo->setText(T("UseTableValuesForNotAnalysedNutrientsTxt") + QStringLiteral(". ")
+                                       + T("SelectFeedResemblingAnalysedFeedTxt"));
     btnNoTemplateFeed->setText(T("NoTemplatefeedTxt"));
     btnUserselects->setText(T("UserSelectsTemplateTxt"));
     btnCancel->setText(T("CancelTxt"));
     gbSelectionControls->setTitle(T("TemplateSelectionModeTxt"));
     btnVandrelSelects->setText(T("VandrelSelectsTemplateTxt"));
-    btnOwnAnalysedFeed_Help->setToolTip(T("HelpTxt") + QStringLiteral(": ") + T("ReadLaboratoryFeedAnalysisFromFileTxt"));
+    btnOwnAnalysedFeed_Help->setToolTip(T("HelpTxt") + QStringLiteral(": ")
+                                        + T("ReadLaboratoryFeedAnalysisFromFileTxt"));
     btnVandrelSelects->setFocus();
     adjustSize();
 }
@@ -221,7 +223,8 @@ void TfrmAcceptXMLFeed::btnVandrelSelectsClick(QPushButton *button)
         TemplateFeedSelection = TTemplateFeedSelection::tsVandrelSelected;
         done(mrOk);
     } else if (button == btnUserselects) {
-        const std::optional<int> picked = UserTemplatePicker ? UserTemplatePicker(EditForType, SelectedFeedListPTR) : std::nullopt;
+        const std::optional<int> picked =
+            UserTemplatePicker ? UserTemplatePicker(EditForType, SelectedFeedListPTR) : std::nullopt;
         if (!picked) {
             done(mrCancel);
             return;

@@ -13,9 +13,9 @@ class TFeedList;
 // feed ID) and, for a brand, the brand node's status as item data; feeds are found again through
 // the merged collection by their ID whenever they are needed.
 namespace FeedTreeRoles {
-constexpr int Level = Qt::UserRole;       // TFeedTreeLevel as int
-constexpr int ID = Qt::UserRole + 1;      // class number, brand ID or feed ID
-constexpr int Status = Qt::UserRole + 2;  // TBrandNodeStatus as int, brand nodes only
+constexpr int Level = Qt::UserRole;          // TFeedTreeLevel as int
+constexpr int ID = Qt::UserRole + 1;         // class number, brand ID or feed ID
+constexpr int Status = Qt::UserRole + 2;     // TBrandNodeStatus as int, brand nodes only
 constexpr int StateIndex = Qt::UserRole + 3; // a marking state picture other than the check marks
 } // namespace FeedTreeRoles
 

@@ -11,28 +11,45 @@ QString PictureIconName(int index)
     if (index >= 36 && index <= 47)
         return QLatin1String(feedKinds[(index - 36) % 4]);
     switch (index) {
-    case 24: return QStringLiteral("stable");
-    case 25: return QStringLiteral("stable-model");
-    case 95: return QStringLiteral("stable-web");
-    case 26: return QStringLiteral("horse");
-    case 27: return QStringLiteral("horse-pasture");
-    case 28: return QStringLiteral("horse-model");
-    case 29: return QStringLiteral("horse-archived");
+    case 24:
+        return QStringLiteral("stable");
+    case 25:
+        return QStringLiteral("stable-model");
+    case 95:
+        return QStringLiteral("stable-web");
+    case 26:
+        return QStringLiteral("horse");
+    case 27:
+        return QStringLiteral("horse-pasture");
+    case 28:
+        return QStringLiteral("horse-model");
+    case 29:
+        return QStringLiteral("horse-archived");
     case 30:
     case 48:
-    case 85: return QStringLiteral("feed-list");
-    case 32: return QStringLiteral("feed-list-guaranty");
-    case 33: return QStringLiteral("feed-list-stable");
-    case 34: return QStringLiteral("feed-list-mix");
-    case 91: return QStringLiteral("feed-list-own");
-    case 59: return QStringLiteral("feed-digestive");
+    case 85:
+        return QStringLiteral("feed-list");
+    case 32:
+        return QStringLiteral("feed-list-guaranty");
+    case 33:
+        return QStringLiteral("feed-list-stable");
+    case 34:
+        return QStringLiteral("feed-list-mix");
+    case 91:
+        return QStringLiteral("feed-list-own");
+    case 59:
+        return QStringLiteral("feed-digestive");
     case 60:
-    case 63: return QStringLiteral("feed-roughage");
+    case 63:
+        return QStringLiteral("feed-roughage");
     case 61:
-    case 65: return QStringLiteral("feed-supplement");
+    case 65:
+        return QStringLiteral("feed-supplement");
     case 62:
-    case 64: return QStringLiteral("feed-concentrate");
-    default: return {};
+    case 64:
+        return QStringLiteral("feed-concentrate");
+    default:
+        return {};
     }
 }
 

@@ -31,14 +31,9 @@ QString GuarantyListName()
 } // namespace
 
 TfrmSelectUserTemplate::TfrmSelectUserTemplate(FeedListLookups &lookups, QWidget *parent)
-    : QDialog(parent),
-      m_lookups(lookups),
-      paTop(new QFrame(this)),
-      btnAccept(new QPushButton(paTop)),
-      btnNoTemplateFeed(new QPushButton(paTop)),
-      paSelectTemplate(new QFrame(this)),
-      paSelectTemplateHeader(new QLabel(paSelectTemplate)),
-      cbTemplateFeedLists(new QComboBox(paSelectTemplate)),
+    : QDialog(parent), m_lookups(lookups), paTop(new QFrame(this)), btnAccept(new QPushButton(paTop)),
+      btnNoTemplateFeed(new QPushButton(paTop)), paSelectTemplate(new QFrame(this)),
+      paSelectTemplateHeader(new QLabel(paSelectTemplate)), cbTemplateFeedLists(new QComboBox(paSelectTemplate)),
       tvSelectTemplateFeed(new QTreeWidget(paSelectTemplate))
 {
     setObjectName(QStringLiteral("frmSelectUserTemplate"));
@@ -80,9 +75,12 @@ TfrmSelectUserTemplate::TfrmSelectUserTemplate(FeedListLookups &lookups, QWidget
 
     connect(btnAccept, &QPushButton::clicked, this, &TfrmSelectUserTemplate::btnAcceptClick);
     connect(btnNoTemplateFeed, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbTemplateFeedLists, &QComboBox::currentIndexChanged, this, &TfrmSelectUserTemplate::cbTemplateFeedListsChange);
-    connect(tvSelectTemplateFeed, &QTreeWidget::itemSelectionChanged, this, &TfrmSelectUserTemplate::tvSelectTemplateFeedClick);
-    connect(tvSelectTemplateFeed, &QTreeWidget::itemDoubleClicked, this, &TfrmSelectUserTemplate::tvSelectTemplateFeedDblClick);
+    connect(cbTemplateFeedLists, &QComboBox::currentIndexChanged, this,
+            &TfrmSelectUserTemplate::cbTemplateFeedListsChange);
+    connect(tvSelectTemplateFeed, &QTreeWidget::itemSelectionChanged, this,
+            &TfrmSelectUserTemplate::tvSelectTemplateFeedClick);
+    connect(tvSelectTemplateFeed, &QTreeWidget::itemDoubleClicked, this,
+            &TfrmSelectUserTemplate::tvSelectTemplateFeedDblClick);
     Oversett();
 }
 

@@ -48,10 +48,10 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     m_feedPage = new TFeedPage(m_session, pcForm);
     m_exportPage = new TFeedListExportPage(list, pcForm);
     for (int index = 0; index < FeedListPageCount; ++index) {
-        QWidget *page = index == int(TFeedListPage::Summary)  ? m_summaryPage
-                        : index == int(TFeedListPage::Feed)   ? m_feedPage
-                        : index == int(TFeedListPage::Export) ? static_cast<QWidget *>(m_exportPage)
-                                                              : new QWidget(pcForm);
+        QWidget *page = index == int(TFeedListPage::Summary) ? m_summaryPage
+            : index == int(TFeedListPage::Feed)              ? m_feedPage
+            : index == int(TFeedListPage::Export)            ? static_cast<QWidget *>(m_exportPage)
+                                                             : new QWidget(pcForm);
         page->setObjectName(QString::fromLatin1(PageSpecs[index].name));
         const int picture = index == 0 ? OFL.FeedListIcon() : PageSpecs[index].picture;
         pcForm->addTab(page, PictureIcon(picture), QString());

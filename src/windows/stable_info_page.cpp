@@ -20,11 +20,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {

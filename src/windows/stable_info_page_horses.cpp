@@ -3,9 +3,9 @@
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
-#include "foundation/translate_text.h"
 #include "horses/stable.h"
 #include "presentation/stable_feed_prices.h"
 #include "presentation/stable_horse_tree.h"
@@ -57,7 +57,8 @@ TDateTime TreatmentHorizon()
 // Row 0 of the meal table.
 void FillMealHeading(QTableWidget &table)
 {
-    table.setItem(0, 0, FixedCell(TranslateTextUpperFirst(QStringLiteral("FeedingTxt")) + QLatin1Char(' ') + T("NumberTxt")));
+    table.setItem(0, 0,
+                  FixedCell(TranslateTextUpperFirst(QStringLiteral("FeedingTxt")) + QLatin1Char(' ') + T("NumberTxt")));
     table.setItem(0, 1, FixedCell(T("TimeTxt")));
 }
 
@@ -129,7 +130,8 @@ void TStableInfoPage::BuildHorsePanel()
     buttons->addWidget(btnSortAlpha_Category);
     tvActiveHorses = Named(new QTreeWidget(this), QStringLiteral("tvActiveHorses"));
     tvActiveHorses->setHeaderHidden(true);
-    connect(tvActiveHorses, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateInformationControls(FVisibility); });
+    connect(tvActiveHorses, &QTreeWidget::itemSelectionChanged, this,
+            [this] { UpdateInformationControls(FVisibility); });
     connect(tvActiveHorses, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (!SelectedHorseName().isEmpty())
             Q_EMIT OpenHorseRequested(SelectedHorseName());
@@ -163,7 +165,8 @@ void TStableInfoPage::FillMealTable()
         time->setDisplayFormat(QStringLiteral("HH:mm"));
         time->setProperty("mealRow", row);
         time->installEventFilter(this);
-        connect(time, &QTimeEdit::editingFinished, this, [this, row, time] { SetMealTime(FStable, row - 1, time->time()); });
+        connect(time, &QTimeEdit::editingFinished, this,
+                [this, row, time] { SetMealTime(FStable, row - 1, time->time()); });
         otMealTimes->setCellWidget(row, 1, time);
     }
     const int rowHeight = otMealTimes->verticalHeader()->defaultSectionSize();
@@ -216,10 +219,11 @@ void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visi
     const bool horseSelected = !SelectedHorseName().isEmpty();
     btnSortAlpha_Category->setEnabled(FStable.ActiveHorseCount() > 1);
     imgQuarantine->setVisible(visibility.Quarantine);
-    imgQuarantine->setToolTip(T("QuarantineTxt") + QStringLiteral(": ") + QString::number(FStable.QuarantinedHorseCount())
-                              + QLatin1Char(' ') + T("HorsesTxt"));
+    imgQuarantine->setToolTip(T("QuarantineTxt") + QStringLiteral(": ")
+                              + QString::number(FStable.QuarantinedHorseCount()) + QLatin1Char(' ') + T("HorsesTxt"));
     imgHorseGroupsPresent->setVisible(visibility.HorseGroupsPresent);
-    imgHorseGroupsPresent->setToolTip(QString::number(FStable.HorseGroups.Count()) + QLatin1Char(' ') + T("HorseGroupsTxt"));
+    imgHorseGroupsPresent->setToolTip(QString::number(FStable.HorseGroups.Count()) + QLatin1Char(' ')
+                                      + T("HorseGroupsTxt"));
     btnDeleteHorse->setVisible(visibility.DeleteHorse);
     btnDeleteHorse->setEnabled(horseSelected);
     btnHorseToArchive->setEnabled(!model && horseSelected);
@@ -255,7 +259,8 @@ void TStableInfoPage::Oversett()
     tvActiveHorses->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ') + T("HorseTxt"));
     lbWaitingTreatments->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ')
                                     + TranslateTextLowerFirst(QStringLiteral("TreatmentsTxt")));
-    lblTreatmentsUntil->setText(T("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ') + ShortDateText(TreatmentHorizon()));
+    lblTreatmentsUntil->setText(T("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ')
+                                + ShortDateText(TreatmentHorizon()));
     if (tvActiveHorses->topLevelItemCount() > 0)
         tvActiveHorses->topLevelItem(0)->setText(0, FStable.StableName());
     FillMealHeading(*otMealTimes);

@@ -26,9 +26,9 @@ struct PageName
     const char *captionKey;
 };
 constexpr PageName Pages[] = {
-    {"tsInformation", "InformationTxt"},   {"tsStableSettings", "SettingsTxt"},
-    {"tsHorses", "HorsesInStableTxt"},     {"tsStableDiary", "DiaryTxt"},
-    {"tsFeeding", "FeedUseStableTxt"},     {"tsStableAndHorseReports", "ReportsTxt"},
+    {"tsInformation", "InformationTxt"},     {"tsStableSettings", "SettingsTxt"},
+    {"tsHorses", "HorsesInStableTxt"},       {"tsStableDiary", "DiaryTxt"},
+    {"tsFeeding", "FeedUseStableTxt"},       {"tsStableAndHorseReports", "ReportsTxt"},
     {"tsStableTreatments", "TreatmentsTxt"}, {"tsArchive", "ArchivedHorsesTxt"},
     {"tsDevelopment", "HorseGroupsTxt"},
 };

@@ -48,7 +48,8 @@ TEST(Base64Text, DecodingIgnoresLineBreaksAndBlanks)
 TEST(Base64Text, NonAsciiTextsRoundTrip)
 {
     const QString texts[] = {
-        QString::fromUtf8("G\xc3\xb6" "d\xc3\xb6ll\xc5\x91 \xe2\x80\x93 \xc3\x86r\xc3\xb8 \xc3\x9f"),
+        QString::fromUtf8("G\xc3\xb6"
+                          "d\xc3\xb6ll\xc5\x91 \xe2\x80\x93 \xc3\x86r\xc3\xb8 \xc3\x9f"),
         QString::fromUtf8("\xf0\x9f\x90\x8e \xe6\x97\xa5\xe6\x9c\xac"),
         QString(200, QChar(0x0151)),
     };

@@ -46,7 +46,8 @@ TEST_F(ContactsTest, RoundTripKeepsEveryCharacter)
     ASSERT_TRUE(written.SaveToXMLFile());
 
     const QByteArray file = LoadFileBytes(TContacts::ContactsFilePath()).value_or(QByteArray());
-    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n  <Contacts>\r\n      <Contact Name=\""));
+    EXPECT_TRUE(file.startsWith(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n  <Contacts>\r\n      <Contact Name=\""));
     EXPECT_TRUE(file.endsWith("/>\r\n  </Contacts>\r\n"));
     EXPECT_EQ(file.count("<Contact "), 2);
     EXPECT_TRUE(file.contains(" Country=\"Norge &amp; &lt;Svalbard&gt;\" Phone=\"+47 &quot;22&quot; 00\" "
@@ -74,7 +75,8 @@ TEST_F(ContactsTest, DamagedFileIsMovedAsideAndTheRegisterStartsEmpty)
 
     EXPECT_EQ(contacts.Count(), 0);
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(LoadFileBytes(path + QStringLiteral("_Error")).value_or(QByteArray()), QByteArray("<Contacts><Contact Name=\"QW5u\""));
+    EXPECT_EQ(LoadFileBytes(path + QStringLiteral("_Error")).value_or(QByteArray()),
+              QByteArray("<Contacts><Contact Name=\"QW5u\""));
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.messages().front().endsWith(path + QStringLiteral("_Error")));
 
@@ -166,10 +168,11 @@ TEST_F(ContactsTest, CsvFormOfTheRegister)
 
     QStringList lines;
     contacts.ContactsAsCSV(lines);
-    EXPECT_EQ(lines, (QStringList{"Navn;AddressTxt;PostalCodeTxt;Land;PhoneTxt;EmailTxt;URL;",
-                                  "\"Ola; \"\"O\"\"\";Gate 1;;NO;;ola@example.no;"}));
+    EXPECT_EQ(lines,
+              (QStringList{"Navn;AddressTxt;PostalCodeTxt;Land;PhoneTxt;EmailTxt;URL;",
+                           "\"Ola; \"\"O\"\"\";Gate 1;;NO;;ola@example.no;"}));
     const QStringList report = QStringList{"Ola; \"O\"", "Gate 1", "", "NO", "", "ola@example.no", "", ""}
-                               + QStringList(8, QString()); // the nameless contact too
+        + QStringList(8, QString()); // the nameless contact too
     EXPECT_EQ(contacts.TestReport(), report.join(QStringLiteral("\r\n")));
 }
 

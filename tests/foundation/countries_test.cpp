@@ -60,8 +60,8 @@ TEST(Countries, FactsOfEveryCodeAndOfAnUnknownOne)
 TEST(Countries, CodeOfNameIsExactAndFallsBackTo44)
 {
     const std::pair<const char *, int> cases[] = {
-        {"Danmark", 45}, {"danmark", 44}, {"Any country", 44}, {"Españia", 34}, {"Ireland", 353},
-        {"Unknown 7", 44}, {"", 44}, {"Danmark ", 44}, {"Belgium", 32}, {"Australia", 61},
+        {"Danmark", 45},   {"danmark", 44}, {"Any country", 44}, {"Españia", 34}, {"Ireland", 353},
+        {"Unknown 7", 44}, {"", 44},        {"Danmark ", 44},    {"Belgium", 32}, {"Australia", 61},
     };
     for (const auto &[name, code] : cases)
         EXPECT_EQ(CountryCodeOfName(QString::fromUtf8(name)), code) << name;
@@ -100,9 +100,9 @@ TEST(Countries, ValidCountryListInOrder)
 TEST(Countries, CountryOfLocale)
 {
     const std::pair<const char *, int> cases[] = {
-        {"da_DK", 45}, {"de_DE", 49}, {"en_US", 1}, {"es_ES", 34}, {"fi_FI", 358}, {"fr_FR", 33},
-        {"hu_HU", 36}, {"nl_NL", 31}, {"nb_NO", 47}, {"nn_NO", 47}, {"sv_SE", 46},
-        {"en_GB", 44}, {"en_IE", 44}, {"de_AT", 44}, {"fr_BE", 44}, {"sv_FI", 44}, {"it_IT", 44}, {"C", 44},
+        {"da_DK", 45}, {"de_DE", 49}, {"en_US", 1},  {"es_ES", 34}, {"fi_FI", 358}, {"fr_FR", 33},
+        {"hu_HU", 36}, {"nl_NL", 31}, {"nb_NO", 47}, {"nn_NO", 47}, {"sv_SE", 46},  {"en_GB", 44},
+        {"en_IE", 44}, {"de_AT", 44}, {"fr_BE", 44}, {"sv_FI", 44}, {"it_IT", 44},  {"C", 44},
     };
     for (const auto &[name, code] : cases)
         EXPECT_EQ(CountryOfLocale(QLocale(QString::fromLatin1(name))), code) << name;
@@ -111,12 +111,21 @@ TEST(Countries, CountryOfLocale)
 TEST(Countries, DefaultGuarantyFeedListName)
 {
     const std::pair<int, const char *> cases[] = {
-        {31, "Garantie voeders"},      {33, "Aliments certifiés"}, {44, "UK Ireland Guaranty Feeds"},
-        {353, "UK Ireland Guaranty Feeds"}, {45, "Danmarkslisten"}, {46, "Sverigelistan"},
-        {47, "Norgeslisten"},          {49, "Deutsche Futtermittel"}, {358, "Rehut"},
+        {31, "Garantie voeders"},
+        {33, "Aliments certifiés"},
+        {44, "UK Ireland Guaranty Feeds"},
+        {353, "UK Ireland Guaranty Feeds"},
+        {45, "Danmarkslisten"},
+        {46, "Sverigelistan"},
+        {47, "Norgeslisten"},
+        {49, "Deutsche Futtermittel"},
+        {358, "Rehut"},
         // Countries without a national list of the web service share the general one.
-        {1, "Guaranty Feeds"},         {34, "Guaranty Feeds"},     {36, "Guaranty Feeds"},
-        {99, "Guaranty Feeds"},        {7, "Guaranty Feeds"},
+        {1, "Guaranty Feeds"},
+        {34, "Guaranty Feeds"},
+        {36, "Guaranty Feeds"},
+        {99, "Guaranty Feeds"},
+        {7, "Guaranty Feeds"},
     };
     for (const auto &[code, name] : cases)
         EXPECT_EQ(DefaultGuarantyFeedListName(code), QString::fromUtf8(name)) << code;

@@ -45,10 +45,9 @@ TEST_P(DDMMYYYYToDateReads, TheFixedPositions)
 
 INSTANTIATE_TEST_SUITE_P(DateText, DDMMYYYYToDateReads,
                          ::testing::Values(DateCase{"05/03/2021", 44260}, DateCase{"05.03.2021", 44260},
-                                           DateCase{"05-03-2021 and more", 44260},
-                                           DateCase{"05/03/2021/07/45", 44260}, DateCase{"00/00/0000", NoDate},
-                                           DateCase{"05/00/2021", NoDate}, DateCase{"05/03/0000", NoDate},
-                                           DateCase{"29/02/2024", 45351}));
+                                           DateCase{"05-03-2021 and more", 44260}, DateCase{"05/03/2021/07/45", 44260},
+                                           DateCase{"00/00/0000", NoDate}, DateCase{"05/00/2021", NoDate},
+                                           DateCase{"05/03/0000", NoDate}, DateCase{"29/02/2024", 45351}));
 
 class DDMMYYYYToDateRaises : public ::testing::TestWithParam<const char *>
 {
@@ -109,14 +108,12 @@ TEST_P(DDMMYYYYHHNNToDateTimeRaises, AConversionError)
 
 INSTANTIATE_TEST_SUITE_P(DateText, DDMMYYYYHHNNToDateTimeRaises,
                          ::testing::Values("", "   ", "05/03/2021/25/00", "05/03/2021/07/60", "05/03/2021 07",
-                                           "05/03/2021/7/45", "31/02/2021/07/45", "00/00/0000",
-                                           "00/03/2021/07/45"));
+                                           "05/03/2021/7/45", "31/02/2021/07/45", "00/00/0000", "00/03/2021/07/45"));
 
 TEST(DateText, DateTimeRoundTrips)
 {
     const double moment = EncodeDateTime(2021, 3, 5, 7, 45, 0, 0);
-    EXPECT_EQ(DateTimeToQDateTime(DDMMYYYYHHNNToDateTime(DateTimeToDDMMYYYYHHNN(moment))),
-              DateTimeToQDateTime(moment));
+    EXPECT_EQ(DateTimeToQDateTime(DDMMYYYYHHNNToDateTime(DateTimeToDDMMYYYYHHNN(moment))), DateTimeToQDateTime(moment));
 }
 
 TEST(DateText, ConversionErrorNamesTheText)

@@ -147,22 +147,23 @@ TEST(EnumNameOrganizer, WritesItsElementWithEveryCountry)
     names.AddTranslation(45, TDisease::diLaminitis, QStringLiteral("Forfangenhed & <hov> \"x\""));
     QStringList lines;
     names.AsXML(lines, 2);
-    EXPECT_EQ(lines, QStringList({
-                         "  <Diseases>",
-                         "    <Country CountryCode=\"45\">",
-                         "      <Name Global=\"Laminitis\" Value=\"Forfangenhed &amp; &lt;hov&gt; &quot;x&quot;\"/>",
-                         "      <Name Global=\"Colic\" Value=\"Colic\"/>",
-                         "      <Name Global=\"Cushing\" Value=\"Cushing\"/>",
-                         "      <Name Global=\"FeedAllergy\" Value=\"FeedAllergy\"/>",
-                         "    </Country>",
-                         "    <Country CountryCode=\"46\">",
-                         "      <Name Global=\"Laminitis\" Value=\"Laminitis\"/>",
-                         "      <Name Global=\"Colic\" Value=\"Kolik\"/>",
-                         "      <Name Global=\"Cushing\" Value=\"Cushing\"/>",
-                         "      <Name Global=\"FeedAllergy\" Value=\"FeedAllergy\"/>",
-                         "    </Country>",
-                         "  </Diseases>",
-                     }));
+    EXPECT_EQ(lines,
+              QStringList({
+                  "  <Diseases>",
+                  "    <Country CountryCode=\"45\">",
+                  "      <Name Global=\"Laminitis\" Value=\"Forfangenhed &amp; &lt;hov&gt; &quot;x&quot;\"/>",
+                  "      <Name Global=\"Colic\" Value=\"Colic\"/>",
+                  "      <Name Global=\"Cushing\" Value=\"Cushing\"/>",
+                  "      <Name Global=\"FeedAllergy\" Value=\"FeedAllergy\"/>",
+                  "    </Country>",
+                  "    <Country CountryCode=\"46\">",
+                  "      <Name Global=\"Laminitis\" Value=\"Laminitis\"/>",
+                  "      <Name Global=\"Colic\" Value=\"Kolik\"/>",
+                  "      <Name Global=\"Cushing\" Value=\"Cushing\"/>",
+                  "      <Name Global=\"FeedAllergy\" Value=\"FeedAllergy\"/>",
+                  "    </Country>",
+                  "  </Diseases>",
+              }));
     QStringList one;
     names.AsCountryXML(46, 0, one);
     EXPECT_EQ(one.size(), 8);

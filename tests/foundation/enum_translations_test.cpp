@@ -42,19 +42,20 @@ struct DisplayCase
 std::vector<DisplayCase> oneValueOfEachTranslator()
 {
     return {
-        {"AnimalCategory", [] { return AnimalCategoryDisplayName(TAnimalCategory::acTraining); }, "Træning", "Training"},
-        {"WeightGainRate", [] { return WeightGainRateDisplayName(TYoungHorseWeightGainRate::wgFast); }, "Hurtig", "Fast"},
+        {"AnimalCategory", [] { return AnimalCategoryDisplayName(TAnimalCategory::acTraining); }, "Træning",
+         "Training"},
+        {"WeightGainRate", [] { return WeightGainRateDisplayName(TYoungHorseWeightGainRate::wgFast); }, "Hurtig",
+         "Fast"},
         {"Sex", [] { return SexDisplayName(TSex::seCastrate); }, "Vallak", "Castrate"},
         {"BloodType", [] { return BloodTypeDisplayName(TBloodType::btWarmBlood); }, "Varmblod", "Warmblood"},
         {"WorkIntensity", [] { return WorkIntensityDisplayName(TWorkIntensity::wiHard); }, "Hårdt arbejde", "Hard"},
         {"YoungWorkIntensity",
-         [] { return YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity::wiYoungMaxTraining); },
-         "Maksimal træning", "Max"},
+         [] { return YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity::wiYoungMaxTraining); }, "Maksimal træning",
+         "Max"},
         {"BodyCondition", [] { return BodyConditionDisplayName(TBodyCondition::bcFat); }, "Fed", "Fat"},
         {"RoughageType", [] { return EnumTranslations().RoughageTypeNames.DisplayName(TRoughageType::rnSilage); },
          "Wrap", "Silage"},
-        {"PastureQuality", [] { return PastureQualityDisplayName(TPastureQuality::pqPlenty); }, "Meget græs",
-         "Plenty"},
+        {"PastureQuality", [] { return PastureQualityDisplayName(TPastureQuality::pqPlenty); }, "Meget græs", "Plenty"},
         {"Disease", [] { return EnumTranslations().DiseaseNames.DisplayName(TDisease::diColic); }, "Kolik", "Colic"},
     };
 }
@@ -89,7 +90,7 @@ TEST(EnumTranslations, LoadedNamesAnswerPerCountryWithFallbacks)
     EXPECT_EQ(AnimalCategoryDisplayName(TAnimalCategory::acYoung), QStringLiteral("Unghäst"));
     EXPECT_EQ(AnimalCategoryDisplayName(TAnimalCategory::acTraining), QStringLiteral("Training"));
     EXPECT_EQ(SexDisplayName(TSex::seFemale), QStringLiteral("Sto"));
-    EXPECT_EQ(BodyConditionDisplayName(TBodyCondition::bcThin), QStringLiteral("Thin")); // 46 without names
+    EXPECT_EQ(BodyConditionDisplayName(TBodyCondition::bcThin), QStringLiteral("Thin"));   // 46 without names
     EXPECT_EQ(BloodTypeDisplayName(TBloodType::btColdBlood), QStringLiteral("Coldblood")); // 46 missing
     EXPECT_EQ(EnumTranslations().AnimalCategoryNames.GetGlobalName(45, QStringLiteral("Vedligehold")),
               QStringLiteral("Maintenance"));
@@ -136,9 +137,9 @@ TEST(EnumTranslations, DamagedElementIsReportedAndKeepsItsGlobalNames)
 {
     TestContext test;
     TempDataRoot root;
-    const QString file = root.write(
-        QStringLiteral("EnumTranslations.xml"),
-        fixtureWith("Sex", R"(<Sex><Country CountryCode="45"><Name Global="Male" Value="Hingst"/>
+    const QString file =
+        root.write(QStringLiteral("EnumTranslations.xml"),
+                   fixtureWith("Sex", R"(<Sex><Country CountryCode="45"><Name Global="Male" Value="Hingst"/>
                                 <Name Global="Male" Value="Hest"/></Country></Sex>)"));
     EXPECT_FALSE(LoadEnumTranslations(file, 45));
     ASSERT_EQ(test.prompter.messages().size(), 1u);
@@ -178,7 +179,8 @@ TEST(EnumTranslations, WrittenElementsMakeATranslationFileThatReadsBack)
     TempDataRoot root;
     ASSERT_TRUE(LoadEnumTranslations(FixtureFile, 45));
     EnumTranslations().SexNames.AddTranslation(36, TSex::seFemale, QStringLiteral("Kanca & <ló> \"ő\""));
-    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<EnumTranslations>")};
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+                      QStringLiteral("<EnumTranslations>")};
     for (TEnumNameOrganizerBase *translator : EnumTranslations().All())
         translator->AsXML(lines, 2);
     lines << QStringLiteral("</EnumTranslations>");

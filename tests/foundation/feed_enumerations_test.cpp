@@ -86,10 +86,14 @@ TEST(FeedEnumerations, FeedClassOfEveryType)
         TFeedType type;
         int index;
         const char *textKey;
-    } cases[] = {{TFeedType::pasture, 0, "RoughageTxt"},          {TFeedType::haylage, 0, "RoughageTxt"},
-                 {TFeedType::hay, 0, "RoughageTxt"},              {TFeedType::roots, 0, "RoughageTxt"},
-                 {TFeedType::concentrate, 1, "ConcentrateTxt"},   {TFeedType::grain, 1, "ConcentrateTxt"},
-                 {TFeedType::vitminmix, 2, "FeedSupplementTxt"},  {TFeedType::feedmix_tmr, 0, "RoughageTxt"},
+    } cases[] = {{TFeedType::pasture, 0, "RoughageTxt"},
+                 {TFeedType::haylage, 0, "RoughageTxt"},
+                 {TFeedType::hay, 0, "RoughageTxt"},
+                 {TFeedType::roots, 0, "RoughageTxt"},
+                 {TFeedType::concentrate, 1, "ConcentrateTxt"},
+                 {TFeedType::grain, 1, "ConcentrateTxt"},
+                 {TFeedType::vitminmix, 2, "FeedSupplementTxt"},
+                 {TFeedType::feedmix_tmr, 0, "RoughageTxt"},
                  {TFeedType::digestive, 3, "DigestiveMedicalFeedsTxt"},
                  {TFeedType::medical, 3, "DigestiveMedicalFeedsTxt"}};
     const TFeedClass byIndex[] = {RoughageFeeds, ConcentrateFeeds, SupplementFeeds, DigestiveMedicalFeeds};

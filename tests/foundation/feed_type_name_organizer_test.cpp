@@ -8,10 +8,12 @@
 namespace {
 const QString FixtureFile = QStringLiteral(VANDREL_FIXTURES_DIR "/enumerations/FeedTypes.xml");
 
-const char *const English[] = {"Pasture", "Haylage", "Hay",      "Roots",          "Concentrate",
-                               "Grain",   "Vitamins & minerals", "Feed mix", "Digestive aids", "Medical feed"};
-const char *const Danish[] = {"Græs",  "Wrap",               "Hø",        "Rodfrugter",     "Kraftfoder",
-                              "Korn",  "Vitaminer/mineraler", "Fuldfoder", "Digestive aids", "Medical feed"};
+const char *const English[] = {
+    "Pasture",  "Haylage",        "Hay",         "Roots", "Concentrate", "Grain", "Vitamins & minerals",
+    "Feed mix", "Digestive aids", "Medical feed"};
+const char *const Danish[] = {
+    "Græs",      "Wrap",           "Hø",          "Rodfrugter", "Kraftfoder", "Korn", "Vitaminer/mineraler",
+    "Fuldfoder", "Digestive aids", "Medical feed"};
 
 QString feedTypesFile(const TempDataRoot &root, const char *countries)
 {
@@ -115,11 +117,11 @@ TEST(FeedTypeNameOrganizer, WritesEveryTypeTheCountryNames)
                                <Name Global="Hay" Value="Hø"/></Country><Country CountryCode="46"/>)")));
     QStringList lines;
     names.OrganizerAsXML(lines, 2);
-    EXPECT_EQ(lines, QStringList({"  <FeedTypeNames>", "    <Country CountryCode=\"45\">",
-                                  "      <Name Global=\"Hay\" Value=\"Hø\"/>",
-                                  "      <Name Global=\"Medical\" Value=\"Medicin &amp; &lt;kur&gt;\"/>",
-                                  "    </Country>", "    <Country CountryCode=\"46\">", "    </Country>",
-                                  "  </FeedTypeNames>"}));
+    EXPECT_EQ(lines,
+              QStringList({"  <FeedTypeNames>", "    <Country CountryCode=\"45\">",
+                           "      <Name Global=\"Hay\" Value=\"Hø\"/>",
+                           "      <Name Global=\"Medical\" Value=\"Medicin &amp; &lt;kur&gt;\"/>", "    </Country>",
+                           "    <Country CountryCode=\"46\">", "    </Country>", "  </FeedTypeNames>"}));
 }
 
 TEST(FeedTypeNameOrganizer, AllTenTypesReadBackFromWhatIsWritten)

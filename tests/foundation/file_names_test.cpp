@@ -11,8 +11,9 @@ TEST(IsLegalFileName, ListsEveryIllegalCharacterInTheMessage)
     TestContext test;
     EXPECT_FALSE(IsLegalFileName(QStringLiteral("Bella.1/2")));
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_EQ(test.prompter.messages()[0], TranslateText(QStringLiteral("IllegalNameTxt")) + QStringLiteral(": Bella.1/2\r\n. /   ")
-                                               + TranslateText(QStringLiteral("IllegalTxt")));
+    EXPECT_EQ(test.prompter.messages()[0],
+              TranslateText(QStringLiteral("IllegalNameTxt")) + QStringLiteral(": Bella.1/2\r\n. /   ")
+                  + TranslateText(QStringLiteral("IllegalTxt")));
 
     test.prompter.clearMessages();
     EXPECT_FALSE(IsLegalFileName(QStringLiteral("a$b%c&d+e,f:g;h?i\\j..")));
@@ -62,7 +63,8 @@ TEST(LegalizeFileName, CutsLongNamesToTheLimitAtACharacterBoundary)
         {"two-byte letters", QString(300, QChar(0x00F8)), QString(127, QChar(0x00F8))},
         {"three-byte letters", QString(100, QChar(0x65E5)), QString(85, QChar(0x65E5))},
         {"surrogate pairs", QStringLiteral("ab") + emoji.repeated(70), QStringLiteral("ab") + emoji.repeated(63)},
-        {"a blank where the cut falls", QString(254, QLatin1Char('x')) + QStringLiteral(" yz"), QString(254, QLatin1Char('x'))},
+        {"a blank where the cut falls", QString(254, QLatin1Char('x')) + QStringLiteral(" yz"),
+         QString(254, QLatin1Char('x'))},
         {"exactly the limit", QString(255, QLatin1Char('b')), QString(255, QLatin1Char('b'))},
     };
     for (const auto &c : cases) {
@@ -99,7 +101,8 @@ TEST(LegalFileNamesClash, NamesThatGiveOneFileClash)
         {QStringLiteral("Hay"), QStringLiteral("Hay2"), false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LegalFileNamesClash(c.a, c.b), c.clash) << c.a.left(20).toStdString() << " / " << c.b.left(20).toStdString();
+        EXPECT_EQ(LegalFileNamesClash(c.a, c.b), c.clash)
+            << c.a.left(20).toStdString() << " / " << c.b.left(20).toStdString();
     // The suffix counts: with it the names are cut further.
     const QString a = QString(251, QLatin1Char('a')) + QLatin1Char('1');
     const QString b = QString(251, QLatin1Char('a')) + QLatin1Char('2');
@@ -166,9 +169,10 @@ TEST(RenameFilesContaining, RefusedRenamesAreToldAndTheRestGoOn)
     EXPECT_EQ(root.read(QStringLiteral("Reports/Luna_2.html")), "2");
     EXPECT_EQ(root.read(QStringLiteral("Reports/xLuna")), "x");
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_EQ(test.prompter.messages()[0], TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
-                                               + TranslateText(QStringLiteral("RenamingIllegalTxt")) + QStringLiteral("\r\n")
-                                               + root.filePath(QStringLiteral("Reports/Bella_1.html")));
+    EXPECT_EQ(test.prompter.messages()[0],
+              TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+                  + TranslateText(QStringLiteral("RenamingIllegalTxt")) + QStringLiteral("\r\n")
+                  + root.filePath(QStringLiteral("Reports/Bella_1.html")));
 }
 
 TEST(RenameFilesContaining, ReplacementCannotMoveAFileOutOfItsFolder)

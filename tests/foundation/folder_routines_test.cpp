@@ -27,7 +27,8 @@ TEST(ForceFolder, FailureIsToldToTheUser)
     const QString folder = root.filePath(QStringLiteral("Save/Feeds"));
     EXPECT_FALSE(ForceFolder(folder));
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_EQ(test.prompter.messages()[0], QStringLiteral("Error creating folder\r\n") + folder + QStringLiteral("\r\n"));
+    EXPECT_EQ(test.prompter.messages()[0],
+              QStringLiteral("Error creating folder\r\n") + folder + QStringLiteral("\r\n"));
 }
 
 TEST(BrowseForFolder, GivesTheChosenFolderOrNothing)
@@ -70,7 +71,8 @@ TEST(IsPathInsideFolder, ResolvesDotsLinksAndCase)
         EXPECT_EQ(IsPathInsideFolder(path, root), inside) << path.toStdString();
 
     // The root may itself be reached through a link.
-    EXPECT_TRUE(IsPathInsideFolder(root + QStringLiteral("/Save/Feeds"), sandbox.filePath(QStringLiteral("link-to-save"))));
+    EXPECT_TRUE(
+        IsPathInsideFolder(root + QStringLiteral("/Save/Feeds"), sandbox.filePath(QStringLiteral("link-to-save"))));
 }
 
 TEST(IsPathInsideFolder, LinksThatLoopAreOutside)

@@ -26,7 +26,8 @@ TEST(FolderTransfer, CopyPutsTheFolderWithEverythingInItIntoTheTarget)
     writeSampleRoot(root, QStringLiteral("old/Vandrel3"));
     root.write(QStringLiteral("backup/Vandrel3/readme.txt"), "kept");
 
-    EXPECT_TRUE(CopyFolderContents(root.filePath(QStringLiteral("old/Vandrel3")), root.filePath(QStringLiteral("backup"))));
+    EXPECT_TRUE(
+        CopyFolderContents(root.filePath(QStringLiteral("old/Vandrel3")), root.filePath(QStringLiteral("backup"))));
 
     for (const char *file : SampleFiles) {
         EXPECT_TRUE(root.exists(QStringLiteral("backup/Vandrel3/") + QLatin1String(file))) << file;

@@ -43,8 +43,10 @@ TEST_F(FoundationLoadersRobustnessTest, TranslationOrganizerXml)
         EXPECT_EQ(organizer.TranslationCountryList().size(), organizer.Count());
         return ok;
     };
-    LoadEveryVariant(101, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(201, ResourceBytes(QStringLiteral("TranslationOrganizer.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(101, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(201, ResourceBytes(QStringLiteral("TranslationOrganizer.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, TranslationOrganizerJson)
@@ -57,19 +59,25 @@ TEST_F(FoundationLoadersRobustnessTest, TranslationOrganizerJson)
         EXPECT_EQ(organizer.TranslationCountryList().size(), organizer.Count());
         return ok;
     };
-    LoadEveryVariant(102, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.json")), FixtureMutations, load, UnparsedFile::JsonMustFail);
-    LoadEveryVariant(202, ResourceBytes(QStringLiteral("TranslationOrganizer.json")), ShippedFileMutations, load, UnparsedFile::JsonMustFail);
+    LoadEveryVariant(102, FixtureBytes(QStringLiteral("translations/TranslationOrganizer.json")), FixtureMutations,
+                     load, UnparsedFile::JsonMustFail);
+    LoadEveryVariant(202, ResourceBytes(QStringLiteral("TranslationOrganizer.json")), ShippedFileMutations, load,
+                     UnparsedFile::JsonMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, SingleLanguageTranslation)
 {
-    LoadEveryVariant(103, FixtureBytes(QStringLiteral("translations/LanguageTranslation47.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TLanguageOrganizer organizer;
-        const bool ok = bool(organizer.LoadALanguageFromXML(47, write(QStringLiteral("LanguageTranslation47.xml"), bytes)));
-        (void)organizer.GTCountry(QStringLiteral("OKTxt"), 47);
-        EXPECT_LE(organizer.Count(), 1);
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        103, FixtureBytes(QStringLiteral("translations/LanguageTranslation47.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TLanguageOrganizer organizer;
+            const bool ok =
+                bool(organizer.LoadALanguageFromXML(47, write(QStringLiteral("LanguageTranslation47.xml"), bytes)));
+            (void)organizer.GTCountry(QStringLiteral("OKTxt"), 47);
+            EXPECT_LE(organizer.Count(), 1);
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, EnumerationTranslations)
@@ -81,8 +89,10 @@ TEST_F(FoundationLoadersRobustnessTest, EnumerationTranslations)
         EXPECT_FALSE(EnumTranslations().DiseaseNames.DisplayName(TDisease(0)).isEmpty());
         return ok;
     };
-    LoadEveryVariant(104, FixtureBytes(QStringLiteral("enumerations/EnumTranslations.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(204, ResourceBytes(QStringLiteral("EnumTranslations.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(104, FixtureBytes(QStringLiteral("enumerations/EnumTranslations.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(204, ResourceBytes(QStringLiteral("EnumTranslations.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, FeedTypeNames)
@@ -95,35 +105,43 @@ TEST_F(FoundationLoadersRobustnessTest, FeedTypeNames)
         EXPECT_FALSE(names.GetNameForCountry(45, TFeedType::medical).isEmpty());
         return ok;
     };
-    LoadEveryVariant(105, FixtureBytes(QStringLiteral("enumerations/FeedTypes.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(205, ResourceBytes(QStringLiteral("FeedTypes.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(105, FixtureBytes(QStringLiteral("enumerations/FeedTypes.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(205, ResourceBytes(QStringLiteral("FeedTypes.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, UserNutrientDecimals)
 {
     TNutrientInfo original;
-    original.AddNutrient(QStringLiteral("Ca"), std::make_unique<TNutrientElement>(QStringLiteral("Ca"), 2, QStringLiteral("g")));
-    original.AddNutrient(QStringLiteral("Protein"), std::make_unique<TNutrientElement>(QStringLiteral("Protein"), 0, QStringLiteral("g")));
-    original.AddNutrient(QStringLiteral("Se"), std::make_unique<TNutrientElement>(QStringLiteral("Se"), 3, QStringLiteral("mg")));
+    original.AddNutrient(QStringLiteral("Ca"),
+                         std::make_unique<TNutrientElement>(QStringLiteral("Ca"), 2, QStringLiteral("g")));
+    original.AddNutrient(QStringLiteral("Protein"),
+                         std::make_unique<TNutrientElement>(QStringLiteral("Protein"), 0, QStringLiteral("g")));
+    original.AddNutrient(QStringLiteral("Se"),
+                         std::make_unique<TNutrientElement>(QStringLiteral("Se"), 3, QStringLiteral("mg")));
     QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")};
     original.GetNutrientElementsAsXML(lines, 0);
 
-    LoadEveryVariant(106, lines.join(QLatin1Char('\n')).toUtf8(), FixtureMutations, [&](const QByteArray &bytes) {
-        TNutrientInfo info;
-        const QString file = write(QStringLiteral("NutrientInfo.xml"), bytes);
-        const bool ok = bool(info.LoadNutrientElementsFromXMLFile(file));
-        // A file that cannot be taken in loads nothing; it is moved aside when it does not parse,
-        // otherwise marked so that it is not written over at shut-down.
-        if (ok) {
-            EXPECT_FALSE(info.FileLoadFailed());
-        } else {
-            EXPECT_EQ(info.NutrientElementCount(), 0);
-            EXPECT_TRUE(info.FileLoadFailed() || !QFile::exists(file));
-        }
-        (void)info.GetDisplayName(QStringLiteral("Ca"));
-        (void)info.GetInternalId(QStringLiteral("Se"));
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        106, lines.join(QLatin1Char('\n')).toUtf8(), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TNutrientInfo info;
+            const QString file = write(QStringLiteral("NutrientInfo.xml"), bytes);
+            const bool ok = bool(info.LoadNutrientElementsFromXMLFile(file));
+            // A file that cannot be taken in loads nothing; it is moved aside when it does not parse,
+            // otherwise marked so that it is not written over at shut-down.
+            if (ok) {
+                EXPECT_FALSE(info.FileLoadFailed());
+            } else {
+                EXPECT_EQ(info.NutrientElementCount(), 0);
+                EXPECT_TRUE(info.FileLoadFailed() || !QFile::exists(file));
+            }
+            (void)info.GetDisplayName(QStringLiteral("Ca"));
+            (void)info.GetInternalId(QStringLiteral("Se"));
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, UserPreferences)
@@ -136,26 +154,33 @@ TEST_F(FoundationLoadersRobustnessTest, UserPreferences)
     ASSERT_TRUE(written.SaveToXMLFile(root.filePath(QStringLiteral("Original.xml"))));
     const QByteArray original = root.read(QStringLiteral("Original.xml"));
 
-    LoadEveryVariant(107, original, FixtureMutations, [&](const QByteArray &bytes) {
-        TUserPreferences preferences;
-        preferences.InitializeDefault();
-        const bool ok = bool(preferences.LoadFromXMLFile(write(QStringLiteral("UserPreferences.xml"), bytes)));
-        (void)preferences.AsXML(2);
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        107, original, FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TUserPreferences preferences;
+            preferences.InitializeDefault();
+            const bool ok = bool(preferences.LoadFromXMLFile(write(QStringLiteral("UserPreferences.xml"), bytes)));
+            (void)preferences.AsXML(2);
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, ProxyParameters)
 {
-    const TProxyParams written(QStringLiteral("secret&<"), 8080, QStringLiteral("proxy.example.test"), QStringLiteral("kari"));
+    const TProxyParams written(QStringLiteral("secret&<"), 8080, QStringLiteral("proxy.example.test"),
+                               QStringLiteral("kari"));
     ASSERT_TRUE(written.SaveToFile(root.filePath(QStringLiteral("Original.xml"))));
 
-    LoadEveryVariant(108, root.read(QStringLiteral("Original.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TProxyParams params;
-        const bool ok = bool(params.LoadfromFile(write(QStringLiteral("UserProxySettings.xml"), bytes)));
-        EXPECT_FALSE(params.GetSettings().isEmpty());
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        108, root.read(QStringLiteral("Original.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TProxyParams params;
+            const bool ok = bool(params.LoadfromFile(write(QStringLiteral("UserProxySettings.xml"), bytes)));
+            EXPECT_FALSE(params.GetSettings().isEmpty());
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FoundationLoadersRobustnessTest, RootOverrideFile)
@@ -165,14 +190,17 @@ TEST_F(FoundationLoadersRobustnessTest, RootOverrideFile)
     const QString relative = TPreferences::RootOverrideFileName().mid(root.path().size() + 1);
     const QByteArray original = root.read(relative);
 
-    LoadEveryVariant(109, original, FixtureMutations, [&](const QByteArray &bytes) {
-        write(relative, bytes);
-        bool active = true;
-        QString folder;
-        const bool ok = ReadRootFolderOverride(active, folder);
-        EXPECT_TRUE(!active || !folder.trimmed().isEmpty());
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        109, original, FixtureMutations,
+        [&](const QByteArray &bytes) {
+            write(relative, bytes);
+            bool active = true;
+            QString folder;
+            const bool ok = ReadRootFolderOverride(active, folder);
+            EXPECT_TRUE(!active || !folder.trimmed().isEmpty());
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 } // namespace

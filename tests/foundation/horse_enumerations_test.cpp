@@ -57,7 +57,8 @@ TEST(HorseEnumerations, Factors)
     {
         TPastureQuality quality;
         double factor;
-    } pasture[] = {{TPastureQuality::pqLittle, 0.5}, {TPastureQuality::pqAverage, 0.7}, {TPastureQuality::pqPlenty, 1.0}};
+    } pasture[] = {
+        {TPastureQuality::pqLittle, 0.5}, {TPastureQuality::pqAverage, 0.7}, {TPastureQuality::pqPlenty, 1.0}};
     for (const auto &row : pasture) {
         EXPECT_DOUBLE_EQ(FactorForPastureQuality(row.quality), row.factor);
         EXPECT_EQ(PastureQualityOfFactor(row.factor), row.quality);
@@ -98,8 +99,8 @@ TEST(HorseEnumerations, EffectivePastureHours)
     {
         int hours;
         double expected;
-    } cases[] = {{-1, 0}, {0, 0}, {1, 1}, {3, 3.0}, {4, 3.9}, {6, 5.7}, {9, 8.1},
-                 {10, 8.8}, {15, 12.3}, {16, 12.8}, {22, 15.8}, {24, 15.8}};
+    } cases[] = {{-1, 0},  {0, 0},    {1, 1},     {3, 3.0},   {4, 3.9},   {6, 5.7},
+                 {9, 8.1}, {10, 8.8}, {15, 12.3}, {16, 12.8}, {22, 15.8}, {24, 15.8}};
     for (const auto &row : cases)
         EXPECT_NEAR(EffectivePastureHours(row.hours), row.expected, 1e-9) << row.hours << " hours";
 }

@@ -28,10 +28,10 @@ TEST(HtmlBrowser, FreshControlFirstGetsTheEmptyPage)
     RecordingBrowser browser;
     WriteHTMLToBrowser(browser, QStringLiteral("<p>one</p>"));
     WriteHTMLToBrowser(browser, QStringLiteral("<p>two</p>"));
-    EXPECT_EQ(browser.calls, (QStringList{QStringLiteral("navigate about:blank"), QStringLiteral("clear"),
-                                          QStringLiteral("write <p>one</p>"), QStringLiteral("close"),
-                                          QStringLiteral("clear"), QStringLiteral("write <p>two</p>"),
-                                          QStringLiteral("close")}));
+    EXPECT_EQ(browser.calls,
+              (QStringList{QStringLiteral("navigate about:blank"), QStringLiteral("clear"),
+                           QStringLiteral("write <p>one</p>"), QStringLiteral("close"), QStringLiteral("clear"),
+                           QStringLiteral("write <p>two</p>"), QStringLiteral("close")}));
 }
 
 TEST(HtmlBrowser, PrintUsesTheControlsPrintCommand)

@@ -17,9 +17,10 @@ TEST(HTMLClipboardText, HeaderOffsetsOfAnAsciiFragment)
 {
     const QString fragment(100, QLatin1Char('x'));
     const QString text = HTMLClipboardText(fragment);
-    EXPECT_EQ(text, QStringLiteral("Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:000081\r\n"
-                                   "EndFragment:000183\r\n")
-                        + fragment + QStringLiteral("\r\n"));
+    EXPECT_EQ(text,
+              QStringLiteral("Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:000081\r\n"
+                             "EndFragment:000183\r\n")
+                  + fragment + QStringLiteral("\r\n"));
     EXPECT_EQ(text.toUtf8().size(), 183);
 }
 

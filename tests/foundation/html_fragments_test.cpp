@@ -19,24 +19,29 @@ TEST(HtmlFragments, PiecesAreTheReportsOwnMarkup)
         {"page end", HTMLPageEnd(), QStringLiteral("</body></html>")},
         {"page end 2", HTMLPageEnd2(), QStringLiteral("</body></html>")},
         {"frame start", HTMLFrameTableStart(),
-         QStringLiteral("<table table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
-                        "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")},
+         QStringLiteral(
+             "<table table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+             "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")},
         {"frame end", HTMLFrameTableEnd(), QStringLiteral("</table></tr></table>")},
         {"header row", HTMLHeaderRowStart(), QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">")},
         {"row end", HTMLRowEnd(), QStringLiteral("</tr>")},
         {"title bar", HTMLTitleBar(QStringLiteral("L"), QStringLiteral("R")),
-         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>L</td><td align=\"right\"><font "
-                      "face=\"Arial\" size=\"3\"><b>R</td></tr></table>"},
+         titleStart
+             + "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>L</td><td align=\"right\"><font "
+               "face=\"Arial\" size=\"3\"><b>R</td></tr></table>"},
         {"title bar with rule", HTMLTitleBarWithRule(QStringLiteral("L"), QStringLiteral("R")),
-         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>L</td><td align=\"right\"><font "
-                      "face=\"Arial\" size=\"3\"><b>R</td></tr><tr><td colspan=\"2\"><hr size=\"2\" "
-                      "noshade></td></tr></table>"},
+         titleStart
+             + "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>L</td><td align=\"right\"><font "
+               "face=\"Arial\" size=\"3\"><b>R</td></tr><tr><td colspan=\"2\"><hr size=\"2\" "
+               "noshade></td></tr></table>"},
         {"sized, not bold", HTMLTitleBarSized(QStringLiteral("L"), QStringLiteral("R"), 2, false),
-         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"2\">L</td><td align=\"right\"><font "
-                      "face=\"Arial\" size=\"3\">R</td></tr></table>"},
+         titleStart
+             + "<td align=\"left\"><font face=\"Arial\" size=\"2\">L</td><td align=\"right\"><font "
+               "face=\"Arial\" size=\"3\">R</td></tr></table>"},
         {"sized, bold", HTMLTitleBarSized(QStringLiteral("L"), QStringLiteral("R"), 4, true),
-         titleStart + "<td align=\"left\"><font face=\"Arial\" size=\"4\"><b>L</td><td align=\"right\"><font "
-                      "face=\"Arial\" size=\"3\"><b>R</td></tr></table>"},
+         titleStart
+             + "<td align=\"left\"><font face=\"Arial\" size=\"4\"><b>L</td><td align=\"right\"><font "
+               "face=\"Arial\" size=\"3\"><b>R</td></tr></table>"},
     };
     for (const PieceCase &c : cases)
         EXPECT_EQ(c.piece, c.expected) << c.name;
@@ -46,8 +51,8 @@ TEST(HtmlFragments, HeadHoldsTheStyleSheetAndOpensTheBody)
 {
     EXPECT_EQ(HTMLPageHead(), HTMLHeadText);
     EXPECT_TRUE(HTMLHeadText.startsWith(QStringLiteral("<html><head><meta http-equiv=\"Content-Type\"")));
-    EXPECT_TRUE(HTMLHeadText.contains(
-        QStringLiteral("\rtable {border: 1px solid #000000; background-color:#FFFFFF;}\r")));
+    EXPECT_TRUE(
+        HTMLHeadText.contains(QStringLiteral("\rtable {border: 1px solid #000000; background-color:#FFFFFF;}\r")));
     EXPECT_TRUE(HTMLHeadText.endsWith(
         QStringLiteral("<style type=\"text/css\"> P.breakhere </style></head>\r<body bgcolor=\"#FFFFFF\">")));
     EXPECT_FALSE(HTMLHeadText.contains(QLatin1Char('\n')));

@@ -18,7 +18,8 @@ TEST(JsonObjectMembers, KeepsOrderRepeatsAndRawValues)
 {
     const auto members = JsonObjectMembers(R"({ "b": 1, "a": {"x": [1, "}"]}, "b" : "two\"", "\u00e6": null })");
     ASSERT_TRUE(members);
-    EXPECT_EQ(namesOf(*members), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("æ")}));
+    EXPECT_EQ(namesOf(*members),
+              (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("æ")}));
     EXPECT_EQ(members->at(0).value, "1");
     EXPECT_EQ(members->at(1).value, R"({"x": [1, "}"]})");
     EXPECT_EQ(members->at(2).value, R"("two\"")");
@@ -44,7 +45,8 @@ TEST(JsonObjectMembers, AByteOrderMarkIsSkippedAsTheJsonReaderSkipsIt)
 
 TEST(JsonObjectMembers, TextThatIsNoObjectGivesNoMembersAndAReason)
 {
-    for (const QByteArray &text : {QByteArray("[1, 2]"), QByteArray("{\"a\": }"), QByteArray(""), QByteArray("\xEF\xBB\xBF")}) {
+    for (const QByteArray &text :
+         {QByteArray("[1, 2]"), QByteArray("{\"a\": }"), QByteArray(""), QByteArray("\xEF\xBB\xBF")}) {
         QString error;
         EXPECT_FALSE(JsonObjectMembers(text, &error)) << text.toStdString();
         EXPECT_FALSE(error.isEmpty()) << text.toStdString();

@@ -40,7 +40,8 @@ TEST(LanguageOrganizerFiles, ReadsTheXmlFile)
     EXPECT_EQ(organizer.TranslationCountryList(), (QStringList{"44", "46"}));
     EXPECT_EQ(organizer.GTCountry("FeedListTxt", 46), "Foderlista för häst");
     EXPECT_EQ(organizer.GTCountry("feedlisttxt", 44), "Feed list");
-    EXPECT_TRUE(organizer.GTCountry("LongHelpTxt", 44).endsWith("æøå, so that its Base64 form is wrapped over lines in the file."));
+    EXPECT_TRUE(organizer.GTCountry("LongHelpTxt", 44)
+                    .endsWith("æøå, so that its Base64 form is wrapped over lines in the file."));
 }
 
 TEST(LanguageOrganizerFiles, ReadsTheJsonFile)
@@ -150,20 +151,26 @@ TEST_P(DamagedXml, FailsClearlyAndKeepsWhatWasRead)
     EXPECT_EQ(organizer.TranslationCountryList(), kept);
 }
 
-#define LANGUAGE(country, entries) \
+#define LANGUAGE(country, entries)                                                                                     \
     "<Language><Country>" country "</Country><LanguageTranslation>" entries "</LanguageTranslation></Language>"
 #define WARNING_ENTRY "<Name Key=\"WarningTxt\" Value=\"V2FybmluZw==\"/>"
 
 const DamagedCase damagedXmlCases[] = {
     {"DoesNotParse", "<LanguageOrganizer><Language><Country>44</Country>", "", {}},
     {"Empty", "", "", {}},
-    {"CountryNotANumber", "<LanguageOrganizer>" LANGUAGE("44", WARNING_ENTRY) LANGUAGE("UK", WARNING_ENTRY) "</LanguageOrganizer>",
-     "\"UK\" is not a number", {44}},
-    {"CountryTwice", "<LanguageOrganizer>" LANGUAGE("44", WARNING_ENTRY) LANGUAGE("46", WARNING_ENTRY)
+    {"CountryNotANumber",
+     "<LanguageOrganizer>" LANGUAGE("44", WARNING_ENTRY) LANGUAGE("UK", WARNING_ENTRY) "</LanguageOrganizer>",
+     "\"UK\" is not a number",
+     {44}},
+    {"CountryTwice",
+     "<LanguageOrganizer>" LANGUAGE("44", WARNING_ENTRY) LANGUAGE("46", WARNING_ENTRY)
          LANGUAGE("44", "<Name Key=\"SecondTxt\" Value=\"Mg==\"/>") "</LanguageOrganizer>",
-     "44 is given twice", {44, 46}},
-    {"NameWithoutKey", "<LanguageOrganizer>" LANGUAGE("44", WARNING_ENTRY "<Name Value=\"QQ==\"/>") "</LanguageOrganizer>",
-     "without Key or Value", {44}},
+     "44 is given twice",
+     {44, 46}},
+    {"NameWithoutKey",
+     "<LanguageOrganizer>" LANGUAGE("44", WARNING_ENTRY "<Name Value=\"QQ==\"/>") "</LanguageOrganizer>",
+     "without Key or Value",
+     {44}},
 };
 INSTANTIATE_TEST_SUITE_P(Files, DamagedXml, ::testing::ValuesIn(damagedXmlCases),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -181,7 +188,8 @@ TEST(LanguageOrganizerFiles, OtherDocumentElementLoadsNothingAndIsNoError)
 {
     TempDataRoot root;
     TLanguageOrganizer organizer;
-    const QString path = root.write("Translations.xml", "<Translations>" LANGUAGE("44", WARNING_ENTRY) "</Translations>");
+    const QString path =
+        root.write("Translations.xml", "<Translations>" LANGUAGE("44", WARNING_ENTRY) "</Translations>");
     EXPECT_TRUE(organizer.LoadfromXMLFile(path));
     EXPECT_EQ(organizer.Count(), 0);
 }
@@ -190,10 +198,10 @@ TEST(LanguageOrganizerFiles, LanguagesWithoutCountryOrTextsAddNothing)
 {
     TempDataRoot root;
     TLanguageOrganizer organizer;
-    const QString path = root.write("t.xml", "<LanguageOrganizer><Language><LanguageTranslation>" WARNING_ENTRY
-                                             "</LanguageTranslation></Language>"
-                                             "<Language><Country>46</Country></Language>" LANGUAGE("44", WARNING_ENTRY)
-                                             "</LanguageOrganizer>");
+    const QString path = root.write(
+        "t.xml",
+        "<LanguageOrganizer><Language><LanguageTranslation>" WARNING_ENTRY "</LanguageTranslation></Language>"
+        "<Language><Country>46</Country></Language>" LANGUAGE("44", WARNING_ENTRY) "</LanguageOrganizer>");
     EXPECT_TRUE(organizer.LoadfromXMLFile(path));
     EXPECT_EQ(organizer.TranslationCountryList(), QStringList{"44"});
 }
@@ -223,7 +231,9 @@ const DamagedCase damagedJsonCases[] = {
     {"Empty", "", "offset", {}},
     {"NotAnObject", "[{\"44\": {}}]", "not a JSON object", {}},
     {"CountryNotANumber", "{\"44\": {\"ATxt\": \"a\"}, \"UK\": {\"ATxt\": \"a\"}}", "\"UK\" is not a number", {44}},
-    {"CountryTwice", "{\"44\": {\"ATxt\": \"first\"}, \"46\": {}, \"44\": {\"ATxt\": \"second\"}}", "44 is given twice",
+    {"CountryTwice",
+     "{\"44\": {\"ATxt\": \"first\"}, \"46\": {}, \"44\": {\"ATxt\": \"second\"}}",
+     "44 is given twice",
      {44, 46}},
     {"CountryNotAnObject", "{\"44\": \"Warning\"}", "not a JSON object", {}},
     {"TextNotAString", "{\"44\": {\"ATxt\": 5}}", "not a JSON string", {44}},

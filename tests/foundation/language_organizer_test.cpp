@@ -73,11 +73,8 @@ TEST_P(SetActiveCountry, FallsBackTo44ThenNone)
 }
 
 const ActiveCase activeCases[] = {
-    {"Loaded", {44, 46}, 46, 46},
-    {"MissingWith44", {44, 46}, 47, 44},
-    {"MissingWithout44", {46}, 47, 0},
-    {"NothingLoaded", {}, 44, 0},
-    {"ZeroWith44", {44}, 0, 44},
+    {"Loaded", {44, 46}, 46, 46}, {"MissingWith44", {44, 46}, 47, 44}, {"MissingWithout44", {46}, 47, 0},
+    {"NothingLoaded", {}, 44, 0}, {"ZeroWith44", {44}, 0, 44},
 };
 INSTANTIATE_TEST_SUITE_P(Countries, SetActiveCountry, ::testing::ValuesIn(activeCases),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -129,8 +126,9 @@ TEST(LanguageOrganizer, ActiveCountryAloneAsXml)
     organizer.SetActiveCountry(46);
     organizer.SetTranslation("WarningTxt", "Varning");
     organizer.GetLangaugeTranslationForActiveCountry(lines);
-    EXPECT_EQ(lines, (QStringList{"<Language>", "  <Country CountryCode=\"46\" >", "    <LanguageTranslation>",
-                                  "    <Name Key=\"WARNINGTXT\" Value=\"VmFybmluZw==\" />",
-                                  "    </LanguageTranslation>", "  </Country>", "</Language>", ""}));
+    EXPECT_EQ(lines,
+              (QStringList{"<Language>", "  <Country CountryCode=\"46\" >", "    <LanguageTranslation>",
+                           "    <Name Key=\"WARNINGTXT\" Value=\"VmFybmluZw==\" />", "    </LanguageTranslation>",
+                           "  </Country>", "</Language>", ""}));
 }
 } // namespace

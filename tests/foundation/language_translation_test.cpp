@@ -81,7 +81,8 @@ TEST(LanguageTranslation, XmlFileRoundTrip)
     TLanguageTranslation read;
     ASSERT_TRUE(read.LoadfromXMLFile(path));
     EXPECT_EQ(read, written);
-    EXPECT_TRUE(root.read("LanguageTranslation.xml").startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+    EXPECT_TRUE(
+        root.read("LanguageTranslation.xml").startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
 }
 
 TEST(LanguageTranslation, DamagedXmlIsAFailureAndKeepsWhatWasRead)
@@ -92,9 +93,10 @@ TEST(LanguageTranslation, DamagedXmlIsAFailureAndKeepsWhatWasRead)
     EXPECT_FALSE(translation.LoadfromXMLFile(root.write("broken.xml", "<LanguageTranslation><Name")));
     EXPECT_FALSE(translation.LoadfromXMLFile(root.filePath("missing.xml")));
 
-    const QString withoutValue = root.write("novalue.xml", "<LanguageTranslation><Name Key=\"ATxt\" Value=\"QQ==\"/>"
-                                                           "<Name Key=\"BTxt\"/><Name Key=\"CTxt\" Value=\"Qw==\"/>"
-                                                           "</LanguageTranslation>");
+    const QString withoutValue = root.write("novalue.xml",
+                                            "<LanguageTranslation><Name Key=\"ATxt\" Value=\"QQ==\"/>"
+                                            "<Name Key=\"BTxt\"/><Name Key=\"CTxt\" Value=\"Qw==\"/>"
+                                            "</LanguageTranslation>");
     const OperationResult result = translation.LoadfromXMLFile(withoutValue);
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.message.contains("without Key or Value")) << result.message.toStdString();
@@ -105,7 +107,8 @@ TEST(LanguageTranslation, OtherDocumentElementReadsNothing)
 {
     TempDataRoot root;
     TLanguageTranslation translation;
-    EXPECT_TRUE(translation.LoadfromXMLFile(root.write("other.xml", "<Translations><Name Key=\"A\" Value=\"QQ==\"/></Translations>")));
+    EXPECT_TRUE(translation.LoadfromXMLFile(
+        root.write("other.xml", "<Translations><Name Key=\"A\" Value=\"QQ==\"/></Translations>")));
     EXPECT_EQ(translation.Count(), 0);
 }
 
@@ -154,9 +157,10 @@ TEST(LanguageTranslation, ResourceAndKeyValueFilesRoundTrip)
 TEST(LanguageTranslation, ResourceReaderSkipsFrameCommentsAndLinesWithoutKey)
 {
     TempDataRoot root;
-    const QString path = root.write("res.pas", "Unit Langstrings;\ninterface\nresourcestring\n"
-                                               "// a comment = 'not a text';\n\n   ATXT = 'a';  \n = 'no key';\n"
-                                               "BTXT='';\nCTXT = x\nimplementation\nend.\n");
+    const QString path = root.write("res.pas",
+                                    "Unit Langstrings;\ninterface\nresourcestring\n"
+                                    "// a comment = 'not a text';\n\n   ATXT = 'a';  \n = 'no key';\n"
+                                    "BTXT='';\nCTXT = x\nimplementation\nend.\n");
     TLanguageTranslation translation;
     ASSERT_TRUE(translation.LoadFromResourceFile(path));
     EXPECT_EQ(translation.KeyValueStrings(), (QStringList{"ATXT=a", "BTXT=", "CTXT="}));

@@ -36,8 +36,10 @@ TEST(MessageDialogs, ClassicMessageReachesTheUser)
 TEST(MessageDialogs, YesNoReturnsTheAnswerAndShowsTextsAsGiven)
 {
     TestContext test;
-    test.prompter.expectQuestion(QStringLiteral("Delete the horse?"), mrNo).expectQuestion(QStringLiteral("Delete"), mrYes);
-    EXPECT_EQ(YesNoDialog(QStringLiteral("Stable"), QStringLiteral("Delete the horse?"), QStringLiteral("Bella")), mrNo);
+    test.prompter.expectQuestion(QStringLiteral("Delete the horse?"), mrNo)
+        .expectQuestion(QStringLiteral("Delete"), mrYes);
+    EXPECT_EQ(YesNoDialog(QStringLiteral("Stable"), QStringLiteral("Delete the horse?"), QStringLiteral("Bella")),
+              mrNo);
     EXPECT_EQ(YesNoDialog(QStringLiteral("Stable"), QStringLiteral("Delete"), QString()), mrYes);
 
     const PromptQuestion &question = test.prompter.questions().front();
@@ -78,7 +80,8 @@ TEST(MessageDialogs, YesNoCancelTranslatesCaptionAndTextAndClosesAsCancel)
 TEST(MessageDialogs, ContinueAlwaysReturnsNotRun)
 {
     TestContext test;
-    test.prompter.expectQuestion(QStringLiteral("Backup done"), mrYes).expectQuestion(QStringLiteral("Saved"), mrNotRun);
+    test.prompter.expectQuestion(QStringLiteral("Backup done"), mrYes)
+        .expectQuestion(QStringLiteral("Saved"), mrNotRun);
     EXPECT_EQ(ContinueDialog(QString(), QStringLiteral("Backup done"), QStringLiteral("12 files")), mrNotRun);
     EXPECT_EQ(ContinueDialog(QStringLiteral("BackupTxt"), QStringLiteral("Saved"), QString()), mrNotRun);
 

@@ -116,16 +116,16 @@ TEST_P(TextToFloatReads, TheWholeTextWhateverTheLocale)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberText, TextToFloatReads,
-    ::testing::Values(ReadCase{"2,5", 2.5}, ReadCase{"2.5", 2.5}, ReadCase{" 2.5", 2.5}, ReadCase{"-1.5e3", -1500},
-                      ReadCase{"+3", 3}, ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1E-2", 0.01},
-                      ReadCase{"0", 0},
-                      // Not wholly a number: 0.
-                      ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"2.5 ", 0}, ReadCase{"1.234,5", 0},
-                      ReadCase{"1,5,5", 0}, ReadCase{".", 0}, ReadCase{"-", 0}, ReadCase{"1e", 0},
-                      ReadCase{"2.5kg", 0}, ReadCase{"inf", 0}, ReadCase{"-INF", 0}, ReadCase{"nan", 0},
-                      ReadCase{"0x1A", 0}, ReadCase{"1e999", 0}, ReadCase{"\xd9\xa1\xd9\xa2", 0}));
+INSTANTIATE_TEST_SUITE_P(NumberText, TextToFloatReads,
+                         ::testing::Values(ReadCase{"2,5", 2.5}, ReadCase{"2.5", 2.5}, ReadCase{" 2.5", 2.5},
+                                           ReadCase{"-1.5e3", -1500}, ReadCase{"+3", 3}, ReadCase{".5", 0.5},
+                                           ReadCase{"5.", 5}, ReadCase{"1E-2", 0.01}, ReadCase{"0", 0},
+                                           // Not wholly a number: 0.
+                                           ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"2.5 ", 0},
+                                           ReadCase{"1.234,5", 0}, ReadCase{"1,5,5", 0}, ReadCase{".", 0},
+                                           ReadCase{"-", 0}, ReadCase{"1e", 0}, ReadCase{"2.5kg", 0},
+                                           ReadCase{"inf", 0}, ReadCase{"-INF", 0}, ReadCase{"nan", 0},
+                                           ReadCase{"0x1A", 0}, ReadCase{"1e999", 0}, ReadCase{"\xd9\xa1\xd9\xa2", 0}));
 
 TEST(NumberText, FixedTextWrittenUnderOneLocaleReadsUnderAnother)
 {

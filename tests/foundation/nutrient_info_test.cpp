@@ -170,8 +170,9 @@ TNutrientInfo userDecimals()
 {
     TNutrientInfo info;
     info.AddNutrient(QStringLiteral("Zinc"), std::make_unique<TNutrientElement>(QStringLiteral("Zinc"), 1, "mg"));
-    info.AddNutrient(QStringLiteral("Vitamin_B12"),
-                     std::make_unique<TNutrientElement>(QStringLiteral("Vitamin_B12"), 3, QStringLiteral("µg & <x> \"y\"")));
+    info.AddNutrient(
+        QStringLiteral("Vitamin_B12"),
+        std::make_unique<TNutrientElement>(QStringLiteral("Vitamin_B12"), 3, QStringLiteral("µg & <x> \"y\"")));
     return info;
 }
 } // namespace
@@ -180,26 +181,29 @@ TEST(NutrientInfo, WritesTheElementsAndTheCountryNames)
 {
     TNutrientInfo info = userDecimals();
     XmlDocument document;
-    ASSERT_TRUE(document.loadText(R"(<NutrientNames><Country CountryCode="45"><Name Global="Zinc" Value="Zink &amp; co"/>
+    ASSERT_TRUE(
+        document.loadText(R"(<NutrientNames><Country CountryCode="45"><Name Global="Zinc" Value="Zink &amp; co"/>
         </Country><Country CountryCode="1"/></NutrientNames>)"));
     ASSERT_TRUE(info.LoadCountryNutrientNamesFromXMLNode(document.documentElement()));
     QStringList lines;
     info.GetNutrientInfoAsXML(lines, 2);
-    EXPECT_EQ(lines, QStringList({
-                         "  <NutrientInfo>",
-                         "    <NutrientElement Name=\"Vitamin_B12\" Unit=\"µg &amp; &lt;x&gt; &quot;y&quot;\" Decimals=\"3\"/>",
-                         "    <NutrientElement Name=\"Zinc\" Unit=\"mg\" Decimals=\"1\"/>",
-                         "  </NutrientInfo>",
-                         "  <NutrientNames>",
-                         "    <Country CountryCode=\"1\">",
-                         "    </Country>",
-                         "",
-                         "    <Country CountryCode=\"45\">",
-                         "      <Name Global=\"Zinc\" Value=\"Zink &amp; co\"/>",
-                         "    </Country>",
-                         "",
-                         "  </NutrientNames>",
-                     }));
+    EXPECT_EQ(
+        lines,
+        QStringList({
+            "  <NutrientInfo>",
+            "    <NutrientElement Name=\"Vitamin_B12\" Unit=\"µg &amp; &lt;x&gt; &quot;y&quot;\" Decimals=\"3\"/>",
+            "    <NutrientElement Name=\"Zinc\" Unit=\"mg\" Decimals=\"1\"/>",
+            "  </NutrientInfo>",
+            "  <NutrientNames>",
+            "    <Country CountryCode=\"1\">",
+            "    </Country>",
+            "",
+            "    <Country CountryCode=\"45\">",
+            "      <Name Global=\"Zinc\" Value=\"Zink &amp; co\"/>",
+            "    </Country>",
+            "",
+            "  </NutrientNames>",
+        }));
 }
 
 TEST(NutrientInfo, UserDecimalsFileReadsBack)
@@ -208,8 +212,10 @@ TEST(NutrientInfo, UserDecimalsFileReadsBack)
     TempDataRoot root;
     const QString file = root.filePath(QStringLiteral("UserNutrientInformation.xml"));
     ASSERT_TRUE(userDecimals().SaveNutrientElementsToFile(file));
-    EXPECT_TRUE(root.read(QStringLiteral("UserNutrientInformation.xml"))
-                    .startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<NutrientInfo>\r\n  <NutrientElement"));
+    EXPECT_TRUE(
+        root.read(QStringLiteral("UserNutrientInformation.xml"))
+            .startsWith(
+                "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<NutrientInfo>\r\n  <NutrientElement"));
 
     TNutrientInfo read;
     ASSERT_TRUE(read.LoadNutrientElementsFromXMLFile(file));
@@ -328,7 +334,8 @@ TEST(NutrientInfo, CountryNamesFilesThatAreRejected)
         const char *content;
         const char *told;
     } cases[] = {
-        {"<NutrientInfo><Country CountryCode=\"45\"/></NutrientInfo>", "NutrientNames.xml: Not valid NutrientNames-file"},
+        {"<NutrientInfo><Country CountryCode=\"45\"/></NutrientInfo>",
+         "NutrientNames.xml: Not valid NutrientNames-file"},
         {"<NutrientNames><Land CountryCode=\"45\"/></NutrientNames>", "NutrientNames.xml: Country node found"},
         {"<NutrientNames><Country CountryCode=\"x\"/></NutrientNames>", "NutrientNames.xml: Country without a valid"},
         {"<NutrientNames><Country", "NutrientNames.xml_Error"},
@@ -337,7 +344,8 @@ TEST(NutrientInfo, CountryNamesFilesThatAreRejected)
         TestContext test;
         TempDataRoot root;
         TNutrientInfo info;
-        EXPECT_FALSE(info.LoadCountryNutrientNamesFromXMLFile(root.write(QStringLiteral("NutrientNames.xml"), row.content)));
+        EXPECT_FALSE(
+            info.LoadCountryNutrientNamesFromXMLFile(root.write(QStringLiteral("NutrientNames.xml"), row.content)));
         EXPECT_FALSE(info.HasCountryInfo(45)) << row.content;
         ASSERT_EQ(test.prompter.messages().size(), 1u) << row.content;
         EXPECT_TRUE(test.prompter.toldUser(QLatin1String(row.told))) << test.prompter.messages()[0].toStdString();
@@ -349,8 +357,11 @@ TEST(NutrientInfo, InfoFileHoldsTheElementsAndTheCountryNames)
     TestContext test;
     TempDataRoot root;
     TNutrientInfo info = userDecimals();
-    ASSERT_EQ(loadNames(info, R"(<NutrientNames><Country CountryCode="45"><Name Global="Zinc" Value="Zink"/></Country></NutrientNames>)"),
-              QString());
+    ASSERT_EQ(
+        loadNames(
+            info,
+            R"(<NutrientNames><Country CountryCode="45"><Name Global="Zinc" Value="Zink"/></Country></NutrientNames>)"),
+        QString());
     ASSERT_TRUE(info.SaveNutrientInfoToFile(root.filePath(QStringLiteral("NutrientInfo.xml"))));
     QStringList lines;
     info.GetNutrientInfoAsXML(lines, 0);

@@ -99,7 +99,8 @@ TEST(NutrientSchemas, AMissingAllNutrientsIsMadeFromTheOtherSchemas)
         <NutrientSchema Name="GroupedNutrients"><NutrientGroup Name="EnergyProtein"><Nutrient Value="Energy"/>
           <Nutrient Value="Protein"/></NutrientGroup><NutrientGroup Name="Vitamins"><Nutrient Value="Biotin"/>
           </NutrientGroup></NutrientSchema></NutrientSchemas>)");
-    EXPECT_TRUE(problems.contains(QLatin1String("NutrientSchema \"AllNutrients\" is missing"))) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QLatin1String("NutrientSchema \"AllNutrients\" is missing")))
+        << problems.toStdString();
     ASSERT_TRUE(schemas.HasSchema(QStringLiteral("AllNutrients")));
     EXPECT_EQ(sequenceOf(schemas.GetNutrientSchema(QStringLiteral("AllNutrients"))),
               split("Energy Calcium Protein Biotin"));
@@ -156,20 +157,21 @@ TEST(NutrientSchemas, WritesOneTagALine)
         <NutrientGroup Name="Rest"/></NutrientSchema><NutrientSchema Name="Requirementlist"/></NutrientSchemas>)");
     QStringList lines;
     schemas.GetNutrientSchemasAsXML(lines, 2);
-    EXPECT_EQ(lines, QStringList({
-                         "  <NutrientSchemas>",
-                         "    <NutrientSchema Name=\"AllNutrients\">",
-                         "      <NutrientGroup Name=\"Energy &amp; protein\">",
-                         "        <Nutrient Value=\"Energy\"/>",
-                         "        <Nutrient Value=\"Protein\"/>",
-                         "      </NutrientGroup>",
-                         "      <NutrientGroup Name=\"Rest\">",
-                         "      </NutrientGroup>",
-                         "    </NutrientSchema>",
-                         "    <NutrientSchema Name=\"Requirementlist\">",
-                         "    </NutrientSchema>",
-                         "  </NutrientSchemas>",
-                     }));
+    EXPECT_EQ(lines,
+              QStringList({
+                  "  <NutrientSchemas>",
+                  "    <NutrientSchema Name=\"AllNutrients\">",
+                  "      <NutrientGroup Name=\"Energy &amp; protein\">",
+                  "        <Nutrient Value=\"Energy\"/>",
+                  "        <Nutrient Value=\"Protein\"/>",
+                  "      </NutrientGroup>",
+                  "      <NutrientGroup Name=\"Rest\">",
+                  "      </NutrientGroup>",
+                  "    </NutrientSchema>",
+                  "    <NutrientSchema Name=\"Requirementlist\">",
+                  "    </NutrientSchema>",
+                  "  </NutrientSchemas>",
+              }));
 }
 
 TEST(NutrientSchemas, TheOrganizersSchemasReadBackFromWhatIsWritten)

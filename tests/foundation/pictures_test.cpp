@@ -17,9 +17,15 @@ TEST(Pictures, FileNames)
         bool jpeg;
     };
     const Case cases[] = {
-        {"horse.png", true, false},         {"HORSE.PNG", true, false},       {"horse.jpg", false, true},
-        {"horse.JPEG", false, true},        {"horse.jpeg.bak", false, false}, {"pictures.jpg/horse.png", true, false},
-        {"horse.bmp", false, false},        {"", false, false},               {"png", false, false},
+        {"horse.png", true, false},
+        {"HORSE.PNG", true, false},
+        {"horse.jpg", false, true},
+        {"horse.JPEG", false, true},
+        {"horse.jpeg.bak", false, false},
+        {"pictures.jpg/horse.png", true, false},
+        {"horse.bmp", false, false},
+        {"", false, false},
+        {"png", false, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(IsPNGFileName(QLatin1String(c.name)), c.png) << c.name;

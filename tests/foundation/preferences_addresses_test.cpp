@@ -32,7 +32,8 @@ TEST_F(AddressesTest, ResourceHostAddresses)
     const AddressCase table[] = {
         {"general", [] { return TPreferences::VarnokGeneralResourceURL(QStringLiteral("breeds.json")); },
          "https://resources.test/general/breeds.json"},
-        {"guides", [] { return TPreferences::VarnokGuidesResourceURL(QStringLiteral("Vitamin_E"), QStringLiteral("a.pdf")); },
+        {"guides",
+         [] { return TPreferences::VarnokGuidesResourceURL(QStringLiteral("Vitamin_E"), QStringLiteral("a.pdf")); },
          "https://resources.test/guides/vitamin_e/a.pdf"},
         {"national", [] { return TPreferences::VarnokNationalResourceURL(QStringLiteral("x.xml")); },
          "https://resources.test/47/x.xml"},

@@ -20,8 +20,14 @@ protected:
         test.shell.defaultCountryCode = 47;
     }
 
-    QString documents(const QString &relative) const { return root.filePath(QStringLiteral("My Documents/") + relative); }
-    QString common(const QString &relative) const { return root.filePath(QStringLiteral("Common Documents/") + relative); }
+    QString documents(const QString &relative) const
+    {
+        return root.filePath(QStringLiteral("My Documents/") + relative);
+    }
+    QString common(const QString &relative) const
+    {
+        return root.filePath(QStringLiteral("Common Documents/") + relative);
+    }
 
     // Installs an organizer with the texts of the countries, key "MyFeedAnalysesTxt", and makes
     // active the first country.
@@ -31,7 +37,8 @@ protected:
         for (const auto &[country, name] : analysesNames) {
             EXPECT_TRUE(test.context.LanguageOrganizer->AddCountry(country));
             if (!name.isEmpty())
-                test.context.LanguageOrganizer->SetTranslationForCountry(QStringLiteral("MyFeedAnalysesTxt"), name, country);
+                test.context.LanguageOrganizer->SetTranslationForCountry(QStringLiteral("MyFeedAnalysesTxt"), name,
+                                                                         country);
         }
         test.context.LanguageOrganizer->SetActiveCountry(analysesNames.front().first);
     }
@@ -141,9 +148,11 @@ TEST_F(FolderLayoutTest, AnalysesFolderIsTheTranslatedNameMadeLegal)
     };
     const Case table[] = {
         {"translated", {{47, QStringLiteral("Mine fôranalyser")}}, QStringLiteral("Mine fôranalyser")},
-        {"illegal characters", {{47, QStringLiteral("Analyser: høy/kraftfôr?")}},
+        {"illegal characters",
+         {{47, QStringLiteral("Analyser: høy/kraftfôr?")}},
          QStringLiteral("Analyser_ høy_kraftfôr_")},
-        {"fallback to English without its marker", {{47, QString()}, {44, QStringLiteral("My feed analyses")}},
+        {"fallback to English without its marker",
+         {{47, QString()}, {44, QStringLiteral("My feed analyses")}},
          QStringLiteral("My feed analyses")},
     };
     for (const Case &c : table) {
@@ -192,8 +201,9 @@ TEST_F(FolderLayoutTest, OverrideRootWithSpecialCharactersReadsBack)
 TEST_F(FolderLayoutTest, OverrideFileThatNamesNoFolderKeepsTheDefaultRoot)
 {
     const std::pair<const char *, QByteArray> table[] = {
-        {"blank folder", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VandrelOverrides>\r\n<RootFolder>   "
-                         "</RootFolder>\r\n</VandrelOverrides>\r\n"},
+        {"blank folder",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VandrelOverrides>\r\n<RootFolder>   "
+         "</RootFolder>\r\n</VandrelOverrides>\r\n"},
         {"no RootFolder", "<?xml version=\"1.0\"?><VandrelOverrides><Other>/x/</Other></VandrelOverrides>"},
     };
     for (const auto &[name, content] : table) {

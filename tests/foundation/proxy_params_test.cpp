@@ -22,7 +22,8 @@ TEST(ProxyParams, SettingsWithAPassword)
 {
     const TProxyParams params(QStringLiteral("s3cret"), 8080, QStringLiteral("proxy.test"), QStringLiteral("ola"));
     const QString settings = params.GetSettings();
-    EXPECT_TRUE(settings.contains(QStringLiteral("\r\nProxy Password = s3cret  [Password if Proxy requires authentication]\r\n")));
+    EXPECT_TRUE(settings.contains(
+        QStringLiteral("\r\nProxy Password = s3cret  [Password if Proxy requires authentication]\r\n")));
     EXPECT_TRUE(settings.contains(QStringLiteral("Proxy port   = 8080  [")));
     EXPECT_TRUE(settings.contains(QStringLiteral("Proxy server = proxy.test  [")));
     EXPECT_TRUE(settings.contains(QStringLiteral("Proxy username = ola[")));
@@ -36,10 +37,11 @@ TEST(ProxyParams, FileRoundTrip)
     const QString file = root.filePath(QStringLiteral("UserProxySettings.xml"));
     ASSERT_TRUE(written.SaveToFile(file));
 
-    EXPECT_TRUE(root.read(QStringLiteral("UserProxySettings.xml"))
-                    .endsWith("<proxyparams>\r\n  <proxyserver>proxy.test</proxyserver>\r\n  <proxyport>3128</proxyport>\r\n"
-                              "  <proxyusername>\xc3\x85se</proxyusername>\r\n"
-                              "  <proxypassword>p&amp;&lt;&quot;\xc3\xb8</proxypassword>\r\n</proxyparams>\r\n"));
+    EXPECT_TRUE(
+        root.read(QStringLiteral("UserProxySettings.xml"))
+            .endsWith("<proxyparams>\r\n  <proxyserver>proxy.test</proxyserver>\r\n  <proxyport>3128</proxyport>\r\n"
+                      "  <proxyusername>\xc3\x85se</proxyusername>\r\n"
+                      "  <proxypassword>p&amp;&lt;&quot;\xc3\xb8</proxypassword>\r\n</proxyparams>\r\n"));
 
     const TProxyParams read = TProxyParams::CreateFromFile(file);
     EXPECT_EQ(read.ProxyServer, written.ProxyServer);
@@ -116,6 +118,7 @@ TEST(ProxyParams, WithoutAServerTheClientKeepsTheSystemSettings)
 {
     NetworkHttpClient client(5000);
     client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("old.proxy"), 8080));
-    TProxyParams(QStringLiteral("secret"), 8080, QStringLiteral("  "), QStringLiteral("anna")).SetIdHttpParameters(client);
+    TProxyParams(QStringLiteral("secret"), 8080, QStringLiteral("  "), QStringLiteral("anna"))
+        .SetIdHttpParameters(client);
     EXPECT_EQ(client.proxy().type(), QNetworkProxy::DefaultProxy);
 }

@@ -70,8 +70,8 @@ TEST(ShippedIcons, EveryIconFileIsNamedInSources)
 {
     const QStringList named = iconsInSources();
     const QSet<QString> listed(named.cbegin(), named.cend());
-    const QStringList files =
-        QDir(ResourcePath(QStringLiteral("icons"))).entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files);
+    const QStringList files = QDir(ResourcePath(QStringLiteral("icons")))
+                                  .entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &file : files)
         EXPECT_TRUE(listed.contains(file)) << file.toStdString() << " is not described in resources/SOURCES.md";
@@ -90,9 +90,9 @@ TEST(ShippedIcons, EveryValidCountryHasTheFlagOfItsFlagNumber)
 
 TEST(IconReferences, FindsIconFilesInText)
 {
-    const QString text = QStringLiteral(
-        "| `icons/stable.svg` | a barn |\nsee icons/flag-3.svg and icons/flag-3.svg, icons/photo.png;\n"
-        "not icons/notes.txt nor myicons/x.svg nor `icons/<name>.svg`");
+    const QString text =
+        QStringLiteral("| `icons/stable.svg` | a barn |\nsee icons/flag-3.svg and icons/flag-3.svg, icons/photo.png;\n"
+                       "not icons/notes.txt nor myicons/x.svg nor `icons/<name>.svg`");
     EXPECT_EQ(iconReferences(text),
               QStringList({QStringLiteral("stable.svg"), QStringLiteral("flag-3.svg"), QStringLiteral("photo.png")}));
 }

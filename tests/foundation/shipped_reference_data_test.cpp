@@ -64,7 +64,8 @@ QStringList nutrientNameLiterals(const QString &code)
                        R"(TotalAmountOfNutrient\w*)\s*\(\s*)")
         + literal);
     static const QRegularExpression comparedAfter(QStringLiteral(R"(\b\w*[Nn]utrient\w*\s*[!=]=\s*)") + literal);
-    static const QRegularExpression comparedBefore(literal + QStringLiteral(R"((?:_s|_L1)?\s*\)?\s*[!=]=\s*\w*[Nn]utrient\w*\b)"));
+    static const QRegularExpression comparedBefore(
+        literal + QStringLiteral(R"((?:_s|_L1)?\s*\)?\s*[!=]=\s*\w*[Nn]utrient\w*\b)"));
     QMap<qsizetype, QString> byPosition;
     for (const QRegularExpression *pattern : {&lookup, &comparedAfter, &comparedBefore}) {
         for (const QRegularExpressionMatch &match : pattern->globalMatch(code))
@@ -233,18 +234,23 @@ TEST_F(ShippedNutrientOrganizer, HoldsTheNutrientsOfTheProgramsFixedLists)
         bool requirement; // the nutrients also need a place in "Requirementlist"
     };
     const Case cases[] = {
-        {"requirement equations", "Energy Protein Lysine Calcium Phosphorus Magnesium Sodium Chlor Potassium Iron "
-                                  "Copper Manganese Zinc Selenium Cobalt Iodine Vitamin_A Vitamin_D Vitamin_E "
-                                  "Vitamin_B1 Vitamin_B2 Vitamin_B6 Vitamin_B12 Niacin Folic_acid", false},
+        {"requirement equations",
+         "Energy Protein Lysine Calcium Phosphorus Magnesium Sodium Chlor Potassium Iron "
+         "Copper Manganese Zinc Selenium Cobalt Iodine Vitamin_A Vitamin_D Vitamin_E "
+         "Vitamin_B1 Vitamin_B2 Vitamin_B6 Vitamin_B12 Niacin Folic_acid",
+         false},
         {"short requirement table", "Energy Protein Calcium Phosphorus Selenium", true},
-        {"stable overview requirements", "Energy Protein Lysine Calcium Phosphorus Magnesium Copper Zinc Manganese Cobalt",
-         true},
+        {"stable overview requirements",
+         "Energy Protein Lysine Calcium Phosphorus Magnesium Copper Zinc Manganese Cobalt", true},
         {"stable overview intake", "Fat Starch Sugar Fibre", false},
-        {"laboratory analyses", "Fibre Protein Lysine Energy Sugar Copper Zinc Sodium Iron Calcium Phosphorus Magnesium "
-                                "Potassium Cobalt Selenium Iodine Manganese Sulphur Fat Chlor", false},
+        {"laboratory analyses",
+         "Fibre Protein Lysine Energy Sugar Copper Zinc Sodium Iron Calcium Phosphorus Magnesium "
+         "Potassium Cobalt Selenium Iodine Manganese Sulphur Fat Chlor",
+         false},
         {"ration components", "Fibre Starch Sugar Fat Biotin Vitamin_C", false},
-        {"feed-table decimals", "Lysine Potassium Sulphur Copper Vitamin_B1 Vitamin_B2 Vitamin_B6 Folic_acid Biotin "
-                                "Vitamin_C Calcium Phosphorus Magnesium Sodium Chlor Cobalt Iodine Vitamin_B12 Selenium",
+        {"feed-table decimals",
+         "Lysine Potassium Sulphur Copper Vitamin_B1 Vitamin_B2 Vitamin_B6 Folic_acid Biotin "
+         "Vitamin_C Calcium Phosphorus Magnesium Sodium Chlor Cobalt Iodine Vitamin_B12 Selenium",
          false},
     };
     const QStringList required = sequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName));
@@ -361,7 +367,8 @@ TEST(ShippedEnumTranslations, NameEveryValueOfTheTenEnumerationsInEnglish)
                 << unnamedValues(names.DiseaseNames, DiseaseGlobalNames, country);
     }
     EXPECT_TRUE(unnamed.isEmpty()) << joined(unnamed);
-    EXPECT_EQ(names.AnimalCategoryNames.DisplayName(TAnimalCategory::acBreedingMale), QStringLiteral("Breeding stallion"));
+    EXPECT_EQ(names.AnimalCategoryNames.DisplayName(TAnimalCategory::acBreedingMale),
+              QStringLiteral("Breeding stallion"));
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST(ShippedFiles, EachIsReadByItsTestAndNamedInSources)
     for (const ShippedFile &file : ShippedFiles) {
         const QString name = QString::fromLatin1(file.name);
         EXPECT_TRUE(sources.contains(name)) << file.name << " is not named in resources/SOURCES.md";
-        const QString test = readText(QStringLiteral(VANDREL_RESOURCES_DIR "/../tests/") + QLatin1String(file.loadedBy));
+        const QString test =
+            readText(QStringLiteral(VANDREL_RESOURCES_DIR "/../tests/") + QLatin1String(file.loadedBy));
         EXPECT_TRUE(test.contains(name)) << file.loadedBy << " does not read " << file.name;
     }
 }

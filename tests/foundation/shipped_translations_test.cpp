@@ -125,11 +125,8 @@ TEST_F(ShippedTranslations, FixedTextsReadAsTheProgramShowsThem)
         const char *text;
     };
     const Case cases[] = {
-        {"WarningTxt", "Warning"},
-        {"Country44Txt", "United Kingdom"},
-        {"UnknownTxt", "Unknown"},
-        {"CancelTxt", "Cancel"},
-        {"DateMaskTxt", "dd/mm/yyyy"},
+        {"WarningTxt", "Warning"}, {"Country44Txt", "United Kingdom"}, {"UnknownTxt", "Unknown"},
+        {"CancelTxt", "Cancel"},   {"DateMaskTxt", "dd/mm/yyyy"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(json->GTCountry(QString::fromLatin1(c.key), TranslationFallbackCountry), QString::fromUtf8(c.text))
@@ -153,10 +150,10 @@ TEST_F(ShippedTranslations, EveryKeyInTheProgramSourceHasAText)
 
 TEST(TextKeyLiterals, FindsQuotedKeysInEveryLiteralForm)
 {
-    const QString code = QStringLiteral(
-        "T(\"CouldNotOpenTxt\") + QStringLiteral(\"WarningTxt\") + u\"Help_CreateNewFeeds_Txt\"_s;\n"
-        "QString plain = \"Txt\"; // \"Some text\" \"ErrorTxt is\" Country44Txt\n"
-        "TranslateText(QLatin1String(\"Country353Txt\"));");
+    const QString code =
+        QStringLiteral("T(\"CouldNotOpenTxt\") + QStringLiteral(\"WarningTxt\") + u\"Help_CreateNewFeeds_Txt\"_s;\n"
+                       "QString plain = \"Txt\"; // \"Some text\" \"ErrorTxt is\" Country44Txt\n"
+                       "TranslateText(QLatin1String(\"Country353Txt\"));");
     EXPECT_EQ(textKeyLiterals(code),
               QStringList({QStringLiteral("CouldNotOpenTxt"), QStringLiteral("WarningTxt"),
                            QStringLiteral("Help_CreateNewFeeds_Txt"), QStringLiteral("Country353Txt")}));

@@ -28,9 +28,9 @@ TEST_F(StreamText, StringsRoundTripThroughAStream)
 {
     const QStringList lines{QStringLiteral("first"), Hungarian, QString(), Danish};
     ASSERT_TRUE(StringsToStream(buffer, lines));
-    EXPECT_EQ(buffer.data(), (QStringLiteral("first\r\n") + Hungarian + QStringLiteral("\r\n\r\n") + Danish
-                              + QStringLiteral("\r\n"))
-                                 .toUtf8());
+    EXPECT_EQ(buffer.data(),
+              (QStringLiteral("first\r\n") + Hungarian + QStringLiteral("\r\n\r\n") + Danish + QStringLiteral("\r\n"))
+                  .toUtf8());
     EXPECT_EQ(StreamToStrings(buffer), lines);
 }
 
@@ -124,23 +124,28 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
 
 INSTANTIATE_TEST_SUITE_P(
     StreamText, StreamToStringsReads,
-    ::testing::Values(
-        LinesCase{"Empty", QByteArray(), QStringList()},
-        LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        LinesCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
-        LinesCase{"EmptyLineKept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        LinesCase{"LoneLfAndCr", "a\nb\rc", {"a", "b", "c"}},
-        LinesCase{"Utf8WithoutMark", Danish.toUtf8() + "\r\n", {Danish}},
-        LinesCase{"Utf8WithMark", "\xef\xbb\xbf" + Hungarian.toUtf8(), {Hungarian}},
-        LinesCase{"Utf16LittleEndian", utf16(Hungarian + "\r\nx", QStringConverter::Utf16LE), {Hungarian, "x"}},
-        LinesCase{"Utf16BigEndian", utf16(Danish, QStringConverter::Utf16BE), {Danish}},
-        // Not UTF-8: the 8-bit Western code page, including its letters in 0x80-0x9F.
-        LinesCase{"Windows1252", "G\xf6" "d \x80 \x8a\r\n\xc6r\xf8", {QString::fromUtf8("G\xc3\xb6" "d \xe2\x82\xac \xc5\xa0"), Danish}}),
+    ::testing::Values(LinesCase{"Empty", QByteArray(), QStringList()}, LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
+                      LinesCase{"EmptyLineKept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                      LinesCase{"LoneLfAndCr", "a\nb\rc", {"a", "b", "c"}},
+                      LinesCase{"Utf8WithoutMark", Danish.toUtf8() + "\r\n", {Danish}},
+                      LinesCase{"Utf8WithMark", "\xef\xbb\xbf" + Hungarian.toUtf8(), {Hungarian}},
+                      LinesCase{
+                          "Utf16LittleEndian", utf16(Hungarian + "\r\nx", QStringConverter::Utf16LE), {Hungarian, "x"}},
+                      LinesCase{"Utf16BigEndian", utf16(Danish, QStringConverter::Utf16BE), {Danish}},
+                      // Not UTF-8: the 8-bit Western code page, including its letters in 0x80-0x9F.
+                      LinesCase{"Windows1252",
+                                "G\xf6"
+                                "d \x80 \x8a\r\n\xc6r\xf8",
+                                {QString::fromUtf8("G\xc3\xb6"
+                                                   "d \xe2\x82\xac \xc5\xa0"),
+                                 Danish}}),
     [](const ::testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
 
 TEST(Windows1252, MapsEveryByte)
 {
-    EXPECT_EQ(DecodeWindows1252("A\xe9\x80\x9f\x81\xff"), QString::fromUtf8("A\xc3\xa9\xe2\x82\xac\xc5\xb8") + QChar(0x81) + QChar(0xFF));
+    EXPECT_EQ(DecodeWindows1252("A\xe9\x80\x9f\x81\xff"),
+              QString::fromUtf8("A\xc3\xa9\xe2\x82\xac\xc5\xb8") + QChar(0x81) + QChar(0xFF));
     EXPECT_EQ(DecodeWindows1252(QByteArray()), QString());
 }
 

@@ -15,11 +15,11 @@ TEST(TextEncoding, ByteOrderMarkThenUtf8ThenWindows1252)
 {
     const std::pair<QByteArray, QString> cases[] = {
         {QByteArray("Hest"), QStringLiteral("Hest")},
-        {QByteArray("H\xC3\xB8ns"), QStringLiteral("Høns")},                       // valid UTF-8
-        {QByteArray("H\xF8ns \x80 \x93q\x94"), QStringLiteral("Høns € “q”")},      // Windows-1252
-        {QByteArray("\xEF\xBB\xBF\xC3\xA6"), QStringLiteral("æ")},                   // UTF-8 with mark
-        {QByteArray("\xFF\xFE\xE6\x00\x41\x00", 6), QStringLiteral("æA")},           // UTF-16 LE
-        {QByteArray("\xFE\xFF\x00\xE6\x00\x41", 6), QStringLiteral("æA")},           // UTF-16 BE
+        {QByteArray("H\xC3\xB8ns"), QStringLiteral("Høns")},                  // valid UTF-8
+        {QByteArray("H\xF8ns \x80 \x93q\x94"), QStringLiteral("Høns € “q”")}, // Windows-1252
+        {QByteArray("\xEF\xBB\xBF\xC3\xA6"), QStringLiteral("æ")},            // UTF-8 with mark
+        {QByteArray("\xFF\xFE\xE6\x00\x41\x00", 6), QStringLiteral("æA")},    // UTF-16 LE
+        {QByteArray("\xFE\xFF\x00\xE6\x00\x41", 6), QStringLiteral("æA")},    // UTF-16 BE
         {QByteArray("ends in half a letter \xC3"), QStringLiteral("ends in half a letter Ã")},
         {QByteArray("\x81\x8D\x8F\x90\x9D"), QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
         {QByteArray(), QString()},
@@ -54,7 +54,9 @@ TEST(ResaveTextFileAsUTF8, Windows1252FileBecomesUtf8WithMark)
 {
     TestContext test;
     TempDataRoot root;
-    const QString file = root.write(QStringLiteral("list.txt"), "Bj\xF8rk 12 \x80\r\n\xC6" "bler\r\n");
+    const QString file = root.write(QStringLiteral("list.txt"),
+                                    "Bj\xF8rk 12 \x80\r\n\xC6"
+                                    "bler\r\n");
     EXPECT_TRUE(ResaveTextFileAsUTF8(file));
     EXPECT_EQ(root.read(QStringLiteral("list.txt")), Bom + QStringLiteral("Bjørk 12 €\r\nÆbler\r\n").toUtf8());
 
@@ -69,8 +71,8 @@ TEST(ResaveTextFileAsUTF8, Utf16FileBecomesUtf8WithMark)
     TestContext test;
     TempDataRoot root;
     const QString text = QStringLiteral("Hø\r\n");
-    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
-                             + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     const QString file = root.write(QStringLiteral("u16.txt"), utf16);
     EXPECT_TRUE(ResaveTextFileAsUTF8(file));
     EXPECT_EQ(root.read(QStringLiteral("u16.txt")), Bom + text.toUtf8());

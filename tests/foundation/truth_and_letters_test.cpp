@@ -44,8 +44,8 @@ TEST_P(FirstLetter, ChangesOnlyAsciiLetters)
 
 INSTANTIATE_TEST_SUITE_P(TruthAndLetters, FirstLetter,
                          ::testing::Values(CaseChange{"abc", "Abc", "abc"}, CaseChange{"ABC", "ABC", "aBC"},
-                                           CaseChange{"z", "Z", "z"}, CaseChange{"A", "A", "a"},
-                                           CaseChange{"", "", ""}, CaseChange{"1a", "1a", "1a"},
+                                           CaseChange{"z", "Z", "z"}, CaseChange{"A", "A", "a"}, CaseChange{"", "", ""},
+                                           CaseChange{"1a", "1a", "1a"},
                                            CaseChange{"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
                                            CaseChange{"\xc3\x89t\xc3\xa9", "\xc3\x89t\xc3\xa9", "\xc3\x89t\xc3\xa9"}));
 

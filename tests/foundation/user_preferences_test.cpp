@@ -134,11 +134,25 @@ TEST_F(UserPreferencesTest, FileLayout)
     EXPECT_TRUE(file.endsWith("\r\n  </UserPreferences>\r\n"));
     const QList<QByteArray> lines = file.split('\n');
     ASSERT_EQ(lines.size(), 24); // declaration, start tag, 20 elements, end tag, nothing after the last CR LF
-    const char *const tags[] = {"RequirementSystemNameTagText", "BackupInterval", "LastBackup", "ScreenHeight",
-                                "ScreenWidth", "ServerRootURL", "Digits", "ForwardReportingDays", "ConsultantName",
-                                "ConsultantLogoFileName", "ConsultantMobile", "ConsultantMail", "CompanyInfo",
-                                "ConsultantCompanyName", "ShowPercentageDeviationInRation", "NutrientErrorsInPrint",
-                                "ActiveSaveFolder", "OpenSourceLastDownloadDate", "DisableFeedUpdateFromVarnok",
+    const char *const tags[] = {"RequirementSystemNameTagText",
+                                "BackupInterval",
+                                "LastBackup",
+                                "ScreenHeight",
+                                "ScreenWidth",
+                                "ServerRootURL",
+                                "Digits",
+                                "ForwardReportingDays",
+                                "ConsultantName",
+                                "ConsultantLogoFileName",
+                                "ConsultantMobile",
+                                "ConsultantMail",
+                                "CompanyInfo",
+                                "ConsultantCompanyName",
+                                "ShowPercentageDeviationInRation",
+                                "NutrientErrorsInPrint",
+                                "ActiveSaveFolder",
+                                "OpenSourceLastDownloadDate",
+                                "DisableFeedUpdateFromVarnok",
                                 "LoadLogoInReportsFromServer"};
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(lines[i + 2].startsWith(QByteArray("    <") + tags[i] + '>')) << lines[i + 2].toStdString();
@@ -182,10 +196,8 @@ TEST_F(UserPreferencesTest, DatesInTheirWrittenAndOlderForms)
 {
     ScopedLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
     const std::pair<const char *, QDate> table[] = {
-        {"05/03/2021", QDate(2021, 3, 5)},
-        {"05.03.2021", QDate(2021, 3, 5)},
-        {"2021-03-05", QDate(2021, 3, 5)},
-        {"3/5/2021", QDate(2021, 3, 5)}, // the locale's short date
+        {"05/03/2021", QDate(2021, 3, 5)}, {"05.03.2021", QDate(2021, 3, 5)},
+        {"2021-03-05", QDate(2021, 3, 5)}, {"3/5/2021", QDate(2021, 3, 5)}, // the locale's short date
         {"00/00/0000", QDate()},
     };
     for (const auto &[text, date] : table) {
@@ -200,7 +212,8 @@ TEST_F(UserPreferencesTest, DatesInTheirWrittenAndOlderForms)
 
 TEST_F(UserPreferencesTest, TruthValuesInTheirWrittenAndOtherForms)
 {
-    const std::pair<const char *, bool> table[] = {{"-1", true}, {"0", false}, {"True", true}, {"false", false}, {"1", true}};
+    const std::pair<const char *, bool> table[] = {
+        {"-1", true}, {"0", false}, {"True", true}, {"false", false}, {"1", true}};
     for (const auto &[text, value] : table) {
         const TUserPreferences p = loaded(QByteArray("<UserPreferences><DisableFeedUpdateFromVarnok>") + text
                                           + "</DisableFeedUpdateFromVarnok></UserPreferences>");

@@ -75,7 +75,8 @@ TEST(VandrelDate, QDateTimeRoundTripKeepsMilliseconds)
         QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
     };
     for (const QDateTime &moment : moments)
-        EXPECT_EQ(DateTimeToQDateTime(QDateTimeToDateTime(moment)), moment) << moment.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(DateTimeToQDateTime(QDateTimeToDateTime(moment)), moment)
+            << moment.toString(Qt::ISODateWithMs).toStdString();
 }
 
 TEST(VandrelDate, ReadsTheNearestMillisecond)
@@ -84,7 +85,8 @@ TEST(VandrelDate, ReadsTheNearestMillisecond)
     EXPECT_EQ(DateTimeToQDateTime(EncodeDateTime(2021, 3, 5, 7, 45, 0, 0) - halfMillisecondEarly),
               QDateTime(QDate(2021, 3, 5), QTime(7, 45)));
     // Just before midnight rounds to the next day, not to a time of 24:00.
-    EXPECT_EQ(DateTimeToQDateTime(EncodeDate(2021, 3, 6) - halfMillisecondEarly), QDateTime(QDate(2021, 3, 6), QTime(0, 0)));
+    EXPECT_EQ(DateTimeToQDateTime(EncodeDate(2021, 3, 6) - halfMillisecondEarly),
+              QDateTime(QDate(2021, 3, 6), QTime(0, 0)));
 }
 
 TEST(VandrelDate, ValuesOutsideTheCalendarConvertToInvalidQtValues)

@@ -102,24 +102,25 @@ TEST(VandrelXmlDocument, FormattedTextPutsOneElementOnALine)
 {
     TSampleDocument document;
     document.Items.Add(QStringLiteral("A"), 1);
-    EXPECT_EQ(document.ToText(true), QStringLiteral("<Vandrel DataVersion=\"1\">\n"
-                                                    "  <Samples>\n"
-                                                    "    <Items>\n"
-                                                    "      <Item>\n"
-                                                    "        <Name>A</Name>\n"
-                                                    "        <Count>1</Count>\n"
-                                                    "      </Item>\n"
-                                                    "    </Items>\n"
-                                                    "  </Samples>\n"
-                                                    "</Vandrel>\n"));
+    EXPECT_EQ(document.ToText(true),
+              QStringLiteral("<Vandrel DataVersion=\"1\">\n"
+                             "  <Samples>\n"
+                             "    <Items>\n"
+                             "      <Item>\n"
+                             "        <Name>A</Name>\n"
+                             "        <Count>1</Count>\n"
+                             "      </Item>\n"
+                             "    </Items>\n"
+                             "  </Samples>\n"
+                             "</Vandrel>\n"));
 }
 
 TEST(VandrelXmlDocument, ChangedOnlyAfterAnEdit)
 {
     TSampleDocument document;
-    ASSERT_TRUE(document.FromText(QStringLiteral(
-        "<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>1</Count></Item>"
-        "</Items></Samples></Vandrel>")));
+    ASSERT_TRUE(document.FromText(
+        QStringLiteral("<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>1</Count></Item>"
+                       "</Items></Samples></Vandrel>")));
     EXPECT_FALSE(document.Changed());
     document.Items.Items(0)->Count = 2;
     EXPECT_TRUE(document.Changed());
@@ -129,9 +130,9 @@ TEST(VandrelXmlDocument, ListReadsEveryChildElementAndAMissingListAsEmpty)
 {
     TSampleDocument document;
     document.Items.Add(QStringLiteral("old"), 9);
-    ASSERT_TRUE(document.FromText(QStringLiteral(
-        "<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>1</Count></Item>"
-        "<!-- note --><Other><Name>B</Name><Count>2</Count></Other></Items></Samples></Vandrel>")));
+    ASSERT_TRUE(document.FromText(
+        QStringLiteral("<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>1</Count></Item>"
+                       "<!-- note --><Other><Name>B</Name><Count>2</Count></Other></Items></Samples></Vandrel>")));
     EXPECT_EQ(namesOf(document.Items), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
 
     ASSERT_TRUE(document.FromText(QStringLiteral("<Vandrel DataVersion=\"1\"/>")));
@@ -156,8 +157,9 @@ TEST(VandrelXmlDocument, ListAsXmlUnderItsDefaultName)
 {
     TSampleItems items;
     items.Add(QStringLiteral("A"), 1);
-    EXPECT_EQ(items.AsXML(false),
-              QStringLiteral("<Vandrel><SampleItem><Item><Name>A</Name><Count>1</Count></Item></SampleItem></Vandrel>"));
+    EXPECT_EQ(
+        items.AsXML(false),
+        QStringLiteral("<Vandrel><SampleItem><Item><Name>A</Name><Count>1</Count></Item></SampleItem></Vandrel>"));
 }
 
 TEST(VandrelXmlDocument, AssignCopiesThroughAScratchDocument)
@@ -186,8 +188,7 @@ TEST(VandrelXmlDocument, DamagedTextKeepsTheContentAndSaysWhy)
         {"<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>1</Count></Item>"
          "<Item><Name>B</Name><Count>x</Count></Item></Items></Samples></Vandrel>",
          "Count: \"x\" is not a valid integer value"},
-        {"<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name></Item></Items></Samples></Vandrel>",
-         "Count"},
+        {"<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name></Item></Items></Samples></Vandrel>", "Count"},
     };
     for (const auto &row : cases) {
         TSampleDocument document;
@@ -210,8 +211,9 @@ TEST(VandrelXmlDocument, SavedFileReadsBackWithSpecialCharacters)
     const QString file = root.filePath(QStringLiteral("UserSettings.xml"));
     for (bool formatted : {true, false}) {
         ASSERT_TRUE(document.SaveToFile(file, formatted));
-        EXPECT_TRUE(root.read(QStringLiteral("UserSettings.xml"))
-                        .startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Vandrel DataVersion=\"1\">"));
+        EXPECT_TRUE(
+            root.read(QStringLiteral("UserSettings.xml"))
+                .startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Vandrel DataVersion=\"1\">"));
         TSampleDocument read;
         ASSERT_TRUE(read.LoadFromFile(file));
         EXPECT_EQ(namesOf(read.Items), namesOf(document.Items));
@@ -277,8 +279,13 @@ TEST(VandrelXmlDocument, ADecimalFieldWithoutANumberIsAnErrorNotZero)
         const char *text;
         std::optional<double> expected; // none: the read throws
     };
-    const Case cases[] = {{"0", 0.0}, {"1,1", 1.1}, {"-2.5", -2.5}, {"abc", std::nullopt},
-                          {"1.1x", std::nullopt}, {"1e999", std::nullopt}, {" ", std::nullopt}};
+    const Case cases[] = {{"0", 0.0},
+                          {"1,1", 1.1},
+                          {"-2.5", -2.5},
+                          {"abc", std::nullopt},
+                          {"1.1x", std::nullopt},
+                          {"1e999", std::nullopt},
+                          {" ", std::nullopt}};
     for (const Case &c : cases) {
         pugi::xml_document document;
         pugi::xml_node root = NewVandrelXMLDocument(document);

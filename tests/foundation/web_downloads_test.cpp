@@ -69,7 +69,8 @@ TEST_F(WebDownloadsTest, AFailedDownloadLeavesNoNewFile)
     EXPECT_FALSE(DownloadURLToFile(url, root.filePath(QStringLiteral("absent.xml"))));
 
     EXPECT_FALSE(root.exists(QStringLiteral("absent.xml")));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt 404\r\n") + url + QStringLiteral(" NotFoundOnServerTxt")));
+    EXPECT_TRUE(
+        test.prompter.toldUser(QStringLiteral("ErrorTxt 404\r\n") + url + QStringLiteral(" NotFoundOnServerTxt")));
 }
 
 TEST_F(WebDownloadsTest, RefusedConnectionIsReported)
@@ -95,11 +96,8 @@ TEST_F(WebDownloadsTest, UnwritableTargetIsReportedBeforeAnyRequest)
 TEST_F(WebDownloadsTest, URLAnswers200OnlyForACompleteSuccess)
 {
     const std::pair<FakeReply, bool> table[] = {
-        {FakeReply::withBody("fine"), true},
-        {FakeReply::withStatus(404), false},
-        {FakeReply::withStatus(503), false},
-        {FakeReply::truncated("part"), false},
-        {FakeReply::hanging(), false},
+        {FakeReply::withBody("fine"), true},   {FakeReply::withStatus(404), false}, {FakeReply::withStatus(503), false},
+        {FakeReply::truncated("part"), false}, {FakeReply::hanging(), false},
     };
     for (const auto &[reply, answers] : table) {
         service.serve(QStringLiteral("status/"), reply);

@@ -84,8 +84,8 @@ TEST(XmlText, ElementAndAttributeValuesSurviveTheReader)
 {
     const QStringList values{"Salt & Pepper", "<b>bold</b>", "6\" nail", "Hø/Strå \u00e9", "two\nlines", "tab\there"};
     for (const QString &value : values) {
-        const QString line = XMLTagOpen("Item") + XMLAttribute("Value", value) + XMLTagClose()
-            + EscapeAmpersands(value) + XMLEndTag("Item");
+        const QString line = XMLTagOpen("Item") + XMLAttribute("Value", value) + XMLTagClose() + EscapeAmpersands(value)
+            + XMLEndTag("Item");
         XmlDocument document;
         ASSERT_TRUE(document.loadText(line.toUtf8())) << line.toStdString();
         EXPECT_EQ(XmlAttributeText(document.documentElement(), "Value"), value) << line.toStdString();

@@ -45,8 +45,7 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         EXPECT_GT(Find<QTreeWidget>(window, "lvHorseInformation")->topLevelItemCount(), 3);
         QTextDocument shortRequirements;
         shortRequirements.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
-        EXPECT_EQ(Find<QTextBrowser>(window, "wbRequirementsShort")->toPlainText(),
-                  shortRequirements.toPlainText());
+        EXPECT_EQ(Find<QTextBrowser>(window, "wbRequirementsShort")->toPlainText(), shortRequirements.toPlainText());
         EXPECT_TRUE(Find<QTextBrowser>(window, "wbRationShort")->isVisibleTo(&window));
 
         Click(window, "btnShowRequirements");
@@ -90,7 +89,8 @@ TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)
 TEST_F(HorseWindow, ThePropertiesPageShowsTheCategoryPagesOfTheSex)
 {
     for (TAnimalCategory category : {acMaintenance, acBreedingMale}) {
-        THorse &horse = addHorse(category == acBreedingMale ? QStringLiteral("Stallion") : QStringLiteral("Mare"), category);
+        THorse &horse =
+            addHorse(category == acBreedingMale ? QStringLiteral("Stallion") : QStringLiteral("Mare"), category);
         TfrmHorse &window = open(horse);
         Click(window, "btnEditHorseProperties");
         EXPECT_TRUE(window.IsActivePage(tsHorseProperties));

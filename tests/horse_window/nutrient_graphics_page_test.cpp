@@ -40,8 +40,8 @@ TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide
     const int red = FirstRedRow(nutrients);
     ASSERT_EQ(nutrients[red].Flag, fcRed) << "4 kg hay leaves a deficit";
     // A local guide for that nutrient (the program is off line in tests).
-    const QString guide = TPreferences::GuidesFolder(nutrients[red].Nutrient) +
-                          NutrientGuideFileName(TPreferences::ActiveCountry(), nutrients[red].Nutrient, "-");
+    const QString guide = TPreferences::GuidesFolder(nutrients[red].Nutrient)
+        + NutrientGuideFileName(TPreferences::ActiveCountry(), nutrients[red].Nutrient, "-");
     QFile file(guide);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html>guide</html>");

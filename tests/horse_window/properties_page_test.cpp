@@ -31,10 +31,7 @@ protected:
         return window;
     }
 
-    static TCategoryPages &categories(TfrmHorse &window)
-    {
-        return *Find<TCategoryPages>(window, "pcCategory");
-    }
+    static TCategoryPages &categories(TfrmHorse &window) { return *Find<TCategoryPages>(window, "pcCategory"); }
 
     static void choose(TfrmHorse &window, TAnimalCategory category)
     {

@@ -54,8 +54,7 @@ TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Bella  (Hilltop)"));
     EXPECT_TRUE(selected.contains(QStringLiteral("Bella"))) << "the active window selects its horse's node";
-    EXPECT_EQ(window->TempFiles().Stem(),
-              QStringLiteral("Hilltop_%1").arg(hilltop->HorseCollection.GetHorseID(bella)));
+    EXPECT_EQ(window->TempFiles().Stem(), QStringLiteral("Hilltop_%1").arg(hilltop->HorseCollection.GetHorseID(bella)));
     window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
     EXPECT_EQ(window->TreeFeedList(), hilltop->StableFeedList.get());
     EXPECT_TRUE(hilltop->StableFeedList->GetInfo(Hay)->Selected());

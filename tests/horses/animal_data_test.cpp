@@ -59,7 +59,8 @@ TAnimalData everyField()
 
 TEST(AnimalData, XmlRoundTripUnderEitherSeparator)
 {
-    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
         ScopedLocale scoped(locale);
         const TAnimalData written = everyField();
         QStringList lines;
@@ -74,7 +75,8 @@ TEST(AnimalData, XmlRoundTripUnderEitherSeparator)
         EXPECT_TRUE(lines.contains(QStringLiteral("      <ImageSource>User</ImageSource>")));
         EXPECT_TRUE(lines.contains(QStringLiteral("      <ExpectedAdultWeight>1250</ExpectedAdultWeight>")));
         EXPECT_TRUE(lines.contains(QStringLiteral("      <MatchWeight>1075</MatchWeight>")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("      <UserDefWorkFactor>0") + decimal + QStringLiteral("3456</UserDefWorkFactor>")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <UserDefWorkFactor>0") + decimal
+                                   + QStringLiteral("3456</UserDefWorkFactor>")));
         EXPECT_TRUE(lines.contains(QStringLiteral("      <FreeToRoam>True</FreeToRoam>")));
 
         const TAnimalData read = readData(lines.join(QStringLiteral("\r\n")).toUtf8());
@@ -132,19 +134,24 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
         QByteArray content;
         std::function<void(const TAnimalData &)> check;
     } cases[] = {
-        {"hours round", "<HoursOnPasture>7,6</HoursOnPasture>", [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 8); }},
-        {"empty hours stay", "<HoursOnPasture> </HoursOnPasture>", [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 5); }},
+        {"hours round", "<HoursOnPasture>7,6</HoursOnPasture>",
+         [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 8); }},
+        {"empty hours stay", "<HoursOnPasture> </HoursOnPasture>",
+         [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 5); }},
         {"huge hours stay in range", "<HoursOnPasture>1e30</HoursOnPasture>",
          [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 1000000); }},
-        {"no FreeToRoam keeps the flag", "<Sex>Female</Sex>", [](const TAnimalData &d) {
+        {"no FreeToRoam keeps the flag", "<Sex>Female</Sex>",
+         [](const TAnimalData &d) {
              EXPECT_TRUE(d.FreeToRoam);
              EXPECT_EQ(d.Sex, TSex::seFemale);
          }},
-        {"true with blanks", "<FreeToRoam>  true </FreeToRoam>", [](const TAnimalData &d) { EXPECT_TRUE(d.FreeToRoam); }},
+        {"true with blanks", "<FreeToRoam>  true </FreeToRoam>",
+         [](const TAnimalData &d) { EXPECT_TRUE(d.FreeToRoam); }},
         {"TRUE", "<FreeToRoam>TRUE</FreeToRoam>", [](const TAnimalData &d) { EXPECT_TRUE(d.FreeToRoam); }},
         {"1 is false", "<FreeToRoam>1</FreeToRoam>", [](const TAnimalData &d) { EXPECT_FALSE(d.FreeToRoam); }},
         {"bad gestation length keeps it and reads on",
-         "<GestationLength>340 days</GestationLength><AnimalCategory>Pregnant</AnimalCategory><HoursOnPasture>3</HoursOnPasture>",
+         "<GestationLength>340 "
+         "days</GestationLength><AnimalCategory>Pregnant</AnimalCategory><HoursOnPasture>3</HoursOnPasture>",
          [](const TAnimalData &d) {
              EXPECT_EQ(d.GestationLength, 340);
              EXPECT_EQ(d.AnimalCategory, TAnimalCategory::acPregnant);
@@ -155,14 +162,16 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
              EXPECT_EQ(d.BirthDate, 1000);
              EXPECT_EQ(d.MatingDate, day(2021, 3, 1));
          }},
-        {"unknown names take the defaults", "<Sex>Gelding</Sex><AnimalCategory>Racing</AnimalCategory><ImageSource>x</ImageSource>",
+        {"unknown names take the defaults",
+         "<Sex>Gelding</Sex><AnimalCategory>Racing</AnimalCategory><ImageSource>x</ImageSource>",
          [](const TAnimalData &d) {
              EXPECT_EQ(d.Sex, TSex::seMale);
              EXPECT_EQ(d.AnimalCategory, TAnimalCategory::acYoung);
              EXPECT_EQ(d.HorseImageSource, THorseImageSource::hiCaveHorse);
          }},
         {"girth of web horses", "<Girth>182,5</Girth>", [](const TAnimalData &d) { EXPECT_EQ(d.ChestGirth, 182.5); }},
-        {"weights above 999 read whole", "<ExpectedAdultWeight>1250</ExpectedAdultWeight><MatchWeight>1.25E3</MatchWeight>",
+        {"weights above 999 read whole",
+         "<ExpectedAdultWeight>1250</ExpectedAdultWeight><MatchWeight>1.25E3</MatchWeight>",
          [](const TAnimalData &d) {
              EXPECT_EQ(d.ExpectedAdultWeight, 1250);
              EXPECT_EQ(d.MatchWeight, 1250);

@@ -59,7 +59,8 @@ TEST(BehovsListe, FileRoundTripKeepsEveryItemAndProperty)
     const QString file = root.filePath(QStringLiteral("behovsliste.txt"));
     ASSERT_TRUE(written.writeToFile(file));
     const QByteArray text = root.read(QStringLiteral("behovsliste.txt"));
-    EXPECT_TRUE(text.startsWith("object TBehovsListe\r\n  BehovslisteNavn = 'Hestenes behov ''NRC'''\r\n")) << text.constData();
+    EXPECT_TRUE(text.startsWith("object TBehovsListe\r\n  BehovslisteNavn = 'Hestenes behov ''NRC'''\r\n"))
+        << text.constData();
     EXPECT_TRUE(text.contains("\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = (\r\n      'bw*0.0333'\r\n"))
         << text.constData();
     EXPECT_TRUE(text.endsWith("\r\n  end\r\nend\r\n")) << text.constData();
@@ -97,7 +98,8 @@ TEST(BehovsListe, ReadsAHandWrittenRuleFile)
 {
     TBehovsListe list;
     list.DyreartNr = 4;
-    const OperationResult result = list.LoadFromFile(QStringLiteral(VANDREL_FIXTURES_DIR "/horses/behovsliste_sample.txt"));
+    const OperationResult result =
+        list.LoadFromFile(QStringLiteral(VANDREL_FIXTURES_DIR "/horses/behovsliste_sample.txt"));
     ASSERT_TRUE(result) << result.message.toStdString();
     EXPECT_EQ(list.IntBehovsListeNavn, QStringLiteral("NRC 2007 regler"));
     EXPECT_EQ(list.SpraakNr, 2);
@@ -105,9 +107,10 @@ TEST(BehovsListe, ReadsAHandWrittenRuleFile)
     EXPECT_EQ(list.EndretDato, 39448.0);
     EXPECT_EQ(list.DyreartNr, 0); // not in the file: the starting value
     EXPECT_EQ(list.NutrientNames(), (QStringList{"Energy", "Calcium"}));
-    expectSameItem(list.GetBehov(0), item(QStringLiteral("Energy"), 1,
-                                          {QStringLiteral("bw*0.0303"), QStringLiteral("if mop gt 8 then bw*0.0363 else bw*0.0303"),
-                                           QString(), QStringLiteral("Mønster")}));
+    expectSameItem(list.GetBehov(0),
+                   item(QStringLiteral("Energy"), 1,
+                        {QStringLiteral("bw*0.0303"), QStringLiteral("if mop gt 8 then bw*0.0363 else bw*0.0303"),
+                         QString(), QStringLiteral("Mønster")}));
     expectSameItem(list.GetBehov(1), item(QStringLiteral("Calcium"), 0, {}));
 }
 
@@ -148,17 +151,22 @@ TEST(BehovsListe, MissingOrDamagedFileFailsAndChangesNothing)
         {"empty", "", "\"object\" expected"},
         {"unended item", "object TBehovsListe\r\n  object TBehovsobj\r\n    NutrientNo = 1\r\nend\r\n",
          "property name or \"end\" expected"},
-        {"unended list of rules", "object TBehovsListe\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = (\r\n 'a'\r\n  end\r\nend\r\n",
+        {"unended list of rules",
+         "object TBehovsListe\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = (\r\n 'a'\r\n  end\r\nend\r\n",
          "text or \")\" expected in list"},
-        {"number in the rules", "object TBehovsListe\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = ('a' 12)\r\n  end\r\nend\r\n",
+        {"number in the rules",
+         "object TBehovsListe\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = ('a' 12)\r\n  end\r\nend\r\n",
          "text or \")\" expected in list"},
         {"foreign item", "object TBehovsListe\r\n  object TVekt\r\n  end\r\nend\r\n", "TVekt is no TBehovsobj"},
-        {"nested item", "object TBehovsListe\r\n  object TBehovsobj\r\n    object TBehovsobj\r\n    end\r\n  end\r\nend\r\n",
+        {"nested item",
+         "object TBehovsListe\r\n  object TBehovsobj\r\n    object TBehovsobj\r\n    end\r\n  end\r\nend\r\n",
          "holds no objects"},
         {"text as number", "object TBehovsListe\r\n  object TBehovsobj\r\n    NutrientNo = 'ten'\r\n  end\r\nend\r\n",
          "NutrientNo is not a whole number"},
-        {"number too large", "object TBehovsListe\r\n  SpraakNr = 99999999999\r\nend\r\n", "SpraakNr is not a whole number"},
-        {"rules as text", "object TBehovsListe\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = 'a'\r\n  end\r\nend\r\n",
+        {"number too large", "object TBehovsListe\r\n  SpraakNr = 99999999999\r\nend\r\n",
+         "SpraakNr is not a whole number"},
+        {"rules as text",
+         "object TBehovsListe\r\n  object TBehovsobj\r\n    Behovsstrenger.Strings = 'a'\r\n  end\r\nend\r\n",
          "Behovsstrenger.Strings is not a list of texts"},
         {"name as number", "object TBehovsListe\r\n  BehovslisteNavn = 3\r\nend\r\n", "BehovslisteNavn is not a text"},
         {"date as text", "object TBehovsListe\r\n  EndretDato = 'i dag'\r\nend\r\n", "EndretDato is not a number"},
@@ -169,7 +177,8 @@ TEST(BehovsListe, MissingOrDamagedFileFailsAndChangesNothing)
         const OperationResult result = list.LoadFromFile(file);
         EXPECT_FALSE(result) << c.name;
         EXPECT_TRUE(result.message.contains(file)) << c.name << ": " << result.message.toStdString();
-        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.why))) << c.name << ": " << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.why)))
+            << c.name << ": " << result.message.toStdString();
         EXPECT_EQ(list.AntallBehovsobjekter(), 3) << c.name;
         EXPECT_EQ(list.IntBehovsListeNavn, QStringLiteral("Hestenes behov 'NRC'")) << c.name;
     }

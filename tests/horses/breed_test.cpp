@@ -21,7 +21,8 @@ TBreed breedWithAliases(std::initializer_list<std::pair<int, QString>> aliases)
 TEST(Breed, DisplayNameFallsBackAsTheCountriesShare)
 {
     const TBreed ukOnly = breedWithAliases({{44, QStringLiteral("Fjord UK")}});
-    const TBreed dutchAndUk = breedWithAliases({{31, QStringLiteral("Fjordenpaard")}, {44, QStringLiteral("Fjord UK")}});
+    const TBreed dutchAndUk =
+        breedWithAliases({{31, QStringLiteral("Fjordenpaard")}, {44, QStringLiteral("Fjord UK")}});
     const TBreed norwegian = breedWithAliases({{47, QStringLiteral("Fjordhest")}});
     const struct
     {
@@ -76,8 +77,11 @@ TEST(Breed, WeightTextsKeepEveryDigit)
     {
         double weight;
         QString text;
-    } cases[] = {{1000, QStringLiteral("1000")}, {1234, QStringLiteral("1234")}, {567.5, QStringLiteral("568")},
-                 {12345, QStringLiteral("12345")}, {0, QStringLiteral("0")}};
+    } cases[] = {{1000, QStringLiteral("1000")},
+                 {1234, QStringLiteral("1234")},
+                 {567.5, QStringLiteral("568")},
+                 {12345, QStringLiteral("12345")},
+                 {0, QStringLiteral("0")}};
     for (const auto &c : cases) {
         TBreed breed;
         breed.MaleWeight = c.weight;
@@ -100,9 +104,8 @@ TEST(Breed, SetBreedValuesTakesTheSourcesDisplayNames)
     EXPECT_EQ(copy.MaleWeight, 510);
     EXPECT_EQ(copy.FemaleWeight, 470);
     EXPECT_EQ(copy.BloodType, TBloodType::btWarmBlood);
-    const QMap<int, QString> expected{{31, QStringLiteral("Fjord UK")},
-                                      {44, QStringLiteral("Fjord UK")},
-                                      {47, QStringLiteral("Fjordhest")}};
+    const QMap<int, QString> expected{
+        {31, QStringLiteral("Fjord UK")}, {44, QStringLiteral("Fjord UK")}, {47, QStringLiteral("Fjordhest")}};
     EXPECT_EQ(copy.Alias, expected);
 }
 
@@ -130,19 +133,20 @@ TEST(Breed, XmlRoundTripWithMarkupAndNonAsciiText)
     breed.AddAlias(353, QStringLiteral("Capall Éireannach"));
     QStringList lines;
     breed.AsXML(lines, 2);
-    EXPECT_EQ(lines, (QStringList{
-                         QStringLiteral("  <Breed>"),
-                         QStringLiteral("    <Name>Shire &amp; &lt;Clyde&gt; &quot;heavy&quot;</Name>"),
-                         QStringLiteral("    <MaleWeight>1234</MaleWeight>"),
-                         QStringLiteral("    <FemaleWeight>1075</FemaleWeight>"),
-                         QStringLiteral("    <BloodType>Fullblood</BloodType>"),
-                         QStringLiteral("    <NameAlias>"),
-                         QStringLiteral("      <Alias Key=\"1\" Value=\"&quot;American&quot; Shire\" />"),
-                         QStringLiteral("      <Alias Key=\"47\" Value=\"Fjordhest &amp; Dølahest &lt;N&gt;\" />"),
-                         QStringLiteral("      <Alias Key=\"353\" Value=\"Capall Éireannach\" />"),
-                         QStringLiteral("    </NameAlias>"),
-                         QStringLiteral("  </Breed>"),
-                     }));
+    EXPECT_EQ(lines,
+              (QStringList{
+                  QStringLiteral("  <Breed>"),
+                  QStringLiteral("    <Name>Shire &amp; &lt;Clyde&gt; &quot;heavy&quot;</Name>"),
+                  QStringLiteral("    <MaleWeight>1234</MaleWeight>"),
+                  QStringLiteral("    <FemaleWeight>1075</FemaleWeight>"),
+                  QStringLiteral("    <BloodType>Fullblood</BloodType>"),
+                  QStringLiteral("    <NameAlias>"),
+                  QStringLiteral("      <Alias Key=\"1\" Value=\"&quot;American&quot; Shire\" />"),
+                  QStringLiteral("      <Alias Key=\"47\" Value=\"Fjordhest &amp; Dølahest &lt;N&gt;\" />"),
+                  QStringLiteral("      <Alias Key=\"353\" Value=\"Capall Éireannach\" />"),
+                  QStringLiteral("    </NameAlias>"),
+                  QStringLiteral("  </Breed>"),
+              }));
     bool complete = false;
     const TBreed read = readBreed(lines.join(QStringLiteral("\r\n")).toUtf8(), &complete);
     EXPECT_TRUE(complete);

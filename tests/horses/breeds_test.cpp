@@ -5,8 +5,8 @@
 #include "support/qt_test_printers.h"
 
 #include <QFile>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 QString fixture(const char *name)
@@ -14,7 +14,8 @@ QString fixture(const char *name)
     return QStringLiteral(VANDREL_FIXTURES_DIR "/horses/") + QString::fromLatin1(name);
 }
 
-std::unique_ptr<TBreed> breedNamed(const QString &globalName, std::initializer_list<std::pair<int, QString>> aliases = {})
+std::unique_ptr<TBreed> breedNamed(const QString &globalName,
+                                   std::initializer_list<std::pair<int, QString>> aliases = {})
 {
     auto breed = std::make_unique<TBreed>();
     breed->GlobalName = globalName;
@@ -62,8 +63,8 @@ TEST_P(BreedFixtureTest, LoadsTheCatalogueKeepingTheFirstOfTwoNames)
     EXPECT_EQ(breeds.GetBreed(QStringLiteral("Thoroughbred"))->MaleWeight, 520);
     EXPECT_TRUE(breeds.GetBreed(QStringLiteral("Thoroughbred"))->Alias.isEmpty());
 
-    EXPECT_EQ(breeds.GetBreedNames(47), (QStringList{QStringLiteral("Fjordhest"), QStringLiteral("Shire"),
-                                                     QStringLiteral("Thoroughbred")}));
+    EXPECT_EQ(breeds.GetBreedNames(47),
+              (QStringList{QStringLiteral("Fjordhest"), QStringLiteral("Shire"), QStringLiteral("Thoroughbred")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BreedFiles, BreedFixtureTest, ::testing::Values("Breeds.xml", "breeds.json"));
@@ -81,7 +82,8 @@ TEST(Breeds, FileRoundTripInNameOrder)
     ASSERT_TRUE(breeds.SaveToFile(file));
 
     const QByteArray bytes = root.read(QStringLiteral("UserBreeds.xml"));
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Breeds>\r\n  <Breed>\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Breeds>\r\n  <Breed>\r\n"));
     const qsizetype arab = bytes.indexOf("<Name>Arab<"), connemara = bytes.indexOf("<Name>Connemara<"),
                     shetland = bytes.indexOf("<Name>shetland<");
     EXPECT_LT(arab, connemara);

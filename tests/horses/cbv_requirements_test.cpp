@@ -55,9 +55,9 @@ TEST(CbvRequirements, MaintenanceByBloodTypeAndSex)
         double energy;
     };
     using enum TBloodType;
-    for (const Case &c : {Case{btColdBlood, TSex::seFemale, mw * 0.039}, Case{btWarmBlood, TSex::seCastrate, mw * 0.04},
-                          Case{btFullBlood, TSex::seFemale, mw * 0.0411},
-                          Case{btWarmBlood, TSex::seMale, mw * 0.04 * 1.1}}) {
+    for (const Case &c :
+         {Case{btColdBlood, TSex::seFemale, mw * 0.039}, Case{btWarmBlood, TSex::seCastrate, mw * 0.04},
+          Case{btFullBlood, TSex::seFemale, mw * 0.0411}, Case{btWarmBlood, TSex::seMale, mw * 0.04 * 1.1}}) {
         TDirectRequirementHorse horse = warmbloodMare(acMaintenance);
         horse.BloodType = c.blood;
         horse.Sex = c.sex;
@@ -131,10 +131,10 @@ TEST(CbvRequirements, LactatingMareOf500KgInMonths1And3)
     TDirectRequirementHorse horse = warmbloodMare(acLactating);
     horse.LactationMonth = 1;
     EXPECT_NEAR(requirements(horse).Energy, 4.216825 + 4.229485, 1e-6); // 8.446310
-    EXPECT_NEAR(requirements(horse).Protein, 625 + 317.211379, 1e-6);  // 942.211379
+    EXPECT_NEAR(requirements(horse).Protein, 625 + 317.211379, 1e-6);   // 942.211379
     horse.LactationMonth = 3;
     EXPECT_NEAR(requirements(horse).Energy, 4.388298 + 4.229485, 1e-6); // 8.617783
-    EXPECT_NEAR(requirements(horse).Protein, 660 + 317.211379, 1e-6);  // 977.211379
+    EXPECT_NEAR(requirements(horse).Protein, 660 + 317.211379, 1e-6);   // 977.211379
 }
 
 // Below 200 kg the higher milk percentage; at exactly 200 kg the lower one.
@@ -242,7 +242,7 @@ TEST(CbvRequirements, GrowthTableRows)
         double rate;
         double scale;
     };
-    const Case cases[] = {{749, 0.00245, 281}, {749.4, 0.00245, 281}, {749.5, 0.0022, 308}, {750, 0.0022, 308},
+    const Case cases[] = {{749, 0.00245, 281}, {749.4, 0.00245, 281}, {749.5, 0.0022, 308},  {750, 0.0022, 308},
                           {50, 0.0037, 54.5},  {1200, 0.0022, 308},   {149.5, 0.00345, 105}, {150.5, 0.00345, 105}};
     TDirectRequirementHorse horse = foal();
     horse.AgeInDays = 200;

@@ -15,14 +15,15 @@ TEST(ComponentTextForm, WritesTheTextualForm)
                             TComponentProperty::string(QStringLiteral("Hint"), QStringLiteral("Bella's\nvekt")),
                             TComponentProperty::identifier(QStringLiteral("Visible"), QStringLiteral("True")),
                             TComponentProperty::binary(QStringLiteral("Data"), QByteArray("\x01\xAB", 2))};
-    EXPECT_EQ(ComponentToText(component), QStringLiteral("object Vekt1: TVekt\r\n"
-                                                         "  Dato = 44197.500000000000000000\r\n"
-                                                         "  Tag = -3\r\n"
-                                                         "  Hint = 'Bella''s'#10'vekt'\r\n"
-                                                         "  Visible = True\r\n"
-                                                         "  Data = {\r\n"
-                                                         "    01AB}\r\n"
-                                                         "end\r\n"));
+    EXPECT_EQ(ComponentToText(component),
+              QStringLiteral("object Vekt1: TVekt\r\n"
+                             "  Dato = 44197.500000000000000000\r\n"
+                             "  Tag = -3\r\n"
+                             "  Hint = 'Bella''s'#10'vekt'\r\n"
+                             "  Visible = True\r\n"
+                             "  Data = {\r\n"
+                             "    01AB}\r\n"
+                             "end\r\n"));
     component.ObjectName.clear();
     component.Properties.clear();
     EXPECT_EQ(ComponentToText(component), QStringLiteral("object TVekt\r\nend\r\n"));
@@ -61,9 +62,10 @@ TEST(ComponentTextForm, TextListsAndOwnedComponents)
 {
     TComponentText child;
     child.ClassName = QStringLiteral("TBehovsobj");
-    child.Properties = {TComponentProperty::stringList(QStringLiteral("Lines.Strings"),
-                                                       {QStringLiteral("bw*0.03"), QString(), QStringLiteral("It's ø")}),
-                        TComponentProperty::stringList(QStringLiteral("None"), {})};
+    child.Properties = {
+        TComponentProperty::stringList(QStringLiteral("Lines.Strings"),
+                                       {QStringLiteral("bw*0.03"), QString(), QStringLiteral("It's ø")}),
+        TComponentProperty::stringList(QStringLiteral("None"), {})};
     TComponentText grandChild;
     grandChild.ObjectName = QStringLiteral("Inner");
     grandChild.ClassName = QStringLiteral("TInner");
@@ -74,21 +76,22 @@ TEST(ComponentTextForm, TextListsAndOwnedComponents)
     component.Properties = {TComponentProperty::integer(QStringLiteral("Tag"), 1)};
     component.Children = {child, TComponentText{QString(), QStringLiteral("TEmpty"), {}, {}}};
     const QString text = ComponentToText(component);
-    EXPECT_EQ(text, QStringLiteral("object TBehovsListe\r\n"
-                                   "  Tag = 1\r\n"
-                                   "  object TBehovsobj\r\n"
-                                   "    Lines.Strings = (\r\n"
-                                   "      'bw*0.03'\r\n"
-                                   "      ''\r\n"
-                                   "      'It''s '#248)\r\n"
-                                   "    None = ()\r\n"
-                                   "    object Inner: TInner\r\n"
-                                   "      Tag = 7\r\n"
-                                   "    end\r\n"
-                                   "  end\r\n"
-                                   "  object TEmpty\r\n"
-                                   "  end\r\n"
-                                   "end\r\n"));
+    EXPECT_EQ(text,
+              QStringLiteral("object TBehovsListe\r\n"
+                             "  Tag = 1\r\n"
+                             "  object TBehovsobj\r\n"
+                             "    Lines.Strings = (\r\n"
+                             "      'bw*0.03'\r\n"
+                             "      ''\r\n"
+                             "      'It''s '#248)\r\n"
+                             "    None = ()\r\n"
+                             "    object Inner: TInner\r\n"
+                             "      Tag = 7\r\n"
+                             "    end\r\n"
+                             "  end\r\n"
+                             "  object TEmpty\r\n"
+                             "  end\r\n"
+                             "end\r\n"));
 
     QString error;
     const std::optional<TComponentText> read = ComponentFromText(text, &error);
@@ -106,8 +109,8 @@ TEST(ComponentTextForm, TextListsAndOwnedComponents)
     EXPECT_EQ(read->Children.at(1).ClassName, QStringLiteral("TEmpty"));
 
     // A list item may be joined from pieces over several lines, and a property may be called object.
-    const std::optional<TComponentText> joined = ComponentFromText(
-        QStringLiteral("object TA\n  object = 3\n  L.Strings = ('a' +\n 'b'#10 'c')\nend"), &error);
+    const std::optional<TComponentText> joined =
+        ComponentFromText(QStringLiteral("object TA\n  object = 3\n  L.Strings = ('a' +\n 'b'#10 'c')\nend"), &error);
     ASSERT_TRUE(joined) << error.toStdString();
     EXPECT_EQ(joined->property(QStringLiteral("object"))->number(), 3.0);
     EXPECT_EQ(joined->property(QStringLiteral("L.Strings"))->Lines, (QStringList{"ab\n", "c"}));

@@ -99,16 +99,16 @@ TEST_P(DirectRequirements, FollowTheFixedFormulas)
 
 // Expected values worked out by hand from the formulas; MW(500) = 105.7371263.
 const DirectCase directCases[] = {
-    {"MaintenanceWarmbloodMare", Adult(Category::acMaintenance, TSex::seFemale, Blood::btWarmBlood, 500),
-     56.04067696, 56.04067696, 336.2440618, 18.15717934, 4.144895353},
+    {"MaintenanceWarmbloodMare", Adult(Category::acMaintenance, TSex::seFemale, Blood::btWarmBlood, 500), 56.04067696,
+     56.04067696, 336.2440618, 18.15717934, 4.144895353},
     // A breeding male counts 0.2 for its sex; active adds 0.1 to the maintenance factor.
     {"BreedingMaleColdbloodActive",
      With(Adult(Category::acBreedingMale, TSex::seMale, Blood::btColdBlood, 600), 0.05, 0, true), 69.82901584,
      80.30336822, 481.8202093, 26.0182913, 6.240240905},
     // A stallion in training counts 0.1; the maintenance factor does not count in training.
     {"TrainingFullbloodStallion",
-     With(Adult(Category::acTraining, TSex::seMale, Blood::btFullBlood, 450), 0.2, 0.5, true), 66.63367404,
-     99.95051106, 599.7030663, 32.38396558, 6.60963057},
+     With(Adult(Category::acTraining, TSex::seMale, Blood::btFullBlood, 450), 0.2, 0.5, true), 66.63367404, 99.95051106,
+     599.7030663, 32.38396558, 6.60963057},
     // Month 9: the maintenance factor 0.2 beats the GfE month factor 0.15, not the INRA one 0.24.
     {"PregnantMonth9MaintenanceFactor",
      Pregnant(With(Adult(Category::acPregnant, TSex::seFemale, Blood::btWarmBlood, 500), 0.2, 0, false), 9),
@@ -117,16 +117,16 @@ const DirectCase directCases[] = {
      Pregnant(With(Adult(Category::acPregnant, TSex::seFemale, Blood::btColdBlood, 650), 0, 0.1, false), 8),
      61.79114671, 69.51504005, 495.0902403, 26.73487298, 5.762024431},
     {"PregnantMonth11Active",
-     Pregnant(With(Adult(Category::acPregnant, TSex::seFemale, Blood::btFullBlood, 480), 0, 0, true), 11),
-     63.58030655, 85.83341384, 755.0004831, 40.77002609, 5.676080593},
+     Pregnant(With(Adult(Category::acPregnant, TSex::seFemale, Blood::btFullBlood, 480), 0, 0, true), 11), 63.58030655,
+     85.83341384, 755.0004831, 40.77002609, 5.676080593},
     // A mating date ahead gives month 0, which takes the factor of "any other month".
     {"PregnantMatingAhead", Pregnant(Adult(Category::acPregnant, TSex::seFemale, Blood::btWarmBlood, 500), 0),
      56.04067696, 75.6549139, 453.9294834, 24.5121921, 5.595608726},
-    {"PregnantMonth6", Pregnant(Adult(Category::acPregnant, TSex::seFemale, Blood::btWarmBlood, 500), 6),
-     56.04067696, 56.04067696, 336.2440618, 18.15717934, 4.559384888},
+    {"PregnantMonth6", Pregnant(Adult(Category::acPregnant, TSex::seFemale, Blood::btWarmBlood, 500), 6), 56.04067696,
+     56.04067696, 336.2440618, 18.15717934, 4.559384888},
     {"LactatingMonth1Active",
-     Lactating(With(Adult(Category::acLactating, TSex::seFemale, Blood::btWarmBlood, 500), 0, 0, true), 1),
-     56.04067696, 115.8878905, 961.2440618, 51.90717934, 8.909384888},
+     Lactating(With(Adult(Category::acLactating, TSex::seFemale, Blood::btWarmBlood, 500), 0, 0, true), 1), 56.04067696,
+     115.8878905, 961.2440618, 51.90717934, 8.909384888},
     // A mare of exactly 200 kg takes the higher milk protein share.
     {"LactatingLightMareMonth3", Lactating(Adult(Category::acLactating, TSex::seFemale, Blood::btColdBlood, 200), 3),
      25.52782031, 52.09270831, 461.1669218, 24.90301378, 3.71172437},
@@ -155,8 +155,7 @@ const DirectCase directCases[] = {
      26.00739686, 33.82845285, 449.9184229, 26.99510537, 3.476601517},
     // Month 4: the last month of the higher lysine share.
     {"YoungWarmbloodLight4Months",
-     Young(TSex::seFemale, Blood::btWarmBlood, 180, 4, 110, 190, 0.9, YoungWork::wiYoungLightTraining,
-           Gain::wgNormal),
+     Young(TSex::seFemale, Blood::btWarmBlood, 180, 4, 110, 190, 0.9, YoungWork::wiYoungLightTraining, Gain::wgNormal),
      25.43107584, 39.61319642, 455.5517588, 27.33310553, 4.659066608},
     // Beyond 36 months INRA takes the adult maintenance and no growth.
     {"YoungWarmbloodFast40Months",
@@ -165,8 +164,8 @@ const DirectCase directCases[] = {
      70.44057215, 80.24693223, 481.4815934, 26.00000604, 4.268630614},
     // Born ahead of today and without weights: finite values, growth energy only.
     {"YoungWarmbloodMonth0",
-     Young(TSex::seFemale, Blood::btWarmBlood, 0, 0, 1, 0, 0, YoungWork::wiYoungZeroTraining, Gain::wgNormal), 0,
-     7.784, 103.5272, 6.211632, 0},
+     Young(TSex::seFemale, Blood::btWarmBlood, 0, 0, 1, 0, 0, YoungWork::wiYoungZeroTraining, Gain::wgNormal), 0, 7.784,
+     103.5272, 6.211632, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Horses, DirectRequirements, ::testing::ValuesIn(directCases),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -20,7 +20,8 @@ inline std::unique_ptr<THorse> FilledHorse()
     horse->FArchived = true;
     horse->FArchivedDate = day(2021, 2, 1);
     horse->FLastUpdated = day(2021, 6, 9);
-    horse->FDiaryStream = QByteArray("{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 Dagbok: \\'f8 & <hvile> \\u8220?\\par}");
+    horse->FDiaryStream =
+        QByteArray("{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 Dagbok: \\'f8 & <hvile> \\u8220?\\par}");
     horse->FHorseDescriptionStream = QStringLiteral("Snill & \"rolig\" <liten> – brun").toUtf8();
     horse->FHorseOwnerInfoStream = QStringLiteral("Kari, 900 00 000\r\nÅsveien 3").toUtf8();
     horse->FHorseConditionStream = QStringLiteral("God < middels & æøå").toUtf8();
@@ -71,7 +72,8 @@ inline std::unique_ptr<THorse> FilledHorse()
     horse->UserInfo.NextShoeing = day(2021, 7, 15);
     horse->UserInfo.slShoeing = QStringList{QStringLiteral("Sko & <brodder> på vinteren")};
     horse->UserInfo.slVetTreatments = QStringList{QStringLiteral("\"Kolikk\" 2019"), QStringLiteral("Halthet")};
-    horse->MealHours = QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
+    horse->MealHours =
+        QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
     horse->NumberOfMeals = 3;
     TFeedList &feeds = *horse->FeedList();
     feeds.FeedListName = QStringLiteral("Bjørk & <Sol> – vinterfôr");

@@ -26,7 +26,7 @@ inline TDateTime StableDay(int y, int m, int d)
 
 // An active adult horse with a feed list of the lines (feed ID, kg per day, price per kg).
 inline std::unique_ptr<THorse> FedHorse(const QString &name, TAnimalCategory category,
-                                       std::initializer_list<std::tuple<int, double, double>> lines)
+                                        std::initializer_list<std::tuple<int, double, double>> lines)
 {
     auto horse = THorse::Create(name);
     horse->HorseOwner = name + QStringLiteral("'s owner");

@@ -1,7 +1,7 @@
+#include "fake_formula_variables.h"
 #include "horses/formula_evaluator.h"
 #include "horses/formula_parser.h"
 #include "support/test_context.h"
-#include "fake_formula_variables.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST_P(FormulaValues, AreComputed)
     if (c.setup)
         c.setup(horse);
     for (bool silent : {true, false}) {
-        const Evaluation result = Evaluate(QString::fromUtf8(c.formula), horse, silent, QString::fromLatin1(c.nutrient));
+        const Evaluation result =
+            Evaluate(QString::fromUtf8(c.formula), horse, silent, QString::fromLatin1(c.nutrient));
         EXPECT_TRUE(result.success) << c.formula;
         EXPECT_DOUBLE_EQ(result.value, c.expected) << c.formula;
     }
@@ -179,14 +180,17 @@ const ErrorCase errorCases[] = {
     {"UnknownName", "bw + pi", "Undefined keyword or name: pi"},
     {"NameWithDigits", "bw2", "Undefined keyword or name: bw2"},
     {"TwoPoints", "1.2.3", "Error in number format: 1.2.3"},
-    {"NumberTooLarge", "1" "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                       "000000000000000000000000000000000000000000",
-     "Error in number format: 1" "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                 "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                 "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                 "000000000000000000000000000000000000000000"},
+    {"NumberTooLarge",
+     "1"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000",
+     "Error in number format: 1"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000"},
     {"FetusOfOtherNutrient", "fetus*2", "No value for name: fetus", nullptr, "Calcium"},
     {"NotFiniteVariable", "bw", "No value for name: bw",
      [](FakeFormulaVariables &h) { h.bw = std::numeric_limits<double>::infinity(); }},
@@ -209,7 +213,8 @@ const ErrorCase errorCases[] = {
     {"ThenMissing", "if true 1 else 2", "then missing or misplaced"},
     {"ElseMissing", "if true then 1", "else missing or misplaced"},
     // Types.
-    {"MixedAndOr", "if true and false or true then 1 else 0", "When \"and\" and \"or\" statements are mixed, use parentheses"},
+    {"MixedAndOr", "if true and false or true then 1 else 0",
+     "When \"and\" and \"or\" statements are mixed, use parentheses"},
     {"NumberCondition", "if bw then 1 else 2", "not boolean expression"},
     {"BranchTypesDiffer", "if true then 1 else false", "type for then- and else- expression not identical"},
     {"NumberBeforeAnd", "if 1 and true then 1 else 0", "first operand for \"and/or\" not boolean"},
@@ -279,7 +284,8 @@ const MessageCase messageCases[] = {
     {"IllegalCharacter", ".5", "Error: Illegal character: ., Pos = 1\r.[error in preceeding symbols]"},
     {"IllegalCharacterLater", "bw+#", "Error: Illegal character: #, Pos = 4\rbw+#[error in preceeding symbols]"},
     {"Comma", "1,5", "Error: String not correctly terminated, Pos = 3\r1,5[error in preceeding symbols]"},
-    {"UndefinedName", "bw + xyz", "Error: Undefined keyword or name: xyz, Pos = 9\rbw + xyz;[error in preceeding symbols]"},
+    {"UndefinedName", "bw + xyz",
+     "Error: Undefined keyword or name: xyz, Pos = 9\rbw + xyz;[error in preceeding symbols]"},
     {"Empty", "", "Error: Operand missing or misplaced, Pos = 2\r;[error in preceeding symbols]"},
 };
 INSTANTIATE_TEST_SUITE_P(Evaluator, FormulaErrorMessages, ::testing::ValuesIn(messageCases),
@@ -315,7 +321,8 @@ TEST(FormulaEvaluator, NestingIsBounded)
     const Evaluation tooDeep = Evaluate(QString::fromStdString(Nested(limit + 1)), horse, false);
     EXPECT_FALSE(tooDeep.success);
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("Error: Formula nested too deeply, Pos = ")));
+    EXPECT_TRUE(
+        test.prompter.messages().front().startsWith(QStringLiteral("Error: Formula nested too deeply, Pos = ")));
 
     // Far beyond the limit the stack is not exhausted either.
     EXPECT_FALSE(Evaluate(QString(1000, QLatin1Char('(')) + QStringLiteral("1"), horse, true).success);

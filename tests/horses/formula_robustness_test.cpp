@@ -1,10 +1,10 @@
 // Mutated and random formulas: whatever the text, an evaluation ends, gives a finite value or is
 // unsuccessful, and when shown reports exactly one error for a failure and none for a success. The
 // equation compiled once gives the very same result as the text evaluated while it is read.
+#include "fake_formula_variables.h"
 #include "horses/formula_evaluator.h"
 #include "nutrition/compiled_equation.h"
 #include "support/test_context.h"
-#include "fake_formula_variables.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,39 @@ const char *const RealFormulas[] = {
 
 // Pieces that make formulas deep, long, huge or wrong.
 const char *const Fragments[] = {
-    "(",   ")",     "**", "exp", "if ", " then ", " else ", "ln(", "sqrt(", "not(", "0",  "/0", ";",
-    "\t",  "\xc3\xa9", " ", "and", " or ", ",",  ".",      "<",      ">=",   "<>",    "bw", "BW", "-",
-    "+",   "*",     "true", "1.2.3", "99999999999999999999999999999999999999999999", "10**308", "e**999",
+    "(",
+    ")",
+    "**",
+    "exp",
+    "if ",
+    " then ",
+    " else ",
+    "ln(",
+    "sqrt(",
+    "not(",
+    "0",
+    "/0",
+    ";",
+    "\t",
+    "\xc3\xa9",
+    " ",
+    "and",
+    " or ",
+    ",",
+    ".",
+    "<",
+    ">=",
+    "<>",
+    "bw",
+    "BW",
+    "-",
+    "+",
+    "*",
+    "true",
+    "1.2.3",
+    "99999999999999999999999999999999999999999999",
+    "10**308",
+    "e**999",
 };
 
 class Mutator
@@ -95,15 +125,18 @@ private:
         const int at = Uniform(0, int(formula.size()));
         const int last = std::max(0, int(formula.size()) - 1);
         switch (Uniform(0, 6)) {
-        case 0: return QString(formula).insert(at, RandomCharacter());
-        case 1: return formula.isEmpty() ? formula : QString(formula).remove(Uniform(0, last), 1);
+        case 0:
+            return QString(formula).insert(at, RandomCharacter());
+        case 1:
+            return formula.isEmpty() ? formula : QString(formula).remove(Uniform(0, last), 1);
         case 2: {
             if (formula.isEmpty())
                 return formula;
             const int doubled = Uniform(0, last);
             return QString(formula).insert(doubled, formula.at(doubled));
         }
-        case 3: return QString(formula).insert(at, QString::fromUtf8(Fragments[Uniform(0, std::size(Fragments) - 1)]));
+        case 3:
+            return QString(formula).insert(at, QString::fromUtf8(Fragments[Uniform(0, std::size(Fragments) - 1)]));
         case 4: {
             const int start = Uniform(0, last);
             return QString(formula).insert(at, formula.mid(start, Uniform(1, 400)).repeated(Uniform(1, 20)));
@@ -130,20 +163,34 @@ struct FakeQuantities : TEquationQuantities
     double Quantity(TEquationName name, const QString &nutrient) const override
     {
         switch (name) {
-        case TEquationName::Bw: return horse.FormulaBw();
-        case TEquationName::Mop: return horse.FormulaMop();
-        case TEquationName::Mol: return horse.FormulaMol();
-        case TEquationName::Moage: return horse.FormulaMoage();
-        case TEquationName::Yhtrained: return horse.FormulaYhtrained() ? 1 : 0;
-        case TEquationName::Ti: return horse.FormulaTi();
-        case TEquationName::Adg: return horse.FormulaAdg();
-        case TEquationName::Milk: return horse.FormulaMilk();
-        case TEquationName::Sweat: return horse.FormulaSweat();
-        case TEquationName::Fetus: return horse.FormulaFetus(nutrient);
-        case TEquationName::Maintlevel: return horse.FormulaMaintlevel();
-        case TEquationName::Er: return horse.FormulaEr();
-        case TEquationName::Cp: return horse.FormulaCp();
-        case TEquationName::Dmintake: return horse.FormulaDmintake();
+        case TEquationName::Bw:
+            return horse.FormulaBw();
+        case TEquationName::Mop:
+            return horse.FormulaMop();
+        case TEquationName::Mol:
+            return horse.FormulaMol();
+        case TEquationName::Moage:
+            return horse.FormulaMoage();
+        case TEquationName::Yhtrained:
+            return horse.FormulaYhtrained() ? 1 : 0;
+        case TEquationName::Ti:
+            return horse.FormulaTi();
+        case TEquationName::Adg:
+            return horse.FormulaAdg();
+        case TEquationName::Milk:
+            return horse.FormulaMilk();
+        case TEquationName::Sweat:
+            return horse.FormulaSweat();
+        case TEquationName::Fetus:
+            return horse.FormulaFetus(nutrient);
+        case TEquationName::Maintlevel:
+            return horse.FormulaMaintlevel();
+        case TEquationName::Er:
+            return horse.FormulaEr();
+        case TEquationName::Cp:
+            return horse.FormulaCp();
+        case TEquationName::Dmintake:
+            return horse.FormulaDmintake();
         }
         return 0;
     }
@@ -175,7 +222,8 @@ void CheckFormula(const QString &formula, const FakeFormulaVariables &horse, Tes
         TUttrykk read(formula, QLatin1String(nutrient));
         bool readSuccess = false;
         const double readValue = read.CalculateHorseRequirements(horse, readSuccess, true);
-        const std::optional<double> compiled = TCompiledEquation(formula).Evaluate(FakeQuantities(horse), QLatin1String(nutrient));
+        const std::optional<double> compiled =
+            TCompiledEquation(formula).Evaluate(FakeQuantities(horse), QLatin1String(nutrient));
         ASSERT_EQ(compiled.has_value(), readSuccess) << formula.toStdString() << " for " << nutrient;
         if (compiled)
             ASSERT_EQ(*compiled, readValue) << formula.toStdString() << " for " << nutrient;

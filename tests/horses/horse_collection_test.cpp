@@ -79,14 +79,16 @@ TEST_F(HorseCollectionTest, ListsActiveAndArchivedHorsesSortedWithoutRegardToCas
     QStringList ids;
     collection.GetHorseIDList(ids);
     EXPECT_EQ(ids.size(), 6);
-    EXPECT_EQ(collection.Testreport(), QStringLiteral("TestReport THorseCollection\r\n#Horses = 6\r\n"
-                                                      "#Active Horses = 4\r\n#Archived Horses = 2"));
+    EXPECT_EQ(collection.Testreport(),
+              QStringLiteral("TestReport THorseCollection\r\n#Horses = 6\r\n"
+                             "#Active Horses = 4\r\n#Archived Horses = 2"));
 }
 
 TEST_F(HorseCollectionTest, KeysOfATimeScopeComeDayByDayByCategoryAndName)
 {
     THorseCollection collection;
-    const auto add = [&](const QString &name, TDateTime updated, TAnimalCategory category, const QString &consultant = {}) {
+    const auto add = [&](const QString &name, TDateTime updated, TAnimalCategory category,
+                         const QString &consultant = {}) {
         auto horse = named(name);
         horse->FLastUpdated = updated;
         horse->Data.AnimalCategory = category;
@@ -98,7 +100,8 @@ TEST_F(HorseCollectionTest, KeysOfATimeScopeComeDayByDayByCategoryAndName)
     const int young = add(QStringLiteral("zeta"), StableDay(2021, 6, 7), TAnimalCategory::acYoung);
     const int alpha = add(QStringLiteral("Alpha"), StableDay(2021, 6, 7), TAnimalCategory::acTraining);
     const int beta = add(QStringLiteral("beta"), StableDay(2021, 6, 7), TAnimalCategory::acTraining);
-    const int web = add(QStringLiteral("Web"), StableDay(2021, 6, 9), TAnimalCategory::acYoung, QStringLiteral("Consultant"));
+    const int web =
+        add(QStringLiteral("Web"), StableDay(2021, 6, 9), TAnimalCategory::acYoung, QStringLiteral("Consultant"));
     add(QStringLiteral("Last week"), StableDay(2021, 6, 6), TAnimalCategory::acYoung);
     add(QStringLiteral("With time"), StableDay(2021, 6, 8) + 0.5, TAnimalCategory::acYoung);
 

@@ -123,15 +123,17 @@ TEST_F(HorseGroupsTest, TheElementReadsBackAsItWasWritten)
 
 TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
 {
-    const QByteArray text = "<HorseGroups>"
-                            "<HorseGroup><Name>UGFkZG9jaw==</Name>"
-                            "<Activity><Name>R3Jheg==</Name><Count>x</Count><StartDate>01/05/2021</StartDate><Duration>14</Duration></Activity>"
-                            "<Activity><Name>U3RhYmxl</Name><Count>3</Count><StartDate>bad</StartDate><Duration></Duration></Activity>"
-                            "<Remark/>"
-                            "<Activity><Name>TGF0ZQ==</Name><Count>1</Count><Duration>1</Duration></Activity>"
-                            "</HorseGroup>"
-                            "<Group><Name>Rm9hbHM=</Name></Group>"
-                            "</HorseGroups>";
+    const QByteArray text =
+        "<HorseGroups>"
+        "<HorseGroup><Name>UGFkZG9jaw==</Name>"
+        "<Activity><Name>R3Jheg==</Name><Count>x</Count><StartDate>01/05/2021</StartDate><Duration>14</Duration></"
+        "Activity>"
+        "<Activity><Name>U3RhYmxl</Name><Count>3</Count><StartDate>bad</StartDate><Duration></Duration></Activity>"
+        "<Remark/>"
+        "<Activity><Name>TGF0ZQ==</Name><Count>1</Count><Duration>1</Duration></Activity>"
+        "</HorseGroup>"
+        "<Group><Name>Rm9hbHM=</Name></Group>"
+        "</HorseGroups>";
     XmlDocument document;
     ASSERT_TRUE(document.loadText(text));
     THorseGroups groups;
@@ -166,8 +168,9 @@ TEST_F(HorseGroupsTest, TheTestReportDescribesEveryActivity)
     activity->ActivityHorse->FeedList()->Add(103, TFeedInfo(2, 7));
     group.AddActivity(std::move(activity));
     const QString report = group.TestReport();
-    EXPECT_TRUE(report.startsWith(QStringLiteral("Name = Paddock\r\nActivities = 1\r\n\r\nGrazing\r\nHorses = 7\r\n"
-                                                 "Start = 01.05.2021\r\nDuration = 14 days\r\n\r\nGrazing HorseTxt\r\n")))
+    EXPECT_TRUE(
+        report.startsWith(QStringLiteral("Name = Paddock\r\nActivities = 1\r\n\r\nGrazing\r\nHorses = 7\r\n"
+                                         "Start = 01.05.2021\r\nDuration = 14 days\r\n\r\nGrazing HorseTxt\r\n")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Meadow hay"))) << report.toStdString();
 }

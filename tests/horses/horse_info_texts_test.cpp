@@ -85,8 +85,9 @@ TEST_F(HorseInfoTexts, SingleTextsPerCategory)
         horse->Data.Sex = c.sex;
         EXPECT_EQ(SexDescription(*horse), c.sexText) << int(c.category);
         EXPECT_EQ(AdultOrYoungText(*horse), c.adultOrYoung) << int(c.category);
-        EXPECT_EQ(HorseTypeInfo(*horse), QStringLiteral("BloodTypeTxt Warmblood. SexTxt ") + c.sexText + QStringLiteral(". CategoryTxt ")
-                                             + AnimalCategoryGlobalNames[int(c.category)])
+        EXPECT_EQ(HorseTypeInfo(*horse),
+                  QStringLiteral("BloodTypeTxt Warmblood. SexTxt ") + c.sexText + QStringLiteral(". CategoryTxt ")
+                      + AnimalCategoryGlobalNames[int(c.category)])
             << int(c.category);
     }
 
@@ -134,8 +135,9 @@ TEST_F(HorseInfoTexts, StaticInformation)
     horse->HorseOwner = QStringLiteral("Kari");
     QStringList lines;
     GetStaticInformation(*horse, lines);
-    EXPECT_EQ(lines, (QStringList{"HorseOwnerTxt=Kari", "BirthDateTxt=03/03/2015", "AgeTxt=8 YearsTxt", "SexTxt=Female",
-                                  "BloodTypeTxt=Warmblood", "BreedTxt=Warmblood"}));
+    EXPECT_EQ(lines,
+              (QStringList{"HorseOwnerTxt=Kari", "BirthDateTxt=03/03/2015", "AgeTxt=8 YearsTxt", "SexTxt=Female",
+                           "BloodTypeTxt=Warmblood", "BreedTxt=Warmblood"}));
     horse->HorseOwner.clear();
     lines.clear();
     GetStaticInformation(*horse, lines);
@@ -153,8 +155,10 @@ TEST_F(HorseInfoTexts, DynamicInformationOfAdults)
         {"last weight registered", [](THorse &) {}, {"CategoryTxt=Maintenance", "BodyWeightTxt=30.01.2023, 500 kg"}},
         {"last weight estimated",
          [](THorse &h) { h.BodyWeights.Add(TWeight::Estimated, 510, daysAgo(1)); },
-         {"CategoryTxt=Maintenance", "BodyWeightTxt=510 kg (TheoreticalTxt)", "BWLastRegisteredTxt=30.01.2023, 500 kg"}},
-        {"empty log: the breed weight", [](THorse &h) { h.BodyWeights.Clear(); },
+         {"CategoryTxt=Maintenance", "BodyWeightTxt=510 kg (TheoreticalTxt)",
+          "BWLastRegisteredTxt=30.01.2023, 500 kg"}},
+        {"empty log: the breed weight",
+         [](THorse &h) { h.BodyWeights.Clear(); },
          {"CategoryTxt=Maintenance", "BodyWeightTxt=550 kg (TheoreticalTxt)"}},
         {"slimming, active, on pasture, in quarantine",
          [](THorse &h) {
@@ -163,8 +167,9 @@ TEST_F(HorseInfoTexts, DynamicInformationOfAdults)
              h.Data.HoursOnPasture = 10;
              h.TreatmentList().HorseOKToStartDate = daysAgo(-5);
          },
-         {"CategoryTxt=Maintenance", "BodyWeightTxt=30.01.2023, 500 kg", "BodyWeightCorrectionTxt=-10% HorseSlimmingTxt",
-          "ActiveHorseTxt=IncreasedEnergyRequirement10pctTxt", "GrazingTxt=10 HoursTxt", "QuarantineTxt=06/03/2023"}},
+         {"CategoryTxt=Maintenance", "BodyWeightTxt=30.01.2023, 500 kg",
+          "BodyWeightCorrectionTxt=-10% HorseSlimmingTxt", "ActiveHorseTxt=IncreasedEnergyRequirement10pctTxt",
+          "GrazingTxt=10 HoursTxt", "QuarantineTxt=06/03/2023"}},
         {"training with work",
          [](THorse &h) {
              h.Data.AnimalCategory = acTraining;
@@ -224,17 +229,19 @@ TEST_F(HorseInfoTexts, DynamicInformationOfYoungHorses)
 {
     auto foal = youngWarmblood(100);
     foal->Data.UserDefWeightGain = 0.85;
-    const QString theoretical = QStringLiteral("BodyWeightTxt=") + kg(foal->GetLastBW()) + QStringLiteral(" kg (TheoreticalTxt)");
-    EXPECT_EQ(dynamicInformation(*foal),
-              (QStringList{"CategoryTxt=Young", theoretical, "TrainingTxt=No", "GainTxt=0,85 KgPerDayTxt. (TheoreticalTxt)"}))
+    const QString theoretical =
+        QStringLiteral("BodyWeightTxt=") + kg(foal->GetLastBW()) + QStringLiteral(" kg (TheoreticalTxt)");
+    EXPECT_EQ(
+        dynamicInformation(*foal),
+        (QStringList{"CategoryTxt=Young", theoretical, "TrainingTxt=No", "GainTxt=0,85 KgPerDayTxt. (TheoreticalTxt)"}))
         << "registered only at birth: the theoretical weight alone";
 
     foal->Data.FreeToRoam = true;
     foal->Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgFast;
     foal->BodyWeights.Add(TWeight::Registered, 150, daysAgo(10));
     EXPECT_EQ(dynamicInformation(*foal),
-              (QStringList{"CategoryTxt=Young", "BWLastRegisteredTxt=19.02.2023, 150 kg", "BodyWeightTxt=150 kg (TheoreticalTxt)",
-                           "TrainingTxt=No, activeHorseTxt",
+              (QStringList{"CategoryTxt=Young", "BWLastRegisteredTxt=19.02.2023, 150 kg",
+                           "BodyWeightTxt=150 kg (TheoreticalTxt)", "TrainingTxt=No, activeHorseTxt",
                            "GainTxt=0,85 KgPerDayTxt. (TheoreticalTxt). NutrientsTxt increasedTxt"}));
 
     foal->Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungLightTraining;
@@ -244,15 +251,17 @@ TEST_F(HorseInfoTexts, DynamicInformationOfYoungHorses)
     ASSERT_GT(share, 0);
     EXPECT_EQ(dynamicInformation(*foal),
               (QStringList{"CategoryTxt=Young", "BWLastRegisteredTxt=01.03.2023, 152 kg", "TrainingTxt=Light",
-                           QStringLiteral("GainTxt=0,85 KgPerDayTxt. (") + QString::number(qRound(share)) + QStringLiteral("% TheoreticalTxt)")}))
+                           QStringLiteral("GainTxt=0,85 KgPerDayTxt. (") + QString::number(qRound(share))
+                               + QStringLiteral("% TheoreticalTxt)")}))
         << "weighed today: no theoretical line";
 }
 
 TEST_F(HorseInfoTexts, HorseDescriptions)
 {
     auto mare = warmbloodMare();
-    EXPECT_EQ(descriptions(*mare, false), (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female",
-                                                       "BornTxt: 03.03.2015 (8 YearTxt)", "BodyWeightTxt kg:  500"}));
+    EXPECT_EQ(descriptions(*mare, false),
+              (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female",
+                           "BornTxt: 03.03.2015 (8 YearTxt)", "BodyWeightTxt kg:  500"}));
     EXPECT_EQ(descriptions(*mare, true),
               (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female", "BodyWeightTxt kg:  500"}));
 
@@ -262,8 +271,8 @@ TEST_F(HorseInfoTexts, HorseDescriptions)
     lactating->Data.FreeToRoam = true;
     lactating->Data.HoursOnPasture = 4;
     EXPECT_EQ(descriptions(*lactating, true),
-              (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Lactating Female", "BodyWeightTxt kg:  500",
-                           "ParturitionDateTxt 20.01.2023", "MatingDateTxt 09.02.2023",
+              (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Lactating Female",
+                           "BodyWeightTxt kg:  500", "ParturitionDateTxt 20.01.2023", "MatingDateTxt 09.02.2023",
                            "BodyWeightCorrectionTxt : +15% HorseFatteningTxt", "IncreasedEnergyRequirement10pctTxt",
                            "4 HoursOnPastureTxt"}));
 
@@ -279,8 +288,8 @@ TEST_F(HorseInfoTexts, HorseDescriptions)
     EXPECT_EQ(descriptions(*foal, false),
               (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female",
                            "BornTxt 21.11.2022 (4. MonthTxt, - 100 daysTxt)", "No TrainingTxt, activeHorseTxt",
-                           QStringLiteral("BodyWeightTxt kg: ") + FormatFloatPadded(foal->GetLastBW(), 4, 0), "RapidRaisingRegimeTxt",
-                           "GainTxt 0,85 KgPerDayTxt"}));
+                           QStringLiteral("BodyWeightTxt kg: ") + FormatFloatPadded(foal->GetLastBW(), 4, 0),
+                           "RapidRaisingRegimeTxt", "GainTxt 0,85 KgPerDayTxt"}));
 }
 
 TEST_F(HorseInfoTexts, RequirementRelevantInformation)
@@ -297,12 +306,13 @@ TEST_F(HorseInfoTexts, RequirementRelevantInformation)
 
     auto stallion = mareOf(acBreedingMale);
     stallion->Data.Sex = TSex::seMale;
-    EXPECT_EQ(GetRequirementRelevantInformation(*stallion), "Stallion: 8 YearsTxt, Warmblood, Warmblood, BW 500 kg, in service, ");
+    EXPECT_EQ(GetRequirementRelevantInformation(*stallion),
+              "Stallion: 8 YearsTxt, Warmblood, Warmblood, BW 500 kg, in service, ");
 
     auto foal = youngWarmblood(100);
     EXPECT_EQ(GetRequirementRelevantInformation(*foal),
-              QStringLiteral("Young: Female, 4. MonthTxt, - 100 daysTxt, Warmblood, Warmblood, BW ") + kg(foal->GetLastBW())
-                  + QStringLiteral(" kg, "));
+              QStringLiteral("Young: Female, 4. MonthTxt, - 100 daysTxt, Warmblood, Warmblood, BW ")
+                  + kg(foal->GetLastBW()) + QStringLiteral(" kg, "));
 }
 
 TEST_F(HorseInfoTexts, AMareWhoseMonthIsNotKnownIsToldWhy)
@@ -367,7 +377,8 @@ TEST_F(HorseInfoTexts, FeedingInfoOnlyForARationWithLines)
     horse->FeedList()->Add(103, TFeedInfo(2.0, 8.25));
     horse->FeedList()->SetLastUpdated(daysAgo(3) + 0.5);
     GetHorseFeedingInfo(*horse, lines);
-    EXPECT_EQ(lines, (QStringList{"RationTxt 26.02.2023", "   8,250 kg  Meadow hay", "   1,500 kg  Oats", "",
-                                  "EnergyAndProteinSupplyTxt:", "", ""}));
+    EXPECT_EQ(lines,
+              (QStringList{"RationTxt 26.02.2023", "   8,250 kg  Meadow hay", "   1,500 kg  Oats", "",
+                           "EnergyAndProteinSupplyTxt:", "", ""}));
 }
 } // namespace

@@ -31,7 +31,7 @@ class HorseLoadersRobustnessTest : public ::testing::Test
 protected:
     // Reads an element of the horse's file from the damaged text through read; false when the
     // text does not parse (the element loader is then not reached).
-    template<typename Read>
+    template <typename Read>
     static bool readElement(const QByteArray &bytes, Read read)
     {
         XmlDocument document;
@@ -56,58 +56,72 @@ TEST_F(HorseLoadersRobustnessTest, BreedsXml)
         (void)breeds.GetBreed(QStringLiteral("Fjord"), 47);
         return ok;
     };
-    LoadEveryVariant(501, FixtureBytes(QStringLiteral("horses/Breeds.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(601, ResourceBytes(QStringLiteral("Breeds.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(501, FixtureBytes(QStringLiteral("horses/Breeds.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(601, ResourceBytes(QStringLiteral("Breeds.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(HorseLoadersRobustnessTest, BreedsJson)
 {
-    LoadEveryVariant(502, FixtureBytes(QStringLiteral("horses/breeds.json")), FixtureMutations, [&](const QByteArray &bytes) {
-        TBreeds breeds;
-        const bool ok = bool(breeds.LoadFromJSONFile(root.write(QStringLiteral("breeds.json"), bytes)));
-        EXPECT_EQ(breeds.GetBreedNamesAndWeights(47).size(), breeds.Count());
-        EXPECT_FALSE(breeds.BreedsAsJson().isEmpty());
-        return ok;
-    }, UnparsedFile::JsonMustFail);
+    LoadEveryVariant(
+        502, FixtureBytes(QStringLiteral("horses/breeds.json")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TBreeds breeds;
+            const bool ok = bool(breeds.LoadFromJSONFile(root.write(QStringLiteral("breeds.json"), bytes)));
+            EXPECT_EQ(breeds.GetBreedNamesAndWeights(47).size(), breeds.Count());
+            EXPECT_FALSE(breeds.BreedsAsJson().isEmpty());
+            return ok;
+        },
+        UnparsedFile::JsonMustFail);
 }
 
 TEST_F(HorseLoadersRobustnessTest, TreatmentNameCatalogue)
 {
-    LoadEveryVariant(503, ResourceBytes(QStringLiteral("DefaultTreatments.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TTreatmentDescriptorsOrganizer catalogue;
-        const bool ok = bool(catalogue.LoadfromXMLFile(root.write(QStringLiteral("Treatments.xml"), bytes)));
-        EXPECT_FALSE(catalogue.Report().isEmpty());
-        EXPECT_GE(catalogue.Count(), 0);
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        503, ResourceBytes(QStringLiteral("DefaultTreatments.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TTreatmentDescriptorsOrganizer catalogue;
+            const bool ok = bool(catalogue.LoadfromXMLFile(root.write(QStringLiteral("Treatments.xml"), bytes)));
+            EXPECT_FALSE(catalogue.Report().isEmpty());
+            EXPECT_GE(catalogue.Count(), 0);
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(HorseLoadersRobustnessTest, AnimalDataElement)
 {
     QStringList lines;
     TAnimalData::CreateTest().AsXML(lines, 0);
-    LoadEveryVariant(504, Joined(lines), FixtureMutations, [&](const QByteArray &bytes) {
-        TAnimalData data;
-        const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { data.LoadFromXMLNode(node); });
-        QStringList written;
-        data.AsXML(written, 0);
-        EXPECT_FALSE(written.isEmpty());
-        return ok;
-    }, UnparsedFile::MayLoad);
+    LoadEveryVariant(
+        504, Joined(lines), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TAnimalData data;
+            const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { data.LoadFromXMLNode(node); });
+            QStringList written;
+            data.AsXML(written, 0);
+            EXPECT_FALSE(written.isEmpty());
+            return ok;
+        },
+        UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, UserInfoElement)
 {
     QStringList lines;
     THorseUserInfo::CreateTest().AsXML(lines, 0);
-    LoadEveryVariant(505, Joined(lines), FixtureMutations, [&](const QByteArray &bytes) {
-        THorseUserInfo info;
-        const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { info.LoadFromXMLNode(node); });
-        QStringList written;
-        info.AsXML(written, 0);
-        EXPECT_FALSE(written.isEmpty());
-        return ok;
-    }, UnparsedFile::MayLoad);
+    LoadEveryVariant(
+        505, Joined(lines), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            THorseUserInfo info;
+            const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { info.LoadFromXMLNode(node); });
+            QStringList written;
+            info.AsXML(written, 0);
+            EXPECT_FALSE(written.isEmpty());
+            return ok;
+        },
+        UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, WeightsElement)
@@ -117,15 +131,18 @@ TEST_F(HorseLoadersRobustnessTest, WeightsElement)
     original.Add(0, 498.0, QDateToDateTime(QDate(2023, 1, 15)));
     QStringList lines;
     original.Asxml(lines, 0);
-    LoadEveryVariant(506, Joined(lines), FixtureMutations, [&](const QByteArray &bytes) {
-        TWeights weights;
-        const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { weights.LoadFromXMLNode(node); });
-        for (int i = 0; i < weights.Count(); ++i)
-            EXPECT_NE(weights.GetWeight(i), nullptr);
-        (void)weights.GetLastAsKgString();
-        (void)weights.ReportAsXML();
-        return ok;
-    }, UnparsedFile::MayLoad);
+    LoadEveryVariant(
+        506, Joined(lines), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TWeights weights;
+            const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { weights.LoadFromXMLNode(node); });
+            for (int i = 0; i < weights.Count(); ++i)
+                EXPECT_NE(weights.GetWeight(i), nullptr);
+            (void)weights.GetLastAsKgString();
+            (void)weights.ReportAsXML();
+            return ok;
+        },
+        UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, TreatmentListElement)
@@ -135,15 +152,18 @@ TEST_F(HorseLoadersRobustnessTest, TreatmentListElement)
     original.AddTreatment(std::make_unique<TTreatment>());
     QStringList lines;
     original.Asxml(lines, 0);
-    LoadEveryVariant(507, Joined(lines), FixtureMutations, [&](const QByteArray &bytes) {
-        TTreatmentList list;
-        const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { list.LoadFromXMLNode(node); });
-        for (int i = 0; i < list.Count(); ++i)
-            EXPECT_NE(list.GetTreatment(i), nullptr);
-        EXPECT_FALSE(list.TreatmentsShortReport().isEmpty());
-        (void)list.TreatmentReport(QString());
-        return ok;
-    }, UnparsedFile::MayLoad);
+    LoadEveryVariant(
+        507, Joined(lines), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TTreatmentList list;
+            const bool ok = readElement(bytes, [&](const pugi::xml_node &node) { list.LoadFromXMLNode(node); });
+            for (int i = 0; i < list.Count(); ++i)
+                EXPECT_NE(list.GetTreatment(i), nullptr);
+            EXPECT_FALSE(list.TreatmentsShortReport().isEmpty());
+            (void)list.TreatmentReport(QString());
+            return ok;
+        },
+        UnparsedFile::MayLoad);
 }
 
 TEST_F(HorseLoadersRobustnessTest, ComponentTextFiles)
@@ -156,19 +176,22 @@ TEST_F(HorseLoadersRobustnessTest, ComponentTextFiles)
                             TComponentProperty::string(QStringLiteral("Name"), QStringLiteral("Ødegård & 'x'")),
                             TComponentProperty::identifier(QStringLiteral("Kind"), QStringLiteral("vkScale")),
                             TComponentProperty::binary(QStringLiteral("Data"), QByteArray("\x00\x01\xfe\xff", 4))};
-    LoadEveryVariant(508, ComponentToText(component).toUtf8(), FixtureMutations, [&](const QByteArray &bytes) {
-        QString error;
-        const std::optional<TComponentText> read =
-            LoadComponentFile(root.write(QStringLiteral("Vekt.txt"), bytes), QStringLiteral("TVekt"), error);
-        if (read) {
-            EXPECT_EQ(read->ClassName, QStringLiteral("TVekt"));
-            (void)read->property(QStringLiteral("Weight"));
-            EXPECT_FALSE(ComponentToText(*read).isEmpty());
-        } else {
-            EXPECT_FALSE(error.isEmpty());
-        }
-        return read.has_value();
-    }, UnparsedFile::MustFail);
+    LoadEveryVariant(
+        508, ComponentToText(component).toUtf8(), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            QString error;
+            const std::optional<TComponentText> read =
+                LoadComponentFile(root.write(QStringLiteral("Vekt.txt"), bytes), QStringLiteral("TVekt"), error);
+            if (read) {
+                EXPECT_EQ(read->ClassName, QStringLiteral("TVekt"));
+                (void)read->property(QStringLiteral("Weight"));
+                EXPECT_FALSE(ComponentToText(*read).isEmpty());
+            } else {
+                EXPECT_FALSE(error.isEmpty());
+            }
+            return read.has_value();
+        },
+        UnparsedFile::MustFail);
 }
 
 } // namespace

@@ -75,8 +75,7 @@ protected:
     NutrientStatus() : RequirementDataTest(QStringLiteral(VANDREL_FIXTURES_DIR "/horses/requirements")) {}
 
     // The rating of a supply that is the share of the horse's plain requirement, from hay.
-    static TFlag flagAtShare(THorse &horse, const char *nutrient, double share,
-                             TFeedType type = TFeedType::hay)
+    static TFlag flagAtShare(THorse &horse, const char *nutrient, double share, TFeedType type = TFeedType::hay)
     {
         const QString name = QString::fromLatin1(nutrient);
         FakeFeedPlan *plan = fakePlanOf(horse);

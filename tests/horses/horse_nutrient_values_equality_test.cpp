@@ -87,10 +87,11 @@ std::vector<std::pair<QString, std::unique_ptr<THorse>>> tableHorses()
             horse->Data.FreeToRoam = active;
             horse->Data.HoursOnPasture = active ? 14 : 5;
             horse->Breed.BloodType = active ? TBloodType::btColdBlood : TBloodType::btWarmBlood;
-            add(kg + (active ? QStringLiteral("active ") : QString()) + QStringLiteral("maintenance"), std::move(horse));
+            add(kg + (active ? QStringLiteral("active ") : QString()) + QStringLiteral("maintenance"),
+                std::move(horse));
         }
-        for (auto intensity : {TWorkIntensity::wiLigth, TWorkIntensity::wiModerate, TWorkIntensity::wiHard,
-                               TWorkIntensity::wiIntense}) {
+        for (auto intensity :
+             {TWorkIntensity::wiLigth, TWorkIntensity::wiModerate, TWorkIntensity::wiHard, TWorkIntensity::wiIntense}) {
             auto horse = mareOnRation(weight, ration);
             horse->Data.AnimalCategory = acTraining;
             horse->Data.WorkIntensity = intensity;
@@ -131,9 +132,9 @@ QStringList passValues(const std::vector<TNutrientValues> &values, const QString
 {
     const TNutrientValues &value = values[size_t(index)];
     const QString &nutrient = nutrients[index];
-    const QString partner = nutrient == QLatin1String("Cobalt")        ? QStringLiteral("Vitamin_B12")
-                            : nutrient == QLatin1String("Vitamin_B12") ? QStringLiteral("Cobalt")
-                                                                       : QString();
+    const QString partner = nutrient == QLatin1String("Cobalt") ? QStringLiteral("Vitamin_B12")
+        : nutrient == QLatin1String("Vitamin_B12")              ? QStringLiteral("Cobalt")
+                                                                : QString();
     bool paired = false;
     if (!partner.isEmpty()) {
         const TFlag flag = values[size_t(nutrients.indexOf(partner))].Flag;
@@ -172,16 +173,18 @@ QStringList presentValues(bool allAtOnce = false)
                 const std::vector<TNutrientValues> pass =
                     allAtOnce ? HorseNutrientValues(*horse, selection) : std::vector<TNutrientValues>();
                 for (const QString &nutrient : outputs[0] == 'D' ? nutrients : outputNutrients) {
-                    const QStringList values = allAtOnce ? passValues(pass, nutrients, int(nutrients.indexOf(nutrient))) : QStringList{
-                        number(horse->GetRequirement(nutrient)),
-                        number(horse->GetT3RequirementWithoutFactor(nutrient)),
-                        number(horse->GetIntake(nutrient)),
-                        number(horse->GetBalance(nutrient)),
-                        QString::number(int(horse->GetFlag(nutrient))),
-                        QString::number(int(horse->GetFlagCobaltB12Combined(nutrient))),
-                    };
-                    lines << system + QLatin1Char('|') + name + QLatin1Char('|') + nutrient + QLatin1Char('|') +
-                                 values.join(QLatin1Char(' '));
+                    const QStringList values = allAtOnce
+                        ? passValues(pass, nutrients, int(nutrients.indexOf(nutrient)))
+                        : QStringList{
+                            number(horse->GetRequirement(nutrient)),
+                            number(horse->GetT3RequirementWithoutFactor(nutrient)),
+                            number(horse->GetIntake(nutrient)),
+                            number(horse->GetBalance(nutrient)),
+                            QString::number(int(horse->GetFlag(nutrient))),
+                            QString::number(int(horse->GetFlagCobaltB12Combined(nutrient))),
+                        };
+                    lines << system + QLatin1Char('|') + name + QLatin1Char('|') + nutrient + QLatin1Char('|')
+                            + values.join(QLatin1Char(' '));
                 }
             }
         }
@@ -271,9 +274,11 @@ TEST_F(NutrientValuesEquality, RationPartsInOnePassAsTheFeedListSumsThem)
         TRationSupply supply;
         ComputeRationSupply(list, table, supply);
         EXPECT_EQ(supply.TrueIron, list.GetTrueIron()) << name.toStdString();
-        EXPECT_EQ(supply.VitaminAFromConcentrates, list.TotalAmountOfNutrientGivenFromFeedClass(vitaminA, ConcentrateFeeds))
+        EXPECT_EQ(supply.VitaminAFromConcentrates,
+                  list.TotalAmountOfNutrientGivenFromFeedClass(vitaminA, ConcentrateFeeds))
             << name.toStdString();
-        EXPECT_EQ(supply.VitaminAFromSupplements, list.TotalAmountOfNutrientGivenFromFeedClass(vitaminA, SupplementFeeds))
+        EXPECT_EQ(supply.VitaminAFromSupplements,
+                  list.TotalAmountOfNutrientGivenFromFeedClass(vitaminA, SupplementFeeds))
             << name.toStdString();
         for (int number = 0; number < nutrients.size(); ++number)
             EXPECT_EQ(supply.Total[size_t(number)], list.TotalAmountOfNutrientGiven(nutrients[number]))

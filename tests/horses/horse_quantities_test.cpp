@@ -27,8 +27,8 @@ TEST_F(HorseQuantities, MonthNumbers)
         double daysAgo;
         int month;
     };
-    const Case cases[] = {{0, 1},  {30, 1},  {31, 2},      {60.875, 3}, {60, 2}, {-10, 1},
-                          {-30, 1}, {-40, 0}, {-61, -1}, {365, 12}, {366, 13}};
+    const Case cases[] = {{0, 1},   {30, 1},  {31, 2},   {60.875, 3}, {60, 2},  {-10, 1},
+                          {-30, 1}, {-40, 0}, {-61, -1}, {365, 12},   {366, 13}};
     auto horse = warmbloodMare();
     for (const Case &c : cases) {
         horse->Data.BirthDate = daysAgo(c.daysAgo);
@@ -89,10 +89,10 @@ TEST_F(HorseQuantities, BreedAndSexFactors)
     using enum TSex;
     using enum TMaintLevel_NRC2007;
     const Case cases[] = {
-        {btColdBlood, seMale, 0.1, mlElevated},    {btColdBlood, seFemale, 0, mlMin},
-        {btColdBlood, seCastrate, 0, mlMin},       {btWarmBlood, seMale, 0.15, mlElevated},
-        {btWarmBlood, seFemale, 0.05, mlAverage},  {btWarmBlood, seCastrate, 0.05, mlAverage},
-        {btFullBlood, seMale, 0.2, mlElevated},    {btFullBlood, seFemale, 0.1, mlElevated},
+        {btColdBlood, seMale, 0.1, mlElevated},     {btColdBlood, seFemale, 0, mlMin},
+        {btColdBlood, seCastrate, 0, mlMin},        {btWarmBlood, seMale, 0.15, mlElevated},
+        {btWarmBlood, seFemale, 0.05, mlAverage},   {btWarmBlood, seCastrate, 0.05, mlAverage},
+        {btFullBlood, seMale, 0.2, mlElevated},     {btFullBlood, seFemale, 0.1, mlElevated},
         {btFullBlood, seCastrate, 0.1, mlElevated},
     };
     auto horse = warmbloodMare();
@@ -119,11 +119,25 @@ TEST_F(HorseQuantities, MilkFallsWithTheDaysSinceFoaling)
         double daysSinceFoaling;
         double share;
     };
-    const Case cases[] = {{0, 0.0326},   {30, 0.0326},   {30.4, 0.0326}, {31, 0.0324},  {61, 0.0324},
-                          {62, 0.0299},  {92, 0.0299},   {93, 0.0271},   {123, 0.0271}, {124, 0.0244},
-                          {155, 0.0244}, {156, 0.0218},  {400, 0.0218},  {-3, 0.0218},
+    const Case cases[] = {{0, 0.0326},
+                          {30, 0.0326},
+                          {30.4, 0.0326},
+                          {31, 0.0324},
+                          {61, 0.0324},
+                          {62, 0.0299},
+                          {92, 0.0299},
+                          {93, 0.0271},
+                          {123, 0.0271},
+                          {124, 0.0244},
+                          {155, 0.0244},
+                          {156, 0.0218},
+                          {400, 0.0218},
+                          {-3, 0.0218},
                           // Half days round to the even number of days.
-                          {30.5, 0.0326}, {61.5, 0.0299}, {92.5, 0.0299}, {123.5, 0.0244}};
+                          {30.5, 0.0326},
+                          {61.5, 0.0299},
+                          {92.5, 0.0299},
+                          {123.5, 0.0244}};
     auto mare = warmbloodMare(500);
     EXPECT_EQ(mare->MilkProduction(), 0);
     mare->Data.AnimalCategory = acLactating;
@@ -145,12 +159,17 @@ TEST_F(HorseQuantities, SweatLossByWork)
         double share;
     };
     const Case cases[] = {
-        {acTraining, wiLigth, wiYoungMaxTraining, 0.0025},  {acTraining, wiModerate, wiYoungZeroTraining, 0.005},
-        {acTraining, wiHard, wiYoungZeroTraining, 0.01},     {acTraining, wiIntense, wiYoungZeroTraining, 0.02},
-        {acYoung, wiIntense, wiYoungZeroTraining, 0},        {acYoung, wiLigth, wiYoungLightTraining, 0.0025},
-        {acYoung, wiLigth, wiYoungModerateTraining, 0.0075}, {acYoung, wiLigth, wiYoungMaxTraining, 0.02},
+        {acTraining, wiLigth, wiYoungMaxTraining, 0.0025},
+        {acTraining, wiModerate, wiYoungZeroTraining, 0.005},
+        {acTraining, wiHard, wiYoungZeroTraining, 0.01},
+        {acTraining, wiIntense, wiYoungZeroTraining, 0.02},
+        {acYoung, wiIntense, wiYoungZeroTraining, 0},
+        {acYoung, wiLigth, wiYoungLightTraining, 0.0025},
+        {acYoung, wiLigth, wiYoungModerateTraining, 0.0075},
+        {acYoung, wiLigth, wiYoungMaxTraining, 0.02},
         {acBreedingMale, wiIntense, wiYoungMaxTraining, 0.0025},
-        {acMaintenance, wiIntense, wiYoungMaxTraining, 0},   {acPregnant, wiIntense, wiYoungMaxTraining, 0},
+        {acMaintenance, wiIntense, wiYoungMaxTraining, 0},
+        {acPregnant, wiIntense, wiYoungMaxTraining, 0},
         {acLactating, wiIntense, wiYoungMaxTraining, 0},
     };
     auto horse = warmbloodMare(400);
@@ -171,11 +190,10 @@ TEST_F(HorseQuantities, DryMatterIntakeOfNrc2007)
         TWorkIntensity work;
         double share;
     };
-    const Case cases[] = {{acYoung, wiIntense, 0.025},      {acLactating, wiLigth, 0.025},
-                          {acMaintenance, wiIntense, 0.02}, {acPregnant, wiIntense, 0.02},
-                          {acBreedingMale, wiIntense, 0.02}, {acTraining, wiLigth, 0.02},
-                          {acTraining, wiModerate, 0.0225}, {acTraining, wiHard, 0.025},
-                          {acTraining, wiIntense, 0.025}};
+    const Case cases[] = {
+        {acYoung, wiIntense, 0.025},      {acLactating, wiLigth, 0.025},     {acMaintenance, wiIntense, 0.02},
+        {acPregnant, wiIntense, 0.02},    {acBreedingMale, wiIntense, 0.02}, {acTraining, wiLigth, 0.02},
+        {acTraining, wiModerate, 0.0225}, {acTraining, wiHard, 0.025},       {acTraining, wiIntense, 0.025}};
     auto horse = warmbloodMare(500);
     for (const Case &c : cases) {
         horse->Data.AnimalCategory = c.category;

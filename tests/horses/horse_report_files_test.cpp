@@ -49,9 +49,15 @@ protected:
         (void)test.context.LanguageOrganizer->AddCountry(44);
         test.context.LanguageOrganizer->SetActiveCountry(44);
         const std::pair<const char *, const char *> texts[] = {
-            {"RationTxt", "Ration"},          {"RequirementsTxt", "Requirements"}, {"BodyWeightTxt", "Body weight"},
-            {"DiaryTxt", "Diary"},            {"TreatmentsTxt", "Treatments"},     {"TreatmentTxt", "Treatment"},
-            {"MealChartTxt", "Meal chart"},   {"NutrientsTxt", "Nutrients"},       {"SimpleRationTxt", "Ration sheet"},
+            {"RationTxt", "Ration"},
+            {"RequirementsTxt", "Requirements"},
+            {"BodyWeightTxt", "Body weight"},
+            {"DiaryTxt", "Diary"},
+            {"TreatmentsTxt", "Treatments"},
+            {"TreatmentTxt", "Treatment"},
+            {"MealChartTxt", "Meal chart"},
+            {"NutrientsTxt", "Nutrients"},
+            {"SimpleRationTxt", "Ration sheet"},
             {"RationGraphicsTxt", "Graphic"},
         };
         for (const auto &[key, text] : texts)
@@ -185,14 +191,16 @@ TEST_F(HorseReportFilesTest, CountingAndDeletingTouchOnlyTheHorsesOwnFiles)
         EXPECT_EQ(GetHorseReportFileCount(*stable->GetHorse(QString::fromUtf8(c.horse))), c.htmlReports) << c.horse;
 
     ASSERT_TRUE(DeleteReports(ann));
-    EXPECT_EQ(filesIn(folder), (QStringList{"03Requirements_Anna_10062021_00.htm", "03Requirements_X_001_10062021_00.htm",
-                                            "05Body weight_001_10062021_00.htm", stable->StableInfoFileName(0), "notes.txt"}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{"03Requirements_Anna_10062021_00.htm", "03Requirements_X_001_10062021_00.htm",
+                           "05Body weight_001_10062021_00.htm", stable->StableInfoFileName(0), "notes.txt"}));
     EXPECT_EQ(GetHorseReportFileCount(ann), 0);
 
     // Deleting the horse "001" from the stable leaves the reports of "X_001".
     ASSERT_TRUE(stable->DeleteHorse(QStringLiteral("001")));
-    EXPECT_EQ(filesIn(folder), (QStringList{"03Requirements_Anna_10062021_00.htm", "03Requirements_X_001_10062021_00.htm",
-                                            stable->StableInfoFileName(0), "notes.txt"}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{"03Requirements_Anna_10062021_00.htm", "03Requirements_X_001_10062021_00.htm",
+                           stable->StableInfoFileName(0), "notes.txt"}));
 }
 
 TEST_F(HorseReportFilesTest, RenamingAHorseRetagsOnlyItsOwnReports)
@@ -215,9 +223,10 @@ TEST_F(HorseReportFilesTest, RenamingAHorseRetagsOnlyItsOwnReports)
     // The report of 9 June could not take its new name, which another file has: it keeps its own.
     EXPECT_FALSE(renamed);
     EXPECT_TRUE(renamed.message.contains(QStringLiteral("03Requirements_Ann_09062021_00.htm")));
-    EXPECT_EQ(filesIn(folder), (QStringList{"03Requirements_Ann B__09062021_00.htm", "03Requirements_Ann B__10062021_00.htm",
-                                            "03Requirements_Ann_09062021_00.htm", "03Requirements_Anna_10062021_00.htm",
-                                            "13Body weightGraph_Ann B__10062021_00.png"}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{"03Requirements_Ann B__09062021_00.htm", "03Requirements_Ann B__10062021_00.htm",
+                           "03Requirements_Ann_09062021_00.htm", "03Requirements_Anna_10062021_00.htm",
+                           "13Body weightGraph_Ann B__10062021_00.png"}));
     EXPECT_EQ(QImage(PathHorseInfoFileName(ann, hrBodyWeightGraph)).size(), QSize(4, 3));
     EXPECT_EQ(GetHorseReportFileCount(ann), 2);
     EXPECT_TRUE(RenameHorseReports(ann, ann.HorseName)) << "the same name changes nothing";
@@ -264,8 +273,9 @@ TEST_F(HorseReportFilesTest, WritersSaveTheirPagesAsUtf8WithByteOrderMark)
     ExpectMatchesGoldenFile(LoadFileBytes(treatments).value_or(QByteArray()),
                             QStringLiteral("reports/horse_files/06_treatments_ann.htm"));
 
-    for (const auto &write : {LagForplanAsHTMLFil(ann, true), LagForplanExtendedAsHTMLFil(ann, false),
-                              LagRationSimpleAsHtmlFil(ann), MealChartAsHtmlFile(ann), WeightDevelopmentGraphicAsHTMLFile(ann)})
+    for (const auto &write :
+         {LagForplanAsHTMLFil(ann, true), LagForplanExtendedAsHTMLFil(ann, false), LagRationSimpleAsHtmlFil(ann),
+          MealChartAsHtmlFile(ann), WeightDevelopmentGraphicAsHTMLFile(ann)})
         EXPECT_TRUE(write) << write.message.toStdString();
     for (int number : {hrRation, hrRationExtended, hrSimpleRation, hrMealChart, hrBodyWeight}) {
         const QByteArray bytes = LoadFileBytes(PathHorseInfoFileName(ann, number)).value_or(QByteArray());
@@ -288,7 +298,7 @@ TEST_F(HorseReportFilesTest, BodyWeightPageShowsTodaysGraphWhenItExists)
     ASSERT_TRUE(WeightDevelopmentGraphicAsHTMLFile(bella));
     const QString written = QString::fromUtf8(LoadFileBytes(page).value_or(QByteArray()));
     const QString picture = QStringLiteral(" <img src=\"") + QUrl::fromLocalFile(graph).toString(QUrl::FullyEncoded)
-                            + QStringLiteral("\" /> </body>");
+        + QStringLiteral("\" /> </body>");
     EXPECT_TRUE(written.contains(picture)) << written.right(300).toStdString();
 
     EXPECT_EQ(WithBodyWeightPicture(QStringLiteral("<html><body>x</BODY></html>"), QStringLiteral("/r/a b&c.png")),

@@ -14,8 +14,8 @@
 #include "support/scoped_locale.h"
 
 #include "horse_feeds.h"
-#include "support/qt_test_printers.h"
 #include "requirement_data.h"
+#include "support/qt_test_printers.h"
 
 namespace {
 using enum TAnimalCategory;
@@ -112,7 +112,8 @@ protected:
     // ration plan shows them.
     static QByteArray statusAndAssessmentPage(const THorse &horse)
     {
-        return (QStringList{HTMLPageHead(), StatusInfoAsHTML(horse, true), RationIngredientsInfoAsHTML(horse), HTMLPageEnd()})
+        return (QStringList{HTMLPageHead(), StatusInfoAsHTML(horse, true), RationIngredientsInfoAsHTML(horse),
+                            HTMLPageEnd()})
             .join(QStringLiteral("\r\n"))
             .toUtf8();
     }
@@ -132,14 +133,17 @@ protected:
 
     void expectGoldenReports(const THorse &horse, const QString &kind)
     {
-        ExpectMatchesGoldenFile(informationTexts(horse), QStringLiteral("reports/texts_") + kind + QStringLiteral(".txt"));
-        const QByteArray pages[] = {statusAndAssessmentPage(horse), RequirementsAsHTML(horse), RequirementsShortAsHTML(horse)};
+        ExpectMatchesGoldenFile(informationTexts(horse),
+                                QStringLiteral("reports/texts_") + kind + QStringLiteral(".txt"));
+        const QByteArray pages[] = {statusAndAssessmentPage(horse), RequirementsAsHTML(horse),
+                                    RequirementsShortAsHTML(horse)};
         const QString names[] = {QStringLiteral("status_assessment_"), QStringLiteral("requirements_"),
                                  QStringLiteral("requirements_short_")};
         for (int i = 0; i < 3; ++i) {
             const QByteArray &page = pages[i];
             SCOPED_TRACE((names[i] + kind).toStdString());
-            EXPECT_TRUE(page.startsWith("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"));
+            EXPECT_TRUE(
+                page.startsWith("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"));
             EXPECT_EQ(QString::fromUtf8(page).toUtf8(), page) << "valid UTF-8";
             ExpectMatchesGoldenFile(page, QStringLiteral("reports/") + names[i] + kind + QStringLiteral(".html"));
         }

@@ -74,7 +74,8 @@ TEST_F(HorseReports, StatusFurtherInformationByCategory)
          "ActiveHorseTxt, increasedEnergyRequirement10pctTxt"},
         {"active breeding male", acBreedingMale, [](TAnimalData &d) { d.FreeToRoam = true; },
          "<br>ActiveHorseTxt, increasedEnergyRequirement10pctTxt"},
-        {"slimming", acMaintenance, [](TAnimalData &d) { d.UserDefMaintenanceEnergyFactor = -0.1; }, "<br>HorseSlimmingTxt   10%"},
+        {"slimming", acMaintenance, [](TAnimalData &d) { d.UserDefMaintenanceEnergyFactor = -0.1; },
+         "<br>HorseSlimmingTxt   10%"},
         {"fattening", acMaintenance, [](TAnimalData &d) { d.UserDefMaintenanceEnergyFactor = 0.15; },
          "<br>HorseFatteningTxt   15%"},
     };
@@ -88,8 +89,9 @@ TEST_F(HorseReports, StatusFurtherInformationByCategory)
     foal->Data.UserDefWeightGain = 0.85;
     foal->Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgFast;
     foal->Data.FreeToRoam = true;
-    EXPECT_EQ(furtherInformation(*foal), "BirthDateTxt 21.11.2022<br>No<br>GainTxt   0,85 kgPerDayTxt<br>AdultWeightExpectedTxt  550 "
-                                         "kg<br>RapidRaisingRegimeTxt<br>IncreasedEnergyRequirement10pctTxt");
+    EXPECT_EQ(furtherInformation(*foal),
+              "BirthDateTxt 21.11.2022<br>No<br>GainTxt   0,85 kgPerDayTxt<br>AdultWeightExpectedTxt  550 "
+              "kg<br>RapidRaisingRegimeTxt<br>IncreasedEnergyRequirement10pctTxt");
 }
 
 TEST_F(HorseReports, StatusTableRows)
@@ -97,9 +99,11 @@ TEST_F(HorseReports, StatusTableRows)
     auto horse = mareOf(acPregnant);
     const QString table = StatusInfoAsHTML(*horse, false);
     EXPECT_TRUE(table.contains(QStringLiteral("<th width=\"70%\" align=\"left\">Pregnant - Warmblood</th></tr>")));
-    EXPECT_TRUE(table.contains(QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>BodyWeightTxt 30.01.2023</td><td>  500 kg</td></tr>")));
+    EXPECT_TRUE(table.contains(
+        QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>BodyWeightTxt 30.01.2023</td><td>  500 kg</td></tr>")));
     horse->BodyWeights.Clear();
-    EXPECT_TRUE(StatusInfoAsHTML(*horse, false).contains(QStringLiteral("<td>BodyWeightTxt </td><td>    0 kg</td></tr>")))
+    EXPECT_TRUE(
+        StatusInfoAsHTML(*horse, false).contains(QStringLiteral("<td>BodyWeightTxt </td><td>    0 kg</td></tr>")))
         << "no weight: no date and 0 kg";
 }
 
@@ -120,7 +124,8 @@ TEST_F(HorseReports, StatusRoughageRemark)
         EXPECT_EQ(furtherInformation(*horse, false), "") << c.hayKg;
         horse->Data.UserDefMaintenanceEnergyFactor = -0.1;
         EXPECT_EQ(furtherInformation(*horse, true),
-                  QStringLiteral("<br>HorseSlimmingTxt   10%") + (c.remark.isEmpty() ? QString() : QStringLiteral("<br>") + c.remark))
+                  QStringLiteral("<br>HorseSlimmingTxt   10%")
+                      + (c.remark.isEmpty() ? QString() : QStringLiteral("<br>") + c.remark))
             << c.hayKg;
     }
 }
@@ -134,7 +139,8 @@ TEST_F(HorseReports, StatusLines)
     };
     auto foal = youngWarmblood(100);
     foal->Data.UserDefWeightGain = 0.85;
-    EXPECT_EQ(lines(*foal), (QStringList{"Young", "BornTxt 21/11/2022, GainTxt 0,85 KgPerDayTxt", "AdultWeightExpectedTxt 550kg"}));
+    EXPECT_EQ(lines(*foal),
+              (QStringList{"Young", "BornTxt 21/11/2022, GainTxt 0,85 KgPerDayTxt", "AdultWeightExpectedTxt 550kg"}));
     EXPECT_EQ(lines(*mareOf(acTraining)), (QStringList{"Training", ""}));
     auto pregnant = mareOf(acPregnant);
     pregnant->Data.UserDefWorkFactor = 0.25;
@@ -173,22 +179,26 @@ class RationAssessment : public HorseReports
 protected:
     RationAssessment()
     {
-        EXPECT_TRUE(Nutrition().NutrientOrganizer.LoadfromXMLFile(QStringLiteral(VANDREL_RESOURCES_DIR "/NutrientOrganizer.xml")));
+        EXPECT_TRUE(Nutrition().NutrientOrganizer.LoadfromXMLFile(
+            QStringLiteral(VANDREL_RESOURCES_DIR "/NutrientOrganizer.xml")));
         for (const char *nutrient : {"Fibre", "Starch", "Sugar", "Fat", "Biotin", "Vitamin_C"})
             report(nutrient);
         test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
         for (const int country : {44, 49}) {
             EXPECT_TRUE(test.context.LanguageOrganizer->AddCountry(country));
-            test.context.LanguageOrganizer->SetTranslationForCountry(QStringLiteral("FiberTotalWarningTxt"),
-                                                                     QStringLiteral("Give 4 g per kg, not 14"), country);
+            test.context.LanguageOrganizer->SetTranslationForCountry(
+                QStringLiteral("FiberTotalWarningTxt"), QStringLiteral("Give 4 g per kg, not 14"), country);
         }
         test.context.LanguageOrganizer->SetActiveCountry(44);
     }
 
     static void report(const char *nutrient)
     {
-        Nutrition().UserSettings.UserNutrients().UserNutrientInfos().Add(QLatin1String(nutrient))->SetShowInRationReports(
-            TNutrientVisibility::nvVisible);
+        Nutrition()
+            .UserSettings.UserNutrients()
+            .UserNutrientInfos()
+            .Add(QLatin1String(nutrient))
+            ->SetShowInRationReports(TNutrientVisibility::nvVisible);
     }
 
     static QString name(const char *nutrient) { return Nutrition().NutrientOrganizer.GetName(QLatin1String(nutrient)); }
@@ -197,14 +207,16 @@ protected:
     static QString comment(const THorse &horse, const QString &component)
     {
         const QString page = RationIngredientsInfoAsHTML(horse);
-        const QRegularExpression row(QStringLiteral("<tr bgcolor=#FFFFFF><td[^>]*>") + QRegularExpression::escape(component)
+        const QRegularExpression row(QStringLiteral("<tr bgcolor=#FFFFFF><td[^>]*>")
+                                     + QRegularExpression::escape(component)
                                      + QStringLiteral("</td><td align=\"center\">[^<]*</td>(.*)</tr>"));
         const QRegularExpressionMatch match = row.match(page);
         return match.hasMatch() ? match.captured(1) : QStringLiteral("<no row>");
     }
     static QString amount(const THorse &horse, const QString &component)
     {
-        const QRegularExpression row(QRegularExpression::escape(component) + QStringLiteral("</td><td align=\"center\">([^<]*)</td>"));
+        const QRegularExpression row(QRegularExpression::escape(component)
+                                     + QStringLiteral("</td><td align=\"center\">([^<]*)</td>"));
         return row.match(RationIngredientsInfoAsHTML(horse)).captured(1);
     }
 
@@ -223,20 +235,25 @@ TEST_F(RationAssessment, Fibre)
         QString comment;
     } cases[] = {
         {"maintenance, too little in total: the limit 3.5 in the warning", acMaintenance, 0, 1600, 100,
-         "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 g/kg bodyWeightTxt)<BR>Give 3.5 g per kg, not "
+         "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 g/kg bodyWeightTxt)<BR>Give 3.5 g per "
+         "kg, not "
          "14</td><font color=\"black\">"},
         {"training: the limit 4, the warning as it stands", acTraining, 0, 1600, 100,
-         "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 g/kg bodyWeightTxt)<BR>Give 4 g per kg, not "
+         "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 g/kg bodyWeightTxt)<BR>Give 4 g per "
+         "kg, not "
          "14</td><font color=\"black\">"},
-        {"pregnant in month 8: 3.5", acPregnant, 220, 1600, 100, "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 "
-                                                                "g/kg bodyWeightTxt)<BR>Give 3.5 g per kg, not 14</td><font color=\"black\">"},
-        {"pregnant in month 9: 4", acPregnant, 250, 1600, 100, "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 "
-                                                              "g/kg bodyWeightTxt)<BR>Give 4 g per kg, not 14</td><font color=\"black\">"},
+        {"pregnant in month 8: 3.5", acPregnant, 220, 1600, 100,
+         "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 "
+         "g/kg bodyWeightTxt)<BR>Give 3.5 g per kg, not 14</td><font color=\"black\">"},
+        {"pregnant in month 9: 4", acPregnant, 250, 1600, 100,
+         "<td align=\"left\" ><font color=\"black\">FiberTooLittleTotalTxt (3.4 "
+         "g/kg bodyWeightTxt)<BR>Give 4 g per kg, not 14</td><font color=\"black\">"},
         {"too little from roughage, whatever the total", acMaintenance, 0, 1450, 2000,
          "<td align=\"left\" ><font color=\"black\">TooLittleFiberFromRoughageTxt: 2.9 g/kg "
          "bodyWeightTxt<BR>FiberRoughageWarningTxt</td><font color=\"black\">"},
         {"enough", acMaintenance, 0, 1600, 200,
-         "<td align=\"left\">FiberTotalOKTxt 3.2 g/kg bodyWeightTxt. TotalTxt fibre  3.60 g/kg bodyWeightTxt<BR>ForageFeedingAdviceTxt</td>"},
+         "<td align=\"left\">FiberTotalOKTxt 3.2 g/kg bodyWeightTxt. TotalTxt fibre  3.60 g/kg "
+         "bodyWeightTxt<BR>ForageFeedingAdviceTxt</td>"},
     };
     for (const auto &c : cases) {
         auto horse = mareOf(c.category);
@@ -257,15 +274,20 @@ TEST_F(RationAssessment, StarchFatBiotinAndVitaminC)
     } cases[] = {
         {"Starch", 700, "<td align=\"left\">StarchOKTxt  1.40 g/kg bodyWeightTxt. StarchFeedingAdviceTxt</td>"},
         {"Starch", 750, "<td align=\"left\">StarchOKTxt  1.50 g/kg bodyWeightTxt. StarchFeedingAdviceTxt</td>"},
-        {"Starch", 900, "<td align=\"left\">StarchOKHighRangeTxt  1.80 g/kg bodyWeightTxt. StarchFeedingAdviceTxt</td>"},
+        {"Starch", 900,
+         "<td align=\"left\">StarchOKHighRangeTxt  1.80 g/kg bodyWeightTxt. StarchFeedingAdviceTxt</td>"},
         {"Starch", 1000,
-         "<td align=\"left\" ><font color=\"red\">VeryHighAmountOfTxt starch:  2.00 g/kg bodyWeightTxt<br>StarchWarningTxt "
+         "<td align=\"left\" ><font color=\"red\">VeryHighAmountOfTxt starch:  2.00 g/kg "
+         "bodyWeightTxt<br>StarchWarningTxt "
          "<br>DistributeConcentrateOnAtLeastTxt 2 FeedingsTxt.</td><font color=\"black\">"},
         {"Starch", 1600,
-         "<td align=\"left\" ><font color=\"red\">VeryHighAmountOfTxt starch:  3.20 g/kg bodyWeightTxt<br>StarchWarningTxt "
+         "<td align=\"left\" ><font color=\"red\">VeryHighAmountOfTxt starch:  3.20 g/kg "
+         "bodyWeightTxt<br>StarchWarningTxt "
          "<br>DistributeConcentrateOnAtLeastTxt 3 FeedingsTxt.</td><font color=\"black\">"},
         {"Fat", 499, "<td align=\"left\">FatOKTxt  1.00 g/kg bodyWeightTxt<br>FatFeedingAdviceTxt</td>"},
-        {"Fat", 500, "<td align=\"left\" ><font color=\"red\">FatContentOfRationTxt  1.00 g/kg bodyWeightTxt<br>FatWarningTxt</td>"},
+        {"Fat", 500,
+         "<td align=\"left\" ><font color=\"red\">FatContentOfRationTxt  1.00 g/kg "
+         "bodyWeightTxt<br>FatWarningTxt</td>"},
         {"Biotin", 0, "<td align=\"left\">NutrientNotAccountedForTxt<br>BiotinFeedingAdviceTxt</td>"},
         {"Biotin", 20, "<td align=\"left\" >Biotin IntakeOKTxt<br>BiotinFeedingAdviceTxt</td>"},
         {"Vitamin_C", 0, "<td align=\"left\">NutrientNotAccountedForTxt</td>"},
@@ -302,7 +324,8 @@ TEST_F(RationAssessment, OnlyReportedComponentsAndNoDivisionByZero)
     fakePlanOf(*horse)->supply(QStringLiteral("Fat"), 200, TFeedType::grain);
     const QString page = RationIngredientsInfoAsHTML(*horse);
     EXPECT_EQ(page.count(QLatin1String("<tr bgcolor=#FFFFFF>")), 2) << "the fat row and the ratio row";
-    EXPECT_TRUE(page.endsWith(QLatin1String("<tr bgcolor=#FFFFFF><td colSpan=3><br><br><br></td></tr></table></tr></table>")))
+    EXPECT_TRUE(
+        page.endsWith(QLatin1String("<tr bgcolor=#FFFFFF><td colSpan=3><br><br><br></td></tr></table></tr></table>")))
         << "a plan without feed list has no ratios";
 
     horse->BodyWeights.Clear();
@@ -314,6 +337,7 @@ TEST_F(RationAssessment, NounsOfTheCountryThatCapitalisesThem)
     test.context.LanguageOrganizer->SetActiveCountry(49);
     auto horse = mareOf(acMaintenance);
     fakePlanOf(*horse)->supply(QStringLiteral("Sugar"), 500, TFeedType::hay);
-    EXPECT_EQ(comment(*horse, name("Sugar")), "<td align=\"left\">SugarOKTxt:  1.00 g/kg BodyWeightTxt<BR>SugarFeedingAdviceTxt</td>");
+    EXPECT_EQ(comment(*horse, name("Sugar")),
+              "<td align=\"left\">SugarOKTxt:  1.00 g/kg BodyWeightTxt<BR>SugarFeedingAdviceTxt</td>");
 }
 } // namespace

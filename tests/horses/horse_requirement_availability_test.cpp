@@ -87,7 +87,7 @@ struct MonthCase
 {
     const char *name;
     TAnimalCategory category;
-    TDateTime date; // mating date of a pregnant mare, foaling date of a lactating one
+    TDateTime date;        // mating date of a pregnant mare, foaling date of a lactating one
     const char *reasonKey; // nullptr: the month is known
 };
 

@@ -1,8 +1,8 @@
 // The requirement calculation of a horse with small fixture requirement files: every category under
 // every requirement system, the fixed energy and protein rules with their worked values, the
 // optimum factor, the NRC2007 fallback and the requirements that cannot be computed.
-#include "horses/inra_requirements.h"
 #include "horses/gfe2014_requirements.h"
+#include "horses/inra_requirements.h"
 #include "nutrition/energy_protein_conversions.h"
 #include "nutrition/requirement_native_units.h"
 
@@ -106,7 +106,8 @@ class EveryCategory : public HorseRequirements, public ::testing::WithParamInter
 TEST_P(EveryCategory, GetsEveryRequirementlistNutrientUnderEverySystem)
 {
     QStringList nutrients;
-    Nutrition().NutrientOrganizer.NutrientSchemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName)
+    Nutrition()
+        .NutrientOrganizer.NutrientSchemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName)
         .GetNutrientSequence(nutrients);
     ASSERT_EQ(nutrients.size(), 7);
     const std::unique_ptr<THorse> horse = GetParam().make();
@@ -218,9 +219,10 @@ TEST_F(HorseRequirements, StandardEnergy)
     useOutputs(QStringLiteral("NE FU 1 DCP"));
     const double feedUnits = requirement(*horseOf(acMaintenance), "Energy");
     EXPECT_NEAR(feedUnits, standard * 4.185 / 9.414, 1e-9);
-    EXPECT_NEAR(feedUnits, *INRAEnergyProteinLysineRequirement(horseOf(acMaintenance)->DirectRequirementHorse(),
-                                                               QStringLiteral("Energy")),
-                0.01);
+    EXPECT_NEAR(
+        feedUnits,
+        *INRAEnergyProteinLysineRequirement(horseOf(acMaintenance)->DirectRequirementHorse(), QStringLiteral("Energy")),
+        0.01);
 }
 
 TEST_F(HorseRequirements, StandardEnergyOfPregnantAndLactatingMares)
@@ -235,10 +237,14 @@ TEST_F(HorseRequirements, StandardEnergyOfPregnantAndLactatingMares)
         double share;
     };
     Case cases[] = {
-        {"pregnant month 7", pregnantMare(7), 0},       {"pregnant month 8", pregnantMare(8), 0.15},
-        {"pregnant month 10", pregnantMare(10), 0.25},  {"pregnant month 11", pregnantMare(11), 0.3},
-        {"mating 10 days ahead (month 1)", matingAhead(10), 0}, {"lactating month 1", lactatingMare(1), 1.0},
-        {"lactating month 3", lactatingMare(3), 1.07},  {"lactating month 6", lactatingMare(6), 0.85},
+        {"pregnant month 7", pregnantMare(7), 0},
+        {"pregnant month 8", pregnantMare(8), 0.15},
+        {"pregnant month 10", pregnantMare(10), 0.25},
+        {"pregnant month 11", pregnantMare(11), 0.3},
+        {"mating 10 days ahead (month 1)", matingAhead(10), 0},
+        {"lactating month 1", lactatingMare(1), 1.0},
+        {"lactating month 3", lactatingMare(3), 1.07},
+        {"lactating month 6", lactatingMare(6), 0.85},
         {"lactating month 7", lactatingMare(7), 0.5},
     };
     ASSERT_EQ(cases[4].horse->PregnancyMonth(), 1);
@@ -262,8 +268,8 @@ TEST_F(HorseRequirements, DigestibleCrudeProtein)
         int month;
         double milk;
     };
-    const Case cases[] = {{200, 1, 200 * 0.03 * 50},   {201, 1, 201 * 0.025 * 50}, {200, 3, 200 * 0.035 * 44},
-                          {201, 2, 201 * 0.03 * 44},   {200, 6, 200 * 0.03 * 42},  {201, 4, 201 * 0.025 * 42},
+    const Case cases[] = {{200, 1, 200 * 0.03 * 50}, {201, 1, 201 * 0.025 * 50}, {200, 3, 200 * 0.035 * 44},
+                          {201, 2, 201 * 0.03 * 44}, {200, 6, 200 * 0.03 * 42},  {201, 4, 201 * 0.025 * 42},
                           {200, 7, 200 * 0.015 * 40}};
     for (const Case &c : cases) {
         EXPECT_NEAR(requirement(*lactatingMare(c.month, c.weight), "Protein"), maintenance(c.weight) + c.milk, 1e-9)

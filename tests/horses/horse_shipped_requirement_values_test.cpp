@@ -26,8 +26,8 @@ std::vector<std::pair<std::string, std::unique_ptr<THorse>>> sweepHorses()
                  {TYoungHorseWorkIntensity::wiYoungZeroTraining, TYoungHorseWorkIntensity::wiYoungMaxTraining}) {
                 auto horse = youngWarmblood(days, adultWeight);
                 horse->Data.YoungHorseWorkIntensity = training;
-                add("young of a " + std::to_string(int(adultWeight)) + " kg breed, " + std::to_string(int(days)) +
-                        " days, training " + std::to_string(int(training)),
+                add("young of a " + std::to_string(int(adultWeight)) + " kg breed, " + std::to_string(int(days))
+                        + " days, training " + std::to_string(int(training)),
                     std::move(horse));
             }
         }
@@ -43,8 +43,8 @@ std::vector<std::pair<std::string, std::unique_ptr<THorse>>> sweepHorses()
             horse->Data.FreeToRoam = active;
             add(kg + (active ? "active " : "") + "maintenance", std::move(horse));
         }
-        for (auto intensity : {TWorkIntensity::wiLigth, TWorkIntensity::wiModerate, TWorkIntensity::wiHard,
-                               TWorkIntensity::wiIntense}) {
+        for (auto intensity :
+             {TWorkIntensity::wiLigth, TWorkIntensity::wiModerate, TWorkIntensity::wiHard, TWorkIntensity::wiIntense}) {
             auto horse = warmbloodMare(weight);
             horse->Data.AnimalCategory = acTraining;
             horse->Data.WorkIntensity = intensity;
@@ -154,32 +154,33 @@ TEST_F(ShippedRequirementValues, SixMonthFoalUnderNrc2007)
     ASSERT_EQ(foal->YoungHorseAgeInMonths(), 6);
     ASSERT_NEAR(foal->GetLastBW(), 214.149168, 1e-6);
     ASSERT_NEAR(foal->FormulaAdg(), 0.725894, 1e-6);
-    ExpectCheckedValues(*foal, {
-        // bw x 0.0565 x 6^-0.145 + (1.99 + 1.21 x 6 - 0.021 x 36) x adg = 9.330917 + 8.494 x adg
-        {"Energy", 15.496845},
-        // bw x 1.44 + (adg x 1000 x 0.2 / 0.5) / 0.79
-        {"Protein", 675.916070},
-        {"Lysine", 675.916070 * 0.043}, // 29.064391
-        {"Calcium", 38.647348},         // bw x 0.072 + adg x 32
-        {"Phosphorus", 21.486880},      // bw x 0.04 + adg x 17.8
-        {"Magnesium", 4.119605},        // bw x 0.015 + adg x 1.25
-        {"Potassium", 12.885140},       // bw x 0.05 + adg x 3 (no sweat without training)
-        {"Sodium", 5.008877},           // bw x 0.02 + adg x 1
-        {"Chlor", 17.494880},           // bw x 0.08 + adg x 0.5
-        {"Sulphur", 8.030594},          // dmintake x 1.5
-        {"Copper", 53.537292},          // dmintake x 10
-        {"Zinc", 214.149168},           // dmintake x 40, as manganese and iron
-        {"Manganese", 214.149168},
-        {"Iron", 214.149168},
-        {"Selenium", 0.53537292},       // dmintake x 0.1
-        {"Iodine", 1.873805},           // dmintake x 0.35
-        {"Cobalt", 0.26768646},         // dmintake x 0.05
-        {"Vitamin_A", 9636.712542},     // bw x 45
-        {"Vitamin_D", 4754.111521},     // bw x 22.2 up to month 6
-        {"Vitamin_E", 428.298335},      // bw x 2
-        {"Vitamin_B1", 12.848950},      // bw x 0.06
-        {"Vitamin_B2", 8.565967},       // bw x 0.04
-    });
+    ExpectCheckedValues(*foal,
+                        {
+                            // bw x 0.0565 x 6^-0.145 + (1.99 + 1.21 x 6 - 0.021 x 36) x adg = 9.330917 + 8.494 x adg
+                            {"Energy", 15.496845},
+                            // bw x 1.44 + (adg x 1000 x 0.2 / 0.5) / 0.79
+                            {"Protein", 675.916070},
+                            {"Lysine", 675.916070 * 0.043}, // 29.064391
+                            {"Calcium", 38.647348},         // bw x 0.072 + adg x 32
+                            {"Phosphorus", 21.486880},      // bw x 0.04 + adg x 17.8
+                            {"Magnesium", 4.119605},        // bw x 0.015 + adg x 1.25
+                            {"Potassium", 12.885140},       // bw x 0.05 + adg x 3 (no sweat without training)
+                            {"Sodium", 5.008877},           // bw x 0.02 + adg x 1
+                            {"Chlor", 17.494880},           // bw x 0.08 + adg x 0.5
+                            {"Sulphur", 8.030594},          // dmintake x 1.5
+                            {"Copper", 53.537292},          // dmintake x 10
+                            {"Zinc", 214.149168},           // dmintake x 40, as manganese and iron
+                            {"Manganese", 214.149168},
+                            {"Iron", 214.149168},
+                            {"Selenium", 0.53537292},   // dmintake x 0.1
+                            {"Iodine", 1.873805},       // dmintake x 0.35
+                            {"Cobalt", 0.26768646},     // dmintake x 0.05
+                            {"Vitamin_A", 9636.712542}, // bw x 45
+                            {"Vitamin_D", 4754.111521}, // bw x 22.2 up to month 6
+                            {"Vitamin_E", 428.298335},  // bw x 2
+                            {"Vitamin_B1", 12.848950},  // bw x 0.06
+                            {"Vitamin_B2", 8.565967},   // bw x 0.04
+                        });
 }
 
 // A 500 kg warmblood mare (average maintenance level) in heavy work, work factor 0.6, under
@@ -194,30 +195,29 @@ TEST_F(ShippedRequirementValues, HorseInHeavyWorkUnderNrc2007)
     horse->Data.UserDefWorkFactor = 0.6;
     ASSERT_EQ(horse->Sweatloss(), 5);
     ASSERT_EQ(horse->DMIntake_NRC2007(), 12.5);
-    ExpectCheckedValues(*horse, {
-        {"Energy", 26.64},       // 500 x 0.0333 x (1 + 0.6)
-        {"Protein", 860.5},      // 500 x 1.26 + 5 x 19.5 + 500 x 0.266
-        {"Lysine", 37.0015},     // 860.5 x 0.043
-        {"Calcium", 40},         // 500 x 0.08
-        {"Phosphorus", 29},      // 500 x 0.058
-        {"Magnesium", 15},       // 500 x 0.03
-        {"Potassium", 39},       // 25 + 5 x 2.8
-        {"Sodium", 25.5},        // 10 + 5 x 3.1
-        {"Chlor", 66.5},         // 40 + 5 x 5.3
-        {"Sulphur", 18.75},      // 12.5 x 1.5
-        {"Copper", 125},         // 12.5 x 10
-        {"Zinc", 500},           // 12.5 x 40, as manganese and iron
-        {"Manganese", 500},
-        {"Iron", 500},
-        {"Selenium", 1.25},      // 12.5 x 0.1
-        {"Iodine", 4.375},       // 12.5 x 0.35
-        {"Cobalt", 0.625},       // 12.5 x 0.05
-        {"Vitamin_A", 22500},    // 500 x 45
-        {"Vitamin_D", 3300},     // 500 x 6.6
-        {"Vitamin_E", 1000},     // 500 x 2
-        {"Vitamin_B1", 62.5},    // 500 x 0.125
-        {"Vitamin_B2", 25},      // 500 x 0.05
-    });
+    ExpectCheckedValues(*horse,
+                        {
+                            {"Energy", 26.64},   // 500 x 0.0333 x (1 + 0.6)
+                            {"Protein", 860.5},  // 500 x 1.26 + 5 x 19.5 + 500 x 0.266
+                            {"Lysine", 37.0015}, // 860.5 x 0.043
+                            {"Calcium", 40},     // 500 x 0.08
+                            {"Phosphorus", 29},  // 500 x 0.058
+                            {"Magnesium", 15},   // 500 x 0.03
+                            {"Potassium", 39},   // 25 + 5 x 2.8
+                            {"Sodium", 25.5},    // 10 + 5 x 3.1
+                            {"Chlor", 66.5},     // 40 + 5 x 5.3
+                            {"Sulphur", 18.75},  // 12.5 x 1.5
+                            {"Copper", 125},     // 12.5 x 10
+                            {"Zinc", 500},       // 12.5 x 40, as manganese and iron
+                            {"Manganese", 500},   {"Iron", 500}, {"Selenium", 1.25}, // 12.5 x 0.1
+                            {"Iodine", 4.375},                                       // 12.5 x 0.35
+                            {"Cobalt", 0.625},                                       // 12.5 x 0.05
+                            {"Vitamin_A", 22500},                                    // 500 x 45
+                            {"Vitamin_D", 3300},                                     // 500 x 6.6
+                            {"Vitamin_E", 1000},                                     // 500 x 2
+                            {"Vitamin_B1", 62.5},                                    // 500 x 0.125
+                            {"Vitamin_B2", 25},                                      // 500 x 0.05
+                        });
 }
 
 } // namespace

@@ -78,7 +78,8 @@ TEST_F(ShippedRequirementsThroughTheHorse, PregnancyAndLactation)
 TEST_F(ShippedRequirementsThroughTheHorse, EveryRequirementlistNutrientForEveryCategoryAndSystem)
 {
     QStringList nutrients;
-    Nutrition().NutrientOrganizer.NutrientSchemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName)
+    Nutrition()
+        .NutrientOrganizer.NutrientSchemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName)
         .GetNutrientSequence(nutrients);
     ASSERT_EQ(nutrients.size(), 22);
 
@@ -101,8 +102,8 @@ TEST_F(ShippedRequirementsThroughTheHorse, EveryRequirementlistNutrientForEveryC
         for (const auto &horse : horses) {
             for (const QString &nutrient : nutrients) {
                 const std::optional<double> value = horse->GetRequirement(nutrient);
-                const std::string where = RequirementTypeName(type).toStdString() + " category " +
-                                          std::to_string(int(horse->Data.AnimalCategory)) + " " + nutrient.toStdString();
+                const std::string where = RequirementTypeName(type).toStdString() + " category "
+                    + std::to_string(int(horse->Data.AnimalCategory)) + " " + nutrient.toStdString();
                 ASSERT_TRUE(value.has_value()) << where;
                 EXPECT_TRUE(std::isfinite(*value) && *value > 0) << where << " = " << *value;
                 EXPECT_NE(horse->GetFlag(nutrient), fcUnknown) << where;
@@ -127,8 +128,8 @@ TEST_F(ShippedRequirementsThroughTheHorse, RationOfShippedHayAndOatsInTheHorsesF
     ration.Add(GrassHay, TFeedInfo(0, 9));
     ration.Add(Oats, TFeedInfo(0, 0.5));
 
-    const double hay = 9 * 0.88;   // kg dry matter of grass hay
-    const double oats = 0.5 * 0.89; // and of oats
+    const double hay = 9 * 0.88;        // kg dry matter of grass hay
+    const double oats = 0.5 * 0.89;     // and of oats
     constexpr double MJPerMcal = 4.185; // the program's calorie
     const struct
     {

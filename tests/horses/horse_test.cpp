@@ -83,13 +83,14 @@ std::unique_ptr<THorse> bella()
     horse->BodyWeights.Add(TWeight::Registered, 470, day(2021, 4, 5));
     horse->BodyWeights.Add(TWeight::Estimated, 478, day(2021, 6, 1));
     horse->TreatmentList().TreatmentListName = QStringLiteral("Bella & co");
-    horse->TreatmentList().AddTreatment(treatment(TTreatmentType::ttVacc, QStringLiteral("Influensa & <tetanus>"),
-                                                  day(2021, 5, 1), day(2021, 5, 2)));
+    horse->TreatmentList().AddTreatment(
+        treatment(TTreatmentType::ttVacc, QStringLiteral("Influensa & <tetanus>"), day(2021, 5, 1), day(2021, 5, 2)));
     horse->TreatmentList().AddTreatment(treatment(TTreatmentType::ttWorm, QStringLiteral("Ormekur «Equest»"),
                                                   day(2021, 7, 1), TTreatment::InitialDonedate()));
     horse->UserInfo.NextShoeing = day(2021, 7, 15);
     horse->UserInfo.slShoeing = QStringList{QStringLiteral("Sko & <brodder> på vinteren")};
-    horse->MealHours = QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
+    horse->MealHours =
+        QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
     horse->NumberOfMeals = 3;
     horse->FDiaryStream = QByteArray("{\\rtf1 Dagbok}");
     horse->FHorseDescriptionStream = QStringLiteral("Snill og rolig").toUtf8();
@@ -125,9 +126,9 @@ TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
     ASSERT_EQ(horse->FeedList()->Count(), 3);
     ASSERT_NE(horse->FeedList()->CheckSumNow(), 0);
     const qint64 expected = horse->BodyWeights.CheckSum() + horse->FeedList()->CheckSumNow() + horse->Data.CheckSumNow()
-                            + QByteArray("{\\rtf1 Dagbok}").size() + QStringLiteral("Snill og rolig").toUtf8().size()
-                            + QByteArray("Kari, 900 00 000").size() + QByteArray("God").size()
-                            + horse->HorseName.size() + horse->HorseOwner.size();
+        + QByteArray("{\\rtf1 Dagbok}").size() + QStringLiteral("Snill og rolig").toUtf8().size()
+        + QByteArray("Kari, 900 00 000").size() + QByteArray("God").size() + horse->HorseName.size()
+        + horse->HorseOwner.size();
     EXPECT_EQ(horse->CheckSumNow(), expected);
 
     const struct
@@ -183,7 +184,8 @@ TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)
     written->FeedList()->FeedListAsXML(lines, 2);
     lines << XMLEndTag(QStringLiteral("Horse"));
     XmlDocument document;
-    ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8())) << document.errorMessage().toStdString();
+    ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8()))
+        << document.errorMessage().toStdString();
     const pugi::xml_node root = document.documentElement();
 
     auto read = newHorse();
@@ -242,8 +244,8 @@ TEST_F(HorseTest, StatusQuestions)
         double quality;
         bool onPasture;
     } pasture[] = {
-        {0, true, 1, false},  {25, true, 1, false}, {24, false, 1, true}, {1, false, 0.5, true},
-        {10, true, 0, true},  {10, false, 0, false}, {-2, true, 1, false},
+        {0, true, 1, false}, {25, true, 1, false},  {24, false, 1, true}, {1, false, 0.5, true},
+        {10, true, 0, true}, {10, false, 0, false}, {-2, true, 1, false},
     };
     // Stands for a pasture feed of the plan; the horse only asks whether there is one.
     const TFeed *someFeed = reinterpret_cast<const TFeed *>(&pasture);
@@ -521,12 +523,13 @@ TEST_F(HorseTest, DeveloperReports)
     const auto horse = THorse::CreateTest();
 
     const QStringList text = horse->TestReport().split(QStringLiteral("\r\n"));
-    EXPECT_EQ(text.mid(0, 5), (QStringList{"TESTREPORT TestHorse", "HorseOwner = TestOwner", "FeedList = 2",
-                                           "# BodyWeights = 2", "Date = 15.06.2020   Weight = 50 kg   RegBW = 1"}));
+    EXPECT_EQ(text.mid(0, 5),
+              (QStringList{"TESTREPORT TestHorse", "HorseOwner = TestOwner", "FeedList = 2", "# BodyWeights = 2",
+                           "Date = 15.06.2020   Weight = 50 kg   RegBW = 1"}));
     for (const char *expected :
          {"Breed = TestBreed", "MaleWeight = 567", "FemaleWeight = 456", "BloodType = Coldblood",
-          "TestReport TAnimalData", "BirthDate = 11/06/2016", "FreeToRoam = False", "Sex = Female", "RegNo = RegNo_Test",
-          "AnimalCategory = Maintenance", "WorkIntensity = Hard", "UserDefEnergyFactor = 1,100",
+          "TestReport TAnimalData", "BirthDate = 11/06/2016", "FreeToRoam = False", "Sex = Female",
+          "RegNo = RegNo_Test", "AnimalCategory = Maintenance", "WorkIntensity = Hard", "UserDefEnergyFactor = 1,100",
           "Girth = 240", "HoursOnPasture = 10", "ImageSource = Cave"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_TRUE(text.filter(QStringLiteral("[047] ")).value(0).endsWith(QStringLiteral("=Norsk Rasenavn")))
@@ -534,17 +537,19 @@ TEST_F(HorseTest, DeveloperReports)
 
     QStringList lines{QStringLiteral("before")};
     horse->TestReport(lines);
-    EXPECT_EQ(lines.mid(0, 4),
-              (QStringList{"before", "TESTREPORT TestHorse", "HorseOwner = TestOwner", "Utegang (IsActiveHorse) = False"}));
+    EXPECT_EQ(
+        lines.mid(0, 4),
+        (QStringList{"before", "TESTREPORT TestHorse", "HorseOwner = TestOwner", "Utegang (IsActiveHorse) = False"}));
     EXPECT_TRUE(lines.contains(QStringLiteral("FeedList count = 2")));
     EXPECT_TRUE(lines.contains(QStringLiteral("BodyWeights =  #2")));
     EXPECT_TRUE(lines.contains(QStringLiteral("MatchWeight = 555")));
 
     EXPECT_EQ(horse->Breed.TestReportXML().split(QStringLiteral("\r\n")).mid(0, 3),
               (QStringList{"TBreed.TestReportXML", "<Breed>", "  <Name>TestBreed</Name>"}));
-    EXPECT_EQ(horse->UserInfo.TestReport().split(QStringLiteral("\r\n")),
-              (QStringList{"TestReport THorseUserInfo", "NextShoeing = 30.06.2021", "NextWorming = 10.07.2021",
-                           "NextVaccination = 20.07.2021", "FirstRacingDate = 31.05.2021", "Vaccinations = Vaccinations",
-                           "Shoeing = Shoeing", "Worming = Worming", "VetTreatments = VetTreatments"}));
+    EXPECT_EQ(
+        horse->UserInfo.TestReport().split(QStringLiteral("\r\n")),
+        (QStringList{"TestReport THorseUserInfo", "NextShoeing = 30.06.2021", "NextWorming = 10.07.2021",
+                     "NextVaccination = 20.07.2021", "FirstRacingDate = 31.05.2021", "Vaccinations = Vaccinations",
+                     "Shoeing = Shoeing", "Worming = Worming", "VetTreatments = VetTreatments"}));
 }
 } // namespace

@@ -19,7 +19,8 @@ TEST(HorseUserInfo, XmlRoundTripKeepsDatesAndNotes)
 {
     FixedClock clock(QDateTime(QDate(2021, 6, 1), QTime(12, 0)));
     THorseUserInfo info = THorseUserInfo::CreateTest();
-    info.slTrainingSessions = QStringList{QStringLiteral("Longe & <trot> 20'"), QStringLiteral("Skogstur på \"Blåfjell\"")};
+    info.slTrainingSessions =
+        QStringList{QStringLiteral("Longe & <trot> 20'"), QStringLiteral("Skogstur på \"Blåfjell\"")};
     QStringList lines;
     info.AsXML(lines, 4);
     EXPECT_EQ(lines.first(), QStringLiteral("    <HorseUserInfo>"));

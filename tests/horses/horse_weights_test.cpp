@@ -89,7 +89,8 @@ TEST_F(HorseWeights, BreedWeightsBySex)
         double adult;
         double birth;
     };
-    for (const Case &c : {Case{TSex::seFemale, 550, 55}, Case{TSex::seMale, 600, 60}, Case{TSex::seCastrate, 600, 60}}) {
+    for (const Case &c :
+         {Case{TSex::seFemale, 550, 55}, Case{TSex::seMale, 600, 60}, Case{TSex::seCastrate, 600, 60}}) {
         auto horse = warmbloodMare();
         horse->Data.Sex = c.sex;
         EXPECT_EQ(horse->HorseBreedAdultBodyWeight(), c.adult) << int(c.sex);

@@ -82,12 +82,12 @@ QString oldAdultChildren()
 {
     return QStringLiteral("<Name>QmVsbGE=</Name><CreatedDate>01/02/2015</CreatedDate><IsArchived>False</IsArchived>"
                           "<LastUpdated>00/00/0000</LastUpdated>")
-           + animalData([](TAnimalData &d) {
-                 d.AnimalCategory = TAnimalCategory::acMaintenance;
-                 d.Sex = TSex::seFemale;
-             })
-           + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"480\" RegBW=\"0\" />"
-                          "<Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>");
+        + animalData([](TAnimalData &d) {
+               d.AnimalCategory = TAnimalCategory::acMaintenance;
+               d.Sex = TSex::seFemale;
+           })
+        + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"480\" RegBW=\"0\" />"
+                         "<Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>");
 }
 
 TEST_F(HorseXmlTest, FilledHorseSurvivesWriteReadWriteByteIdentical)
@@ -99,7 +99,8 @@ TEST_F(HorseXmlTest, FilledHorseSurvivesWriteReadWriteByteIdentical)
     ASSERT_TRUE(Savetofile(*read, file("second.xml")));
 
     const QByteArray first = fileBytes(file("first.xml"));
-    EXPECT_TRUE(first.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Horse>\r\n  <FileVersion>3.33</FileVersion>"));
+    EXPECT_TRUE(first.startsWith(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Horse>\r\n  <FileVersion>3.33</FileVersion>"));
     EXPECT_EQ(fileBytes(file("second.xml")), first);
     EXPECT_EQ(read->CheckSumNow(), written->CheckSumNow());
     EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
@@ -127,7 +128,8 @@ TEST_F(HorseXmlTest, FileFormsAndTheirFirstLines)
 {
     const auto horse = FilledHorse();
     ASSERT_TRUE(MakeTemporaryXMLFile(*horse, file("temp.xml")));
-    EXPECT_TRUE(fileBytes(file("temp.xml")).startsWith("\xEF\xBB\xBF  <Horse>\r\n    <FileVersion>3.33</FileVersion>\r\n"));
+    EXPECT_TRUE(
+        fileBytes(file("temp.xml")).startsWith("\xEF\xBB\xBF  <Horse>\r\n    <FileVersion>3.33</FileVersion>\r\n"));
 
     // Children in their order; an archived horse carries its archive date; values escaped, names
     // and texts in Base64.
@@ -137,10 +139,12 @@ TEST_F(HorseXmlTest, FileFormsAndTheirFirstLines)
         if (line.startsWith(QLatin1String("  <")) && !line.startsWith(QLatin1String("  </")))
             tags << line.mid(3, line.indexOf(QRegularExpression(QStringLiteral("[ >/]")), 3) - 3);
     }
-    EXPECT_EQ(tags, (QStringList{"FileVersion", "Name", "HorseOwner", "CreatedDate", "IsArchived", "ArchivedDate", "LastUpdated",
-                                 "HorseDiary", "HorseDescription", "OwnersHorseInfo", "HorseCondition", "Shoeing",
-                                 "VetTreatments", "Vaccinations", "Worming", "TrainingSessions", "Breed", "AnimalData",
-                                 "BodyWeights", "HorseUserInfo", "TreatmentList", "MealHours", "FeedList"}));
+    EXPECT_EQ(tags,
+              (QStringList{"FileVersion",      "Name",        "HorseOwner",    "CreatedDate",      "IsArchived",
+                           "ArchivedDate",     "LastUpdated", "HorseDiary",    "HorseDescription", "OwnersHorseInfo",
+                           "HorseCondition",   "Shoeing",     "VetTreatments", "Vaccinations",     "Worming",
+                           "TrainingSessions", "Breed",       "AnimalData",    "BodyWeights",      "HorseUserInfo",
+                           "TreatmentList",    "MealHours",   "FeedList"}));
     EXPECT_TRUE(lines.contains(QStringLiteral("  <IsArchived>-1</IsArchived>")));
     EXPECT_TRUE(lines.contains(QStringLiteral("    <Item>12:00 &amp; &lt;middag&gt;</Item>")));
     EXPECT_TRUE(lines.contains(QStringLiteral("  <Name>QmrDuHJrICJTb2wiIDwyPg==</Name>")));
@@ -156,15 +160,15 @@ TEST_F(HorseXmlTest, FileFormsAndTheirFirstLines)
 
 TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
 {
-    const QString young = QStringLiteral(
-        "<FileVersion>3.33</FileVersion><Name>Rm9s</Name><CreatedDate>01/02/2021</CreatedDate><IsArchived>0</IsArchived>"
-        "<LastUpdated>01/06/2021</LastUpdated>")
+    const QString young = QStringLiteral("<FileVersion>3.33</FileVersion><Name>Rm9s</Name><CreatedDate>01/02/2021</"
+                                         "CreatedDate><IsArchived>0</IsArchived>"
+                                         "<LastUpdated>01/06/2021</LastUpdated>")
         + animalData([](TAnimalData &d) {
-              d.AnimalCategory = TAnimalCategory::acYoung;
-              d.Sex = TSex::seFemale;
-              d.BirthDate = day(2021, 1, 1);
-              d.ExpectedAdultWeight = 550;
-          });
+                              d.AnimalCategory = TAnimalCategory::acYoung;
+                              d.Sex = TSex::seFemale;
+                              d.BirthDate = day(2021, 1, 1);
+                              d.ExpectedAdultWeight = 550;
+                          });
     const QString maintenanceMare = animalData([](TAnimalData &d) {
         d.AnimalCategory = TAnimalCategory::acMaintenance;
         d.Sex = TSex::seFemale;
@@ -177,7 +181,8 @@ TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
         QStringList weights; // "kg registration dd.mm.yyyy"
     };
     const Case cases[] = {
-        {"no FileVersion: every positive weight registered", oldAdultChildren(),
+        {"no FileVersion: every positive weight registered",
+         oldAdultChildren(),
          {"480 1 01.01.2021", "490 1 01.03.2021"}},
         {"adult without weights: the breed weight, registered, today",
          QStringLiteral("<FileVersion>3.33</FileVersion><CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
@@ -190,7 +195,7 @@ TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
                         "<LastUpdated>01/06/2021</LastUpdated>")
              + training
              + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"480\" RegBW=\"1\" />"
-                        "<Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>"),
+                              "<Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>"),
          {"480 1 01.01.2021"}},
         {"adult with estimated weights only keeps them",
          QStringLiteral("<FileVersion>3.33</FileVersion><CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
@@ -199,12 +204,14 @@ TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
              + QStringLiteral("<BodyWeights><Weight Date=\"01/03/2021\" Kg=\"490\" RegBW=\"0\" /></BodyWeights>"),
          {"490 0 01.03.2021"}},
         {"young: estimated weights go, today's growth-curve weight is appended",
-         young + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" />"
-                                "<Weight Date=\"01/03/2021\" Kg=\"150\" RegBW=\"0\" /></BodyWeights>"),
+         young
+             + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" />"
+                              "<Weight Date=\"01/03/2021\" Kg=\"150\" RegBW=\"0\" /></BodyWeights>"),
          {"55 1 01.01.2021", "curve 0 10.06.2021"}},
         {"young weighed today gets no extra entry",
-         young + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" />"
-                                "<Weight Date=\"10/06/2021\" Kg=\"210\" RegBW=\"1\" /></BodyWeights>"),
+         young
+             + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" />"
+                              "<Weight Date=\"10/06/2021\" Kg=\"210\" RegBW=\"1\" /></BodyWeights>"),
          {"55 1 01.01.2021", "210 1 10.06.2021"}},
     };
     for (const Case &c : cases) {
@@ -215,8 +222,8 @@ TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
             const bool curve = !horse->IsAdult() && !w->IsRegistered();
             if (curve)
                 EXPECT_DOUBLE_EQ(w->Weight, horse->TheoreticalBodyWeight(Today())) << c.name;
-            weights << (curve ? QStringLiteral("curve") : w->KgText()) + u' ' + QString::number(w->WeightRegistration) + u' '
-                           + DateTimeToQDate(w->Date).toString(QStringLiteral("dd.MM.yyyy"));
+            weights << (curve ? QStringLiteral("curve") : w->KgText()) + u' ' + QString::number(w->WeightRegistration)
+                    + u' ' + DateTimeToQDate(w->Date).toString(QStringLiteral("dd.MM.yyyy"));
         }
         EXPECT_EQ(weights, c.weights) << c.name;
     }
@@ -230,9 +237,10 @@ TEST_F(HorseXmlTest, OtherFixUpsOfTheReader)
     EXPECT_EQ(old->FLastUpdated, Today()) << "a last update of 0 reads as today";
     EXPECT_FALSE(old->IsArchived());
 
-    const auto male = readElement(QStringLiteral(
-        "<CreatedDate>01/02/2015</CreatedDate><IsArchived>-1</IsArchived><ArchivedDate>03/04/2020</ArchivedDate>"
-        "<LastUpdated>01/06/2021</LastUpdated>")
+    const auto male = readElement(
+        QStringLiteral(
+            "<CreatedDate>01/02/2015</CreatedDate><IsArchived>-1</IsArchived><ArchivedDate>03/04/2020</ArchivedDate>"
+            "<LastUpdated>01/06/2021</LastUpdated>")
         + animalData([](TAnimalData &d) {
               d.AnimalCategory = TAnimalCategory::acBreedingMale;
               d.UserDefWeightGain = 0.4;
@@ -258,7 +266,8 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 {
     const auto written = FilledHorse();
     QStringList lines = elementOf(*written);
-    lines.replaceInStrings(QStringLiteral("<CreatedDate>03/04/2019</CreatedDate>"), QStringLiteral("<CreatedDate>3x/04/2019</CreatedDate>"));
+    lines.replaceInStrings(QStringLiteral("<CreatedDate>03/04/2019</CreatedDate>"),
+                           QStringLiteral("<CreatedDate>3x/04/2019</CreatedDate>"));
     lines.removeIf([](const QString &line) { return line.contains(QLatin1String("<IsArchived>")); });
     ASSERT_TRUE(SaveTextLines(file("damaged.xml"), lines));
 
@@ -277,9 +286,11 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName + QStringLiteral("\r\nCreatedDate: ")))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName
+                                   + QStringLiteral("\r\nCreatedDate: ")))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("\r\nIsArchived: missing element IsArchived\r\n"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nIsArchived: missing element IsArchived\r\n")))
+        << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\nCheckTxt InformationTxt!"))) << message.toStdString();
 }
 
@@ -292,7 +303,8 @@ TEST_F(HorseXmlTest, FilesThatAreNoHorse)
     EXPECT_FALSE(IsXMLExportFile(file("stable.xml")));
     EXPECT_FALSE(LoadFromFile(*horse, file("stable.xml")));
     EXPECT_EQ(test.prompter.messages(),
-              std::vector<QString>{QStringLiteral("Error in ") + file("stable.xml") + QStringLiteral("\rWrong DocumentElement Stable")});
+              std::vector<QString>{QStringLiteral("Error in ") + file("stable.xml")
+                                   + QStringLiteral("\rWrong DocumentElement Stable")});
 
     test.prompter.clearMessages();
     root.write(QStringLiteral("broken.xml"), "<Horse><Name>");

@@ -4,8 +4,8 @@
 #include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
 
-#include <QBuffer>
 #include "support/qt_test_printers.h"
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -93,10 +93,11 @@ TEST(Vekt, FileRoundTripAndOlderFiles)
     written.SetVekt(512.5);
     const QString file = root.filePath(QStringLiteral("vekt.txt"));
     ASSERT_TRUE(written.writeToFile(file));
-    EXPECT_EQ(root.read(QStringLiteral("vekt.txt")), QByteArray("object TVekt\r\n"
-                                                               "  Dato = 44197.000000000000000000\r\n"
-                                                               "  Vekt = 512.500000000000000000\r\n"
-                                                               "end\r\n"));
+    EXPECT_EQ(root.read(QStringLiteral("vekt.txt")),
+              QByteArray("object TVekt\r\n"
+                         "  Dato = 44197.000000000000000000\r\n"
+                         "  Vekt = 512.500000000000000000\r\n"
+                         "end\r\n"));
     TVekt read;
     ASSERT_TRUE(read.LoadfromFile(file));
     EXPECT_EQ(read.Dato(), 44197.0);
@@ -119,7 +120,7 @@ TEST(OldAnalyseSupport, SlotTables)
         QString name;
         int slot;
     } cases[] = {
-        {QStringLiteral("Energy"), 0},     {QStringLiteral("Phosphorus"), 4}, {QStringLiteral("Phosporus"), 4},
+        {QStringLiteral("Energy"), 0},           {QStringLiteral("Phosphorus"), 4}, {QStringLiteral("Phosporus"), 4},
         {QStringLiteral("CalciumPhosporus"), 6}, {QStringLiteral("Vitamin_C"), 32}, {QStringLiteral("energy"), -1},
         {QStringLiteral("Chloride"), -1},
     };

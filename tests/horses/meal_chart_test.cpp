@@ -38,7 +38,8 @@ TEST_F(MealChart, HeadingsAndRows)
     // On pasture: no pasture row. Off pasture it is there, without amounts.
     EXPECT_FALSE(html.contains(QStringLiteral("Pasture, spring")));
     horse->Data.HoursOnPasture = 0;
-    EXPECT_TRUE(chartHTML().contains(QStringLiteral("<td class=\"For\">Pasture, spring</td>\n<td  align=\"center\">&nbsp;</td>")));
+    EXPECT_TRUE(chartHTML().contains(
+        QStringLiteral("<td class=\"For\">Pasture, spring</td>\n<td  align=\"center\">&nbsp;</td>")));
     // Grams padded, kilos of roughage with one decimal, of other feeds with two.
     EXPECT_TRUE(html.contains(QStringLiteral("<td  align=\"center\">   25g</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<td  align=\"center\">1.5</td>")));
@@ -50,7 +51,8 @@ TEST_F(MealChart, LongNamesAreCutAndEscaped)
 {
     TFeed *hay = TFeedList::GetFeed(Hay);
     hay->FeedName = QStringLiteral("Hay & clover from the upper field, cut late in July");
-    EXPECT_TRUE(chartHTML().contains(QStringLiteral("<td class=\"For\">Hay &amp; clover from the upper field, c</td>")));
+    EXPECT_TRUE(
+        chartHTML().contains(QStringLiteral("<td class=\"For\">Hay &amp; clover from the upper field, c</td>")));
 }
 
 TEST_F(MealChart, MealTimes)
@@ -78,11 +80,13 @@ TEST_F(MealChart, NutrientsPerMeal)
     EXPECT_FALSE(bucket.contains(QStringLiteral("<html>")));
     // The second meal has only hay: its starch counts for all feeds, not for the bucket feeds.
     const auto secondMeal = [](const QString &table) {
-        return table.section(QStringLiteral("<td Align=\"center\"><font color=\"black\"/>"), 2, 2).section(QLatin1Char('<'), 0, 0);
+        return table.section(QStringLiteral("<td Align=\"center\"><font color=\"black\"/>"), 2, 2)
+            .section(QLatin1Char('<'), 0, 0);
     };
     EXPECT_NE(secondMeal(all), QStringLiteral("0"));
     EXPECT_EQ(secondMeal(bucket), QStringLiteral("0"));
-    const QString untitled = NutrientIntakePerMealAsHtml(*horse, {QStringLiteral("Starch")}, AllFeedTypes, false, false);
+    const QString untitled =
+        NutrientIntakePerMealAsHtml(*horse, {QStringLiteral("Starch")}, AllFeedTypes, false, false);
     EXPECT_FALSE(untitled.contains(QStringLiteral("perMealTxt")));
 }
 
@@ -97,10 +101,10 @@ TEST(MealChartColours, StarchPerKgOfBodyWeight)
         const char *day;
     };
     const Case cases[] = {
-        {"Starch", 400, 500, "black", "black"},  {"Starch", 500, 500, "black", "black"},
-        {"Starch", 600, 500, "green", "black"},  {"Starch", 750, 500, "green", "black"},
-        {"Starch", 800, 500, "red", "black"},    {"Sugar", 800, 500, "black", "black"},
-        {"Starch", 2500, 500, "red", "red"},     {"Starch", 800, 0, "black", "black"},
+        {"Starch", 400, 500, "black", "black"}, {"Starch", 500, 500, "black", "black"},
+        {"Starch", 600, 500, "green", "black"}, {"Starch", 750, 500, "green", "black"},
+        {"Starch", 800, 500, "red", "black"},   {"Sugar", 800, 500, "black", "black"},
+        {"Starch", 2500, 500, "red", "red"},    {"Starch", 800, 0, "black", "black"},
         {"Starch", 0, 0, "black", "black"},
     };
     for (const Case &c : cases) {

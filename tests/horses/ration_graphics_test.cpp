@@ -22,12 +22,12 @@ TEST(RationGraphicScale, Percentages)
         int percentage;
     };
     const Case cases[] = {
-        {50, 100, 50},  {99.6, 100, 100}, {316, 100, 316},  {2000, 100, 1000}, {10, 1, 1000},
-        {0, 100, 0},    {5, 0, 0},        {0, 0, 0},        {5, -3, 0},        {-5, 10, 0},
-        {NaN, 10, 0},   {10, NaN, 0},
+        {50, 100, 50}, {99.6, 100, 100}, {316, 100, 316}, {2000, 100, 1000}, {10, 1, 1000}, {0, 100, 0},
+        {5, 0, 0},     {0, 0, 0},        {5, -3, 0},      {-5, 10, 0},       {NaN, 10, 0},  {10, NaN, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(RationGraphicPercentage(c.supply, c.requirement), c.percentage) << c.supply << " of " << c.requirement;
+        EXPECT_EQ(RationGraphicPercentage(c.supply, c.requirement), c.percentage)
+            << c.supply << " of " << c.requirement;
 }
 
 TEST(RationGraphicScale, BarEnds)
@@ -150,8 +150,8 @@ TEST_F(RationGraphicImage, ZeroIntakeAndEmptySelection)
 TEST_F(RationGraphicImage, LongNamesShrinkThePlot)
 {
     const TRationGraphicLayout shortNames = RationGraphicLayout({QStringLiteral("Zn")}, RationGraphicLegendTexts());
-    const TRationGraphicLayout longNames =
-        RationGraphicLayout({QStringLiteral("Zn"), QStringLiteral("A rather long nutrient name")}, RationGraphicLegendTexts());
+    const TRationGraphicLayout longNames = RationGraphicLayout(
+        {QStringLiteral("Zn"), QStringLiteral("A rather long nutrient name")}, RationGraphicLegendTexts());
     EXPECT_GT(longNames.PlotLeft, shortNames.PlotLeft);
     EXPECT_EQ(longNames.PlotRight, shortNames.PlotRight);
     EXPECT_LT(longNames.PlotWidth, shortNames.PlotWidth);

@@ -6,8 +6,8 @@
 #include "support/scoped_locale.h"
 
 #include "horse_feeds.h"
-#include "support/qt_test_printers.h"
 #include "requirement_data.h"
+#include "support/qt_test_printers.h"
 
 #include <QDir>
 #include <QFile>

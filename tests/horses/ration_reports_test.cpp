@@ -30,11 +30,13 @@ TEST_F(RationReports, FeedTableCostAndMissingFeeds)
     for (const auto &[ID, line] : list().Lines())
         list().GetInfo(ID)->SetPrice(0);
     const QString table = FeedAllocationTableAsHTML(*horse);
-    EXPECT_TRUE(table.contains(QStringLiteral("<b>RationTxt</td><td align=\"right\"><font face=\"Arial\" size=\"3\"><b> </td>")))
+    EXPECT_TRUE(table.contains(
+        QStringLiteral("<b>RationTxt</td><td align=\"right\"><font face=\"Arial\" size=\"3\"><b> </td>")))
         << table.toStdString();
     EXPECT_EQ(table.count(QStringLiteral("<tr bgcolor=#FFFFFF>")), 6 + 1) << "six feeds and the salt row";
     EXPECT_FALSE(table.contains(QStringLiteral("9.50")));
-    EXPECT_TRUE(QString::fromUtf8(RationShortAsHTML(*horse)).contains(QStringLiteral("   50</td>\n<td align=\"center\"> g </td>")));
+    EXPECT_TRUE(QString::fromUtf8(RationShortAsHTML(*horse))
+                    .contains(QStringLiteral("   50</td>\n<td align=\"center\"> g </td>")));
 }
 
 TEST_F(RationReports, PercentageColumn)
@@ -44,7 +46,8 @@ TEST_F(RationReports, PercentageColumn)
     EXPECT_TRUE(table.contains(QStringLiteral("<th width=\"17%\" align=\"center\">%</th>")));
     EXPECT_FALSE(table.contains(QStringLiteral("CommentTxt")));
     // Energy: 23.1 Mcal of 16.65 is 139 %, shown with two significant digits.
-    EXPECT_TRUE(table.contains(QStringLiteral("<td Align=\"center\"><font color=\"red\">140</td></tr>"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("<td Align=\"center\"><font color=\"red\">140</td></tr>")))
+        << table.toStdString();
     // Iodine has no requirement: no percentage, and no division by it.
     const qsizetype iodine = table.indexOf(QStringLiteral("Iodine?"));
     ASSERT_GE(iodine, 0);
@@ -133,7 +136,10 @@ TEST_F(RationReports, SimpleSheetHorseLine)
         horse->Data.AnimalCategory = c.category;
         EXPECT_TRUE(RationSimpleAsHTML(*horse).contains(QStringLiteral("<h5>") + QLatin1String(c.line)))
             << c.line << "\n"
-            << RationSimpleAsHTML(*horse).section(QStringLiteral("<h5>"), 1, 1).section(QStringLiteral("</h5>"), 0, 0).toStdString();
+            << RationSimpleAsHTML(*horse)
+                   .section(QStringLiteral("<h5>"), 1, 1)
+                   .section(QStringLiteral("</h5>"), 0, 0)
+                   .toStdString();
     }
 }
 
@@ -145,7 +151,9 @@ namespace {
 class RationReportsOfAPlanWithoutList : public RequirementDataTest
 {
 protected:
-    RationReportsOfAPlanWithoutList() : RequirementDataTest(QStringLiteral(VANDREL_FIXTURES_DIR "/horses/requirements")) {}
+    RationReportsOfAPlanWithoutList() : RequirementDataTest(QStringLiteral(VANDREL_FIXTURES_DIR "/horses/requirements"))
+    {
+    }
 };
 
 TEST_F(RationReportsOfAPlanWithoutList, CobaltAndVitaminB12StandInForEachOther)
@@ -164,8 +172,9 @@ TEST_F(RationReportsOfAPlanWithoutList, CobaltAndVitaminB12StandInForEachOther)
 TEST_F(RationReportsOfAPlanWithoutList, PagesWithoutFeedRows)
 {
     auto mare = warmbloodMare();
-    for (const QString &page : {QString::fromUtf8(ForplanAsHTML(*mare)), QString::fromUtf8(ForplanExtendedAsHTML(*mare)),
-                                RationSimpleAsHTML(*mare), QString::fromUtf8(RationShortAsHTML(*mare))}) {
+    for (const QString &page :
+         {QString::fromUtf8(ForplanAsHTML(*mare)), QString::fromUtf8(ForplanExtendedAsHTML(*mare)),
+          RationSimpleAsHTML(*mare), QString::fromUtf8(RationShortAsHTML(*mare))}) {
         EXPECT_FALSE(page.contains(QStringLiteral("<tr bgcolor=#FFFFFF>\n<td>"))) << page.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("class=\"ra left\"")));
         EXPECT_TRUE(page.contains(QStringLiteral("</body></html>")));

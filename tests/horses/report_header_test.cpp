@@ -16,17 +16,17 @@ protected:
     QString makerCell() const
     {
         return QStringLiteral("<TD align=\"center\" WIDTH=\"50%\"><IMG SRC=\"")
-               + test.context.webService.ResourceHostURL + QStringLiteral("logos/") + MakerLogoFileName
-               + QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\"><br><font face=\"Arial\" size=\"1\"><b>")
-               + MakerWebSiteCaption() + QStringLiteral("</b></font></TD>");
+            + test.context.webService.ResourceHostURL + QStringLiteral("logos/") + MakerLogoFileName
+            + QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\"><br><font face=\"Arial\" size=\"1\"><b>")
+            + MakerWebSiteCaption() + QStringLiteral("</b></font></TD>");
     }
 
     // The whole block around the given content of the consultant cell.
     QString block(const QString &consultantContent) const
     {
         return QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") + makerCell()
-               + QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + consultantContent
-               + QStringLiteral("</font></td></tr></Table><hr align=\"left\"><br>");
+            + QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + consultantContent
+            + QStringLiteral("</font></td></tr></Table><hr align=\"left\"><br>");
     }
 
     TestContext test;

@@ -29,7 +29,8 @@ PdfFacts readPdf(const QString &fileName)
     facts.isPdf = bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
     const QString text = QString::fromLatin1(bytes);
     facts.pages = int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
-    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)")).match(text);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)")).match(text);
     facts.landscape = box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
     return facts;
 }
@@ -51,9 +52,8 @@ TEST_F(ReportPrinting, MealChartOnOneLandscapePage)
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(qRgb(120, 80, 40));
     const QString file = pdf(QStringLiteral("meal_chart.pdf"));
-    const bool printed = PrintDrawnReport(horse->HorseName, [&](QPagedPaintDevice &device) {
-        return PrintMealchart(*horse, device, picture);
-    }, file);
+    const bool printed = PrintDrawnReport(
+        horse->HorseName, [&](QPagedPaintDevice &device) { return PrintMealchart(*horse, device, picture); }, file);
     ASSERT_TRUE(printed);
     const PdfFacts facts = readPdf(file);
     EXPECT_TRUE(facts.isPdf);

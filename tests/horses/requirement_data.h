@@ -79,6 +79,6 @@ protected:
 };
 
 // The five requirement systems, in the order of their type.
-inline constexpr T3RequirementType AllRequirementSystems[] = {
-    T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra,
-    T3RequirementType::rtdutch, T3RequirementType::rtgfe2014};
+inline constexpr T3RequirementType AllRequirementSystems[] = {T3RequirementType::rtnrc2007, T3RequirementType::rtnordic,
+                                                              T3RequirementType::rtinra, T3RequirementType::rtdutch,
+                                                              T3RequirementType::rtgfe2014};

@@ -38,11 +38,13 @@ constexpr WeightRange PonyWeights{100, 450};
 constexpr WeightRange HorseWeights{350, 1100};
 
 // The shipped breeds of pony size; every other breed is weighed as a horse.
-const QStringList PonyBreeds = {
-    "Shetland Pony",          "Welsh Mountain Pony (Section A)", "Welsh Pony (Section B)",
-    "Welsh Pony of Cob Type (Section C)", "Dartmoor Pony", "Exmoor Pony", "New Forest Pony", "Connemara Pony",
-    "Highland Pony",          "Fell Pony",                       "Gotland Pony", "Icelandic Horse",
-    "Nordland Horse",         "German Riding Pony"};
+const QStringList PonyBreeds = {"Shetland Pony",          "Welsh Mountain Pony (Section A)",
+                                "Welsh Pony (Section B)", "Welsh Pony of Cob Type (Section C)",
+                                "Dartmoor Pony",          "Exmoor Pony",
+                                "New Forest Pony",        "Connemara Pony",
+                                "Highland Pony",          "Fell Pony",
+                                "Gotland Pony",           "Icelandic Horse",
+                                "Nordland Horse",         "German Riding Pony"};
 
 // Countries that show the alias of country 44, so that an alias of their own is never seen.
 constexpr int CountriesShowingTheUkAlias[] = {31, 61, 353};
@@ -104,8 +106,9 @@ QMap<QString, BreedText> breedTexts(const QString &fileName, int &elementCount)
         ++elementCount;
         const QString name = XmlChildText(breed, "Name");
         if (!texts.contains(name))
-            texts.insert(name, {XmlChildText(breed, "MaleWeight"), XmlChildText(breed, "FemaleWeight"),
-                                XmlChildText(breed, "BloodType")});
+            texts.insert(name,
+                         {XmlChildText(breed, "MaleWeight"), XmlChildText(breed, "FemaleWeight"),
+                          XmlChildText(breed, "BloodType")});
     }
     return texts;
 }

@@ -3,12 +3,12 @@
 // every equation of every requirement system, nutrient and animal category evaluates silently to a
 // positive number for a horse of that category, and the NRC 2007 equations give the model's worked
 // values.
+#include "fake_formula_variables.h"
 #include "horses/formula_evaluator.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
-#include "fake_formula_variables.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -24,10 +24,10 @@ using enum T3RequirementType;
 
 // The nutrients that the NRC 2007 model gives an equation for. Lysine has none of its own: the
 // program takes it from the requirement set's "Protein" equation.
-const QStringList EquationNutrients = {
-    "Energy",    "Protein", "Calcium",  "Phosphorus", "Magnesium", "Potassium", "Sodium",
-    "Chlor",     "Sulphur", "Copper",   "Zinc",       "Manganese", "Iron",      "Selenium",
-    "Iodine",    "Cobalt",  "Vitamin_A", "Vitamin_D", "Vitamin_E", "Vitamin_B1", "Vitamin_B2"};
+const QStringList EquationNutrients = {"Energy",    "Protein",    "Calcium",   "Phosphorus", "Magnesium", "Potassium",
+                                       "Sodium",    "Chlor",      "Sulphur",   "Copper",     "Zinc",      "Manganese",
+                                       "Iron",      "Selenium",   "Iodine",    "Cobalt",     "Vitamin_A", "Vitamin_D",
+                                       "Vitamin_E", "Vitamin_B1", "Vitamin_B2"};
 
 // Nutrients without an established requirement in the model: they stay without equation.
 const QStringList NutrientsWithoutRequirement = {"Vitamin_B6", "Vitamin_B12", "Niacin", "Folic_acid"};
@@ -325,8 +325,8 @@ TEST_F(ShippedRequirementData, RequirementSetFactors)
         double maximum;
     };
     for (const MaximumCase &c : {MaximumCase{"Energy", 1.15}, MaximumCase{"Protein", 1.5}, MaximumCase{"Sulphur", 3.3},
-                                 MaximumCase{"Vitamin_D", 6.6}, MaximumCase{"Calcium", 10},
-                                 MaximumCase{"Zinc", 12.5}, MaximumCase{"Cobalt", 100}})
+                                 MaximumCase{"Vitamin_D", 6.6}, MaximumCase{"Calcium", 10}, MaximumCase{"Zinc", 12.5},
+                                 MaximumCase{"Cobalt", 100}})
         EXPECT_DOUBLE_EQ(safety->NutrientRequirements().Find(QString::fromLatin1(c.nutrient))->NutrientMaxFactor(),
                          c.maximum)
             << c.nutrient;

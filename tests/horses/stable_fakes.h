@@ -110,8 +110,5 @@ struct FakeStableServices
     FakeStableInfoWindows windows;
     FakeStableUserData userData;
 
-    void attach(TStable &stable)
-    {
-        stable.Services = StableServices{&tree, &horseWindows, &windows, &userData};
-    }
+    void attach(TStable &stable) { stable.Services = StableServices{&tree, &horseWindows, &windows, &userData}; }
 };

@@ -39,7 +39,11 @@ QList<int> exportedFeedIDs(const QString &fileName)
     XmlDocument document;
     EXPECT_TRUE(document.loadFile(fileName));
     QList<int> ids;
-    for (pugi::xml_node info : document.documentElement().child("FeedListExport").child("FeedList").child("FeedInfoList").children("FeedInfo"))
+    for (pugi::xml_node info : document.documentElement()
+                                   .child("FeedListExport")
+                                   .child("FeedList")
+                                   .child("FeedInfoList")
+                                   .children("FeedInfo"))
         ids << XmlChildText(info, "FeedID").toInt();
     return ids;
 }
@@ -79,9 +83,11 @@ TEST_F(StableFileTest, TheOrdinaryFormSurvivesWriteReadWriteByteForByte)
 
     // The element's own layout.
     const QString text = QString::fromUtf8(bytesOf(first));
-    EXPECT_TRUE(bytesOf(first).startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Stable>\r\n  <StableName>"));
-    for (const char *element : {"<QuickFeedList>", "<LastHorseDietTag>", "<ModelStable>0</ModelStable>",
-                                "<StableType>0</StableType>", "<MealHours>", "<HorseCollection>", "<HorseGroups>", "  <FeedList>"})
+    EXPECT_TRUE(bytesOf(first).startsWith(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Stable>\r\n  <StableName>"));
+    for (const char *element :
+         {"<QuickFeedList>", "<LastHorseDietTag>", "<ModelStable>0</ModelStable>", "<StableType>0</StableType>",
+          "<MealHours>", "<HorseCollection>", "<HorseGroups>", "  <FeedList>"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(element))) << element;
     EXPECT_FALSE(text.contains(QStringLiteral("FeedListExport")));
 }
@@ -117,8 +123,8 @@ TEST_F(StableFileTest, TheExportFormSurvivesWriteReadWriteAndRebuildsTheStableIn
     TestContext otherUser;
     TempDataRoot otherRoot;
     UseTempKnownFolders(otherUser.context.folders, otherRoot);
-    InstallFeedCollections(otherRoot, QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/collections/GlobalFeedCollection.xml"),
-                           QString());
+    InstallFeedCollections(
+        otherRoot, QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/collections/GlobalFeedCollection.xml"), QString());
     TFeedSystem &feeds = Nutrition().FeedSystem;
     feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
     feeds.BuildMergedFeedCollection();
@@ -145,7 +151,8 @@ TEST_F(StableFileTest, TheExportFormSurvivesWriteReadWriteAndRebuildsTheStableIn
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(haylage));
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(101));
     // The group horse's own feed came along too, under the ID the new user gave it.
-    const TFeedList *weaning = rebuilt.HorseGroups.GetHorseGroupByName(QStringLiteral("Foals"))->GroupHorse()->FeedList();
+    const TFeedList *weaning =
+        rebuilt.HorseGroups.GetHorseGroupByName(QStringLiteral("Foals"))->GroupHorse()->FeedList();
     ASSERT_EQ(weaning->Count(), 1);
     const int clover = weaning->GetFirstFeedID();
     ASSERT_NE(TFeedList::GetFeed(clover), nullptr);
@@ -192,10 +199,10 @@ TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhat
     const QByteArray children = "<StableName>SGlsbA==</StableName><ModelStable>maybe</ModelStable>"
                                 "<StableType>7</StableType>"
                                 "<MealHours><Item>28800</Item></MealHours>"
-                                + horseLines.join(QString()).toUtf8()
-                                + "<HorseGroups><HorseGroup><Name>Rw==</Name>"
-                                  "<Activity><Name>QQ==</Name><Count></Count><Duration>3</Duration></Activity>"
-                                  "</HorseGroup></HorseGroups>";
+        + horseLines.join(QString()).toUtf8()
+        + "<HorseGroups><HorseGroup><Name>Rw==</Name>"
+          "<Activity><Name>QQ==</Name><Count></Count><Duration>3</Duration></Activity>"
+          "</HorseGroup></HorseGroups>";
     OperationResult result;
     const auto stable = readStable(children, &result);
     EXPECT_FALSE(result);
@@ -249,7 +256,8 @@ TEST_F(StableFileTest, TypeAndModelFlagAreReadAndWrittenTogether)
 TEST_F(StableFileTest, UserFeedsTheUserNoLongerHasLeaveTheHorsesAndOthersJoinTheStableList)
 {
     TStable holder;
-    holder.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{-2, 1, 1}, {-9, 2, 1}, {101, 3, 1}}));
+    holder.AddHorse(
+        FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{-2, 1, 1}, {-9, 2, 1}, {101, 3, 1}}));
     QStringList lines;
     holder.HorseCollection.HorseDictAsXML(lines, 0);
     const auto stable = readStable("<ModelStable>0</ModelStable>" + lines.join(QString()).toUtf8());
@@ -291,7 +299,8 @@ TEST_F(StableFileTest, FileNamesAreBuiltFromTheStableName)
     EXPECT_EQ(stable.StableFileName(), folder + QStringLiteral("North.xml"));
     EXPECT_EQ(stable.ExportImportFileName(), folder + QStringLiteral("North_StableExportImport.xml"));
     EXPECT_EQ(stable.StableExportImportHorseFilePrefix(), folder + QStringLiteral("North_"));
-    EXPECT_EQ(stable.NutrientOverviewFileName(), TPreferences::TempFolder() + QStringLiteral("North_HorseNutrients.csv"));
+    EXPECT_EQ(stable.NutrientOverviewFileName(),
+              TPreferences::TempFolder() + QStringLiteral("North_HorseNutrients.csv"));
     EXPECT_EQ(stable.StallDirNavn(), TPreferences::ActiveSaveFolder() + QStringLiteral("North/"));
 }
 

@@ -17,8 +17,8 @@
 namespace {
 
 // Names a user or a file may give a stable or a horse.
-const QStringList HostileNames{QStringLiteral(".."),       QStringLiteral("../x"), QString(),
-                               QStringLiteral("a/b"),      QStringLiteral("CON"),  QString(300, QLatin1Char('x')),
+const QStringList HostileNames{QStringLiteral(".."),   QStringLiteral("../x"), QString(),
+                               QStringLiteral("a/b"),  QStringLiteral("CON"),  QString(300, QLatin1Char('x')),
                                QStringLiteral("<&\"'")};
 
 // Every file and folder below the folder, with the size of each file.
@@ -30,8 +30,8 @@ QStringList Listing(const QString &folder)
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        entries << QDir(folder).relativeFilePath(info.filePath()) + (info.isDir() ? QStringLiteral("/")
-                                                                                  : QStringLiteral(" ") + QString::number(info.size()));
+        entries << QDir(folder).relativeFilePath(info.filePath())
+                + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" ") + QString::number(info.size()));
     }
     entries.sort();
     return entries;
@@ -119,14 +119,16 @@ TEST_F(StableNamesTest, NothingIsWrittenRenamedOrDeletedOutsideTheDataRoot)
         if (!entry.startsWith(dataRoot + QLatin1Char('/')))
             continue;
         const QString inside = entry.mid(dataRoot.size() + 1);
-        EXPECT_TRUE(inside.isEmpty() || inside.startsWith(QStringLiteral("Save/")) || inside.startsWith(QStringLiteral("Temp/")))
+        EXPECT_TRUE(inside.isEmpty() || inside.startsWith(QStringLiteral("Save/"))
+                    || inside.startsWith(QStringLiteral("Temp/")))
             << entry.toStdString();
     }
 }
 
 TEST_F(StableNamesTest, ABlankOrDottedStableNameNeverReachesTheWholeReportsFolder)
 {
-    for (const QString &name : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("  "), QStringLiteral("/")}) {
+    for (const QString &name :
+         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("  "), QStringLiteral("/")}) {
         TStable stable(name);
         EXPECT_NE(QDir(stable.ReportFolder()).canonicalPath(), QDir(TPreferences::UserReportsFolder()).canonicalPath());
         stable.DeleteReportFiles(true);

@@ -65,7 +65,8 @@ TEST_F(StableNutrientOverviewTest, TheOverviewReadsBackAsColumnsOfTheActiveFedHo
     EXPECT_EQ(test.prompter.messages().front(),
               QStringLiteral("Creating nutrient overview for horses in stable North & <Sør>\r\n\r\n"
                              "Nutrient intake and requirement for 4 horses"));
-    EXPECT_EQ(test.prompter.messages().back(), QStringLiteral("Saved data to: \r\n") + fileName + QStringLiteral("\r\n4 horses"));
+    EXPECT_EQ(test.prompter.messages().back(),
+              QStringLiteral("Saved data to: \r\n") + fileName + QStringLiteral("\r\n4 horses"));
 
     const QByteArray bytes = LoadFileBytes(fileName).value_or(QByteArray());
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
@@ -73,8 +74,9 @@ TEST_F(StableNutrientOverviewTest, TheOverviewReadsBackAsColumnsOfTheActiveFedHo
     ASSERT_EQ(rows.size(), 5u);
     const QStringList header = rows[0];
     ASSERT_EQ(header.size(), 32); // 31 fields, each followed by ";"
-    EXPECT_EQ(header.mid(0, 8), (QStringList{"HorseName", "BirthDate", "BodyWeight", "Sex", "BloodType", "Category",
-                                             "Exercise", "Energy"}));
+    EXPECT_EQ(
+        header.mid(0, 8),
+        (QStringList{"HorseName", "BirthDate", "BodyWeight", "Sex", "BloodType", "Category", "Exercise", "Energy"}));
     EXPECT_EQ(header[11], QStringLiteral("Phosphorous"));
     EXPECT_EQ(header[21], QStringLiteral("REnergy"));
     EXPECT_EQ(header[30], QStringLiteral("RCobalt"));

@@ -87,8 +87,9 @@ TEST_F(StableReportsTest, CountingAndDeletingTellAnnFromAnnaAndFromTheStablesRep
     TStable stable(QStringLiteral("Ann"));
     ASSERT_TRUE(stable.Store_StallInfoFileAsHTML(0));
     const QString folder = stable.ReportFolder();
-    for (const char *name : {"05Ration_Ann_10062021_00.htm", "05Ration_Anna_10062021_00.htm", "13WeightGraph_Anna_10062021_00.png",
-                             "09Ration_Ext_Bella_10062021_00.htm", "02Graphic_Ann_09062021_01.png", "notes.txt"})
+    for (const char *name :
+         {"05Ration_Ann_10062021_00.htm", "05Ration_Anna_10062021_00.htm", "13WeightGraph_Anna_10062021_00.png",
+          "09Ration_Ext_Bella_10062021_00.htm", "02Graphic_Ann_09062021_01.png", "notes.txt"})
         touch(folder + QString::fromLatin1(name));
     EXPECT_EQ(stable.ReportFileCount(), 7);
     EXPECT_EQ(stable.StableReportFileCount(), 1);
@@ -99,11 +100,13 @@ TEST_F(StableReportsTest, CountingAndDeletingTellAnnFromAnnaAndFromTheStablesRep
     EXPECT_EQ(stable.HorseReportFileCount(QStringLiteral("10062021")), 0);
 
     stable.DeleteHorseReportFiles(QStringLiteral("Ann"));
-    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Anna_10062021_00.htm", "09Ration_Ext_Bella_10062021_00.htm",
-                                            "13WeightGraph_Anna_10062021_00.png", stable.StableInfoFileName(0), "notes.txt"}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{"05Ration_Anna_10062021_00.htm", "09Ration_Ext_Bella_10062021_00.htm",
+                           "13WeightGraph_Anna_10062021_00.png", stable.StableInfoFileName(0), "notes.txt"}));
     stable.DeleteReportFiles(false);
-    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Anna_10062021_00.htm", "09Ration_Ext_Bella_10062021_00.htm",
-                                            "13WeightGraph_Anna_10062021_00.png", "notes.txt"}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{"05Ration_Anna_10062021_00.htm", "09Ration_Ext_Bella_10062021_00.htm",
+                           "13WeightGraph_Anna_10062021_00.png", "notes.txt"}));
 
     // Deleting a horse takes its reports with it, and only its own.
     stable.AddHorse(THorse::Create(QStringLiteral("Anna")));
@@ -128,8 +131,8 @@ TEST_F(StableReportsTest, RenamingMovesTheReportsAndTheirTags)
     stable.RegisterNewStableName(QStringLiteral("New"));
     EXPECT_FALSE(QDir(reports + QStringLiteral("Old")).exists());
     EXPECT_EQ(filesIn(reports + QStringLiteral("New")),
-              (QStringList{"05Ration_Ann_10062021_00.htm", "05Ration_Old_10062021_00.htm", "30Info_ShortTxt_New_10062021.htm",
-                           "31FeedUseStableTxt_New_10062021.htm"}));
+              (QStringList{"05Ration_Ann_10062021_00.htm", "05Ration_Old_10062021_00.htm",
+                           "30Info_ShortTxt_New_10062021.htm", "31FeedUseStableTxt_New_10062021.htm"}));
     EXPECT_EQ(stable.UpdateReportFileName(QStringLiteral("Old"), QStringLiteral("30Info_Old_Old_10062021.htm")),
               QStringLiteral("30Info_New_Old_10062021.htm"));
     EXPECT_EQ(stable.UpdateReportFileName(QStringLiteral("Old"), QStringLiteral("30Info_Other_10062021.htm")),
@@ -147,8 +150,9 @@ TEST_F(StableReportsTest, RenamingOntoAnotherStablesFolderLosesNoReport)
 
     stable.RegisterNewStableName(QStringLiteral("Dale"));
     const QString folder = TPreferences::UserReportsFolder() + QStringLiteral("Dale/");
-    EXPECT_EQ(filesIn(folder), (QStringList{"05Ration_Ann_10062021_00 (2).htm", "05Ration_Ann_10062021_00.htm",
-                                            "30Info_ShortTxt_Dale_10062021 (2).htm", "30Info_ShortTxt_Dale_10062021.htm"}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{"05Ration_Ann_10062021_00 (2).htm", "05Ration_Ann_10062021_00.htm",
+                           "30Info_ShortTxt_Dale_10062021 (2).htm", "30Info_ShortTxt_Dale_10062021.htm"}));
     EXPECT_EQ(stable.StableReportFileCount(), 2);
     EXPECT_FALSE(QDir(TPreferences::UserReportsFolder() + QStringLiteral("Hill")).exists());
 }
@@ -156,7 +160,7 @@ TEST_F(StableReportsTest, RenamingOntoAnotherStablesFolderLosesNoReport)
 TEST_F(StableReportsTest, TheSixReportsMatchTheirGoldenPages)
 {
     const auto stable = reportStable();
-    const QStringList names{"30_summary.htm", "31_feed_use.htm", "32_meal_chart.htm",
+    const QStringList names{"30_summary.htm",         "31_feed_use.htm",   "32_meal_chart.htm",
                             "33_rations_summary.htm", "34_treatments.htm", "35_foalings.htm"};
     for (int kind = 0; kind < 6; ++kind) {
         ASSERT_TRUE(stable->Store_StallInfoFileAsHTML(kind));
@@ -172,7 +176,8 @@ TEST_F(StableReportsTest, PagesWithoutContentSaySo)
     TStable stable(QStringLiteral("Empty & <b>"));
     EXPECT_TRUE(stable.StableMealsForAllHorsesAsHTML().isEmpty());
     const QString treatments = stable.HorseTreatmentsAsHTML();
-    EXPECT_TRUE(treatments.contains(QStringLiteral("<br>Empty &amp; &lt;b&gt;: 0 TreatmentsPlannedUptoDateTxt 24.06.2021<br>")));
+    EXPECT_TRUE(treatments.contains(
+        QStringLiteral("<br>Empty &amp; &lt;b&gt;: 0 TreatmentsPlannedUptoDateTxt 24.06.2021<br>")));
     EXPECT_TRUE(stable.StableExpectedFoalingsAsHTML().contains(
         QStringLiteral("<td>NoPregnantHorsesTxt</td><td>-</td><td>-</td><td>-</td>")));
     EXPECT_FALSE(stable.StallInfoAsHTML().contains(QStringLiteral("<b>Empty & <b>")));
@@ -188,7 +193,8 @@ TEST_F(StableReportsTest, ExpectedFoalingsCountTheGestationFromTheMating)
         stable.AddHorse(std::move(mare));
     }
     const QString page = stable.StableExpectedFoalingsAsHTML();
-    EXPECT_TRUE(page.contains(QStringLiteral("<td>Plain</td><td align=\"center\">07/12/2021</td><td align=\"center\">180</td>")))
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<td>Plain</td><td align=\"center\">07/12/2021</td><td align=\"center\">180</td>")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Leap</td><td align=\"center\">06/12/2024</td>")));
     EXPECT_LT(page.indexOf(QStringLiteral("Plain")), page.indexOf(QStringLiteral("Leap")));

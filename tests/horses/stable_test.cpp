@@ -140,7 +140,8 @@ TEST_F(StableTest, ImportRenamesAHorseWhoseNameIsTakenAndAddsItsFeedsToTheStable
     const auto stable = stableOf({QStringLiteral("Ann")});
     stable->SetFeedListName();
     const QString file = root.filePath(QStringLiteral("Ann.xml"));
-    ASSERT_TRUE(Savetofile(*FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}, {-2, 1, 1}}), file));
+    ASSERT_TRUE(
+        Savetofile(*FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}, {-2, 1, 1}}), file));
 
     ASSERT_TRUE(stable->ImportHorse(file));
     const THorse *imported = stable->GetHorse(QStringLiteral("Ann1"));

@@ -51,10 +51,13 @@ TEST_F(TreatmentCatalogueTest, MergeByNameLosesNoUserName)
         QStringList user;
         QStringList merged;
     } cases[] = {
-        {"the user deleted one and added one", {"Tetanus", "Herpes", "Rabies"}, {"Tetanus", "Influenza", "Herpes", "Rabies"}},
+        {"the user deleted one and added one",
+         {"Tetanus", "Herpes", "Rabies"},
+         {"Tetanus", "Influenza", "Herpes", "Rabies"}},
         {"shorter user list with a name of its own", {"Rabies"}, {"Tetanus", "Influenza", "Herpes", "Rabies"}},
         {"same names in other letter case", {"TETANUS", "influenza"}, {"Tetanus", "Influenza", "Herpes"}},
-        {"defaults followed by the user's names", {"Tetanus", "Influenza", "Herpes", "Rabies", "Strangles"},
+        {"defaults followed by the user's names",
+         {"Tetanus", "Influenza", "Herpes", "Rabies", "Strangles"},
          {"Tetanus", "Influenza", "Herpes", "Rabies", "Strangles"}},
         {"empty user list", {}, {"Tetanus", "Influenza", "Herpes"}},
     };
@@ -102,7 +105,6 @@ TEST_F(TreatmentCatalogueTest, NameOperationsOnTheActiveCountry)
     catalogue.Clear();
     EXPECT_TRUE(catalogue.GetTreatmentNames(TTreatmentType::ttVacc).isEmpty());
     EXPECT_TRUE(catalogue.HasCountry(47));
-
 }
 
 TEST_F(TreatmentCatalogueTest, ACountryWithoutNamesReadsTheEnglishNamesAndKeepsWhatTheUserAdds)
@@ -162,8 +164,9 @@ TEST_F(TreatmentCatalogueTest, FileRoundTripInCountryTextOrder)
     EXPECT_EQ(catalogue.ActiveCountry(), 47);
 
     const QByteArray bytes = root.read(QStringLiteral("UserTreatments.xml"));
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Treatments>\r\n  <Country>\r\n"
-                                 "    <id>1</id>\r\n    <VetTreatments>\r\n      <Treatment>\r\n      </Treatment>\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Treatments>\r\n  <Country>\r\n"
+                         "    <id>1</id>\r\n    <VetTreatments>\r\n      <Treatment>\r\n      </Treatment>\r\n"));
     EXPECT_TRUE(bytes.contains("        <Item>Inseminering &amp; &lt;ultralyd&gt; \xC2\xABtidlig\xC2\xBB</Item>\r\n"));
 
     TTreatmentDescriptorsOrganizer read;
@@ -180,7 +183,8 @@ TEST_F(TreatmentCatalogueTest, FileRoundTripInCountryTextOrder)
 TEST_F(TreatmentCatalogueTest, ForeignOrDamagedFilesLoadNothing)
 {
     TTreatmentDescriptorsOrganizer catalogue;
-    EXPECT_FALSE(catalogue.LoadfromXMLFile(root.write(QStringLiteral("foreign.xml"), "<Breeds><Country><id>47</id></Country></Breeds>")));
+    EXPECT_FALSE(catalogue.LoadfromXMLFile(
+        root.write(QStringLiteral("foreign.xml"), "<Breeds><Country><id>47</id></Country></Breeds>")));
     EXPECT_EQ(catalogue.Count(), 0);
     EXPECT_TRUE(test.prompter.messages().empty());
 
@@ -191,8 +195,9 @@ TEST_F(TreatmentCatalogueTest, ForeignOrDamagedFilesLoadNothing)
     EXPECT_FALSE(QFileInfo::exists(damaged));
     EXPECT_TRUE(QFileInfo::exists(damaged + QStringLiteral("_Error")));
 
-    EXPECT_FALSE(catalogue.LoadfromXMLFile(root.write(QStringLiteral("noid.xml"),
-                                                      "<Treatments><Country><id>x</id></Country><Country><id>46</id></Country></Treatments>")));
+    EXPECT_FALSE(catalogue.LoadfromXMLFile(
+        root.write(QStringLiteral("noid.xml"),
+                   "<Treatments><Country><id>x</id></Country><Country><id>46</id></Country></Treatments>")));
     EXPECT_EQ(catalogue.GetCountryList(), QStringList{"46"});
 }
 

@@ -87,11 +87,14 @@ TEST_F(TreatmentListTest, Sorting)
     add(list, QStringLiteral("pending soon"), TTreatmentType::ttVet, 3);
     add(list, QStringLiteral("pending soon too"), TTreatmentType::ttVet, 3);
     list.SortAllPlannedBeforeDone();
-    EXPECT_EQ(names(list), (QStringList{"pending soon", "pending soon too", "pending later", "done early", "done late"}));
+    EXPECT_EQ(names(list),
+              (QStringList{"pending soon", "pending soon too", "pending later", "done early", "done late"}));
     list.SortByPlannedDate();
-    EXPECT_EQ(names(list), (QStringList{"done late", "done early", "pending soon", "pending soon too", "pending later"}));
+    EXPECT_EQ(names(list),
+              (QStringList{"done late", "done early", "pending soon", "pending soon too", "pending later"}));
     list.SortByDoneDate();
-    EXPECT_EQ(names(list), (QStringList{"done early", "done late", "pending soon", "pending soon too", "pending later"}));
+    EXPECT_EQ(names(list),
+              (QStringList{"done early", "done late", "pending soon", "pending soon too", "pending later"}));
 }
 
 TEST_F(TreatmentListTest, AddReplaceRemove)

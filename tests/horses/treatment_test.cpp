@@ -108,7 +108,8 @@ TEST_F(TreatmentTest, XmlRoundTripWithMarkupAndNonAsciiText)
     treatment.AsXML(lines, 4);
     EXPECT_EQ(lines.first(), QStringLiteral("    <Treatment>"));
     EXPECT_EQ(lines.at(1), QStringLiteral("      <TreatmentType>vacc</TreatmentType>"));
-    EXPECT_EQ(lines.at(4), QStringLiteral("      <TreatmentName>Influensa &amp; &lt;Tetanus&gt; &quot;A&quot;</TreatmentName>"));
+    EXPECT_EQ(lines.at(4),
+              QStringLiteral("      <TreatmentName>Influensa &amp; &lt;Tetanus&gt; &quot;A&quot;</TreatmentName>"));
     EXPECT_TRUE(lines.contains(QStringLiteral("      <Cost>12345,67</Cost>")));
     EXPECT_EQ(lines.last(), QStringLiteral("    </Treatment>"));
 
@@ -205,12 +206,13 @@ TEST_F(TreatmentTest, TextsAndCheckSum)
     treatment.DoneDate = today() - 1;
     EXPECT_EQ(treatment.Nodetext(), QStringLiteral("09.06.2021: Skoing"));
     EXPECT_EQ(treatment.GetHeaderText(), QStringLiteral("ShoeingTxt, skoing. DoneDateTxt 09.06.2021"));
-    EXPECT_EQ(treatment.TestReport(), QStringLiteral("Name = Skoing\r\nType = ShoeingTxt\r\nPlanned = 13.06.2021\r\n"
-                                                     "Done = 09.06.2021\r\nNotes = \r\n\r\n"));
+    EXPECT_EQ(treatment.TestReport(),
+              QStringLiteral("Name = Skoing\r\nType = ShoeingTxt\r\nPlanned = 13.06.2021\r\n"
+                             "Done = 09.06.2021\r\nNotes = \r\n\r\n"));
 
     treatment.Notes = QStringLiteral("abc");
     const qint64 expected = QStringLiteral("ShoeingTxt").size() + static_cast<qint64>(today() + 3)
-                            + static_cast<qint64>(today() - 1) + 6 + 3;
+        + static_cast<qint64>(today() - 1) + 6 + 3;
     EXPECT_EQ(treatment.CheckSum(), expected);
 
     TTreatment copy;

@@ -130,15 +130,15 @@ TEST_F(WebHorseImportTest, FullWebHorseIsMappedOntoTheHorse)
     EXPECT_EQ(lines, (std::vector<int>{103, 990111}));
 
     const QString analyses = TPreferences::MyFeedAnalysesFolder();
-    const QString expectedDiary =
-        QStringLiteral("WebHorse ReceivedTxt 05/06/2021") + CRLF + CRLF + QStringLiteral("OwnerInfoTxt:") + CRLF
-        + QStringLiteral("CountryTxt: NO") + CRLF + QStringLiteral("NameTxt: Kari Nordmann") + CRLF
-        + QStringLiteral("EmailTxt: kari@example.no") + CRLF + QStringLiteral("PhoneTxt: 123 45") + CRLF + CRLF
-        + QStringLiteral("OwnerMessageTxt:") + CRLF + QStringLiteral("Hun er snill & <rolig>, født på Ås") + CRLF
-        + QStringLiteral("Andre linje") + CRLF + CRLF + QStringLiteral("HeightTxt: 15.2") + CRLF
-        + QStringLiteral("ConditionTxt: Thin") + CRLF + QStringLiteral("Hay: Meadow hay") + CRLF
-        + QStringLiteral("Pasture: Summer pasture  PastureQualityTxt: Plenty  HoursOnPastureTxt: 6") + CRLF + CRLF + CRLF
-        + QStringLiteral("PreviousDiseaseHistoryTxt: ") + CRLF + QStringLiteral("- Colic") + CRLF
+    const QString expectedDiary = QStringLiteral("WebHorse ReceivedTxt 05/06/2021") + CRLF + CRLF
+        + QStringLiteral("OwnerInfoTxt:") + CRLF + QStringLiteral("CountryTxt: NO") + CRLF
+        + QStringLiteral("NameTxt: Kari Nordmann") + CRLF + QStringLiteral("EmailTxt: kari@example.no") + CRLF
+        + QStringLiteral("PhoneTxt: 123 45") + CRLF + CRLF + QStringLiteral("OwnerMessageTxt:") + CRLF
+        + QStringLiteral("Hun er snill & <rolig>, født på Ås") + CRLF + QStringLiteral("Andre linje") + CRLF + CRLF
+        + QStringLiteral("HeightTxt: 15.2") + CRLF + QStringLiteral("ConditionTxt: Thin") + CRLF
+        + QStringLiteral("Hay: Meadow hay") + CRLF
+        + QStringLiteral("Pasture: Summer pasture  PastureQualityTxt: Plenty  HoursOnPastureTxt: 6") + CRLF + CRLF
+        + CRLF + QStringLiteral("PreviousDiseaseHistoryTxt: ") + CRLF + QStringLiteral("- Colic") + CRLF
         + QStringLiteral("- Laminitis") + CRLF + CRLF + QStringLiteral("SavedTxt attachmentsTxt:") + CRLF
         + QStringLiteral("FolderTxt: ") + analyses + CRLF + QStringLiteral("FilesTxt:") + CRLF
         + QStringLiteral("Kari Nordmann_Høy 2021.pdf") + CRLF + QStringLiteral("Kari Nordmann_analysis.xml") + CRLF;
@@ -150,7 +150,8 @@ TEST_F(WebHorseImportTest, FullWebHorseIsMappedOntoTheHorse)
     const QImage picture(TPreferences::UserDataImageFolder() + data.ImageFileName);
     EXPECT_EQ(picture.size(), QSize(2, 2));
     EXPECT_EQ(LoadFileBytes(analyses + QStringLiteral("Kari Nordmann_Høy 2021.pdf")).value_or(QByteArray()),
-              QByteArray("%PDF-1.4 hay")) << "the service's closing NUL is not part of the file";
+              QByteArray("%PDF-1.4 hay"))
+        << "the service's closing NUL is not part of the file";
     EXPECT_EQ(LoadFileBytes(analyses + QStringLiteral("Kari Nordmann_analysis.xml")).value_or(QByteArray()),
               QByteArray("<FeedAnalysis/>"));
     EXPECT_EQ(WebHorseFileCount(*horse, QStringLiteral(".pdf")), 1);
@@ -177,7 +178,8 @@ TEST_F(WebHorseImportTest, MissingNullAndWronglyTypedValuesAreReportedAndTheRest
     EXPECT_EQ(horse->HorseName, QStringLiteral("Dobbin"));
     EXPECT_EQ(DateToDDMMYYYY(horse->FLastUpdated), Day(2021, 6, 10)) << "an unreadable date gives today";
     EXPECT_EQ(horse->HorseOwner, QStringLiteral("Ola"));
-    EXPECT_EQ(QString::fromUtf8(horse->FHorseOwnerInfoStream), QStringLiteral("[{Country=} {Customer=Ola} {Email=} {Phone=}]"));
+    EXPECT_EQ(QString::fromUtf8(horse->FHorseOwnerInfoStream),
+              QStringLiteral("[{Country=} {Customer=Ola} {Email=} {Phone=}]"));
     EXPECT_TRUE(horse->WebHorseVarnokID.isEmpty());
     EXPECT_EQ(horse->WebConsultantName, QStringLiteral("Per"));
     EXPECT_TRUE(horse->WebConsultantUserID.isEmpty());
@@ -201,7 +203,8 @@ TEST_F(WebHorseImportTest, MissingNullAndWronglyTypedValuesAreReportedAndTheRest
     const QString diary = QString::fromUtf8(horse->FDiaryStream);
     EXPECT_TRUE(diary.startsWith(QStringLiteral("WebHorse ReceivedTxt 10/06/2021\r\n\r\n")));
     EXPECT_TRUE(diary.contains(QStringLiteral("OwnerMessageTxt:\r\n\r\n\r\n")));
-    EXPECT_TRUE(diary.endsWith(QStringLiteral("ConditionTxt: Average\r\nRoughageTxt: Straw\r\nRoughageTxt: Pasture\r\n\r\n\r\n")))
+    EXPECT_TRUE(diary.endsWith(
+        QStringLiteral("ConditionTxt: Average\r\nRoughageTxt: Straw\r\nRoughageTxt: Pasture\r\n\r\n\r\n")))
         << diary.toStdString();
     EXPECT_TRUE(filesBelow(TPreferences::UserDataImageFolder()).isEmpty());
     EXPECT_TRUE(filesBelow(TPreferences::MyFeedAnalysesFolder()).isEmpty());
@@ -226,7 +229,8 @@ TEST_F(WebHorseImportTest, HostileNamesWriteNothingOutsideTheirFolders)
         const bool inImages = file.startsWith(images + QLatin1Char('/'));
         const bool inAnalyses = file.startsWith(analyses + QLatin1Char('/'));
         EXPECT_TRUE(inImages || inAnalyses) << file.toStdString();
-        EXPECT_FALSE(file.mid((inImages ? images : analyses).size() + 1).contains(QLatin1Char('/'))) << file.toStdString();
+        EXPECT_FALSE(file.mid((inImages ? images : analyses).size() + 1).contains(QLatin1Char('/')))
+            << file.toStdString();
         EXPECT_TRUE(root.filePath(file).startsWith(dataRoot)) << file.toStdString();
         EXPECT_FALSE(file.endsWith(QLatin1String(".desktop"))) << file.toStdString();
     }
@@ -274,7 +278,8 @@ TEST_F(WebHorseImportTest, FilesWithoutAWebHorseChangeNothing)
     }
     // A wrapper element around the Horse is read through.
     auto horse = THorse::Create();
-    const QString file = root.write(QStringLiteral("wrapped.xml"), "<WebHorse><Horse><Name>Inner</Name></Horse></WebHorse>");
+    const QString file =
+        root.write(QStringLiteral("wrapped.xml"), "<WebHorse><Horse><Name>Inner</Name></Horse></WebHorse>");
     EXPECT_TRUE(LoadFromWebHorseFile(*horse, file, {}));
     EXPECT_EQ(horse->HorseName, QStringLiteral("Inner"));
 }

@@ -27,7 +27,10 @@ QStringList describe(const TWeights &log)
     QStringList entries;
     for (int i = 0; i < log.Count(); ++i) {
         const TWeight *w = log.GetWeight(i);
-        entries << QStringLiteral("%1@%2/%3").arg(w->Weight).arg(DateTimeToQDate(w->Date).toString(QStringLiteral("dd.MM"))).arg(w->WeightRegistration);
+        entries << QStringLiteral("%1@%2/%3")
+                       .arg(w->Weight)
+                       .arg(DateTimeToQDate(w->Date).toString(QStringLiteral("dd.MM")))
+                       .arg(w->WeightRegistration);
     }
     return entries;
 }
@@ -45,14 +48,15 @@ TWeights readLog(const QByteArray &xml)
 TEST(Weights, XmlRoundTrip)
 {
     ScopedLocale locale(QLocale(QLocale::German, QLocale::Germany));
-    const TWeights log = logOf({TWeight(TWeight::Registered, 512.4, day(2021, 3, 5)),
-                                TWeight(TWeight::Estimated, 498.6, day(2021, 4, 15))});
+    const TWeights log = logOf(
+        {TWeight(TWeight::Registered, 512.4, day(2021, 3, 5)), TWeight(TWeight::Estimated, 498.6, day(2021, 4, 15))});
     QStringList lines;
     log.Asxml(lines, 2);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("  <BodyWeights>"),
-                                  QStringLiteral("      <Weight Date=\"05/03/2021\" Kg=\"512\" RegBW=\"1\" />"),
-                                  QStringLiteral("      <Weight Date=\"15/04/2021\" Kg=\"499\" RegBW=\"0\" />"),
-                                  QStringLiteral("  </BodyWeights>")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("  <BodyWeights>"),
+                           QStringLiteral("      <Weight Date=\"05/03/2021\" Kg=\"512\" RegBW=\"1\" />"),
+                           QStringLiteral("      <Weight Date=\"15/04/2021\" Kg=\"499\" RegBW=\"0\" />"),
+                           QStringLiteral("  </BodyWeights>")}));
     EXPECT_EQ(describe(readLog(lines.join(QStringLiteral("\r\n")).toUtf8())),
               (QStringList{QStringLiteral("512@05.03/1"), QStringLiteral("499@15.04/0")}));
 }
@@ -66,8 +70,9 @@ TEST(Weights, EachAttributeIsReadOnItsOwn)
                                  "<Note>not a weight</Note>"
                                  "<Weight Kg=\"420\" RegBW=\"1\"/>"
                                  "</BodyWeights>");
-    EXPECT_EQ(describe(log), (QStringList{QStringLiteral("512.5@05.03/0"), QStringLiteral("400@30.12/1"),
-                                          QStringLiteral("410@06.03/0"), QStringLiteral("420@30.12/1")}));
+    EXPECT_EQ(describe(log),
+              (QStringList{QStringLiteral("512.5@05.03/0"), QStringLiteral("400@30.12/1"),
+                           QStringLiteral("410@06.03/0"), QStringLiteral("420@30.12/1")}));
     EXPECT_EQ(readLog("<BodyWeights/>").Count(), 0);
 }
 
@@ -83,21 +88,30 @@ TEST(Weights, ListOperations)
         std::function<void(TWeights &)> change;
         QStringList expected;
     } cases[] = {
-        {"insert by date between", [&](TWeights &l) { l.InsertByDate(TWeight(1, 410, day(2021, 2, 1))); },
+        {"insert by date between",
+         [&](TWeights &l) { l.InsertByDate(TWeight(1, 410, day(2021, 2, 1))); },
          {"400@10.01/1", "410@01.02/1", "420@10.02/0", "420@10.03/1"}},
-        {"insert by date on an equal day goes first", [&](TWeights &l) { l.InsertByDate(TWeight(0, 1, day(2021, 2, 10))); },
+        {"insert by date on an equal day goes first",
+         [&](TWeights &l) { l.InsertByDate(TWeight(0, 1, day(2021, 2, 10))); },
          {"400@10.01/1", "1@10.02/0", "420@10.02/0", "420@10.03/1"}},
-        {"insert by date after all", [&](TWeights &l) { l.InsertByDate(TWeight(0, 1, day(2021, 5, 1))); },
+        {"insert by date after all",
+         [&](TWeights &l) { l.InsertByDate(TWeight(0, 1, day(2021, 5, 1))); },
          {"400@10.01/1", "420@10.02/0", "420@10.03/1", "1@01.05/0"}},
         {"delete after a date", [&](TWeights &l) { l.DeleteByDate(day(2021, 2, 10)); }, {"400@10.01/1", "420@10.02/0"}},
         {"delete outside", [&](TWeights &l) { l.Delete(3); }, {"400@10.01/1", "420@10.02/0", "420@10.03/1"}},
-        {"set beyond the end appends", [&](TWeights &l) { l.SetWeight(7, zero); },
+        {"set beyond the end appends",
+         [&](TWeights &l) { l.SetWeight(7, zero); },
          {"400@10.01/1", "420@10.02/0", "420@10.03/1", "0@10.04/1"}},
         {"set replaces", [&](TWeights &l) { l.SetWeight(1, zero); }, {"400@10.01/1", "0@10.04/1", "420@10.03/1"}},
-        {"insert at index", [&](TWeights &l) { l.Insert(0, zero); },
+        {"insert at index",
+         [&](TWeights &l) { l.Insert(0, zero); },
          {"0@10.04/1", "400@10.01/1", "420@10.02/0", "420@10.03/1"}},
         {"drop the estimated", [&](TWeights &l) { l.DeleteUnregisteredWeights(); }, {"400@10.01/1", "420@10.03/1"}},
-        {"register all above 0", [&](TWeights &l) { l.Add(TWeight(0, 0, day(2021, 5, 1))); l.RegisterAllWeights(); },
+        {"register all above 0",
+         [&](TWeights &l) {
+             l.Add(TWeight(0, 0, day(2021, 5, 1)));
+             l.RegisterAllWeights();
+         },
          {"400@10.01/1", "420@10.02/1", "420@10.03/1", "0@01.05/0"}},
     };
     for (const auto &c : cases) {
@@ -109,17 +123,18 @@ TEST(Weights, ListOperations)
 
 TEST(Weights, Questions)
 {
-    const TWeights log = logOf({TWeight(1, 400, day(2021, 1, 10)), TWeight(0, 450, day(2021, 2, 10)),
-                                TWeight(1, 450, day(2021, 3, 10)), TWeight(1, 0, day(2021, 4, 10)),
-                                TWeight(0, 430, day(2021, 5, 10))});
+    const TWeights log =
+        logOf({TWeight(1, 400, day(2021, 1, 10)), TWeight(0, 450, day(2021, 2, 10)), TWeight(1, 450, day(2021, 3, 10)),
+               TWeight(1, 0, day(2021, 4, 10)), TWeight(0, 430, day(2021, 5, 10))});
     EXPECT_EQ(log.MaxWeight(), log.GetWeight(1));
     EXPECT_EQ(log.GetLastRegisteredWeight(), log.GetWeight(2));
     EXPECT_EQ(log.RegisteredWeightsCount(), 3);
     EXPECT_EQ(log.GetLast(), log.GetWeight(4));
     EXPECT_EQ(log.GetLastAsKgString(), QStringLiteral("430 kg"));
-    EXPECT_EQ(log.CheckSum(), 400 + 450 + 450 + 0 + 430 + static_cast<qint64>(day(2021, 1, 10) + day(2021, 2, 10) +
-                                                                              day(2021, 3, 10) + day(2021, 4, 10) +
-                                                                              day(2021, 5, 10)));
+    EXPECT_EQ(log.CheckSum(),
+              400 + 450 + 450 + 0 + 430
+                  + static_cast<qint64>(day(2021, 1, 10) + day(2021, 2, 10) + day(2021, 3, 10) + day(2021, 4, 10)
+                                        + day(2021, 5, 10)));
 
     const TWeights empty;
     EXPECT_EQ(empty.MaxWeight(), nullptr);
@@ -144,8 +159,9 @@ TEST(Weights, SortByDayKeepsTheOrderWithinADay)
     TWeights log = logOf({TWeight(0, 3, day(2021, 3, 1)), TWeight(0, 1, day(2021, 1, 1) + 0.9),
                           TWeight(0, 2, day(2021, 1, 1) + 0.1), TWeight(0, 0, day(2020, 12, 31))});
     log.SortByDate();
-    EXPECT_EQ(describe(log), (QStringList{QStringLiteral("0@31.12/0"), QStringLiteral("1@01.01/0"),
-                                          QStringLiteral("2@01.01/0"), QStringLiteral("3@01.03/0")}));
+    EXPECT_EQ(describe(log),
+              (QStringList{QStringLiteral("0@31.12/0"), QStringLiteral("1@01.01/0"), QStringLiteral("2@01.01/0"),
+                           QStringLiteral("3@01.03/0")}));
 }
 
 TEST(Weights, TextsAndTestLog)

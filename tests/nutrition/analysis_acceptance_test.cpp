@@ -23,7 +23,8 @@ public:
     std::vector<TAnalysisAcceptanceRequest> requests;
 };
 
-TAnalysisAcceptance Choice(TTemplateFeedSelection selection, TRoughageKind kind = TRoughageKind::GrassBased, int feedID = 0)
+TAnalysisAcceptance Choice(TTemplateFeedSelection selection, TRoughageKind kind = TRoughageKind::GrassBased,
+                           int feedID = 0)
 {
     TAnalysisAcceptance choice;
     choice.TemplateFeedSelection = selection;
@@ -82,7 +83,8 @@ TEST_F(AnalysisAcceptanceTest, TheUserSeesTheAnalysisAndMayCancel)
     EXPECT_EQ(shown.EditForType, TFeedType::haylage);
     EXPECT_EQ(shown.SelectedFeedListPTR, &list);
     EXPECT_TRUE(shown.AnalysisResults.startsWith(QStringLiteral("FeedAnalysisXMLDataTxt\r")));
-    EXPECT_TRUE(shown.AnalysisResults.contains(QStringLiteral("DescriptionTxt: Bale 12 & 13, north field\rDryMatterTxt: 60.0 %\r")));
+    EXPECT_TRUE(shown.AnalysisResults.contains(
+        QStringLiteral("DescriptionTxt: Bale 12 & 13, north field\rDryMatterTxt: 60.0 %\r")));
     EXPECT_TRUE(shown.AnalysisResults.contains(QStringLiteral("\rCalcium: 2.7")));
 
     // A refused file never reaches the dialogs.
@@ -104,10 +106,14 @@ TEST_F(AnalysisAcceptanceTest, EachChoiceFillsTheNutrientsTheLaboratoryDidNotAna
     } cases[] = {
         {"no template", Choice(TTemplateFeedSelection::tsUseNoTemplate), nullptr, 0},
         {"grass-based by energy", Choice(TTemplateFeedSelection::tsVandrelSelected), "Haylage template", 30 * 0.6},
-        {"clover", Choice(TTemplateFeedSelection::tsVandrelSelected, TRoughageKind::HayCloverBased), "Clover template", 50 * 0.6},
-        {"alfalfa, not in the collection", Choice(TTemplateFeedSelection::tsVandrelSelected, TRoughageKind::AlfAlfaBased), nullptr, 0},
-        {"the user's pick", Choice(TTemplateFeedSelection::tsUserSelectedTemplate, TRoughageKind::GrassBased, 102), "Clover template", 50 * 0.6},
-        {"a pick that is gone", Choice(TTemplateFeedSelection::tsUserSelectedTemplate, TRoughageKind::GrassBased, 555), nullptr, 0},
+        {"clover", Choice(TTemplateFeedSelection::tsVandrelSelected, TRoughageKind::HayCloverBased), "Clover template",
+         50 * 0.6},
+        {"alfalfa, not in the collection",
+         Choice(TTemplateFeedSelection::tsVandrelSelected, TRoughageKind::AlfAlfaBased), nullptr, 0},
+        {"the user's pick", Choice(TTemplateFeedSelection::tsUserSelectedTemplate, TRoughageKind::GrassBased, 102),
+         "Clover template", 50 * 0.6},
+        {"a pick that is gone", Choice(TTemplateFeedSelection::tsUserSelectedTemplate, TRoughageKind::GrassBased, 555),
+         nullptr, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -126,15 +132,17 @@ TEST_F(AnalysisAcceptanceTest, EachChoiceFillsTheNutrientsTheLaboratoryDidNotAna
         ASSERT_TRUE(feed->HasNutrient(QStringLiteral("Sodium")));
         EXPECT_NEAR(feed->GetStoredValue(QStringLiteral("Sodium")), c.sodiumPerKgFeed, 1e-9);
         EXPECT_EQ(feed->GetNutrient(QStringLiteral("Sodium"))->NutrientSource, TNutrientSource::nsTemplated);
-        EXPECT_EQ(feed->UserText, QStringLiteral("Bale 12 & 13, north field. AnalysedFeedTxt (TemplatefeedUsedTxt: ") +
-                                      QLatin1String(c.templateName) + QStringLiteral("). "));
+        EXPECT_EQ(feed->UserText,
+                  QStringLiteral("Bale 12 & 13, north field. AnalysedFeedTxt (TemplatefeedUsedTxt: ")
+                      + QLatin1String(c.templateName) + QStringLiteral("). "));
     }
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
 TEST_F(AnalysisAcceptanceTest, TheFeedListReadsAnalysisFilesWithTheGrassTemplate)
 {
-    std::unique_ptr<TFeed> feed = TFeedList::LoadFromXMLFeedAnalysisFile(fixtureFile(QStringLiteral("eurofins_norge.xml")));
+    std::unique_ptr<TFeed> feed =
+        TFeedList::LoadFromXMLFeedAnalysisFile(fixtureFile(QStringLiteral("eurofins_norge.xml")));
     ASSERT_NE(feed, nullptr);
     EXPECT_TRUE(feed->Documentation.isEmpty());
     EXPECT_NEAR(feed->GetStoredValue(QStringLiteral("Sodium")), 18.0, 1e-9);
@@ -142,13 +150,15 @@ TEST_F(AnalysisAcceptanceTest, TheFeedListReadsAnalysisFilesWithTheGrassTemplate
     EXPECT_EQ(feed->FeedSource, TFeedSource::ownersource);
 
     // An FKRA result file is converted first.
-    std::unique_ptr<TFeed> fkra = TFeedList::LoadFromXMLFeedAnalysisFile(fixtureFile(QStringLiteral("fkra_result.xml")));
+    std::unique_ptr<TFeed> fkra =
+        TFeedList::LoadFromXMLFeedAnalysisFile(fixtureFile(QStringLiteral("fkra_result.xml")));
     ASSERT_NE(fkra, nullptr);
     EXPECT_EQ(fkra->FeedName, QStringLiteral("Grass Haylage 2nd cut"));
 
     const QString other = textFile(QStringLiteral("other.xml"), "<FeedList><Name>x</Name></FeedList>");
     EXPECT_EQ(TFeedList::LoadFromXMLFeedAnalysisFile(other), nullptr);
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("InvalidTxt feedAnalysisXMLDataTxt. ContactVandrelForHelpTxt\r\nFileNameTxt: \r\n") + other));
+    EXPECT_TRUE(lastMessageHas(
+        QStringLiteral("InvalidTxt feedAnalysisXMLDataTxt. ContactVandrelForHelpTxt\r\nFileNameTxt: \r\n") + other));
 }
 
 TEST_F(AnalysisAcceptanceTest, AnAcceptedFeedSurvivesARebuildAndARestart)
@@ -159,7 +169,8 @@ TEST_F(AnalysisAcceptanceTest, AnAcceptedFeedSurvivesARebuildAndARestart)
     const std::optional<int> ID = AddAnalysedFeedToUserFeeds(*feed, &list);
     ASSERT_EQ(ID, -1);
     EXPECT_TRUE(list.HasFeed(-1));
-    EXPECT_NEAR(feeds.GUserFeedCollection->GetFeed(-1)->GetStoredValue(QStringLiteral("Calcium")), 4.5, 1e-9); // per kg DM
+    EXPECT_NEAR(feeds.GUserFeedCollection->GetFeed(-1)->GetStoredValue(QStringLiteral("Calcium")), 4.5,
+                1e-9); // per kg DM
     feeds.BuildMergedFeedCollection();
     ASSERT_NE(TFeedList::GetFeed(-1), nullptr);
     EXPECT_NEAR(TFeedList::GetFeed(-1)->GetStoredValue(QStringLiteral("Calcium")), 2.7, 1e-9); // per kg feed
@@ -202,7 +213,9 @@ TEST_F(AnalysisAcceptanceTest, AFeedThatCannotBeSavedIsNotHalfAdded)
 TEST(AnalysedFeedReady, TheMessageNamesTheFeedAndTheTwoWaysOn)
 {
     TestContext test;
-    EXPECT_EQ(AnalysedFeedReadyText(QStringLiteral("Timothy")),
-              QStringLiteral("Timothy\r\nChangeOfNutrientValuesAllowedTxt\r\rClickTxt \"AcceptAndSaveFeedTxt\" whenYouAreReadyTxt\r"
-                             "ClickTxt \"CancelTxt\" toCancelOperationTxt"));
+    EXPECT_EQ(
+        AnalysedFeedReadyText(QStringLiteral("Timothy")),
+        QStringLiteral(
+            "Timothy\r\nChangeOfNutrientValuesAllowedTxt\r\rClickTxt \"AcceptAndSaveFeedTxt\" whenYouAreReadyTxt\r"
+            "ClickTxt \"CancelTxt\" toCancelOperationTxt"));
 }

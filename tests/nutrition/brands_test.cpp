@@ -62,8 +62,9 @@ TEST_F(BrandsTest, LookupsOfNamesAndIDs)
     EXPECT_EQ(lines.first(), QStringLiteral("006: MYFEED"));
     EXPECT_EQ(lines.size(), 5);
     brands.GetBrandNameList(lines);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("GENERIC47"), QStringLiteral("MYFEED"), QStringLiteral("NONGENERIC"),
-                                  QStringLiteral("Oats & Co")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("GENERIC47"), QStringLiteral("MYFEED"), QStringLiteral("NONGENERIC"),
+                           QStringLiteral("Oats & Co")}));
 }
 
 TEST_F(BrandsTest, NationalAndGlobalNamesAreInverse)
@@ -87,7 +88,8 @@ TEST_F(BrandsTest, NationalAndGlobalNamesAreInverse)
         EXPECT_EQ(brands.TranslateToNationalBrandName(c.id), QLatin1String(c.national));
         EXPECT_EQ(brands.TranslateToGlobalBrandName(QLatin1String(c.national)), QLatin1String(c.global));
     }
-    EXPECT_EQ(brands.TranslateToGlobalBrandName(QStringLiteral("GenericFeedTxt - Country45Txt")), QStringLiteral("GENERIC45"));
+    EXPECT_EQ(brands.TranslateToGlobalBrandName(QStringLiteral("GenericFeedTxt - Country45Txt")),
+              QStringLiteral("GENERIC45"));
     EXPECT_EQ(brands.TranslateToGlobalBrandName(QStringLiteral("GenericFeedTxt")),
               QStringLiteral("GENERIC%1").arg(TPreferences::ActiveCountry()));
     EXPECT_EQ(brands.GetNationalGenericName(12), QString());
@@ -136,8 +138,8 @@ TEST_F(BrandsTest, ABadServerListNeverWipesTheCatalogue)
     const Case table[] = {
         {"not XML", "<companylist><company>", true},
         {"wrong root", "<brandcollection><brand id=\"1\" name=\"X\"/></brandcollection>", true},
-        {"first child not a company", "<companylist><other/><company><brand id=\"1\" name=\"X\"/></company></companylist>",
-         false},
+        {"first child not a company",
+         "<companylist><other/><company><brand id=\"1\" name=\"X\"/></company></companylist>", false},
         {"no brands", "<companylist><company/></companylist>", false},
         {"empty", "", true},
     };
@@ -167,7 +169,8 @@ TEST_F(BrandsTest, ADamagedLocalCopyKeepsTheCatalogue)
 
 TEST_F(BrandsTest, TheDownloadSavesTheReplyOrTellsWhyNot)
 {
-    service.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::withBody(FeedFixture(QStringLiteral("web/brandlist.xml"))));
+    service.serve(QStringLiteral("feedcompany/brandlist/"),
+                  FakeReply::withBody(FeedFixture(QStringLiteral("web/brandlist.xml"))));
     ASSERT_TRUE(brands.GetBrandListFromVarnok(client));
     const QByteArray saved = root.read(temp(QStringLiteral("VarnokFeedBrands.xml")));
     EXPECT_EQ(saved, "\xEF\xBB\xBF" + FeedFixture(QStringLiteral("web/brandlist.xml")) + "\r\n");
@@ -179,7 +182,8 @@ TEST_F(BrandsTest, TheDownloadSavesTheReplyOrTellsWhyNot)
         const char *message;
     };
     const Case table[] = {
-        {"status 500", FakeReply::withStatus(500, "<html/>"), "Vandrel server could not deliver updated Brand list\r\nCode = 500"},
+        {"status 500", FakeReply::withStatus(500, "<html/>"),
+         "Vandrel server could not deliver updated Brand list\r\nCode = 500"},
         {"time-out", FakeReply::hanging(), "Http error: GetBrand list"},
         {"not HTTP", FakeReply::garbage(), "Http error: GetBrand list"},
         {"truncated", FakeReply::truncated("<companylist>"), "Http error: GetBrand list"},
@@ -196,8 +200,10 @@ TEST_F(BrandsTest, TheDownloadSavesTheReplyOrTellsWhyNot)
 
 TEST_F(BrandsTest, TheStartOnLineTakesTheServerListAndItsAddresses)
 {
-    service.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::withBody(FeedFixture(QStringLiteral("web/brandlist.xml"))));
-    service.serve(QStringLiteral("brands/brandurls.csv"), FakeReply::withBody(FeedFixture(QStringLiteral("web/brandurls.csv"))));
+    service.serve(QStringLiteral("feedcompany/brandlist/"),
+                  FakeReply::withBody(FeedFixture(QStringLiteral("web/brandlist.xml"))));
+    service.serve(QStringLiteral("brands/brandurls.csv"),
+                  FakeReply::withBody(FeedFixture(QStringLiteral("web/brandurls.csv"))));
 
     brands.LoadBrandCatalogue(true, &client);
 
@@ -229,7 +235,8 @@ TEST_F(BrandsTest, ABadReplyAtStartKeepsTheLocalCopy)
 
 TEST_F(BrandsTest, OffLineTheLocalCopyIsReadWithoutAddresses)
 {
-    root.write(temp(QStringLiteral("BrandsCollection.xml")), FeedFixture(QStringLiteral("brands/BrandsCollection.xml")));
+    root.write(temp(QStringLiteral("BrandsCollection.xml")),
+               FeedFixture(QStringLiteral("brands/BrandsCollection.xml")));
     root.write(temp(QStringLiteral("brandurls.csv")), "12=https://oats.example/\r\n");
 
     brands.LoadBrandCatalogue(false, &client);
@@ -243,7 +250,8 @@ TEST_F(BrandsTest, TheAddressOfABrandIsItsFirstLineWithAnEqualsSign)
 {
     fillCatalogue();
     root.write(temp(QStringLiteral("brandurls.csv")),
-               "12\r\n12=https://oats.example/\r\n12=https://second.example/\r\nx=1\r\n47=\r\n48=https://a.example/?b=c=d\r\n");
+               "12\r\n12=https://oats.example/\r\n12=https://second.example/\r\nx=1\r\n47=\r\n48=https://a.example/"
+               "?b=c=d\r\n");
 
     brands.LoadBrandURLsFromResFile();
 

@@ -109,9 +109,10 @@ TEST(CountryEPSelection, WritesItsElementAndReadsItBack)
     const T3CountryEPSelection selection(31);
     QStringList lines;
     selection.AsXML(0, lines);
-    EXPECT_EQ(lines, QStringList({"  <UserRequirementSetup>", "    <Country>31</Country>",
-                                  R"(    <Available Value0="NRC2007" Value1="NORDIC" Value2="CBV" />)",
-                                  "  </UserRequirementSetup>"}));
+    EXPECT_EQ(lines,
+              QStringList({"  <UserRequirementSetup>", "    <Country>31</Country>",
+                           R"(    <Available Value0="NRC2007" Value1="NORDIC" Value2="CBV" />)",
+                           "  </UserRequirementSetup>"}));
 
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(lines.join("\n").toUtf8().constData()));

@@ -37,19 +37,19 @@ TEST_P(EnergyConversion, GivesTheValueInTheTargetSystemAndWritesItIntoTheTarget)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnergyConversion,
-    ::testing::Values(
-        EnergyCase{"McalToMjSameBasis", {DE, MCal, 1, 1}, {DE, MJ, 1, 0}, 4.185},
-        EnergyCase{"MjToMcalSameBasis", {DE, MJ, 1, 1}, {DE, MCal, 1, 0}, 0.23894862604540024},
-        EnergyCase{"FeedUnitNeToMj", {NE, fe, 1, 1}, {NE, MJ, 1, 0}, 9.414},
-        EnergyCase{"FeedUnitNeToFeedUnitDe", {NE, fe, 1, 1}, {DE, fe, 1, 0}, 9.414 * 1.33 / 12.5},
-        EnergyCase{"DeToMeAndBackIsNotExact", {DE, MJ, 1, 1}, {ME, MJ, 1, 0}, 0.936},
-        EnergyCase{"MeToDe", {ME, MJ, 1, 0.936}, {DE, MJ, 1, 0}, 0.936 * 1.07},
-        EnergyCase{"NeToMe", {NE, MJ, 1, 2}, {ME, MJ, 1, 0}, 2.48},
-        EnergyCase{"MeToNeInMcal", {ME, MJ, 1, 10}, {NE, MCal, 1, 0}, 10 * 0.805 * 0.23894862604540024},
-        EnergyCase{"DeMcalToNeFeedUnits", {DE, MCal, 1, 3}, {NE, fe, 1, 0}, 3 * 4.185 * 0.753 / 9.414},
-        EnergyCase{"IdenticalSystemsPassTheValue", {NE, fe, 1, 0.87}, {NE, fe, 1, 55}, 0.87},
-        EnergyCase{"FactorsScale", {DE, MJ, 1, 1}, {DE, MJ, 2, 0}, 2.0},
-        EnergyCase{"SourceFactorZeroDoesNotDivide", {DE, MJ, 0, 1}, {DE, MCal, 1, 0}, 0.23894862604540024}),
+    ::testing::Values(EnergyCase{"McalToMjSameBasis", {DE, MCal, 1, 1}, {DE, MJ, 1, 0}, 4.185},
+                      EnergyCase{"MjToMcalSameBasis", {DE, MJ, 1, 1}, {DE, MCal, 1, 0}, 0.23894862604540024},
+                      EnergyCase{"FeedUnitNeToMj", {NE, fe, 1, 1}, {NE, MJ, 1, 0}, 9.414},
+                      EnergyCase{"FeedUnitNeToFeedUnitDe", {NE, fe, 1, 1}, {DE, fe, 1, 0}, 9.414 * 1.33 / 12.5},
+                      EnergyCase{"DeToMeAndBackIsNotExact", {DE, MJ, 1, 1}, {ME, MJ, 1, 0}, 0.936},
+                      EnergyCase{"MeToDe", {ME, MJ, 1, 0.936}, {DE, MJ, 1, 0}, 0.936 * 1.07},
+                      EnergyCase{"NeToMe", {NE, MJ, 1, 2}, {ME, MJ, 1, 0}, 2.48},
+                      EnergyCase{"MeToNeInMcal", {ME, MJ, 1, 10}, {NE, MCal, 1, 0}, 10 * 0.805 * 0.23894862604540024},
+                      EnergyCase{"DeMcalToNeFeedUnits", {DE, MCal, 1, 3}, {NE, fe, 1, 0}, 3 * 4.185 * 0.753 / 9.414},
+                      EnergyCase{"IdenticalSystemsPassTheValue", {NE, fe, 1, 0.87}, {NE, fe, 1, 55}, 0.87},
+                      EnergyCase{"FactorsScale", {DE, MJ, 1, 1}, {DE, MJ, 2, 0}, 2.0},
+                      EnergyCase{
+                          "SourceFactorZeroDoesNotDivide", {DE, MJ, 0, 1}, {DE, MCal, 1, 0}, 0.23894862604540024}),
     [](const ::testing::TestParamInfo<EnergyCase> &info) { return info.param.name; });
 
 struct ProteinCase

@@ -181,7 +181,8 @@ TEST(RequirementNativeUnits, EverySystemHasItsOwn)
         EXPECT_EQ(energy.EBasis, c.basis) << RequirementTypeName(c.type).toStdString();
         EXPECT_EQ(energy.EUnit, c.unit) << RequirementTypeName(c.type).toStdString();
         EXPECT_EQ(energy.EFactor, 1.0);
-        EXPECT_EQ(RequirementProteinObject(c.type).ProteinBasis(), c.protein) << RequirementTypeName(c.type).toStdString();
+        EXPECT_EQ(RequirementProteinObject(c.type).ProteinBasis(), c.protein)
+            << RequirementTypeName(c.type).toStdString();
     }
 }
 

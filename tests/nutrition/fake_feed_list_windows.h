@@ -16,8 +16,14 @@ public:
         int lines = 0;
     };
 
-    void ShowFeedListWindow(TFeedList &list) override { openings.push_back({QStringLiteral("list"), list.FeedListName, list.Count()}); }
-    void ShowFeedMixWindow(TFeedList &list) override { openings.push_back({QStringLiteral("mix"), list.FeedListName, list.Count()}); }
+    void ShowFeedListWindow(TFeedList &list) override
+    {
+        openings.push_back({QStringLiteral("list"), list.FeedListName, list.Count()});
+    }
+    void ShowFeedMixWindow(TFeedList &list) override
+    {
+        openings.push_back({QStringLiteral("mix"), list.FeedListName, list.Count()});
+    }
 
     std::vector<Opening> openings;
 };

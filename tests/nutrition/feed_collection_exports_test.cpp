@@ -101,8 +101,9 @@ TEST_F(FeedCollectionExportsTest, TheV3ExportGoesToTheTemporaryFolderOfTheCountr
     const QStringList lines = QString::fromUtf8(written.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_GT(lines.size(), expected.size());
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
-    EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{QStringLiteral("    </Item>"), QStringLiteral("  </Feeds>"),
-                                                        QStringLiteral("</FeedCollection>"), QString()}));
+    EXPECT_EQ(lines.mid(lines.size() - 4),
+              (QStringList{QStringLiteral("    </Item>"), QStringLiteral("  </Feeds>"),
+                           QStringLiteral("</FeedCollection>"), QString()}));
 }
 
 TEST_F(FeedCollectionExportsTest, EveryFeedGetsAFileOfItsOwnNamedAfterIt)
@@ -126,8 +127,10 @@ TEST_F(FeedCollectionExportsTest, EveryFeedGetsAFileOfItsOwnNamedAfterIt)
 TEST_F(FeedCollectionExportsTest, FeedsOfAlikeOrVeryLongNamesGetFilesOfTheirOwn)
 {
     const QString longName = QString(300, QLatin1Char('x'));
-    const std::pair<int, QString> feeds[] = {{7, QStringLiteral("oats")}, {8, QStringLiteral("Oats?")},
-                                             {9, longName + QLatin1Char('1')}, {10, longName + QLatin1Char('2')}};
+    const std::pair<int, QString> feeds[] = {{7, QStringLiteral("oats")},
+                                             {8, QStringLiteral("Oats?")},
+                                             {9, longName + QLatin1Char('1')},
+                                             {10, longName + QLatin1Char('2')}};
     for (const auto &[id, name] : feeds) {
         collection.AddFeed(id, std::make_shared<TFeed>(*oats()));
         collection.GetFeed(id)->FeedName = name;
@@ -157,7 +160,8 @@ TEST_F(FeedCollectionExportsTest, AFeedFileThatCannotBeWrittenIsNamedInTheMessag
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("1 files saved in ") + folder + QStringLiteral("\r\n\r\n1 files could not be saved:\r\n")));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("1 files saved in ") + folder
+                                   + QStringLiteral("\r\n\r\n1 files could not be saved:\r\n")));
     EXPECT_TRUE(message.contains(folder + QStringLiteral("Oats.xml")));
     EXPECT_TRUE(root.exists(QStringLiteral("Export/Hay _ oats.xml")));
 }
@@ -166,6 +170,7 @@ TEST_F(FeedCollectionExportsTest, TheTemplateTestListsIDsNamesAndTemplates)
 {
     QStringList lines;
     collection.TestGetFeedTemplates(lines);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("-00005  Hay & oats ---TemplateFeed_HayEarlyCut"),
-                                  QStringLiteral("000123  Oats")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("-00005  Hay & oats ---TemplateFeed_HayEarlyCut"),
+                           QStringLiteral("000123  Oats")}));
 }

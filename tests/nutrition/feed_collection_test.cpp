@@ -133,7 +133,8 @@ TEST(FeedCollection, ATemplateFeedIsFoundByOriginOrGenericBrand)
     collection.GetFeed(3)->BrandID = 101;
     EXPECT_EQ(collection.GetTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut, 47), collection.GetFeed(3));
     EXPECT_EQ(collection.GetTemplateFeed(TFeedTemplate::TemplateFeed_Straw, 47), nullptr);
-    EXPECT_EQ(collection.GetGenericTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut, 47, brands), collection.GetFeed(3));
+    EXPECT_EQ(collection.GetGenericTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut, 47, brands),
+              collection.GetFeed(3));
     EXPECT_EQ(collection.GetGenericTemplateFeed(TFeedTemplate::TemplateFeed_HayEarlyCut, 45, brands), nullptr);
     // The run's catalogue and the user's requirements country.
     TestContext test;
@@ -148,7 +149,8 @@ TEST(FeedCollection, ATemplateFeedIsFoundByOriginOrGenericBrand)
 
 TEST_F(FeedCollectionTest, CollectionFilesRoundTripByteForByte)
 {
-    for (const QString &fixture : {QStringLiteral("UserFeedCollection.xml"), QStringLiteral("GlobalFeedCollection.xml")}) {
+    for (const QString &fixture :
+         {QStringLiteral("UserFeedCollection.xml"), QStringLiteral("GlobalFeedCollection.xml")}) {
         SCOPED_TRACE(fixture.toStdString());
         const QString path = writeFixture(fixture);
         TFeedCollection collection;
@@ -194,7 +196,8 @@ TEST_F(FeedCollectionTest, TheUserFileHoldsOnlyUserFeedsPerKgDryMatter)
     EXPECT_FALSE(bytes.contains("<VarnokID>7</VarnokID>"));
     EXPECT_TRUE(bytes.contains("Value=\"8.000\""));
     // No line feed outside the Feed elements.
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r<FeedCollection> \r \r  <Feed>\r\n"));
+    EXPECT_TRUE(bytes.startsWith(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r<FeedCollection> \r \r  <Feed>\r\n"));
     EXPECT_TRUE(bytes.endsWith("  </Feed></FeedCollection>"));
 }
 
@@ -227,7 +230,8 @@ TEST_F(FeedCollectionTest, AFileThatCannotBeReadLoadsNothingAndLeavesTheCollecti
         EXPECT_FALSE(result);
         EXPECT_EQ(collection.Count(), 1);
         EXPECT_TRUE(test.prompter.toldUser(QLatin1String(c.message)))
-            << (test.prompter.messages().empty() ? std::string("no message") : test.prompter.messages().back().toStdString());
+            << (test.prompter.messages().empty() ? std::string("no message")
+                                                 : test.prompter.messages().back().toStdString());
         EXPECT_FALSE(TFeedCollection::IsFeedCollectionFile(path));
     }
     EXPECT_TRUE(TFeedCollection::IsFeedCollectionFile(writeFixture(QStringLiteral("UserFeedCollection.xml"))));
@@ -237,19 +241,36 @@ TEST_F(FeedCollectionTest, MarkupAWholeParseRefusesIsRefusedByTheScanToo)
 {
     const QByteArray valid = FeedFixture(QStringLiteral("collections/UserFeedCollection.xml"));
     const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    auto replaced = [&](const QByteArray &what, const QByteArray &with) { return QByteArray(valid).replace(what, with); };
+    auto replaced = [&](const QByteArray &what, const QByteArray &with) {
+        return QByteArray(valid).replace(what, with);
+    };
     const std::pair<const char *, QByteArray> table[] = {
-        {"empty processing instruction first", replaced(declaration, "<?" "?>" + declaration)},
-        {"empty processing instruction after the declaration", replaced(declaration, declaration + "<?" "?>")},
+        {"empty processing instruction first",
+         replaced(declaration,
+                  "<?"
+                  "?>" + declaration)},
+        {"empty processing instruction after the declaration",
+         replaced(declaration,
+                  declaration
+                      + "<?"
+                        "?>")},
         {"processing instruction without target", replaced(declaration, declaration + "<? pi?>")},
         {"junk in the root start tag", replaced("<FeedCollection>", "<FeedCollection junk>")},
         {"unquoted attribute in the root start tag", replaced("<FeedCollection>", "<FeedCollection version=1>")},
         {"attributes run together in the root start tag", replaced("<FeedCollection>", "<FeedCollection a='1'b='2'>")},
         {"junk in the root end tag", replaced("</FeedCollection>", "</FeedCollection junk>")},
-        {"empty processing instruction between feeds", replaced("<FeedCollection>", "<FeedCollection><?" "?>")},
-        {"empty processing instruction after the end", valid + "<?" "?>"},
-        {"document type never closed", replaced(declaration, declaration + "<!DOCTYPE FeedCollection [<!ENTITY e \"x\">")},
-        {"document type inside the collection", replaced("<FeedCollection>", "<FeedCollection><!DOCTYPE FeedCollection>")},
+        {"empty processing instruction between feeds",
+         replaced("<FeedCollection>",
+                  "<FeedCollection><?"
+                  "?>")},
+        {"empty processing instruction after the end",
+         valid
+             + "<?"
+               "?>"},
+        {"document type never closed",
+         replaced(declaration, declaration + "<!DOCTYPE FeedCollection [<!ENTITY e \"x\">")},
+        {"document type inside the collection",
+         replaced("<FeedCollection>", "<FeedCollection><!DOCTYPE FeedCollection>")},
     };
     for (const auto &[name, content] : table) {
         SCOPED_TRACE(name);
@@ -305,8 +326,8 @@ TEST_F(FeedCollectionTest, AWellFormedFileWithADocumentTypeLoadsAndNoEntityIsExp
         ASSERT_TRUE(collection.LoadFromFileClearText(path, brands));
         EXPECT_EQ(collection.Count(), 2);
         ASSERT_TRUE(collection.HasFeed(-2));
-        const QString expected = c.feedName == "My hay &amp; clover" ? QStringLiteral("My hay & clover")
-                                                                      : QString::fromUtf8(c.feedName);
+        const QString expected =
+            c.feedName == "My hay &amp; clover" ? QStringLiteral("My hay & clover") : QString::fromUtf8(c.feedName);
         EXPECT_EQ(collection.GetFeed(-2)->FeedName, expected) << "an entity stays as it stands";
         EXPECT_TRUE(test.prompter.messages().empty());
     }
@@ -346,13 +367,14 @@ TEST_F(FeedCollectionTest, LoadingAddsAndARepeatedIDKeepsTheFirst)
 
 TEST_F(FeedCollectionTest, MarkupThatOnlyLooksLikeFeedsIsNotCounted)
 {
-    const QByteArray text = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- <Feed> -->\r\n<FeedCollection>"
-                            "<Feed><FeedName a=\"x>y\">A<!-- </Feed> --><![CDATA[</Feed>]]></FeedName>"
-                            "<VarnokID>-1</VarnokID></Feed><?pi </Feed>?>"
-                            "<Feed><FeedName>B</FeedName><VarnokID>-2</VarnokID><Nutrients/></Feed>"
-                            "<Feed><VarnokID>-3</VarnokID></Feed>"
-                            "<Feed><Feed><VarnokID>-9</VarnokID></Feed><FeedName>C</FeedName><VarnokID>-4</VarnokID></Feed>"
-                            "</FeedCollection>\r\n<!-- end -->\r\n";
+    const QByteArray text =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- <Feed> -->\r\n<FeedCollection>"
+        "<Feed><FeedName a=\"x>y\">A<!-- </Feed> --><![CDATA[</Feed>]]></FeedName>"
+        "<VarnokID>-1</VarnokID></Feed><?pi </Feed>?>"
+        "<Feed><FeedName>B</FeedName><VarnokID>-2</VarnokID><Nutrients/></Feed>"
+        "<Feed><VarnokID>-3</VarnokID></Feed>"
+        "<Feed><Feed><VarnokID>-9</VarnokID></Feed><FeedName>C</FeedName><VarnokID>-4</VarnokID></Feed>"
+        "</FeedCollection>\r\n<!-- end -->\r\n";
     const QString path = root.write(QStringLiteral("Feeds/Tricky.xml"), text);
     TFeedCollection collection;
     ASSERT_TRUE(collection.LoadFromFileClearText(path, brands));

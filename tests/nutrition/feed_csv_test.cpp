@@ -51,7 +51,8 @@ TEST_F(FeedCSVTest, HeaderLinesNameTheColumnsAndTheirUnits)
     TFeed::CSV_ExcelFeedHeaders(lines, true);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0), Header);
-    EXPECT_EQ(lines.at(1), QStringLiteral("VALUES PER KG DM ->;;;;;;;;;g/kg;MJ/kg DM;g/kg DM;g/kg DM;g/kg DM;mg/kg DM;mg/kg DM;"));
+    EXPECT_EQ(lines.at(1),
+              QStringLiteral("VALUES PER KG DM ->;;;;;;;;;g/kg;MJ/kg DM;g/kg DM;g/kg DM;g/kg DM;mg/kg DM;mg/kg DM;"));
     TFeed::CSV_ExcelFeedHeaders(lines, false);
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("VALUES PER KG FEED ->;;;;;;;;;g/kg;MJ/kg Feed;g/kg Feed;")));
 }
@@ -59,8 +60,9 @@ TEST_F(FeedCSVTest, HeaderLinesNameTheColumnsAndTheirUnits)
 TEST_F(FeedCSVTest, ADataLineReadsBackIntoTheSameFeed)
 {
     const QString line = oats().FeedAsCSV();
-    EXPECT_EQ(line, QStringLiteral("\"Oats; rolled\";Oats & Co;Guaranty;44;Grain;https://oats.example/;100;101;True;875.0;"
-                                   "12.50;0.00;1.25;0.00;0.00;0.00;\"Say \"\"oats\"\"\";"));
+    EXPECT_EQ(line,
+              QStringLiteral("\"Oats; rolled\";Oats & Co;Guaranty;44;Grain;https://oats.example/;100;101;True;875.0;"
+                             "12.50;0.00;1.25;0.00;0.00;0.00;\"Say \"\"oats\"\"\";"));
     TFeed back;
     EXPECT_TRUE(back.LoadFromStandardCSV(Header, line, true, brands).isEmpty());
     EXPECT_EQ(back.FeedName, QStringLiteral("Oats; rolled"));
@@ -96,11 +98,11 @@ TEST_F(FeedCSVTest, NumbersAreReadLeniently)
 TEST_F(FeedCSVTest, ColumnsPairByPosition)
 {
     TFeed feed;
-    const QStringList problems =
-        feed.LoadFromStandardCSV(QStringLiteral("FeedName;Sodium ;Origin;Calcium;V_ID;Sodium"),
-                                 QStringLiteral("Hay;3;Norway;4"), true, brands);
+    const QStringList problems = feed.LoadFromStandardCSV(QStringLiteral("FeedName;Sodium ;Origin;Calcium;V_ID;Sodium"),
+                                                          QStringLiteral("Hay;3;Norway;4"), true, brands);
     EXPECT_EQ(feed.FeedName, QStringLiteral("Hay"));
-    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Sodium")), 3); // "Sodium " is Sodium; the second column does not count
+    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Sodium")),
+                     3); // "Sodium " is Sodium; the second column does not count
     EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 4);
     EXPECT_EQ(feed.VarnokID, 0); // no V_ID field in the data line
     ASSERT_EQ(problems.size(), 1);
@@ -110,7 +112,8 @@ TEST_F(FeedCSVTest, ColumnsPairByPosition)
 TEST_F(FeedCSVTest, ValuesPerKgFeedArePutPerKgDryMatter)
 {
     TFeed feed;
-    feed.LoadFromStandardCSV(QStringLiteral("DryMatter;Calcium;Selenium"), QStringLiteral("500.0;2;0.25"), false, brands);
+    feed.LoadFromStandardCSV(QStringLiteral("DryMatter;Calcium;Selenium"), QStringLiteral("500.0;2;0.25"), false,
+                             brands);
     EXPECT_DOUBLE_EQ(feed.DryMatter, 50);
     EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 4);
     EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Selenium")), 0.5);
@@ -121,7 +124,8 @@ TEST_F(FeedCSVTest, TheCustomFormIsNotOffered)
     TFeed feed = oats();
     feed.LoadFromCustomCSV(QStringLiteral("x"), Header, QStringLiteral("Other"), true);
     EXPECT_EQ(feed.FeedName, QStringLiteral("Oats; rolled"));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("TFeed.LoadFromCustomCSV is not updated. Needs complete overhaul")));
+    EXPECT_TRUE(
+        test.prompter.toldUser(QStringLiteral("TFeed.LoadFromCustomCSV is not updated. Needs complete overhaul")));
 }
 
 TEST_F(FeedCSVTest, TheCollectionExportHasTheHeadersAndOneLinePerFeed)

@@ -59,14 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A feed unit counts 11.7 MJ whatever its basis.
         RoughageCase{"FeedUnitNeToMjMe", TFeedType::hay, {NE, fe, 1, 1}, {ME, MJ, 1, 0}, neToMe(11.7)},
         RoughageCase{"FeedUnitDeToMjMe", TFeedType::hay, {DE, fe, 1, 1}, {ME, MJ, 1, 0}, nonHaylageDeToMe(11.7)},
-        RoughageCase{"HaylageDeHasItsOwnRegressions", TFeedType::haylage, {DE, MJ, 1, 10}, {NE, fe, 1, 0},
+        RoughageCase{"HaylageDeHasItsOwnRegressions",
+                     TFeedType::haylage,
+                     {DE, MJ, 1, 10},
+                     {NE, fe, 1, 0},
                      meToNe(0.8636 * 10 - 0.5889) / 9.414},
         RoughageCase{"HaylageToDe", TFeedType::haylage, {ME, MJ, 1, 9}, {DE, MJ, 1, 0}, 1.158 * 9 + 0.682},
-        RoughageCase{"PastureMcalDeToMjDe", TFeedType::pasture, {DE, MCal, 1, 2}, {DE, MJ, 2, 0},
+        RoughageCase{"PastureMcalDeToMjDe",
+                     TFeedType::pasture,
+                     {DE, MCal, 1, 2},
+                     {DE, MJ, 2, 0},
                      1.167 * nonHaylageDeToMe(2 * 4.185) + 0.205},
-        RoughageCase{"MeMjToMeMcal", TFeedType::feedmix_tmr, {ME, MJ, 1, 10}, {ME, MCal, 1, 0},
-                     10 * MegacaloriesPerMegajoule},
-        RoughageCase{"NeFeedUnitsToDeMcal", TFeedType::roots, {NE, fe, 1, 0.8}, {DE, MCal, 1, 0},
+        RoughageCase{
+            "MeMjToMeMcal", TFeedType::feedmix_tmr, {ME, MJ, 1, 10}, {ME, MCal, 1, 0}, 10 * MegacaloriesPerMegajoule},
+        RoughageCase{"NeFeedUnitsToDeMcal",
+                     TFeedType::roots,
+                     {NE, fe, 1, 0.8},
+                     {DE, MCal, 1, 0},
                      (1.167 * neToMe(0.8 * 11.7) + 0.205) * MegacaloriesPerMegajoule},
         RoughageCase{"IdenticalSystemsPassTheValue", TFeedType::hay, {NE, fe, 1, 0.77}, {NE, fe, 1, 3}, 0.77}),
     [](const ::testing::TestParamInfo<RoughageCase> &info) { return info.param.name; });
@@ -76,7 +85,8 @@ TEST(FeedEnergyConversion, RoughageGoesThroughTheRegressionsOtherFeedsThroughThe
     const T3EnergyObject source(DE, MCal, 1, 2.5);
     const T3EnergyObject target(NE, fe, 1, 0);
     for (TFeedType roughage : {TFeedType::hay, TFeedType::haylage, TFeedType::pasture})
-        EXPECT_EQ(ConvertFeedEnergy(roughage, source, target).EValue, ConvertRoughageEnergy(roughage, source, target).EValue);
+        EXPECT_EQ(ConvertFeedEnergy(roughage, source, target).EValue,
+                  ConvertRoughageEnergy(roughage, source, target).EValue);
     T3EnergyObject general = target;
     const double expected = ConvertEnergy(source, general).EValue;
     for (TFeedType other : {TFeedType::grain, TFeedType::concentrate, TFeedType::vitminmix}) {

@@ -81,8 +81,8 @@ TEST(FeedInfo, CheckSumAddsKiloPriceAndWeightedMeals)
         {2.0, 1.5, {}, 3},
         {2.0, 1.5, {QStringLiteral("1"), QStringLiteral("2")}, 8}, // 3.5 + 1x1 + 2x2
         {0.2, 0.3, {}, 0},
-        {-2.5, 0.0, {}, -2},                                       // toward zero
-        {4294967296.0 + 7.0, 0.0, {}, 7},                          // wraps at 32 bits
+        {-2.5, 0.0, {}, -2},              // toward zero
+        {4294967296.0 + 7.0, 0.0, {}, 7}, // wraps at 32 bits
         {std::numeric_limits<double>::quiet_NaN(), 1.0, {}, 0},
     };
     for (const Case &c : cases) {

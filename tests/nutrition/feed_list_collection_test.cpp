@@ -24,7 +24,8 @@ QByteArray ListElement(const char *name, const QByteArray &body)
 
 QByteArray Line(int ID, double kilo)
 {
-    return "<FeedInfo><FeedID>" + QByteArray::number(ID) + "</FeedID><Kilo>" + QByteArray::number(kilo) + "</Kilo></FeedInfo>";
+    return "<FeedInfo><FeedID>" + QByteArray::number(ID) + "</FeedID><Kilo>" + QByteArray::number(kilo)
+        + "</Kilo></FeedInfo>";
 }
 
 class FeedListCollectionFiles : public ::testing::Test
@@ -143,17 +144,19 @@ TEST_F(FeedListCollectionFiles, RoundTripOfTheCollectionFile)
 
 TEST_F(FeedListCollectionFiles, OneBadListDoesNotDropTheOthers)
 {
-    root.write(QStringLiteral("c.xml"),
-               "<FeedListCollection>" +
-                   ListElement("First", "<LastUpdated>01/02/2024/10/00</LastUpdated><FeedInfoList>" + Line(1, 1) +
-                                            "</FeedInfoList>") +
-                   ListElement("Bad", "<LastUpdated>not a date</LastUpdated><FeedInfoList>"
-                                      "<FeedInfo><FeedID>x</FeedID></FeedInfo>" +
-                                          Line(2, 2) + "</FeedInfoList>") +
-                   "<FeedList/><FeedList>  </FeedList>" +
-                   ListElement("Last", "<LastUpdated>01/02/2024/10/00</LastUpdated><FeedInfoList>" + Line(3, 3) +
-                                           "</FeedInfoList>") +
-                   "</FeedListCollection>");
+    root.write(
+        QStringLiteral("c.xml"),
+        "<FeedListCollection>"
+            + ListElement("First",
+                          "<LastUpdated>01/02/2024/10/00</LastUpdated><FeedInfoList>" + Line(1, 1) + "</FeedInfoList>")
+            + ListElement("Bad",
+                          "<LastUpdated>not a date</LastUpdated><FeedInfoList>"
+                          "<FeedInfo><FeedID>x</FeedID></FeedInfo>"
+                              + Line(2, 2) + "</FeedInfoList>")
+            + "<FeedList/><FeedList>  </FeedList>"
+            + ListElement("Last",
+                          "<LastUpdated>01/02/2024/10/00</LastUpdated><FeedInfoList>" + Line(3, 3) + "</FeedInfoList>")
+            + "</FeedListCollection>");
     TFeedListCollection collection;
     ASSERT_TRUE(collection.LoadFromFile(root.filePath(QStringLiteral("c.xml"))));
     ASSERT_EQ(collection.Count(), 3) << "empty FeedList elements add no nameless list";
@@ -165,9 +168,9 @@ TEST_F(FeedListCollectionFiles, OneBadListDoesNotDropTheOthers)
 
 TEST_F(FeedListCollectionFiles, TheLastListOfANameWinsAndOtherRootsReadNothing)
 {
-    root.write(QStringLiteral("c.xml"), "<FeedListCollection>" + ListElement("Hay", "<FeedInfoList>" + Line(1, 1) + "</FeedInfoList>") +
-                                            ListElement("Hay", "<FeedInfoList>" + Line(2, 2) + "</FeedInfoList>") +
-                                            "</FeedListCollection>");
+    root.write(QStringLiteral("c.xml"),
+               "<FeedListCollection>" + ListElement("Hay", "<FeedInfoList>" + Line(1, 1) + "</FeedInfoList>")
+                   + ListElement("Hay", "<FeedInfoList>" + Line(2, 2) + "</FeedInfoList>") + "</FeedListCollection>");
     root.write(QStringLiteral("other.xml"), "<FeedCollection>" + ListElement("Oats", "") + "</FeedCollection>");
     TFeedListCollection collection;
     ASSERT_TRUE(collection.LoadFromFile(root.filePath(QStringLiteral("c.xml"))));

@@ -93,7 +93,8 @@ TEST(FeedListExchange, ImportMapsIDsBetweenTwoInstallationsWithoutDuplicates)
     // "Pellets" differs), 101 is known, 102 becomes -7; the line without a feed is dropped.
     QStringList ids;
     first.GetFeedInfoIDsRawAsStringList(ids);
-    EXPECT_EQ(ids, (QStringList{QStringLiteral("-7"), QStringLiteral("-6"), QStringLiteral("-5"), QStringLiteral("101")}));
+    EXPECT_EQ(ids,
+              (QStringList{QStringLiteral("-7"), QStringLiteral("-6"), QStringLiteral("-5"), QStringLiteral("101")}));
     EXPECT_EQ(first.GetKilo(-6), 2.0);
     EXPECT_EQ(first.GetPrice(-6), 2.0);
     EXPECT_TRUE(first.GetInfo(-6)->Meals.isEmpty()) << "meals are not taken over";
@@ -199,15 +200,16 @@ TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
     const QString folder = TPreferences::ExportImportFolder();
     const QString plainList = WriteFile(folder + QStringLiteral("list.xml"), "<FeedList><Name>SGF5</Name></FeedList>");
     const QString damaged = WriteFile(folder + QStringLiteral("damaged.xml"), "<FeedListExport><FeedList>");
-    const QString listless = WriteFile(folder + QStringLiteral("listless.xml"), "<FeedListExport><FeedCollection/></FeedListExport>");
+    const QString listless =
+        WriteFile(folder + QStringLiteral("listless.xml"), "<FeedListExport><FeedCollection/></FeedListExport>");
     TFeedList list(QStringLiteral("Kept"));
     list.Add(1, TFeedInfo());
 
     EXPECT_FALSE(list.ImportFromXMLExportFile(plainList));
     EXPECT_EQ(receiver.test.prompter.messages().back(), QStringLiteral("Could not load xml-file\r\n") + plainList);
     EXPECT_FALSE(list.ImportFromXMLExportFile(damaged));
-    EXPECT_TRUE(receiver.test.prompter.messages().back().startsWith(QStringLiteral("Could not load xml-file\r\n") + damaged +
-                                                                    QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(receiver.test.prompter.messages().back().startsWith(QStringLiteral("Could not load xml-file\r\n")
+                                                                    + damaged + QStringLiteral("\r\n\r\n")));
     EXPECT_FALSE(list.ImportFromXMLExportFile(listless));
     EXPECT_EQ(receiver.test.prompter.messages().back(), QStringLiteral("Could not load xml-file\r\n") + listless);
     EXPECT_EQ(list.FeedListName, QStringLiteral("Kept"));
@@ -237,9 +239,10 @@ TEST(FeedListExchange, ReadingWithoutMatching)
     TFeedList none(QStringLiteral("None"));
     EXPECT_FALSE(none.LoadFromXMLExportNodeToFeedCollection(document.documentElement(), feeds));
     EXPECT_EQ(receiver.test.prompter.messages().back(), error);
-    ASSERT_TRUE(document.loadText("<FeedListExport><FeedList><Name>U0dGNQ==</Name></FeedList><FeedCollection>"
-                                  "<Feed><FeedName>Oats</FeedName><DryMatter>dry</DryMatter><VarnokID>8</VarnokID></Feed>"
-                                  "</FeedCollection></FeedListExport>"));
+    ASSERT_TRUE(
+        document.loadText("<FeedListExport><FeedList><Name>U0dGNQ==</Name></FeedList><FeedCollection>"
+                          "<Feed><FeedName>Oats</FeedName><DryMatter>dry</DryMatter><VarnokID>8</VarnokID></Feed>"
+                          "</FeedCollection></FeedListExport>"));
     TFeedList damaged;
     EXPECT_TRUE(damaged.LoadFromXMLExportNodeToFeedCollection(document.documentElement(), feeds));
     EXPECT_EQ(damaged.FeedListName, QStringLiteral("SGF5"));
@@ -252,8 +255,8 @@ TEST(FeedListExchange, LaboratoryAnalysisFilesAreRecognised)
 {
     FeedListInstallation installation;
     const QString folder = TPreferences::TempFolder();
-    EXPECT_TRUE(TFeedList::IsValidVandrelXMLFile(
-        WriteFile(folder + QStringLiteral("a.xml"), "<?xml version=\"1.0\"?>\n<Dumea_FeedAnalysis>\n</Dumea_FeedAnalysis>")));
+    EXPECT_TRUE(TFeedList::IsValidVandrelXMLFile(WriteFile(
+        folder + QStringLiteral("a.xml"), "<?xml version=\"1.0\"?>\n<Dumea_FeedAnalysis>\n</Dumea_FeedAnalysis>")));
     EXPECT_FALSE(TFeedList::IsValidVandrelXMLFile(
         WriteFile(folder + QStringLiteral("b.xml"), "<eurofins_feedanalysis></eurofins_feedanalysis>")));
     EXPECT_TRUE(installation.test.prompter.messages().empty());

@@ -70,7 +70,8 @@ TEST_F(FeedListWithFeeds, LinesAndTheirFeeds)
     QStringList missing{QStringLiteral("9"), QStringLiteral("-3")};
     list.Add(-12, TFeedInfo());
     list.ReportFeedsNotInFeedCollection(missing);
-    EXPECT_EQ(missing, (QStringList{QStringLiteral("-12"), QStringLiteral("-3"), QStringLiteral("9"), QStringLiteral("99")}));
+    EXPECT_EQ(missing,
+              (QStringList{QStringLiteral("-12"), QStringLiteral("-3"), QStringLiteral("9"), QStringLiteral("99")}));
     list.RemoveFeedsNotInFeedCollection();
     EXPECT_FALSE(list.HasFeed(99));
     EXPECT_FALSE(list.HasFeed(-12));
@@ -164,7 +165,8 @@ TEST_F(FeedListWithFeeds, NamesIDsAndCounts)
     EXPECT_EQ(userIDs, (QStringList{QStringLiteral("-2"), QStringLiteral("-1")}));
     QStringList hay;
     list.GetFeedNamesForAFeedTypeAsStringList(hay, TFeedType::hay);
-    EXPECT_EQ(hay, (QStringList{QStringLiteral("Own hay"), QStringLiteral("Timothy hay"), QStringLiteral("Timothy hay")}));
+    EXPECT_EQ(hay,
+              (QStringList{QStringLiteral("Own hay"), QStringLiteral("Timothy hay"), QStringLiteral("Timothy hay")}));
     EXPECT_EQ(list.GetFeedCount(RoughageFeeds), 4);
     EXPECT_EQ(list.GetFeedCount(TFeedType::grain), 2);
 
@@ -183,8 +185,9 @@ TEST_F(FeedListWithFeeds, TestListingKeepsTheFirstTwentyOneLines)
     TFeedList list = listOf({{3, TFeedInfo(1.5, 2.0)}, {99, TFeedInfo(1.0, 1.0)}});
     QStringList report{QStringLiteral("x")};
     list.TestReport(report);
-    EXPECT_EQ(report, (QStringList{QStringLiteral("x"), QString(), QStringLiteral("FeedList count = 2"),
-                                   QStringLiteral("Timothy hay  Amount(kg) =   2.00 Price =  1.50"), QString()}));
+    EXPECT_EQ(report,
+              (QStringList{QStringLiteral("x"), QString(), QStringLiteral("FeedList count = 2"),
+                           QStringLiteral("Timothy hay  Amount(kg) =   2.00 Price =  1.50"), QString()}));
     EXPECT_EQ(list.TestReportText(),
               QStringLiteral("\r\nFeedList count = 2\r\nTimothy hay  Amount(kg) =   2.00 Price =  1.50\r\n\r\n"));
 
@@ -211,9 +214,10 @@ TEST_F(FeedListWithFeeds, TypeOrderKeepsFeedsOfTheSameNameApart)
     EXPECT_EQ(IDsOf(ids), list.TypeSortedFeedIDs());
     QStringList names;
     list.GetFeedNamesTypeSortedAsStringList(names);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Spring pasture"), QStringLiteral("Own hay"), QStringLiteral("Timothy hay"),
-                                  QStringLiteral("Timothy hay"), QStringLiteral("Cubes"), QStringLiteral("Own mix"),
-                                  QStringLiteral("Barley"), QStringLiteral("Oats"), QStringLiteral("Wormer")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Spring pasture"), QStringLiteral("Own hay"), QStringLiteral("Timothy hay"),
+                           QStringLiteral("Timothy hay"), QStringLiteral("Cubes"), QStringLiteral("Own mix"),
+                           QStringLiteral("Barley"), QStringLiteral("Oats"), QStringLiteral("Wormer")}));
 }
 
 TEST_F(FeedListWithFeeds, PriceOrderHighestFirst)
@@ -414,7 +418,8 @@ TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
 
     // A damaged mirror, or one that holds no feed list, changes nothing.
     ASSERT_TRUE(list.SaveMirrorXML());
-    for (const QByteArray &text : {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
+    for (const QByteArray &text :
+         {QByteArray("<FeedList>"), QByteArray("<FeedCollection><FeedInfoList/></FeedCollection>")}) {
         QFile damaged(list.MirrorFileName());
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write(text);

@@ -33,14 +33,10 @@ TEST(FeedListOrdering, ByTypeThenNameKeepsFeedsOfTheSameNameApart)
 {
     ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const std::vector<TFeedListEntry> entries = {
-        {40, QStringLiteral("Oats"), TFeedType::grain},
-        {12, QStringLiteral("Timothy hay"), TFeedType::hay},
-        {-3, QStringLiteral("timothy hay"), TFeedType::hay},
-        {7, QStringLiteral("Timothy hay"), TFeedType::hay},
-        {5, QStringLiteral("Alfalfa"), TFeedType::hay},
-        {9, QStringLiteral("Spring pasture"), TFeedType::pasture},
-        {2, QStringLiteral("Barley"), TFeedType::grain},
-        {8, QStringLiteral("Mineral"), TFeedType::vitminmix},
+        {40, QStringLiteral("Oats"), TFeedType::grain},      {12, QStringLiteral("Timothy hay"), TFeedType::hay},
+        {-3, QStringLiteral("timothy hay"), TFeedType::hay}, {7, QStringLiteral("Timothy hay"), TFeedType::hay},
+        {5, QStringLiteral("Alfalfa"), TFeedType::hay},      {9, QStringLiteral("Spring pasture"), TFeedType::pasture},
+        {2, QStringLiteral("Barley"), TFeedType::grain},     {8, QStringLiteral("Mineral"), TFeedType::vitminmix},
     };
     EXPECT_EQ(TypeSortedIDs(entries), (IDs{9, 5, -3, 7, 12, 2, 40, 8}));
     EXPECT_EQ(NameSortedIDs(entries), (IDs{5, 2, 8, 40, 9, -3, 7, 12}));

@@ -10,18 +10,28 @@
 namespace {
 // Feeds per kg dry matter: two generic roughages, two feeds of a company whose name needs
 // escaping, one of another company and one of the user's own.
-const FeedSpec Hay{11, "Meadow hay", TFeedType::hay, 44, 85.0,
-                   {{"Energy", 2.0}, {"Protein", 90.0}, {"Calcium", 4.0}, {"Phosphorus", 2.5}}, 44, "GENERIC44"};
-const FeedSpec Haylage{12, "Haylage", TFeedType::haylage, 44, 60.0,
-                       {{"Energy", 2.1}, {"Protein", 100.0}, {"Calcium", 4.5}, {"Phosphorus", 2.8}}, 44, "GENERIC44"};
-const FeedSpec Pellets{21, "Pellets <Sport>", TFeedType::concentrate, 44, 88.0,
-                       {{"Energy", 3.2}, {"Protein", 140.0}, {"Calcium", 10.0}, {"Phosphorus", 6.0}}, 20, "Oats & <Co>"};
-const FeedSpec Oats{22, "Black oats", TFeedType::grain, 44, 87.0,
-                    {{"Energy", 3.3}, {"Protein", 110.0}, {"Calcium", 1.0}, {"Phosphorus", 3.5}}, 20, "Oats & <Co>"};
+const FeedSpec Hay{11, "Meadow hay", TFeedType::hay,
+                   44, 85.0,         {{"Energy", 2.0}, {"Protein", 90.0}, {"Calcium", 4.0}, {"Phosphorus", 2.5}},
+                   44, "GENERIC44"};
+const FeedSpec Haylage{12, "Haylage",  TFeedType::haylage,
+                       44, 60.0,       {{"Energy", 2.1}, {"Protein", 100.0}, {"Calcium", 4.5}, {"Phosphorus", 2.8}},
+                       44, "GENERIC44"};
+const FeedSpec Pellets{21,
+                       "Pellets <Sport>",
+                       TFeedType::concentrate,
+                       44,
+                       88.0,
+                       {{"Energy", 3.2}, {"Protein", 140.0}, {"Calcium", 10.0}, {"Phosphorus", 6.0}},
+                       20,
+                       "Oats & <Co>"};
+const FeedSpec Oats{22, "Black oats", TFeedType::grain,
+                    44, 87.0,         {{"Energy", 3.3}, {"Protein", 110.0}, {"Calcium", 1.0}, {"Phosphorus", 3.5}},
+                    20, "Oats & <Co>"};
 const FeedSpec Minerals{31, "Mineral mix", TFeedType::vitminmix, 44, 95.0, {{"Calcium", 180.0}, {"Phosphorus", 40.0}},
                         21, "Nordfor"};
-const FeedSpec OwnMash{-1, "My & mash", TFeedType::concentrate, 44, 89.0,
-                       {{"Energy", 3.0}, {"Protein", 120.0}, {"Calcium", 8.0}}, 6, "MYFEED"};
+const FeedSpec OwnMash{-1, "My & mash", TFeedType::concentrate,
+                       44, 89.0,        {{"Energy", 3.0}, {"Protein", 120.0}, {"Calcium", 8.0}},
+                       6,  "MYFEED"};
 
 class FeedListReports : public ReportsTest
 {
@@ -31,8 +41,12 @@ protected:
     // The stable's list: prices on all but the haylage and the oats.
     static TFeedList stableList()
     {
-        TFeedList list = listOf({{11, TFeedInfo(0.25, 8.0)}, {12, TFeedInfo(0.0, 2.0)}, {21, TFeedInfo(1.15, 1.5)},
-                                 {22, TFeedInfo(0.0, 1.0)}, {31, TFeedInfo(3.5, 0.1)}, {-1, TFeedInfo(0.8, 0.5)}});
+        TFeedList list = listOf({{11, TFeedInfo(0.25, 8.0)},
+                                 {12, TFeedInfo(0.0, 2.0)},
+                                 {21, TFeedInfo(1.15, 1.5)},
+                                 {22, TFeedInfo(0.0, 1.0)},
+                                 {31, TFeedInfo(3.5, 0.1)},
+                                 {-1, TFeedInfo(0.8, 0.5)}});
         list.FeedListName = QStringLiteral("Stable <North> & co");
         list.IsStableFeedList = true;
         return list;
@@ -67,9 +81,9 @@ TEST_F(FeedListReports, IconByKindOfList)
         int icon;
     };
     const IconCase cases[] = {
-        {true, false, true, false, false, false, 33}, {false, true, true, false, false, false, 32},
-        {false, false, true, true, false, false, 34}, {false, false, false, true, true, false, 85},
-        {false, false, false, false, true, true, 91}, {false, false, false, false, false, true, 48},
+        {true, false, true, false, false, false, 33},   {false, true, true, false, false, false, 32},
+        {false, false, true, true, false, false, 34},   {false, false, false, true, true, false, 85},
+        {false, false, false, false, true, true, 91},   {false, false, false, false, false, true, 48},
         {false, false, false, false, false, false, 30},
     };
     for (const IconCase &c : cases) {
@@ -94,7 +108,8 @@ TEST_F(FeedListReports, PricePageOfAllPricedFeeds)
     EXPECT_FALSE(page.contains(QStringLiteral("Haylage")));
     EXPECT_FALSE(page.contains(QStringLiteral("\r\n"))) << "one text without line breaks between its pieces";
     EXPECT_TRUE(page.contains(QStringLiteral("Stable &lt;North&gt; &amp; co")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<td Align=\"left\">Pellets &lt;Sport&gt;</td><td Align=\"center\">1.15</td>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<td Align=\"left\">Pellets &lt;Sport&gt;</td><td Align=\"center\">1.15</td>")));
 }
 
 TEST_F(FeedListReports, PricePageOfOneBrandListsUnpricedFeedsToo)
@@ -117,8 +132,8 @@ TEST_F(FeedListReports, MixRecipeAndAnalysis)
     ExpectMatchesGoldenFile(page.toUtf8(), QStringLiteral("reports/feed_mix_analysis.html"));
     EXPECT_TRUE(page.contains(QStringLiteral("Nutrients (Star &amp; Moon)")));
     EXPECT_EQ(selectedIDs(list), (QList<int>{21})) << "the selections are kept";
-    EXPECT_TRUE(list.FeedMixAnalysisAsHTML().startsWith(HTMLTitleBarWithRule(QStringLiteral("Nutrients"),
-                                                                                QStringLiteral("05/03/2026"))));
+    EXPECT_TRUE(list.FeedMixAnalysisAsHTML().startsWith(
+        HTMLTitleBarWithRule(QStringLiteral("Nutrients"), QStringLiteral("05/03/2026"))));
 }
 
 TEST_F(FeedListReports, MixAnalysisShowsValuesPerKgFeedAndPerKgDryMatter)
@@ -184,7 +199,8 @@ TEST_F(FeedListReports, OpeningTheFeedMixWindowRemovesMissingFeeds)
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages()[0];
     EXPECT_TRUE(message.startsWith(QStringLiteral("Winter mix\r\n2 ") + TranslateText(QStringLiteral("FeedsTxt"))));
-    EXPECT_TRUE(message.contains(QStringLiteral("\r\n404\r\n405\r\n\r\nFeed ID(s) were removed. Feed(s) may be missing")));
+    EXPECT_TRUE(
+        message.contains(QStringLiteral("\r\n404\r\n405\r\n\r\nFeed ID(s) were removed. Feed(s) may be missing")));
     EXPECT_FALSE(list.HasFeed(404));
     EXPECT_FALSE(list.HasFeed(405));
     EXPECT_EQ(list.StartChecksum, checksumBefore) << "the removal counts as a change to save";
@@ -205,8 +221,8 @@ TEST_F(FeedListReports, OpeningTheFeedMixWindowOfACompleteListSaysNothing)
 TEST_F(FeedListReports, TheMixPagePrintsOnOnePage)
 {
     // VANDREL_KEEP_PRINTS names a folder that keeps the PDF for a look at it.
-    const QString folder = qEnvironmentVariableIsEmpty("VANDREL_KEEP_PRINTS") ? root.path()
-                                                                               : qEnvironmentVariable("VANDREL_KEEP_PRINTS");
+    const QString folder =
+        qEnvironmentVariableIsEmpty("VANDREL_KEEP_PRINTS") ? root.path() : qEnvironmentVariable("VANDREL_KEEP_PRINTS");
     const QString pdf = QDir(folder).filePath(QStringLiteral("feed_mix_analysis.pdf"));
     TFeedList list = mixList();
     QTextDocument document;

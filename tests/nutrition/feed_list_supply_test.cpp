@@ -8,12 +8,12 @@ constexpr double MJPerMCal = 4.185;
 
 // Barley from the United Kingdom (DE MJ, CP), pellets of the user's from Norway (NE FU, DCP) and
 // hay from the United States (DE MCal, CP), all per kg dry matter.
-const FeedSpec Barley{101, "Barley", TFeedType::grain, 44, 86.0,
-                      {{"Energy", 15.0}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Iron", 60.0}}};
-const FeedSpec Pellets{-1, "Pellets", TFeedType::concentrate, 47, 90.0,
-                       {{"Energy", 1.0}, {"Protein", 100.0}, {"Calcium", 12.0}, {"Iron", 250.0}}};
-const FeedSpec Hay{7, "Hay", TFeedType::hay, 1, 85.0,
-                   {{"Energy", 2.0}, {"Protein", 100.0}, {"Calcium", 4.0}, {"Iron", 200.0}}};
+const FeedSpec Barley{101, "Barley", TFeedType::grain,
+                      44,  86.0,     {{"Energy", 15.0}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Iron", 60.0}}};
+const FeedSpec Pellets{-1, "Pellets", TFeedType::concentrate,
+                       47, 90.0,      {{"Energy", 1.0}, {"Protein", 100.0}, {"Calcium", 12.0}, {"Iron", 250.0}}};
+const FeedSpec Hay{7, "Hay", TFeedType::hay,
+                   1, 85.0,  {{"Energy", 2.0}, {"Protein", 100.0}, {"Calcium", 4.0}, {"Iron", 200.0}}};
 
 class FeedListSupply : public FeedListsTest
 {
@@ -22,7 +22,9 @@ protected:
     {
         installFeeds({Barley, Hay}, {Pellets});
         // 3 kg barley, 2 kg pellets, 8 kg hay and 1 kg of a feed this user does not have.
-        ration = listOf({{101, TFeedInfo(0.5, 3.0)}, {-1, TFeedInfo(2.0, 2.0)}, {7, TFeedInfo(0.3, 8.0)},
+        ration = listOf({{101, TFeedInfo(0.5, 3.0)},
+                         {-1, TFeedInfo(2.0, 2.0)},
+                         {7, TFeedInfo(0.3, 8.0)},
                          {999, TFeedInfo(10.0, 1.0)}});
     }
 
@@ -47,7 +49,8 @@ TEST_F(FeedListSupply, NutrientsPerDayInTheUsersOutputs)
     EXPECT_EQ(ration.GetInfo(999)->GetFeedNutrientAmount(999, QStringLiteral("Calcium")), 0.0);
 
     // The same ration read in NE FU and DCP (Norway's systems).
-    useOutputs(T3EnergyObject(TEnergyBasis::NE, TEnergyUnit::fe, 1.0, 0.0), T3ProteinObject(TProteinCalculationSystem::DCP, 0.0));
+    useOutputs(T3EnergyObject(TEnergyBasis::NE, TEnergyUnit::fe, 1.0, 0.0),
+               T3ProteinObject(TProteinCalculationSystem::DCP, 0.0));
     // Barley (concentrate): MJ DE x 0.753 / 9.414. Hay (roughage): MCal x 4.185 to ME by
     // 0.8569 x - 0.1757, to NE by 0.59 x - 0.051 + 0.00121 x^2, / 9.414. Protein to DCP:
     // barley 0.95 x - 25.67, hay 0.955 x - 36.69.
@@ -61,7 +64,8 @@ TEST_F(FeedListSupply, NutrientsPerDayInTheUsersOutputs)
 
 TEST_F(FeedListSupply, ByClassSelectionAndMeal)
 {
-    EXPECT_NEAR(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), RoughageFeeds), 8 * 0.85 * 4.0, 1e-12);
+    EXPECT_NEAR(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), RoughageFeeds),
+                8 * 0.85 * 4.0, 1e-12);
     EXPECT_NEAR(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), ConcentrateFeeds),
                 3 * 0.86 * 0.6 + 2 * 0.90 * 12.0, 1e-12);
     EXPECT_EQ(ration.TotalAmountOfNutrientGivenFromFeedClass(QStringLiteral("Calcium"), SupplementFeeds), 0.0);
@@ -75,7 +79,8 @@ TEST_F(FeedListSupply, ByClassSelectionAndMeal)
     ration.GetInfo(7)->Meals = QStringList{QStringLiteral("4"), QStringLiteral("4")};
     EXPECT_EQ(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 1), 0.0) << "before SetTempMealAllocations";
     ration.SetTempMealAllocations();
-    EXPECT_NEAR(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 1), 1.5 * 0.90 * 12.0 + 4 * 0.85 * 4.0, 1e-12);
+    EXPECT_NEAR(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 1), 1.5 * 0.90 * 12.0 + 4 * 0.85 * 4.0,
+                1e-12);
     EXPECT_NEAR(ration.MealAmountOfBucketFeedNutrientGiven(QStringLiteral("Calcium"), 1), 1.5 * 0.90 * 12.0, 1e-12);
     EXPECT_EQ(ration.MealAmountOfNutrientGiven(QStringLiteral("Calcium"), 2), 0.0);
 }
@@ -105,7 +110,11 @@ TEST_F(FeedListSupply, TrueIronCountsRoughageIronAtHalf)
 
 TEST_F(FeedListSupply, DCABOfTheDailySupply)
 {
-    installFeeds({{1, "Minerals", TFeedType::vitminmix, 44, 100.0,
+    installFeeds({{1,
+                   "Minerals",
+                   TFeedType::vitminmix,
+                   44,
+                   100.0,
                    {{"Sodium", 10.0}, {"Potassium", 100.0}, {"Chlor", 40.0}, {"Sulphur", 20.0}}}},
                  {});
     const TFeedList list = listOf({{1, TFeedInfo(0.0, 1.0)}});
@@ -118,7 +127,8 @@ TEST_F(FeedListSupply, RatiosAndTheirText)
     ScopedLocale locale(QLocale::c());
     const double calcium = ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium"));
     const double protein = ration.TotalAmountOfNutrientGiven(QStringLiteral("Protein"));
-    EXPECT_DOUBLE_EQ(ration.RationNutrientRatio(QStringLiteral("Protein"), QStringLiteral("Calcium")), protein / calcium);
+    EXPECT_DOUBLE_EQ(ration.RationNutrientRatio(QStringLiteral("Protein"), QStringLiteral("Calcium")),
+                     protein / calcium);
     EXPECT_EQ(ration.RationNutrientRatio(QStringLiteral("Calcium"), QStringLiteral("Selenium")), 0.0);
 
     installFeeds({{1, "Hay", TFeedType::hay, 44, 100.0, {{"Calcium", 6.0}, {"Phosphorus", 3.0}}}}, {});
@@ -196,8 +206,10 @@ TEST_F(FeedListSupply, CombinedMixOfTheWholeListInTheUsersOwnSystems)
     const std::unique_ptr<TFeed> mix = ration.CombineFeedListFeedsToOneFeed();
     ASSERT_NE(mix, nullptr);
     const double dryMatter = 3 * 0.86 + 2 * 0.90 + 8 * 0.85;
-    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Calcium")), ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")) / dryMatter, 1e-12);
-    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Energy")), ration.TotalAmountOfNutrientGiven(QStringLiteral("Energy")) / dryMatter, 1e-12)
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Calcium")),
+                ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")) / dryMatter, 1e-12);
+    EXPECT_NEAR(mix->GetStoredValue(QStringLiteral("Energy")),
+                ration.TotalAmountOfNutrientGiven(QStringLiteral("Energy")) / dryMatter, 1e-12)
         << "origin 1 stores DE MCal, the user's output";
     EXPECT_NEAR(mix->DryMatter, dryMatter * 100 / 13.0, 1e-12);
 }

@@ -81,7 +81,10 @@ struct FeedListInstallation
 class FeedListsTest : public ::testing::Test, protected FeedListInstallation
 {
 protected:
-    static void useOutputs(const T3EnergyObject &energy, const T3ProteinObject &protein) { UseOutputs(energy, protein); }
+    static void useOutputs(const T3EnergyObject &energy, const T3ProteinObject &protein)
+    {
+        UseOutputs(energy, protein);
+    }
     static void installFeeds(const std::vector<FeedSpec> &global, const std::vector<FeedSpec> &user)
     {
         InstallFeeds(global, user);

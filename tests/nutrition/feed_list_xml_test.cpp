@@ -142,16 +142,17 @@ TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowAndKeepsTheLines)
 
 TEST(FeedListXml, UnreadableLinesAreSkippedAndTheFirstOfAnIDKept)
 {
-    const TFeedList list = ListFromElement(NamedElement("Hay", "<LastUpdated>01/02/2024/10/00</LastUpdated>"
-                                                               "<FeedInfoList>"
-                                                               "<FeedInfo><Kilo>1</Kilo></FeedInfo>"
-                                                               "<FeedInfo><FeedID>7x</FeedID><Kilo>2</Kilo></FeedInfo>"
-                                                               "<FeedInfo><FeedID>2.5</FeedID><Kilo>3</Kilo></FeedInfo>"
-                                                               "<FeedInfo><FeedID> -8 </FeedID><Kilo>4</Kilo></FeedInfo>"
-                                                               "<Other><FeedID>9</FeedID><Kilo>5</Kilo></Other>"
-                                                               "<FeedInfo><FeedID>9</FeedID><Kilo>6</Kilo></FeedInfo>"
-                                                               "<FeedInfo><FeedID>10</FeedID><Kilo>x</Kilo></FeedInfo>"
-                                                               "</FeedInfoList>"));
+    const TFeedList list = ListFromElement(NamedElement("Hay",
+                                                        "<LastUpdated>01/02/2024/10/00</LastUpdated>"
+                                                        "<FeedInfoList>"
+                                                        "<FeedInfo><Kilo>1</Kilo></FeedInfo>"
+                                                        "<FeedInfo><FeedID>7x</FeedID><Kilo>2</Kilo></FeedInfo>"
+                                                        "<FeedInfo><FeedID>2.5</FeedID><Kilo>3</Kilo></FeedInfo>"
+                                                        "<FeedInfo><FeedID> -8 </FeedID><Kilo>4</Kilo></FeedInfo>"
+                                                        "<Other><FeedID>9</FeedID><Kilo>5</Kilo></Other>"
+                                                        "<FeedInfo><FeedID>9</FeedID><Kilo>6</Kilo></FeedInfo>"
+                                                        "<FeedInfo><FeedID>10</FeedID><Kilo>x</Kilo></FeedInfo>"
+                                                        "</FeedInfoList>"));
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.GetKilo(-8), 4.0);
     EXPECT_EQ(list.GetKilo(9), 5.0) << "every child element is a line; the first of an ID stays";
@@ -162,9 +163,10 @@ TEST(FeedListXml, UnreadableLinesAreSkippedAndTheFirstOfAnIDKept)
 TEST(FeedListXml, ReadingAddsToThePresentLines)
 {
     XmlDocument document;
-    ASSERT_TRUE(document.loadText(NamedElement(
-        "B", "<FeedInfoList><FeedInfo><FeedID>1</FeedID><Kilo>9</Kilo></FeedInfo>"
-             "<FeedInfo><FeedID>2</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>")));
+    ASSERT_TRUE(
+        document.loadText(NamedElement("B",
+                                       "<FeedInfoList><FeedInfo><FeedID>1</FeedID><Kilo>9</Kilo></FeedInfo>"
+                                       "<FeedInfo><FeedID>2</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>")));
     TFeedList list(QStringLiteral("A"));
     list.Add(1, TFeedInfo(0.0, 1.0));
     list.LoadFromXMLNode(document.documentElement());
@@ -190,7 +192,8 @@ TEST_F(FeedListFileTest, SavedFileHasItsLayoutAndCountsAsUnchanged)
     EXPECT_EQ(list.StartChecksum, 11);
 
     const QByteArray bytes = root.read(QStringLiteral("Hay.xml"));
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r  <FeedList>\r\n    <Name>SGF5</Name>\r\n"))
+    EXPECT_TRUE(bytes.startsWith(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r  <FeedList>\r\n    <Name>SGF5</Name>\r\n"))
         << bytes.left(80).toStdString();
     EXPECT_TRUE(bytes.endsWith("  </FeedList>\r\n"));
 
@@ -266,7 +269,8 @@ TEST_F(FeedListFileTest, FileNamesKeepTheListNameInsideItsFolder)
 
 TEST(FeedListNameTaken, ANameIsTakenWhenItsFilesWouldBeAnotherListsFiles)
 {
-    const QStringList names{QStringLiteral("Mare/Foal"), QStringLiteral("Hay"), QString(240, QLatin1Char('a')) + QLatin1Char('1')};
+    const QStringList names{QStringLiteral("Mare/Foal"), QStringLiteral("Hay"),
+                            QString(240, QLatin1Char('a')) + QLatin1Char('1')};
     const struct
     {
         QString name;
@@ -345,7 +349,8 @@ TEST(FeedListTextForms, DiagnosticAndObjectForms)
     list.Add(8, TFeedInfo(1.0, 2.0));
     const QString text = list.FeedListAsXMLString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("<FeedList>\r\n  <Name>A&amp;B</Name>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  <MixFeedList>False</MixFeedList>\r\n  <FeedType>Hay</FeedType>\r\n  \r\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("  <MixFeedList>False</MixFeedList>\r\n  <FeedType>Hay</FeedType>\r\n  \r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("<FeedID>3</FeedID>")));
     EXPECT_FALSE(text.contains(QStringLiteral("<FeedID>8</FeedID>")));
 
@@ -357,6 +362,7 @@ TEST(FeedListTextForms, DiagnosticAndObjectForms)
 
     QString stream;
     list.GetInfo(3)->SaveToStream(stream, 2, 3);
-    EXPECT_EQ(stream, QStringLiteral(" \r  <FeedInfo> \r    <FeedID>3</FeedID> \r    <Kilo>2.00000</Kilo> \r"
-                                     "    <Price>1.00000</Price> \r  </FeedInfo> \r"));
+    EXPECT_EQ(stream,
+              QStringLiteral(" \r  <FeedInfo> \r    <FeedID>3</FeedID> \r    <Kilo>2.00000</Kilo> \r"
+                             "    <Price>1.00000</Price> \r  </FeedInfo> \r"));
 }

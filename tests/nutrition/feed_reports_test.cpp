@@ -3,16 +3,38 @@
 namespace {
 // The user's own mash (its name full of characters HTML reserves) and a web-service barley, per
 // kg dry matter. Sodium 2, potassium 20, chlor 5 and sulphur 2 g/kg DM give a DCAB of +332.6.
-const FeedSpec Mash{-3, "Dr. <Bob>'s \"Mash\" & Oats", TFeedType::concentrate, 44, 88.0,
-                    {{"Energy", 3.1}, {"Protein", 140.0}, {"Calcium", 6.0}, {"Phosphorus", 4.0}, {"Sodium", 2.0},
-                     {"Potassium", 20.0}, {"Chlor", 5.0}, {"Sulphur", 2.0}},
-                    TBrand::MyFeedsBrandID, "MYFEED"};
-const FeedSpec Barley{101, "Barley", TFeedType::grain, 44, 86.0,
-                      {{"Energy", 3.6}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Phosphorus", 3.8}, {"Sodium", 1.0},
-                       {"Potassium", 10.0}, {"Chlor", 8.0}, {"Sulphur", 1.84}},
-                      21, "Nordfor"};
-const FeedSpec WetFeed{102, "Molasses", TFeedType::concentrate, 44, 0.0, {{"Energy", 2.0}, {"Calcium", 1.0}}, 21,
-                       "Nordfor"};
+const FeedSpec Mash{-3,
+                    "Dr. <Bob>'s \"Mash\" & Oats",
+                    TFeedType::concentrate,
+                    44,
+                    88.0,
+                    {{"Energy", 3.1},
+                     {"Protein", 140.0},
+                     {"Calcium", 6.0},
+                     {"Phosphorus", 4.0},
+                     {"Sodium", 2.0},
+                     {"Potassium", 20.0},
+                     {"Chlor", 5.0},
+                     {"Sulphur", 2.0}},
+                    TBrand::MyFeedsBrandID,
+                    "MYFEED"};
+const FeedSpec Barley{101,
+                      "Barley",
+                      TFeedType::grain,
+                      44,
+                      86.0,
+                      {{"Energy", 3.6},
+                       {"Protein", 110.0},
+                       {"Calcium", 0.6},
+                       {"Phosphorus", 3.8},
+                       {"Sodium", 1.0},
+                       {"Potassium", 10.0},
+                       {"Chlor", 8.0},
+                       {"Sulphur", 1.84}},
+                      21,
+                      "Nordfor"};
+const FeedSpec WetFeed{102, "Molasses", TFeedType::concentrate, 44, 0.0, {{"Energy", 2.0}, {"Calcium", 1.0}},
+                       21,  "Nordfor"};
 
 class FeedReports : public ReportsTest
 {
@@ -30,14 +52,16 @@ protected:
 
 TEST_F(FeedReports, ShortAndCompleteTablesMatchTheirGoldenPages)
 {
-    ExpectMatchesGoldenFile((feed(-3).ReportShort_NutrientValuesAsHTML()).toUtf8(), QStringLiteral("reports/feed_short.html"));
-    ExpectMatchesGoldenFile((feed(-3).ReportComplete_NutrientValuesAsHTML(false)).toUtf8(), QStringLiteral("reports/feed_complete.html"));
+    ExpectMatchesGoldenFile((feed(-3).ReportShort_NutrientValuesAsHTML()).toUtf8(),
+                            QStringLiteral("reports/feed_short.html"));
+    ExpectMatchesGoldenFile((feed(-3).ReportComplete_NutrientValuesAsHTML(false)).toUtf8(),
+                            QStringLiteral("reports/feed_complete.html"));
 }
 
 TEST_F(FeedReports, TheFeedNameIsEscaped)
 {
-    for (const QString &page : {feed(-3).ReportShort_NutrientValuesAsHTML(),
-                                feed(-3).ReportComplete_NutrientValuesAsHTML(false)}) {
+    for (const QString &page :
+         {feed(-3).ReportShort_NutrientValuesAsHTML(), feed(-3).ReportComplete_NutrientValuesAsHTML(false)}) {
         EXPECT_FALSE(page.contains(QStringLiteral("<Bob>")));
         EXPECT_TRUE(page.contains(QStringLiteral("Dr. &lt;Bob&gt;'s &quot;Mash&quot; &amp; Oats")));
     }
@@ -50,7 +74,7 @@ TEST_F(FeedReports, ValueColoursFollowTheSourceOfOwnFeedsOnly)
     EXPECT_EQ(mash.GetNutrientFontReportColor(QStringLiteral("Calcium")), QStringLiteral("<font color=\"grey\">"));
     EXPECT_EQ(mash.GetNutrientFontReportColor(QStringLiteral("Phosphorus")), QStringLiteral("<font color=\"green\">"));
     const QString calciumCell = QStringLiteral("<td Align=\"center\"><font color=\"grey\">")
-                                + mash.GetNutrientValueText(QStringLiteral("Calcium")) + QStringLiteral("</td>");
+        + mash.GetNutrientValueText(QStringLiteral("Calcium")) + QStringLiteral("</td>");
     EXPECT_TRUE(mash.ReportShort_NutrientValuesAsHTML().contains(calciumCell));
     EXPECT_TRUE(mash.ReportShort_NutrientValuesAsHTML().contains(NutrientColourLegendHTML(TFeedSource::ownersource)));
 
@@ -67,8 +91,8 @@ TEST_F(FeedReports, WithoutDryMatterTheDryMatterColumnStaysEmpty)
 {
     const QString page = feed(102).ReportComplete_NutrientValuesAsHTML();
     const QString energyRow = QStringLiteral("<td Align=\"center\"><font color=\"black\">")
-                              + feed(102).GetNutrientValueText(QStringLiteral("Energy"))
-                              + QStringLiteral("</td>\r\n<td> </td>\r\n<td Align=\"center\"><font color=\"black\">");
+        + feed(102).GetNutrientValueText(QStringLiteral("Energy"))
+        + QStringLiteral("</td>\r\n<td> </td>\r\n<td Align=\"center\"><font color=\"black\">");
     EXPECT_TRUE(page.contains(energyRow)) << page.toStdString();
     EXPECT_FALSE(page.contains(NutrientColourLegendHTML(TFeedSource::ownersource).left(40)))
         << "the legend is left out by default";
@@ -104,9 +128,11 @@ TEST_F(FeedReports, PlainTextSummary)
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], TranslateText(QStringLiteral("DryMatterTxt")) + QStringLiteral(": 86.0 %"));
     EXPECT_EQ(lines[1], QString());
-    EXPECT_EQ(lines[2], TranslateText(QStringLiteral("NutrientsTxt")) + QLatin1Char(' ')
-                            + TranslateText(QStringLiteral("PerKgFeedTxt")) + QLatin1Char(':'));
-    EXPECT_EQ(lines[3], QStringLiteral("Energy ") + feed(101).GetNutrientValueText(QStringLiteral("Energy"))
-                            + QStringLiteral(" MCal"));
+    EXPECT_EQ(lines[2],
+              TranslateText(QStringLiteral("NutrientsTxt")) + QLatin1Char(' ')
+                  + TranslateText(QStringLiteral("PerKgFeedTxt")) + QLatin1Char(':'));
+    EXPECT_EQ(lines[3],
+              QStringLiteral("Energy ") + feed(101).GetNutrientValueText(QStringLiteral("Energy"))
+                  + QStringLiteral(" MCal"));
     EXPECT_EQ(lines.size(), 3 + feed(101).NutrientCount());
 }

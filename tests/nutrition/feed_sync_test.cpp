@@ -117,8 +117,9 @@ TEST_F(FeedSyncTest, NothingPendingIsReported)
 TEST_F(FeedSyncTest, AFeedListedTwiceIsDownloadedTwice)
 {
     service.serve(QStringLiteral("feed/userlist/"),
-                  FakeReply::withBody("<l><feed><varnok_id>104</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
-                                      "<feed><varnok_id>104</varnok_id><time>2-1-2023 11:30</time><status code=\"200\"/></feed></l>"));
+                  FakeReply::withBody(
+                      "<l><feed><varnok_id>104</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
+                      "<feed><varnok_id>104</varnok_id><time>2-1-2023 11:30</time><status code=\"200\"/></feed></l>"));
     EXPECT_TRUE(update());
     EXPECT_EQ(service.requestCount(QStringLiteral("feed/userget/")), 2);
     EXPECT_EQ(collection.GetFeed(104)->LastUpDated, EncodeDateTime(2023, 1, 2, 11, 30, 0, 0));
@@ -128,8 +129,9 @@ TEST_F(FeedSyncTest, AFeedTheServerRefusesKeepsItsVersionAndTheOthersAreTaken)
 {
     const TFeedCollection::FeedMap before = collection.Feeds();
     const std::shared_ptr<TFeed> oldOats = collection.GetFeedPtr(101);
-    const FakeReply refusals[] = {FakeReply::withStatus(500, "<html/>"), FakeReply::withBody("<feed name=\"Oats\"><content>"),
-                                  FakeReply::withBody("<feed name=\"Oats\"><content>bm90IGEgZmVlZA==</content></feed>")};
+    const FakeReply refusals[] = {
+        FakeReply::withStatus(500, "<html/>"), FakeReply::withBody("<feed name=\"Oats\"><content>"),
+        FakeReply::withBody("<feed name=\"Oats\"><content>bm90IGEgZmVlZA==</content></feed>")};
     for (const FakeReply &refusal : refusals) {
         SCOPED_TRACE(refusal.body.toStdString());
         test.prompter.clearMessages();
@@ -181,7 +183,8 @@ TEST_F(FeedSyncTest, AFeedWhoseReplyBreaksOffKeepsItsVersionAndTheFeedsThatArriv
         ASSERT_EQ(test.prompter.messages().size(), 1u);
         EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("1 feeds could not be downloaded")));
         EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
-        EXPECT_TRUE(collection.ReportList.join(QLatin1Char('\n')).contains(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
+        EXPECT_TRUE(
+            collection.ReportList.join(QLatin1Char('\n')).contains(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
     }
 }
 
@@ -189,7 +192,8 @@ TEST_F(FeedSyncTest, AServiceThatStopsAnsweringIsNotAskedForEveryRemainingFeed)
 {
     QByteArray list = "<feedlist>";
     for (int id = 201; id <= 206; ++id)
-        list += "<feed><varnok_id>" + QByteArray::number(id) + "</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>";
+        list += "<feed><varnok_id>" + QByteArray::number(id)
+            + "</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>";
     list += "<feed><varnok_id>103</varnok_id><time>1-1-2023 10:00</time><status code=\"404\"/></feed></feedlist>";
     service.serve(QStringLiteral("feed/userlist/"), FakeReply::withBody(list));
     service.serve(QStringLiteral("feed/userget/"), FakeReply::garbage());
@@ -208,7 +212,8 @@ TEST_F(FeedSyncTest, AServiceThatStopsAnsweringIsNotAskedForEveryRemainingFeed)
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("6 feeds could not be downloaded")));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Feed 204 not asked for: the web service stopped answering")));
-    EXPECT_TRUE(collection.ReportList.contains(QStringLiteral("Feed 206 not asked for: the web service stopped answering")));
+    EXPECT_TRUE(
+        collection.ReportList.contains(QStringLiteral("Feed 206 not asked for: the web service stopped answering")));
 }
 
 TEST_F(FeedSyncTest, EntriesWithoutAPositiveIDAreSkippedAndCounted)
@@ -216,11 +221,13 @@ TEST_F(FeedSyncTest, EntriesWithoutAPositiveIDAreSkippedAndCounted)
     const QByteArray record = FakeWebService::EncodedFeedRecord(FeedFixture(QStringLiteral("web/userget/102.xml")));
     service.serveFeedRecord(0, FakeReply::withBody(record));
     service.serveFeedRecord(-2, FakeReply::withBody(record));
-    service.serve(QStringLiteral("feed/userlist/"),
-                  FakeReply::withBody("<l><feed><name>Zero</name><varnok_id>0</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
-                                      "<feed><name>Own</name><varnok_id>-2</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
-                                      "<feed><name>Gone</name><varnok_id>-3</varnok_id><time>1-1-2023 10:00</time><status code=\"404\"/></feed>"
-                                      "<feed><varnok_id>104</varnok_id><time>2-1-2023 11:30</time><status code=\"200\"/></feed></l>"));
+    service.serve(
+        QStringLiteral("feed/userlist/"),
+        FakeReply::withBody(
+            "<l><feed><name>Zero</name><varnok_id>0</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
+            "<feed><name>Own</name><varnok_id>-2</varnok_id><time>1-1-2023 10:00</time><status code=\"200\"/></feed>"
+            "<feed><name>Gone</name><varnok_id>-3</varnok_id><time>1-1-2023 10:00</time><status code=\"404\"/></feed>"
+            "<feed><varnok_id>104</varnok_id><time>2-1-2023 11:30</time><status code=\"200\"/></feed></l>"));
     collection.AddFeed(-3, std::make_shared<TFeed>());
 
     EXPECT_TRUE(update());
@@ -229,8 +236,10 @@ TEST_F(FeedSyncTest, EntriesWithoutAPositiveIDAreSkippedAndCounted)
     EXPECT_EQ(service.requestCount(QStringLiteral("feed/userget/")), 1);
     EXPECT_EQ(collection.SkippedServerEntries(), 3);
     const QString report = collection.ReportList.join(QLatin1Char('\n'));
-    EXPECT_TRUE(report.contains(QStringLiteral("Server feed entry \"Zero\" skipped: feed ID 0 is not a web-service feed ID")));
-    EXPECT_TRUE(report.contains(QStringLiteral("Server feed entry \"Own\" skipped: feed ID -2 is not a web-service feed ID")));
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Server feed entry \"Zero\" skipped: feed ID 0 is not a web-service feed ID")));
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Server feed entry \"Own\" skipped: feed ID -2 is not a web-service feed ID")));
     EXPECT_TRUE(report.contains(QStringLiteral("3 entries of the server's feed list could not be read")));
     EXPECT_FALSE(collection.UpdateFailed());
 }
@@ -244,7 +253,8 @@ TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
         const char *message;
     };
     const Case table[] = {
-        {"time-out", FakeReply::hanging(), "NoInternetAvailableTxt\r\n\r\nErrorMessageTxt: No feedorder received for user 4711"},
+        {"time-out", FakeReply::hanging(),
+         "NoInternetAvailableTxt\r\n\r\nErrorMessageTxt: No feedorder received for user 4711"},
         {"cut short", FakeReply::truncated("<feedlist><feed>"), "NoInternetAvailableTxt"},
         {"not XML", FakeReply::withBody("<feedlist><feed>"), "No feed document received"},
         {"status 500", FakeReply::withStatus(500), "Code 500"},
@@ -264,7 +274,8 @@ TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
 
 TEST_F(FeedSyncTest, AnUnreachableServerEndsTheWaitAtOnce)
 {
-    test.context.webService.ProductionServerURL = QStringLiteral("http://127.0.0.1:%1/").arg(FakeWebService::unusedPort());
+    test.context.webService.ProductionServerURL =
+        QStringLiteral("http://127.0.0.1:%1/").arg(FakeWebService::unusedPort());
     EXPECT_FALSE(update());
     EXPECT_FALSE(progress.timerEverEnabled);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt: Feed cache not updated")));
@@ -275,7 +286,8 @@ TEST_F(FeedSyncTest, AnUnreachableServerEndsTheWaitAtOnce)
 TEST_F(FeedSyncTest, TheErrorTextNamesTheFeedTheUserAndTheLastReply)
 {
     TFeedCollection fresh(&client);
-    EXPECT_EQ(fresh.FeedDownloadErrorText(7, 12), QStringLiteral("ErrorTxt downloadTxt FeedTxt 12\r\nUserTxt 7\r\n\r\nCodeTxt \r\n"));
+    EXPECT_EQ(fresh.FeedDownloadErrorText(7, 12),
+              QStringLiteral("ErrorTxt downloadTxt FeedTxt 12\r\nUserTxt 7\r\n\r\nCodeTxt \r\n"));
     service.serveFeedRecord(12, FakeReply::withStatus(404));
     EXPECT_EQ(fresh.DownloadOneVarnokFeed(7, 12, brands), nullptr);
     EXPECT_TRUE(fresh.FeedDownloadErrorText(7, 12).contains(QStringLiteral("CodeTxt 404")));

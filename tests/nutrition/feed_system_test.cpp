@@ -59,7 +59,8 @@ TEST_F(FeedSystemTest, AFirstStartOffLineHasThreeEmptyCollections)
     EXPECT_EQ(feeds.GFeedCollection->Count(), 0);
     EXPECT_TRUE(test.prompter.messages().empty());
     EXPECT_TRUE(service.requests().empty());
-    EXPECT_EQ(feeds.GGlobalFeedCollection->CollFileName(), TPreferences::FeedsFolder() + QStringLiteral("GlobalFeedCollection.xml"));
+    EXPECT_EQ(feeds.GGlobalFeedCollection->CollFileName(),
+              TPreferences::FeedsFolder() + QStringLiteral("GlobalFeedCollection.xml"));
 }
 
 TEST_F(FeedSystemTest, TheMergedCollectionHoldsCopiesPerKgFeedAndPrefersTheWebServiceFeed)
@@ -113,7 +114,8 @@ TEST_F(FeedSystemTest, OnLineTheWebServiceFeedsAreUpdatedAndSaved)
     EXPECT_TRUE(saved.contains("<VarnokID>104</VarnokID>"));
     EXPECT_FALSE(saved.contains("<VarnokID>103</VarnokID>"));
     EXPECT_TRUE(saved.contains("<FeedName>Barley &amp; peas &lt;&quot;mix&quot;&gt;</FeedName>"));
-    EXPECT_TRUE(global.ReportList.last().startsWith(QStringLiteral("FeedCollection has 3 feeds AFTER VarnokUPDATE\rOats\r\n")));
+    EXPECT_TRUE(
+        global.ReportList.last().startsWith(QStringLiteral("FeedCollection has 3 feeds AFTER VarnokUPDATE\rOats\r\n")));
     EXPECT_TRUE(feeds.GFeedCollection->HasFeed(104));
     EXPECT_EQ(progress.captions, QStringList{QStringLiteral("UpdatingFeedsFromServerTxt")});
     EXPECT_TRUE(progress.tasks.last().endsWith(QStringLiteral("completeTxt: 3 GuarantyFeedsTxt")));
@@ -213,11 +215,13 @@ TEST_F(FeedSystemTest, ADamagedWebServiceFileIsKeptAsideAndNotOverwritten)
 
 TEST_F(FeedSystemTest, AnEmptyOrUndeclaredUserFileIsCorruptAndNeverOverwritten)
 {
-    const QByteArray contents[] = {QByteArray(), "<FeedCollection></FeedCollection>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"};
+    const QByteArray contents[] = {QByteArray(), "<FeedCollection></FeedCollection>",
+                                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"};
     for (const QByteArray &content : contents) {
         SCOPED_TRACE(content.toStdString());
         root.write(UserFile, content);
-        test.prompter.expectQuestion(QStringLiteral("Your file containing userdefined feeds appears to be corrupted"), mrNotRun);
+        test.prompter.expectQuestion(QStringLiteral("Your file containing userdefined feeds appears to be corrupted"),
+                                     mrNotRun);
         bool corrupt = false;
         feeds.LoadUserFeedCollection(corrupt);
         EXPECT_TRUE(corrupt);
@@ -234,7 +238,8 @@ TEST_F(FeedSystemTest, AnEmptyOrUndeclaredUserFileIsCorruptAndNeverOverwritten)
 
 TEST_F(FeedSystemTest, AUserFileThatFailsToLoadIsKeptAsErrorFileAndShutDownDoesNotOverwriteIt)
 {
-    const QByteArray damaged = fixture(QStringLiteral("UserFeedCollection.xml")).left(900); // declaration and name, cut short
+    const QByteArray damaged =
+        fixture(QStringLiteral("UserFeedCollection.xml")).left(900); // declaration and name, cut short
     root.write(UserFile, damaged);
     bool corrupt = true;
     feeds.LoadUserFeedCollection(corrupt);
@@ -319,20 +324,22 @@ TEST_F(FeedSystemTest, TheNamesPreviewStopsAfterThirty)
 TEST_F(FeedSystemTest, TheCorruptFileMessageTellsWhereTheBackupIs)
 {
     root.write(UserFile, QByteArray());
-    test.prompter.expectQuestion(QStringLiteral("Your file containing userdefined feeds appears to be corrupted"), mrNotRun);
+    test.prompter.expectQuestion(QStringLiteral("Your file containing userdefined feeds appears to be corrupted"),
+                                 mrNotRun);
     bool corrupt = false;
     feeds.LoadUserFeedCollection(corrupt);
     ASSERT_TRUE(corrupt);
     const PromptQuestion &question = test.prompter.questions().back();
     EXPECT_EQ(question.title, QStringLiteral("Your file containing userdefined feeds appears to be corrupted"));
-    EXPECT_EQ(question.text,
-              QStringLiteral("Please replace the corrupted file now:\r\n\r\n"
-                             "Vandrel3/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
-                             "with the latest copy from your backup folder before continuing.\r\n"
-                             "You will find the file in your latest backup folder under\r\n"
-                             "/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
-                             "Do not restart Vandrel until you have copied the backup file\r\n\r\n"
-                             "Contact Vandrel support for further explanations or help if needed.\r\n"
-                             "Vandrel will terminate when you press <ContinueTxt> to avoid loosing database integrity\r\n"
-                             "Take a screenshot of this screen for reference before you continue!"));
+    EXPECT_EQ(
+        question.text,
+        QStringLiteral("Please replace the corrupted file now:\r\n\r\n"
+                       "Vandrel3/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
+                       "with the latest copy from your backup folder before continuing.\r\n"
+                       "You will find the file in your latest backup folder under\r\n"
+                       "/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
+                       "Do not restart Vandrel until you have copied the backup file\r\n\r\n"
+                       "Contact Vandrel support for further explanations or help if needed.\r\n"
+                       "Vandrel will terminate when you press <ContinueTxt> to avoid loosing database integrity\r\n"
+                       "Take a screenshot of this screen for reference before you continue!"));
 }

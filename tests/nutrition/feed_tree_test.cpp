@@ -21,8 +21,8 @@ class FeedTree : public ReportsTest
 protected:
     FeedTree()
     {
-        installFeeds({GenericHay, GenericHaylage, GenericHay2, GenericPasture, GenericOats, Pellets, Zeta, Alpha, NordHay,
-                      Paste, Stray},
+        installFeeds({GenericHay, GenericHaylage, GenericHay2, GenericPasture, GenericOats, Pellets, Zeta, Alpha,
+                      NordHay, Paste, Stray},
                      {});
     }
 
@@ -83,8 +83,9 @@ TEST_F(FeedTree, GenericRoughagesByTypeThenName)
     for (const TFeedTreeNode &feed : tree.Children.at(0).Children.at(0).Children)
         names << feed.Text;
     // Hay, haylage, pasture; within a type by name.
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Alfalfa hay"), QStringLiteral("Meadow hay"),
-                                  QStringLiteral("Early haylage"), QStringLiteral("Spring pasture")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Alfalfa hay"), QStringLiteral("Meadow hay"), QStringLiteral("Early haylage"),
+                           QStringLiteral("Spring pasture")}));
     EXPECT_EQ(list.SelectedCount(), 1) << "building a tree leaves the selections as they were";
     EXPECT_TRUE(list.GetInfo(12)->Selected());
 }
@@ -128,13 +129,18 @@ TEST_F(FeedTree, RatioLines)
     TFeed feed;
     feed.DryMatter = 100.0;
     feed.Origin = 44;
-    for (const auto &[name, value] : {std::pair{"Calcium", 6.0}, {"Phosphorus", 4.0}, {"Sodium", 2.0}, {"Potassium", 20.0},
-                                      {"Chlor", 5.0}, {"Sulphur", 2.0}})
+    for (const auto &[name, value] : {std::pair{"Calcium", 6.0},
+                                      {"Phosphorus", 4.0},
+                                      {"Sodium", 2.0},
+                                      {"Potassium", 20.0},
+                                      {"Chlor", 5.0},
+                                      {"Sulphur", 2.0}})
         feed.AddNutrient(TNutrient(QLatin1String(name), TNutrientSource::nsAnalysed, value));
     QStringList lines{QStringLiteral("old")};
     FillFeedRatioLines(lines, feed);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Calcium/Phosphorus = 1.5 "),
-                                  TranslateText(QStringLiteral("DCABInFeedTxt")) + QStringLiteral(" +332.6 mEq/Kg")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("Calcium/Phosphorus = 1.5 "),
+                           TranslateText(QStringLiteral("DCABInFeedTxt")) + QStringLiteral(" +332.6 mEq/Kg")}));
 
     feed.GetNutrient(QStringLiteral("Sulphur"))->Value = 0.0;
     FillFeedRatioLines(lines, feed);
@@ -146,8 +152,10 @@ TEST_F(FeedTree, FeedTypeChoices)
     EXPECT_EQ(FeedTypeChoices().size(), 8u);
     EXPECT_EQ(FeedTypeChoiceIndex(nullptr), 2) << "hay without a feed";
     TFeed feed;
-    const std::pair<TFeedType, int> cases[] = {{TFeedType::pasture, 0},   {TFeedType::grain, 5},
-                                               {TFeedType::feedmix_tmr, 7}, {TFeedType::digestive, -1},
+    const std::pair<TFeedType, int> cases[] = {{TFeedType::pasture, 0},
+                                               {TFeedType::grain, 5},
+                                               {TFeedType::feedmix_tmr, 7},
+                                               {TFeedType::digestive, -1},
                                                {TFeedType::medical, -1}};
     for (const auto &[type, index] : cases) {
         feed.FeedType = type;

@@ -53,14 +53,16 @@ TEST_F(FeedUserFeedsTest, ARequestWithoutReplyTellsTheAddressAndGivesNoText)
 {
     service.serve(QStringLiteral("feed/userfeed_list/"), FakeReply::garbage());
     EXPECT_EQ(collection.DownloadUserFeedList(UserID), QString());
-    EXPECT_EQ(lastMessage(), QStringLiteral("Could not get UserFeedList from server\r\nURL ") + lastURL()
-                                 + QStringLiteral("\r\nStatusCode: 0\r\nConnection closed"));
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("Could not get UserFeedList from server\r\nURL ") + lastURL()
+                  + QStringLiteral("\r\nStatusCode: 0\r\nConnection closed"));
 
     service.serve(QStringLiteral("feed/userfeed_get/"), FakeReply::hanging());
     EXPECT_EQ(collection.GetUserFeedFromServer(UserID, 502), QString());
-    EXPECT_EQ(lastMessage(), QStringLiteral("Could not get UserFeed from server:  ID = 502\r\nURL ") + lastURL()
-                                 + QStringLiteral("\r\nStatusCode: 0\r\nNo reply from ") + lastURL()
-                                 + QStringLiteral(" within %1 ms").arg(ShortTimeoutMs));
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("Could not get UserFeed from server:  ID = 502\r\nURL ") + lastURL()
+                  + QStringLiteral("\r\nStatusCode: 0\r\nNo reply from ") + lastURL()
+                  + QStringLiteral(" within %1 ms").arg(ShortTimeoutMs));
 }
 
 TEST_F(FeedUserFeedsTest, AFeedOfTheCollectionIsPostedWithItsNameAndElement)
@@ -95,8 +97,9 @@ TEST_F(FeedUserFeedsTest, WithoutTheFeedOrAReplyNothingIsStored)
     collection.AddFeed(-1, feed);
     service.serve(QStringLiteral("feed/userfeed_add/"), FakeReply::truncated("{\"stored\""));
     EXPECT_EQ(collection.AddUserFeedOnServer(UserID, -1), QString());
-    EXPECT_EQ(lastMessage(), QStringLiteral("Error during POST of Haylage\r\nURL ") + lastURL()
-                                 + QStringLiteral("\r\nStatusCode: 200\r\nConnection closed"));
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("Error during POST of Haylage\r\nURL ") + lastURL()
+                  + QStringLiteral("\r\nStatusCode: 200\r\nConnection closed"));
 
     test.prompter.clearMessages();
     collection.UpdateUserFeedOnServer();
@@ -107,8 +110,10 @@ TEST_F(FeedUserFeedsTest, TheUserFeedNamesAreReadFromTheList)
 {
     collection.PopulateUserFeedNamesDictionary(UserID);
 
-    EXPECT_EQ(lastMessage(),
-              QStringLiteral("Finished PopulateUserFeedNamesDictionary\r\n501 My hay\r\n502 Oats & barley")); // the first name of 501
+    EXPECT_EQ(
+        lastMessage(),
+        QStringLiteral(
+            "Finished PopulateUserFeedNamesDictionary\r\n501 My hay\r\n502 Oats & barley")); // the first name of 501
     EXPECT_TRUE(collection.HasUserFeed(501));
     EXPECT_TRUE(collection.HasUserFeed(502));
     EXPECT_FALSE(collection.HasUserFeed(503));

@@ -107,7 +107,8 @@ TEST_F(FeedValuesTest, TextsUnitsAndLysine)
 {
     useNutrients(DEMJ, CP);
     const TFeed feed = feedOf(TFeedType::concentrate, 44, 50, 12.345, 110);
-    EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("4.30")); // two significant digits, the feed decimals of calcium
+    EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")),
+              QStringLiteral("4.30")); // two significant digits, the feed decimals of calcium
     EXPECT_EQ(feed.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("8.50"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Calcium")), QStringLiteral("g"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Biotin")), QString()); // the feed lacks it

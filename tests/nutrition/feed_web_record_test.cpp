@@ -28,8 +28,8 @@ protected:
 TEST_F(FeedWebRecordTest, TheServiceNameAlwaysWinsAndPlaceholdersKeepTheInnerTexts)
 {
     TFeed feed;
-    ASSERT_TRUE(feed.LoadfromVarnokFeed2(record(FeedFixture(QStringLiteral("feed/OatsFeed.xml")), ServiceAttributes), brands,
-                                         problems));
+    ASSERT_TRUE(feed.LoadfromVarnokFeed2(record(FeedFixture(QStringLiteral("feed/OatsFeed.xml")), ServiceAttributes),
+                                         brands, problems));
     EXPECT_TRUE(problems.isEmpty());
     EXPECT_EQ(feed.FeedName, QStringLiteral("Oats (service)"));
     EXPECT_EQ(feed.UserText, QStringLiteral("Rolled & steamed, < 5 % husk, \"soft\""));
@@ -75,7 +75,8 @@ TEST_F(FeedWebRecordTest, ARecordThatCannotBeTakenLeavesTheFeedUnchanged)
     const Case table[] = {
         {"not XML", "<feed name=\"x\"><content>", "Download of a feed terminated"},
         {"no content", "<feed name=\"Oats\"/>", "Oats\r\nErrorTxt Decoding Feed XML"},
-        {"not UTF-8", "<feed name=\"Oats\"><content>" + EncodeBase64Bytes("<Feed>\xff\xfe</Feed>") + "</content></feed>",
+        {"not UTF-8",
+         "<feed name=\"Oats\"><content>" + EncodeBase64Bytes("<Feed>\xff\xfe</Feed>") + "</content></feed>",
          "Decoding Feed XML"},
         {"inner text not XML", record("<Feed><FeedName>", ServiceAttributes), "ErrorTxt readingTxt Oats (service)"},
         {"inner element not a Feed", record("<Horse/>", ServiceAttributes), "ErrorTxt readingTxt Oats (service)"},
@@ -97,7 +98,8 @@ TEST_F(FeedWebRecordTest, ADamagedBrandIDIsReportedAndTheFeedIsKept)
 {
     TFeed feed;
     ASSERT_TRUE(feed.LoadfromVarnokFeed2(
-        record(FeedFixture(QStringLiteral("feed/OatsFeed.xml")), "name=\"Oats\" brand_id=\"twelve\""), brands, problems));
+        record(FeedFixture(QStringLiteral("feed/OatsFeed.xml")), "name=\"Oats\" brand_id=\"twelve\""), brands,
+        problems));
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems.first().startsWith(QStringLiteral("brand_id")));
     EXPECT_EQ(feed.BrandID, 12); // the inner BrandID stays

@@ -108,7 +108,8 @@ TEST_F(FeedXmlTest, ADamagedFieldIsDefaultedAndTheRestIsStillRead)
              EXPECT_EQ(f.BrandID, -1);
              EXPECT_EQ(f.BrandName, QStringLiteral("Kept brand"));
          }},
-        {"unreadable Origin", "<Origin>", "  <Origin>Norway</Origin>", "Origin", [](const TFeed &f) { EXPECT_EQ(f.Origin, 44); }},
+        {"unreadable Origin", "<Origin>", "  <Origin>Norway</Origin>", "Origin",
+         [](const TFeed &f) { EXPECT_EQ(f.Origin, 44); }},
         {"no VarnokID", "<VarnokID>", "", "VarnokID", [](const TFeed &f) { EXPECT_EQ(f.VarnokID, 0); }},
         {"nutrient without Source", "Name=\"Protein\"", "    <Nutrient Name=\"Protein\" Value=\"98.000\"/>", "Source",
          [](const TFeed &f) {
@@ -175,7 +176,8 @@ TEST_F(FeedXmlTest, NutrientNamesReadRightInAnyOrderFromFeedToFeed)
         read(feed, text); // the fields left out are reported, which is no concern here
         std::vector<std::pair<QString, double>> expected;
         for (const auto &[name, value] : nutrients) {
-            auto same = std::find_if(expected.begin(), expected.end(), [&](const auto &entry) { return entry.first == name; });
+            auto same =
+                std::find_if(expected.begin(), expected.end(), [&](const auto &entry) { return entry.first == name; });
             if (same == expected.end())
                 expected.emplace_back(name, value);
             else
@@ -207,6 +209,7 @@ TEST_F(FeedXmlTest, AFeedFileIsReadOrRefused)
     EXPECT_TRUE(test.prompter.toldUser(other + QStringLiteral(" is not a valid Feed-file")));
     const QString damaged = root.write(QStringLiteral("damaged.xml"), fixtureWith("<VarnokID>", ""));
     EXPECT_TRUE(feed.LoadFeedFromXMLFile(damaged, brands));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error loading feed Oats & barley <\"best\">, ID = 0\r\nVarnokID")));
+    EXPECT_TRUE(
+        test.prompter.toldUser(QStringLiteral("Error loading feed Oats & barley <\"best\">, ID = 0\r\nVarnokID")));
     EXPECT_EQ(feed.NutrientCount(), 4);
 }

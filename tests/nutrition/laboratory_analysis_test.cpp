@@ -17,10 +17,11 @@ QByteArray AnalysisText(const QString &root, const QString &lab, const QString &
 QByteArray NorwegianAnalysis(const QString &nutrients, const QString &name = QStringLiteral("Hay"),
                              const QString &type = QStringLiteral("Hay"))
 {
-    return AnalysisText(QStringLiteral("Eurofins_FeedAnalysis"),
-                        QStringLiteral("<Lab Country=\"Norge\" Name=\"Eurofins\" ID=\"1\" Date=\"01.02.2023\"/>"),
-                        QStringLiteral("<FeedType>%1</FeedType><Customer_FeedName>%2</Customer_FeedName><Nutrients>%3</Nutrients>")
-                            .arg(type, name, nutrients));
+    return AnalysisText(
+        QStringLiteral("Eurofins_FeedAnalysis"),
+        QStringLiteral("<Lab Country=\"Norge\" Name=\"Eurofins\" ID=\"1\" Date=\"01.02.2023\"/>"),
+        QStringLiteral("<FeedType>%1</FeedType><Customer_FeedName>%2</Customer_FeedName><Nutrients>%3</Nutrients>")
+            .arg(type, name, nutrients));
 }
 
 QString NutrientElement(const QString &name, const QString &value, const QString &unit)
@@ -46,7 +47,10 @@ TFeed PreparedFeed()
 class LaboratoryAnalysisTest : public LaboratoryTest
 {
 protected:
-    bool import(const QByteArray &text) { return feed.LoadFeedAnalysisFromXMLText(text, QStringLiteral("analysis.xml")); }
+    bool import(const QByteArray &text)
+    {
+        return feed.LoadFeedAnalysisFromXMLText(text, QStringLiteral("analysis.xml"));
+    }
     double value(const char *name) const { return feed.GetStoredValue(QLatin1String(name)); }
     void expectUnchanged() const
     {
@@ -89,16 +93,20 @@ TEST_F(LaboratoryAnalysisTest, ANorwegianEurofinsFileBecomesAFeedPerKgFeed)
 
     const QString documentation = feed.Documentation;
     EXPECT_TRUE(documentation.startsWith(QStringLiteral("FeedAnalysisXMLDataTxt\rCountryTxt: Norge\r")));
-    EXPECT_TRUE(documentation.contains(QStringLiteral("LaboratoryTxt: Eurofins Moss,  LabID: EU-2023-0412\rDateTxt: 05.06.2023\r")));
-    EXPECT_TRUE(documentation.contains(QStringLiteral("Hygiene: no mould found\r\rFeedNameTxt: Timothy Haylage 1st cut\r")));
-    EXPECT_TRUE(documentation.endsWith(QStringLiteral("BrandTxt: My feeds\rDescriptionTxt: Bale 12 & 13, north field")));
+    EXPECT_TRUE(documentation.contains(
+        QStringLiteral("LaboratoryTxt: Eurofins Moss,  LabID: EU-2023-0412\rDateTxt: 05.06.2023\r")));
+    EXPECT_TRUE(
+        documentation.contains(QStringLiteral("Hygiene: no mould found\r\rFeedNameTxt: Timothy Haylage 1st cut\r")));
+    EXPECT_TRUE(
+        documentation.endsWith(QStringLiteral("BrandTxt: My feeds\rDescriptionTxt: Bale 12 & 13, north field")));
 }
 
 TEST_F(LaboratoryAnalysisTest, AFileOfAnotherCountryIsRefusedAndLeavesTheFeedAlone)
 {
     useCountry(45);
     EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(fixtureFile(QStringLiteral("eurofins_norge.xml"))));
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("FeedAnalysisFileTxt \"Norge\": InvalidCountryOfOriginTxt\rContactTxt VandrelTxt")));
+    EXPECT_TRUE(lastMessageHas(
+        QStringLiteral("FeedAnalysisFileTxt \"Norge\": InvalidCountryOfOriginTxt\rContactTxt VandrelTxt")));
     expectUnchanged();
 
     // No Lab element: no country.
@@ -143,16 +151,27 @@ TEST(LaboratoryCountries, OnlyTheCountrysProteinFigureBecomesTheFeedsProtein)
     using P = TLaboratoryProtein;
     EXPECT_EQ(FeedNutrientOfAnalysisName(QStringLiteral("Crude protein"), P::CrudeProtein), QStringLiteral("Protein"));
     EXPECT_EQ(FeedNutrientOfAnalysisName(QStringLiteral("Crude protein"), P::DigestibleProtein), QString());
-    EXPECT_EQ(FeedNutrientOfAnalysisName(QStringLiteral("Digestible protein"), P::DigestibleProtein), QStringLiteral("Protein"));
+    EXPECT_EQ(FeedNutrientOfAnalysisName(QStringLiteral("Digestible protein"), P::DigestibleProtein),
+              QStringLiteral("Protein"));
     EXPECT_EQ(FeedNutrientOfAnalysisName(QStringLiteral("Digestible protein"), P::CrudeProtein), QString());
     const std::pair<const char *, const char *> names[] = {
-        {"Crude fiber", "Fibre"}, {"Sulfur", "Sulphur"},     {"Sulphur", "Sulphur"}, {"Crude fat", "Fat"},
-        {"Fat", "Fat"},           {"Chloride", "Chlor"},     {"Chlor", "Chlor"},     {"Energy", "Energy"},
-        {"Iodine", "Iodine"},     {"Manganese", "Manganese"}, {"Dry matter", ""},     {"calcium", ""},
+        {"Crude fiber", "Fibre"},
+        {"Sulfur", "Sulphur"},
+        {"Sulphur", "Sulphur"},
+        {"Crude fat", "Fat"},
+        {"Fat", "Fat"},
+        {"Chloride", "Chlor"},
+        {"Chlor", "Chlor"},
+        {"Energy", "Energy"},
+        {"Iodine", "Iodine"},
+        {"Manganese", "Manganese"},
+        {"Dry matter", ""},
+        {"calcium", ""},
         {"Ash", ""},
     };
     for (const auto &[analysis, nutrient] : names)
-        EXPECT_EQ(FeedNutrientOfAnalysisName(QLatin1String(analysis), P::DigestibleProtein), QLatin1String(nutrient)) << analysis;
+        EXPECT_EQ(FeedNutrientOfAnalysisName(QLatin1String(analysis), P::DigestibleProtein), QLatin1String(nutrient))
+            << analysis;
 }
 
 TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
@@ -163,10 +182,11 @@ TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
         const char *unit;
         std::optional<double> percent;
     } cases[] = {
-        {"88,5", "%", 88.5},   {"88.5", "%", 88.5},         {" 100 ", "% DM", 100.0}, {"100.1", "%", std::nullopt},
-        {"0", "%", std::nullopt}, {"-5", "%", std::nullopt}, {"", "%", std::nullopt},   {"abc", "%", std::nullopt},
-        {"875", "g/kg DM", 87.5}, {"88.5", "g/kg DM", 8.85}, {"1000", "g/kg DM", 100.0}, {"1200", "g/kg DM", std::nullopt},
-        {"88", "g", std::nullopt}, {"88", "", std::nullopt},
+        {"88,5", "%", 88.5},          {"88.5", "%", 88.5},        {" 100 ", "% DM", 100.0},
+        {"100.1", "%", std::nullopt}, {"0", "%", std::nullopt},   {"-5", "%", std::nullopt},
+        {"", "%", std::nullopt},      {"abc", "%", std::nullopt}, {"875", "g/kg DM", 87.5},
+        {"88.5", "g/kg DM", 8.85},    {"1000", "g/kg DM", 100.0}, {"1200", "g/kg DM", std::nullopt},
+        {"88", "g", std::nullopt},    {"88", "", std::nullopt},
     };
     for (const auto &c : cases) {
         const std::optional<double> percent = AnalysisDryMatterPercent(QLatin1String(c.value), QLatin1String(c.unit));
@@ -179,7 +199,8 @@ TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
 TEST(LaboratoryDates, DayMonthAndYearWithAnySeparatorOrNone)
 {
     const QDate june5(2023, 6, 5);
-    for (const char *text : {"05.06.2023", "05062023", "5.6.2023", "5/6/2023", "05\\06\\2023", "05,06,2023", "05-06-2023"})
+    for (const char *text :
+         {"05.06.2023", "05062023", "5.6.2023", "5/6/2023", "05\\06\\2023", "05,06,2023", "05-06-2023"})
         EXPECT_EQ(AnalysisDate(QLatin1String(text)), june5) << text;
     for (const char *text : {"31.02.2023", "2023", "5.6", "abc", "05.06.2023.1", "0000000"})
         EXPECT_FALSE(AnalysisDate(QLatin1String(text))) << text;
@@ -190,8 +211,10 @@ TEST_F(LaboratoryAnalysisTest, AnUnreadableOrEmptyDateIsToday)
     for (const char *date : {"", "sometime in May"}) {
         TFeed read = PreparedFeed();
         ASSERT_TRUE(read.LoadFeedAnalysisFromXMLText(
-            AnalysisText(QStringLiteral("Eurofins_FeedAnalysis"),
-                         QStringLiteral("<Lab Country=\"Norge\" Name=\"E\" ID=\"1\" Date=\"%1\"/>").arg(QLatin1String(date)), QString()),
+            AnalysisText(
+                QStringLiteral("Eurofins_FeedAnalysis"),
+                QStringLiteral("<Lab Country=\"Norge\" Name=\"E\" ID=\"1\" Date=\"%1\"/>").arg(QLatin1String(date)),
+                QString()),
             QStringLiteral("a.xml")));
         EXPECT_EQ(read.LastUpDated, Today()) << date;
     }
@@ -205,9 +228,12 @@ TEST_F(LaboratoryAnalysisTest, TheFeedTypeFollowsTheLaboratoryTypeAndTheName)
         const char *type;
         TFeedType expected;
     } cases[] = {
-        {"Grass Haylage 2nd cut", "Hay", TFeedType::haylage}, {"Grass haylage 2nd cut", "Hay", TFeedType::hay},
-        {"Maize Silage", "", TFeedType::haylage},             {"Bale 3", "Silage", TFeedType::haylage},
-        {"Pasture mix", "Haylage", TFeedType::pasture},       {"Oats", "Grain", TFeedType::grain},
+        {"Grass Haylage 2nd cut", "Hay", TFeedType::haylage},
+        {"Grass haylage 2nd cut", "Hay", TFeedType::hay},
+        {"Maize Silage", "", TFeedType::haylage},
+        {"Bale 3", "Silage", TFeedType::haylage},
+        {"Pasture mix", "Haylage", TFeedType::pasture},
+        {"Oats", "Grain", TFeedType::grain},
         {"Oats", "grain", TFeedType::hay},
     };
     for (const auto &c : cases) {
@@ -220,9 +246,10 @@ TEST_F(LaboratoryAnalysisTest, TheFeedTypeFollowsTheLaboratoryTypeAndTheName)
 
 TEST_F(LaboratoryAnalysisTest, AFileWithoutFeedGivesAHayWithItsDocumentationOnly)
 {
-    ASSERT_TRUE(import(AnalysisText(QStringLiteral("OfotLab_FeedAnalysis"),
-                                    QStringLiteral("<Lab Country=\"Norway\" Name=\"Ofot\" ID=\"9\" Date=\"\"/>"), QString())
-                           .replace("<Feed></Feed>", "")));
+    ASSERT_TRUE(
+        import(AnalysisText(QStringLiteral("OfotLab_FeedAnalysis"),
+                            QStringLiteral("<Lab Country=\"Norway\" Name=\"Ofot\" ID=\"9\" Date=\"\"/>"), QString())
+                   .replace("<Feed></Feed>", "")));
     EXPECT_EQ(feed.FeedType, TFeedType::hay);
     EXPECT_EQ(feed.NutrientCount(), 0);
     EXPECT_TRUE(feed.Documentation.contains(QStringLiteral("LaboratoryTxt: Ofot,  LabID: 9")));
@@ -234,13 +261,15 @@ TEST_F(LaboratoryAnalysisTest, AnUnusableDryMatterIsAskedForAndNeverDividesByZer
     // 0 %: the user gives 40 instead.
     test.prompter.expectQuestion(QStringLiteral("DryMatterTxt valueTxt: 0 %"), mrYes)
         .expectStringEdit(QStringLiteral("ValidRangeTxt 1,0 - 100 dryMatterTxt"), QStringLiteral(" 40,0 "));
-    ASSERT_TRUE(import(NorwegianAnalysis(NutrientElement(QStringLiteral("Dry matter"), QStringLiteral("0"), QStringLiteral("%")) + Calcium10)));
+    ASSERT_TRUE(import(NorwegianAnalysis(
+        NutrientElement(QStringLiteral("Dry matter"), QStringLiteral("0"), QStringLiteral("%")) + Calcium10)));
     EXPECT_DOUBLE_EQ(feed.DryMatter, 40.0);
     EXPECT_NEAR(value("Calcium"), 4.0, 1e-9);
 
     // No dry matter at all: asked for after the nutrients.
     TFeed missing = PreparedFeed();
-    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes).expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("50"));
+    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes)
+        .expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("50"));
     ASSERT_TRUE(missing.LoadFeedAnalysisFromXMLText(NorwegianAnalysis(Calcium10), QStringLiteral("a.xml")));
     EXPECT_NEAR(missing.GetStoredValue(QStringLiteral("Calcium")), 5.0, 1e-9);
     EXPECT_TRUE(std::isfinite(missing.GetNutrientDMValue(QStringLiteral("Calcium"))));
@@ -248,24 +277,30 @@ TEST_F(LaboratoryAnalysisTest, AnUnusableDryMatterIsAskedForAndNeverDividesByZer
 
 TEST_F(LaboratoryAnalysisTest, ADryMatterTheUserDoesNotCorrectEndsTheImportWithAClearMessage)
 {
-    const QByteArray grams = NorwegianAnalysis(NutrientElement(QStringLiteral("Dry matter"), QStringLiteral("88"), QStringLiteral("g")) + Calcium10);
-    const QString valueError = QStringLiteral("ErrorImportingTxt feedAnalysisXMLDataTxt\r\nNutrientTxt: DryMatterTxt\r\n - "
-                                              "CheckValueInFeedAnalysisPDFFileTxt\r\n - RepeatOperationTxt");
+    const QByteArray grams = NorwegianAnalysis(
+        NutrientElement(QStringLiteral("Dry matter"), QStringLiteral("88"), QStringLiteral("g")) + Calcium10);
+    const QString valueError =
+        QStringLiteral("ErrorImportingTxt feedAnalysisXMLDataTxt\r\nNutrientTxt: DryMatterTxt\r\n - "
+                       "CheckValueInFeedAnalysisPDFFileTxt\r\n - RepeatOperationTxt");
     // Declined.
     test.prompter.expectQuestion(QStringLiteral("DryMatterTxt valueTxt: 88 %"), mrNo);
     EXPECT_FALSE(import(grams));
     EXPECT_EQ(test.prompter.messages(), std::vector<QString>{valueError});
     // The edit cancelled: told once.
     test.prompter.clearMessages();
-    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes).expectStringEdit(QStringLiteral("dryMatter"), std::nullopt);
+    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes)
+        .expectStringEdit(QStringLiteral("dryMatter"), std::nullopt);
     EXPECT_FALSE(import(grams));
     EXPECT_EQ(test.prompter.messages(), std::vector<QString>{valueError});
     // Not a number, and a number out of range.
     test.prompter.clearMessages();
-    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes).expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("abc"));
+    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes)
+        .expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("abc"));
     EXPECT_FALSE(import(grams));
-    EXPECT_EQ(test.prompter.messages(), (std::vector<QString>{QStringLiteral("InvalidTxt dryMatterPercentageTxt"), valueError}));
-    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes).expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("101"));
+    EXPECT_EQ(test.prompter.messages(),
+              (std::vector<QString>{QStringLiteral("InvalidTxt dryMatterPercentageTxt"), valueError}));
+    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes)
+        .expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("101"));
     EXPECT_FALSE(import(grams));
     expectUnchanged();
 }
@@ -285,7 +320,8 @@ TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
         {"unclosed element", QByteArray("<Eurofins_FeedAnalysis><Lab"), "ErrorWhenImPortingFeedAnalysisXMLTxt"},
         {"wrong root", QByteArray(good).replace("Eurofins_FeedAnalysis", "FeedAnalysis"),
          "FeedAnalysisTxt: FileFormatTxt invalidTxt. TaskAbortedTxt"},
-        {"Lab without Date", QByteArray(good).replace(" Date=\"05.06.2023\"", ""), "The element Lab lacks its attribute Date"},
+        {"Lab without Date", QByteArray(good).replace(" Date=\"05.06.2023\"", ""),
+         "The element Lab lacks its attribute Date"},
         {"Nutrient without Unit", QByteArray(good).replace("Value=\"4,5\" Unit=\"g/kg DM\"", "Value=\"4,5\""),
          "The element Nutrient lacks its attribute Unit"},
     };
@@ -294,7 +330,8 @@ TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
         test.prompter.clearMessages();
         EXPECT_FALSE(import(c.text));
         ASSERT_EQ(test.prompter.messages().size(), 1u);
-        EXPECT_TRUE(test.prompter.messages().front().contains(QLatin1String(c.told))) << test.prompter.messages().front().toStdString();
+        EXPECT_TRUE(test.prompter.messages().front().contains(QLatin1String(c.told)))
+            << test.prompter.messages().front().toStdString();
         expectUnchanged();
     }
     test.prompter.clearMessages();
@@ -326,11 +363,13 @@ TEST_F(LaboratoryAnalysisTest, DumeaAndVidilabFilesReadAsTheCommonFormat)
 TEST_F(LaboratoryAnalysisTest, BritishCrudeProteinGivesLysineAtThreePercent)
 {
     useCountry(353);
-    ASSERT_TRUE(import(AnalysisText(QStringLiteral("Sciantec_Analysis"),
-                                    QStringLiteral("<Lab Country=\"UK\" Name=\"S\" ID=\"1\" Date=\"1.1.2024\"/>"),
-                                    QStringLiteral("<Nutrients>%1%2%3</Nutrients>")
-                                        .arg(DryMatter60, NutrientElement(QStringLiteral("Crude protein"), QStringLiteral("100"), QStringLiteral("g")),
-                                             NutrientElement(QStringLiteral("Digestible protein"), QStringLiteral("70"), QStringLiteral("g"))))));
+    ASSERT_TRUE(import(AnalysisText(
+        QStringLiteral("Sciantec_Analysis"),
+        QStringLiteral("<Lab Country=\"UK\" Name=\"S\" ID=\"1\" Date=\"1.1.2024\"/>"),
+        QStringLiteral("<Nutrients>%1%2%3</Nutrients>")
+            .arg(DryMatter60,
+                 NutrientElement(QStringLiteral("Crude protein"), QStringLiteral("100"), QStringLiteral("g")),
+                 NutrientElement(QStringLiteral("Digestible protein"), QStringLiteral("70"), QStringLiteral("g"))))));
     EXPECT_EQ(feed.Origin, 44);
     EXPECT_NEAR(value("Protein"), 60.0, 1e-9);
     EXPECT_NEAR(value("Lysine"), 1.8, 1e-9);

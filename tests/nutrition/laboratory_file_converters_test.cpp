@@ -35,7 +35,7 @@ TEST_F(LaboratoryConvertersTest, EachFileIsRecognisedByItsOwnMarkOnly)
         const char *file;
         bool fkra, blgg, dumea, vidilab;
     } cases[] = {
-        {"fkra_result.xml", true, false, false, false},     {"blgg_se.xml", false, true, false, false},
+        {"fkra_result.xml", true, false, false, false},       {"blgg_se.xml", false, true, false, false},
         {"dumea_netherlands.xml", false, false, true, false}, {"vidilab_sweden.xml", false, false, false, true},
         {"eurofins_norge.xml", false, false, false, false},
     };
@@ -52,16 +52,19 @@ TEST_F(LaboratoryConvertersTest, EachFileIsRecognisedByItsOwnMarkOnly)
 TEST_F(LaboratoryConvertersTest, AnFKRAFileBecomesANorwegianAnalysisWithDryMatterInPercent)
 {
     QString error;
-    const std::optional<QString> text = ConvertFKRAAnalysisText(LaboratoryFixture(QStringLiteral("fkra_result.xml")), &error);
+    const std::optional<QString> text =
+        ConvertFKRAAnalysisText(LaboratoryFixture(QStringLiteral("fkra_result.xml")), &error);
     ASSERT_TRUE(text) << error.toStdString();
     const QStringList lines = text->split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.at(0), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     EXPECT_EQ(lines.at(1), QStringLiteral("<FKRA_FeedAnalysis>"));
-    EXPECT_EQ(lines.at(2), QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"4711\" Date=\"") + DateToDDMMYYYY(Today()) +
-                               QStringLiteral("\" />"));
+    EXPECT_EQ(lines.at(2),
+              QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"4711\" Date=\"") + DateToDDMMYYYY(Today())
+                  + QStringLiteral("\" />"));
     EXPECT_EQ(lines.at(4), QStringLiteral("<FeedType>Haylage</FeedType>"));
     EXPECT_EQ(lines.at(5), QStringLiteral("<Customer_FeedName>Grass Haylage 2nd cut</Customer_FeedName>"));
-    EXPECT_EQ(lines.at(6), QStringLiteral("<Customer_TextID>ID: 4711, Kari &amp; Ola Nordmann. \rRound bales</Customer_TextID>"));
+    EXPECT_EQ(lines.at(6),
+              QStringLiteral("<Customer_TextID>ID: 4711, Kari &amp; Ola Nordmann. \rRound bales</Customer_TextID>"));
     EXPECT_TRUE(lines.contains(QStringLiteral("<Nutrient Name=\"Dry matter\" Value=\"87.5\" Unit=\"%\"/>")));
     EXPECT_TRUE(lines.contains(QStringLiteral("<Nutrient Name=\"Crude protein\" Value=\"150\" Unit=\"g/kg DM\"/>")));
     EXPECT_TRUE(lines.contains(QStringLiteral("<Nutrient Name=\"Crude fiber\" Value=\"280\" Unit=\"g/kg DM\"/>")));
@@ -79,11 +82,13 @@ TEST_F(LaboratoryConvertersTest, AnFKRAFileBecomesANorwegianAnalysisWithDryMatte
 
 TEST_F(LaboratoryConvertersTest, AnFKRADryMatterThatIsNoNumberIsLeftForTheUser)
 {
-    QByteArray text = LaboratoryFixture(QStringLiteral("fkra_result.xml")).replace("<ResultN>875</ResultN>", "<ResultN>n.a.</ResultN>");
+    QByteArray text = LaboratoryFixture(QStringLiteral("fkra_result.xml"))
+                          .replace("<ResultN>875</ResultN>", "<ResultN>n.a.</ResultN>");
     const std::optional<QString> converted = ConvertFKRAAnalysisText(text);
     ASSERT_TRUE(converted);
     EXPECT_FALSE(converted->contains(QStringLiteral("Dry matter")));
-    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes).expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("85"));
+    test.prompter.expectQuestion(QStringLiteral("DryMatterTxt"), mrYes)
+        .expectStringEdit(QStringLiteral("dryMatter"), QStringLiteral("85"));
     ASSERT_TRUE(feed.LoadFeedAnalysisFromXMLText(converted->toUtf8(), QStringLiteral("fkra.xml")));
     EXPECT_DOUBLE_EQ(feed.DryMatter, 85.0);
 }
@@ -98,7 +103,8 @@ TEST_F(LaboratoryConvertersTest, AnFKRAFileWithoutWhatTheConversionNeedsSaysWhat
     } cases[] = {
         {QByteArray(good).replace("Sample>", "Probe>"), "No element Sample in the file"},
         {QByteArray(good).replace("Property>", "Result>"), "No element Property in the file"},
-        {QByteArray(good).replace("<Remarks1>Round bales</Remarks1>", ""), "The element Sample lacks its element Remarks1"},
+        {QByteArray(good).replace("<Remarks1>Round bales</Remarks1>", ""),
+         "The element Sample lacks its element Remarks1"},
         {QByteArray(good).replace("<Unit>g/kg</Unit>", ""), "The element Property lacks its element Unit"},
         {good.left(good.size() - 40), "at offset"},
     };
@@ -110,22 +116,24 @@ TEST_F(LaboratoryConvertersTest, AnFKRAFileWithoutWhatTheConversionNeedsSaysWhat
     // Through the import: one clear message, nothing read.
     const QString file = textFile(QStringLiteral("fkra_broken.xml"), cases[2].text);
     EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(file));
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\n") + file +
-                               QStringLiteral("\r\n\r\nThe element Sample lacks its element Remarks1")));
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\n") + file
+                               + QStringLiteral("\r\n\r\nThe element Sample lacks its element Remarks1")));
     EXPECT_EQ(feed.NutrientCount(), 0);
 }
 
 TEST_F(LaboratoryConvertersTest, ABLGGRowGivesTheNutrientsItHasInTheirOrder)
 {
     QString error;
-    const std::optional<QString> text = ConvertBLGGAnalysisText(LaboratoryFixture(QStringLiteral("blgg_se.xml")), &error);
+    const std::optional<QString> text =
+        ConvertBLGGAnalysisText(LaboratoryFixture(QStringLiteral("blgg_se.xml")), &error);
     ASSERT_TRUE(text) << error.toStdString();
     const QStringList lines = text->split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.mid(0, 8),
               (QStringList{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<BLGG_FeedAnalysis>",
                            "<Lab Country=\"Sweden\" Name=\"BLGG\" ID=\"B-100\" Date=\"12-05-2023\"/>", "<Feed>",
                            "<FeedType>Haylage</FeedType>", "<Customer_FeedName>Ensilage Haylage</Customer_FeedName>",
-                           "<Customer_TextID>Stall &lt;Ekbacken&gt;. Ensilage Haylage. (CustomerNo: 889, SampleID: B-100)</Customer_TextID>",
+                           "<Customer_TextID>Stall &lt;Ekbacken&gt;. Ensilage Haylage. (CustomerNo: 889, SampleID: "
+                           "B-100)</Customer_TextID>",
                            "<Nutrients>"}));
     EXPECT_EQ(lines.mid(8, lines.size() - 11),
               (QStringList{"<Nutrient Name=\"Energy\" Value=\"9.5\" Unit=\"MJ/kg DM\"/>",
@@ -151,22 +159,28 @@ TEST_F(LaboratoryConvertersTest, ABLGGRowGivesTheNutrientsItHasInTheirOrder)
 TEST_F(LaboratoryConvertersTest, BLGGCountriesFeedCodesAndDryMatter)
 {
     // The energy and protein fields by country; a row without Sugar has no Sugar line.
-    const QString sweden = Converted(BLGGRow(QStringLiteral("SweMEHorse=\"9\" SweDigCrProtHorse=\"70\" NedDigCrProtHorse=\"1\"")));
+    const QString sweden =
+        Converted(BLGGRow(QStringLiteral("SweMEHorse=\"9\" SweDigCrProtHorse=\"70\" NedDigCrProtHorse=\"1\"")));
     EXPECT_TRUE(sweden.contains(QStringLiteral("Name=\"Energy\" Value=\"9\"")));
     EXPECT_TRUE(sweden.contains(QStringLiteral("Name=\"Digestible protein\" Value=\"70\"")));
     EXPECT_FALSE(sweden.contains(QStringLiteral("Sugar")));
-    const QString denmark = Converted(BLGGRow(QStringLiteral("SweMEHorse=\"9\" NedDigCrProtHorse=\"60\"")).replace("\"SE\"", "\"DK\""));
+    const QString denmark =
+        Converted(BLGGRow(QStringLiteral("SweMEHorse=\"9\" NedDigCrProtHorse=\"60\"")).replace("\"SE\"", "\"DK\""));
     EXPECT_TRUE(denmark.contains(QStringLiteral("<Lab Country=\"Denmark\"")));
     EXPECT_FALSE(denmark.contains(QStringLiteral("Name=\"Energy\"")));
     EXPECT_TRUE(denmark.contains(QStringLiteral("Name=\"Digestible protein\" Value=\"60\"")));
     // Both codes of the United Kingdom name it; a code the table lacks gives an empty country.
     for (const char *code : {"\"UK\"", "\"GB\""})
-        EXPECT_TRUE(Converted(BLGGRow(QString()).replace("\"SE\"", code)).contains(QStringLiteral("<Lab Country=\"United Kingdom\"")))
+        EXPECT_TRUE(Converted(BLGGRow(QString()).replace("\"SE\"", code))
+                        .contains(QStringLiteral("<Lab Country=\"United Kingdom\"")))
             << code;
-    EXPECT_TRUE(Converted(BLGGRow(QString()).replace("\"SE\"", "\"XX\"")).contains(QStringLiteral("<Lab Country=\"\"")));
+    EXPECT_TRUE(
+        Converted(BLGGRow(QString()).replace("\"SE\"", "\"XX\"")).contains(QStringLiteral("<Lab Country=\"\"")));
     // A British file imports for a British user, its protein from the crude figure.
     useCountry(44);
-    const QString british = textFile(QStringLiteral("blgg_gb.xml"), BLGGRow(QStringLiteral("DM=\"500\" CrProtein=\"100\"")).replace("\"SE\"", "\"GB\""));
+    const QString british =
+        textFile(QStringLiteral("blgg_gb.xml"),
+                 BLGGRow(QStringLiteral("DM=\"500\" CrProtein=\"100\"")).replace("\"SE\"", "\"GB\""));
     ASSERT_TRUE(feed.LoadFeedAnalysisFromXML(british));
     EXPECT_EQ(feed.Origin, 44);
     EXPECT_NEAR(feed.GetStoredValue(QStringLiteral("Protein")), 50.0, 1e-9);
@@ -178,7 +192,8 @@ TEST_F(LaboratoryConvertersTest, BLGGCountriesFeedCodesAndDryMatter)
                         .contains(QStringLiteral("<FeedType>%1</FeedType>").arg(QLatin1String(type))))
             << code;
 
-    EXPECT_TRUE(Converted(BLGGRow(QStringLiteral("DM=\"884,0\""))).contains(QStringLiteral("Value=\"88.4\" Unit=\"%\"")));
+    EXPECT_TRUE(
+        Converted(BLGGRow(QStringLiteral("DM=\"884,0\""))).contains(QStringLiteral("Value=\"88.4\" Unit=\"%\"")));
     EXPECT_FALSE(Converted(BLGGRow(QStringLiteral("DM=\"unknown\""))).contains(QStringLiteral("Dry matter")));
 }
 
@@ -190,7 +205,8 @@ TEST_F(LaboratoryConvertersTest, ABLGGFileWithoutWhatTheConversionNeedsSaysWhatI
         const char *error;
     } cases[] = {
         {BLGGRow(QString()).replace("RECORD", "RECORDS"), "No element RECORD in the file"},
-        {BLGGRow(QString()).replace("<ROW ", "<!-- ").replace("/></RECORD>", " --></RECORD>"), "The element RECORD holds no sample"},
+        {BLGGRow(QString()).replace("<ROW ", "<!-- ").replace("/></RECORD>", " --></RECORD>"),
+         "The element RECORD holds no sample"},
         {BLGGRow(QString()).replace("ClientNbr=\"7\" ", ""), "The element ROW lacks its attribute ClientNbr"},
         {BLGGRow(QString()).replace("\"151\"", "\"15x\""), "15x"},
     };
@@ -200,7 +216,8 @@ TEST_F(LaboratoryConvertersTest, ABLGGFileWithoutWhatTheConversionNeedsSaysWhatI
         EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
     }
     // A country the import does not know is refused there.
-    EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(textFile(QStringLiteral("blgg_xx.xml"), BLGGRow(QString()).replace("\"SE\"", "\"XX\""))));
+    EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(
+        textFile(QStringLiteral("blgg_xx.xml"), BLGGRow(QString()).replace("\"SE\"", "\"XX\""))));
     EXPECT_TRUE(lastMessageHas(QStringLiteral("FeedAnalysisFileTxt \"\": InvalidCountryOfOriginTxt")));
 }
 

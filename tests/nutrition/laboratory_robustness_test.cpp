@@ -61,7 +61,7 @@ TEST_F(LaboratoryRobustnessTest, DamagedResultFilesOfEveryLaboratory)
         int country;
         unsigned seed;
     } fixtures[] = {
-        {"eurofins_norge.xml", 47, 2701},  {"fkra_result.xml", 47, 2702}, {"blgg_se.xml", 46, 2703},
+        {"eurofins_norge.xml", 47, 2701},    {"fkra_result.xml", 47, 2702},    {"blgg_se.xml", 46, 2703},
         {"dumea_netherlands.xml", 31, 2704}, {"vidilab_sweden.xml", 46, 2705},
     };
     for (const auto &fixture : fixtures) {
@@ -69,8 +69,9 @@ TEST_F(LaboratoryRobustnessTest, DamagedResultFilesOfEveryLaboratory)
         useCountry(fixture.country);
         const QByteArray original = LaboratoryFixture(QLatin1String(fixture.file));
         ASSERT_TRUE(load(original));
-        LoadEveryVariant(fixture.seed, original, FixtureMutations, [this](const QByteArray &bytes) { return load(bytes); },
-                         UnparsedFile::XmlMustFail);
+        LoadEveryVariant(
+            fixture.seed, original, FixtureMutations, [this](const QByteArray &bytes) { return load(bytes); },
+            UnparsedFile::XmlMustFail);
     }
 }
 
@@ -83,6 +84,8 @@ TEST_F(LaboratoryRobustnessTest, TheConvertersTakeDamagedFilesWithoutHarm)
         EXPECT_TRUE(text || !error.isEmpty()) << "a failed conversion says why";
         return text.has_value();
     };
-    LoadEveryVariant(2711, LaboratoryFixture(QStringLiteral("fkra_result.xml")), FixtureMutations, convertFKRA, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(2712, LaboratoryFixture(QStringLiteral("blgg_se.xml")), FixtureMutations, convertBLGG, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(2711, LaboratoryFixture(QStringLiteral("fkra_result.xml")), FixtureMutations, convertFKRA,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(2712, LaboratoryFixture(QStringLiteral("blgg_se.xml")), FixtureMutations, convertBLGG,
+                     UnparsedFile::XmlMustFail);
 }

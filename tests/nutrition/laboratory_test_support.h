@@ -39,8 +39,14 @@ protected:
     }
 
     // Writes a fixture (or the given bytes) into the data root and gives its path.
-    QString fixtureFile(const QString &name) { return root.write(QStringLiteral("lab/") + name, LaboratoryFixture(name)); }
-    QString textFile(const QString &name, const QByteArray &bytes) { return root.write(QStringLiteral("lab/") + name, bytes); }
+    QString fixtureFile(const QString &name)
+    {
+        return root.write(QStringLiteral("lab/") + name, LaboratoryFixture(name));
+    }
+    QString textFile(const QString &name, const QByteArray &bytes)
+    {
+        return root.write(QStringLiteral("lab/") + name, bytes);
+    }
 
     bool lastMessageHas(const QString &part) const
     {

@@ -34,7 +34,8 @@ protected:
     }
     void setUserDecimals(const QString &nutrient, int decimals)
     {
-        organizer().UserNutrientInformation.AddNutrient(nutrient, std::make_unique<TNutrientElement>(nutrient, decimals, "g"));
+        organizer().UserNutrientInformation.AddNutrient(nutrient,
+                                                        std::make_unique<TNutrientElement>(nutrient, decimals, "g"));
     }
     TNutrientOrganizer &organizer() { return nutrition.NutrientOrganizer; }
 };
@@ -125,9 +126,9 @@ TEST_F(OrganizerFixture, TheFeedUnitIsNamedBySystemAndInterfaceCountry)
         T3RequirementType system;
         TEnergyUnit unit;
         const char *name;
-    } cases[] = {{45, rtnordic, fe, "fe"},   {31, rtnordic, fe, "EWpa"}, {36, rtnordic, fe, "FU"},
-                 {46, rtnordic, fe, ""},     {45, rtinra, fe, ""},       {45, rtdutch, fe, ""},
-                 {45, rtgfe2014, fe, ""},    {47, rtnrc2007, fe, "FU"},  {47, rtnordic, MCal, "MCal"}};
+    } cases[] = {{45, rtnordic, fe, "fe"}, {31, rtnordic, fe, "EWpa"}, {36, rtnordic, fe, "FU"},
+                 {46, rtnordic, fe, ""},   {45, rtinra, fe, ""},       {45, rtdutch, fe, ""},
+                 {45, rtgfe2014, fe, ""},  {47, rtnrc2007, fe, "FU"},  {47, rtnordic, MCal, "MCal"}};
     for (const auto &c : cases) {
         useCountry(c.interfaceCountry);
         useOutputs(c.unit, CP, c.system);
@@ -208,7 +209,7 @@ TEST_F(OrganizerFixture, ValueUnitStringAddsTheUnitOfTheOutput)
     useCountry(44);
     useOutputs(MJ, CP, rtnrc2007);
     EXPECT_EQ(organizer().NutrientValueUnitString("Energy", 12.345), "12.3 MJ");
-    EXPECT_EQ(organizer().NutrientValueUnitString("Zinc", 456.7), "460 mg"); // 2 significant digits
+    EXPECT_EQ(organizer().NutrientValueUnitString("Zinc", 456.7), "460 mg");         // 2 significant digits
     EXPECT_EQ(organizer().NutrientValueUnitString("Unobtainium", 1.23456), "1.23 "); // no unit
 }
 
@@ -246,8 +247,9 @@ TEST(NutrientOrganizerStartUp, AMissingFileAsksForInstallationAndLeavesTheOrgani
     NutritionContext &nutrition = Nutrition();
     InitializeNutrientOrganizer(nutrition, root.path(), root.path());
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_EQ(test.prompter.messages()[0], "Please Install file " + root.filePath("NutrientOrganizer.xml")
-                                               + "\r\nThis is a very unlikely error. Contact Vandrel to get help");
+    EXPECT_EQ(test.prompter.messages()[0],
+              "Please Install file " + root.filePath("NutrientOrganizer.xml")
+                  + "\r\nThis is a very unlikely error. Contact Vandrel to get help");
     EXPECT_EQ(nutrition.NutrientOrganizer.GetDec("Calcium"), 2);
     EXPECT_EQ(nutrition.NutrientOrganizer.NutrientValueString("Calcium", 0.5), "0.50");
 }
@@ -267,9 +269,10 @@ TEST(NutrientOrganizerLoading, MissingPartsAreToldAndTheOthersLoad)
 {
     TestContext test;
     TempDataRoot root;
-    const QString path = root.write("NutrientOrganizer.xml", "<NutrientOrganizer><NutrientInfo>"
-                                                             "<NutrientElement Name=\"Zinc\" Unit=\"mg\" Decimals=\"1\"/>"
-                                                             "</NutrientInfo></NutrientOrganizer>");
+    const QString path = root.write("NutrientOrganizer.xml",
+                                    "<NutrientOrganizer><NutrientInfo>"
+                                    "<NutrientElement Name=\"Zinc\" Unit=\"mg\" Decimals=\"1\"/>"
+                                    "</NutrientInfo></NutrientOrganizer>");
     TNutrientOrganizer organizer;
     EXPECT_TRUE(organizer.LoadfromXMLFile(path).ok);
     EXPECT_TRUE(test.prompter.toldUser("NutrientNames Missing"));
@@ -288,7 +291,8 @@ TEST(NutrientOrganizerWriting, TheWrittenFileReadsBackAsItWasLoaded)
     ASSERT_TRUE(loaded.SaveToXMLFile(file).ok);
 
     const QByteArray written = root.read("Written.xml");
-    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF<NutrientOrganizer>\r\n  <NutrientInfo>\r\n")) << written.left(60).toStdString();
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF<NutrientOrganizer>\r\n  <NutrientInfo>\r\n"))
+        << written.left(60).toStdString();
     EXPECT_TRUE(written.contains("  </NutrientNames>\r\n\r\n  <NutrientSchemas>\r\n"));
     EXPECT_TRUE(written.endsWith("  </NutrientSchemas>\r\n</NutrientOrganizer>\r\n"));
 

@@ -1,5 +1,5 @@
-#include "nutrition/nutrition_context.h"
 #include "nutrition/nutrition_boot.h"
+#include "nutrition/nutrition_context.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -87,7 +87,8 @@ TEST(RequirementBoot, AFileThatFailsToLoadClosesTheProgram)
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString &message = test.prompter.messages()[0];
     EXPECT_TRUE(message.startsWith("Error booting Requirementsystem\r\n")) << message.toStdString();
-    EXPECT_TRUE(message.contains("Duplicate requirement system NRC2007\r\nFileNotFoundTxt " + path + "\r\nProgram closes"))
+    EXPECT_TRUE(
+        message.contains("Duplicate requirement system NRC2007\r\nFileNotFoundTxt " + path + "\r\nProgram closes"))
         << message.toStdString();
     EXPECT_EQ(Nutrition().RequirementSystem.RequirementCount(), 0);
 }

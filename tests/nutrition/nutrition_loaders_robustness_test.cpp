@@ -49,8 +49,10 @@ TEST_F(NutritionLoadersRobustnessTest, NutrientOrganizer)
         EXPECT_GE(organizer.NutrientInformation.NutrientElementCount(), 0);
         return ok;
     };
-    LoadEveryVariant(301, FixtureBytes(QStringLiteral("nutrients/NutrientOrganizer.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(401, ResourceBytes(QStringLiteral("NutrientOrganizer.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(301, FixtureBytes(QStringLiteral("nutrients/NutrientOrganizer.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(401, ResourceBytes(QStringLiteral("NutrientOrganizer.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, RequirementSystemFile)
@@ -65,8 +67,10 @@ TEST_F(NutritionLoadersRobustnessTest, RequirementSystemFile)
         (void)system.GetEquationWithFallback(QStringLiteral("Calcium"), TAnimalCategory(0));
         return ok;
     };
-    LoadEveryVariant(302, FixtureBytes(QStringLiteral("nutrition/VandrelT3Requirements.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(402, ResourceBytes(QStringLiteral("VandrelT3Requirements.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(302, FixtureBytes(QStringLiteral("nutrition/VandrelT3Requirements.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(402, ResourceBytes(QStringLiteral("VandrelT3Requirements.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, UtilityDocument)
@@ -77,20 +81,25 @@ TEST_F(NutritionLoadersRobustnessTest, UtilityDocument)
         EXPECT_FALSE(utilities.ToText(true).isEmpty());
         return ok;
     };
-    LoadEveryVariant(303, FixtureBytes(QStringLiteral("nutrition/UtilityClassData.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(403, ResourceBytes(QStringLiteral("UtilityClassData.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(303, FixtureBytes(QStringLiteral("nutrition/UtilityClassData.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(403, ResourceBytes(QStringLiteral("UtilityClassData.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, UserSettingsDocument)
 {
     TUserSettings written;
     ASSERT_TRUE(written.SaveToFile(root.filePath(QStringLiteral("Original.xml")), true));
-    LoadEveryVariant(304, root.read(QStringLiteral("Original.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TUserSettings settings;
-        const bool ok = bool(settings.LoadFromFile(root.write(QStringLiteral("UserSettings.xml"), bytes)));
-        EXPECT_FALSE(settings.ToText(true).isEmpty());
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        304, root.read(QStringLiteral("Original.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TUserSettings settings;
+            const bool ok = bool(settings.LoadFromFile(root.write(QStringLiteral("UserSettings.xml"), bytes)));
+            EXPECT_FALSE(settings.ToText(true).isEmpty());
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 // Found by the damaged copies above with more mutations: two different bytes that are no UTF-8 in
@@ -99,7 +108,9 @@ TEST_F(NutritionLoadersRobustnessTest, UserSettingsDocument)
 TEST_F(NutritionLoadersRobustnessTest, UserSettingsMarkedUtf8WithDamagedBytesFail)
 {
     const QByteArray damaged("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Vandrel DataVersion=\"1\">\r\n"
-                             "  <U\x97" "erNutrientSettings>\r\n    <UserNutrients />\r\n  </U\xA6" "erNutrientSettings>\r\n"
+                             "  <U\x97"
+                             "erNutrientSettings>\r\n    <UserNutrients />\r\n  </U\xA6"
+                             "erNutrientSettings>\r\n"
                              "</Vandrel>\r\n");
     TUserSettings settings;
     EXPECT_FALSE(settings.LoadFromFile(root.write(QStringLiteral("UserSettings.xml"), damaged)));
@@ -123,20 +134,25 @@ TEST_F(NutritionLoadersRobustnessTest, BrandCollection)
         EXPECT_LE(names.size(), read.Count());
         return ok;
     };
-    LoadEveryVariant(305, FeedFixture(QStringLiteral("brands/BrandsCollection.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(405, ResourceBytes(QStringLiteral("BrandsCollection.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(305, FeedFixture(QStringLiteral("brands/BrandsCollection.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(405, ResourceBytes(QStringLiteral("BrandsCollection.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, ServerBrandList)
 {
-    LoadEveryVariant(306, FeedFixture(QStringLiteral("web/brandlist.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TBrands read;
-        read.SetTempDirectory(TPreferences::TempFolder());
-        root.write(temp(QStringLiteral("VarnokFeedBrands.xml")), bytes);
-        const bool ok = bool(read.LoadFromVarnokXMLFile());
-        (void)read.GetBrandName(101);
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        306, FeedFixture(QStringLiteral("web/brandlist.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TBrands read;
+            read.SetTempDirectory(TPreferences::TempFolder());
+            root.write(temp(QStringLiteral("VarnokFeedBrands.xml")), bytes);
+            const bool ok = bool(read.LoadFromVarnokXMLFile());
+            (void)read.GetBrandName(101);
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, BrandAddresses)
@@ -168,19 +184,25 @@ TEST_F(NutritionLoadersRobustnessTest, FeedCollectionFiles)
         EXPECT_GE(collection.Count(), collection.UserFeedCount());
         return ok;
     };
-    LoadEveryVariant(308, FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(309, FeedFixture(QStringLiteral("collections/UserFeedCollection.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(408, ResourceBytes(QStringLiteral("GlobalFeedCollection.xml")), ShippedFileMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(308, FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(309, FeedFixture(QStringLiteral("collections/UserFeedCollection.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(408, ResourceBytes(QStringLiteral("GlobalFeedCollection.xml")), ShippedFileMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, FeedElement)
 {
-    LoadEveryVariant(310, FeedFixture(QStringLiteral("feed/OatsFeed.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TFeed feed;
-        const bool ok = feed.LoadFeedFromXMLFile(root.write(QStringLiteral("Feed.xml"), bytes), brands);
-        (void)feed.FeedAsCSV();
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        310, FeedFixture(QStringLiteral("feed/OatsFeed.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TFeed feed;
+            const bool ok = feed.LoadFeedFromXMLFile(root.write(QStringLiteral("Feed.xml"), bytes), brands);
+            (void)feed.FeedAsCSV();
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 // A downloaded feed record comes as bytes, not as a file.
@@ -197,8 +219,10 @@ TEST_F(NutritionLoadersRobustnessTest, WebFeedRecords)
         EXPECT_FALSE(feed.FeedAsCSV().isEmpty());
         return ok;
     };
-    LoadEveryVariant(315, FeedFixture(QStringLiteral("web/userget/101.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
-    LoadEveryVariant(316, FeedFixture(QStringLiteral("web/userget/104.xml")), FixtureMutations, load, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(315, FeedFixture(QStringLiteral("web/userget/101.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
+    LoadEveryVariant(316, FeedFixture(QStringLiteral("web/userget/104.xml")), FixtureMutations, load,
+                     UnparsedFile::XmlMustFail);
 }
 
 TEST_F(NutritionLoadersRobustnessTest, FeedCSVLines)
@@ -247,18 +271,21 @@ protected:
 
 TEST_F(FeedListRobustnessTest, FeedListFilesAndStreams)
 {
-    LoadEveryVariant(312, list.SaveToStream(), FixtureMutations, [&](const QByteArray &bytes) {
-        TFeedList fromFile;
-        const bool ok = bool(fromFile.LoadFromFile(root.write(QStringLiteral("List.xml"), bytes)));
-        TFeedList fromStream;
-        // The stream also refuses another document element, which the file reader passes over.
-        if (fromStream.LoadfromStream(bytes)) {
-            EXPECT_TRUE(ok);
-        }
-        EXPECT_EQ(fromFile.Count(), fromStream.Count());
-        (void)fromFile.FeedListAsXMLString();
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        312, list.SaveToStream(), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TFeedList fromFile;
+            const bool ok = bool(fromFile.LoadFromFile(root.write(QStringLiteral("List.xml"), bytes)));
+            TFeedList fromStream;
+            // The stream also refuses another document element, which the file reader passes over.
+            if (fromStream.LoadfromStream(bytes)) {
+                EXPECT_TRUE(ok);
+            }
+            EXPECT_EQ(fromFile.Count(), fromStream.Count());
+            (void)fromFile.FeedListAsXMLString();
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FeedListRobustnessTest, FeedListCollectionFile)
@@ -271,16 +298,19 @@ TEST_F(FeedListRobustnessTest, FeedListCollectionFile)
     written.AddFeedList(mix);
     ASSERT_TRUE(written.Savetofile(root.filePath(QStringLiteral("Original.xml"))));
 
-    LoadEveryVariant(313, root.read(QStringLiteral("Original.xml")), FixtureMutations, [&](const QByteArray &bytes) {
-        TFeedListCollection collection;
-        const bool ok = bool(collection.LoadFromFile(root.write(QStringLiteral("Lists.xml"), bytes)));
-        QStringList names;
-        collection.GetFeedListNameList(names);
-        EXPECT_EQ(names.size(), collection.Count());
-        for (const QString &name : names)
-            EXPECT_NE(collection.GetFeedList(name), nullptr);
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+    LoadEveryVariant(
+        313, root.read(QStringLiteral("Original.xml")), FixtureMutations,
+        [&](const QByteArray &bytes) {
+            TFeedListCollection collection;
+            const bool ok = bool(collection.LoadFromFile(root.write(QStringLiteral("Lists.xml"), bytes)));
+            QStringList names;
+            collection.GetFeedListNameList(names);
+            EXPECT_EQ(names.size(), collection.Count());
+            for (const QString &name : names)
+                EXPECT_NE(collection.GetFeedList(name), nullptr);
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 TEST_F(FeedListRobustnessTest, ExchangeFiles)
@@ -290,21 +320,24 @@ TEST_F(FeedListRobustnessTest, ExchangeFiles)
     test.prompter.clearMessages();
     const QByteArray original = root.read(list.ExportImportFileName().mid(root.path().size() + 1));
 
-    LoadEveryVariant(314, original, FixtureMutations, [&](const QByteArray &bytes) {
-        const QString file = root.write(QStringLiteral("Exchange.xml"), bytes);
-        TFeedList read;
-        TFeedCollection feeds;
-        const bool ok = read.ImportFromXMLExportFile(file, feeds);
-        EXPECT_GE(read.Count(), 0);
-        EXPECT_GE(feeds.Count(), 0);
-        TFeedList matched;
-        if (matched.ImportFromXMLExportFile(file)) {
-            for (const auto &[id, line] : matched.Lines()) {
-                EXPECT_NE(TFeedList::GetFeed(id), nullptr) << id;
+    LoadEveryVariant(
+        314, original, FixtureMutations,
+        [&](const QByteArray &bytes) {
+            const QString file = root.write(QStringLiteral("Exchange.xml"), bytes);
+            TFeedList read;
+            TFeedCollection feeds;
+            const bool ok = read.ImportFromXMLExportFile(file, feeds);
+            EXPECT_GE(read.Count(), 0);
+            EXPECT_GE(feeds.Count(), 0);
+            TFeedList matched;
+            if (matched.ImportFromXMLExportFile(file)) {
+                for (const auto &[id, line] : matched.Lines()) {
+                    EXPECT_NE(TFeedList::GetFeed(id), nullptr) << id;
+                }
             }
-        }
-        return ok;
-    }, UnparsedFile::XmlMustFail);
+            return ok;
+        },
+        UnparsedFile::XmlMustFail);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "feed_list_test_support.h"
 
 #include "foundation/clock.h"
+#include "foundation/html_fragments.h"
 #include "foundation/language_organizer.h"
 #include "foundation/translate_text.h"
 #include "support/golden_file.h"
-#include "foundation/html_fragments.h"
 #include "support/scoped_locale.h"
 
 #include <QDateTime>

@@ -117,7 +117,8 @@ TEST(RequirementSystem, WithoutNrc2007ThereIsNoFallback)
 {
     TestContext test;
     T3RequirementSystem system;
-    ASSERT_TRUE(system.LoadFromXMLText(catalogueText(requirementText("CBV", nutrientText("Iron", "Young", "bw"))), "x").ok);
+    ASSERT_TRUE(
+        system.LoadFromXMLText(catalogueText(requirementText("CBV", nutrientText("Iron", "Young", "bw"))), "x").ok);
     system.SetActiveRequirement(rtdutch);
     EXPECT_EQ(system.GetNrcFallback("Iron", acYoung), "");
     EXPECT_EQ(system.GetEquationWithFallback("Iron", acMaintenance), "");
@@ -132,7 +133,8 @@ TEST(RequirementSystem, NamesComeInTypeOrder)
     TestContext test;
     T3RequirementSystem system;
     const QByteArray iron = nutrientText("Iron", "Young", "bw");
-    ASSERT_TRUE(system.LoadFromXMLText(catalogueText(requirementText("CBV", iron) + requirementText("NRC2007", iron)), "x").ok);
+    ASSERT_TRUE(
+        system.LoadFromXMLText(catalogueText(requirementText("CBV", iron) + requirementText("NRC2007", iron)), "x").ok);
     QStringList names;
     system.GetRequirementNames(names);
     EXPECT_EQ(names, QStringList({"NRC2007", "CBV"}));
@@ -160,8 +162,10 @@ TEST_P(RequirementFileFailure, EndsTheLoadAndKeepsTheCatalogue)
     const FailureCase &c = GetParam();
     TestContext test;
     T3RequirementSystem system;
-    ASSERT_TRUE(system.LoadFromXMLText(catalogueText(requirementText("GfE2014", nutrientText("Zinc", "Young", "1"))),
-                                       "first.xml").ok);
+    ASSERT_TRUE(
+        system
+            .LoadFromXMLText(catalogueText(requirementText("GfE2014", nutrientText("Zinc", "Young", "1"))), "first.xml")
+            .ok);
 
     const OperationResult result = system.LoadFromXMLText(catalogueText(c.requirements), "/data/second.xml");
 
@@ -210,7 +214,8 @@ TEST(RequirementSystem, AWrongDocumentElementIsToldAndLoadsNothing)
 TEST(RequirementSystem, WithoutNameOrRequirementsNothingIsLoadedSilently)
 {
     for (const QByteArray &text :
-         {QByteArray("<RequirementSystem><Requirements>" + requirementText("CBV", Iron) + "</Requirements></RequirementSystem>"),
+         {QByteArray("<RequirementSystem><Requirements>" + requirementText("CBV", Iron)
+                     + "</Requirements></RequirementSystem>"),
           QByteArray("<RequirementSystem><Name>n</Name></RequirementSystem>"),
           QByteArray("<RequirementSystem><Name>n</Name><Requirements/></RequirementSystem>")}) {
         TestContext test;

@@ -111,7 +111,8 @@ TEST(RequirementSystemMembers, DescriptionNamesTheCatalogueAndItsSystems)
     TestContext test;
     T3RequirementSystem system;
     ASSERT_TRUE(system.LoadFromXMLFile(FixtureFile).ok);
-    EXPECT_EQ(system.GetDescription(), "RequirementSystem VandrelT3Requirements test catalogue\r\nNRC2007\r\nNORDIC\r\nCBV");
+    EXPECT_EQ(system.GetDescription(),
+              "RequirementSystem VandrelT3Requirements test catalogue\r\nNRC2007\r\nNORDIC\r\nCBV");
     EXPECT_EQ(system.FindRequirement(rtdutch)->GetDescription(), "CBV");
 }
 

@@ -86,7 +86,8 @@ TEST_F(ShippedFeedsTest, TheShippedFilesAreWhatTheGeneratorWrites)
     brands->SetTempDirectory(root.filePath(QStringLiteral("generated")) + QLatin1Char('/'));
     QDir().mkpath(root.filePath(QStringLiteral("generated")));
     ASSERT_TRUE(brands->SaveToXMLFile());
-    EXPECT_EQ(root.read(QStringLiteral("generated/BrandsCollection.xml")), shippedFile(QStringLiteral("BrandsCollection.xml")));
+    EXPECT_EQ(root.read(QStringLiteral("generated/BrandsCollection.xml")),
+              shippedFile(QStringLiteral("BrandsCollection.xml")));
 }
 
 TEST_F(ShippedFeedsTest, TheFeedFileLoadsWithTheProgramsLoaderWithoutAMessage)
@@ -126,7 +127,8 @@ TEST_F(ShippedFeedsTest, TheFeedFileLoadsWithTheProgramsLoaderWithoutAMessage)
         // Written back by the program's writer (in the locale the file was written in), the file
         // is the same.
         if (locale == QLocale::c()) {
-            EXPECT_EQ(collection.CollectionFileBytes(false), root.read(QStringLiteral("copy/GlobalFeedCollection.xml")));
+            EXPECT_EQ(collection.CollectionFileBytes(false),
+                      root.read(QStringLiteral("copy/GlobalFeedCollection.xml")));
         }
     }
 }
@@ -138,9 +140,16 @@ TEST_F(ShippedFeedsTest, AFirstStartOffLineFindsEveryTemplateFeed)
     EXPECT_TRUE(test.prompter.messages().empty());
     ASSERT_EQ(feeds.GFeedCollection->Count(), ShippedFeedCount);
 
-    const QStringList templateNutrients{Energy,      Protein,      QStringLiteral("Lysine"),    QStringLiteral("Calcium"),
-                                        QStringLiteral("Phosphorus"), QStringLiteral("Magnesium"), QStringLiteral("Sodium"),
-                                        QStringLiteral("Potassium"),  QStringLiteral("Copper"),    QStringLiteral("Zinc"),
+    const QStringList templateNutrients{Energy,
+                                        Protein,
+                                        QStringLiteral("Lysine"),
+                                        QStringLiteral("Calcium"),
+                                        QStringLiteral("Phosphorus"),
+                                        QStringLiteral("Magnesium"),
+                                        QStringLiteral("Sodium"),
+                                        QStringLiteral("Potassium"),
+                                        QStringLiteral("Copper"),
+                                        QStringLiteral("Zinc"),
                                         QStringLiteral("Selenium")};
     for (int templateID = 100; templateID <= 112; ++templateID) {
         SCOPED_TRACE(templateID);
@@ -167,7 +176,8 @@ TEST_F(ShippedFeedsTest, TheTemplatesOfACutLoseEnergyAndProteinAsTheGrassMatures
         {TemplateFeed_HayEarlyCut, TemplateFeed_HayMediumCut, TemplateFeed_HayLateCut, TemplateFeed_Straw},
         {TemplateFeed_HaylageEarlyCut, TemplateFeed_HaylageMediumCut, TemplateFeed_HaylageLateCut},
         {TemplateFeed_PastureSpring, TemplateFeed_PastureSummer, TemplateFeed_PastureWinter},
-        {TemplateFeed_AlfAlfa, TemplateFeed_HayCloverEarlyCut, TemplateFeed_HayCloverMediumCut, TemplateFeed_HayMediumCut},
+        {TemplateFeed_AlfAlfa, TemplateFeed_HayCloverEarlyCut, TemplateFeed_HayCloverMediumCut,
+         TemplateFeed_HayMediumCut},
     };
     for (const std::vector<TFeedTemplate> &templates : series) {
         for (std::size_t index = 1; index < templates.size(); ++index) {
@@ -246,13 +256,20 @@ TEST_F(ShippedFeedsTest, TraceElementsAndVitaminsAreTheMiddleOfThePublishedRange
         double perKgDM; // < 0: the feed has no value of it
     };
     const Case cases[] = {
-        {"Grass hay, mid maturity", "Manganese", 60},  {"Grass hay, mid maturity", "Iron", 190},
-        {"Grass hay, mid maturity", "Vitamin_A", 20000}, {"Grass haylage", "Vitamin_E", 40},
-        {"Pasture grass, spring", "Vitamin_A", 100000}, {"Pasture grass, spring", "Vitamin_E", 200},
-        {"Oats", "Manganese", 27.5},                   {"Oats", "Iron", 70},
-        {"Oats", "Copper", 6},                         {"Barley", "Zinc", 27.5},
-        {"Maize grain", "Selenium", 0.06},             {"Wheat bran", "Iodine", 0.2},
-        {"Linseed, whole", "Cobalt", 0.125},           {"Oats", "Vitamin_A", -1},
+        {"Grass hay, mid maturity", "Manganese", 60},
+        {"Grass hay, mid maturity", "Iron", 190},
+        {"Grass hay, mid maturity", "Vitamin_A", 20000},
+        {"Grass haylage", "Vitamin_E", 40},
+        {"Pasture grass, spring", "Vitamin_A", 100000},
+        {"Pasture grass, spring", "Vitamin_E", 200},
+        {"Oats", "Manganese", 27.5},
+        {"Oats", "Iron", 70},
+        {"Oats", "Copper", 6},
+        {"Barley", "Zinc", 27.5},
+        {"Maize grain", "Selenium", 0.06},
+        {"Wheat bran", "Iodine", 0.2},
+        {"Linseed, whole", "Cobalt", 0.125},
+        {"Oats", "Vitamin_A", -1},
         {"Vegetable oil", "Iron", -1},
     };
     for (const Case &c : cases) {

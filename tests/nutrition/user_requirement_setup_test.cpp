@@ -157,7 +157,7 @@ TEST(UserRequirementSetup, LoadFromNodeFindsTheSetupAsChildAndAppendsTheSystems)
     EXPECT_EQ(setup.AvailableRequirements(),
               std::vector<T3RequirementType>({rtnrc2007, rtnordic, rtnrc2007, rtgfe2014}));
     EXPECT_EQ(setup.RequirementType(), rtdutch);
-    EXPECT_EQ(setup.SelectedRequirementsCountry(), 45); // an unreadable country leaves it
+    EXPECT_EQ(setup.SelectedRequirementsCountry(), 45);     // an unreadable country leaves it
     EXPECT_EQ(setup.EnergyOutput().EUnit, TEnergyUnit::fe); // no Energy element: kept
     EXPECT_EQ(setup.ProteinOutput().ProteinBasis(), TProteinCalculationSystem::DCP);
     EXPECT_TRUE(test.prompter.messages().empty());

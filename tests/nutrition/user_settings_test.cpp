@@ -62,12 +62,13 @@ TEST(UserNutrientsReport, OneAlignedLinePerNutrientWithTheWordsOfItsStates)
 
     QStringList lines{"kept"};
     nutrients.ReportValues(lines);
-    EXPECT_EQ(lines, QStringList({
-                         "kept",
-                         "              Energy  ShowInRationReport = VisibleShowInRationGraph  = NonVisible",
-                         "                ZincShowInRationReport = NonVisibleShowInRationGraph  = UnAvailable",
-                         "Vitamin_B12_with_a_long_nameShowInRationReport = UnAvailableShowInRationGraph  = Visible",
-                     }));
+    EXPECT_EQ(lines,
+              QStringList({
+                  "kept",
+                  "              Energy  ShowInRationReport = VisibleShowInRationGraph  = NonVisible",
+                  "                ZincShowInRationReport = NonVisibleShowInRationGraph  = UnAvailable",
+                  "Vitamin_B12_with_a_long_nameShowInRationReport = UnAvailableShowInRationGraph  = Visible",
+              }));
 }
 
 TEST_F(UserSettingsFixture, ExistenceIgnoresCaseAndAddingKeepsOneItemPerName)

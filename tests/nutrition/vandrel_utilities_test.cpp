@@ -77,8 +77,8 @@ TEST_F(UtilityDocument, EquationPairsOfTheSetsNutrientsAndOfTheCategoriesOfOne)
     const THorseRequirement &safety = *sets().Items(0);
     QStringList pairs{"kept"};
     safety.GetNutrientEquationValuePairs(acMaintenance, {"Protein", "Iron", "Calcium"}, pairs);
-    EXPECT_EQ(pairs, QStringList({"kept", "Protein = if maintlevel = min then bw*1.08 else bw*1.26",
-                                  "Calcium = bw*0.04"}));
+    EXPECT_EQ(pairs,
+              QStringList({"kept", "Protein = if maintlevel = min then bw*1.08 else bw*1.26", "Calcium = bw*0.04"}));
     pairs.clear();
     safety.GetNutrientEquationValuePairs(acYoung, {"Protein"}, pairs);
     EXPECT_EQ(pairs, QStringList({"Protein =  "}));
@@ -158,10 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenNutrient,
     ::testing::Values(
         BrokenCase{"MissingOptFactor", "<NutrientName>Iron</NutrientName><NutrientMaxFactor>1</NutrientMaxFactor>"},
-        BrokenCase{"EmptyMaxFactor", "<NutrientName>Iron</NutrientName><NutrientOptFactor>1</NutrientOptFactor>"
-                                     "<NutrientMaxFactor></NutrientMaxFactor>"},
-        BrokenCase{"OptFactorNoNumber", "<NutrientName>Iron</NutrientName><NutrientOptFactor>eleven</NutrientOptFactor>"
-                                        "<NutrientMaxFactor>1</NutrientMaxFactor>"},
+        BrokenCase{"EmptyMaxFactor",
+                   "<NutrientName>Iron</NutrientName><NutrientOptFactor>1</NutrientOptFactor>"
+                   "<NutrientMaxFactor></NutrientMaxFactor>"},
+        BrokenCase{"OptFactorNoNumber",
+                   "<NutrientName>Iron</NutrientName><NutrientOptFactor>eleven</NutrientOptFactor>"
+                   "<NutrientMaxFactor>1</NutrientMaxFactor>"},
         BrokenCase{"CategoryOutOfRange",
                    "<NutrientName>Iron</NutrientName><NutrientOptFactor>1</NutrientOptFactor><NutrientMaxFactor>1"
                    "</NutrientMaxFactor><NutrientEquations><Item><AnimalCategory>6</AnimalCategory></Item>"
@@ -268,7 +270,8 @@ TEST_F(UtilityBoot, AMissingFileIsToldAndLeavesTheDocumentEmpty)
     EXPECT_EQ(nutrition.VandrelUtilities.RequirementSystem().HorseRequirements().Count(), 0);
     EXPECT_EQ(nutrition.HorseRequirement.HorseRequirement(), nullptr);
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_EQ(test.prompter.messages()[0], "File not found or not loaded\r\n" + root.filePath("resources/UtilityClassData.xml"));
+    EXPECT_EQ(test.prompter.messages()[0],
+              "File not found or not loaded\r\n" + root.filePath("resources/UtilityClassData.xml"));
 }
 
 TEST_F(UtilityBoot, ADamagedFileIsToldAndLeavesNoSetInUse)
@@ -294,8 +297,8 @@ TEST(SafetyMarginRequirements, FillsTheSetFromBlocksOfFifteenLines)
     TestContext test;
     TempDataRoot root;
     root.write("nrc2007SafetyMargin.txt",
-               "\xEF\xBB\xBF" + safetyMarginBlock("Calcium", "1.1").replace("\n", "\r\n") + safetyMarginBlock("Zinc", "1")
-                   + "\n\n");
+               "\xEF\xBB\xBF" + safetyMarginBlock("Calcium", "1.1").replace("\n", "\r\n")
+                   + safetyMarginBlock("Zinc", "1") + "\n\n");
     THorseRequirement set(QStringLiteral("Old name"));
     set.SetRequirementSystemOrigin(TRequirementSystemOrigin::roUserDefined);
     set.NutrientRequirements().Add("Iron")->SetNutrientOptFactor(2.0);
@@ -343,14 +346,17 @@ TEST_P(DamagedSafetyMargin, FailsWithTheLineAndKeepsTheSet)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSafetyMargin,
-    ::testing::Values(
-        DamagedSafetyMarginCase{"ShortLastBlock", safetyMarginBlock("Calcium", "1") + "Zinc\n1\n", "the last block has 2 of 15 lines"},
-        DamagedSafetyMarginCase{"OnlyAFewLines", "Calcium\n1.1\n", "line 2: the last block has 2"},
-        DamagedSafetyMarginCase{"FactorNoNumber", safetyMarginBlock("Zinc", "1") + safetyMarginBlock("Calcium", "high"),
-                                "line 17: 'high' is no factor"},
-        DamagedSafetyMarginCase{"CategoryOutOfRange", safetyMarginBlock("Calcium", "1", "6"), "line 14: '6' is no animal category"},
-        DamagedSafetyMarginCase{"CategoryNoNumber", safetyMarginBlock("Calcium", "1", "Stallion"), "'Stallion' is no animal category"},
-        DamagedSafetyMarginCase{"EmptyName", safetyMarginBlock("", "1"), "line 1: no nutrient name"}),
+    ::testing::Values(DamagedSafetyMarginCase{"ShortLastBlock", safetyMarginBlock("Calcium", "1") + "Zinc\n1\n",
+                                              "the last block has 2 of 15 lines"},
+                      DamagedSafetyMarginCase{"OnlyAFewLines", "Calcium\n1.1\n", "line 2: the last block has 2"},
+                      DamagedSafetyMarginCase{"FactorNoNumber",
+                                              safetyMarginBlock("Zinc", "1") + safetyMarginBlock("Calcium", "high"),
+                                              "line 17: 'high' is no factor"},
+                      DamagedSafetyMarginCase{"CategoryOutOfRange", safetyMarginBlock("Calcium", "1", "6"),
+                                              "line 14: '6' is no animal category"},
+                      DamagedSafetyMarginCase{"CategoryNoNumber", safetyMarginBlock("Calcium", "1", "Stallion"),
+                                              "'Stallion' is no animal category"},
+                      DamagedSafetyMarginCase{"EmptyName", safetyMarginBlock("", "1"), "line 1: no nutrient name"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SafetyMarginRequirements, AMissingFileFails)

@@ -29,9 +29,12 @@ void recordLabelsWhenShown(std::vector<ShownLabel> &labels)
 TEST(DialogPrompter, ReturnsTheResultOfTheClickedButton)
 {
     DialogPrompter prompter;
-    PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Delete?"), QStringLiteral("The horse"),
-                            {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("No"), mrNo}, {QStringLiteral("Cancel"), mrCancel}},
-                            mrCancel};
+    PromptQuestion question{
+        QStringLiteral("Vandrel"),
+        QStringLiteral("Delete?"),
+        QStringLiteral("The horse"),
+        {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("No"), mrNo}, {QStringLiteral("Cancel"), mrCancel}},
+        mrCancel};
     ClickWhenShown(QStringLiteral("No"));
     EXPECT_EQ(prompter.ask(question), mrNo);
     ClickWhenShown(QStringLiteral("Yes"));
@@ -41,7 +44,9 @@ TEST(DialogPrompter, ReturnsTheResultOfTheClickedButton)
 TEST(DialogPrompter, ClosingWithoutChoiceGivesTheClosedResult)
 {
     DialogPrompter prompter;
-    PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Save?"), QString(),
+    PromptQuestion question{QStringLiteral("Vandrel"),
+                            QStringLiteral("Save?"),
+                            QString(),
                             {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("Cancel"), mrCancel}},
                             mrCancel};
     ClickWhenShown(QStringLiteral("no such button"));
@@ -60,8 +65,11 @@ TEST(DialogPrompter, ShowsTextsAsPlainTextWithLineBreaks)
 
     labels.clear();
     recordLabelsWhenShown(labels);
-    PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Delete <i>Bella</i>?"),
-                            QStringLiteral("line 1\r\nline 2"), {{QStringLiteral("Yes"), mrYes}}, mrNotRun};
+    PromptQuestion question{QStringLiteral("Vandrel"),
+                            QStringLiteral("Delete <i>Bella</i>?"),
+                            QStringLiteral("line 1\r\nline 2"),
+                            {{QStringLiteral("Yes"), mrYes}},
+                            mrNotRun};
     EXPECT_EQ(prompter.ask(question), mrYes);
     ASSERT_EQ(labels.size(), 2u);
     for (const ShownLabel &label : labels)

@@ -39,7 +39,8 @@ TEST(ProgressWindow, TheLogShowsTheNewestLineOnTopAndCountsFromOneAfterInit)
     window.ReportLogg(QStringLiteral("done"));
 
     EXPECT_EQ(logLines(window),
-              (QStringList{QStringLiteral("3: done"), QStringLiteral("2: Loading horses"), QStringLiteral("1: Loading feeds")}));
+              (QStringList{QStringLiteral("3: done"), QStringLiteral("2: Loading horses"),
+                           QStringLiteral("1: Loading feeds")}));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblTask"))->text(), QStringLiteral("Loading horses"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Loading"));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblLogg"))->text(), QStringLiteral("ActionLogTxt"));

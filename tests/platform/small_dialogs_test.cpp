@@ -74,8 +74,8 @@ TEST(PickFromStringListDialog, DoubleClickPicksTheEntry)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });
-    EXPECT_EQ(prompter.pickFromList(QStringLiteral("Sort by"), {QStringLiteral("Energy"), QStringLiteral("Protein"),
-                                                                QStringLiteral("Calcium")}),
+    EXPECT_EQ(prompter.pickFromList(QStringLiteral("Sort by"),
+                                    {QStringLiteral("Energy"), QStringLiteral("Protein"), QStringLiteral("Calcium")}),
               2);
 }
 
@@ -100,7 +100,8 @@ TEST(StringEditDialog, GivesTheTextOnOkAndNoneOnCancel)
 {
     DialogPrompter prompter;
     WhenModalShown([](QDialog &dialog) {
-        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("Name of the <b>list</b>\nplease"));
+        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->text(),
+                  QStringLiteral("Name of the <b>list</b>\nplease"));
         EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->textFormat(), Qt::PlainText);
         auto *edit = DialogChild<QLineEdit>(dialog, "edText");
         EXPECT_EQ(edit->text(), QStringLiteral("Hay"));
@@ -135,7 +136,8 @@ TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), std::nullopt);
 
     WhenModalShown([](QDialog &dialog) {
-        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty()) << "a cancelled edit is lost";
+        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty())
+            << "a cancelled edit is lost";
         QTest::keyClicks(DialogChild<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
         ClickButton(dialog, "btnClear");
         EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());

@@ -24,7 +24,11 @@ protected:
 
 TEST_F(CategoryPageRules, MonthNumbersCountWholeMonthsOf30AndAQuarterDays)
 {
-    const struct { int daysBack; int month; } cases[] = {{0, 1}, {10, 1}, {30, 1}, {31, 2}, {60, 2}, {61, 3}, {304, 10}, {305, 11}};
+    const struct
+    {
+        int daysBack;
+        int month;
+    } cases[] = {{0, 1}, {10, 1}, {30, 1}, {31, 2}, {60, 2}, {61, 3}, {304, 10}, {305, 11}};
     for (const auto &c : cases)
         EXPECT_EQ(MonthNumberOf(today() - c.daysBack), c.month) << c.daysBack;
 }
@@ -150,9 +154,13 @@ TEST_F(CategoryPageRules, ExerciseEnergyTextWithAndWithoutTheMaintenanceFactor)
 
 TEST_F(CategoryPageRules, ExpectedAdultWeightLimits)
 {
-    const struct { const char *text; int weight; const char *message; } cases[] = {
-        {"50", 50, ""}, {" 1600", 1600, ""}, {"49", 0, "(min 50 kg)"}, {"1601", 0, "(max 1600 kg)"},
-        {"", 0, "(min 50 kg)"}, {"55.5", 0, ""}};
+    const struct
+    {
+        const char *text;
+        int weight;
+        const char *message;
+    } cases[] = {{"50", 50, ""},         {" 1600", 1600, ""}, {"49", 0, "(min 50 kg)"}, {"1601", 0, "(max 1600 kg)"},
+                 {"", 0, "(min 50 kg)"}, {"55.5", 0, ""}};
     for (const auto &c : cases) {
         const TAdultWeightEntry entry = CheckExpectedAdultWeight(c.text);
         if (c.weight) {

@@ -27,17 +27,27 @@ struct WriteCase
 };
 
 const WriteCase Cases[] = {
-    {"maintenance active", TAnimalCategory::acMaintenance, 0, false, 0, true, 0, 0, TAnimalCategory::acMaintenance, 0.101, true},
-    {"maintenance not active", TAnimalCategory::acMaintenance, 0.5, false, 0, false, 0, 0, TAnimalCategory::acMaintenance, 0, false},
+    {"maintenance active", TAnimalCategory::acMaintenance, 0, false, 0, true, 0, 0, TAnimalCategory::acMaintenance,
+     0.101, true},
+    {"maintenance not active", TAnimalCategory::acMaintenance, 0.5, false, 0, false, 0, 0,
+     TAnimalCategory::acMaintenance, 0, false},
     {"exercise", TAnimalCategory::acTraining, 0.5, false, 0, false, 0, 0, TAnimalCategory::acTraining, 0.5, false},
-    {"exercise covered 100 days ago", TAnimalCategory::acTraining, 0.3, true, 100, false, 0, 0, TAnimalCategory::acPregnant, 0.3, false},
-    {"exercise covered 400 days ago", TAnimalCategory::acTraining, 0.3, true, 400, false, 0, 0, TAnimalCategory::acTraining, 0.3, false},
-    {"pregnant not covered, working", TAnimalCategory::acPregnant, 0.3, false, 0, false, 0, 0, TAnimalCategory::acTraining, 0.3, false},
-    {"pregnant not covered, resting", TAnimalCategory::acPregnant, 0.005, false, 0, false, 0, 0, TAnimalCategory::acMaintenance, 0, false},
-    {"pregnant covered, active", TAnimalCategory::acPregnant, 0, true, 100, true, 0, 0, TAnimalCategory::acPregnant, 0.101, true},
-    {"stallion in season", TAnimalCategory::acBreedingMale, 0, false, 0, false, 10, 10, TAnimalCategory::acBreedingMale, 0, false},
-    {"stallion season ended", TAnimalCategory::acBreedingMale, 0, false, 0, false, 100, -1, TAnimalCategory::acMaintenance, 0, false},
-    {"lactating active", TAnimalCategory::acLactating, 0.4, false, 0, true, 0, 0, TAnimalCategory::acLactating, 0.101, true},
+    {"exercise covered 100 days ago", TAnimalCategory::acTraining, 0.3, true, 100, false, 0, 0,
+     TAnimalCategory::acPregnant, 0.3, false},
+    {"exercise covered 400 days ago", TAnimalCategory::acTraining, 0.3, true, 400, false, 0, 0,
+     TAnimalCategory::acTraining, 0.3, false},
+    {"pregnant not covered, working", TAnimalCategory::acPregnant, 0.3, false, 0, false, 0, 0,
+     TAnimalCategory::acTraining, 0.3, false},
+    {"pregnant not covered, resting", TAnimalCategory::acPregnant, 0.005, false, 0, false, 0, 0,
+     TAnimalCategory::acMaintenance, 0, false},
+    {"pregnant covered, active", TAnimalCategory::acPregnant, 0, true, 100, true, 0, 0, TAnimalCategory::acPregnant,
+     0.101, true},
+    {"stallion in season", TAnimalCategory::acBreedingMale, 0, false, 0, false, 10, 10, TAnimalCategory::acBreedingMale,
+     0, false},
+    {"stallion season ended", TAnimalCategory::acBreedingMale, 0, false, 0, false, 100, -1,
+     TAnimalCategory::acMaintenance, 0, false},
+    {"lactating active", TAnimalCategory::acLactating, 0.4, false, 0, true, 0, 0, TAnimalCategory::acLactating, 0.101,
+     true},
 };
 } // namespace
 
@@ -70,12 +80,11 @@ TEST_P(PropertiesWriteBack, WritesTheCategoryAndWorkFactor)
     EXPECT_DOUBLE_EQ(data.ExpectedAdultWeight, 550);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PropertiesWriteBack, ::testing::ValuesIn(Cases),
-                         [](const auto &info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PropertiesWriteBack, ::testing::ValuesIn(Cases), [](const auto &info) {
+    QString name = QString::fromLatin1(info.param.name);
+    name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+    return name.toStdString();
+});
 
 TEST(PropertiesWriteBackRules, AnAdultWithoutBreedFallsBackTo500AndAYoungHorseKeepsItsWeight)
 {

@@ -117,7 +117,14 @@ TEST_F(HorseClosingRules, EachChoiceActsOnTheHorseTheStableAndTheFiles)
     };
     const Case cases[] = {
         {"keep", THorseCloseChoice::Keep, true, true, false, {QStringLiteral("diet of 1 lines")}, false, 9},
-        {"return to saved", THorseCloseChoice::ReturnToSaved, true, true, false, {QStringLiteral("diet of 1 lines")}, false, 4},
+        {"return to saved",
+         THorseCloseChoice::ReturnToSaved,
+         true,
+         true,
+         false,
+         {QStringLiteral("diet of 1 lines")},
+         false,
+         4},
         {"stay", THorseCloseChoice::Stay, true, false, false, {}, true, 9},
         {"delete", THorseCloseChoice::Delete, true, true, true, {QStringLiteral("delete Bella")}, false, 9},
         {"keep without a stable", THorseCloseChoice::Keep, false, true, false, {}, false, 9},
@@ -175,9 +182,9 @@ TEST_F(FeedingEntryRules, TheHorsesFeedsAreMarkedInTheTreeListAndTheMissingOnesN
     EXPECT_FALSE(list().GetInfo(Hay)->Selected());
     EXPECT_TRUE(list().GetInfo(Oats)->Selected());
 
-    EXPECT_EQ(MissingFeedsQuestion(missing), TFeedList::GetFeed(Oats)->FeedName + QStringLiteral("\r\n")
-                                                 + TFeedList::GetFeed(Mineral)->FeedName
-                                                 + QStringLiteral("\r\n- FeedNotInStableTxt. IncludeFeedTxt?"));
+    EXPECT_EQ(MissingFeedsQuestion(missing),
+              TFeedList::GetFeed(Oats)->FeedName + QStringLiteral("\r\n") + TFeedList::GetFeed(Mineral)->FeedName
+                  + QStringLiteral("\r\n- FeedNotInStableTxt. IncludeFeedTxt?"));
     EXPECT_EQ(MissingFeedsQuestion({-999}), QStringLiteral("-999\r\n- FeedNotInStableTxt. IncludeFeedTxt?"));
 
     CopyMissingFeeds(list(), missing, tree);

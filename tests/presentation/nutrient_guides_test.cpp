@@ -58,7 +58,8 @@ TEST_F(NutrientGuidesLookup, OnLineTriesTheCountryThen44ThenGivesUp)
             return url.endsWith(accepted);
         };
     };
-    EXPECT_TRUE(FindNutrientGuide("Calcium", "-", 47, true, answerFor("47calcium-.html")).endsWith("guides/calcium/47calcium-.html"));
+    EXPECT_TRUE(FindNutrientGuide("Calcium", "-", 47, true, answerFor("47calcium-.html"))
+                    .endsWith("guides/calcium/47calcium-.html"));
     EXPECT_EQ(asked.size(), 1);
     asked.clear();
     EXPECT_TRUE(FindNutrientGuide("Calcium", "-", 47, true, answerFor("44calcium-.html")).endsWith("44calcium-.html"));

@@ -31,8 +31,11 @@ TEST(NutrientCoverage, RoundsAndGuardsTheRequirement)
 
 TEST(NutrientColumnEnd, LinearThenLogarithmicAndCapped)
 {
-    const struct { int coverage; int end; } cases[] = {
-        {0, 10}, {50, 110}, {99, 208}, {100, 210}, {200, 270}, {500, 350}, {1000, 410}, {2500, 410}, {-5, 10}};
+    const struct
+    {
+        int coverage;
+        int end;
+    } cases[] = {{0, 10}, {50, 110}, {99, 208}, {100, 210}, {200, 270}, {500, 350}, {1000, 410}, {2500, 410}, {-5, 10}};
     for (const auto &c : cases)
         EXPECT_EQ(NutrientColumnEnd(c.coverage, 10), c.end) << c.coverage;
 }

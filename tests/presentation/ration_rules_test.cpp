@@ -117,11 +117,13 @@ TEST(FeedSelectionRules, UnknownListNameKeepsTheCurrentList)
 
 TEST(FeedSelectionRules, Messages)
 {
-    EXPECT_EQ(FeedsRemovedMessage(2, "Bella"), "2 horseFeedTxt removedFromFeedListTxt\r\nInformationTxt "
-                                               "missingTxt\r\nBella: UpdateTxt "
-                                               "feedSelectionTxt");
-    EXPECT_EQ(RoughageMissingQuestion(5.0), "RoughageMissingTxt\r\nRequirementsTxt atLeastTxt 5.00 kg dryMatterTxt "
-                                            "PerDayTxt\r\n\r\nSelectTxt roughageTxt ?");
+    EXPECT_EQ(FeedsRemovedMessage(2, "Bella"),
+              "2 horseFeedTxt removedFromFeedListTxt\r\nInformationTxt "
+              "missingTxt\r\nBella: UpdateTxt "
+              "feedSelectionTxt");
+    EXPECT_EQ(RoughageMissingQuestion(5.0),
+              "RoughageMissingTxt\r\nRequirementsTxt atLeastTxt 5.00 kg dryMatterTxt "
+              "PerDayTxt\r\n\r\nSelectTxt roughageTxt ?");
     EXPECT_EQ(PastureMissingMessage("Stable"), "FeedListTxt Stable: PastureTxt missingTxt\r\nChangeTxt feedListTxt");
 }
 
@@ -221,11 +223,13 @@ TEST(DryMatterControl, StatusAndAdviceByIntakeAndRoughage)
 
 TEST(DryMatterControl, LabelText)
 {
-    EXPECT_EQ(DryMatterLabelText({4.0, 4.0, 500.0, 12.5, 5.0}), "IntakeTxt: 0.80 kg/100 kg BodyWeightTxt (4.00 kg "
-                                                                "totalTxt)\rStatusTxt: DMControl_TooSmallRationTxt."
-                                                                "\rAdviceTxt: DMControl_GiveMoreFeedTxt!");
-    EXPECT_EQ(DryMatterLabelText({10.0, 8.0, 0.0, 12.5, 5.0}), "IntakeTxt: 0.00 kg/100 kg BodyWeightTxt (10.00 kg "
-                                                               "totalTxt)\rStatusTxt: BWNotRegisteredTxt\rAdviceTxt: ");
+    EXPECT_EQ(DryMatterLabelText({4.0, 4.0, 500.0, 12.5, 5.0}),
+              "IntakeTxt: 0.80 kg/100 kg BodyWeightTxt (4.00 kg "
+              "totalTxt)\rStatusTxt: DMControl_TooSmallRationTxt."
+              "\rAdviceTxt: DMControl_GiveMoreFeedTxt!");
+    EXPECT_EQ(DryMatterLabelText({10.0, 8.0, 0.0, 12.5, 5.0}),
+              "IntakeTxt: 0.00 kg/100 kg BodyWeightTxt (10.00 kg "
+              "totalTxt)\rStatusTxt: BWNotRegisteredTxt\rAdviceTxt: ");
 }
 
 TEST(DryMatterControl, BarsAndScale)

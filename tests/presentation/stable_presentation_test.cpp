@@ -27,10 +27,14 @@ TEST(StablePageVisibility, FollowsTheStableCounts)
         {"one active horse", {1, 0, 0, 0, 0, 0, false}, {true, true, false, false, true, false, false, false}},
         {"only archived horses", {0, 2, 0, 0, 0, 0, false}, {false, false, false, true, false, false, false, false}},
         {"report files", {0, 0, 3, 0, 0, 0, false}, {false, false, true, false, false, false, false, false}},
-        {"model stable with report files", {0, 0, 3, 0, 0, 0, true}, {false, false, false, false, false, false, false, false}},
+        {"model stable with report files",
+         {0, 0, 3, 0, 0, 0, true},
+         {false, false, false, false, false, false, false, false}},
         {"quarantine and groups", {2, 0, 0, 1, 2, 0, false}, {true, true, false, false, true, true, true, false}},
         {"pending treatment", {2, 0, 0, 0, 0, 1, false}, {true, true, false, false, true, false, false, true}},
-        {"pending treatment in a model stable", {2, 0, 0, 0, 0, 1, true}, {true, true, false, false, true, false, false, false}},
+        {"pending treatment in a model stable",
+         {2, 0, 0, 0, 0, 1, true},
+         {true, true, false, false, true, false, false, false}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,8 +106,9 @@ TEST_F(StableMealsTest, ChangingTheMealCountKeepsTimesAndHorseMealAmountsConsist
 
     ChangeNumberOfMeals(*stable, 5);
     EXPECT_EQ(stable->NumberOfMeals(), 5);
-    EXPECT_EQ(stable->MealHours(), (QStringList{QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800"),
-                                                 QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(stable->MealHours(),
+              (QStringList{QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800"),
+                           QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(MealsOf(*stable, QStringLiteral("Ann"), 101),
               (QStringList{QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("0"),
                            QStringLiteral("0")}));
@@ -158,10 +163,11 @@ TEST_F(StableMealsTest, HorseTreeIsPlainOrGroupedByCategory)
     QStringList shown;
     for (const HorseTreeRow &row : grouped)
         shown << QString::number(row.Depth) + QLatin1Char(' ') + row.Text;
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("1 ") + AnimalCategoryDisplayName(TAnimalCategory::acMaintenance),
-                                  QStringLiteral("2 Ann"),
-                                  QStringLiteral("1 ") + AnimalCategoryDisplayName(TAnimalCategory::acPregnant),
-                                  QStringLiteral("2 Anna")}));
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("1 ") + AnimalCategoryDisplayName(TAnimalCategory::acMaintenance),
+                           QStringLiteral("2 Ann"),
+                           QStringLiteral("1 ") + AnimalCategoryDisplayName(TAnimalCategory::acPregnant),
+                           QStringLiteral("2 Anna")}));
     EXPECT_TRUE(grouped[0].HorseName.isEmpty());
 
     stable->FIsModelHorseStable = true;

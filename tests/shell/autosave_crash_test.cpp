@@ -43,7 +43,7 @@ bool ParsesAsStableCollection(const QString &path)
 {
     pugi::xml_document doc;
     return doc.load_file(QFile::encodeName(path).constData())
-           && QByteArray(doc.document_element().name()) == "StableCollection";
+        && QByteArray(doc.document_element().name()) == "StableCollection";
 }
 
 // A process that runs autosave ticks is killed at 50 random moments; every next start finds the

@@ -13,13 +13,14 @@
 
 namespace {
 const QStringList StepsBeforeResources{
-    "ReadRootFolderOverride", "SetStartCountry", "CheckServerOnline", "CreateDataFolders",
-    "CopyDefaultDataToOverrideRoot", "InitializeTranslations", "SetActiveCountry", "CreateVandrelClasses",
-    "InitializeServerChoice", "SetRootFolder", "InitializeContacts",
+    "ReadRootFolderOverride",        "SetStartCountry",        "CheckServerOnline",  "CreateDataFolders",
+    "CopyDefaultDataToOverrideRoot", "InitializeTranslations", "SetActiveCountry",   "CreateVandrelClasses",
+    "InitializeServerChoice",        "SetRootFolder",          "InitializeContacts",
 };
 const QStringList StepsAfterResources{
     "InitializeNutrientOrganizer", "InitializeVandrelUtilitiesObject", "InitializeTranslationFeatures",
-    "InitializeEPFeatures", "SetGuarantyFeedListName", "LoadLocalEnumTranslations", "BootT3Requirementsystem",
+    "InitializeEPFeatures",        "SetGuarantyFeedListName",          "LoadLocalEnumTranslations",
+    "BootT3Requirementsystem",
 };
 
 QByteArray readFile(const QString &fileName)
@@ -69,7 +70,8 @@ TEST_F(OnlineBoot, TakesEveryStepInOrderAndSetsTheProgramWideValues)
 
     ASSERT_EQ(runBoot(), BootStatus::Completed);
 
-    const QStringList online{"BootOnlineResources", "LoadBreeds", "ShowNewVersionNotice", "UpdateBrandList",
+    const QStringList online{"BootOnlineResources",      "LoadBreeds",
+                             "ShowNewVersionNotice",     "UpdateBrandList",
                              "DownloadEnumTranslations", "DownloadRequirementSystemFile"};
     EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources + online + StepsAfterResources);
     const TProgramState &state = shell.State;
@@ -88,7 +90,8 @@ TEST_F(OnlineBoot, TakesEveryStepInOrderAndSetsTheProgramWideValues)
     EXPECT_TRUE(shell.VandrelClasses->Breeds->HasBreed(QStringLiteral("Fjord Horse")));
     EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
     // The good download replaced the local file; the cut one did not.
-    EXPECT_EQ(readFile(resourcesFile(QStringLiteral("EnumTranslations.xml"))).right(16), QByteArray("<!-- served -->\n"));
+    EXPECT_EQ(readFile(resourcesFile(QStringLiteral("EnumTranslations.xml"))).right(16),
+              QByteArray("<!-- served -->\n"));
     EXPECT_EQ(readFile(resourcesFile(QStringLiteral("VandrelT3Requirements.xml"))),
               shippedFile(QStringLiteral("VandrelT3Requirements.xml")));
     EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
@@ -134,13 +137,15 @@ TEST_F(OnlineBoot, RefusesADownloadThatIsNotAReadableFile)
 
 TEST_F(OnlineBoot, FallsBackToTheXmlTextsWhenTheJsonTextsAreNoObject)
 {
-    for (const FakeReply &json : {FakeReply::withBody(""), FakeReply::withBody("[\"44\"]"), FakeReply::withStatus(404)}) {
+    for (const FakeReply &json :
+         {FakeReply::withBody(""), FakeReply::withBody("[\"44\"]"), FakeReply::withStatus(404)}) {
         serveGeneral(QStringLiteral("TranslationOrganizer.json"), json);
         QFile::remove(dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml")));
         AppContext freshContext;
         TShellContext fresh;
         ASSERT_EQ(TBoot(freshContext, fresh, environment).Run(), BootStatus::Completed);
-        EXPECT_TRUE(readFile(dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml"))).contains("LanguageOrganizer"));
+        EXPECT_TRUE(
+            readFile(dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml"))).contains("LanguageOrganizer"));
         EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
     }
 }
@@ -163,9 +168,9 @@ TEST_F(OnlineBoot, ReadsTheProgramVersionOfTheResourceHost)
         int messages;
     };
     const Case cases[] = {
-        {FakeReply::withBody("3.40"), true, 0},  {FakeReply::withBody("3.33"), false, 0},
-        {FakeReply::withBody("3.2"), false, 0},  {FakeReply::withBody("not a number"), false, 0},
-        {FakeReply::withBody("0"), false, 0},    {FakeReply::withStatus(404), false, 0},
+        {FakeReply::withBody("3.40"), true, 0}, {FakeReply::withBody("3.33"), false, 0},
+        {FakeReply::withBody("3.2"), false, 0}, {FakeReply::withBody("not a number"), false, 0},
+        {FakeReply::withBody("0"), false, 0},   {FakeReply::withStatus(404), false, 0},
         {FakeReply::garbage(), false, 1},
     };
     boot().CreateDataFolders();
@@ -208,8 +213,8 @@ TEST_F(OfflineBoot, CompletesFromLocalFilesWithOneMessage)
     EXPECT_EQ(shell.EPChoices.first(), QStringLiteral("United Kingdom"));
     EXPECT_FALSE(shell.EPChoices.mid(1).contains(QStringLiteral("United Kingdom")));
     // Every data folder exists.
-    for (const char *folder : {"Save/UserData", "Save/UserReports", "Save/Feeds/44", "UserDataBackup/Automatic",
-                               "Temp", "Save/My feed analyses"})
+    for (const char *folder : {"Save/UserData", "Save/UserReports", "Save/Feeds/44", "UserDataBackup/Automatic", "Temp",
+                               "Save/My feed analyses"})
         EXPECT_TRUE(QFileInfo(dataRootFile(QString::fromLatin1(folder))).isDir()) << folder;
 }
 

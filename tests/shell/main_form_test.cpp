@@ -29,7 +29,7 @@ protected:
         EXPECT_EQ(runBoot(), BootStatus::Completed);
     }
 
-    template<typename T>
+    template <typename T>
     T *child(const QWidget &window, const char *name)
     {
         T *found = window.findChild<T *>(QString::fromLatin1(name));

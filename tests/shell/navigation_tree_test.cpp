@@ -61,8 +61,9 @@ TEST_F(NavigationTreeTest, FixtureLoadsInOrderWithIconsAndIsWrittenBackIdentical
     tree.AddGlobalFeedlist(List(QStringLiteral("My feeds"), false, true));
     EXPECT_TRUE(store.BootStables().isEmpty());
 
-    EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Guaranty", "My feeds", "Hay lists", "Mixes", "Stable 000 gen 0",
-                                                  "Stable 001 gen 0", "Stable 002 gen 0"}));
+    EXPECT_EQ(TopLevelTexts(widget),
+              (QStringList{"Guaranty", "My feeds", "Hay lists", "Mixes", "Stable 000 gen 0", "Stable 001 gen 0",
+                           "Stable 002 gen 0"}));
     const std::vector<int> topIcons{32, 91, 30, 34, 24, 24, 24};
     for (int i = 0; i < widget.topLevelItemCount(); ++i)
         EXPECT_EQ(tree.ImageIndexOf(widget.topLevelItem(i)), topIcons[i]) << i;
@@ -142,7 +143,8 @@ TEST_F(NavigationTreeTest, FreeNames)
         EXPECT_EQ(tree.GetFirstFreeFeedListName(c.given, {}, QStringLiteral("My feed list")), c.feedList)
             << c.given.toStdString();
     }
-    EXPECT_EQ(tree.GetFirstFreeFeedListName(QStringLiteral("Hay"), {QStringLiteral("HAY1")}, {}), QStringLiteral("Hay3"));
+    EXPECT_EQ(tree.GetFirstFreeFeedListName(QStringLiteral("Hay"), {QStringLiteral("HAY1")}, {}),
+              QStringLiteral("Hay3"));
     EXPECT_EQ(tree.GetFirstFreeFeedListName({}, {}, QStringLiteral("My feed list")), QStringLiteral("My feed list1"));
 }
 

@@ -19,7 +19,8 @@ class UserDataStoreTest : public ::testing::Test
 {
 protected:
     UserDataStoreTest()
-        : tree(widget), store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")))
+        : tree(widget),
+          store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")))
     {
         root.write(QStringLiteral("Automatic/.keep"), {});
     }
@@ -88,9 +89,9 @@ TEST_F(UserDataStoreTest, GeneratedUserDataLoadsIntoTheTreeAndBecomesTheFixture)
 struct HistoryCase
 {
     const char *name;
-    int size;          // the history file is padded to this many bytes
-    bool foreignRoot;  // another document element
-    bool truncated;    // cut in the middle of an element
+    int size;         // the history file is padded to this many bytes
+    bool foreignRoot; // another document element
+    bool truncated;   // cut in the middle of an element
     bool replaces;
 };
 
@@ -100,7 +101,8 @@ class HistoryRule : public UserDataStoreTest, public ::testing::WithParamInterfa
 
 QByteArray HistoryOfSize(int size, bool foreignRoot)
 {
-    const QByteArray head = foreignRoot ? "<?xml version=\"1.0\"?>\r\n<FeedList>" : "<?xml version=\"1.0\"?>\r\n<StableCollection>";
+    const QByteArray head =
+        foreignRoot ? "<?xml version=\"1.0\"?>\r\n<FeedList>" : "<?xml version=\"1.0\"?>\r\n<StableCollection>";
     const QByteArray tail = foreignRoot ? "</FeedList>\r\n" : "</StableCollection>\r\n";
     QByteArray padding(size - head.size() - tail.size() - 7, 'x');
     return head + "<!--" + padding + "-->" + tail;
@@ -158,7 +160,8 @@ TEST_F(UserDataStoreTest, RecoveryReadsTheAutomaticBackupOnlyIntoAnEmptyTree)
 
     QTreeWidget emptyWidget;
     TNavigationTree empty(emptyWidget);
-    TUserDataStore recovering(empty, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+    TUserDataStore recovering(empty, root.filePath(QStringLiteral("UserData")),
+                              root.filePath(QStringLiteral("Automatic")));
     EXPECT_EQ(recovering.miRecoverAutomaticBackupClick(), 2);
     EXPECT_EQ(empty.StableCount(), 2);
     EXPECT_EQ(empty.HorseCount(), 4);
@@ -172,7 +175,8 @@ TEST_F(UserDataStoreTest, UnparsableUserDataIsMovedAsideAndTheBackupSurvives)
 
     QTreeWidget emptyWidget;
     TNavigationTree empty(emptyWidget);
-    TUserDataStore booting(empty, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+    TUserDataStore booting(empty, root.filePath(QStringLiteral("UserData")),
+                           root.filePath(QStringLiteral("Automatic")));
     root.write(QStringLiteral("UserData/UserData.xml"), "<StableCollection><Stable>");
     EXPECT_FALSE(booting.BootStables().isEmpty());
     EXPECT_TRUE(root.exists(QStringLiteral("UserData/UserData.xml_Error")));
@@ -208,10 +212,13 @@ TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
 
 TEST(UsageRecord, BodyBytes)
 {
-    EXPECT_EQ(UsageRecordBytes(3, 12, 0),
-              QByteArray("\xEF\xBB\xBF{\"version\" : 3.33,\"StableCount\" : 3,\"HorseCount\" : 12,\"UserFeedCount\" : 0}\r\n"));
-    EXPECT_EQ(UsageRecordBody(1000, 20000, 7),
-              QStringLiteral("{\"version\" : 3.33,\"StableCount\" : 1000,\"HorseCount\" : 20000,\"UserFeedCount\" : 7}"));
+    EXPECT_EQ(
+        UsageRecordBytes(3, 12, 0),
+        QByteArray(
+            "\xEF\xBB\xBF{\"version\" : 3.33,\"StableCount\" : 3,\"HorseCount\" : 12,\"UserFeedCount\" : 0}\r\n"));
+    EXPECT_EQ(
+        UsageRecordBody(1000, 20000, 7),
+        QStringLiteral("{\"version\" : 3.33,\"StableCount\" : 1000,\"HorseCount\" : 20000,\"UserFeedCount\" : 7}"));
 }
 
 } // namespace

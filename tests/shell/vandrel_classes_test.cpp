@@ -77,8 +77,10 @@ TEST_F(VandrelClassesTest, EveryListOfTheQuickListFileIsAQuickList)
 
 TEST_F(VandrelClassesTest, TreatmentNamesLeftInTheTemporaryFolderComeFirstAndOnce)
 {
-    writeTreatments(TPreferences::ResourcesFolder() + TVandrelClasses::DefaultTreatmentsFileName, QStringLiteral("Check-up"));
-    writeTreatments(TPreferences::UserDataFolder() + TVandrelClasses::UserTreatmentsFileName, QStringLiteral("Saved cure"));
+    writeTreatments(TPreferences::ResourcesFolder() + TVandrelClasses::DefaultTreatmentsFileName,
+                    QStringLiteral("Check-up"));
+    writeTreatments(TPreferences::UserDataFolder() + TVandrelClasses::UserTreatmentsFileName,
+                    QStringLiteral("Saved cure"));
     const QString leftInTemp = TPreferences::TempFolder() + TVandrelClasses::UserTreatmentsFileName;
     writeTreatments(leftInTemp, QStringLiteral("Unsaved cure"));
 

@@ -138,7 +138,9 @@ QByteArray ByteMutations::mutateOnce(QByteArray bytes)
 
 QString DescribeBytes(const QByteArray &bytes)
 {
-    return QStringLiteral("%1 bytes: %2").arg(bytes.size()).arg(QString::fromLatin1(bytes.left(60).toPercentEncoding(" <>/=\"")));
+    return QStringLiteral("%1 bytes: %2")
+        .arg(bytes.size())
+        .arg(QString::fromLatin1(bytes.left(60).toPercentEncoding(" <>/=\"")));
 }
 
 namespace {
@@ -174,7 +176,8 @@ void LoadEveryVariant(unsigned seed, const QByteArray &original, int count,
     ASSERT_FALSE(original.isEmpty()) << "no original to damage";
     const std::vector<QByteArray> damaged = ByteMutations(seed).variants(original, count);
     for (size_t i = 0; i < damaged.size(); ++i) {
-        SCOPED_TRACE(QStringLiteral("seed %1 variant %2, %3").arg(seed).arg(i).arg(DescribeBytes(damaged[i])).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("seed %1 variant %2, %3").arg(seed).arg(i).arg(DescribeBytes(damaged[i])).toStdString());
         const bool mustFail = MustFailToLoad(damaged[i], i, unparsed);
         const bool loaded = load(damaged[i]);
         if (mustFail) {

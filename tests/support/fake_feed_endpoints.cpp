@@ -59,7 +59,8 @@ int FakeWebService::requestCount(const QString &pathPrefix) const
 
 void FakeWebService::serveFeedEndpoints()
 {
-    serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::withBody(feedFixture(QStringLiteral("brandlist.xml")), "text/xml"));
+    serve(QStringLiteral("feedcompany/brandlist/"),
+          FakeReply::withBody(feedFixture(QStringLiteral("brandlist.xml")), "text/xml"));
     serveWith(QStringLiteral("feed/userlist_async/"), [this](const FakeRequest &) {
         if (m_cacheNotReady < 0)
             return FakeReply::withStatus(202, "{\"state\": \"building\"}");
@@ -69,7 +70,8 @@ void FakeWebService::serveFeedEndpoints()
         }
         return FakeReply::withBody("{\"state\": \"complete\"}", "application/json");
     });
-    serve(QStringLiteral("feed/userlist/"), FakeReply::withBody(feedFixture(QStringLiteral("userlist.xml")), "text/xml"));
+    serve(QStringLiteral("feed/userlist/"),
+          FakeReply::withBody(feedFixture(QStringLiteral("userlist.xml")), "text/xml"));
     serve(QStringLiteral("feed/userfeed_list/"),
           FakeReply::withBody(feedFixture(QStringLiteral("userfeed_list.json")), "application/json"));
     serveWith(QStringLiteral("feed/userfeed_get/"), [](const FakeRequest &request) {

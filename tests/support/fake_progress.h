@@ -24,7 +24,10 @@ public:
         ReportLogg(text);
     }
     void ReportTaskProgress(const QString &text) override { taskProgress << text; }
-    void ReportLogg(const QString &line) override { log.prepend(QStringLiteral("%1: %2").arg(log.size() + 1).arg(line)); }
+    void ReportLogg(const QString &line) override
+    {
+        log.prepend(QStringLiteral("%1: %2").arg(log.size() + 1).arg(line));
+    }
     void JobDone() override { done = true; }
     void Hide() override { visible = false; }
     bool IsVisible() const override { return visible; }

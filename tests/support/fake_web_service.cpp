@@ -12,7 +12,6 @@
 namespace {
 const QByteArray HeaderEnd = "\r\n\r\n";
 
-
 QByteArray reasonOf(int status)
 {
     switch (status) {
@@ -31,8 +30,8 @@ QByteArray reasonOf(int status)
 
 QByteArray statusAndHeaders(const FakeReply &reply, qsizetype contentLength)
 {
-    return "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\nContent-Type: "
-        + reply.contentType + "\r\nContent-Length: " + QByteArray::number(contentLength)
+    return "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status)
+        + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(contentLength)
         + "\r\nConnection: close\r\n\r\n";
 }
 

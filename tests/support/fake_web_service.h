@@ -40,8 +40,8 @@ struct FakeReply
 struct FakeRequest
 {
     QByteArray method;
-    QString path;  // without the leading "/" and without the query
-    QString query; // without the "?"
+    QString path;                         // without the leading "/" and without the query
+    QString query;                        // without the "?"
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
 

@@ -23,7 +23,8 @@ std::string firstDifference(const QByteArray &expected, const QByteArray &actual
         const QByteArray e = i < expectedLines.size() ? expectedLines[i] : QByteArray("<end of file>");
         const QByteArray a = i < actualLines.size() ? actualLines[i] : QByteArray("<end of file>");
         if (e != a)
-            return "line " + std::to_string(i + 1) + "\n  golden: " + e.toStdString() + "\n  actual: " + a.toStdString();
+            return "line " + std::to_string(i + 1) + "\n  golden: " + e.toStdString()
+                + "\n  actual: " + a.toStdString();
     }
     return "no line differs";
 }
@@ -46,7 +47,8 @@ void ExpectMatchesGoldenFile(const QByteArray &actual, const QString &relativePa
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing golden file " << path.toStdString() << " (run with VANDREL_UPDATE_GOLDEN=1 to write it)";
+        ADD_FAILURE() << "missing golden file " << path.toStdString()
+                      << " (run with VANDREL_UPDATE_GOLDEN=1 to write it)";
         return;
     }
     const QByteArray expected = file.readAll();

@@ -6,10 +6,7 @@
 class ScopedLocale
 {
 public:
-    explicit ScopedLocale(const QLocale &locale) : m_previous(QLocale())
-    {
-        QLocale::setDefault(locale);
-    }
+    explicit ScopedLocale(const QLocale &locale) : m_previous(QLocale()) { QLocale::setDefault(locale); }
     ~ScopedLocale() { QLocale::setDefault(m_previous); }
     ScopedLocale(const ScopedLocale &) = delete;
     ScopedLocale &operator=(const ScopedLocale &) = delete;

@@ -59,8 +59,8 @@ int ScriptedPrompter::ask(const PromptQuestion &question)
     }
     const Step step = m_script.front();
     m_script.pop_front();
-    EXPECT_TRUE(asked.contains(step.text)) << "question \"" << asked.toStdString()
-                                           << "\" lacks \"" << step.text.toStdString() << "\"";
+    EXPECT_TRUE(asked.contains(step.text))
+        << "question \"" << asked.toStdString() << "\" lacks \"" << step.text.toStdString() << "\"";
     return step.result;
 }
 
@@ -83,13 +83,12 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::takeStep(Step::Kind kind
     }
     Step step = m_script.front();
     m_script.pop_front();
-    EXPECT_TRUE(asked.contains(step.text)) << "input \"" << asked.toStdString() << "\" lacks \""
-                                           << step.text.toStdString() << "\"";
+    EXPECT_TRUE(asked.contains(step.text))
+        << "input \"" << asked.toStdString() << "\" lacks \"" << step.text.toStdString() << "\"";
     return step;
 }
 
-std::optional<QString> ScriptedPrompter::editString(const QString &caption, const QString &explanation,
-                                                    const QString &)
+std::optional<QString> ScriptedPrompter::editString(const QString &caption, const QString &explanation, const QString &)
 {
     const std::optional<Step> step = takeStep(Step::StringEdit, caption + QLatin1Char('\n') + explanation);
     return step ? step->answerText : std::nullopt;

@@ -25,7 +25,8 @@ void AnswerNextModal(std::function<void(QWidget &dialog)> answer, int maxPasses 
 
 // The descendant of that object name and type; fails the test when there is
 // none.
-template <typename T> T *Find(const QWidget &root, const char *name)
+template <typename T>
+T *Find(const QWidget &root, const char *name)
 {
     T *widget = root.findChild<T *>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << "no control " << name;

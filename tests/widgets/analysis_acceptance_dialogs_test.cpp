@@ -26,7 +26,8 @@ TAnalysisAcceptanceRequest Request()
 void ChooseSample(QDialog &sample, int index)
 {
     EXPECT_EQ(sample.objectName(), QStringLiteral("frmFeedSample_XMLFeed"));
-    if (auto *choice = DialogChild<QRadioButton>(sample, QStringLiteral("rbFeedType%1").arg(index).toLatin1().constData()))
+    if (auto *choice =
+            DialogChild<QRadioButton>(sample, QStringLiteral("rbFeedType%1").arg(index).toLatin1().constData()))
         choice->setChecked(true);
     ClickButton(sample, "btnOK");
 }
@@ -68,7 +69,8 @@ TEST_F(AcceptanceDialogsTest, TheAcceptDialogShowsTheAnalysisAndItsChoices)
                   QStringLiteral("FeedAnalysisXMLDataTxt\nCountryTxt: Norge\nCalcium: 2.7 g"));
         EXPECT_EQ(DialogChild<QLabel>(dialog, "lblSelectTemplatefeedInfo")->text(),
                   QStringLiteral("UseTableValuesForNotAnalysedNutrientsTxt. SelectFeedResemblingAnalysedFeedTxt"));
-        EXPECT_EQ(DialogChild<QGroupBox>(dialog, "gbSelectionControls")->title(), QStringLiteral("TemplateSelectionModeTxt"));
+        EXPECT_EQ(DialogChild<QGroupBox>(dialog, "gbSelectionControls")->title(),
+                  QStringLiteral("TemplateSelectionModeTxt"));
         QPushButton *programSelects = DialogChild<QPushButton>(dialog, "btnVandrelSelects");
         EXPECT_TRUE(programSelects->font().bold());
         EXPECT_EQ(dialog.focusWidget(), programSelects);
@@ -82,7 +84,8 @@ TEST_F(AcceptanceDialogsTest, NoTemplateEmptiesTheNameAndKeepsThePickedFeed)
 {
     acceptor.Dialog().SelectedFeedID = 77;
     acceptor.Dialog().SelectedFeed_Name = QStringLiteral("old");
-    const std::optional<TAnalysisAcceptance> choice = accept([](QDialog &dialog) { ClickButton(dialog, "btnNoTemplateFeed"); });
+    const std::optional<TAnalysisAcceptance> choice =
+        accept([](QDialog &dialog) { ClickButton(dialog, "btnNoTemplateFeed"); });
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->TemplateFeedSelection, TTemplateFeedSelection::tsUseNoTemplate);
     EXPECT_TRUE(choice->SelectedFeed_Name.isEmpty());
@@ -94,8 +97,10 @@ TEST_F(AcceptanceDialogsTest, TheProgramPicksByTheKindOfRoughageTheUserNames)
     const std::optional<TAnalysisAcceptance> choice = accept([this](QDialog &dialog) {
         WhenModalShown([this](QDialog &sample) {
             EXPECT_EQ(sample.windowTitle(), QStringLiteral("Timothy haylage: SelectMatcingFeedTypeTxt"));
-            EXPECT_EQ(DialogChild<QGroupBox>(sample, "rgFeedType")->title(), QStringLiteral("SelectMatcingFeedTypeTxt"));
-            EXPECT_EQ(DialogChild<QRadioButton>(sample, "rbFeedType3")->text(), QStringLiteral("StrawSeedhayBasedRoughagesTxt"));
+            EXPECT_EQ(DialogChild<QGroupBox>(sample, "rgFeedType")->title(),
+                      QStringLiteral("SelectMatcingFeedTypeTxt"));
+            EXPECT_EQ(DialogChild<QRadioButton>(sample, "rbFeedType3")->text(),
+                      QStringLiteral("StrawSeedhayBasedRoughagesTxt"));
             // OK without a choice is told and keeps the dialog open.
             ClickButton(sample, "btnOK");
             EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("SelectionRequiredTxt")));

@@ -40,13 +40,13 @@ TEST_F(FeedTreeWidget, FillsFourLevelsWithIDsAsItemData)
     auto list = listOf(QStringLiteral("Stable list"), {11, 12, 21, 22, 31});
     FillFeedListTree(*list, tree, NonMedicalFeeds);
     const QString generic = Nutrition().GBrands.GetNationalGenericName(44);
-    EXPECT_EQ(outline(tree), (QStringList{QStringLiteral("Stable list"), QStringLiteral("  RoughageTxt"),
-                                          QStringLiteral("    ") + generic, QStringLiteral("      Meadow hay"),
-                                          QStringLiteral("    Nordfor"), QStringLiteral("      Nord hay"),
-                                          QStringLiteral("  ConcentrateTxt"), QStringLiteral("    Nordfor"),
-                                          QStringLiteral("      Muesli"), QStringLiteral("      Pellets"),
-                                          QStringLiteral("  DigestiveMedicalFeedsTxt"), QStringLiteral("    Nordfor"),
-                                          QStringLiteral("      Gut paste")}));
+    EXPECT_EQ(outline(tree),
+              (QStringList{
+                  QStringLiteral("Stable list"), QStringLiteral("  RoughageTxt"), QStringLiteral("    ") + generic,
+                  QStringLiteral("      Meadow hay"), QStringLiteral("    Nordfor"), QStringLiteral("      Nord hay"),
+                  QStringLiteral("  ConcentrateTxt"), QStringLiteral("    Nordfor"), QStringLiteral("      Muesli"),
+                  QStringLiteral("      Pellets"), QStringLiteral("  DigestiveMedicalFeedsTxt"),
+                  QStringLiteral("    Nordfor"), QStringLiteral("      Gut paste")}));
 
     QTreeWidgetItem *root = tree.topLevelItem(0);
     EXPECT_EQ(FeedTreeLevel(*root), TFeedTreeLevel::List);
@@ -89,8 +89,9 @@ TEST_F(FeedTreeWidget, RefillingReplacesTheTree)
     auto list = listOf(QStringLiteral("Stable list"), {11, 12, 21});
     FillFeedListTree(*list, tree, NonMedicalFeeds);
     FillFeedListTree(*list, tree, ConcentrateFeeds);
-    EXPECT_EQ(outline(tree), (QStringList{QStringLiteral("Stable list"), QStringLiteral("  ConcentrateTxt"),
-                                          QStringLiteral("    Nordfor"), QStringLiteral("      Pellets")}));
+    EXPECT_EQ(outline(tree),
+              (QStringList{QStringLiteral("Stable list"), QStringLiteral("  ConcentrateTxt"),
+                           QStringLiteral("    Nordfor"), QStringLiteral("      Pellets")}));
     ClearFeedTree(tree);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
@@ -166,5 +167,6 @@ TEST_F(FeedTreeWidget, TheTreeOfANationalListOf3000Feeds)
     EXPECT_NE(FindFeedNodeByID(tree, 2999), nullptr);
     // VANDREL_KEEP_PRINTS names a folder that keeps a picture of the tree for a look at it.
     if (!qEnvironmentVariableIsEmpty("VANDREL_KEEP_PRINTS"))
-        tree.grab().save(QDir(qEnvironmentVariable("VANDREL_KEEP_PRINTS")).filePath(QStringLiteral("feed_tree_3000.png")));
+        tree.grab().save(
+            QDir(qEnvironmentVariable("VANDREL_KEEP_PRINTS")).filePath(QStringLiteral("feed_tree_3000.png")));
 }

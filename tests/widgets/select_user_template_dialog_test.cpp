@@ -5,9 +5,9 @@
 #include "widgets/select_user_template_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -82,7 +82,8 @@ TEST_F(TemplatePicker, AcceptReturnsTheIDOfTheChosenFeed)
             << "the national list first";
         // The second of two feeds named alike.
         selectFeed(dialog, 12);
-        EXPECT_EQ(StateIndex(*FindFeedNodeByID(child<QTreeWidget>(dialog, "tvSelectTemplateFeed"), 12)), MarkedStateIndex);
+        EXPECT_EQ(StateIndex(*FindFeedNodeByID(child<QTreeWidget>(dialog, "tvSelectTemplateFeed"), 12)),
+                  MarkedStateIndex);
         EXPECT_EQ(StateIndex(*FindFeedNodeByID(child<QTreeWidget>(dialog, "tvSelectTemplateFeed"), 11)), NoStateIndex);
         click(dialog, "btnAccept");
     });
@@ -125,13 +126,15 @@ TEST_F(TemplatePicker, ShowsTheFeedsOfTheAnalysedFeedsClassOfTheChosenList)
         auto &lists = child<QComboBox>(dialog, "cbTemplateFeedLists");
         EXPECT_EQ(lists.currentText(), QStringLiteral("Stable list")) << "no national list: the active one";
         auto &tree = child<QTreeWidget>(dialog, "tvSelectTemplateFeed");
-        EXPECT_EQ(outline(tree), (QStringList{QStringLiteral("Stable list"), QStringLiteral("  ConcentrateTxt"),
-                                              QStringLiteral("    Nordfor"), QStringLiteral("      Pellets")}));
+        EXPECT_EQ(outline(tree),
+                  (QStringList{QStringLiteral("Stable list"), QStringLiteral("  ConcentrateTxt"),
+                               QStringLiteral("    Nordfor"), QStringLiteral("      Pellets")}));
         lists.setCurrentText(QStringLiteral("Another list"));
         EXPECT_EQ(dialog.DisplayedFeedListPtr, national.get());
         EXPECT_EQ(FeedTreeFeedID(FindFeedNodeByID(tree, 21)), 21);
         EXPECT_EQ(FindFeedNodeByID(tree, 11), nullptr) << "only concentrates";
-        EXPECT_EQ(child<QLabel>(dialog, "paSelectTemplateHeader").palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(child<QLabel>(dialog, "paSelectTemplateHeader").palette().color(QPalette::WindowText),
+                  QColor(Qt::black));
         click(dialog, "btnNoTemplateFeed");
     });
     EXPECT_EQ(picker.PickTemplateFeed(stable.get(), TFeedType::grain), std::nullopt);
@@ -193,6 +196,7 @@ TEST_F(TemplatePicker, DoubleClickShowsTheFeedsValues)
     }
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->windowTitle(), QStringLiteral("Meadow hay"));
-    EXPECT_TRUE(info->findChild<QTextBrowser *>(QStringLiteral("WB1"))->toPlainText().contains(QStringLiteral("Meadow hay")));
+    EXPECT_TRUE(
+        info->findChild<QTextBrowser *>(QStringLiteral("WB1"))->toPlainText().contains(QStringLiteral("Meadow hay")));
     info->close();
 }

@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -81,11 +81,12 @@ protected:
     TContacts contacts;
     FakeStableServices services;
     std::unique_ptr<TStable> stable = FilledStable();
-    StableWindowList windows{area, StableWindowEnvironment{[this] {
-                                                               return QStringList{stable->StableName(),
-                                                                                  QStringLiteral("Other")};
-                                                           },
-                                                           &contacts}};
+    StableWindowList windows{
+        area,
+        StableWindowEnvironment{[this] {
+                                    return QStringList{stable->StableName(), QStringLiteral("Other")};
+                                },
+                                &contacts}};
 };
 
 TEST_F(StableWindowTest, OpensOnceWithItsHorsesAndMeals)
@@ -235,7 +236,8 @@ TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
     const Case cases[] = {
         {"stable without horses", [](TStable &s) { s.DeleteHorses(); }, false, false, false, false},
         {"stable with horses", [](TStable &) {}, true, true, false, true},
-        {"stable with a report", [](TStable &s) { ASSERT_TRUE(s.Store_StallInfoFileAsHTML(0)); }, true, true, true, true},
+        {"stable with a report", [](TStable &s) { ASSERT_TRUE(s.Store_StallInfoFileAsHTML(0)); }, true, true, true,
+         true},
         {"model stable with a report",
          [](TStable &s) {
              ASSERT_TRUE(s.Store_StallInfoFileAsHTML(0));
@@ -310,7 +312,7 @@ TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
     Child<QPushButton>(window, "btnSortAlpha_Category")->click();
     const auto grouped = [&](TfrmStableInfo *w) {
         return Child<QTreeWidget>(w, "tvActiveHorses")->topLevelItem(0)->child(0)->text(0)
-               == AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
+            == AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
     };
     EXPECT_TRUE(grouped(window));
     EXPECT_FALSE(grouped(otherWindow)); // until its next rebuild

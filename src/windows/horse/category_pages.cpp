@@ -217,9 +217,8 @@ void TCategoryPages::buildPregnant()
         refreshInfo();
     });
     connect(dtpMatingDate, &QDateEdit::dateChanged, this, [this] { matingDateChosen(); });
-    connect(cbPregnancyMonth, &QComboBox::activated, this, [this](int index) {
-        setDate(dtpMatingDate, DateOfMonthNumber(index + 1));
-    });
+    connect(cbPregnancyMonth, &QComboBox::activated, this,
+            [this](int index) { setDate(dtpMatingDate, DateOfMonthNumber(index + 1)); });
     connect(cbGestationLength, &QComboBox::activated, this, [this](int index) {
         if (m_horse)
             m_horse->Data.GestationLength = 320 + index;
@@ -248,7 +247,8 @@ void TCategoryPages::buildLactating()
     layout->addLayout(form);
     gbNewMatingDate = named(new QGroupBox(T("MatingDateTxt"), page), "gbNewMatingDate");
     auto *mating = new QHBoxLayout(gbNewMatingDate);
-    cbLactatingHorseMatedAgain = named(new QCheckBox(T("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
+    cbLactatingHorseMatedAgain =
+        named(new QCheckBox(T("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
     dtpNewMatingDate = datePicker("dtpNewMatingDate", gbNewMatingDate);
     mating->addWidget(cbLactatingHorseMatedAgain);
     mating->addWidget(dtpNewMatingDate);
@@ -259,9 +259,8 @@ void TCategoryPages::buildLactating()
     layout->addWidget(lblLactationSelectionInfo, 1);
     addTab(page, QString());
     connect(dtpPartusDate, &QDateEdit::dateChanged, this, [this] { foalingDateChosen(); });
-    connect(cbLactationMonth, &QComboBox::activated, this, [this](int index) {
-        setDate(dtpPartusDate, DateOfMonthNumber(index + 1));
-    });
+    connect(cbLactationMonth, &QComboBox::activated, this,
+            [this](int index) { setDate(dtpPartusDate, DateOfMonthNumber(index + 1)); });
     connect(cbLactatingHorseMatedAgain, &QCheckBox::toggled, this, [this](bool ticked) {
         if (m_loading || !m_newMating)
             return;
@@ -288,7 +287,8 @@ void TCategoryPages::buildStallion()
 {
     auto *page = named(new QWidget(this), "tsStallion");
     auto *layout = new QVBoxLayout(page);
-    cbStallionInActiveService = named(new QCheckBox(T("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
+    cbStallionInActiveService =
+        named(new QCheckBox(T("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
     gbStallionInActiveBreeding = named(new QGroupBox(page), "gbStallionInActiveBreeding");
     auto *form = new QFormLayout(gbStallionInActiveBreeding);
     dtpBreedingPeriodStartDate = datePicker("dtpBreedingPeriodStartDate", gbStallionInActiveBreeding);
@@ -415,8 +415,8 @@ void TCategoryPages::PrepareCategory(TAnimalCategory category)
         break;
     case acBreedingMale:
         m_edit->Sex = m_edit->Sex == TSex::seCastrate ? TSex::seCastrate : TSex::seMale;
-        cbStallionInActiveService->setChecked(m_edit->BreedingStart != NoDate &&
-                                              IsDateWithinPeriod(m_edit->BreedingStart, m_edit->BreedingEnd));
+        cbStallionInActiveService->setChecked(m_edit->BreedingStart != NoDate
+                                              && IsDateWithinPeriod(m_edit->BreedingStart, m_edit->BreedingEnd));
         gbStallionInActiveBreeding->setVisible(cbStallionInActiveService->isChecked());
         break;
     }
@@ -434,8 +434,8 @@ void TCategoryPages::ControlsToEdit()
         m_edit->MatedAgain = m_newMating->MatedAgain();
         m_edit->MatingDate = m_newMating->MatingDate();
     }
-    const QCheckBox *boxes[] = {cbActiveYoung, cbActiveMaintenance, nullptr, cbActivePregnant, cbActiveLactating,
-                                cbActiveStallion};
+    const QCheckBox *boxes[] = {cbActiveYoung,    cbActiveMaintenance, nullptr,
+                                cbActivePregnant, cbActiveLactating,   cbActiveStallion};
     if (const QCheckBox *box = boxes[int(m_edit->Category)])
         m_edit->ActiveHorse = box->isChecked() && box->isVisibleTo(box->parentWidget());
 }
@@ -446,8 +446,8 @@ void TCategoryPages::matingDateChosen()
         return;
     const TDateTime date = dateOf(dtpMatingDate);
     if (IsImplausibleMatingDate(date)) {
-        ShowClassicMessage(T("IllegalMatingDateTxt") + ' ' + shortDate(date) + "\r\n" + T("MatingDateTxt") + ' ' +
-                           T("WithinIntervalTxt") + ' ' + shortDate(Today() - 375) + " - " + shortDate(Today()));
+        ShowClassicMessage(T("IllegalMatingDateTxt") + ' ' + shortDate(date) + "\r\n" + T("MatingDateTxt") + ' '
+                           + T("WithinIntervalTxt") + ' ' + shortDate(Today() - 375) + " - " + shortDate(Today()));
         setDate(dtpMatingDate, Today());
         return;
     }
@@ -494,7 +494,8 @@ void TCategoryPages::refreshGain(int clicks)
         return;
     const double theoretical = m_horse->TheoreticalGain(Today());
     m_edit->UserDefinedWeightGain = SteppedGain(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, clicks);
-    imgGainControl->setPixmap(QPixmap::fromImage(GainControlImage(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, 40)));
+    imgGainControl->setPixmap(
+        QPixmap::fromImage(GainControlImage(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, 40)));
     lblBWGainNow->setText(GainText(m_edit->UserDefinedWeightGain, theoretical, QStringLiteral("\n")));
     refreshInfo();
 }
@@ -524,10 +525,10 @@ void TCategoryPages::refreshEnergy()
     const double intake = m_horse->GetIntake(Energy);
     imgTraining->setVisible(intake > 0);
     if (intake > 0)
-        imgTraining->setPixmap(QPixmap::fromImage(EnergyBarImage(
-            EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
-            T("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2) + " * " +
-                AnimalCategoryDisplayName(acMaintenance))));
+        imgTraining->setPixmap(QPixmap::fromImage(
+            EnergyBarImage(EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
+                           T("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2) + " * "
+                               + AnimalCategoryDisplayName(acMaintenance))));
 }
 
 QString TCategoryPages::InfoText(TAnimalCategory category) const
@@ -535,23 +536,23 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
     if (!m_edit)
         return {};
     const double factor = m_edit->WorkFactor;
-    const QString expectedFoaling =
-        IsImplausibleMatingDate(m_edit->MatingDate) || !m_horse
-            ? QString()
-            : T("ExpectedDateOfParturitionTxt") + ' ' + shortDate(m_edit->MatingDate + m_horse->Data.GestationLength);
+    const QString expectedFoaling = IsImplausibleMatingDate(m_edit->MatingDate) || !m_horse
+        ? QString()
+        : T("ExpectedDateOfParturitionTxt") + ' ' + shortDate(m_edit->MatingDate + m_horse->Data.GestationLength);
     switch (category) {
     case acYoung: {
-        QString text = firstLine(category, "YoungInfoTxt") + '\n' +
-                       YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex()));
+        QString text = firstLine(category, "YoungInfoTxt") + '\n'
+            + YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex()));
         const int work = cbYoungHorseWorkIntensity->currentIndex();
         if (work > 0)
             text += ". " + T("EnergyRequirementTxt") + ' ' + t("IncreasedTxt") + ' ' + QString::number(20 * work) + '%';
         else
             text += activeLine(cbActiveYoung);
-        text += '\n' + WeightGainRateDisplayName(TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex())) +
-                ' ' + t("RaisingIntensityTxt");
+        text += '\n' + WeightGainRateDisplayName(TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex()))
+            + ' ' + t("RaisingIntensityTxt");
         if (m_horse)
-            text += '\n' + GainText(m_edit->UserDefinedWeightGain, m_horse->TheoreticalGain(Today()), QStringLiteral(" "));
+            text +=
+                '\n' + GainText(m_edit->UserDefinedWeightGain, m_horse->TheoreticalGain(Today()), QStringLiteral(" "));
         return text;
     }
     case acMaintenance:
@@ -561,12 +562,12 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
         const QString className = factor <= 0.05 ? T("MinimalTxt") : WorkIntensityDisplayName(work);
         const char *examples[] = {factor >= 0.1 ? "LightTrainingExampleTxt" : "MinimalTrainingExampleTxt",
                                   "ModerateTrainingExampleTxt", "HardTrainingExampleTxt", "IntenseTrainingExampleTxt"};
-        QString text = firstLine(category, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2) + " * " +
-                       AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" " + t("TrainingTxt") + '\n' +
-                       T(examples[int(work)]);
+        QString text = firstLine(category, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2) + " * "
+            + AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" " + t("TrainingTxt") + '\n'
+            + T(examples[int(work)]);
         if (PregnancyWarning(m_edit->Sex == TSex::seFemale, cbHorseIsCovered->isChecked(), m_edit->MatingDate, factor))
-            text += '\n' + T("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * " +
-                    AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
+            text += '\n' + T("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * "
+                + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
         return text;
     }
     case acPregnant: {
@@ -578,23 +579,23 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
         return text + activeLine(cbActivePregnant);
     }
     case acLactating: {
-        QString text = firstLine(category, "LactationInfoTxt") + '\n' + T("ParturitionDateTxt") + ' ' +
-                       shortDate(m_edit->ParturitionDate) + ", - " + QString::number(MonthNumberOf(m_edit->ParturitionDate)) +
-                       ". " + t("LactationMonthTxt");
+        QString text = firstLine(category, "LactationInfoTxt") + '\n' + T("ParturitionDateTxt") + ' '
+            + shortDate(m_edit->ParturitionDate) + ", - " + QString::number(MonthNumberOf(m_edit->ParturitionDate))
+            + ". " + t("LactationMonthTxt");
         if (m_newMating && m_newMating->MatedAgain() && gbNewMatingDate->isVisibleTo(this))
-            text += '\n' + T("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". " +
-                    (m_horse ? T("ExpectedDateOfParturitionTxt") + ' ' +
-                                   shortDate(m_newMating->MatingDate() + m_horse->Data.GestationLength)
-                             : QString());
+            text += '\n' + T("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". "
+                + (m_horse ? T("ExpectedDateOfParturitionTxt") + ' '
+                           + shortDate(m_newMating->MatingDate() + m_horse->Data.GestationLength)
+                           : QString());
         return text + activeLine(cbActiveLactating);
     }
     case acBreedingMale: {
         if (!cbStallionInActiveService->isChecked())
             return firstLine(category, "BreedingStallionInfoTxt") + activeLine(cbActiveStallion);
-        return T("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + '\n' +
-               T("StallionInActiveServiceTxt") + ". " + T("BreedingSeasonStartTxt") + ' ' +
-               shortDate(m_edit->BreedingStart) + ", " + T("BreedingSeasonEndTxt") + ' ' + shortDate(m_edit->BreedingEnd) +
-               '\n' + T("IncreasedEnergyProteinRequirementTxt") + " 5%" + activeLine(cbActiveStallion);
+        return T("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + '\n'
+            + T("StallionInActiveServiceTxt") + ". " + T("BreedingSeasonStartTxt") + ' '
+            + shortDate(m_edit->BreedingStart) + ", " + T("BreedingSeasonEndTxt") + ' ' + shortDate(m_edit->BreedingEnd)
+            + '\n' + T("IncreasedEnergyProteinRequirementTxt") + " 5%" + activeLine(cbActiveStallion);
     }
     }
     return {};

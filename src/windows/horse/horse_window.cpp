@@ -9,11 +9,11 @@
 #include "presentation/horse_stable_services.h"
 #include "presentation/horse_window_closing.h"
 #include "widgets/picture_icons.h"
+#include "windows/horse/allocation_page.h"
+#include "windows/horse/feed_selection_page.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
-#include "windows/horse/allocation_page.h"
-#include "windows/horse/feed_selection_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 

@@ -65,8 +65,8 @@ void TfrmHorse::oversett()
             for (const auto &[name, key] : PageCaptions)
                 if (control->widget(i)->objectName() == QLatin1String(name))
                     setPageCaption(control, control->widget(i), T(key));
-    const TAnimalCategory categories[] = {TAnimalCategory::acYoung,    TAnimalCategory::acMaintenance,
-                                          TAnimalCategory::acTraining, TAnimalCategory::acPregnant,
+    const TAnimalCategory categories[] = {TAnimalCategory::acYoung,     TAnimalCategory::acMaintenance,
+                                          TAnimalCategory::acTraining,  TAnimalCategory::acPregnant,
                                           TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
     for (int i = 0; i < 6 && i < pcCategory->count(); ++i)
         pcCategory->setTabText(i, AnimalCategoryDisplayName(categories[i]));
@@ -76,7 +76,8 @@ void TfrmHorse::oversett()
     for (const auto &[name, key] : MenuCaptions)
         m_menuItems.at(QLatin1String(name))->setText(T(key));
     m_menuItems.at(QStringLiteral("miRation"))->setText(T("SelectTxt") + u' ' + T("FeedTxt"));
-    m_menuItems.at(QStringLiteral("miEmailRation"))->setText(T("EmailTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
+    m_menuItems.at(QStringLiteral("miEmailRation"))
+        ->setText(T("EmailTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
     m_menuItems.at(QStringLiteral("miSaveHorse"))->setText(T("SaveTxt") + u' ' + T("HorseTxt"));
     const QString maintenance = AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
     m_menuItems.at(QStringLiteral("miResetHorseToDefault"))

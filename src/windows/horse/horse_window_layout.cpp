@@ -2,12 +2,12 @@
 
 #include "horses/horse.h"
 #include "presentation/horse_stable_services.h"
+#include "windows/horse/allocation_page.h"
 #include "windows/horse/category_pages.h"
+#include "windows/horse/feed_selection_page.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
-#include "windows/horse/allocation_page.h"
-#include "windows/horse/feed_selection_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 

@@ -70,6 +70,4 @@ bool THorseWindowRegistry::ShowNewHorseWizard(THorse &)
     return false;
 }
 
-void THorseWindowRegistry::ShowControlData(THorse &)
-{
-}
+void THorseWindowRegistry::ShowControlData(THorse &) {}

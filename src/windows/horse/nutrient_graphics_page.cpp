@@ -91,7 +91,8 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
                     "imgNutrientContributionReady", imgReportGraphNutrientContributions);
 
     connect(pcNutrientGraph, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
-    connect(vlbNutrients, &QListWidget::itemDoubleClicked, this, [this] { showNutrientInfo(vlbNutrients->currentRow()); });
+    connect(vlbNutrients, &QListWidget::itemDoubleClicked, this,
+            [this] { showNutrientInfo(vlbNutrients->currentRow()); });
     connect(vlbNutrients, &QListWidget::currentRowChanged, this, [this](int row) { showNutrientInfo(row); });
     connect(btnOpenGuide, &QPushButton::clicked, this, [this] { OpenNutrientGuide(m_guide); });
     connect(saveColumns, &QPushButton::clicked, this, [this] { savePicture(true); });
@@ -161,13 +162,14 @@ void TNutrientGraphicsPage::showNutrientInfo(int row)
     const QString sign = NutrientGuideSign(nutrient.Flag, nutrient.HasRequirement);
     lblNutrientSufficiency->setVisible(nutrient.HasRequirement);
     if (sign == QLatin1String("-"))
-        lblNutrientSufficiency->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName + "-" +
-                                        TranslateTextLowerFirst(QStringLiteral("TooLittleTxt")));
+        lblNutrientSufficiency->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName + "-"
+                                        + TranslateTextLowerFirst(QStringLiteral("TooLittleTxt")));
     else if (sign == QLatin1String("+"))
-        lblNutrientSufficiency->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName + "-" +
-                                        TranslateTextLowerFirst(QStringLiteral("TooMuchTxt")));
+        lblNutrientSufficiency->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName + "-"
+                                        + TranslateTextLowerFirst(QStringLiteral("TooMuchTxt")));
     else
-        lblNutrientSufficiency->setText(nutrient.DisplayName + ' ' + TranslateTextLowerFirst(QStringLiteral("OptimalTxt")));
+        lblNutrientSufficiency->setText(nutrient.DisplayName + ' '
+                                        + TranslateTextLowerFirst(QStringLiteral("OptimalTxt")));
     wbNutrientInfo->setHtml(NutrientInfoHTML(*m_horse, nutrient));
     m_guide = FindNutrientGuide(nutrient.Nutrient, sign, TPreferences::ActiveCountry(), online(), URLAnswers200);
     btnOpenGuide->setVisible(!m_guide.isEmpty());
@@ -187,11 +189,13 @@ void TNutrientGraphicsPage::drawPictures()
         names << column.Name;
     // Both pictures grow with the number of nutrients so that every row shows.
     const TNutrientColumnsLayout layout = NutrientColumnsLayout(names);
-    const int columnsHeight = std::max(PictureSize.height(), layout.FirstRowY + layout.RowStep * int(names.size()) + 10);
+    const int columnsHeight =
+        std::max(PictureSize.height(), layout.FirstRowY + layout.RowStep * int(names.size()) + 10);
     const QStringList legend = FeedLegendTextsOf(*m_horse);
     const int contributionHeight =
-        std::max(PictureSize.height(), ContributionFirstRowY(legend, PictureSize.width()) +
-                                           qRound(1.3 * layout.TextHeight) * int(names.size()) + 2 * layout.TextHeight + 10);
+        std::max(PictureSize.height(),
+                 ContributionFirstRowY(legend, PictureSize.width())
+                     + qRound(1.3 * layout.TextHeight) * int(names.size()) + 2 * layout.TextHeight + 10);
     m_columns = QImage(PictureSize.width(), columnsHeight, QImage::Format_RGB32);
     DrawNutrientColumns(m_columns, T("NutrientSupplyTxt") + ": " + title,
                         {T("BelowRequirementTxt"), T("OptimalTxt"), T("AboveOptimalTxt")}, columns);
@@ -209,9 +213,11 @@ void TNutrientGraphicsPage::savePicture(bool columns)
     if (!m_horse)
         return;
     const QString folder = TPreferences::UserReportsFolder();
-    const QString name = NutrientPictureFileName(columns ? QStringLiteral("NutrientSupply_") : QStringLiteral("NutrientContribution_"),
-                                                 m_horse->HorseName, Today());
-    const QString file = QFileDialog::getSaveFileName(this, T("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
+    const QString name =
+        NutrientPictureFileName(columns ? QStringLiteral("NutrientSupply_") : QStringLiteral("NutrientContribution_"),
+                                m_horse->HorseName, Today());
+    const QString file =
+        QFileDialog::getSaveFileName(this, T("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
     if (!file.isEmpty())
         (columns ? m_columns : m_contribution).save(file, "JPEG", 90);
 }

@@ -135,11 +135,11 @@ void THorseOverviewPage::Refresh()
         return;
     const THorse &horse = *m_horse;
     lblHorseName->setText(horse.IsModelHorse() ? horse.HorseName + QStringLiteral(" (")
-                                                     + TranslateText(QStringLiteral("ModelHorsesTxt")) + u')'
+                                  + TranslateText(QStringLiteral("ModelHorsesTxt")) + u')'
                                                : horse.HorseName);
     lblHorseUpdate->setText(horse.FLastUpdated == NoDate ? QString()
                                                          : TranslateText(QStringLiteral("ChangedTxt")) + u' '
-                                                               + ShortDateText(horse.FLastUpdated));
+                                    + ShortDateText(horse.FLastUpdated));
     imgHorseFlag->setPixmap(PictureIcon(FlagPicture(horse)).pixmap(40, 40));
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);

@@ -130,7 +130,8 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     connect(pfRegNoUELN, &QLineEdit::editingFinished, this, [this] {
         const int length = int(pfRegNoUELN->text().size());
         if (length != 0 && length != 15)
-            ShowClassicMessage(T("IllegalEntryTxt") + "\r\n" + QString::number(length) + "/15 " + T("CharactersReadTxt"));
+            ShowClassicMessage(T("IllegalEntryTxt") + "\r\n" + QString::number(length) + "/15 "
+                               + T("CharactersReadTxt"));
     });
     connect(import, &QPushButton::clicked, this, [this] { importPicture(); });
     connect(remove, &QPushButton::clicked, this, [this] {
@@ -235,8 +236,9 @@ void TPropertiesPage::categoryChosen(int index)
     };
     if (category == acYoung && !youngBirth) {
         ContinueDialog(QStringLiteral("ContinueTxt"),
-                       T("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt")) + ": \r\n" + T("AdultTxt") +
-                           ", " + AnimalCategoryDisplayName(m_previousCategory) + " -> " + AnimalCategoryDisplayName(acYoung),
+                       T("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt")) + ": \r\n"
+                           + T("AdultTxt") + ", " + AnimalCategoryDisplayName(m_previousCategory) + " -> "
+                           + AnimalCategoryDisplayName(acYoung),
                        "\r\n" + T("CreateNewHorseInsteadTxt"));
         back();
         return;
@@ -246,8 +248,9 @@ void TPropertiesPage::categoryChosen(int index)
         const int answer = YesCancelDialog(
             m_horse->HorseName,
             T("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung) + "->" + T("AdultTxt") + '?',
-            T("NewValueTxt") + ": " + T("AgeTxt") + " 5 " + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", " +
-                TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' ' + QLocale().toString(fiveYears, QLocale::ShortFormat));
+            T("NewValueTxt") + ": " + T("AgeTxt") + " 5 " + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", "
+                + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' '
+                + QLocale().toString(fiveYears, QLocale::ShortFormat));
         if (answer != mrYes) {
             back();
             return;
@@ -326,7 +329,8 @@ void TPropertiesPage::importPicture()
         QStringLiteral("Image files (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
     if (source.isEmpty())
         return;
-    const QString name = UserHorsePictureName(m_horse->OwnerStablePtr ? m_horse->OwnerStablePtr->StableName() : QString(), m_horse->HorseName);
+    const QString name = UserHorsePictureName(
+        m_horse->OwnerStablePtr ? m_horse->OwnerStablePtr->StableName() : QString(), m_horse->HorseName);
     const QString target = TPreferences::UserDataImageFolder() + name;
     QString error;
     if (!StoreUserHorsePicture(source, target, &error)) {

@@ -1,7 +1,7 @@
 #include "windows/horse/requirements_page.h"
 
-#include "foundation/translate_text.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
@@ -39,8 +39,8 @@ TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
     imgRequirementsReady = MakeReadyImage("imgRequirementsReady", this);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {btnPrint_Requirement, btnCopyToClipboard_Requirement, btnSave_Requirement,
-                                btnEmail_Requirement})
+    for (QPushButton *button :
+         {btnPrint_Requirement, btnCopyToClipboard_Requirement, btnSave_Requirement, btnEmail_Requirement})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(imgRequirementsReady);
