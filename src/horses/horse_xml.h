@@ -59,6 +59,9 @@ bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node);
 // - a breeding male whose breeding period does not end after it starts becomes a maintenance horse;
 // - the young horse's own gain of the last period is the animal data's.
 void ApplyHorseFileFixUps(THorse &horse, double fileVersion);
+// The weight log of a horse that is (now) an adult: a young horse's estimated growth entries go
+// when it has registered weights, and an empty log gets the breed's adult weight.
+void ApplyAdultWeightFixUp(THorse &horse);
 
 // Makes target a copy of the source through the source's element, in memory: the target is
 // independent of the source afterwards (its own feed list, treatments and texts). On a failure

@@ -183,21 +183,15 @@ void tellDamage(const THorse &horse, const DamageList &damage)
                        + TranslateText(QStringLiteral("InformationTxt")) + u'!');
 }
 
-void fixUpAdultWeights(THorse &horse)
-{
-    TWeights &log = horse.BodyWeights;
-    if (log.RegisteredWeightsCount() > 0)
-        log.DeleteUnregisteredWeights();
-    horse.LogBreedAdultWeightWhenEmpty();
-}
-
 void fixUpYoungWeights(THorse &horse)
 {
     TWeights &log = horse.BodyWeights;
     log.DeleteUnregisteredWeights();
     const TWeight *last = log.GetLast();
-    if (last && DateOf(last->Date) < Today())
-        log.Add(TWeight::Estimated, horse.TheoreticalBodyWeight(Today()), Today());
+    // A growth curve that gives no weight (no expected adult weight) logs no 0 kg estimate.
+    const double estimate = horse.TheoreticalBodyWeight(Today());
+    if (last && DateOf(last->Date) < Today() && estimate > 0)
+        log.Add(TWeight::Estimated, estimate, Today());
 }
 } // namespace
 
@@ -245,12 +239,20 @@ bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
     return damage.empty();
 }
 
+void ApplyAdultWeightFixUp(THorse &horse)
+{
+    TWeights &log = horse.BodyWeights;
+    if (log.RegisteredWeightsCount() > 0)
+        log.DeleteUnregisteredWeights();
+    horse.LogBreedAdultWeightWhenEmpty();
+}
+
 void ApplyHorseFileFixUps(THorse &horse, double fileVersion)
 {
     if (std::abs(fileVersion - VersionWithoutFileVersion) < 1e-9)
         horse.BodyWeights.RegisterAllWeights();
     if (horse.IsAdult())
-        fixUpAdultWeights(horse);
+        ApplyAdultWeightFixUp(horse);
     else
         fixUpYoungWeights(horse);
     TAnimalData &data = horse.Data;

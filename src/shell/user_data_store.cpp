@@ -7,6 +7,7 @@
 #include "foundation/xml_file_load_error.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
+#include "horses/horse_xml.h"
 #include "horses/stable.h"
 #include "nutrition/feed_collection.h"
 #include "shell/navigation_tree.h"
@@ -252,6 +253,7 @@ QStringList TUserDataStore::CheckYoungHorseAges()
                 continue;
             lines << stable->StableName() + QStringLiteral(", ") + name;
             horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+            ApplyAdultWeightFixUp(*horse);
             any = true;
         }
         if (any)

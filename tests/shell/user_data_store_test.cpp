@@ -147,7 +147,15 @@ TEST_F(UserDataStoreTest, YoungHorseOlderThan1095DaysBecomesMaintenance)
         stable->AddHorse(std::move(horse));
     }
     TStable *barn = tree.AddStableToTVAll(std::move(stable));
+    // The filly's log as a young horse's: a registered weight, then a growth estimate of today.
+    THorse *filly = barn->GetHorse(QStringLiteral("Filly"));
+    filly->BodyWeights.Clear();
+    filly->BodyWeights.Add(TWeight::Registered, 451, today - 400);
+    filly->BodyWeights.Add(TWeight::Estimated, 0, today);
     EXPECT_EQ(store.CheckYoungHorseAges(), (QStringList{QStringLiteral("Barn, Filly"), QString()}));
+    // As an adult she plans with her registered weight, not the growth estimate.
+    EXPECT_EQ(filly->GetLastBW(), 451);
+    EXPECT_EQ(filly->BodyWeightNow(), 451);
     EXPECT_EQ(barn->GetHorse(QStringLiteral("Filly"))->Data.AnimalCategory, TAnimalCategory::acMaintenance);
     EXPECT_EQ(barn->GetHorse(QStringLiteral("Colt"))->Data.AnimalCategory, TAnimalCategory::acYoung);
 }
