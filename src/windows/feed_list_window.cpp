@@ -22,14 +22,14 @@ QString T(const char *key)
     return TranslateText(QString::fromLatin1(key));
 }
 
-struct PageSpec
+struct PageEntry
 {
     const char *name;
     int picture;
 };
 // The pages in page order with the pictures of their tabs (the summary tab
 // shows the list's icon).
-constexpr PageSpec PageSpecs[FeedListPageCount] = {
+constexpr PageEntry PageEntries[FeedListPageCount] = {
     {"tsFeedList", -1},   {"tsCopyFeeds", 10},    {"tsFeed", 35},         {"tsNewFeed", 23},
     {"tsFeedPrices", 90}, {"tsCompareFeeds", 17}, {"tsExportImport", 83},
 };
@@ -52,8 +52,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
             : index == int(TFeedListPage::Feed)              ? m_feedPage
             : index == int(TFeedListPage::Export)            ? static_cast<QWidget *>(m_exportPage)
                                                              : new QWidget(pcForm);
-        page->setObjectName(QString::fromLatin1(PageSpecs[index].name));
-        const int picture = index == 0 ? OFL.FeedListIcon() : PageSpecs[index].picture;
+        page->setObjectName(QString::fromLatin1(PageEntries[index].name));
+        const int picture = index == 0 ? OFL.FeedListIcon() : PageEntries[index].picture;
         pcForm->addTab(page, PictureIcon(picture), QString());
         m_pages[index] = page;
     }

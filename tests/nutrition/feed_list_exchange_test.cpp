@@ -7,15 +7,16 @@
 #include <QFile>
 
 namespace {
-const FeedSpec SenderBarley{101, "Barley", TFeedType::grain, 44, 86.0, {{"Calcium", 0.6}, {"Selenium", 0.1}}};
-const FeedSpec Lucerne{102, "Lucerne cubes", TFeedType::concentrate, 44, 90.0, {{"Calcium", 15.0}, {"Selenium", 0.2}}};
-const FeedSpec SenderPellets{-1, "Pellets", TFeedType::concentrate, 47, 90.0, {{"Calcium", 12.0}, {"Selenium", 0.3}}};
-const FeedSpec SenderSalt{-2, "Salt lick", TFeedType::vitminmix, 44, 99.0, {{"Calcium", 2.0}, {"Selenium", 1.0}}};
+const FeedEntry SenderBarley{101, "Barley", TFeedType::grain, 44, 86.0, {{"Calcium", 0.6}, {"Selenium", 0.1}}};
+const FeedEntry Lucerne{102, "Lucerne cubes", TFeedType::concentrate, 44, 90.0, {{"Calcium", 15.0}, {"Selenium", 0.2}}};
+const FeedEntry SenderPellets{-1, "Pellets", TFeedType::concentrate, 47, 90.0, {{"Calcium", 12.0}, {"Selenium", 0.3}}};
+const FeedEntry SenderSalt{-2, "Salt lick", TFeedType::vitminmix, 44, 99.0, {{"Calcium", 2.0}, {"Selenium", 1.0}}};
 
-const FeedSpec ReceiverBarley{101, "Barley", TFeedType::grain, 44, 86.0, {{"Calcium", 0.7}, {"Selenium", 0.1}}};
-const FeedSpec ReceiverSalt{-5, "Salt lick", TFeedType::vitminmix, 44, 99.0, {{"Calcium", 2.0}, {"Selenium", 1.0}}};
+const FeedEntry ReceiverBarley{101, "Barley", TFeedType::grain, 44, 86.0, {{"Calcium", 0.7}, {"Selenium", 0.1}}};
+const FeedEntry ReceiverSalt{-5, "Salt lick", TFeedType::vitminmix, 44, 99.0, {{"Calcium", 2.0}, {"Selenium", 1.0}}};
 // Same name as the sender's pellets, other dry matter: not the same feed.
-const FeedSpec ReceiverPellets{-3, "Pellets", TFeedType::concentrate, 44, 80.0, {{"Calcium", 12.0}, {"Selenium", 0.3}}};
+const FeedEntry ReceiverPellets{-3, "Pellets", TFeedType::concentrate,
+                                44, 80.0,      {{"Calcium", 12.0}, {"Selenium", 0.3}}};
 
 QByteArray ReadFile(const QString &fileName)
 {
@@ -270,7 +271,7 @@ TEST(FeedListExchange, ACompatibleFeedBehindAnotherOfTheSameNameIsFound)
     const QByteArray bytes = SendersExchangeFile();
     FeedListInstallation receiver;
     // The sender's pellets (-1) match the receiver's -2, not the first "Pellets" (-3).
-    FeedSpec matching = SenderPellets;
+    FeedEntry matching = SenderPellets;
     matching.ID = -2;
     InstallFeeds({ReceiverBarley}, {ReceiverPellets, matching, ReceiverSalt});
     XmlDocument document;

@@ -8,7 +8,7 @@
 #include <climits>
 
 namespace {
-const std::vector<FeedSpec> WebFeeds = {
+const std::vector<FeedEntry> WebFeeds = {
     {3, "Timothy hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 147, "GENERIC44"},
     {9, "Spring pasture", TFeedType::pasture, 44, 20.0, {{"Calcium", 5.0}}, 147, "GENERIC44"},
     {10, "Timothy hay", TFeedType::hay, 44, 88.0, {{"Calcium", 3.0}}, 20, "Acme"},
@@ -17,7 +17,7 @@ const std::vector<FeedSpec> WebFeeds = {
     {15, "Barley", TFeedType::grain, 47, 86.0, {{"Calcium", 0.6}}, 148, "GENERIC47"},
     {16, "Wormer", TFeedType::medical, 44, 95.0, {{"Calcium", 0.0}}, 20, "Acme"},
 };
-const std::vector<FeedSpec> UserFeeds = {
+const std::vector<FeedEntry> UserFeeds = {
     {-1, "Own hay", TFeedType::hay, 44, 84.0, {{"Calcium", 4.5}}, 6, "MYFEED"},
     {-2, "Own mix", TFeedType::concentrate, 44, 90.0, {{"Calcium", 8.0}}, 6, "MYFEED"},
 };
@@ -191,7 +191,7 @@ TEST_F(FeedListWithFeeds, TestListingKeepsTheFirstTwentyOneLines)
     EXPECT_EQ(list.TestReportText(),
               QStringLiteral("\r\nFeedList count = 2\r\nTimothy hay  Amount(kg) =   2.00 Price =  1.50\r\n\r\n"));
 
-    std::vector<FeedSpec> many;
+    std::vector<FeedEntry> many;
     for (int ID = 1; ID <= 25; ++ID)
         many.push_back({ID, "Hay", TFeedType::hay, 44, 85.0, {}});
     installFeeds(many, {});

@@ -10,28 +10,28 @@
 namespace {
 // Feeds per kg dry matter: two generic roughages, two feeds of a company whose name needs
 // escaping, one of another company and one of the user's own.
-const FeedSpec Hay{11, "Meadow hay", TFeedType::hay,
-                   44, 85.0,         {{"Energy", 2.0}, {"Protein", 90.0}, {"Calcium", 4.0}, {"Phosphorus", 2.5}},
-                   44, "GENERIC44"};
-const FeedSpec Haylage{12, "Haylage",  TFeedType::haylage,
-                       44, 60.0,       {{"Energy", 2.1}, {"Protein", 100.0}, {"Calcium", 4.5}, {"Phosphorus", 2.8}},
-                       44, "GENERIC44"};
-const FeedSpec Pellets{21,
-                       "Pellets <Sport>",
-                       TFeedType::concentrate,
-                       44,
-                       88.0,
-                       {{"Energy", 3.2}, {"Protein", 140.0}, {"Calcium", 10.0}, {"Phosphorus", 6.0}},
-                       20,
-                       "Oats & <Co>"};
-const FeedSpec Oats{22, "Black oats", TFeedType::grain,
-                    44, 87.0,         {{"Energy", 3.3}, {"Protein", 110.0}, {"Calcium", 1.0}, {"Phosphorus", 3.5}},
-                    20, "Oats & <Co>"};
-const FeedSpec Minerals{31, "Mineral mix", TFeedType::vitminmix, 44, 95.0, {{"Calcium", 180.0}, {"Phosphorus", 40.0}},
-                        21, "Nordfor"};
-const FeedSpec OwnMash{-1, "My & mash", TFeedType::concentrate,
-                       44, 89.0,        {{"Energy", 3.0}, {"Protein", 120.0}, {"Calcium", 8.0}},
-                       6,  "MYFEED"};
+const FeedEntry Hay{11, "Meadow hay", TFeedType::hay,
+                    44, 85.0,         {{"Energy", 2.0}, {"Protein", 90.0}, {"Calcium", 4.0}, {"Phosphorus", 2.5}},
+                    44, "GENERIC44"};
+const FeedEntry Haylage{12, "Haylage",  TFeedType::haylage,
+                        44, 60.0,       {{"Energy", 2.1}, {"Protein", 100.0}, {"Calcium", 4.5}, {"Phosphorus", 2.8}},
+                        44, "GENERIC44"};
+const FeedEntry Pellets{21,
+                        "Pellets <Sport>",
+                        TFeedType::concentrate,
+                        44,
+                        88.0,
+                        {{"Energy", 3.2}, {"Protein", 140.0}, {"Calcium", 10.0}, {"Phosphorus", 6.0}},
+                        20,
+                        "Oats & <Co>"};
+const FeedEntry Oats{22, "Black oats", TFeedType::grain,
+                     44, 87.0,         {{"Energy", 3.3}, {"Protein", 110.0}, {"Calcium", 1.0}, {"Phosphorus", 3.5}},
+                     20, "Oats & <Co>"};
+const FeedEntry Minerals{31, "Mineral mix", TFeedType::vitminmix, 44, 95.0, {{"Calcium", 180.0}, {"Phosphorus", 40.0}},
+                         21, "Nordfor"};
+const FeedEntry OwnMash{-1, "My & mash", TFeedType::concentrate,
+                        44, 89.0,        {{"Energy", 3.0}, {"Protein", 120.0}, {"Calcium", 8.0}},
+                        6,  "MYFEED"};
 
 class FeedListReports : public ReportsTest
 {

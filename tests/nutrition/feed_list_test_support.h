@@ -17,7 +17,7 @@
 
 // A feed with nutrient values given per kg dry matter (as the web-service and user collections
 // hold them).
-struct FeedSpec
+struct FeedEntry
 {
     int ID;
     const char *name;
@@ -29,35 +29,35 @@ struct FeedSpec
     const char *brandName = "";
 };
 
-inline std::unique_ptr<TFeed> MakeFeed(const FeedSpec &feedSpec)
+inline std::unique_ptr<TFeed> MakeFeed(const FeedEntry &feedEntry)
 {
     auto feed = std::make_unique<TFeed>();
-    feed->VarnokID = feedSpec.ID;
-    feed->FeedName = QString::fromUtf8(feedSpec.name);
-    feed->FeedType = feedSpec.type;
-    feed->Origin = feedSpec.origin;
-    feed->DryMatter = feedSpec.dryMatter;
-    feed->BrandID = feedSpec.brandID;
-    feed->BrandName = QString::fromUtf8(feedSpec.brandName);
-    feed->FeedSource = feedSpec.ID < 0 ? TFeedSource::ownersource : TFeedSource::guaranty;
-    for (const auto &[nutrient, value] : feedSpec.valuesPerKgDM)
+    feed->VarnokID = feedEntry.ID;
+    feed->FeedName = QString::fromUtf8(feedEntry.name);
+    feed->FeedType = feedEntry.type;
+    feed->Origin = feedEntry.origin;
+    feed->DryMatter = feedEntry.dryMatter;
+    feed->BrandID = feedEntry.brandID;
+    feed->BrandName = QString::fromUtf8(feedEntry.brandName);
+    feed->FeedSource = feedEntry.ID < 0 ? TFeedSource::ownersource : TFeedSource::guaranty;
+    for (const auto &[nutrient, value] : feedEntry.valuesPerKgDM)
         feed->AddNutrient(TNutrient(QString::fromUtf8(nutrient), TNutrientSource::nsAnalysed, value));
     return feed;
 }
 
 // The web-service feeds and the user's feeds (values per kg dry matter) of the current context;
 // the merged collection is built from them.
-inline void InstallFeeds(const std::vector<FeedSpec> &global, const std::vector<FeedSpec> &user)
+inline void InstallFeeds(const std::vector<FeedEntry> &global, const std::vector<FeedEntry> &user)
 {
     TFeedSystem &feeds = Nutrition().FeedSystem;
     feeds.GGlobalFeedCollection = std::make_unique<TFeedCollection>();
     feeds.GGlobalFeedCollection->SetCollFileName(TFeedSystem::GlobalFeedFileName());
     feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
     feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
-    for (const FeedSpec &feedSpec : global)
-        feeds.GGlobalFeedCollection->AddFeed(feedSpec.ID, MakeFeed(feedSpec));
-    for (const FeedSpec &feedSpec : user)
-        feeds.GUserFeedCollection->AddFeed(feedSpec.ID, MakeFeed(feedSpec));
+    for (const FeedEntry &feedEntry : global)
+        feeds.GGlobalFeedCollection->AddFeed(feedEntry.ID, MakeFeed(feedEntry));
+    for (const FeedEntry &feedEntry : user)
+        feeds.GUserFeedCollection->AddFeed(feedEntry.ID, MakeFeed(feedEntry));
     feeds.BuildMergedFeedCollection();
 }
 
@@ -85,7 +85,7 @@ protected:
     {
         UseOutputs(energy, protein);
     }
-    static void installFeeds(const std::vector<FeedSpec> &global, const std::vector<FeedSpec> &user)
+    static void installFeeds(const std::vector<FeedEntry> &global, const std::vector<FeedEntry> &user)
     {
         InstallFeeds(global, user);
     }

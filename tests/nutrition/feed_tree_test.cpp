@@ -4,17 +4,17 @@
 #include "nutrition/feed_tree.h"
 
 namespace {
-const FeedSpec GenericHay{11, "Meadow hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 44, "GENERIC44"};
-const FeedSpec GenericHaylage{12, "Early haylage", TFeedType::haylage, 44, 60.0, {{"Calcium", 4.0}}, 44, "GENERIC44"};
-const FeedSpec GenericHay2{13, "Alfalfa hay", TFeedType::hay, 44, 86.0, {{"Calcium", 12.0}}, 44, "GENERIC44"};
-const FeedSpec GenericPasture{14, "Spring pasture", TFeedType::pasture, 44, 20.0, {{"Calcium", 5.0}}, 44, "GENERIC44"};
-const FeedSpec GenericOats{15, "Oats", TFeedType::grain, 44, 87.0, {{"Calcium", 1.0}}, 44, "GENERIC44"};
-const FeedSpec Pellets{21, "Pellets", TFeedType::concentrate, 44, 88.0, {{"Calcium", 10.0}}, 20, "Oats & <Co>"};
-const FeedSpec Zeta{22, "Zeta", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 20, "Oats & <Co>"};
-const FeedSpec Alpha{23, "alpha", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 20, "Oats & <Co>"};
-const FeedSpec NordHay{31, "Nord hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 21, "Nordfor"};
-const FeedSpec Paste{32, "Gut paste", TFeedType::digestive, 44, 50.0, {{"Calcium", 1.0}}, 21, "Nordfor"};
-const FeedSpec Stray{33, "Stray feed", TFeedType::hay, 44, 85.0, {{"Calcium", 1.0}}, 99, "Unknown"};
+const FeedEntry GenericHay{11, "Meadow hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 44, "GENERIC44"};
+const FeedEntry GenericHaylage{12, "Early haylage", TFeedType::haylage, 44, 60.0, {{"Calcium", 4.0}}, 44, "GENERIC44"};
+const FeedEntry GenericHay2{13, "Alfalfa hay", TFeedType::hay, 44, 86.0, {{"Calcium", 12.0}}, 44, "GENERIC44"};
+const FeedEntry GenericPasture{14, "Spring pasture", TFeedType::pasture, 44, 20.0, {{"Calcium", 5.0}}, 44, "GENERIC44"};
+const FeedEntry GenericOats{15, "Oats", TFeedType::grain, 44, 87.0, {{"Calcium", 1.0}}, 44, "GENERIC44"};
+const FeedEntry Pellets{21, "Pellets", TFeedType::concentrate, 44, 88.0, {{"Calcium", 10.0}}, 20, "Oats & <Co>"};
+const FeedEntry Zeta{22, "Zeta", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 20, "Oats & <Co>"};
+const FeedEntry Alpha{23, "alpha", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 20, "Oats & <Co>"};
+const FeedEntry NordHay{31, "Nord hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 21, "Nordfor"};
+const FeedEntry Paste{32, "Gut paste", TFeedType::digestive, 44, 50.0, {{"Calcium", 1.0}}, 21, "Nordfor"};
+const FeedEntry Stray{33, "Stray feed", TFeedType::hay, 44, 85.0, {{"Calcium", 1.0}}, 99, "Unknown"};
 
 class FeedTree : public ReportsTest
 {

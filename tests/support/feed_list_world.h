@@ -23,7 +23,7 @@
 class FeedListWorld : public ::testing::Test
 {
 protected:
-    struct FeedSpec
+    struct FeedEntry
     {
         int ID;
         const char *name;
@@ -54,17 +54,17 @@ protected:
 
     // A feed per kg dry matter with calcium (analysed), phosphorus (templated),
     // energy and protein.
-    static std::shared_ptr<TFeed> feedOf(const FeedSpec &spec)
+    static std::shared_ptr<TFeed> feedOf(const FeedEntry &entry)
     {
         auto feed = std::make_shared<TFeed>();
-        feed->VarnokID = spec.ID;
-        feed->FeedName = QString::fromUtf8(spec.name);
-        feed->FeedType = spec.type;
-        feed->BrandID = spec.brandID;
+        feed->VarnokID = entry.ID;
+        feed->FeedName = QString::fromUtf8(entry.name);
+        feed->FeedType = entry.type;
+        feed->BrandID = entry.brandID;
         feed->SetBrandName(Nutrition().GBrands);
-        feed->FeedSource = spec.source;
+        feed->FeedSource = entry.source;
         feed->Origin = 44;
-        feed->DryMatter = spec.dryMatter;
+        feed->DryMatter = entry.dryMatter;
         feed->AddNutrient(TNutrient(QStringLiteral("Energy"), TNutrientSource::nsAnalysed, 10.0));
         feed->AddNutrient(TNutrient(QStringLiteral("Protein"), TNutrientSource::nsAnalysed, 100.0));
         feed->AddNutrient(TNutrient(QStringLiteral("Calcium"), TNutrientSource::nsAnalysed, 5.0));
@@ -74,15 +74,16 @@ protected:
 
     // Installs the feeds: positive IDs as web-service feeds, negative ones as the
     // user's own, whose file is written; then the merged collection.
-    static void installFeeds(std::initializer_list<FeedSpec> feeds)
+    static void installFeeds(std::initializer_list<FeedEntry> feeds)
     {
         TFeedSystem &system = Nutrition().FeedSystem;
         system.GGlobalFeedCollection = std::make_unique<TFeedCollection>();
         system.GGlobalFeedCollection->SetCollFileName(TFeedSystem::GlobalFeedFileName());
         system.GUserFeedCollection = std::make_unique<TFeedCollection>();
         system.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
-        for (const FeedSpec &spec : feeds)
-            (spec.ID < 0 ? system.GUserFeedCollection : system.GGlobalFeedCollection)->AddFeed(spec.ID, feedOf(spec));
+        for (const FeedEntry &entry : feeds)
+            (entry.ID < 0 ? system.GUserFeedCollection : system.GGlobalFeedCollection)
+                ->AddFeed(entry.ID, feedOf(entry));
         EXPECT_TRUE(system.GUserFeedCollection->SaveUserFeedsToFile());
         system.BuildMergedFeedCollection();
     }

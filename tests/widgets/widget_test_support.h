@@ -44,17 +44,17 @@ protected:
     static void installFeeds(std::initializer_list<Feed> feeds)
     {
         auto collection = std::make_unique<TFeedCollection>();
-        for (const Feed &spec : feeds) {
+        for (const Feed &entry : feeds) {
             auto feed = std::make_shared<TFeed>();
-            feed->VarnokID = spec.ID;
-            feed->FeedName = QString::fromUtf8(spec.name);
-            feed->FeedType = spec.type;
-            feed->BrandID = spec.brandID;
+            feed->VarnokID = entry.ID;
+            feed->FeedName = QString::fromUtf8(entry.name);
+            feed->FeedType = entry.type;
+            feed->BrandID = entry.brandID;
             feed->SetBrandName(Nutrition().GBrands);
             feed->Origin = 44;
             feed->DryMatter = 85.0;
             feed->AddNutrient(TNutrient(QStringLiteral("Calcium"), TNutrientSource::nsAnalysed, 5.0));
-            collection->AddFeed(spec.ID, feed);
+            collection->AddFeed(entry.ID, feed);
         }
         Nutrition().FeedSystem.GGlobalFeedCollection = std::move(collection);
         Nutrition().FeedSystem.GUserFeedCollection = std::make_unique<TFeedCollection>();
