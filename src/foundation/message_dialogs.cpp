@@ -17,6 +17,12 @@ void ShowClassicMessage(const QString &message)
     UserPrompter().showMessage(message);
 }
 
+void ShowFailure(const OperationResult &result)
+{
+    if (!result)
+        ShowClassicMessage(result.message);
+}
+
 int ContinueDialog(const QString &captionKey, const QString &title, const QString &text)
 {
     PromptQuestion question;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/operation_result.h"
+
 #include <QString>
 
 // The program's plain message and its questions. Results are modal results: mrYes 6, mrNo 7,
@@ -7,6 +9,8 @@
 
 // A plain message with one OK button.
 void ShowClassicMessage(const QString &message);
+// Shows the message of a failed result; nothing for a success.
+void ShowFailure(const OperationResult &result);
 
 // A notice with one "Continue" button. The caption is the translation of captionKey, or of
 // "VandrelTxt" when the key is empty; title and text are shown as given. Always returns mrNotRun.

@@ -82,6 +82,26 @@ QString consultantText()
 {
     return TranslateText(QStringLiteral("ConsultantTxt")) + QStringLiteral(": ") + ConsultantNameOfRun();
 }
+// Writes each line's meal amounts (none for pasture) centred in their meal columns and its unit
+// centred on unitCentreX; line k (from 1) is written at the height rowY(k).
+template <class RowY, class CentredInMeal>
+void drawAmountsAndUnits(QPainter &painter, const std::vector<TMealChartLine> &lines, int meals, TMealAmountForm form,
+                         RowY rowY, CentredInMeal centredInMeal, int unitCentreX)
+{
+    int k = 1;
+    for (const TMealChartLine &line : lines) {
+        const int y = rowY(k++);
+        if (line.Feed->FeedType != TFeedType::pasture) {
+            for (int j = 0; j < meals; ++j) {
+                const QString amount = MealAmountText(*line.Feed, line.Meals[j], form);
+                if (!amount.isEmpty())
+                    textOut(painter, centredInMeal(amount, j), y, amount);
+            }
+        }
+        const QString unit = unitText(*line.Feed);
+        textOut(painter, unitCentreX - textWidth(painter, unit) / 2, y, unit);
+    }
+}
 } // namespace
 
 QImage DrawMealchart(const THorse &horse, const QSize &size, const QImage &picture)
@@ -115,21 +135,11 @@ QImage DrawMealchart(const THorse &horse, const QSize &size, const QImage &pictu
         const QString heading = drawnMealHeading(horse, j);
         textOut(painter, centredInMeal(heading, j), Y(0.2 * r), heading);
     }
+    const auto rowY = [&](int k) { return Y(0.2 * r + k * r); };
+    drawAmountsAndUnits(painter, lines, M, TMealAmountForm::Padded, rowY, centredInMeal, X(s / 4));
     int k = 1;
-    for (const TMealChartLine &line : lines) {
-        const int y = Y(0.2 * r + k * r);
-        if (line.Feed->FeedType != TFeedType::pasture) {
-            for (int j = 0; j < M; ++j) {
-                const QString amount = MealAmountText(*line.Feed, line.Meals[j], TMealAmountForm::Padded);
-                if (!amount.isEmpty())
-                    textOut(painter, centredInMeal(amount, j), y, amount);
-            }
-        }
-        const QString unit = unitText(*line.Feed);
-        textOut(painter, X(s / 4) - textWidth(painter, unit) / 2, y, unit);
-        textOut(painter, X(s / 2) + X(0.2 * s + M * s), y, line.Feed->FeedName);
-        ++k;
-    }
+    for (const TMealChartLine &line : lines)
+        textOut(painter, X(s / 2) + X(0.2 * s + M * s), rowY(k++), line.Feed->FeedName);
 
     setFontHeight(painter, rnd(H * 0.2 * 0.5));
     const QFontMetrics nameMetrics = painter.fontMetrics();
@@ -182,20 +192,9 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
         if (!heading.isEmpty())
             textOut(painter, centredInMeal(heading, j), Y(0.2 * r), heading);
     }
-    int k = 1;
-    for (const TMealChartLine &line : lines) {
-        const int y = Y(0.2 * r + k * r);
-        if (line.Feed->FeedType != TFeedType::pasture) {
-            for (int j = 0; j < M; ++j) {
-                const QString amount = MealAmountText(*line.Feed, line.Meals[j], TMealAmountForm::Trimmed);
-                if (!amount.isEmpty())
-                    textOut(painter, centredInMeal(amount, j), y, amount);
-            }
-        }
-        const QString unit = unitText(*line.Feed);
-        textOut(painter, rnd(p / 4) - textWidth(painter, unit) / 2, y, unit);
-        ++k;
-    }
+    drawAmountsAndUnits(
+        painter, lines, M, TMealAmountForm::Trimmed, [&](int k) { return Y(0.2 * r + k * r); }, centredInMeal,
+        rnd(p / 4));
 
     // The feed names get what is left of the page; the longest name decides a font that fits.
     const int nameX = rnd(p / 2) + rnd(0.1 * p + M * p);
@@ -211,7 +210,7 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
         factor -= 0.05;
         setFontHeight(painter, rnd(PH * factor * r));
     }
-    k = 1;
+    int k = 1;
     for (const TMealChartLine &line : lines)
         textOut(painter, nameX, Y(0.2 * r + k++ * r), line.Feed->FeedName);
 

@@ -107,7 +107,7 @@ void TStartOfWork::InitializeUserSettings()
         return;
     }
     settings.UserNutrients().InitializeDefault(Nutrition().NutrientOrganizer);
-    (void)settings.SaveToFile(file, true);
+    ShowFailure(settings.SaveToFile(file, true));
 }
 
 bool TStartOfWork::BootAsVersion3()
@@ -154,7 +154,7 @@ void TStartOfWork::BootFeedListNodes()
         guaranty.FeedListName = guarantyName;
         guaranty.IsGuarantyFeedList = true;
         guaranty.RepresentFeedsInFeedCollection(feeds.GGlobalFeedCollection.get());
-        (void)guaranty.SaveToFile(feedsFolder + guarantyName + QStringLiteral(".xml"));
+        ShowFailure(guaranty.SaveToFile(guaranty.FeedListFileName()));
     }
     const QStringList files = QDir(feedsFolder).entryList({QStringLiteral("*.xml")}, QDir::Files);
     for (const QString &name : files) {
@@ -211,9 +211,7 @@ bool TStartOfWork::FormClose()
     TFeedSystem &feeds = Nutrition().FeedSystem;
     // The user's own feeds come from their own collection, not from the merged one.
     if (feeds.GUserFeedCollection) {
-        const OperationResult saved = feeds.SaveUserFeedsAtShutDown();
-        if (!saved)
-            ShowClassicMessage(saved.message);
+        ShowFailure(feeds.SaveUserFeedsAtShutDown());
     }
     if (m_shell.VandrelClasses) {
         m_shell.VandrelClasses->CloseUserFeedListCollection();
@@ -229,13 +227,11 @@ bool TStartOfWork::FormClose()
         }
         m_shell.VandrelClasses->CloseUserPreferences();
     }
-    (void)Nutrition().UserSettings.SaveToFile(userData + QStringLiteral("UserSettings.xml"), true);
+    ShowFailure(Nutrition().UserSettings.SaveToFile(userData + QStringLiteral("UserSettings.xml"), true));
     // The history file goes only once "UserData.xml" was written and read back.
     const bool written = m_store.WriteAtShutDown();
     tiAutosave.stop();
-    const OperationResult contacts = m_shell.Contacts.SaveToXMLFile();
-    if (!contacts)
-        ShowClassicMessage(contacts.message);
+    ShowFailure(m_shell.Contacts.SaveToXMLFile());
     const QString temp = TPreferences::TempFolder();
     for (const char *name : {"VarnokFeedBrands.xml", "Varnokreturn.xml", "Synkfeed.xml", "TempFeed.xml", "temp.txt",
                              "nutrientinfo.html", "tempmix.htm", "compareFeeds.html", "temp.html"})

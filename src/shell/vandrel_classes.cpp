@@ -20,12 +20,6 @@ QString userFileOrShipped(const QString &name)
     return QFileInfo::exists(shipped) ? shipped : QString();
 }
 
-void tellFailure(const OperationResult &result)
-{
-    if (!result)
-        ShowClassicMessage(result.message);
-}
-
 // Adds the user names of the catalogue file to treatments.
 void supplementTreatments(TTreatmentDescriptorsOrganizer &treatments, const QString &fileName)
 {
@@ -96,7 +90,7 @@ void TVandrelClasses::CloseUserFeedListCollection()
 {
     if (!UserFeedListCollection)
         return;
-    tellFailure(SaveQuickFeedLists(*UserFeedListCollection));
+    ShowFailure(SaveQuickFeedLists(*UserFeedListCollection));
     UserFeedListCollection.reset();
 }
 
@@ -105,7 +99,7 @@ void TVandrelClasses::CloseBreeds()
     Breeds.reset();
     if (!UserBreeds)
         return;
-    tellFailure(UserBreeds->SaveToFile(TPreferences::UserDataFolder() + UserBreedsFileName));
+    ShowFailure(UserBreeds->SaveToFile(TPreferences::UserDataFolder() + UserBreedsFileName));
     UserBreeds.reset();
 }
 
@@ -113,7 +107,7 @@ void TVandrelClasses::CloseTreatments()
 {
     if (!UserTreatments)
         return;
-    tellFailure(UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName));
+    ShowFailure(UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName));
     UserTreatments.reset();
 }
 
@@ -121,6 +115,6 @@ void TVandrelClasses::CloseUserPreferences()
 {
     if (!m_context.UserPreferences)
         return;
-    tellFailure(m_context.UserPreferences->SaveToXMLFile(TPreferences::UserDataFolder() + UserPreferencesFileName));
+    ShowFailure(m_context.UserPreferences->SaveToXMLFile(TPreferences::UserDataFolder() + UserPreferencesFileName));
     m_context.UserPreferences.reset();
 }
