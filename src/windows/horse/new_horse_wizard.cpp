@@ -383,7 +383,6 @@ void TfrmNewHorse::TypedAge(QComboBox *box)
     const int fallback = box == cbYears ? FallbackYearsIndex(IsAdultSelected()) : FallbackMonthsIndex();
     const int chosen = TypedAgeItemIndex(items, box->currentText(), fallback);
     box->setCurrentIndex(chosen);
-    box->setEditText(box->itemText(chosen));
     AgeBoxChanged();
 }
 
