@@ -148,12 +148,14 @@ QString InvalidNewHorseWeightText()
 
 QString MissingHorseNameText()
 {
-    return TranslateText(QStringLiteral("HorseNameTxt")) + QLatin1Char(' ') + TranslateText(QStringLiteral("MissingTxt"));
+    return TranslateText(QStringLiteral("HorseNameTxt")) + QLatin1Char(' ')
+        + TranslateText(QStringLiteral("MissingTxt"));
 }
 
 QString SelectBreedPlaceholder()
 {
-    return TranslateText(QStringLiteral("SelectTxt")) + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("BreedTxt"));
+    return TranslateText(QStringLiteral("SelectTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("BreedTxt"));
 }
 
 QString SelectBreedMessage()

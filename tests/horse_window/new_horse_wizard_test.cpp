@@ -200,7 +200,7 @@ TEST_F(NewHorseWizardTest, AYoungMaleOfAnotherBreedGrowsFromItsBirthWeight)
 
 TEST_F(NewHorseWizardTest, WeightsFrom20To1200KgAreTakenAndOthersRefused)
 {
-    const std::pair<const char *, bool> cases[] = {{"20", true},    {"1200", true},    {"19.9", false},
+    const std::pair<const char *, bool> cases[] = {{"20", true},      {"1200", true},    {"19.9", false},
                                                    {"1200.1", false}, {"1200,1", false}, {"heavy", false}};
     int n = 0;
     for (const auto &[typed, taken] : cases) {
@@ -237,6 +237,7 @@ TEST_F(NewHorseWizardTest, SevenAndEnterInTheYearsBoxSetsTheBirthDateSevenYearsO
     const bool accepted = runWizard(horse, [&](QDialog &wizard) {
         ClickControl(wizard, "btnReady");
         TypeAge(wizard, "cbYears", QStringLiteral("7"));
+        EXPECT_TRUE(wizard.isVisible()) << "Enter in the years box saved the horse";
         EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   7"));
         EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 2558)); // 7 x 365.4 = 2557.8 days
         EXPECT_EQ(TextOf(wizard, "edWeight"), QStringLiteral("456"));
@@ -247,10 +248,12 @@ TEST_F(NewHorseWizardTest, SevenAndEnterInTheYearsBoxSetsTheBirthDateSevenYearsO
             EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 1827));
         }
         TypeAge(wizard, "cbYears", QStringLiteral("7"));
-        ClickControl(wizard, "btnSave");
+        // Enter in the weight box saves.
+        WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, "edWeight"), QStringLiteral("470"), true);
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(horse.Data.BirthDate, today() - 2558);
+    EXPECT_EQ(horse.BodyWeights.GetLast()->Weight, 470);
 }
 
 TEST_F(NewHorseWizardTest, AYoungHorsesAgeAndBirthDateFollowEachOther)

@@ -76,9 +76,8 @@ TEST_P(NewHorseAgeOfDate, GivesTheAgeTheListsShow)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewHorseAgeOfDate,
     ::testing::Values(AgeCase{"adult_five_years", true, 1827, 5, 0}, AgeCase{"adult_rounds_up", true, 2200, 6, 0},
-                      AgeCase{"adult_rounds_down", true, 2000, 5, 0},
-                      AgeCase{"youngest_adult", true, 1095, 3, 0}, AgeCase{"oldest_adult", true, 14782, 40, 0},
-                      AgeCase{"older_than_the_list", true, 20000, 40, 0},
+                      AgeCase{"adult_rounds_down", true, 2000, 5, 0}, AgeCase{"youngest_adult", true, 1095, 3, 0},
+                      AgeCase{"oldest_adult", true, 14782, 40, 0}, AgeCase{"older_than_the_list", true, 20000, 40, 0},
                       AgeCase{"younger_than_the_list", true, 400, 3, 0}, AgeCase{"newborn", false, 0, 0, 0},
                       // A foal of 200 days has lived no whole year: 0 years and 7 months, not 1 year
                       // and -5 months.
@@ -87,17 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AgeCase{"half_month_down", false, 76, 0, 2}, AgeCase{"half_month_up", false, 228, 0, 8},
                       AgeCase{"yearling_half_month", false, 441, 1, 2},
                       // Twelve months are the next year.
-                      AgeCase{"twelve_months_carry", false, 364, 1, 0},
-                      AgeCase{"oldest_young", false, 1094, 2, 11}),
+                      AgeCase{"twelve_months_carry", false, 364, 1, 0}, AgeCase{"oldest_young", false, 1094, 2, 11}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NewHorseRules, AnAgeGivesItsBirthDateWithYearsOf365Point4AndMonthsOf30Point4Days)
 {
-    EXPECT_EQ(NewHorseBirthDateOfAge(true, {2, 0}, today), today - 1827);     // 5 x 365.4
-    EXPECT_EQ(NewHorseBirthDateOfAge(true, {4, 0}, today), today - 2558);     // 7 x 365.4 = 2557.8
-    EXPECT_EQ(NewHorseBirthDateOfAge(true, {4, 9}, today), today - 2558);     // an adult has no months
-    EXPECT_EQ(NewHorseBirthDateOfAge(false, {1, 6}, today), today - 548);     // 365.4 + 182.4
-    EXPECT_EQ(NewHorseBirthDateOfAge(false, {2, 11}, today), today - 1065);   // 730.8 + 334.4
+    EXPECT_EQ(NewHorseBirthDateOfAge(true, {2, 0}, today), today - 1827);   // 5 x 365.4
+    EXPECT_EQ(NewHorseBirthDateOfAge(true, {4, 0}, today), today - 2558);   // 7 x 365.4 = 2557.8
+    EXPECT_EQ(NewHorseBirthDateOfAge(true, {4, 9}, today), today - 2558);   // an adult has no months
+    EXPECT_EQ(NewHorseBirthDateOfAge(false, {1, 6}, today), today - 548);   // 365.4 + 182.4
+    EXPECT_EQ(NewHorseBirthDateOfAge(false, {2, 11}, today), today - 1065); // 730.8 + 334.4
     EXPECT_EQ(NewHorseBirthDateOfAge(false, {0, 0}, today), today);
 }
 
@@ -153,8 +151,8 @@ TEST_F(NewHorseRules, TheWeightProposalIsTheBreedsAdultWeightOrTodaysGrowthCurve
 
 TEST_F(NewHorseRules, WeightsFrom20To1200KgAreTaken)
 {
-    const std::pair<double, bool> cases[] = {{19.9, false}, {20, true}, {500, true}, {1200, true}, {1200.1, false},
-                                             {0, false},    {-50, false}};
+    const std::pair<double, bool> cases[] = {{19.9, false},   {20, true}, {500, true}, {1200, true},
+                                             {1200.1, false}, {0, false}, {-50, false}};
     for (const auto &[kg, taken] : cases)
         EXPECT_EQ(IsNewHorseWeightInRange(kg), taken) << kg;
     EXPECT_EQ(InvalidNewHorseWeightText(), QStringLiteral("InvalidWeightTxt\r\nValidRangeTxt: 20 <-> 1200 kg"));

@@ -118,8 +118,7 @@ QWidget *TfrmNewHorse::makeStartPage()
 {
     auto *page = named(new QWidget(this), "tsStart");
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(
-        HeaderPanel(T("AgeTxt") + ' ' + T("SexTxt") + ' ' + T("BreedTxt"), "paStartHeader", page));
+    layout->addWidget(HeaderPanel(T("AgeTxt") + ' ' + T("SexTxt") + ' ' + T("BreedTxt"), "paStartHeader", page));
 
     lvStatus = named(new QTreeWidget(page), "lvStatus");
     lvStatus->setColumnCount(2);
@@ -301,8 +300,8 @@ void TfrmNewHorse::FillStatusList()
 {
     lvStatus->topLevelItem(0)->setText(1, SexDisplayName(SelectedSex));
     lvStatus->topLevelItem(1)->setText(1, IsAdultSelected() ? T("AdultTxt") : T("YoungHorseTxt"));
-    lvStatus->topLevelItem(2)->setText(1, SelectedBreed ? SelectedBreed->DisplayName(TPreferences::ActiveCountry())
-                                                        : T("NotSelectedTxt"));
+    lvStatus->topLevelItem(2)->setText(
+        1, SelectedBreed ? SelectedBreed->DisplayName(TPreferences::ActiveCountry()) : T("NotSelectedTxt"));
 }
 
 void TfrmNewHorse::ReadyExecute()
@@ -314,6 +313,9 @@ void TfrmNewHorse::ReadyExecute()
     }
     pcWizard->setCurrentIndex(1);
     resize(WizardWidth, sizeHint().height());
+    // Enter on the details page saves (Enter in an age box only chooses the age).
+    findChild<QPushButton *>(QStringLiteral("btnReady"))->setDefault(false);
+    findChild<QPushButton *>(QStringLiteral("btnSave"))->setDefault(true);
     const bool adult = IsAdultSelected();
     m_syncing = true;
     cbYears->clear();
@@ -406,9 +408,8 @@ void TfrmNewHorse::RefreshWeightProposal()
 {
     if (!SelectedBreed)
         return;
-    const double proposal =
-        NewHorseWeightProposal(*SelectedBreed, SelectedSex, IsAdultSelected(), PickerDate(), Today(),
-                               Nutrition().UserRequirementSetup.RequirementType());
+    const double proposal = NewHorseWeightProposal(*SelectedBreed, SelectedSex, IsAdultSelected(), PickerDate(),
+                                                   Today(), Nutrition().UserRequirementSetup.RequirementType());
     m_proposalText = NewHorseWeightText(proposal);
     edWeight->setText(m_proposalText);
 }
