@@ -2,6 +2,7 @@
 #include "horses/stable.h"
 #include "presentation/horse_properties_write_back.h"
 #include "support/modal_dialog_driver.h"
+#include "widgets/picture_icons.h"
 #include "windows/horse/new_horse_wizard.h"
 
 #include "horse_window_fixture.h"
@@ -415,4 +416,38 @@ TEST_F(NewHorseWizardTest, TheStableKeepsAnAcceptedNewHorseAndRemovesACancelledO
     EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Blaze")});
     EXPECT_TRUE(registry.IsHorseWindowOpen(*blaze));
     EXPECT_EQ(blaze->BodyWeights.GetLast()->Weight, 456);
+}
+
+TEST_F(NewHorseWizardTest, AHorseWithoutAStableTakesItsBreedsFromTheRegistrysUserData)
+{
+    FakeStableUserData userData;
+    userData.breeds.AddBreed(Fjord());
+    registry.SetUserData(&userData);
+    auto loose = THorse::Create(QStringLiteral("Loose"));
+    loose->InitializeNewHorse(nullptr, nullptr);
+    const bool accepted = runWizard(*loose, [](QDialog &wizard) {
+        EXPECT_EQ(DialogChild<QComboBox>(wizard, "cbStandardBreed")->count(), 1);
+        ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
+        ClickControl(wizard, "btnReady");
+        ClickControl(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(loose->Breed.GlobalName, QStringLiteral("Fjord"));
+    EXPECT_EQ(loose->BodyWeights.GetLast()->Weight, 440);
+}
+
+TEST_F(NewHorseWizardTest, TheIconShowsWhetherTheStableHoldsModelHorses)
+{
+    for (const bool model : {false, true}) {
+        SCOPED_TRACE(model);
+        hilltop.FIsModelHorseStable = model;
+        THorse &horse = newHorse(QStringLiteral("MyHorse") + QString::number(int(model)));
+        runWizard(horse, [model](QDialog &wizard) {
+            const QImage shown = wizard.windowIcon().pixmap(20).toImage();
+            EXPECT_FALSE(shown.isNull());
+            EXPECT_EQ(shown, PictureIcon(model ? 25 : 24).pixmap(20).toImage());
+            EXPECT_NE(shown, PictureIcon(model ? 24 : 25).pixmap(20).toImage());
+            ClickControl(wizard, "btnCancelStart");
+        });
+    }
 }
