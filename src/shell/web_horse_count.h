@@ -16,6 +16,7 @@ struct TWebHorseCounts
     int New = 0;
     bool operator==(const TWebHorseCounts &) const = default;
 };
+Q_DECLARE_METATYPE(TWebHorseCounts)
 
 // Reads the count reply {"num_horses": n, "num_new_horses": m}. A failed request, another status
 // than 200 or a reply that is no such object gives 0 and 0.
