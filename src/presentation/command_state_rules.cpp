@@ -21,8 +21,8 @@ TSelectionCommandStates SelectionCommandStates(TSelectedNode selected, bool tree
 
 QString WebHorseHint(int total, int newHorses)
 {
-    return TranslateText(QStringLiteral("WebHorsesTxt")) + QStringLiteral(": ") + TranslateText(QStringLiteral("TotalTxt"))
-        + QLatin1Char(' ') + QString::number(total) + QStringLiteral(", ")
+    return TranslateText(QStringLiteral("WebHorsesTxt")) + QStringLiteral(": ")
+        + TranslateText(QStringLiteral("TotalTxt")) + QLatin1Char(' ') + QString::number(total) + QStringLiteral(", ")
         + LowerCaseFirstLetter(TranslateText(QStringLiteral("New_nTxt"))) + QLatin1Char(' ')
         + QString::number(newHorses);
 }

@@ -13,8 +13,8 @@ namespace {
 
 // The commands that make new objects; they work once the user's data are loaded.
 const char *const NewObjectCommands[] = {
-    "btnNewStable",    "miMainNewStable", "btnNewModelHorseStable", "miNewModelHorseStable",
-    "btnNewFeedList",  "miMainNewFeedlist", "btnNewFeedMix",        "miNewFeedMix",
+    "btnNewStable",   "miMainNewStable",   "btnNewModelHorseStable", "miNewModelHorseStable",
+    "btnNewFeedList", "miMainNewFeedlist", "btnNewFeedMix",          "miNewFeedMix",
 };
 
 } // namespace

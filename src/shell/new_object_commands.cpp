@@ -1,8 +1,8 @@
 #include "shell/new_object_commands.h"
 
+#include "foundation/app_context.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/app_context.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "horses/stable.h"
@@ -116,8 +116,8 @@ void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
     if (m_shell.VandrelClasses && m_shell.VandrelClasses->UserFeedListCollection)
         m_shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(quickNames);
     const QString proposal = m_work.Tree().GetFirstFreeFeedListName(base, quickNames, T("MyFeedListTxt"));
-    const std::optional<QString> typed = UserPrompter().editString(T("NewTxt") + QLatin1Char(' ') + base,
-                                                                   T("NameTxt") + QLatin1Char(':'), proposal);
+    const std::optional<QString> typed =
+        UserPrompter().editString(T("NewTxt") + QLatin1Char(' ') + base, T("NameTxt") + QLatin1Char(':'), proposal);
     if (!typed)
         return;
     const QString name = typed->trimmed();

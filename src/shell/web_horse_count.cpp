@@ -54,7 +54,8 @@ void TWebHorseCountFetcher::Request(const QUrl &url)
         }
         // Posted to this object's thread; an answer still waiting when the fetcher goes is dropped
         // with it.
-        QMetaObject::invokeMethod(this, [this, counts] { finished(counts); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, counts] { finished(counts); }, Qt::QueuedConnection);
     });
     m_worker->start();
 }

@@ -69,7 +69,8 @@ TEST(NewStableName, FirstNumberNoStableContainsOrEqualsIgnoringCase)
         {QStringLiteral("Model stable7"), {}, QStringLiteral("Model stable1")},
         // The same name in another letter case is taken too.
         {QStringLiteral("My stable"), {QStringLiteral("MY STABLE1")}, QStringLiteral("My stable2")},
-        {QStringLiteral("My stable"), {QStringLiteral("my stable1"), QStringLiteral("My Stable2")},
+        {QStringLiteral("My stable"),
+         {QStringLiteral("my stable1"), QStringLiteral("My Stable2")},
          QStringLiteral("My stable3")},
     };
     for (const Case &c : cases)

@@ -84,9 +84,9 @@ protected:
 TEST_F(FeedUseTest, EveryListThatHoldsAFeedCountsButTheCatalogues)
 {
     const std::pair<int, bool> cases[] = {
-        {StableList, true},    {ActiveHorse, true},   {ArchivedHorse, true},  {StableQuickList, true},
-        {LastDiet, true},      {GroupActivity, true}, {OrdinaryList, true},   {MixList, true},
-        {QuickList, true},     {GuarantyOnly, false}, {OwnFeedsOnly, false},  {OpenListOnly, false},
+        {StableList, true}, {ActiveHorse, true},   {ArchivedHorse, true}, {StableQuickList, true},
+        {LastDiet, true},   {GroupActivity, true}, {OrdinaryList, true},  {MixList, true},
+        {QuickList, true},  {GuarantyOnly, false}, {OwnFeedsOnly, false}, {OpenListOnly, false},
         {Nowhere, false},
     };
     for (const auto &[feed, used] : cases)

@@ -99,19 +99,19 @@ protected:
         form = std::make_unique<Tmainform>(shell);
         form->ApplyBoot();
         work = std::make_unique<TStartOfWork>(shell, *form, *form->TreeView(), form->MdiArea(), &http);
-        stableWindows = std::make_unique<StableWindowList>(
-            *form->MdiArea(), StableWindowEnvironment{[this] {
-                                                          QStringList names;
-                                                          work->Tree().GetStableNames(names);
-                                                          return names;
-                                                      },
-                                                      nullptr});
+        stableWindows =
+            std::make_unique<StableWindowList>(*form->MdiArea(),
+                                               StableWindowEnvironment{[this] {
+                                                                           QStringList names;
+                                                                           work->Tree().GetStableNames(names);
+                                                                           return names;
+                                                                       },
+                                                                       nullptr});
         feedListWindows = std::make_unique<TFeedListWindowRegistry>(*form->MdiArea());
         feedListWindows->FeedMixWindowOpener = [this](TFeedList &list) { mixWindows << list.FeedListName; };
         work->Windows = {&horses, stableWindows.get(), feedListWindows.get()};
-        commands = std::make_unique<TMainFormCommands>(shell, *form, *work, [this] {
-            return std::make_unique<GatedCounts::Client>(counts);
-        });
+        commands = std::make_unique<TMainFormCommands>(
+            shell, *form, *work, [this] { return std::make_unique<GatedCounts::Client>(counts); });
         commands->NewObjects.ShowNewFeedPage = NewFeedPageOpener(*feedListWindows);
         commands->NewObjects.popDeleteItemClick = [this] { ++deletes; };
         commands->States.HideProgressWindow = [this] { ++progressHidden; };
@@ -278,11 +278,10 @@ TEST_P(NewObjectsByWay, FromAnEmptyUserAStableAHorseAFeedListAMixAndAFeed)
     EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuAndToolBar, NewObjectsByWay,
-                         ::testing::Values(Way{"miMainNewStable", "miNewModelHorseStable", "miMainNewFeedlist",
-                                               "miNewFeedMix"},
-                                           Way{"btnNewStable", "btnNewModelHorseStable", "btnNewFeedList",
-                                               "btnNewFeedMix"}));
+INSTANTIATE_TEST_SUITE_P(
+    MenuAndToolBar, NewObjectsByWay,
+    ::testing::Values(Way{"miMainNewStable", "miNewModelHorseStable", "miMainNewFeedlist", "miNewFeedMix"},
+                      Way{"btnNewStable", "btnNewModelHorseStable", "btnNewFeedList", "btnNewFeedMix"}));
 
 TEST_F(NewObjectCommandsTest, RefusedFeedListNamesMakeNothing)
 {
@@ -322,8 +321,8 @@ TEST_F(NewObjectCommandsTest, RefusedFeedListNamesMakeNothing)
             EXPECT_TRUE(prompter.messages().empty()) << row;
         } else {
             ASSERT_EQ(prompter.messages().size(), 1u) << row;
-            EXPECT_TRUE(prompter.messages().front().contains(c.told)) << row << ": "
-                                                                       << prompter.messages().front().toStdString();
+            EXPECT_TRUE(prompter.messages().front().contains(c.told))
+                << row << ": " << prompter.messages().front().toStdString();
         }
         prompter.clearMessages();
     }
@@ -451,8 +450,7 @@ TEST_F(NewObjectCommandsTest, WebHorseCountsDoNotHoldUpTheClick)
     ASSERT_NE(webHorses, nullptr);
     // While the service is silent the click is answered and the button shows 0 and 0.
     QTreeWidget &widget = tree().Widget();
-    QTest::mouseClick(widget.viewport(), Qt::LeftButton, {},
-                      widget.visualItemRect(widget.topLevelItem(0)).center());
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, widget.visualItemRect(widget.topLevelItem(0)).center());
     EXPECT_EQ(widget.currentItem(), widget.topLevelItem(0));
     EXPECT_TRUE(webHorses->toolTip().endsWith(QStringLiteral(" 0"))) << webHorses->toolTip().toStdString();
     EXPECT_EQ(webHorses->property("ImageIndex").toInt(), 87);
