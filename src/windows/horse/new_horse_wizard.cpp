@@ -129,7 +129,7 @@ QWidget *TfrmNewHorse::makeStartPage()
     for (const char *key : {"SexTxt", "AgeTxt", "BreedTxt"})
         new QTreeWidgetItem(lvStatus, QStringList{T(key), QString()});
     lvStatus->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    lvStatus->setFixedHeight(3 * lvStatus->sizeHintForRow(0) + 2 * lvStatus->frameWidth() + 4);
+    lvStatus->setFixedHeight(3 * lvStatus->sizeHintForRow(0) + 2 * lvStatus->frameWidth() + 8);
     layout->addWidget(lvStatus);
 
     auto *ages = new QHBoxLayout;
@@ -158,6 +158,8 @@ QWidget *TfrmNewHorse::makeStartPage()
     layout->addWidget(cbMyBreeds);
     for (QComboBox *box : {cbStandardBreed, cbMyBreeds}) {
         box->setMaxVisibleItems(BreedBoxRows);
+        // Styles that drop the whole list down would ignore the row count.
+        box->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
         connect(box, &QComboBox::activated, this, [this, box] { cbStandardBreedChange(box); });
     }
 
