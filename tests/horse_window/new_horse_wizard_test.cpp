@@ -294,7 +294,7 @@ TEST_F(NewHorseWizardTest, ARefusedNameComesBackAsTheHorsesName)
     const Case cases[] = {{"Stella", false, "HorseNameTxt existsTxt. ChangeTxt horseNameTxt"},
                           {"Bad/Name", false, "IllegalNameTxt: Bad/Name"},
                           {"   ", false, "HorseNameTxt MissingTxt"},
-                          {"stella", true, nullptr},
+                          {"stella", false, "HorseNameTxt existsTxt. ChangeTxt horseNameTxt"},
                           {"  Bella  ", true, nullptr}};
     int n = 0;
     for (const Case &c : cases) {

@@ -74,9 +74,7 @@ bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
     if (const auto *stable = dynamic_cast<const TStable *>(horse.OwnerStablePtr)) {
         if (stable->Services.UserData)
             userData = stable->Services.UserData;
-        for (const auto &[id, other] : stable->HorseCollection.Horses())
-            if (other.get() != &horse)
-                catalogues.StableHorseNames << other->HorseName;
+        catalogues.StableHorseNames = stable->HorseNames();
     }
     if (userData) {
         catalogues.Breeds = userData->Breeds();
