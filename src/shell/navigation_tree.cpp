@@ -48,6 +48,14 @@ void TNavigationTree::Clear()
     m_feedLists.clear();
 }
 
+void TNavigationTree::SetStableServices(const StableServices &services)
+{
+    m_stableServices = services;
+    m_stableServices.Tree = this;
+    for (auto &stable : m_stables)
+        stable->Services = m_stableServices;
+}
+
 QTreeWidgetItem *TNavigationTree::newNode(Kind kind, const QString &text, void *object)
 {
     auto *node = new QTreeWidgetItem(QStringList{text});
@@ -159,6 +167,7 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
     }
     QTreeWidgetItem *node = newNode(Kind::Stable, s->StableName(), s);
     m_stables.push_back(std::move(stable));
+    s->Services = m_stableServices;
     s->Services.Tree = this;
     m_tree.addTopLevelItem(node);
     if (!s->StableFeedList)

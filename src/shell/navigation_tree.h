@@ -34,6 +34,10 @@ public:
     // Removes every node and frees the objects.
     void Clear();
 
+    // The windows and user data every stable of the tree calls upon, for the stables it holds and
+    // those added later; the tree itself is always a stable's tree.
+    void SetStableServices(const StableServices &services);
+
     // Placement.
     TFeedList *AddGlobalFeedlist(std::unique_ptr<TFeedList> list);
     // Adds the stable's node at the end of the top level, with its stable feed list and one node per
@@ -101,5 +105,6 @@ private:
     std::vector<std::unique_ptr<TFeedList>> m_feedLists;
     // key -> object of that node (owned by m_stables, m_feedLists or a stable).
     std::map<quint64, void *> m_objects;
+    StableServices m_stableServices;
     quint64 m_nextKey = 1;
 };

@@ -36,15 +36,8 @@ bool IsFeedMixSender(const QString &sender)
 
 TNewObjectCommands::TNewObjectCommands(TShellContext &shell, TStartOfWork &work, TCommandStates &states,
                                        QMdiArea *mdiArea)
-    : m_shell(shell), m_work(work), m_states(states), m_mdiArea(mdiArea), m_userData(shell.VandrelClasses.get())
+    : m_shell(shell), m_work(work), m_states(states), m_mdiArea(mdiArea)
 {
-}
-
-void TNewObjectCommands::attach(TStable &stable)
-{
-    stable.Services.Horses = m_work.Windows.Horses;
-    stable.Services.Windows = m_work.Windows.Stables;
-    stable.Services.UserData = &m_userData;
 }
 
 TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
@@ -63,7 +56,6 @@ TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
     made->InitializeMealhours();
     made->InitializeFeedListWithGuarantyFeeds();
     TStable *stable = tree.InsertStable(std::move(made));
-    attach(*stable);
     QTreeWidgetItem *node = tree.FindStableNode(stable->StableName());
     node->setExpanded(true);
     tree.Widget().setCurrentItem(node);
@@ -89,7 +81,6 @@ void TNewObjectCommands::actHorseNewExecute()
     TStable *stable = tree.SelectedStable();
     if (!stable)
         return;
-    attach(*stable);
     ShowFailure(stable->CreateNewHorse());
     if (QTreeWidgetItem *node = tree.FindStableNode(stable->StableName()))
         tree.Widget().expandItem(node);

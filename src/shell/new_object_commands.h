@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/stable_user_data.h"
-
 #include <QString>
 #include <functional>
 
@@ -45,15 +43,12 @@ public:
     void Connect(const std::function<QAction *(const QString &)> &command);
 
 private:
-    // The stable's calls into the tree, the windows and the user's catalogues.
-    void attach(TStable &stable);
     QStringList allFeedListNames() const;
 
     TShellContext &m_shell;
     TStartOfWork &m_work;
     TCommandStates &m_states;
     QMdiArea *m_mdiArea;
-    TShellStableUserData m_userData;
 };
 
 // Opens a list's feed-list window through the registry and makes its new-feed page the active one.

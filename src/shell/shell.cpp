@@ -79,7 +79,7 @@ int RunVandrel(QApplication &application)
                                                            },
                                                            &shell.Contacts});
     TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
-    work.Windows = {&horseWindows, &stableWindows, &feedListWindows};
+    work.SetWindows({&horseWindows, &stableWindows, &feedListWindows});
     // The web-horse count is asked for on a thread of its own, with a client of its own.
     TMainFormCommands commands(shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); });
     commands.NewObjects.HideSplash = [&splash] { splash.hide(); };

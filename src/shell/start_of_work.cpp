@@ -49,7 +49,8 @@ QString GetMyFeedsFeedlistName()
 TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeWidget &tvAll, QMdiArea *mdiArea,
                            HttpClient *http)
     : m_shell(shell), m_mainWindow(mainWindow), m_mdiArea(mdiArea), m_http(http), m_tree(tvAll),
-      m_store(m_tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder())
+      m_store(m_tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder()),
+      m_stableUserData(shell.VandrelClasses.get())
 {
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);
@@ -240,15 +241,16 @@ bool TStartOfWork::FormClose()
     return written;
 }
 
+void TStartOfWork::SetWindows(const TTreeWindows &windows)
+{
+    Windows = windows;
+    m_tree.SetStableServices({nullptr, windows.Horses, windows.Stables, &m_stableUserData});
+}
+
 void TStartOfWork::tvAllDblClick(QTreeWidgetItem *node)
 {
     if (!node)
         return;
-    // The stable of the node (or of the horse on it) opens its windows through the main window's.
-    if (TStable *owner = m_tree.OwningStableOf(node)) {
-        owner->Services.Windows = Windows.Stables;
-        owner->Services.Horses = Windows.Horses;
-    }
     if (TStable *stable = m_tree.StableOf(node)) {
         if (Windows.Stables)
             stable->ShowfrmStableInfo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/navigation_tree.h"
+#include "shell/stable_user_data.h"
 #include "shell/user_data_store.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ public:
     TNavigationTree &Tree() { return m_tree; }
     TUserDataStore &Store() { return m_store; }
     QTimer &AutosaveTimer() { return tiAutosave; }
+    // The object windows the tree opens; every stable of the tree opens its windows through them.
+    void SetWindows(const TTreeWindows &windows);
     TTreeWindows Windows;
 
     // The window's place: the user's percentages of the screen, the height at most 96 %.
@@ -70,6 +73,7 @@ private:
     HttpClient *m_http;
     TNavigationTree m_tree;
     TUserDataStore m_store;
+    TShellStableUserData m_stableUserData;
     QTimer tiAutosave;
     bool m_loaded = false;
 };

@@ -109,7 +109,7 @@ protected:
                                                                        nullptr});
         feedListWindows = std::make_unique<TFeedListWindowRegistry>(*form->MdiArea());
         feedListWindows->FeedMixWindowOpener = [this](TFeedList &list) { mixWindows << list.FeedListName; };
-        work->Windows = {&horses, stableWindows.get(), feedListWindows.get()};
+        work->SetWindows({&horses, stableWindows.get(), feedListWindows.get()});
         commands = std::make_unique<TMainFormCommands>(
             shell, *form, *work, [this] { return std::make_unique<GatedCounts::Client>(counts); });
         commands->NewObjects.ShowNewFeedPage = NewFeedPageOpener(*feedListWindows);

@@ -3,6 +3,8 @@
 #include "bench/generated_user_data.h"
 #include "foundation/preferences.h"
 #include "foundation/user_preferences.h"
+#include "horses/stable.h"
+#include "horses/stable_fakes.h"
 #include "shell/main_form.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
@@ -85,6 +87,35 @@ TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
     EXPECT_FALSE(QFile::exists(work->Store().HistoryFile()));
     EXPECT_TRUE(QFile::exists(TPreferences::UserDataFolder() + QStringLiteral("UserPreferences.xml")));
     EXPECT_TRUE(QFile::exists(TPreferences::UserDataFolder() + QStringLiteral("UserSettings.xml")));
+}
+
+TEST_F(StartOfWorkTest, ADoubleClickOpensTheWindowOfALoadedStableAndOfItsHorse)
+{
+    boot(false);
+    WriteUser();
+    FakeHorseWindows horseWindows;
+    FakeStableInfoWindows stableWindows;
+    work->SetWindows({&horseWindows, &stableWindows, nullptr});
+    ASSERT_TRUE(work->StartMainForm());
+    TNavigationTree &tree = work->Tree();
+    ASSERT_FALSE(tree.Stables().empty());
+    TStable &stable = *tree.Stables().front();
+    EXPECT_NE(stable.Services.UserData, nullptr) << "a loaded stable reads the user's breeds for its new horses";
+
+    QTreeWidgetItem *stableNode = tree.FindStableNode(stable.StableName());
+    ASSERT_NE(stableNode, nullptr);
+    Q_EMIT tvAll.itemDoubleClicked(stableNode, 0);
+    EXPECT_EQ(stableWindows.calls, QStringList{"open " + stable.StableName()});
+
+    const QStringList horses = [&] {
+        QStringList names;
+        tree.GetHorseNames(stable.StableName(), names);
+        return names;
+    }();
+    ASSERT_FALSE(horses.isEmpty());
+    Q_EMIT tvAll.itemDoubleClicked(tree.FindHorseNode(stableNode, horses.front()), 0);
+    EXPECT_TRUE(horseWindows.calls.contains("open " + horses.front())) << horseWindows.calls.join(", ").toStdString();
+    work->FormClose();
 }
 
 TEST_F(StartOfWorkTest, OnLineWithAUserIDTheUsageRecordIsPosted)
