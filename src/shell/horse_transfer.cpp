@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 QString T(const char *key)
@@ -163,7 +164,9 @@ void TTreeCommands::ImportExternalHorse(TStable &stable)
         }
         auto horse = THorse::Create();
         OperationResult result = LoadFromFile(*horse, file);
-        const QString name = FreeHorseName(stable, horse->HorseName);
+        // A name from outside becomes a legal file name before it names the horse's files.
+        const bool legal = std::none_of(horse->HorseName.begin(), horse->HorseName.end(), IsIllegalFileNameChar);
+        const QString name = FreeHorseName(stable, legal ? horse->HorseName : LegalizeFileName(horse->HorseName));
         if (result && takeInHorse(stable, *horse, name, result))
             TellNewName(name, horse->HorseName);
         ShowFailure(result);

@@ -7,6 +7,7 @@
 #include "horses/horse_report_files.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
+#include "shell/horse_drag_copy.h"
 #include "shell/move_horse_dialog.h"
 #include "support/modal_dialog_driver.h"
 #include "windows/horse/horse_window.h"
@@ -14,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -307,6 +310,39 @@ TEST_F(TreeCommands, DraggingAHorseCopiesItOntoAnotherStableOnly)
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Nora"}));
     EXPECT_FALSE(commands->AcceptsDrop(horseNode(main, QStringLiteral("Rosa"))));
     EXPECT_TRUE(commands->AcceptsDrop(stableNode(hilltop)));
+}
+
+TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
+{
+    TTreeDragCopy drag(*commands, tvAll());
+    tvAll().expandAll();
+    QWidget *viewport = tvAll().viewport();
+    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    EXPECT_EQ(commands->DragHorse, main->GetHorse(QStringLiteral("Rosa")));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    QMimeData data;
+    data.setData(TTreeDragCopy::MimeType(), "Rosa");
+    const auto dragOver = [&](QTreeWidgetItem *node) {
+        QDragMoveEvent move(centre(node), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        return move.isAccepted();
+    };
+    // The drag enters the tree over a stable; the tree becomes the drag's target.
+    QDragEnterEvent enter(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(dragOver(stableNode(hilltop)));
+    EXPECT_FALSE(dragOver(horseNode(main, QStringLiteral("Bess"))));
+    EXPECT_FALSE(dragOver(stableNode(main)->child(0)));
+    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Rosa"}));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_EQ(commands->DragHorse, nullptr) << "the drop ends the drag";
+    // A press elsewhere than on a horse clears the dragged horse.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(stableNode(main)));
+    EXPECT_EQ(commands->DragHorse, nullptr);
 }
 
 } // namespace
