@@ -58,8 +58,7 @@ void TTreeCommands::DropHorse(THorse &horse, QTreeWidgetItem *targetNode)
     refreshCommandStates();
 }
 
-TTreeDragCopy::TTreeDragCopy(TTreeCommands &commands, QTreeWidget &tree)
-    : QObject(&tree), m_commands(commands), m_tree(tree)
+TTreeDragCopy::TTreeDragCopy(TTreeCommands &commands, QTreeWidget &tree) : m_commands(commands), m_tree(tree)
 {
     m_tree.viewport()->setAcceptDrops(true);
     m_tree.viewport()->installEventFilter(this);
@@ -96,9 +95,13 @@ bool TTreeDragCopy::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
+        // The tree takes the drag wherever it enters, so that it follows the mouse; a node takes
+        // the drop only when it is a stable.
         auto *drag = static_cast<QDropEvent *>(event);
-        const bool takes = drag->mimeData()->hasFormat(MimeType()) && m_commands.DragHorse
-            && m_commands.AcceptsDrop(m_tree.itemAt(drag->position().toPoint()));
+        const bool ours = drag->mimeData()->hasFormat(MimeType()) && m_commands.DragHorse;
+        const bool takes = ours
+            && (event->type() == QEvent::DragEnter
+                || m_commands.AcceptsDrop(m_tree.itemAt(drag->position().toPoint())));
         if (takes)
             drag->acceptProposedAction();
         else

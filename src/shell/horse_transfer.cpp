@@ -69,6 +69,8 @@ THorse *TTreeCommands::takeInHorse(TStable &stable, const THorse &horse, const Q
     THorse *added = stable.GetHorse(name);
     if (!added)
         result = OperationResult::failure(T("ErrorTxt") + QStringLiteral(": ") + name);
+    else
+        m_tree.PlaceHorseNode(stable, *added);
     return added;
 }
 

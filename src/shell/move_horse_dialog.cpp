@@ -83,6 +83,7 @@ void TfrmMoveHorse::Prepare(THorse &horse)
     paStableHeader->setText(T("StableTxt") + QStringLiteral(": ") + T("DblClickToSelectTxt"));
     const QString picture = HorsePicturePath(horse);
     imgHorse->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture).scaledToHeight(120));
+    imgHorse->setVisible(!picture.isEmpty());
     lblHorse->setText(T("MoveFromTxt") + QLatin1Char(' ') + T("StableTxt") + QStringLiteral(": ")
                       + (owner ? owner->StableName() : QString()));
     rgCopyMode->setTitle(T("CopyModeTxt"));

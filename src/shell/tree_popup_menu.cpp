@@ -38,7 +38,7 @@ std::optional<TTreePopupNode> PopupNodeOf(const TNavigationTree &tree, const QTr
 } // namespace
 
 TTreePopupMenu::TTreePopupMenu(TTreeCommands &commands, QTreeWidget &tree)
-    : QObject(&tree), m_commands(commands), m_tree(tree), pop_tvAll(new QMenu(&tree))
+    : m_commands(commands), m_tree(tree), pop_tvAll(new QMenu(&tree))
 {
     pop_tvAll->setObjectName(QStringLiteral("pop_tvAll"));
     for (int i = 0; i < TreePopupItemCount; ++i) {

@@ -328,8 +328,8 @@ TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
         QApplication::sendEvent(viewport, &move);
         return move.isAccepted();
     };
-    // The drag enters the tree over a stable; the tree becomes the drag's target.
-    QDragEnterEvent enter(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    // The drag enters the tree over a horse: the tree takes it, so that the moves follow.
+    QDragEnterEvent enter(centre(horseNode(main, QStringLiteral("Bess"))), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_TRUE(dragOver(stableNode(hilltop)));
