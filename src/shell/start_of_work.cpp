@@ -244,8 +244,8 @@ void TStartOfWork::tvAllDblClick(QTreeWidgetItem *node)
 {
     if (!node)
         return;
-    // The stable of the node (or of the horse on it) opens its windows through the main window's.
-    if (TStable *owner = m_tree.OwningStableOf(node)) {
+    // The stable of the node (or of the horse or list on it) opens its windows through the main window's.
+    if (TStable *owner = m_tree.StableOf(node) ? m_tree.StableOf(node) : m_tree.OwningStableOf(node)) {
         owner->Services.Windows = Windows.Stables;
         owner->Services.Horses = Windows.Horses;
     }

@@ -100,4 +100,13 @@ TEST_F(TreePopupMenuTest, ARightClickSelectsTheNodeAndOpensThePopup)
     EXPECT_TRUE(popup->Item(Item::MoveObject)->isVisible());
 }
 
+TEST_F(TreePopupMenuTest, ShowOpensTheWindowOfTheNodesObject)
+{
+    runItem(horseNode(main, QStringLiteral("Rosa")), Item::Show);
+    EXPECT_TRUE(horseWindows->IsHorseWindowOpen(*main->GetHorse(QStringLiteral("Rosa"))));
+    runItem(stableNode(hilltop), Item::Show);
+    EXPECT_TRUE(stableWindows->IsStableWindowOpen(*hilltop));
+    EXPECT_FALSE(stableWindows->IsStableWindowOpen(*main));
+}
+
 } // namespace
