@@ -141,6 +141,26 @@ TEST_F(TreeCommands, AMoveThatFailsKeepsTheHorse)
     QFile::remove(temp);
 }
 
+TEST_F(TreeCommands, AMoveWhoseReportsCannotFollowKeepsTheHorseWithItsReports)
+{
+    const QString report = writeReport(*bess());
+    // A file stands where Hilltop's report folder should be.
+    const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop");
+    QDir(hilltopReports).removeRecursively();
+    QFile blocker(hilltopReports);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TfrmMoveHorse &dialog = commands->MoveDialog();
+    dialog.Prepare(*bess());
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not move the reports")));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_TRUE(Exists(report));
+    EXPECT_EQ(dialog.MoveHorse, bess());
+    QFile::remove(hilltopReports);
+}
+
 TEST_F(TreeCommands, RenameRefusesTakenAndIllegalNamesAndRenamesTheHorsesReports)
 {
     // Main to MAIN: the stable's own name counts, letter case ignored.
