@@ -80,6 +80,7 @@ const char *const CommandsToCome[] = {
     "btnSettings",
     "btntest",
     "btnBehov",
+    "btnWebHorse",
 };
 
 QLabel *namedLabel(const char *name, QWidget *parent)
@@ -236,6 +237,7 @@ void Tmainform::buildToolBar()
         {"btnCheckVarnokForFeeds", "feed-list-guaranty"},
         {"btnOpenSource", "feed-list-stable"},
         {"btnSearch", "overview"},
+        {"btnWebHorse", "web-horses"},
         {"btnContacts", ""},
         {"btnSettings", ""},
         {"btnStartHelp", ""},

@@ -4,6 +4,7 @@
 #include "foundation/network_http_client.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
+#include "platform/progress_window.h"
 #include "presentation/stable_horse_services.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
@@ -11,6 +12,7 @@
 #include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
+#include "shell/main_form_commands.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -101,19 +103,28 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts});
     TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
     work.Windows = {&horseWindows, &stableWindows, &feedListWindows};
+    // The web-horse count is asked for on a thread of its own, with a client of its own.
+    TMainFormCommands commands(shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); });
+    commands.NewObjects.HideSplash = [&splash] { splash.hide(); };
+    commands.NewObjects.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
+    commands.States.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
     TTreeCommands treeCommands(work.Tree(), {&horseWindows, &stableWindows, &feedListWindows, mainform.MdiArea()});
     TMailListing mailListing;
     TDialogFileChooser horseFiles(&mainform);
     ConnectTreeCommands(treeCommands, work, shell, mainform);
     treeCommands.Mail = &mailListing;
     treeCommands.Files = &horseFiles;
+    treeCommands.RefreshCommandStates = [&commands] { commands.States.SetHorseAndStableControlVisibility(); };
     TTreePopupMenu treePopup(treeCommands, *mainform.TreeView());
     TTreeDragCopy treeDrag(treeCommands, *mainform.TreeView());
-    auto startWork = [&work, &mainform] {
+    auto startWork = [&work, &mainform, &commands] {
         if (work.DataLoaded())
             return;
-        if (!work.StartMainForm())
+        if (!work.StartMainForm()) {
             QTimer::singleShot(0, &mainform, [] { QCoreApplication::exit(1); });
+            return;
+        }
+        commands.States.SetHorseAndStableControlVisibility();
     };
     QObject::connect(&splash, &TfrmSplash::StartClicked, &mainform, startWork);
     QObject::connect(&splash, &TfrmSplash::HelpClicked, &mainform, [&shell, startWork] {
