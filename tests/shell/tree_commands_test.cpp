@@ -196,6 +196,22 @@ TEST_F(TreeCommands, RenameRefusesTakenAndIllegalNamesAndRenamesTheHorsesReports
     EXPECT_EQ(tvAll().indexOfTopLevelItem(stableNode(main)) + 1, tvAll().indexOfTopLevelItem(stableNode(hilltop)));
 }
 
+TEST_F(TreeCommands, RenameOfAnObjectWithAnOpenWindowGoesToItsNameField)
+{
+    // No name is asked for: the scripted prompter fails the test on a question.
+    work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
+    TfrmHorse *window = horseWindows->HorseWindow(*bess());
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsActivePage(THorseTab::tsHorseProperties));
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::Rename);
+    EXPECT_TRUE(window->IsActivePage(THorseTab::tsHorseProperties));
+    EXPECT_EQ(bess()->HorseName, QStringLiteral("Bess"));
+    work->tvAllDblClick(stableNode(main));
+    runItem(stableNode(main), Item::Rename);
+    EXPECT_TRUE(stableWindows->IsStableWindowOpen(*main));
+    EXPECT_EQ(main->StableName(), QStringLiteral("Main"));
+}
+
 TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)
 {
     TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
