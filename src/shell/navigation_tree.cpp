@@ -1,5 +1,6 @@
 #include "shell/navigation_tree.h"
 
+#include "foundation/message_dialogs.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
@@ -224,6 +225,52 @@ QTreeWidgetItem *TNavigationTree::InsertStableNodeBefore(const QString &stableNa
             return node;
     }
     return nullptr;
+}
+
+void TNavigationTree::AdjustStableNodeTreePosition(QTreeWidgetItem *stableNode, const TStable &stable)
+{
+    if (!stableNode)
+        return;
+    const int at = m_tree.indexOfTopLevelItem(stableNode);
+    if (at < 0 || StableOf(stableNode) != &stable) {
+        ShowClassicMessage(QStringLiteral("Could not reposition StableNode"));
+        return;
+    }
+    const bool expanded = stableNode->isExpanded();
+    const bool current = m_tree.currentItem() == stableNode;
+    m_tree.takeTopLevelItem(at);
+    QTreeWidgetItem *before = InsertStableNodeBefore(stable.StableName());
+    m_tree.insertTopLevelItem(before ? m_tree.indexOfTopLevelItem(before) : m_tree.topLevelItemCount(), stableNode);
+    stableNode->setExpanded(expanded);
+    if (current)
+        m_tree.setCurrentItem(stableNode);
+}
+
+void TNavigationTree::DeleteStableNode(QTreeWidgetItem *stableNode)
+{
+    TStable *stable = StableOf(stableNode);
+    if (!stable || stableNode->parent())
+        return;
+    forget(stableNode);
+    delete stableNode;
+    stable->Services.Tree = nullptr;
+    const auto owned = std::find_if(m_stables.begin(), m_stables.end(),
+                                    [stable](const std::unique_ptr<TStable> &s) { return s.get() == stable; });
+    if (owned != m_stables.end())
+        m_stables.erase(owned);
+}
+
+void TNavigationTree::DeleteFeedListNode(QTreeWidgetItem *feedListNode)
+{
+    TFeedList *list = FeedListOf(feedListNode);
+    if (!list || feedListNode->parent())
+        return;
+    forget(feedListNode);
+    delete feedListNode;
+    const auto owned = std::find_if(m_feedLists.begin(), m_feedLists.end(),
+                                    [list](const std::unique_ptr<TFeedList> &l) { return l.get() == list; });
+    if (owned != m_feedLists.end())
+        m_feedLists.erase(owned);
 }
 
 QTreeWidgetItem *TNavigationTree::FindStableNode(const QString &stableName) const

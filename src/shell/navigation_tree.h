@@ -47,6 +47,13 @@ public:
     // Adds the stable in name order (after the top-level feed lists).
     TStable *InsertStable(std::unique_ptr<TStable> stable);
     QTreeWidgetItem *InsertStableNodeBefore(const QString &stableName) const;
+    // Moves the stable's node before InsertStableNodeBefore(stable's name), or to the end of the
+    // top level; nothing for no node. A failure is told and leaves the node where it was.
+    void AdjustStableNodeTreePosition(QTreeWidgetItem *stableNode, const TStable &stable);
+    // Deletes the node with its children and frees the stable, with its horses and stable feed list.
+    void DeleteStableNode(QTreeWidgetItem *stableNode);
+    // Deletes the node of a top-level feed list and frees the list.
+    void DeleteFeedListNode(QTreeWidgetItem *feedListNode);
     QTreeWidgetItem *FindFirstStableNode() const;
     QString UniqueStableName(const QString &stableName) const;
 

@@ -2,11 +2,15 @@
 
 #include "foundation/app_context.h"
 #include "foundation/network_http_client.h"
+#include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
 #include "platform/progress_window.h"
 #include "presentation/stable_horse_services.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
+#include "shell/horse_drag_copy.h"
+#include "shell/horse_file_chooser.h"
+#include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
 #include "shell/main_form_commands.h"
 #include "shell/shared_dialogs.h"
@@ -14,10 +18,13 @@
 #include "shell/single_instance.h"
 #include "shell/splash.h"
 #include "shell/start_of_work.h"
+#include "shell/tree_commands.h"
+#include "shell/tree_popup_menu.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -33,6 +40,22 @@ void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state)
             splash.hide();
     });
     QObject::connect(&splash, &TfrmSplash::CloseClicked, &splash, [] { QCoreApplication::exit(0); });
+}
+
+void ConnectTreeCommands(TTreeCommands &commands, TStartOfWork &work, TShellContext &shell, Tmainform &mainform)
+{
+    commands.Contacts = &shell.Contacts;
+    commands.ShowNode = [&work](QTreeWidgetItem *node) { work.tvAllDblClick(node); };
+    commands.QuickFeedListNames = [&shell] {
+        QStringList names;
+        if (shell.VandrelClasses && shell.VandrelClasses->UserFeedListCollection)
+            shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(names);
+        return names;
+    };
+    for (const char *name : {"miSaveOpenWindowsData", "btnCloseAndSaveWindows"})
+        if (QAction *command = mainform.Command(QString::fromLatin1(name)))
+            QObject::connect(command, &QAction::triggered, &mainform,
+                             [&commands] { commands.miSaveOpenWindowsDataClick(); });
 }
 
 int RunVandrel(QApplication &application)
@@ -85,6 +108,15 @@ int RunVandrel(QApplication &application)
     commands.NewObjects.HideSplash = [&splash] { splash.hide(); };
     commands.NewObjects.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
     commands.States.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
+    TTreeCommands treeCommands(work.Tree(), {&horseWindows, &stableWindows, &feedListWindows, mainform.MdiArea()});
+    TMailListing mailListing;
+    TDialogFileChooser horseFiles(&mainform);
+    ConnectTreeCommands(treeCommands, work, shell, mainform);
+    treeCommands.Mail = &mailListing;
+    treeCommands.Files = &horseFiles;
+    treeCommands.RefreshCommandStates = [&commands] { commands.States.SetHorseAndStableControlVisibility(); };
+    TTreePopupMenu treePopup(treeCommands, *mainform.TreeView());
+    TTreeDragCopy treeDrag(treeCommands, *mainform.TreeView());
     auto startWork = [&work, &mainform, &commands] {
         if (work.DataLoaded())
             return;

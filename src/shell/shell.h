@@ -11,10 +11,18 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 class TfrmSplash;
 class TProgramState;
+class TStartOfWork;
+class TTreeCommands;
+class Tmainform;
+struct TShellContext;
 
 // What the splash's labels do until the user's data load with Start: Start hides the splash, Help
 // does the same when on line (off line it does nothing), Close ends the message loop.
 void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state);
+
+// Gives the tree commands what they use of the main window: the contacts, the double-click, the
+// quick feed-list names, and the commands that keep and close every object window.
+void ConnectTreeCommands(TTreeCommands &commands, TStartOfWork &work, TShellContext &shell, Tmainform &mainform);
 
 // Runs the program: the single-instance guard, the boot, the main window with the shared dialogs
 // and the splash, then the message loop. Returns the exit code; a second copy, a fatal boot and

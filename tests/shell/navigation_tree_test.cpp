@@ -114,6 +114,45 @@ TEST_F(NavigationTreeTest, NewStableSortsAmongStablesAfterTheTopLevelLists)
     EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Zeta list", "alpha", "Middle", "North", "Oak"}));
 }
 
+TEST_F(NavigationTreeTest, ARenamedStableMovesToItsPlaceAndADeletedOneTakesItsNodesAlong)
+{
+    tree.AddGlobalFeedlist(List(QStringLiteral("Zeta list")));
+    for (const char *name : {"Middle", "North", "Oak"})
+        tree.AddStableToTVAll(std::make_unique<TStable>(QString::fromLatin1(name)));
+    TStable *north = tree.GetStable(QStringLiteral("North"));
+    QTreeWidgetItem *node = tree.FindStableNode(QStringLiteral("North"));
+    node->setExpanded(true);
+    struct Case
+    {
+        const char *name;
+        QStringList order;
+    } cases[] = {
+        {"Apple", {"Zeta list", "Apple", "Middle", "Oak"}},
+        {"zebra", {"Zeta list", "Middle", "Oak", "zebra"}},
+        {"Nut", {"Zeta list", "Middle", "Nut", "Oak"}},
+    };
+    for (const Case &c : cases) {
+        north->SetStableName(QString::fromLatin1(c.name));
+        tree.ShowStableNames(*north);
+        tree.AdjustStableNodeTreePosition(node, *north);
+        EXPECT_EQ(TopLevelTexts(widget), c.order) << c.name;
+        EXPECT_TRUE(node->isExpanded());
+    }
+    tree.AdjustStableNodeTreePosition(nullptr, *north);
+    EXPECT_EQ(TopLevelTexts(widget), cases[2].order);
+
+    const int horsesBefore = tree.HorseCount();
+    north->AddHorse(THorse::Create(QStringLiteral("Bess")));
+    north->Services.Tree->AddHorseNode(*north, *north->GetHorse(QStringLiteral("Bess")), 26);
+    EXPECT_EQ(tree.HorseCount(), horsesBefore + 1);
+    tree.DeleteStableNode(node);
+    EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Zeta list", "Middle", "Oak"}));
+    EXPECT_EQ(tree.HorseCount(), horsesBefore);
+    EXPECT_EQ(tree.GetStable(QStringLiteral("Nut")), nullptr);
+    tree.DeleteFeedListNode(tree.FindFeedListNode(QStringLiteral("Zeta list")));
+    EXPECT_EQ(TopLevelTexts(widget), (QStringList{"Middle", "Oak"}));
+}
+
 TEST_F(NavigationTreeTest, StableNamesStayUniqueIgnoringCase)
 {
     tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("North")));

@@ -1,0 +1,77 @@
+#include "presentation/tree_popup_rules.h"
+
+#include "foundation/translate_text.h"
+
+namespace {
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+// The copy item's image for a horse and for a feed list.
+constexpr int HorseCopyImage = 26;
+constexpr int FeedListCopyImage = 30;
+} // namespace
+
+QString TreePopupItemName(TTreePopupItem item)
+{
+    static const char *const names[TreePopupItemCount] = {
+        "popShowItem",
+        "popSaveItem",
+        "popDeleteItem",
+        "popRenameItem",
+        "popEmailItem",
+        "popCopyObject",
+        "popReadObject",
+        "popMakeExportFile",
+        "popImportExternalHorseToStable",
+        "popResetObjectProperties",
+        "popMoveObject",
+        "popTestingObject",
+    };
+    return QString::fromLatin1(names[static_cast<int>(item)]);
+}
+
+TTreePopupTable TreePopupTableFor(const TTreePopupNode &node)
+{
+    using Kind = TTreePopupNode::Kind;
+    TTreePopupTable table;
+    auto entry = [&table](TTreePopupItem item) -> TTreePopupEntry & { return table[static_cast<int>(item)]; };
+    const QString name = node.name;
+    const bool horse = node.kind == Kind::Horse;
+    const bool stable = node.kind == Kind::Stable;
+    const bool list = node.kind == Kind::FeedList;
+    // The guaranty and own-feeds lists can only be shown; a stable's list also goes out as a file.
+    const bool fixedList = list && (node.guarantyList || node.ownFeedsList);
+    const bool editableList = list && !fixedList && !node.stableFeedList;
+
+    entry(TTreePopupItem::Show) = {true, true,
+                                   T("ShowTxt") + (horse ? QStringLiteral(" : ") : QStringLiteral(": ")) + name};
+    entry(TTreePopupItem::Save).caption = horse ? T("SaveTxt") + QStringLiteral(" : ") + name
+                                                : T("SaveTxt") + QLatin1Char(' ')
+            + TranslateTextLowerFirst(QStringLiteral("LocalFileTxt")) + QStringLiteral(": ") + name;
+    entry(TTreePopupItem::Delete) = {!list || editableList, true, T("DeleteTxt") + QStringLiteral(": ") + name};
+    entry(TTreePopupItem::Rename) = {!list || editableList, true, T("RenameTxt") + QStringLiteral(": ") + name};
+    entry(TTreePopupItem::Email) = {!fixedList, true,
+                                    T("ExportTxt") + QStringLiteral(": ") + name + QStringLiteral(" (") + T("EmailTxt")
+                                        + QLatin1Char(')')};
+    entry(TTreePopupItem::MakeExportFile) = {!fixedList, true,
+                                             stable ? T("ExportFileTxt") + QStringLiteral(": ") + name
+                                                    : T("SaveTxt") + QLatin1Char(' ') + T("ExportFileTxt")
+                                                     + QStringLiteral(": ") + name};
+    if (horse)
+        entry(TTreePopupItem::CopyObject) = {true, true, T("CopyHorseTxt") + QStringLiteral(": ") + name,
+                                             HorseCopyImage};
+    else if (list)
+        entry(TTreePopupItem::CopyObject) = {editableList, true, T("CopyTxt") + QStringLiteral(": ") + name,
+                                             FeedListCopyImage};
+    if (horse)
+        entry(TTreePopupItem::MoveObject) = {true, true, T("MoveTxt") + QStringLiteral(" : ") + name};
+    if (stable) {
+        entry(TTreePopupItem::ImportExternalHorse) = {true, true, T("ImportExternalHorseTxt")};
+        entry(TTreePopupItem::ResetObjectProperties) = {true, !node.normalStable,
+                                                        T("ResetToNormalTxt") + QStringLiteral(": ")
+                                                            + TranslateTextLowerFirst(QStringLiteral("StableTxt"))};
+    }
+    return table;
+}

@@ -1,0 +1,181 @@
+// The move, copy and import of horses between stables (TTreeCommands).
+#include "shell/tree_commands.h"
+
+#include "foundation/file_names.h"
+#include "foundation/folder_routines.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/horse_report_files.h"
+#include "horses/horse_xml.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/horse_file_chooser.h"
+#include "shell/move_horse_dialog.h"
+#include "shell/navigation_tree.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace {
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+QString t(const char *key)
+{
+    return TranslateTextLowerFirst(QString::fromLatin1(key));
+}
+
+void TellNewName(const QString &newName, const QString &oldName)
+{
+    if (newName != oldName)
+        ShowClassicMessage(newName + QStringLiteral(": ") + T("NewNameTxt") + QStringLiteral(" = ") + oldName);
+}
+
+// Moves the file, replacing a file of that name; false when it stays where it was.
+bool MoveFile(const QString &from, const QString &to)
+{
+    if (QFile::exists(to) && !QFile::remove(to))
+        return false;
+    if (QFile::rename(from, to))
+        return true;
+    return QFile::copy(from, to) && QFile::remove(from);
+}
+} // namespace
+
+THorse *TTreeCommands::takeInHorse(TStable &stable, const THorse &horse, const QString &name, OperationResult &result)
+{
+    auto copy = THorse::Create();
+    TransferValuesToClonedHorse(horse, *copy);
+    if (copy->HorseName != name) {
+        copy->HorseName = name;
+        if (copy->FeedList())
+            copy->FeedList()->FeedListName = T("FeedListTxt") + QLatin1Char(' ') + name;
+    }
+    const QString file = TPreferences::TempFolder() + QStringLiteral("CopyHorse.xml");
+    result = Savetofile(*copy, file);
+    if (!result)
+        return nullptr;
+    result = stable.ImportHorse(file);
+    QFile::remove(file);
+    if (!result)
+        return nullptr;
+    THorse *added = stable.GetHorse(name);
+    if (!added)
+        result = OperationResult::failure(T("ErrorTxt") + QStringLiteral(": ") + name);
+    else
+        m_tree.PlaceHorseNode(stable, *added);
+    return added;
+}
+
+OperationResult TTreeCommands::moveReports(const TStable &from, const QString &oldName, const TStable &to,
+                                           const QString &newName) const
+{
+    const QString oldTag = QLatin1Char('_') + HorseReportNamePart(oldName) + QLatin1Char('_');
+    const QString newTag = QLatin1Char('_') + HorseReportNamePart(newName) + QLatin1Char('_');
+    const QStringList files = HorseReportFilesIn(from.ReportFolder(), oldName);
+    if (files.isEmpty())
+        return OperationResult::success();
+    const QString folder = to.ReportFolder();
+    QStringList failed;
+    for (const QString &file : files) {
+        const QString target = folder + ReplaceFirstInName(QFileInfo(file).fileName(), oldTag, newTag);
+        if (!IsPathInsideFolder(target, TPreferences::UserReportsFolder()) || !MoveFile(file, target))
+            failed << file;
+    }
+    if (failed.isEmpty())
+        return OperationResult::success();
+    return OperationResult::failure(T("ErrorTxt") + QStringLiteral(" Could not move the reports:\r\n")
+                                    + failed.join(QStringLiteral("\r\n")));
+}
+
+OperationResult TTreeCommands::MoveToStable(THorse &horse, TStable &target, bool moveMode)
+{
+    auto *from = dynamic_cast<TStable *>(horse.OwnerStablePtr);
+    if (moveMode && from == &target)
+        return OperationResult::success();
+    keepHorseWindowEdits(horse);
+    const QString oldName = horse.HorseName;
+    const QString name = FreeHorseName(target, oldName);
+    OperationResult result = OperationResult::success();
+    // The copy first: when it cannot be taken in, the horse stays as it was.
+    if (!takeInHorse(target, horse, name, result))
+        return result;
+    TellNewName(name, oldName);
+    if (moveMode && from) {
+        const OperationResult moved = moveReports(*from, oldName, target, name);
+        // Reports that could not be moved would go with the horse: it stays then.
+        if (!moved)
+            return moved;
+        QTreeWidgetItem *node = m_tree.FindHorseNode(m_tree.FindStableNode(from->StableName()), oldName);
+        if (node)
+            DeleteHorseByNode(node, *from);
+        else
+            from->DeleteHorse(oldName);
+    }
+    if (QTreeWidgetItem *targetNode = m_tree.FindStableNode(target.StableName()))
+        targetNode->setExpanded(true);
+    m_tree.UpdatetvAllIconsVer3();
+    refreshCommandStates();
+    return OperationResult::success();
+}
+
+TfrmMoveHorse &TTreeCommands::MoveDialog()
+{
+    if (!m_moveDialog)
+        m_moveDialog = std::make_unique<TfrmMoveHorse>(*this);
+    return *m_moveDialog;
+}
+
+void TTreeCommands::popMoveObjectClick()
+{
+    THorse *horse = m_tree.HorseOf(selectedNode());
+    if (!horse)
+        return;
+    MoveDialog().ShowFor(*horse);
+    m_tree.UpdatetvAllIconsVer3();
+}
+
+void TTreeCommands::popImportExternalHorseToStableClick()
+{
+    if (TStable *stable = m_tree.StableOf(selectedNode()))
+        ImportExternalHorse(*stable);
+}
+
+void TTreeCommands::ImportExternalHorse(TStable &stable)
+{
+    if (!Files)
+        return;
+    const QStringList files = Files->ChooseFiles(
+        T("ImportTxt") + QLatin1Char(' ') + t("ExternalTxt") + QLatin1Char(' ') + t("HorseTxt"),
+        TPreferences::ExportImportFolder(),
+        T("HorseTxt") + QStringLiteral(" Ver3 (*HorseExportImport.xml);;All XML files (*.XML *.xml)"));
+    QTreeWidgetItem *stableNode = m_tree.FindStableNode(stable.StableName());
+    for (const QString &file : files) {
+        if (!IsXMLExportFile(file)) {
+            ShowClassicMessage(T("HorseTxt") + QStringLiteral(": ") + T("IllegalTxt") + QLatin1Char(' ')
+                               + t("ImportFileTxt") + QStringLiteral("\r\n") + T("ImportTxt") + QLatin1Char(' ')
+                               + t("CancelledTxt") + QStringLiteral("\r\n") + file);
+            continue;
+        }
+        auto horse = THorse::Create();
+        OperationResult result = LoadFromFile(*horse, file);
+        // A name from outside becomes a legal file name before it names the horse's files.
+        const bool legal = std::none_of(horse->HorseName.begin(), horse->HorseName.end(), IsIllegalFileNameChar);
+        const QString name = FreeHorseName(stable, legal ? horse->HorseName : LegalizeFileName(horse->HorseName));
+        if (result && takeInHorse(stable, *horse, name, result))
+            TellNewName(name, horse->HorseName);
+        ShowFailure(result);
+        ShowFailure(Nutrition().FeedSystem.SaveUserFeedsAndRefresh());
+        m_tree.UpdatetvAllIconsVer3();
+        if (stableNode)
+            stableNode->setExpanded(true);
+    }
+    refreshCommandStates();
+}

@@ -1,0 +1,194 @@
+#include "shell/tree_commands.h"
+
+#include "foundation/busy_cursor.h"
+#include "foundation/contacts.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/horse_xml.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "shell/mail_hand_off.h"
+#include "shell/move_horse_dialog.h"
+#include "shell/navigation_tree.h"
+#include "windows/horse/horse_window.h"
+#include "windows/horse/horse_window_registry.h"
+#include "windows/stable_window_list.h"
+
+#include <QFile>
+#include <QTreeWidget>
+
+namespace {
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+QString WithoutTrailingDigits(QString name)
+{
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
+    return name;
+}
+
+// Hands the file on by e-mail; a file that is not there is told instead.
+void MailFile(MailHandOff *mail, const QString &subject, const QString &file, const QString &recipient)
+{
+    if (!QFile::exists(file)) {
+        ShowClassicMessage(T("FileNotFoundTxt") + QLatin1Char(' ') + file);
+        return;
+    }
+    if (!mail)
+        return;
+    TMailMessage message;
+    message.Subject = subject;
+    message.Attachments << file;
+    if (!recipient.isEmpty())
+        message.Recipients << recipient;
+    mail->Send(message);
+}
+} // namespace
+
+bool StableHasHorseNameIgnoringCase(const TStable &stable, const QString &name)
+{
+    for (const auto &entry : stable.HorseCollection.Horses())
+        if (entry.second->HorseName.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString FreeHorseName(const TStable &stable, const QString &name, bool numbered)
+{
+    if (!numbered && !StableHasHorseNameIgnoringCase(stable, name))
+        return name;
+    const QString base = WithoutTrailingDigits(name);
+    for (int n = 1;; ++n)
+        if (!StableHasHorseNameIgnoringCase(stable, base + QString::number(n)))
+            return base + QString::number(n);
+}
+
+TTreeCommands::TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows) : m_tree(tree), m_windows(windows) {}
+
+TTreeCommands::~TTreeCommands() = default;
+
+QTreeWidgetItem *TTreeCommands::selectedNode() const
+{
+    return m_tree.Widget().currentItem();
+}
+
+void TTreeCommands::refreshCommandStates() const
+{
+    if (RefreshCommandStates)
+        RefreshCommandStates();
+}
+
+void TTreeCommands::keepHorseWindowEdits(THorse &horse) const
+{
+    if (TfrmHorse *window = m_windows.Horses ? m_windows.Horses->HorseWindow(horse) : nullptr)
+        window->ControlsToHorse();
+}
+
+void TTreeCommands::popShowItemClick()
+{
+    if (QTreeWidgetItem *node = selectedNode(); node && ShowNode)
+        ShowNode(node);
+}
+
+void TTreeCommands::popEmailItemClick()
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (!node)
+        return;
+    miSaveOpenWindowsDataClick();
+    const auto ownerAddress = [this](const QString &owner) {
+        const TContact *contact = Contacts && !owner.isEmpty() ? Contacts->FindContactByName(owner) : nullptr;
+        return contact ? contact->Email : QString();
+    };
+    if (THorse *horse = m_tree.HorseOf(node)) {
+        if (SaveAsExportFile(*horse, true))
+            MailFile(Mail, horse->HorseName, ExportImportFileName(*horse), ownerAddress(horse->HorseOwner));
+    } else if (TStable *stable = m_tree.StableOf(node)) {
+        (void)stable->SaveAsExportFile(true);
+        MailFile(Mail, stable->StableName(), stable->ExportImportFileName(), ownerAddress(stable->FStableOwner));
+    } else if (TFeedList *list = m_tree.FeedListOf(node)) {
+        (void)list->SaveAsExportFile();
+        MailFile(Mail, list->FeedListName, list->ExportImportFileName(), QString());
+    }
+    m_tree.Widget().setCurrentItem(nullptr);
+}
+
+void TTreeCommands::popMakeExportFileClick()
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (THorse *horse = m_tree.HorseOf(node)) {
+        keepHorseWindowEdits(*horse);
+        (void)SaveAsExportFile(*horse, false);
+    } else if (TStable *stable = m_tree.StableOf(node)) {
+        BusyCursor busy;
+        (void)stable->SaveAsExportFile(false);
+    } else if (TFeedList *list = m_tree.FeedListOf(node)) {
+        (void)list->SaveAsExportFile();
+    }
+}
+
+void TTreeCommands::popCopyObjectClick()
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (THorse *horse = m_tree.HorseOf(node))
+        copyHorse(*horse);
+    else if (TFeedList *list = m_tree.FeedListOf(node);
+             list && !list->IsStableFeedList && !list->IsGuarantyFeedList && !list->IsUserFeedList)
+        copyFeedList(*list);
+    refreshCommandStates();
+}
+
+void TTreeCommands::copyHorse(THorse &horse)
+{
+    QTreeWidgetItem *node = m_tree.Widget().currentItem();
+    TStable *stable = m_tree.OwningStableOf(node);
+    if (!stable)
+        return;
+    keepHorseWindowEdits(horse);
+    QString name = horse.HorseName;
+    if (!name.contains(QStringLiteral("_Copy")))
+        name += QStringLiteral("_Copy");
+    OperationResult result = OperationResult::success();
+    THorse *copy = takeInHorse(*stable, horse, FreeHorseName(*stable, name, true), result);
+    if (!copy) {
+        ShowFailure(result);
+        return;
+    }
+    m_tree.UpdatetvAllIconsVer3();
+    if (stable->Services.Horses)
+        copy->ShowfrmHorseInfo(*stable->Services.Horses, stable->Services.Windows);
+}
+
+void TTreeCommands::copyFeedList(const TFeedList &list)
+{
+    std::unique_ptr<TFeedList> copy = TFeedList::CreateCopyFeedList(list);
+    QStringList names;
+    m_tree.GetAllFeedListNames(names);
+    QStringList avoided = QuickFeedListNames ? QuickFeedListNames() : QStringList();
+    names += avoided;
+    // A name whose file another list has is passed over as well.
+    QString name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, T("MyFeedListTxt"));
+    while (TFeedList::FeedListNameTaken(name, names)) {
+        avoided << name;
+        name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, T("MyFeedListTxt"));
+    }
+    copy->FeedListName = name;
+    TFeedList *added = m_tree.AddGlobalFeedlist(std::move(copy));
+    (void)added->SaveToFile(added->FeedListFileName());
+}
+
+void TTreeCommands::popResetObjectPropertiesClick()
+{
+    if (TStable *stable = m_tree.StableOf(selectedNode())) {
+        // A model stable is also marked as one; the mark goes with the type, or the stable would
+        // stay a model stable.
+        stable->FStableType = TStableType::stNormalStable;
+        stable->FIsModelHorseStable = false;
+    }
+    m_tree.UpdatetvAllIconsVer3();
+    refreshCommandStates();
+}

@@ -1,0 +1,134 @@
+// The delete commands of TTreeCommands.
+#include "shell/tree_commands.h"
+
+#include "foundation/app_context.h"
+#include "foundation/folder_routines.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "shell/navigation_tree.h"
+#include "windows/feed_list_window_registry.h"
+#include "windows/horse/horse_window.h"
+#include "windows/horse/horse_window_registry.h"
+#include "windows/stable_window.h"
+#include "windows/stable_window_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+namespace {
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+// The question before a delete: no caption, Yes and Cancel; true on Yes.
+bool ConfirmDeletion(const QString &caption, const QString &title, const QString &text)
+{
+    PromptQuestion question;
+    question.caption = caption;
+    question.title = title;
+    question.text = text;
+    question.buttons = {{T("YesTxt"), mrYes}, {T("CancelTxt"), mrCancel}};
+    question.closedResult = mrCancel;
+    return UserPrompter().ask(question) == mrYes;
+}
+} // namespace
+
+void TTreeCommands::popDeleteItemClick()
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (TStable *stable = m_tree.StableOf(node)) {
+        if (ConfirmDeletion(QString(), stable->StableName(),
+                            T("AllHorsesWillBeDeletedTxt") + QStringLiteral("!\r\n") + T("ConfirmDeletionTxt")))
+            DeleteStableByNode(node);
+    } else if (THorse *horse = m_tree.HorseOf(node)) {
+        DragHorse = nullptr;
+        TStable *owner = m_tree.OwningStableOf(node);
+        if (!owner) {
+            ShowClassicMessage(T("ErrorTxt") + QStringLiteral(": ") + T("IllegalOperationTxt"));
+        } else if (ConfirmDeletion(QString(), horse->HorseName, T("ConfirmDeletionTxt"))) {
+            QTreeWidgetItem *stableNode = node->parent();
+            DeleteHorseByNode(node, *owner);
+            stableNode->setExpanded(true);
+        }
+    } else if (TFeedList *list = m_tree.FeedListOf(node); list && !list->IsStableFeedList) {
+        if (list->IsGuarantyFeedList || list->IsUserFeedList)
+            return;
+        const QString caption = list->IsOpenSourceFeedList
+            ? T("OpenSourceTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("FeedListTxt"))
+            : T("FeedListTxt");
+        if (ConfirmDeletion(caption, list->FeedListName, T("ConfirmDeletionTxt")))
+            DeleteFeedlistByNode(node);
+    }
+    m_tree.UpdatetvAllIconsVer3();
+    refreshCommandStates();
+}
+
+void TTreeCommands::DeleteHorseByNode(QTreeWidgetItem *horseNode, TStable &stable)
+{
+    THorse *horse = m_tree.HorseOf(horseNode);
+    if (!horse)
+        return;
+    // The window's last edits count for nothing now: it closes without asking.
+    keepHorseWindowEdits(*horse);
+    stable.DeleteHorse(horse->HorseName);
+}
+
+void TTreeCommands::closeFeedListWindows(TFeedList &list) const
+{
+    list.StartChecksum = list.CheckSumNow();
+    if (m_windows.FeedLists)
+        m_windows.FeedLists->CloseFeedListWindow(list);
+}
+
+void TTreeCommands::DeleteStableByNode(QTreeWidgetItem *stableNode)
+{
+    TStable *stable = m_tree.StableOf(stableNode);
+    if (!stable || stableNode->parent())
+        return;
+    // Every window is told first that its object is unchanged, so that none asks whether to save
+    // and none stays open on an object that is freed.
+    if (m_windows.Horses)
+        for (const auto &entry : stable->HorseCollection.Horses()) {
+            THorse &horse = *entry.second;
+            if (!m_windows.Horses->IsHorseWindowOpen(horse))
+                continue;
+            keepHorseWindowEdits(horse);
+            horse.ChecksumStart = horse.CheckSumNow();
+            m_windows.Horses->CloseHorseWindow(horse);
+        }
+    if (stable->StableFeedList)
+        closeFeedListWindows(*stable->StableFeedList);
+    if (TfrmStableInfo *window = m_windows.Stables ? m_windows.Stables->StableWindow(*stable) : nullptr) {
+        stable->StartChecksum = stable->CheckSumNow();
+        // Its closing registers a name typed in it: the report folder is known only afterwards.
+        QWidget *frame = window->parentWidget();
+        window->close();
+        delete (frame ? frame : static_cast<QWidget *>(window));
+    }
+    const QString reports = QDir::cleanPath(TPreferences::UserReportsFolder() + stable->StableNameComponent());
+    stable->DeleteReportFiles(true);
+    m_tree.DeleteStableNode(stableNode);
+    if (QDir(reports).exists() && IsPathInsideFolder(reports, TPreferences::UserReportsFolder())
+        && !QDir(reports).removeRecursively())
+        ShowClassicMessage(T("ErrorTxt") + QLatin1Char(' ') + T("DeleteTxt") + QStringLiteral("\r\n") + reports);
+}
+
+void TTreeCommands::DeleteFeedlistByNode(QTreeWidgetItem *feedListNode)
+{
+    TFeedList *list = m_tree.FeedListOf(feedListNode);
+    if (!list || feedListNode->parent())
+        return;
+    closeFeedListWindows(*list);
+    const QString file = list->FeedListFileName();
+    if (QFile::exists(file) && !QFile::remove(file))
+        ShowClassicMessage(T("ErrorTxt") + QLatin1Char(' ') + T("DeleteTxt") + QStringLiteral("\r\n") + file);
+    m_tree.DeleteFeedListNode(feedListNode);
+}

@@ -1,0 +1,384 @@
+// The tree commands on the main window's tree: copy, move, rename, export, import, delete, e-mail
+// and the keeping of open windows.
+#include "tree_commands_fixture.h"
+
+#include "foundation/contacts.h"
+#include "foundation/preferences.h"
+#include "horses/horse_report_files.h"
+#include "horses/horse_xml.h"
+#include "nutrition/feed_list.h"
+#include "shell/horse_drag_copy.h"
+#include "shell/move_horse_dialog.h"
+#include "support/modal_dialog_driver.h"
+#include "windows/horse/horse_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Item = TTreePopupItem;
+
+bool Exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+QStringList HorseNames(const TStable *stable)
+{
+    QStringList names = stable->ActiveHorseList();
+    names.sort();
+    return names;
+}
+
+class TreeCommands : public TreeCommandsTest
+{
+protected:
+    // A report of the horse (number 3, today) in its stable's report folder.
+    QString writeReport(const THorse &horse)
+    {
+        const QString path = PathHorseInfoFileName(horse, 3);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+        return path;
+    }
+    THorse *bess() { return main->GetHorse(QStringLiteral("Bess")); }
+};
+
+TEST_F(TreeCommands, CopyGivesTheHorseAFreeNameAndOpensItsWindow)
+{
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::CopyObject);
+    THorse *copy = main->GetHorse(QStringLiteral("Bess_Copy1"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(horseNode(main, QStringLiteral("Bess_Copy1")), nullptr);
+    EXPECT_TRUE(horseWindows->IsHorseWindowOpen(*copy));
+    EXPECT_EQ(copy->FeedList()->Count(), bess()->FeedList()->Count());
+    // A copy of the copy keeps one "_Copy" and takes the next number.
+    runItem(horseNode(main, QStringLiteral("Bess_Copy1")), Item::CopyObject);
+    EXPECT_NE(main->GetHorse(QStringLiteral("Bess_Copy2")), nullptr);
+}
+
+TEST_F(TreeCommands, CopyOfAFeedListTakesTheFirstFreeNameAndItsOwnFile)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    hay->Add(990201, TFeedInfo(2, 3));
+    // A list whose name differs only in letter case takes the first number.
+    tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("HAY LIST-COPY1")));
+    runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::CopyObject);
+    TFeedList *copy = tree().GetFeedList(QStringLiteral("Hay list-Copy2"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->HasFeed(990201));
+    EXPECT_TRUE(Exists(copy->FeedListFileName()));
+}
+
+TEST_F(TreeCommands, MoveThroughTheDialogTakesTheCopyInAndTheReportsAlong)
+{
+    const QString report = writeReport(*bess());
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+    WhenModalShown([](QDialog &dialog) {
+        auto *names = DialogChild<QListWidget>(dialog, "lbStableNames");
+        EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "rbMove")->isChecked());
+        const QList<QListWidgetItem *> found = names->findItems(QStringLiteral("Hilltop"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        Q_EMIT names->itemDoubleClicked(found.first());
+    });
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::MoveObject);
+    EXPECT_FALSE(commands->MoveDialog().isVisible()) << "after a move the dialog closes";
+    EXPECT_EQ(commands->MoveDialog().MoveHorse, nullptr);
+    EXPECT_EQ(HorseNames(main), QStringList{QStringLiteral("Rosa")});
+    // Hilltop has BESS: letter case does not make a free name.
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Bess1"}));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: New name = Bess")));
+    EXPECT_EQ(horseNode(main, QStringLiteral("Bess")), nullptr);
+    EXPECT_NE(horseNode(hilltop, QStringLiteral("Bess1")), nullptr);
+    EXPECT_FALSE(Exists(report));
+    const QString moved = PathHorseInfoFileName(*hilltop->GetHorse(QStringLiteral("Bess1")), 3);
+    EXPECT_TRUE(Exists(moved)) << moved.toStdString();
+}
+
+TEST_F(TreeCommands, CopyModeOntoTheOwnStableGivesAFreeNameAndTheDialogStaysOpen)
+{
+    TfrmMoveHorse &dialog = commands->MoveDialog();
+    dialog.Prepare(*bess());
+    dialog.findChild<QRadioButton *>(QStringLiteral("rbCopy"))->setChecked(true);
+    prompter.expectQuestion(QStringLiteral("Main"), mrYes);
+    dialog.lbStableNamesDblClick(QStringLiteral("Main"));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Bess1", "Rosa"}));
+    EXPECT_EQ(dialog.MoveHorse, bess());
+    // In move mode the own stable changes nothing; No leaves the horse where it is too.
+    dialog.findChild<QRadioButton *>(QStringLiteral("rbMove"))->setChecked(true);
+    prompter.expectQuestion(QStringLiteral("Main"), mrYes);
+    dialog.lbStableNamesDblClick(QStringLiteral("Main"));
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrNo);
+    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Bess1", "Rosa"}));
+    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
+}
+
+TEST_F(TreeCommands, AMoveThatFailsKeepsTheHorse)
+{
+    const QString report = writeReport(*bess());
+    // The copy cannot be written: a file stands where the temporary folder should be.
+    const QString temp = QDir::cleanPath(TPreferences::TempFolder());
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    QFile blocker(temp);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TfrmMoveHorse &dialog = commands->MoveDialog();
+    dialog.Prepare(*bess());
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    EXPECT_FALSE(prompter.messages().empty()) << "the failure is told";
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
+    EXPECT_TRUE(Exists(report));
+    EXPECT_EQ(dialog.MoveHorse, bess()) << "the dialog keeps the horse that is still there";
+    QFile::remove(temp);
+}
+
+TEST_F(TreeCommands, AMoveWhoseReportsCannotFollowKeepsTheHorseWithItsReports)
+{
+    const QString report = writeReport(*bess());
+    // A file stands where Hilltop's report folder should be.
+    const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop");
+    QDir(hilltopReports).removeRecursively();
+    QFile blocker(hilltopReports);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TfrmMoveHorse &dialog = commands->MoveDialog();
+    dialog.Prepare(*bess());
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not move the reports")));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_TRUE(Exists(report));
+    EXPECT_EQ(dialog.MoveHorse, bess());
+    QFile::remove(hilltopReports);
+}
+
+TEST_F(TreeCommands, RenameRefusesTakenAndIllegalNamesAndRenamesTheHorsesReports)
+{
+    // Main to MAIN: the stable's own name counts, letter case ignored.
+    prompter.expectStringEdit(QStringLiteral("Rename Main"), QStringLiteral("MAIN"));
+    prompter.expectStringEdit(QStringLiteral("Rename Main"), std::nullopt);
+    runItem(stableNode(main), Item::Rename);
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("MAIN: Name already exists")));
+    EXPECT_EQ(main->StableName(), QStringLiteral("Main"));
+
+    const QString report = writeReport(*bess());
+    const QString folder = QFileInfo(report).path() + QLatin1Char('/');
+    QFile(folder + QStringLiteral("Bess_notes.txt")).open(QIODevice::WriteOnly);
+    QFile(folder + QStringLiteral("x_Bess_y.txt")).open(QIODevice::WriteOnly);
+    prompter.clearMessages();
+    prompter.expectStringEdit(QStringLiteral("Rename Bess"), QStringLiteral("Ro/sa"));
+    prompter.expectStringEdit(QStringLiteral("Rename Bess"), QStringLiteral("rosa"));
+    prompter.expectStringEdit(QStringLiteral("Rename Bess"), QStringLiteral("Nora"));
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::Rename);
+    EXPECT_FALSE(prompter.messages().empty());
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("rosa: Name already exists")));
+    THorse *nora = main->GetHorse(QStringLiteral("Nora"));
+    ASSERT_NE(nora, nullptr);
+    EXPECT_NE(horseNode(main, QStringLiteral("Nora")), nullptr);
+    EXPECT_FALSE(Exists(report));
+    EXPECT_TRUE(Exists(PathHorseInfoFileName(*nora, 3)));
+    EXPECT_TRUE(Exists(folder + QStringLiteral("Bess_notes.txt")));
+    EXPECT_TRUE(Exists(folder + QStringLiteral("x_Bess_y.txt"))) << "no report of the horse";
+
+    // An accepted stable name moves the node to its place in name order.
+    prompter.expectStringEdit(QStringLiteral("Rename Main"), QStringLiteral("Aardvark"));
+    runItem(stableNode(main), Item::Rename);
+    EXPECT_EQ(main->StableName(), QStringLiteral("Aardvark"));
+    EXPECT_EQ(tvAll().indexOfTopLevelItem(stableNode(main)) + 1, tvAll().indexOfTopLevelItem(stableNode(hilltop)));
+}
+
+TEST_F(TreeCommands, RenameOfAnObjectWithAnOpenWindowGoesToItsNameField)
+{
+    // No name is asked for: the scripted prompter fails the test on a question.
+    work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
+    TfrmHorse *window = horseWindows->HorseWindow(*bess());
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsActivePage(THorseTab::tsHorseProperties));
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::Rename);
+    EXPECT_TRUE(window->IsActivePage(THorseTab::tsHorseProperties));
+    EXPECT_EQ(bess()->HorseName, QStringLiteral("Bess"));
+    work->tvAllDblClick(stableNode(main));
+    runItem(stableNode(main), Item::Rename);
+    EXPECT_TRUE(stableWindows->IsStableWindowOpen(*main));
+    EXPECT_EQ(main->StableName(), QStringLiteral("Main"));
+}
+
+TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    ASSERT_TRUE(hay->SaveToFile(hay->FeedListFileName()));
+    const QString oldFile = hay->FeedListFileName();
+    prompter.expectStringEdit(QStringLiteral("Rename Hay list"), QStringLiteral("Stable list"));
+    runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::Rename);
+    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Stable list")), hay->FeedListOwnerNode);
+    EXPECT_TRUE(Exists(hay->FeedListFileName()));
+    EXPECT_FALSE(Exists(oldFile));
+
+    popup->pop_tvAllPopup(stableNode(main)->child(0));
+    commands->popRenameItemClick();
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Renaming is not allowed")));
+}
+
+TEST_F(TreeCommands, ExportAndImportAHorse)
+{
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::MakeExportFile);
+    const QString exported = ExportImportFileName(*bess());
+    ASSERT_TRUE(Exists(exported));
+    EXPECT_TRUE(prompter.toldUser(exported));
+    const QString stranger = root.write(QStringLiteral("stranger.xml"), "<FeedList></FeedList>");
+    files.files = {exported, stranger};
+    prompter.clearMessages();
+    runItem(stableNode(hilltop), Item::ImportExternalHorse);
+    EXPECT_EQ(files.title, QStringLiteral("Import external horse"));
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Bess1"}));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: New name = Bess")));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Import cancelled")));
+    EXPECT_TRUE(prompter.toldUser(stranger));
+    EXPECT_NE(horseNode(hilltop, QStringLiteral("Bess1")), nullptr);
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+}
+
+TEST_F(TreeCommands, DeletingAStableClosesItsWindowsWithoutAQuestionAndRemovesItsReports)
+{
+    const QString report = writeReport(*bess());
+    const QString folder = QFileInfo(report).path();
+    work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
+    work->tvAllDblClick(stableNode(main));
+    ASSERT_TRUE(horseWindows->IsHorseWindowOpen(*bess()));
+    ASSERT_TRUE(stableWindows->IsStableWindowOpen(*main));
+    // An edit that is not saved: a closing window would ask about it.
+    bess()->HorseOwner = QStringLiteral("Somebody else");
+    const int stables = tree().StableCount();
+    prompter.expectQuestion(QStringLiteral("All horses will be deleted"), mrYes);
+    runItem(stableNode(main), Item::Delete);
+    processEvents();
+    EXPECT_EQ(tree().StableCount(), stables - 1);
+    EXPECT_EQ(tree().FindStableNode(QStringLiteral("Main")), nullptr);
+    EXPECT_EQ(horseWindows->OpenWindowCount(), 0);
+    EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_TRUE(QDir(TPreferences::UserReportsFolder()).exists()) << "only the stable's folder goes";
+}
+
+TEST_F(TreeCommands, DeleteOfAHorseAndOfAFeedListAskFirst)
+{
+    prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrCancel);
+    runItem(horseNode(main, QStringLiteral("Rosa")), Item::Delete);
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrYes);
+    runItem(horseNode(main, QStringLiteral("Rosa")), Item::Delete);
+    EXPECT_EQ(HorseNames(main), QStringList{QStringLiteral("Bess")});
+    EXPECT_EQ(horseNode(main, QStringLiteral("Rosa")), nullptr);
+
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    ASSERT_TRUE(hay->SaveToFile(hay->FeedListFileName()));
+    const QString file = hay->FeedListFileName();
+    hay->ShowfrmFeedListInfo(*feedListWindows);
+    hay->Add(990201, TFeedInfo(2, 3)); // unsaved: the window would ask
+    prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrYes);
+    runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::Delete);
+    processEvents();
+    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Hay list")), nullptr);
+    EXPECT_FALSE(Exists(file));
+    EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
+{
+    main->FStableOwner = QStringLiteral("Anna");
+    shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
+    work->tvAllDblClick(horseNode(main, QStringLiteral("Rosa")));
+    runItem(stableNode(main), Item::Email);
+    processEvents();
+    EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty()) << "the open windows are kept and closed first";
+    ASSERT_EQ(prompter.shownStrings().size(), 1u);
+    const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
+    EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
+    EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(main->ExportImportFileName())));
+    EXPECT_TRUE(Exists(main->ExportImportFileName()));
+    EXPECT_EQ(tvAll().currentItem(), nullptr);
+}
+
+TEST_F(TreeCommands, KeepingOpenWindowsKeepsTheirDataAndClosesThemWithoutAQuestion)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    hay->ShowfrmFeedListInfo(*feedListWindows);
+    hay->Add(990201, TFeedInfo(2, 3));
+    work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
+    bess()->HorseOwner = QStringLiteral("Somebody else");
+    mainform->Command(QStringLiteral("miSaveOpenWindowsData"))->trigger();
+    processEvents();
+    EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(bess()->HorseOwner, QStringLiteral("Somebody else"));
+    TFeedList saved;
+    ASSERT_TRUE(saved.LoadFromFile(hay->FeedListFileName()));
+    EXPECT_TRUE(saved.HasFeed(990201));
+}
+
+TEST_F(TreeCommands, DraggingAHorseCopiesItOntoAnotherStableOnly)
+{
+    // Onto its own stable nothing happens.
+    commands->DropHorse(*bess(), stableNode(main));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    // Hilltop holds BESS: the question repeats until a new, free, legal name comes.
+    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QString());
+    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("Bess"));
+    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("bess"));
+    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("No.1"));
+    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("Nora"));
+    commands->DropHorse(*bess(), stableNode(hilltop));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Nora"}));
+    EXPECT_NE(horseNode(hilltop, QStringLiteral("Nora")), nullptr);
+    EXPECT_NE(horseNode(main, QStringLiteral("Bess")), nullptr);
+    // Cancel ends the copy.
+    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), std::nullopt);
+    commands->DropHorse(*bess(), stableNode(hilltop));
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Nora"}));
+    EXPECT_FALSE(commands->AcceptsDrop(horseNode(main, QStringLiteral("Rosa"))));
+    EXPECT_TRUE(commands->AcceptsDrop(stableNode(hilltop)));
+}
+
+TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
+{
+    TTreeDragCopy drag(*commands, tvAll());
+    tvAll().expandAll();
+    QWidget *viewport = tvAll().viewport();
+    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    EXPECT_EQ(commands->DragHorse, main->GetHorse(QStringLiteral("Rosa")));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    QMimeData data;
+    data.setData(TTreeDragCopy::MimeType(), "Rosa");
+    const auto dragOver = [&](QTreeWidgetItem *node) {
+        QDragMoveEvent move(centre(node), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        return move.isAccepted();
+    };
+    // The drag enters the tree over a horse: the tree takes it, so that the moves follow.
+    QDragEnterEvent enter(centre(horseNode(main, QStringLiteral("Bess"))), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(dragOver(stableNode(hilltop)));
+    EXPECT_FALSE(dragOver(horseNode(main, QStringLiteral("Bess"))));
+    EXPECT_FALSE(dragOver(stableNode(main)->child(0)));
+    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Rosa"}));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_EQ(commands->DragHorse, nullptr) << "the drop ends the drag";
+    // A press elsewhere than on a horse clears the dragged horse.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(stableNode(main)));
+    EXPECT_EQ(commands->DragHorse, nullptr);
+}
+
+} // namespace
