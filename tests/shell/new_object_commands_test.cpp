@@ -16,13 +16,19 @@
 #include "shell/main_form.h"
 #include "shell/main_form_commands.h"
 #include "shell/start_of_work.h"
+#include "support/modal_dialog_driver.h"
+#include "support/widget_driver.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
+#include "windows/horse/horse_window.h"
+#include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -282,6 +288,47 @@ INSTANTIATE_TEST_SUITE_P(
     MenuAndToolBar, NewObjectsByWay,
     ::testing::Values(Way{"miMainNewStable", "miNewModelHorseStable", "miMainNewFeedlist", "miNewFeedMix"},
                       Way{"btnNewStable", "btnNewModelHorseStable", "btnNewFeedList", "btnNewFeedMix"}));
+
+// The tool button runs the real wizard, which reads the catalogue the program loaded; the new horse
+// gets its node and its window.
+TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpensItsWindow)
+{
+    start();
+    THorseWindowRegistry horseWindows(*form->MdiArea(), nullptr);
+    work->SetWindows({&horseWindows, stableWindows.get(), feedListWindows.get()});
+    dataLoaded();
+    run("btnNewStable");
+    const QString stableName = T("MyStableTxt") + QLatin1Char('1');
+    QTreeWidgetItem *stableNode = tree().FindStableNode(stableName);
+    ASSERT_NE(stableNode, nullptr);
+    select(stableNode);
+
+    QString breed;
+    WhenModalShown([&breed](QDialog &wizard) {
+        auto *breeds = DialogChild<QComboBox>(wizard, "cbStandardBreed");
+        ASSERT_NE(breeds, nullptr);
+        ASSERT_GT(breeds->count(), 0) << "the program's breed catalogue reaches the wizard";
+        breed = breeds->itemText(0);
+        breeds->setFocus();
+        QTest::keyClicks(breeds, breed);
+        WidgetDriver::Click(DialogChild<QWidget>(wizard, "btnReady"));
+        WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, "edName"), QStringLiteral("Bella"), false);
+        WidgetDriver::Click(DialogChild<QWidget>(wizard, "btnSave"));
+        if (wizard.isVisible()) {
+            ADD_FAILURE() << "the wizard stayed open";
+            wizard.reject();
+        }
+    });
+    run("btnNewHorse");
+    TStable *stable = tree().GetStable(stableName);
+    ASSERT_NE(stable, nullptr);
+    THorse *horse = stable->GetHorse(QStringLiteral("Bella"));
+    ASSERT_NE(horse, nullptr);
+    EXPECT_FALSE(horse->Breed.GlobalName.isEmpty()) << breed.toStdString();
+    EXPECT_NE(tree().FindHorseNode(stableNode, QStringLiteral("Bella")), nullptr);
+    EXPECT_NE(horseWindows.HorseWindow(*horse), nullptr);
+    form->MdiArea()->closeAllSubWindows();
+}
 
 TEST_F(NewObjectCommandsTest, RefusedFeedListNamesMakeNothing)
 {
