@@ -13,6 +13,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/command_state_rules.h"
+#include "presentation/stable_horse_services.h"
 #include "shell/main_form.h"
 #include "shell/main_form_commands.h"
 #include "shell/start_of_work.h"
@@ -294,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpensItsWindow)
 {
     start();
-    THorseWindowRegistry horseWindows(*form->MdiArea(), nullptr);
+    TStableHorseServices horseStables([this](const THorse &horse) { tree().SelectHorseNode(horse); });
+    THorseWindowRegistry horseWindows(*form->MdiArea(), &horseStables);
     work->SetWindows({&horseWindows, stableWindows.get(), feedListWindows.get()});
     dataLoaded();
     run("btnNewStable");
@@ -326,7 +328,15 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
     ASSERT_NE(horse, nullptr);
     EXPECT_FALSE(horse->Breed.GlobalName.isEmpty()) << breed.toStdString();
     EXPECT_NE(tree().FindHorseNode(stableNode, QStringLiteral("Bella")), nullptr);
-    EXPECT_NE(horseWindows.HorseWindow(*horse), nullptr);
+    TfrmHorse *window = horseWindows.HorseWindow(*horse);
+    ASSERT_NE(window, nullptr);
+    // "Formulate ration" on the new horse's overview chooses among the stable's feeds.
+    WidgetDriver::Click(window->findChild<QWidget *>(QStringLiteral("btnFormulateRation")));
+    EXPECT_TRUE(window->IsActivePage(THorseTab::tsSelectFeeds));
+    EXPECT_EQ(window->TreeFeedList(), stable->StableFeedList.get());
+    auto *lists = window->findChild<QComboBox *>(QStringLiteral("cbSelectFeedList"));
+    ASSERT_NE(lists, nullptr);
+    EXPECT_EQ(lists->currentText(), stable->StableFeedList->FeedListName);
     form->MdiArea()->closeAllSubWindows();
 }
 

@@ -183,8 +183,8 @@ void TfrmHorse::btnFormulateRationClick()
 {
     TFeedList *list = HO->FeedList();
     if (!list || list->GetFeedCount(RoughageFeeds) == 0) {
-        setActive(tsFeedsAndfeeding);
-        ShowFeedingPage(tsSelectFeeds);
+        // The feeding page's own entry fills the feed trees and opens the selection page.
+        ShowMainPage(tsFeedsAndfeeding);
         return;
     }
     list->SelectAllFeeds();
