@@ -16,6 +16,7 @@
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -31,6 +32,18 @@ void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state)
             splash.hide();
     });
     QObject::connect(&splash, &TfrmSplash::CloseClicked, &splash, [] { QCoreApplication::exit(0); });
+}
+
+void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work)
+{
+    // A user who goes for the new version leaves through the normal close, so nothing is lost; the
+    // program ends with its main window (the splash does not keep it running).
+    QObject::connect(&mainform, &Tmainform::GetNewVersionClicked, &mainform, [&work, &mainform] {
+        if (work.ExitForVandrelDownload())
+            mainform.close();
+    });
+    QObject::connect(mainform.Command(QStringLiteral("miRecoverAutomaticBackup")), &QAction::triggered, &mainform,
+                     [&work] { work.Store().miRecoverAutomaticBackupClick(); });
 }
 
 int RunVandrel(QApplication &application)
@@ -81,8 +94,10 @@ int RunVandrel(QApplication &application)
     auto startWork = [&work, &mainform] {
         if (work.DataLoaded())
             return;
-        if (!work.StartMainForm())
-            QTimer::singleShot(0, &mainform, [] { QCoreApplication::exit(1); });
+        if (!work.StartMainForm()) {
+            const int code = work.EndedForDownload() ? 0 : 1;
+            QTimer::singleShot(0, &mainform, [code] { QCoreApplication::exit(code); });
+        }
     };
     QObject::connect(&splash, &TfrmSplash::StartClicked, &mainform, startWork);
     QObject::connect(&splash, &TfrmSplash::HelpClicked, &mainform, [&shell, startWork] {
@@ -90,6 +105,7 @@ int RunVandrel(QApplication &application)
             startWork();
     });
     mainform.OnFormClose = [&work] { work.FormClose(); };
+    ConnectWorkCommands(mainform, work);
 
     splash.show();
     mainform.show();

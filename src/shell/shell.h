@@ -10,11 +10,18 @@ class QApplication;
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 class TfrmSplash;
+class Tmainform;
 class TProgramState;
+class TStartOfWork;
 
 // What the splash's labels do until the user's data load with Start: Start hides the splash, Help
 // does the same when on line (off line it does nothing), Close ends the message loop.
 void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state);
+
+// The main window's commands that act on the user's work: the upgrade label offers the new version
+// (accepted, the program closes through the normal shut-down) and the recovery command reads the
+// automatic backup into an empty tree.
+void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work);
 
 // Runs the program: the single-instance guard, the boot, the main window with the shared dialogs
 // and the splash, then the message loop. Returns the exit code; a second copy, a fatal boot and
