@@ -52,7 +52,7 @@ TfrmVandrelDownload::TfrmVandrelDownload(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblNewVersion);
     layout->addWidget(wbNew, 1);
     layout->addLayout(buttons);
-    resize(560, 420);
+    resize(520, 320);
 }
 
 void TfrmVandrelDownload::FormShow(const QString &newestVersion)
