@@ -127,7 +127,7 @@ struct UploadCase
     const char *name;
     bool online;
     int userID;
-    int status; // the service's answer; 0: no upload expected
+    int status; // the service's answer (-1: no HTTP reply at all); 0: no upload expected
 };
 
 class ServerBackupAtShutDown : public ShutDownTest, public ::testing::WithParamInterface<UploadCase>
@@ -143,8 +143,9 @@ TEST_P(ServerBackupAtShutDown, IsSentOnlyOnLineWithAUserID)
     shell.State.Account.UserID = c.userID;
     web.serveWith(QStringLiteral("use_log/"), [](const FakeRequest &) { return FakeReply::withStatus(200); });
     const int status = c.status ? c.status : 200;
-    web.serveWith(QStringLiteral("vandrel/create_backup_vandrel/"),
-                  [status](const FakeRequest &) { return FakeReply::withStatus(status, "refused"); });
+    web.serveWith(QStringLiteral("vandrel/create_backup_vandrel/"), [status](const FakeRequest &) {
+        return status < 0 ? FakeReply::garbage() : FakeReply::withStatus(status, "refused");
+    });
     ASSERT_TRUE(work->StartMainForm());
     expectBackupQuestion(mrYes);
     ASSERT_TRUE(work->FormClose());
@@ -153,18 +154,24 @@ TEST_P(ServerBackupAtShutDown, IsSentOnlyOnLineWithAUserID)
         EXPECT_EQ(web.requestCount(QStringLiteral("vandrel/")), 0);
         return;
     }
-    ASSERT_EQ(web.requestCount(QStringLiteral("vandrel/create_backup_vandrel/")), 1);
+    // A connection closed without a reply is tried again by the network layer itself.
+    const int requests = web.requestCount(QStringLiteral("vandrel/create_backup_vandrel/"));
+    ASSERT_GE(requests, 1);
+    if (c.status > 0)
+        EXPECT_EQ(requests, 1);
     const FakeRequest request = web.lastRequest();
     EXPECT_EQ(request.method, QByteArray("POST"));
     EXPECT_TRUE(request.body.contains("name=\"user_id\"\r\n\r\n17\r\n"));
     EXPECT_TRUE(request.body.contains("name=\"content\"; filename=\"UserBackup.xml\""));
     EXPECT_TRUE(request.body.contains("<VandrelUserDataExport>"));
     EXPECT_EQ(prompter.toldUser(QStringLiteral("Server did not save file")), c.status != 200);
+    EXPECT_TRUE(QFile::exists(TPreferences::TempFolder() + QStringLiteral("UserBackup.xml")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ServerBackupAtShutDown,
                          ::testing::Values(UploadCase{"saved", true, 17, 200}, UploadCase{"refused", true, 17, 500},
-                                           UploadCase{"offline", false, 17, 0}, UploadCase{"no_user_id", true, 0, 0}),
+                                           UploadCase{"no_reply", true, 17, -1}, UploadCase{"offline", false, 17, 0},
+                                           UploadCase{"no_user_id", true, 0, 0}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShutDownTest, ABackupThatCannotBeMadeIsToldEvenSilentAndKeepsTheDate)
@@ -184,6 +191,11 @@ TEST_F(ShutDownTest, ABackupThatCannotBeMadeIsToldEvenSilentAndKeepsTheDate)
     EXPECT_TRUE(BackupLocal(true, &preferences).Complete());
     EXPECT_TRUE(prompter.messages().empty());
     EXPECT_EQ(preferences.UserLastBackupDate, Today());
+
+    // Asked for from the menu, the backup tells where the data went.
+    EXPECT_TRUE(BackupLocal(false, nullptr).Complete());
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].endsWith(QStringLiteral("-->:\r\n") + backupFolder()));
 }
 
 TEST_F(ShutDownTest, AcceptingTheNewVersionAtStartEndsBeforeAnythingLoads)
