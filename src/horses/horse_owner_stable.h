@@ -21,6 +21,8 @@ public:
     // The folder of the stable's reports and of its horses' reports, made when missing; empty for a
     // stable that keeps no reports.
     virtual QString ReportFolder() const { return QString(); }
+    // The names of every horse of the stable, archived ones included.
+    virtual QStringList HorseNames() const { return {}; }
     // How many horse windows of the stable's horses are open.
     virtual int VisibleHorseWindowCount() const = 0;
 };

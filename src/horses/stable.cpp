@@ -179,6 +179,14 @@ void TStable::GetPlannedHorseTreatmentsInfo(QStringList &sl) const
         sl << p.line;
 }
 
+QStringList TStable::HorseNames() const
+{
+    QStringList names;
+    for (const auto &[id, horse] : HorseCollection.Horses())
+        names << horse->HorseName;
+    return names;
+}
+
 QString TStable::GetFirstFreeHorseName(const QString &horseName) const
 {
     QString stripped = horseName;

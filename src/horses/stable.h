@@ -77,6 +77,7 @@ public:
     THorse *AddHorse(std::unique_ptr<THorse> horse);
     THorse *GetHorse(const QString &horseName) const { return HorseCollection.GetHorse(horseName); }
     bool HasHorse(const QString &horseName) const { return HorseCollection.HasHorse(horseName); }
+    QStringList HorseNames() const override;
     int GetHorseID(const QString &horseName) const { return HorseCollection.GetHorseID(horseName); }
     // The names of the active (archived) horses, sorted without regard to letter case.
     QStringList ActiveHorseList() const;

@@ -6,6 +6,8 @@
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 
+#include <algorithm>
+
 TSex SexFromPanel(TSex current, bool femalePanel)
 {
     if (femalePanel)
@@ -157,7 +159,12 @@ THorseNameCheck CheckHorseName(const QString &typed, const QString &currentName,
         return THorseNameCheck::Empty;
     if (!IsLegalFileName(name))
         return THorseNameCheck::Illegal;
-    if (name != currentName && stableNames.contains(name))
+    // Names are told apart ignoring case, as files and lookups are named after them; the horse's
+    // own name is no clash, so a change of case alone is accepted.
+    const bool clashes = std::any_of(stableNames.begin(), stableNames.end(), [&](const QString &other) {
+        return other != currentName && other.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (clashes)
         return THorseNameCheck::Duplicate;
     return THorseNameCheck::Accepted;
 }

@@ -81,6 +81,7 @@ const char *const CommandsToCome[] = {
     "btnSettings",
     "btntest",
     "btnBehov",
+    "btnWebHorse",
 };
 
 QLabel *namedLabel(const char *name, QWidget *parent)
@@ -237,6 +238,7 @@ void Tmainform::buildToolBar()
         {"btnCheckVarnokForFeeds", "feed-list-guaranty"},
         {"btnOpenSource", "feed-list-stable"},
         {"btnSearch", "overview"},
+        {"btnWebHorse", "web-horses"},
         {"btnContacts", ""},
         {"btnSettings", ""},
         {"btnStartHelp", ""},

@@ -118,6 +118,7 @@ void Tmainform::Oversett()
         {"btnSearch", T("SearchHorseTxt") + QLatin1Char('/') + T("StableTxt")},
         {"btnOpenSource", T("GetNewOpenSourceFeedListTxt")},
         {"btnSettings", T("SettingsTxt")},
+        {"btnWebHorse", T("WebHorsesTxt")},
     };
     for (const auto &[name, hint] : hints) {
         QAction *command = Command(QString::fromLatin1(name));

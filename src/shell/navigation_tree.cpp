@@ -3,6 +3,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "presentation/new_object_names.h"
 #include "widgets/picture_icons.h"
 
 #include <QTreeWidget>
@@ -333,16 +334,9 @@ TFeedList *TNavigationTree::SelectedFeedList() const
 
 QString TNavigationTree::GetFirstFreeStableName(const QString &stableName) const
 {
-    const QString base = WithoutTrailingDigits(stableName);
     QStringList names;
     GetStableNames(names);
-    for (int n = 1;; ++n) {
-        const QString candidate = base + QString::number(n);
-        const bool blocked =
-            std::any_of(names.begin(), names.end(), [&](const QString &name) { return name.contains(candidate); });
-        if (!blocked)
-            return candidate;
-    }
+    return FirstFreeStableName(stableName, names);
 }
 
 QString TNavigationTree::GetFirstFreeFeedListName(const QString &feedListName, const QStringList &quickListNames,

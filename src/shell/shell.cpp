@@ -3,10 +3,12 @@
 #include "foundation/app_context.h"
 #include "foundation/network_http_client.h"
 #include "platform/dialog_prompter.h"
+#include "platform/progress_window.h"
 #include "presentation/stable_horse_services.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/main_form.h"
+#include "shell/main_form_commands.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -91,13 +93,20 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts});
     TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
     work.Windows = {&horseWindows, &stableWindows, &feedListWindows};
-    auto startWork = [&work, &mainform] {
+    // The web-horse count is asked for on a thread of its own, with a client of its own.
+    TMainFormCommands commands(shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); });
+    commands.NewObjects.HideSplash = [&splash] { splash.hide(); };
+    commands.NewObjects.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
+    commands.States.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
+    auto startWork = [&work, &mainform, &commands] {
         if (work.DataLoaded())
             return;
         if (!work.StartMainForm()) {
             const int code = work.EndedForDownload() ? 0 : 1;
             QTimer::singleShot(0, &mainform, [code] { QCoreApplication::exit(code); });
+            return;
         }
+        commands.States.SetHorseAndStableControlVisibility();
     };
     QObject::connect(&splash, &TfrmSplash::StartClicked, &mainform, startWork);
     QObject::connect(&splash, &TfrmSplash::HelpClicked, &mainform, [&shell, startWork] {
@@ -106,6 +115,9 @@ int RunVandrel(QApplication &application)
     });
     mainform.OnFormClose = [&work] { work.FormClose(); };
     ConnectWorkCommands(mainform, work);
+    // Stables read back by the recovery hide the command again.
+    QObject::connect(mainform.Command(QStringLiteral("miRecoverAutomaticBackup")), &QAction::triggered, &mainform,
+                     [&commands] { commands.States.SetHorseAndStableControlVisibility(); });
 
     splash.show();
     mainform.show();

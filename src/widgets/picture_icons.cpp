@@ -37,6 +37,9 @@ QString PictureIconName(int index)
         return QStringLiteral("feed-list-mix");
     case 91:
         return QStringLiteral("feed-list-own");
+    case 87:
+    case 88:
+        return QStringLiteral("web-horses");
     case 59:
         return QStringLiteral("feed-digestive");
     case 60:

@@ -129,6 +129,7 @@ protected:
         if (category == TAnimalCategory::acBreedingMale)
             horse->Data.Sex = TSex::seMale;
         horse->OwnerStablePtr = &ownerStable;
+        ownerStable.horseNames << name;
         stable.ids[horse.get()] = key ? key : int(horses.size()) + 1;
         horses.push_back(std::move(horse));
         return *horses.back();

@@ -162,7 +162,6 @@ TEST_F(PropertiesPage, ADuplicateNameIsRefusedAndAnUntouchedPageWritesNothing)
     EXPECT_EQ(horse.Data.CheckSumNow(), before);
 
     auto *page = Find<TPropertiesPage>(window, "tsHorseProperties");
-    page->SetStableNames({QStringLiteral("Stella"), QStringLiteral("Bella")});
     auto *name = Find<QLineEdit>(window, "edHorseName");
     name->setText(QStringLiteral("Stella"));
     Q_EMIT name->editingFinished();

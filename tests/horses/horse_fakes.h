@@ -104,6 +104,7 @@ public:
     QString preselectedBreed;
     int visibleHorseWindows = 0;
     QString name;
+    QStringList horseNames;
 
     bool IsModelHorseStable() const override { return modelStable; }
     int NumberOfMeals() const override { return meals; }
@@ -111,6 +112,7 @@ public:
     QString PreselectedBreedName() const override { return preselectedBreed; }
     int VisibleHorseWindowCount() const override { return visibleHorseWindows; }
     QString StableName() const override { return name; }
+    QStringList HorseNames() const override { return horseNames; }
 };
 
 // Keeps which horses have an open window, and records every call.

@@ -160,7 +160,8 @@ TEST(HorseNames, DuplicatesAreRefusedEmptyAndIllegalNamesToo)
     const QStringList stable{"Bella", "Stella"};
     EXPECT_EQ(CheckHorseName("  Bella ", "Bella", stable), THorseNameCheck::Accepted);
     EXPECT_EQ(CheckHorseName("Stella", "Bella", stable), THorseNameCheck::Duplicate);
-    EXPECT_EQ(CheckHorseName("stella", "Bella", stable), THorseNameCheck::Accepted);
+    EXPECT_EQ(CheckHorseName("stella", "Bella", stable), THorseNameCheck::Duplicate);
+    EXPECT_EQ(CheckHorseName("BELLA", "Bella", stable), THorseNameCheck::Accepted);
     EXPECT_EQ(CheckHorseName("Bella Donna", "Bella", stable), THorseNameCheck::Accepted);
     EXPECT_EQ(CheckHorseName("   ", "Bella", stable), THorseNameCheck::Empty);
     EXPECT_EQ(CheckHorseName("Be/lla", "Bella", stable), THorseNameCheck::Illegal);

@@ -1,8 +1,10 @@
 #include "windows/horse/horse_window_registry.h"
 
 #include "horses/horse.h"
+#include "horses/stable.h"
 #include "presentation/horse_stable_services.h"
 #include "windows/horse/horse_window.h"
+#include "windows/horse/new_horse_wizard.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,9 +67,24 @@ void THorseWindowRegistry::CloseHorseWindow(THorse &horse)
         subWindow->close();
 }
 
-bool THorseWindowRegistry::ShowNewHorseWizard(THorse &)
+bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
 {
-    return false;
+    TNewHorseCatalogues catalogues;
+    const StableUserData *userData = m_userData;
+    if (const auto *stable = dynamic_cast<const TStable *>(horse.OwnerStablePtr)) {
+        if (stable->Services.UserData)
+            userData = stable->Services.UserData;
+        catalogues.StableHorseNames = stable->HorseNames();
+    }
+    if (userData) {
+        catalogues.Breeds = userData->Breeds();
+        catalogues.UserBreeds = userData->UserBreeds();
+    }
+    if (horse.OwnerStablePtr && m_stable)
+        catalogues.HorseID = m_stable->HorseID(horse);
+    TfrmNewHorse wizard(m_area.window(), horse, std::move(catalogues));
+    wizard.exec();
+    return wizard.HorseAccept != 0;
 }
 
 void THorseWindowRegistry::ShowControlData(THorse &) {}

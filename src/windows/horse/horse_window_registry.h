@@ -7,6 +7,7 @@
 #include <map>
 
 class HorseStableServices;
+class StableUserData;
 class QMdiArea;
 class QMdiSubWindow;
 class TfrmHorse;
@@ -26,10 +27,14 @@ public:
     void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) override;
     // Closes the horse's window the ordinary way (the caller has made sure it asks nothing).
     void CloseHorseWindow(THorse &horse) override;
-    // The new-horse wizard and the control-data view come with their own windows: until then the
-    // wizard declines and the view shows nothing.
+    // Runs the new-horse wizard modally with the main window as owner; true when the user saved.
+    // The breeds come from the horse's stable (its user data), else from those given to
+    // SetUserData; the name check uses the other horses of the horse's stable.
     bool ShowNewHorseWizard(THorse &horse) override;
+    // The control-data view comes with its own window: until then it shows nothing.
     void ShowControlData(THorse &horse) override;
+    // The breed catalogues the wizard offers for a horse whose stable names none; not owned.
+    void SetUserData(const StableUserData *userData) { m_userData = userData; }
 
     // The open window of the horse; none when it has none.
     TfrmHorse *HorseWindow(const THorse &horse) const;
@@ -39,5 +44,6 @@ public:
 private:
     QMdiArea &m_area;
     HorseStableServices *m_stable;
+    const StableUserData *m_userData = nullptr;
     std::map<const THorse *, QPointer<QMdiSubWindow>> m_windows;
 };

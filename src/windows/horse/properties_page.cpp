@@ -204,7 +204,8 @@ void TPropertiesPage::nameEdited()
     if (!m_horse || m_loading)
         return;
     const QString typed = edHorseName->text().trimmed();
-    switch (CheckHorseName(typed, m_horse->HorseName, m_stableNames)) {
+    const QStringList stableNames = m_horse->OwnerStablePtr ? m_horse->OwnerStablePtr->HorseNames() : QStringList();
+    switch (CheckHorseName(typed, m_horse->HorseName, stableNames)) {
     case THorseNameCheck::Accepted:
         break;
     case THorseNameCheck::Duplicate:

@@ -32,7 +32,6 @@ public:
     TCategoryPages *CategoryPages() const { return pcCategory; }
     const THorsePropertiesEdit &EditCopy() const { return m_edit; }
     // The other horse names of the stable, against which a new name is checked.
-    void SetStableNames(const QStringList &names) { m_stableNames = names; }
 
 Q_SIGNALS:
     // The sex was chosen on the page (the window's tab rules follow it).
@@ -52,7 +51,6 @@ private:
     THorse *m_horse = nullptr;
     THorsePropertiesEdit m_edit;
     THorsePropertiesEdit m_loaded; // the copy as loaded: an untouched page writes nothing
-    QStringList m_stableNames;
     TAnimalCategory m_previousCategory = TAnimalCategory::acMaintenance;
     bool m_loading = false;
 

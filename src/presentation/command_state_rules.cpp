@@ -1,0 +1,33 @@
+#include "presentation/command_state_rules.h"
+
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+
+TSelectionCommandStates SelectionCommandStates(TSelectedNode selected, bool treeHasStable)
+{
+    TSelectionCommandStates states;
+    if (selected == TSelectedNode::None) {
+        if (!treeHasStable)
+            states.NewHorse = false;
+        return states;
+    }
+    const bool stable = selected == TSelectedNode::Stable || selected == TSelectedNode::SpecialStable;
+    states.DeleteStable = stable;
+    states.NewHorse = stable || selected == TSelectedNode::StableFeedList;
+    states.NewFeed = stable || selected == TSelectedNode::StableFeedList || selected == TSelectedNode::OtherFeedList;
+    states.ResetObjectProperties = selected == TSelectedNode::SpecialStable;
+    return states;
+}
+
+QString WebHorseHint(int total, int newHorses)
+{
+    return TranslateText(QStringLiteral("WebHorsesTxt")) + QStringLiteral(": ")
+        + TranslateText(QStringLiteral("TotalTxt")) + QLatin1Char(' ') + QString::number(total) + QStringLiteral(", ")
+        + LowerCaseFirstLetter(TranslateText(QStringLiteral("New_nTxt"))) + QLatin1Char(' ')
+        + QString::number(newHorses);
+}
+
+int WebHorseIcon(int newHorses)
+{
+    return newHorses > 0 ? 88 : 87;
+}

@@ -1,0 +1,34 @@
+#include "shell/main_form_commands.h"
+
+#include "shell/main_form.h"
+#include "shell/start_of_work.h"
+
+#include <QAction>
+#include <QTreeWidget>
+
+namespace {
+
+TCommandStates::CommandLookup CommandsOf(Tmainform &mainform)
+{
+    return [&mainform](const QString &name) -> QAction * {
+        if (QAction *command = mainform.Command(name))
+            return command;
+        return mainform.findChild<QAction *>(name);
+    };
+}
+
+} // namespace
+
+TMainFormCommands::TMainFormCommands(TShellContext &shell, Tmainform &mainform, TStartOfWork &work,
+                                     TWebHorseCountFetcher::ClientFactory webClients)
+    : WebHorseCounts(std::move(webClients)), States(shell, work, CommandsOf(mainform), &WebHorseCounts),
+      NewObjects(shell, work, States, mainform.MdiArea())
+{
+    NewObjects.Connect(CommandsOf(mainform));
+    QTreeWidget &tvAll = work.Tree().Widget();
+    QObject::connect(&tvAll, &QTreeWidget::itemClicked, &States, [this] { States.tvAllClick(); });
+    QObject::connect(&tvAll, &QTreeWidget::currentItemChanged, &States, [this, &work] {
+        if (work.DataLoaded())
+            States.UpdateSelectionStates();
+    });
+}

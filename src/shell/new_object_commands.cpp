@@ -1,0 +1,208 @@
+#include "shell/new_object_commands.h"
+
+#include "foundation/app_context.h"
+#include "foundation/file_names.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "presentation/new_object_names.h"
+#include "shell/command_states.h"
+#include "shell/node_selection.h"
+#include "shell/shell_context.h"
+#include "shell/start_of_work.h"
+#include "windows/feed_list_window.h"
+#include "windows/feed_list_window_registry.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QTreeWidget>
+
+namespace {
+
+QString T(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
+bool IsFeedMixSender(const QString &sender)
+{
+    return sender == QLatin1String("miNewFeedMix") || sender == QLatin1String("btnNewFeedMix");
+}
+
+} // namespace
+
+TNewObjectCommands::TNewObjectCommands(TShellContext &shell, TStartOfWork &work, TCommandStates &states,
+                                       QMdiArea *mdiArea)
+    : m_shell(shell), m_work(work), m_states(states), m_mdiArea(mdiArea), m_userData(shell.VandrelClasses.get())
+{
+}
+
+void TNewObjectCommands::attach(TStable &stable)
+{
+    stable.Services.Horses = m_work.Windows.Horses;
+    stable.Services.Windows = m_work.Windows.Stables;
+    stable.Services.UserData = &m_userData;
+}
+
+TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
+{
+    if (HideSplash)
+        HideSplash();
+    TNavigationTree &tree = m_work.Tree();
+    QStringList stableNames;
+    tree.GetStableNames(stableNames);
+    const QString name = FirstFreeStableName(T(NewModelStable ? "ModelStableTxt" : "MyStableTxt"), stableNames);
+    auto made = std::make_unique<TStable>(name);
+    if (NewModelStable) {
+        made->FStableType = TStableType::stModelStable;
+        made->FIsModelHorseStable = true;
+    }
+    made->InitializeMealhours();
+    made->InitializeFeedListWithGuarantyFeeds();
+    TStable *stable = tree.InsertStable(std::move(made));
+    attach(*stable);
+    QTreeWidgetItem *node = tree.FindStableNode(stable->StableName());
+    node->setExpanded(true);
+    tree.Widget().setCurrentItem(node);
+    tree.UpdatetvAllIconsVer3();
+    stable->ShowfrmStableInfo();
+    m_states.SetHorseAndStableControlVisibility();
+    return stable;
+}
+
+void TNewObjectCommands::actStableNewExecute(const QString &sender)
+{
+    if (sender == QLatin1String("miMainNewStable") || sender == QLatin1String("btnNewStable"))
+        MakeNewStable(false);
+    else if (sender == QLatin1String("miNewModelHorseStable") || sender == QLatin1String("btnNewModelHorseStable"))
+        MakeNewStable(true);
+}
+
+void TNewObjectCommands::actHorseNewExecute()
+{
+    TNavigationTree &tree = m_work.Tree();
+    if (!StableNodeSelected(tree) && !StableFeedListNodeSelected(tree))
+        return;
+    TStable *stable = tree.SelectedStable();
+    if (!stable)
+        return;
+    attach(*stable);
+    ShowFailure(stable->CreateNewHorse());
+    if (QTreeWidgetItem *node = tree.FindStableNode(stable->StableName()))
+        tree.Widget().expandItem(node);
+    tree.UpdatetvAllIconsVer3();
+    m_states.SetHorseAndStableControlVisibility();
+    if (m_mdiArea)
+        m_mdiArea->cascadeSubWindows();
+}
+
+QStringList TNewObjectCommands::allFeedListNames() const
+{
+    QStringList names;
+    m_work.Tree().GetAllFeedListNames(names);
+    if (m_shell.VandrelClasses && m_shell.VandrelClasses->UserFeedListCollection)
+        m_shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(names);
+    return names;
+}
+
+void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
+{
+    const bool mix = IsFeedMixSender(sender);
+    const QString base = mix ? T("FeedMixTxt") : QString();
+    QStringList quickNames;
+    if (m_shell.VandrelClasses && m_shell.VandrelClasses->UserFeedListCollection)
+        m_shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(quickNames);
+    const QString proposal = m_work.Tree().GetFirstFreeFeedListName(base, quickNames, T("MyFeedListTxt"));
+    const std::optional<QString> typed =
+        UserPrompter().editString(T("NewTxt") + QLatin1Char(' ') + base, T("NameTxt") + QLatin1Char(':'), proposal);
+    if (!typed)
+        return;
+    const QString name = typed->trimmed();
+    const QString exists = T("FeedListTxt") + QLatin1Char(' ') + name + QLatin1Char(' ') + T("ExistsTxt");
+    switch (CheckNewFeedListName(name, allFeedListNames())) {
+    case NewNameVerdict::Empty:
+        UserPrompter().showMessage(T("NameMissingTxt"));
+        return;
+    case NewNameVerdict::Illegal:
+        IsLegalFileName(name); // tells which characters may not be used
+        return;
+    case NewNameVerdict::Exists:
+        UserPrompter().showMessage(exists);
+        return;
+    case NewNameVerdict::Accepted:
+        break;
+    }
+    auto list = std::make_unique<TFeedList>(name);
+    list->IsMixFeedList = mix;
+    // A file of that name that no list of the tree shows is not overwritten.
+    const QString fileName = list->FeedListFileName();
+    if (QFile::exists(fileName)) {
+        UserPrompter().showMessage(exists);
+        return;
+    }
+    const OperationResult saved = list->SaveToFile(fileName);
+    if (!saved.ok)
+        return; // the save has told why
+    TFeedList *added = m_work.Tree().AddGlobalFeedlist(std::move(list));
+    auto *node = static_cast<QTreeWidgetItem *>(added->FeedListOwnerNode);
+    if (!node)
+        return;
+    m_work.Tree().Widget().setCurrentItem(node);
+    m_states.UpdateSelectionStates();
+    m_work.tvAllDblClick(node);
+}
+
+void TNewObjectCommands::actFeedNewExecute()
+{
+    TFeedList *list = m_work.Tree().SelectedFeedList();
+    if (!list) {
+        UserPrompter().showMessage(T("SelectTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedListTxt")));
+        return;
+    }
+    FeedListWindows *windows = m_work.Windows.FeedLists;
+    if (list->IsMixFeedList) {
+        if (windows)
+            list->ShowfrmFeedCalculator(*windows);
+    } else if (ShowNewFeedPage) {
+        ShowNewFeedPage(*list);
+    } else if (windows) {
+        list->ShowfrmFeedListInfo(*windows);
+    }
+}
+
+void TNewObjectCommands::miMainDeleteStableClick()
+{
+    if (StableNodeSelected(m_work.Tree()) && popDeleteItemClick)
+        popDeleteItemClick();
+}
+
+void TNewObjectCommands::Connect(const std::function<QAction *(const QString &)> &command)
+{
+    auto on = [&command](const char *name, std::function<void()> handler) {
+        if (QAction *action = command(QString::fromLatin1(name)))
+            QObject::connect(action, &QAction::triggered, action, [handler = std::move(handler)] { handler(); });
+    };
+    for (const char *name : {"miMainNewStable", "btnNewStable", "miNewModelHorseStable", "btnNewModelHorseStable"}) {
+        const QString sender = QString::fromLatin1(name);
+        on(name, [this, sender] { actStableNewExecute(sender); });
+    }
+    for (const char *name : {"miMainNewFeedlist", "btnNewFeedList", "miNewFeedMix", "btnNewFeedMix"}) {
+        const QString sender = QString::fromLatin1(name);
+        on(name, [this, sender] { actFeedlistNewExecute(sender); });
+    }
+    on("btnNewHorse", [this] { actHorseNewExecute(); });
+    on("btnNewFeed", [this] { actFeedNewExecute(); });
+    on("miMainDeleteStable", [this] { miMainDeleteStableClick(); });
+}
+
+std::function<void(TFeedList &)> NewFeedPageOpener(TFeedListWindowRegistry &registry)
+{
+    return [&registry](TFeedList &list) {
+        list.ShowfrmFeedListInfo(registry);
+        if (TfrmFeedListInfo *window = registry.FeedListWindow(list))
+            window->SetActivePage(TFeedListPage::NewFeed);
+    };
+}

@@ -1,0 +1,72 @@
+#include "shell/web_horse_count.h"
+
+#include "foundation/http_client.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+TWebHorseCounts WebHorseCountsOf(const HttpResponse &reply)
+{
+    if (!reply.ok())
+        return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    const QJsonObject object = document.object();
+    const QJsonValue total = object.value(QStringLiteral("num_horses"));
+    const QJsonValue fresh = object.value(QStringLiteral("num_new_horses"));
+    if (!total.isDouble() || !fresh.isDouble() || total.toDouble() < 0 || fresh.toDouble() < 0)
+        return {};
+    return {total.toInt(), fresh.toInt()};
+}
+
+TWebHorseCountFetcher::TWebHorseCountFetcher(ClientFactory factory, QObject *parent)
+    : QObject(parent), m_factory(std::move(factory))
+{
+}
+
+TWebHorseCountFetcher::~TWebHorseCountFetcher()
+{
+    if (!m_worker)
+        return;
+    // The request waits in an event loop of the worker; quitting the thread ends that loop.
+    QThread *worker = m_worker;
+    m_worker = nullptr;
+    worker->disconnect(this);
+    worker->quit();
+    worker->wait();
+    delete worker;
+}
+
+void TWebHorseCountFetcher::Request(const QUrl &url)
+{
+    if (m_worker || !m_factory)
+        return;
+    ClientFactory factory = m_factory;
+    m_worker = QThread::create([this, factory, url] {
+        TWebHorseCounts counts;
+        {
+            std::unique_ptr<HttpClient> client = factory();
+            if (client)
+                counts = WebHorseCountsOf(client->get(url));
+        }
+        // Posted to this object's thread; an answer still waiting when the fetcher goes is dropped
+        // with it.
+        QMetaObject::invokeMethod(
+            this, [this, counts] { finished(counts); }, Qt::QueuedConnection);
+    });
+    m_worker->start();
+}
+
+void TWebHorseCountFetcher::finished(TWebHorseCounts counts)
+{
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+    }
+    m_last = counts;
+    Q_EMIT CountsArrived(counts);
+}

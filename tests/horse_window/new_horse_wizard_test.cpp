@@ -1,0 +1,453 @@
+#include "foundation/horse_enumeration_display.h"
+#include "horses/stable.h"
+#include "presentation/horse_properties_write_back.h"
+#include "support/modal_dialog_driver.h"
+#include "widgets/picture_icons.h"
+#include "windows/horse/new_horse_wizard.h"
+
+#include "horse_window_fixture.h"
+#include "stable_fakes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+std::unique_ptr<TBreed> Fjord()
+{
+    auto breed = std::make_unique<TBreed>();
+    breed->GlobalName = QStringLiteral("Fjord");
+    breed->MaleWeight = 480;
+    breed->FemaleWeight = 440;
+    return breed;
+}
+
+// Chooses the breed in the box by typing its name, as the user does with the keyboard.
+void ChooseBreed(QDialog &wizard, const char *box, const QString &name)
+{
+    auto *combo = DialogChild<QComboBox>(wizard, box);
+    ASSERT_TRUE(combo);
+    combo->setFocus();
+    QTest::keyClicks(combo, name);
+    QCoreApplication::processEvents();
+}
+
+void ClickControl(QDialog &wizard, const char *name)
+{
+    WidgetDriver::Click(DialogChild<QWidget>(wizard, name));
+}
+
+void TypeInto(QDialog &wizard, const char *name, const QString &text)
+{
+    WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, name), text, false);
+}
+
+// Types into the age box and presses Enter.
+void TypeAge(QDialog &wizard, const char *box, const QString &text)
+{
+    auto *combo = DialogChild<QComboBox>(wizard, box);
+    ASSERT_TRUE(combo);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), text);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+QString TextOf(QDialog &wizard, const char *name)
+{
+    if (auto *line = wizard.findChild<QLineEdit *>(QLatin1String(name)))
+        return line->text();
+    if (auto *combo = wizard.findChild<QComboBox *>(QLatin1String(name)))
+        return combo->currentText();
+    ADD_FAILURE() << "no text control " << name;
+    return {};
+}
+
+int PageOf(QDialog &wizard)
+{
+    auto *pages = DialogChild<QStackedWidget>(wizard, "pcWizard");
+    return pages ? pages->currentIndex() : -1;
+}
+
+QDate PickerDate(QDialog &wizard)
+{
+    auto *picker = DialogChild<QDateEdit>(wizard, "dtpBirthDate");
+    return picker ? picker->date() : QDate();
+}
+
+} // namespace
+
+// The wizard on new horses of the stable "Hilltop", whose new horses are of the test breed (456 kg
+// mares, 567 kg males, shown as "UK Breed"); the catalogue also holds "Fjord" (440 and 480 kg).
+class NewHorseWizardTest : public HorseWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        HorseWindowTest::SetUp();
+        services.userData.breeds.AddBreed(std::make_unique<TBreed>(TBreed::CreateTest()));
+        services.userData.breeds.AddBreed(Fjord());
+        hilltop.FPreSelectedBreedGlobalName = QStringLiteral("TestBreed");
+        hilltop.InitializeMealhours();
+        services.attach(hilltop);
+        hilltop.Services.Horses = &registry;
+    }
+
+    // A horse of the stable as the new-horse command makes it.
+    THorse &newHorse(const QString &name = QStringLiteral("MyHorse1"))
+    {
+        THorse *horse = hilltop.AddHorse(THorse::Create(name));
+        horse->InitializeNewHorse(&services.userData.userBreeds, &services.userData.breeds);
+        return *horse;
+    }
+
+    // Runs the wizard on the horse; the steps act on the wizard once it is up. A wizard the steps
+    // leave open is cancelled, so that no test hangs.
+    bool runWizard(THorse &horse, std::function<void(QDialog &)> steps)
+    {
+        WhenModalShown([steps](QDialog &wizard) {
+            steps(wizard);
+            if (wizard.isVisible()) {
+                ADD_FAILURE() << "the wizard stayed open";
+                wizard.reject();
+            }
+        });
+        return registry.ShowNewHorseWizard(horse);
+    }
+
+    TDateTime today() const { return Today(); }
+
+    FakeStableServices services;
+    TStable hilltop{QStringLiteral("Hilltop")};
+};
+
+TEST_F(NewHorseWizardTest, AcceptingEveryDefaultGivesAFiveYearOldMareOfTheBreedsWeight)
+{
+    THorse &horse = newHorse();
+    const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+        EXPECT_EQ(wizard.windowTitle(), QStringLiteral("NewHorseTxt"));
+        EXPECT_FALSE(wizard.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(wizard.parentWidget(), area.window());
+        EXPECT_EQ(PageOf(wizard), 0);
+        EXPECT_EQ(TextOf(wizard, "cbStandardBreed"), QStringLiteral("UK Breed"));
+        EXPECT_FALSE(DialogChild<QComboBox>(wizard, "cbMyBreeds")->isVisibleTo(&wizard));
+        ClickControl(wizard, "btnReady");
+        EXPECT_EQ(PageOf(wizard), 1);
+        EXPECT_EQ(TextOf(wizard, "edName"), QStringLiteral("MyHorse1"));
+        EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   5"));
+        EXPECT_FALSE(DialogChild<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
+        EXPECT_EQ(TextOf(wizard, "edWeight"), QStringLiteral("456"));
+        EXPECT_EQ(DialogChild<QLabel>(wizard, "lblBreed")->text(), QStringLiteral("BreedTxt: UK Breed"));
+        ClickControl(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(horse.HorseName, QStringLiteral("MyHorse1"));
+    EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_EQ(horse.Data.Sex, TSex::seFemale);
+    EXPECT_EQ(DateTimeToQDate(horse.Data.BirthDate), DateTimeToQDate(today()).addMonths(-60));
+    EXPECT_EQ(horse.Breed.GlobalName, QStringLiteral("TestBreed"));
+    EXPECT_EQ(horse.Data.ExpectedAdultWeight, 456);
+    ASSERT_EQ(horse.BodyWeights.Count(), 1);
+    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Weight, 456);
+    EXPECT_TRUE(horse.BodyWeights.GetWeight(0)->IsRegistered());
+    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Date, today());
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST_F(NewHorseWizardTest, AYoungMaleOfAnotherBreedGrowsFromItsBirthWeight)
+{
+    THorse &horse = newHorse();
+    QString proposal;
+    const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+        ClickControl(wizard, "paYoungHorse");
+        ClickControl(wizard, "paMale");
+        ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
+        auto *status = DialogChild<QTreeWidget>(wizard, "lvStatus");
+        EXPECT_EQ(status->topLevelItem(0)->text(1), SexDisplayName(TSex::seMale));
+        EXPECT_EQ(status->topLevelItem(1)->text(1), QStringLiteral("YoungHorseTxt"));
+        EXPECT_EQ(status->topLevelItem(2)->text(1), QStringLiteral("Fjord"));
+        EXPECT_TRUE(DialogChild<QPushButton>(wizard, "paYoungHorse")->font().bold());
+        EXPECT_FALSE(DialogChild<QPushButton>(wizard, "paAdult")->font().bold());
+        ClickControl(wizard, "btnReady");
+        auto *years = DialogChild<QComboBox>(wizard, "cbYears");
+        EXPECT_EQ(years->count(), 3);
+        EXPECT_EQ(years->currentText(), QStringLiteral("   0"));
+        EXPECT_TRUE(DialogChild<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
+        EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   6"));
+        EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today()).addMonths(-6));
+        proposal = TextOf(wizard, "edWeight");
+        // Six months of the NRC2007 curve towards 480 kg: far above the birth weight of 48 kg.
+        EXPECT_GT(proposal.toDouble(), 150);
+        EXPECT_LT(proposal.toDouble(), 480);
+        ClickControl(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acYoung);
+    EXPECT_EQ(horse.Data.Sex, TSex::seMale);
+    EXPECT_EQ(horse.Breed.GlobalName, QStringLiteral("Fjord"));
+    EXPECT_EQ(horse.Data.ExpectedAdultWeight, 480);
+    ASSERT_EQ(horse.BodyWeights.Count(), 2);
+    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Weight, 48);
+    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Date, horse.Data.BirthDate);
+    EXPECT_FALSE(horse.BodyWeights.GetWeight(1)->IsRegistered());
+    EXPECT_EQ(horse.BodyWeights.GetWeight(1)->KgText(), proposal);
+}
+
+TEST_F(NewHorseWizardTest, WeightsFrom20To1200KgAreTakenAndOthersRefused)
+{
+    const std::pair<const char *, bool> cases[] = {{"20", true},      {"1200", true},    {"19.9", false},
+                                                   {"1200.1", false}, {"1200,1", false}, {"heavy", false}};
+    int n = 0;
+    for (const auto &[typed, taken] : cases) {
+        SCOPED_TRACE(typed);
+        test.prompter.clearMessages();
+        THorse &horse = newHorse(QStringLiteral("Horse") + QString::number(++n));
+        const QString before = horse.HorseName;
+        const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+            ClickControl(wizard, "btnReady");
+            TypeInto(wizard, "edName", QStringLiteral("Renamed") + QString::number(n));
+            TypeInto(wizard, "edWeight", QLatin1String(typed));
+            ClickControl(wizard, "btnSave");
+            if (!taken) {
+                EXPECT_TRUE(wizard.isVisible());
+                EXPECT_EQ(PageOf(wizard), 1);
+                ClickControl(wizard, "btnCancelDetails");
+            }
+        });
+        EXPECT_EQ(accepted, taken);
+        EXPECT_EQ(test.prompter.toldUser(QStringLiteral("ValidRangeTxt: 20 <-> 1200 kg")), !taken);
+        if (taken) {
+            EXPECT_EQ(horse.BodyWeights.GetLast()->Weight, QString::fromLatin1(typed).toDouble());
+        } else {
+            // A refused save writes nothing into the horse.
+            EXPECT_EQ(horse.HorseName, before);
+            EXPECT_EQ(horse.BodyWeights.GetLast()->Weight, 456);
+        }
+    }
+}
+
+TEST_F(NewHorseWizardTest, SevenAndEnterInTheYearsBoxSetsTheBirthDateSevenYearsOf365Point4DaysBack)
+{
+    THorse &horse = newHorse();
+    const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+        ClickControl(wizard, "btnReady");
+        TypeAge(wizard, "cbYears", QStringLiteral("7"));
+        EXPECT_TRUE(wizard.isVisible()) << "Enter in the years box saved the horse";
+        EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   7"));
+        EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 2558)); // 7 x 365.4 = 2557.8 days
+        EXPECT_EQ(TextOf(wizard, "edWeight"), QStringLiteral("456"));
+        // A number the list lacks gives the start age back.
+        for (int twice = 0; twice < 2; ++twice) {
+            TypeAge(wizard, "cbYears", QStringLiteral("45"));
+            EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   5"));
+            EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 1827));
+        }
+        TypeAge(wizard, "cbYears", QStringLiteral("7"));
+        // Enter in the weight box saves.
+        WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, "edWeight"), QStringLiteral("470"), true);
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(horse.Data.BirthDate, today() - 2558);
+    EXPECT_EQ(horse.BodyWeights.GetLast()->Weight, 470);
+}
+
+TEST_F(NewHorseWizardTest, AYoungHorsesAgeAndBirthDateFollowEachOther)
+{
+    THorse &horse = newHorse();
+    runWizard(horse, [&](QDialog &wizard) {
+        ClickControl(wizard, "paYoungHorse");
+        ClickControl(wizard, "btnReady");
+        TypeAge(wizard, "cbYears", QStringLiteral("1"));
+        TypeAge(wizard, "cbMonths", QStringLiteral("6"));
+        EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 548)); // 365.4 + 6 x 30.4
+        const QString yearling = TextOf(wizard, "edWeight");
+        DialogChild<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 200));
+        EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   0"));
+        EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   7"));
+        EXPECT_NE(TextOf(wizard, "edWeight"), yearling);
+        // The picker keeps a young horse young and out of the future.
+        DialogChild<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() + 10));
+        EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today()));
+        DialogChild<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 2000));
+        EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 1094));
+        EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   2"));
+        EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("  11"));
+        ClickControl(wizard, "btnCancelDetails");
+    });
+}
+
+TEST_F(NewHorseWizardTest, ARefusedNameComesBackAsTheHorsesName)
+{
+    hilltop.AddHorse(THorse::Create(QStringLiteral("Stella")));
+    struct Case
+    {
+        const char *typed;
+        bool taken;
+        const char *told;
+    };
+    const Case cases[] = {{"Stella", false, "HorseNameTxt existsTxt. ChangeTxt horseNameTxt"},
+                          {"Bad/Name", false, "IllegalNameTxt: Bad/Name"},
+                          {"   ", false, "HorseNameTxt MissingTxt"},
+                          {"stella", false, "HorseNameTxt existsTxt. ChangeTxt horseNameTxt"},
+                          {"  Bella  ", true, nullptr}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        test.prompter.clearMessages();
+        THorse &horse = newHorse(QStringLiteral("MyHorse") + QString::number(++n));
+        const QString before = horse.HorseName;
+        const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+            ClickControl(wizard, "btnReady");
+            TypeInto(wizard, "edName", QLatin1String(c.typed));
+            ClickControl(wizard, "btnSave");
+            if (!c.taken) {
+                EXPECT_TRUE(wizard.isVisible());
+                EXPECT_EQ(TextOf(wizard, "edName"), before);
+                ClickControl(wizard, "btnCancelDetails");
+            }
+        });
+        EXPECT_EQ(accepted, c.taken);
+        if (c.told)
+            EXPECT_TRUE(test.prompter.toldUser(QLatin1String(c.told)));
+        else
+            EXPECT_TRUE(test.prompter.messages().empty());
+        EXPECT_EQ(horse.HorseName, c.taken ? QString::fromLatin1(c.typed).trimmed() : before);
+    }
+}
+
+TEST_F(NewHorseWizardTest, CancelOnEitherStepLeavesTheHorseAsItWas)
+{
+    const std::pair<const char *, std::function<void(QDialog &)>> cases[] = {
+        {"start page", [](QDialog &wizard) { ClickControl(wizard, "btnCancelStart"); }},
+        {"details page",
+         [](QDialog &wizard) {
+             ClickControl(wizard, "paYoungHorse");
+             ClickControl(wizard, "paMale");
+             ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
+             ClickControl(wizard, "btnReady");
+             TypeInto(wizard, "edName", QStringLiteral("Colt"));
+             ClickControl(wizard, "btnCancelDetails");
+         }},
+        {"escape", [](QDialog &wizard) { QTest::keyClick(&wizard, Qt::Key_Escape); }},
+    };
+    int n = 0;
+    for (const auto &[name, steps] : cases) {
+        SCOPED_TRACE(name);
+        THorse &horse = newHorse(QStringLiteral("MyHorse") + QString::number(++n));
+        const QString before = horse.TestReport();
+        EXPECT_FALSE(runWizard(horse, steps));
+        EXPECT_EQ(horse.TestReport(), before);
+    }
+}
+
+TEST_F(NewHorseWizardTest, WithoutABreedTheStartPageAsksForOne)
+{
+    hilltop.FPreSelectedBreedGlobalName.clear();
+    services.userData.userBreeds.AddBreed(Fjord());
+    THorse &horse = newHorse();
+    const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+        auto *standard = DialogChild<QComboBox>(wizard, "cbStandardBreed");
+        EXPECT_EQ(standard->currentIndex(), -1);
+        EXPECT_EQ(standard->placeholderText(), QStringLiteral("SelectTxt breedTxt"));
+        EXPECT_TRUE(DialogChild<QComboBox>(wizard, "cbMyBreeds")->isVisibleTo(&wizard));
+        EXPECT_EQ(DialogChild<QTreeWidget>(wizard, "lvStatus")->topLevelItem(2)->text(1),
+                  QStringLiteral("NotSelectedTxt"));
+        ClickControl(wizard, "btnReady");
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("SelectTxt breedTxt!")));
+        EXPECT_EQ(PageOf(wizard), 0);
+        ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("UK"));
+        // A breed of the user's own takes the place of the standard one.
+        ChooseBreed(wizard, "cbMyBreeds", QStringLiteral("Fjord"));
+        EXPECT_EQ(standard->currentIndex(), -1);
+        ClickControl(wizard, "btnReady");
+        EXPECT_EQ(PageOf(wizard), 1);
+        ClickControl(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(horse.Breed.GlobalName, QStringLiteral("Fjord"));
+    EXPECT_EQ(horse.BodyWeights.GetLast()->Weight, 440);
+}
+
+TEST_F(NewHorseWizardTest, APregnantOrLactatingMareLeavesWithItsMatingOrFoalingDate)
+{
+    const std::pair<TAnimalCategory, TDateTime TAnimalData::*> cases[] = {
+        {TAnimalCategory::acPregnant, &TAnimalData::MatingDate},
+        {TAnimalCategory::acLactating, &TAnimalData::PartusDate}};
+    int n = 0;
+    for (const auto &[category, date] : cases) {
+        THorse &mare = newHorse(QStringLiteral("Mare") + QString::number(++n));
+        mare.Data.AnimalCategory = category;
+        mare.Data.*date = NoDate;
+        ASSERT_TRUE(runWizard(mare, [](QDialog &wizard) {
+            ClickControl(wizard, "btnReady");
+            ClickControl(wizard, "btnSave");
+        }));
+        EXPECT_EQ(mare.Data.AnimalCategory, category);
+        EXPECT_EQ(mare.Data.*date, today());
+        EXPECT_TRUE(mare.ReproductionMonthKnown());
+        EXPECT_TRUE(mare.GetRequirement(QStringLiteral("Energy")).has_value());
+    }
+}
+
+TEST_F(NewHorseWizardTest, TheStableKeepsAnAcceptedNewHorseAndRemovesACancelledOne)
+{
+    WhenModalShown([](QDialog &wizard) { ClickControl(wizard, "btnCancelStart"); });
+    ASSERT_TRUE(hilltop.CreateNewHorse());
+    EXPECT_EQ(hilltop.HorseCollection.TotalCount(), 0);
+    EXPECT_TRUE(services.tree.nodes.empty());
+    EXPECT_EQ(registry.OpenWindowCount(), 0);
+
+    WhenModalShown([](QDialog &wizard) {
+        ClickControl(wizard, "btnReady");
+        TypeInto(wizard, "edName", QStringLiteral("Blaze"));
+        ClickControl(wizard, "btnSave");
+    });
+    ASSERT_TRUE(hilltop.CreateNewHorse());
+    ProcessEvents();
+    ASSERT_EQ(hilltop.HorseCollection.TotalCount(), 1);
+    THorse *blaze = hilltop.GetHorse(QStringLiteral("Blaze"));
+    ASSERT_TRUE(blaze);
+    EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Blaze")});
+    EXPECT_TRUE(registry.IsHorseWindowOpen(*blaze));
+    EXPECT_EQ(blaze->BodyWeights.GetLast()->Weight, 456);
+}
+
+TEST_F(NewHorseWizardTest, AHorseWithoutAStableTakesItsBreedsFromTheRegistrysUserData)
+{
+    FakeStableUserData userData;
+    userData.breeds.AddBreed(Fjord());
+    registry.SetUserData(&userData);
+    auto loose = THorse::Create(QStringLiteral("Loose"));
+    loose->InitializeNewHorse(nullptr, nullptr);
+    const bool accepted = runWizard(*loose, [](QDialog &wizard) {
+        EXPECT_EQ(DialogChild<QComboBox>(wizard, "cbStandardBreed")->count(), 1);
+        ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
+        ClickControl(wizard, "btnReady");
+        ClickControl(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(loose->Breed.GlobalName, QStringLiteral("Fjord"));
+    EXPECT_EQ(loose->BodyWeights.GetLast()->Weight, 440);
+}
+
+TEST_F(NewHorseWizardTest, TheIconShowsWhetherTheStableHoldsModelHorses)
+{
+    for (const bool model : {false, true}) {
+        SCOPED_TRACE(model);
+        hilltop.FIsModelHorseStable = model;
+        THorse &horse = newHorse(QStringLiteral("MyHorse") + QString::number(int(model)));
+        runWizard(horse, [model](QDialog &wizard) {
+            const QImage shown = wizard.windowIcon().pixmap(20).toImage();
+            EXPECT_FALSE(shown.isNull());
+            EXPECT_EQ(shown, PictureIcon(model ? 25 : 24).pixmap(20).toImage());
+            EXPECT_NE(shown, PictureIcon(model ? 24 : 25).pixmap(20).toImage());
+            ClickControl(wizard, "btnCancelStart");
+        });
+    }
+}

@@ -1,0 +1,176 @@
+#include "foundation/vandrel_date.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "presentation/command_state_rules.h"
+#include "presentation/model_horse_dates.h"
+#include "presentation/new_object_names.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *VerdictName(NewNameVerdict verdict)
+{
+    switch (verdict) {
+    case NewNameVerdict::Accepted:
+        return "Accepted";
+    case NewNameVerdict::Empty:
+        return "Empty";
+    case NewNameVerdict::Illegal:
+        return "Illegal";
+    case NewNameVerdict::Exists:
+        return "Exists";
+    }
+    return "?";
+}
+
+TEST(NewFeedListName, EmptyIllegalAndTakenNamesAreRefused)
+{
+    TestContext test;
+    const QStringList names{QStringLiteral("Hay"), QStringLiteral("Feed list_Hilltop"), QStringLiteral("Quick oats")};
+    struct Case
+    {
+        QString typed;
+        NewNameVerdict verdict;
+    } cases[] = {
+        {QStringLiteral("Summer"), NewNameVerdict::Accepted},
+        {QStringLiteral("Hay 2"), NewNameVerdict::Accepted},
+        {QString(), NewNameVerdict::Empty},
+        {QStringLiteral("   "), NewNameVerdict::Empty},
+        {QStringLiteral("Hay/Straw"), NewNameVerdict::Illegal},
+        {QStringLiteral("a.b"), NewNameVerdict::Illegal},
+        {QStringLiteral("Hay"), NewNameVerdict::Exists},
+        // Another letter case, or surrounding blanks, still names the same list and file.
+        {QStringLiteral("HAY"), NewNameVerdict::Exists},
+        {QStringLiteral(" hay "), NewNameVerdict::Exists},
+        {QStringLiteral("feed list_hilltop"), NewNameVerdict::Exists},
+        {QStringLiteral("quick OATS"), NewNameVerdict::Exists},
+    };
+    for (const Case &c : cases)
+        EXPECT_STREQ(VerdictName(CheckNewFeedListName(c.typed, names)), VerdictName(c.verdict))
+            << c.typed.toStdString();
+    EXPECT_TRUE(test.prompter.messages().empty()) << "the rule itself tells nothing";
+}
+
+TEST(NewStableName, FirstNumberNoStableContainsOrEqualsIgnoringCase)
+{
+    struct Case
+    {
+        QString base;
+        QStringList stables;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("My stable"), {}, QStringLiteral("My stable1")},
+        {QStringLiteral("My stable"), {QStringLiteral("My stable1")}, QStringLiteral("My stable2")},
+        // A name that contains the candidate blocks it.
+        {QStringLiteral("My stable"), {QStringLiteral("My stable12")}, QStringLiteral("My stable2")},
+        // Trailing digits of the base go.
+        {QStringLiteral("Model stable7"), {}, QStringLiteral("Model stable1")},
+        // The same name in another letter case is taken too.
+        {QStringLiteral("My stable"), {QStringLiteral("MY STABLE1")}, QStringLiteral("My stable2")},
+        {QStringLiteral("My stable"),
+         {QStringLiteral("my stable1"), QStringLiteral("My Stable2")},
+         QStringLiteral("My stable3")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FirstFreeStableName(c.base, c.stables), c.expected) << c.base.toStdString();
+}
+
+TEST(SelectionCommandStates, EachSelectionSetsItsCommands)
+{
+    using S = TSelectedNode;
+    const std::optional<bool> left;
+    struct Case
+    {
+        S selected;
+        bool treeHasStable;
+        std::optional<bool> deleteStable, newHorse, newFeed, reset;
+    } cases[] = {
+        {S::Stable, true, true, true, true, false},
+        {S::SpecialStable, true, true, true, true, true},
+        // Delete stable needs the stable's own node; a new horse goes into the list's stable.
+        {S::StableFeedList, true, false, true, true, false},
+        {S::GuarantyList, true, false, false, false, false},
+        {S::OtherFeedList, true, false, false, true, false},
+        {S::Horse, true, false, false, false, false},
+        {S::None, false, left, false, left, left},
+        {S::None, true, left, left, left, left},
+    };
+    for (const Case &c : cases) {
+        const TSelectionCommandStates states = SelectionCommandStates(c.selected, c.treeHasStable);
+        const int row = int(&c - cases);
+        EXPECT_EQ(states.DeleteStable, c.deleteStable) << row;
+        EXPECT_EQ(states.NewHorse, c.newHorse) << row;
+        EXPECT_EQ(states.NewFeed, c.newFeed) << row;
+        EXPECT_EQ(states.ResetObjectProperties, c.reset) << row;
+    }
+}
+
+TEST(WebHorseButton, HintNamesBothCountsAndThePictureShowsNewHorses)
+{
+    TestContext test;
+    const QString hint = WebHorseHint(12, 3);
+    EXPECT_TRUE(hint.endsWith(QStringLiteral(" 12, new_nTxt 3"))) << hint.toStdString();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("WebHorsesTxt: TotalTxt"))) << hint.toStdString();
+    EXPECT_EQ(WebHorseIcon(0), 87);
+    EXPECT_EQ(WebHorseIcon(1), 88);
+}
+
+class ModelHorseDatesTest : public ::testing::Test
+{
+protected:
+    THorse &addHorse(TStable &stable, const QString &name, TAnimalCategory category, TDateTime created)
+    {
+        THorse *horse = stable.AddHorse(THorse::Create(name));
+        horse->Data.AnimalCategory = category;
+        horse->Data.BirthDate = EncodeDate(2015, 5, 1);
+        horse->Data.MatingDate = EncodeDate(2020, 3, 1);
+        horse->Data.PartusDate = EncodeDate(2020, 2, 1);
+        horse->FCreatedDate = created;
+        return *horse;
+    }
+
+    TestContext test;
+    const TDateTime created = EncodeDate(2020, 6, 1);
+    const TDateTime today = EncodeDate(2024, 6, 1);
+    const double shift = EncodeDate(2024, 6, 1) - EncodeDate(2020, 6, 1);
+};
+
+TEST_F(ModelHorseDatesTest, ModelHorsesKeepTheirAgesAndOthersStayAsTheyWere)
+{
+    TStable models(QStringLiteral("Models"));
+    models.FIsModelHorseStable = true;
+    TStable normal(QStringLiteral("Hilltop"));
+    THorse &pregnant = addHorse(models, QStringLiteral("P"), TAnimalCategory::acPregnant, created + 0.75);
+    THorse &lactating = addHorse(models, QStringLiteral("L"), TAnimalCategory::acLactating, created);
+    THorse &undated = addHorse(models, QStringLiteral("U"), TAnimalCategory::acMaintenance, NoDate);
+    THorse &archived = addHorse(models, QStringLiteral("A"), TAnimalCategory::acMaintenance, created);
+    archived.FArchived = true;
+    THorse &ordinary = addHorse(normal, QStringLiteral("O"), TAnimalCategory::acPregnant, created);
+    lactating.Data.MatingDate = NoDate;
+
+    KorrigerModellHester({&models, &normal}, today + 0.5);
+
+    struct Case
+    {
+        const THorse *horse;
+        TDateTime birth, mating, partus, createdAfter;
+    } cases[] = {
+        // A time of day on the created date does not make the dates fractional.
+        {&pregnant, EncodeDate(2015, 5, 1) + shift, EncodeDate(2020, 3, 1) + shift, EncodeDate(2020, 2, 1), today},
+        {&lactating, EncodeDate(2015, 5, 1) + shift, NoDate, EncodeDate(2020, 2, 1) + shift, today},
+        {&undated, EncodeDate(2015, 5, 1), EncodeDate(2020, 3, 1), EncodeDate(2020, 2, 1), NoDate},
+        {&archived, EncodeDate(2015, 5, 1), EncodeDate(2020, 3, 1), EncodeDate(2020, 2, 1), created},
+        {&ordinary, EncodeDate(2015, 5, 1), EncodeDate(2020, 3, 1), EncodeDate(2020, 2, 1), created},
+    };
+    for (const Case &c : cases) {
+        const std::string name = c.horse->HorseName.toStdString();
+        EXPECT_DOUBLE_EQ(c.horse->Data.BirthDate, c.birth) << name;
+        EXPECT_DOUBLE_EQ(c.horse->Data.MatingDate, c.mating) << name;
+        EXPECT_DOUBLE_EQ(c.horse->Data.PartusDate, c.partus) << name;
+        EXPECT_DOUBLE_EQ(c.horse->FCreatedDate, c.createdAfter) << name;
+    }
+}
+
+} // namespace
