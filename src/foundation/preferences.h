@@ -115,7 +115,8 @@ public:
     static QString TopicOfTheMonthURL();
     static QString NewsURL();
     static QString FirstStartHelpURL();
-    static QString LatestVersionInfoURL();
+    static QString LatestVersionInfoURL(); // N + "program/3latest-version"
+    static QString InstallerURL();         // the download host + "install/installvandrel3.exe"
     static QString QuickFeedsHelpStableURL();
     static QString QuickFeedListHelpURL();
     static QString DecimalsHelpURL();

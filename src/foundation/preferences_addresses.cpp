@@ -142,6 +142,11 @@ QString TPreferences::LatestVersionInfoURL()
     return sitePage(QStringLiteral("program/3latest-version"));
 }
 
+QString TPreferences::InstallerURL()
+{
+    return ActiveWebService().DownloadHostURL + QStringLiteral("install/installvandrel3.exe");
+}
+
 QString TPreferences::QuickFeedsHelpStableURL()
 {
     return sitePage(QStringLiteral("3manual/3profeatures/3stablequickfeed"));

@@ -92,8 +92,9 @@ bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &setting
         && readAddress(object, "cloud", loaded.CloudServerURL, error)
         && readAddress(object, "cloudService", loaded.CloudServiceURL, error)
         && readAddress(object, "resourceHost", loaded.ResourceHostURL, error)
-        && readAddress(object, "webSite", loaded.WebSiteURL, error) && readKeys(object, loaded.TokenKeys, error)
-        && readTable(object, "scrambleTable", loaded.ScrambleTable, error)
+        && readAddress(object, "webSite", loaded.WebSiteURL, error)
+        && readAddress(object, "downloadHost", loaded.DownloadHostURL, error)
+        && readKeys(object, loaded.TokenKeys, error) && readTable(object, "scrambleTable", loaded.ScrambleTable, error)
         && readTable(object, "webHorseScrambleTable", loaded.WebHorseScrambleTable, error);
     if (ok)
         settings = loaded;

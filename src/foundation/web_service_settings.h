@@ -19,6 +19,8 @@ struct WebServiceSettings
     // The host of the reference files, pictures and guides, and the maker's web site.
     QString ResourceHostURL = QStringLiteral("https://resources.vandrel.example/");
     QString WebSiteURL = QStringLiteral("https://www.vandrel.example/");
+    // The host the program's installer is downloaded from.
+    QString DownloadHostURL = QStringLiteral("https://download.vandrel.example/");
 
     // The four key strings of the user tokens (40 characters each) and the two scrambling tables
     // (40 characters each): one for the service tokens, one for the web-horse tokens.
@@ -46,7 +48,7 @@ WebServiceSettings &ActiveWebService();
 
 // Replaces the deployment values of settings with those a JSON file names. The file is an object
 // with any of the members "production", "development", "cloud", "cloudService", "resourceHost",
-// "webSite" (addresses; "/" is appended when missing), "keys" (an array of four texts of 40
+// "webSite", "downloadHost" (addresses; "/" is appended when missing), "keys" (an array of four texts of 40
 // characters), "scrambleTable" and "webHorseScrambleTable" (texts of 40 characters). Nothing is
 // changed and error says why when the file cannot be read, is not such an object or holds a value
 // of the wrong form. The server choice is left alone.

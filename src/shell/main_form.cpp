@@ -33,7 +33,6 @@ const char *const CommandsToCome[] = {
     "miSimpleEmail",
     "miBackupLocal",
     "miBackupOnServer",
-    "miRecoverAutomaticBackup",
     "miChangeSaveDirectory",
     "miNewFeedMix",
     "miUserdefinedFeeds",
@@ -298,6 +297,8 @@ QWidget *Tmainform::buildStartPanel()
     lblGetNewVersion = namedLabel("lblGetNewVersion", tsNews);
     lblGetNewVersion->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
     lblGetNewVersion->setVisible(false);
+    lblGetNewVersion->setCursor(Qt::PointingHandCursor);
+    lblGetNewVersion->installEventFilter(this);
     news->addWidget(lblNews);
     news->addWidget(lblVandrelVersionInfo);
     news->addWidget(lblGetNewVersion);
@@ -337,6 +338,15 @@ void Tmainform::showEvent(QShowEvent *event)
         m_shownOnce = true;
         Q_EMIT FirstShown();
     }
+}
+
+bool Tmainform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblGetNewVersion && event->type() == QEvent::MouseButtonRelease) {
+        Q_EMIT GetNewVersionClicked();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tmainform::closeEvent(QCloseEvent *event)

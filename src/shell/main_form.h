@@ -40,12 +40,16 @@ public:
 Q_SIGNALS:
     // The window appeared on the screen for the first time.
     void FirstShown();
+    // The user clicked the upgrade label.
+    void GetNewVersionClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
     // Asks the child windows, from the last opened to the first, to close; one refusal keeps the
     // program running with nothing saved. Otherwise the shut-down runs.
     void closeEvent(QCloseEvent *event) override;
+    // Turns a click on the upgrade label into GetNewVersionClicked.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAction *addCommand(QMenu *menu, const char *name);

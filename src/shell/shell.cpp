@@ -58,6 +58,18 @@ void ConnectTreeCommands(TTreeCommands &commands, TStartOfWork &work, TShellCont
                              [&commands] { commands.miSaveOpenWindowsDataClick(); });
 }
 
+void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work)
+{
+    // A user who goes for the new version leaves through the normal close, so nothing is lost; the
+    // program ends with its main window (the splash does not keep it running).
+    QObject::connect(&mainform, &Tmainform::GetNewVersionClicked, &mainform, [&work, &mainform] {
+        if (work.ExitForVandrelDownload())
+            mainform.close();
+    });
+    QObject::connect(mainform.Command(QStringLiteral("miRecoverAutomaticBackup")), &QAction::triggered, &mainform,
+                     [&work] { work.Store().miRecoverAutomaticBackupClick(); });
+}
+
 int RunVandrel(QApplication &application)
 {
     QElapsedTimer sinceStart;
@@ -121,7 +133,8 @@ int RunVandrel(QApplication &application)
         if (work.DataLoaded())
             return;
         if (!work.StartMainForm()) {
-            QTimer::singleShot(0, &mainform, [] { QCoreApplication::exit(1); });
+            const int code = work.EndedForDownload() ? 0 : 1;
+            QTimer::singleShot(0, &mainform, [code] { QCoreApplication::exit(code); });
             return;
         }
         commands.States.SetHorseAndStableControlVisibility();
@@ -132,6 +145,10 @@ int RunVandrel(QApplication &application)
             startWork();
     });
     mainform.OnFormClose = [&work] { work.FormClose(); };
+    ConnectWorkCommands(mainform, work);
+    // Stables read back by the recovery hide the command again.
+    QObject::connect(mainform.Command(QStringLiteral("miRecoverAutomaticBackup")), &QAction::triggered, &mainform,
+                     [&commands] { commands.States.SetHorseAndStableControlVisibility(); });
 
     splash.show();
     mainform.show();

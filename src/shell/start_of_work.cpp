@@ -13,7 +13,9 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/backup_reminder.h"
 #include "shell/shell_context.h"
+#include "shell/version_download_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,6 +91,11 @@ bool TStartOfWork::StartMainForm()
 bool TStartOfWork::InitialiserMain2()
 {
     InitializeUserSettings();
+    // A user who goes for the new version ends the program here, before anything is loaded.
+    if (m_shell.State.NewVersionAvailable && ExitForVandrelDownload()) {
+        m_endedForDownload = true;
+        return false;
+    }
     if (!BootAsVersion3())
         return false;
     if (m_shell.State.IsOnline && m_shell.State.Account.HasUserID()) {
@@ -214,30 +221,40 @@ bool TStartOfWork::FormClose()
     if (feeds.GUserFeedCollection) {
         ShowFailure(feeds.SaveUserFeedsAtShutDown());
     }
+    TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
     if (m_shell.VandrelClasses) {
         m_shell.VandrelClasses->CloseUserFeedListCollection();
         m_shell.VandrelClasses->CloseBreeds();
         m_shell.VandrelClasses->CloseTreatments();
-        if (TUserPreferences *preferences = m_shell.VandrelClasses->UserPreferences()) {
-            if (QScreen *screen = m_mainWindow.screen()) {
-                const QRect area = screen->availableGeometry();
-                preferences->MainScreenWidthPct = m_mainWindow.width() * 100 / std::max(1, area.width());
-                preferences->MainScreenHeightPct = m_mainWindow.height() * 100 / std::max(1, area.height());
-            }
-            preferences->ServerRootURL = TProgramState::ServerRootURL();
+    }
+    if (preferences) {
+        if (QScreen *screen = m_mainWindow.screen()) {
+            const QRect area = screen->availableGeometry();
+            preferences->MainScreenWidthPct = m_mainWindow.width() * 100 / std::max(1, area.width());
+            preferences->MainScreenHeightPct = m_mainWindow.height() * 100 / std::max(1, area.height());
         }
-        m_shell.VandrelClasses->CloseUserPreferences();
+        preferences->ServerRootURL = TProgramState::ServerRootURL();
+        ShowFailure(preferences->SaveToXMLFile(userData + TVandrelClasses::UserPreferencesFileName));
     }
     ShowFailure(Nutrition().UserSettings.SaveToFile(userData + QStringLiteral("UserSettings.xml"), true));
     // The history file goes only once "UserData.xml" was written and read back.
     const bool written = m_store.WriteAtShutDown();
     tiAutosave.stop();
     ShowFailure(m_shell.Contacts.SaveToXMLFile());
+    ShowFailure(Nutrition().NutrientOrganizer.UserNutrientInformation.StoreUserNutrientFile(
+        userData + QStringLiteral("UserNutrientInformation.xml")));
+    // Every user file of this session is on the disk now: the backup copies them.
+    if (preferences)
+        TBackupReminder(*preferences, m_tree, m_shell.State, m_http).BackupReminder();
+    if (m_shell.VandrelClasses)
+        m_shell.VandrelClasses->CloseUserPreferences();
     const QString temp = TPreferences::TempFolder();
     for (const char *name : {"VarnokFeedBrands.xml", "Varnokreturn.xml", "Synkfeed.xml", "TempFeed.xml", "temp.txt",
                              "nutrientinfo.html", "tempmix.htm", "compareFeeds.html", "temp.html"})
         QFile::remove(temp + QLatin1String(name));
     m_loaded = false;
+    if (m_shell.State.NewVersionAvailable && !m_downloadAccepted)
+        ExitForVandrelDownload();
     return written;
 }
 
@@ -245,6 +262,14 @@ void TStartOfWork::SetWindows(const TTreeWindows &windows)
 {
     Windows = windows;
     m_tree.SetStableServices({nullptr, windows.Horses, windows.Stables, &m_stableUserData});
+}
+
+bool TStartOfWork::ExitForVandrelDownload()
+{
+    if (m_downloadAccepted)
+        return true;
+    m_downloadAccepted = ::ExitForVandrelDownload(m_mainWindow, m_shell.State.NewVersionText);
+    return m_downloadAccepted;
 }
 
 void TStartOfWork::tvAllDblClick(QTreeWidgetItem *node)

@@ -60,8 +60,16 @@ public:
     QString PostUsageRecord();
 
     // The shut-down's writes in their order. True when the user's data reached "UserData.xml".
+    // The backup question comes once every user file of this session is written; the preferences
+    // are saved after it, so that the date of a backup reaches their file.
     bool FormClose();
     bool DataLoaded() const { return m_loaded; }
+
+    // The offer of a newer program version (at start, at the end, and from the upgrade label).
+    // True when the user chose to download it; it is then not offered again.
+    bool ExitForVandrelDownload();
+    // The start ended because the user chose to download a newer version.
+    bool EndedForDownload() const { return m_endedForDownload; }
 
     // The double-click: opens the node's object's window.
     void tvAllDblClick(QTreeWidgetItem *node);
@@ -76,4 +84,6 @@ private:
     TShellStableUserData m_stableUserData;
     QTimer tiAutosave;
     bool m_loaded = false;
+    bool m_downloadAccepted = false;
+    bool m_endedForDownload = false;
 };

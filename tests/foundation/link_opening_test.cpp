@@ -1,38 +1,7 @@
 #include "foundation/link_opening.h"
+#include "support/url_recorder.h"
 
-#include <QDesktopServices>
-#include <QObject>
-#include <QUrl>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Takes the place of the desktop's mail program and browser for the schemes it is registered for.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit UrlRecorder(QStringList schemes) : m_schemes(std::move(schemes))
-    {
-        for (const QString &scheme : m_schemes)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const QString &scheme : m_schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-
-private:
-    QStringList m_schemes;
-};
-
-} // namespace
 
 TEST(OpenMailOrWebLink, OpensMailAndWebLinksOnly)
 {
@@ -81,5 +50,3 @@ TEST(TOpenDefaultBrowser, OpensAddressesAndFiles)
     EXPECT_EQ(recorder.opened[0], QUrl(QStringLiteral("https://example.no/download")));
     EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(QStringLiteral("/usr/share/vandrel/guide.pdf")));
 }
-
-#include "link_opening_test.moc"

@@ -45,6 +45,7 @@ TEST_F(AddressesTest, ResourceHostAddresses)
          "https://resources.test/logos/l.png"},
         {"brands", [] { return TPreferences::VarnokBrandURLs(QStringLiteral("brandurls.csv")); },
          "https://resources.test/brands/brandurls.csv"},
+        {"installer", &TPreferences::InstallerURL, "https://download.test/install/installvandrel3.exe"},
     };
     for (const AddressCase &c : table)
         EXPECT_EQ(c.address(), QLatin1String(c.expected)) << c.name;

@@ -9,6 +9,7 @@ TEST(LoadWebServiceSettings, ReplacesTheDeploymentValuesItNames)
     const QString file = root.write(QStringLiteral("web.json"), R"({
         "production": "https://prod.deploy",
         "cloudService": "https://cs.deploy/",
+        "downloadHost": "https://get.deploy",
         "keys": ["aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                  "cccccccccccccccccccccccccccccccccccccccc", "dddddddddddddddddddddddddddddddddddddddd"],
         "webHorseScrambleTable": "0123456789012345678901234567890123456789"
@@ -22,6 +23,7 @@ TEST(LoadWebServiceSettings, ReplacesTheDeploymentValuesItNames)
 
     EXPECT_EQ(settings.ProductionServerURL, QStringLiteral("https://prod.deploy/"));
     EXPECT_EQ(settings.CloudServiceURL, QStringLiteral("https://cs.deploy/"));
+    EXPECT_EQ(settings.DownloadHostURL, QStringLiteral("https://get.deploy/"));
     EXPECT_EQ(settings.DevelopmentServerURL, defaults.DevelopmentServerURL);
     EXPECT_EQ(settings.TokenKeys[3], QString(40, QLatin1Char('d')));
     EXPECT_EQ(settings.WebHorseScrambleTable, QStringLiteral("0123456789012345678901234567890123456789"));

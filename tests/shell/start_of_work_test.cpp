@@ -1,6 +1,5 @@
-#include "boot_fixture.h"
+#include "start_of_work_fixture.h"
 
-#include "bench/generated_user_data.h"
 #include "foundation/preferences.h"
 #include "foundation/user_preferences.h"
 #include "horses/stable.h"
@@ -21,48 +20,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Writes a user of two stables as "UserData.xml" of the data root, as a shut-down writes it.
-QByteArray WriteUser()
-{
-    QTreeWidget widget;
-    TNavigationTree tree(widget);
-    TUserDataStore store(tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
-    for (auto &stable : bench::MakeUserStables({2, 3, 1, 1}))
-        tree.AddStableToTVAll(std::move(stable));
-    EXPECT_TRUE(store.SaveStablesXML());
-    QTreeWidget againWidget;
-    TNavigationTree again(againWidget);
-    TUserDataStore reread(again, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
-    reread.BootStables();
-    EXPECT_TRUE(reread.WriteAtShutDown());
-    return ReadAll(store.UserDataFile());
-}
-
-class StartOfWorkTest : public BootFixture
-{
-protected:
-    void boot(bool online)
-    {
-        online ? goOnline() : goOffline();
-        ASSERT_EQ(runBoot(), BootStatus::Completed);
-        prompter.clearMessages();
-        // The feed update has its own tests; here it would only wait for the fake service.
-        shell.VandrelClasses->UserPreferences()->DisableFeedUpdateFromVarnok = true;
-        work = std::make_unique<TStartOfWork>(shell, mainWindow, tvAll, &mdiArea, &http);
-    }
-
-    QMainWindow mainWindow;
-    QTreeWidget tvAll;
-    QMdiArea mdiArea;
-    std::unique_ptr<TStartOfWork> work;
-};
-
 TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
 {
     boot(false);
@@ -81,6 +38,7 @@ TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
     EXPECT_EQ(ReadAll(work->Store().HistoryFile()), user);
     EXPECT_EQ(web.requestCount(QStringLiteral("use_log/")), 0) << "off line nothing is posted";
 
+    expectBackupQuestion(mrNo);
     ASSERT_TRUE(work->FormClose());
     EXPECT_FALSE(work->AutosaveTimer().isActive());
     EXPECT_EQ(ReadAll(work->Store().UserDataFile()), user);
@@ -115,6 +73,7 @@ TEST_F(StartOfWorkTest, ADoubleClickOpensTheWindowOfALoadedStableAndOfItsHorse)
     ASSERT_FALSE(horses.isEmpty());
     Q_EMIT tvAll.itemDoubleClicked(tree.FindHorseNode(stableNode, horses.front()), 0);
     EXPECT_TRUE(horseWindows.calls.contains("open " + horses.front())) << horseWindows.calls.join(", ").toStdString();
+    expectBackupQuestion(mrNo);
     work->FormClose();
 }
 
@@ -130,6 +89,7 @@ TEST_F(StartOfWorkTest, OnLineWithAUserIDTheUsageRecordIsPosted)
     EXPECT_EQ(request.method, QByteArray("POST"));
     EXPECT_EQ(request.header("Content-Type"), QByteArray("application/json"));
     EXPECT_EQ(request.body, UsageRecordBytes(2, 6, 0));
+    expectBackupQuestion(mrNo);
     work->FormClose();
 }
 
@@ -143,6 +103,7 @@ TEST_F(StartOfWorkTest, AFailedUsagePostIsToldWithItsStatus)
     EXPECT_TRUE(failure.contains(QStringLiteral(" POST = 500"))) << failure.toStdString();
     EXPECT_TRUE(failure.contains(QStringLiteral("down")));
     prompter.clearMessages();
+    expectBackupQuestion(mrNo);
     work->FormClose();
 }
 

@@ -12,6 +12,7 @@ void UseTestWebService(WebServiceSettings &settings)
     settings.CloudServiceURL = QStringLiteral("https://cloud-service.test/");
     settings.ResourceHostURL = QStringLiteral("https://resources.test/");
     settings.WebSiteURL = QStringLiteral("https://www.site.test/");
+    settings.DownloadHostURL = QStringLiteral("https://download.test/");
     settings.TokenKeys = {
         QStringLiteral("first-test-key-0123456789-abcdefghijklmn"),
         QStringLiteral("second-test-key-0123456789-abcdefghijklm"),

@@ -1,0 +1,56 @@
+#include "shell/backup_reminder.h"
+
+#include "foundation/message_dialogs.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
+#include "foundation/user_preferences.h"
+#include "foundation/vandrel_date.h"
+#include "shell/local_backup.h"
+#include "shell/program_state.h"
+#include "shell/server_backup_upload.h"
+
+TBackupReminder::TBackupReminder(TUserPreferences &preferences, const TNavigationTree &tree, const TProgramState &state,
+                                 HttpClient *http)
+    : m_preferences(preferences), m_tree(tree), m_state(state), m_http(http)
+{
+}
+
+bool TBackupReminder::IsDue() const
+{
+    return Today() - DateOf(m_preferences.UserLastBackupDate) >= m_preferences.UserBackupDayInterval;
+}
+
+QString TBackupReminder::QuestionText() const
+{
+    return TranslateText(QStringLiteral("BackupRecommendedTxt")) + QStringLiteral(": ")
+        + TranslateText(QStringLiteral("LastBackupTxt")) + QStringLiteral(" > ")
+        + QString::number(m_preferences.UserBackupDayInterval) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("DaysAgoTxt")) + QStringLiteral("\r\n\r\n")
+        + TranslateText(QStringLiteral("BackupTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("NowTxt")) + QLatin1Char('?');
+}
+
+TBackupReminder::TOutcome TBackupReminder::BackupReminder()
+{
+    if (!IsDue())
+        return TOutcome::NotDue;
+    const int answer = YesNoDialog(TranslateText(QStringLiteral("VandrelTxt")),
+                                   TranslateText(QStringLiteral("BackupBeforeClosingTxt")), QuestionText());
+    if (answer != mrYes) {
+        m_preferences.UserLastBackupDate = Today();
+        return TOutcome::Declined;
+    }
+    const bool made = BackupLocal(true, &m_preferences).Complete();
+    UploadServerBackup();
+    return made ? TOutcome::BackedUp : TOutcome::BackupFailed;
+}
+
+void TBackupReminder::UploadServerBackup()
+{
+    // Without a connection or an account the service cannot take the backup: nothing is sent.
+    if (!m_http || !m_state.IsOnline || !m_state.Account.HasUserID())
+        return;
+    const TBackupUploadResult uploaded = btnPostBackupXMLClick(*m_http, m_tree, m_state.Account.UserID);
+    if (!uploaded.Saved)
+        ShowClassicMessage(uploaded.Failure);
+}

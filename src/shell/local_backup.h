@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class TUserPreferences;
+
+// The local backup: the user's data files copied into a dated folder "Save_dd_mm_yyyy/" inside the
+// backup folder. What is copied: the files directly in the save folder's UserData/ (not the
+// pictures below it) and, for each valid country whose feed folder exists, the files directly in
+// Feeds/<code>/. A second backup on the same day replaces the files of the first.
+
+// "Save_" + two-digit day + "_" + two-digit month + "_" + the year + "/".
+QString BackupFolderName(const QDate &day);
+
+struct TLocalBackupResult
+{
+    QString Folder;
+    bool FolderMade = false;
+    // The files that could not be copied, each with the reason.
+    QStringList Failures;
+
+    bool Complete() const { return FolderMade && Failures.isEmpty(); }
+};
+
+// Copies the user's files of saveFolder into backupFolder (created with its parents).
+TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString &backupFolder);
+
+// The backup into the default backup folder. Unless silent the user is told where the data went. A
+// backup that could not be made is always told, since the user asked for it; only a complete one
+// sets the last backup date of the preferences (when given) to today.
+TLocalBackupResult BackupLocal(bool silent, TUserPreferences *preferences);

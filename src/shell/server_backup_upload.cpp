@@ -1,0 +1,66 @@
+#include "shell/server_backup_upload.h"
+
+#include "foundation/http_client.h"
+#include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/web_service_urls.h"
+#include "shell/user_data_export.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QUrl>
+
+QString UserBackupFileName()
+{
+    return TPreferences::TempFolder() + QStringLiteral("UserBackup.xml");
+}
+
+namespace {
+
+QString NotSavedText(const QString &fileName, const HttpResponse &reply)
+{
+    QString text = QStringLiteral("Server did not save file ") + fileName + QStringLiteral("\r\n\r\n");
+    if (reply.status == 0)
+        return text + reply.error;
+    text += QStringLiteral("Code = ") + QString::number(reply.status);
+    if (!reply.error.isEmpty())
+        text += QStringLiteral(", ") + reply.error;
+    return text + QStringLiteral("\r\n\r\n") + QString::fromUtf8(reply.body);
+}
+
+TBackupUploadResult Upload(HttpClient &http, const TNavigationTree &tree, int userID)
+{
+    TBackupUploadResult result;
+    const QString fileName = UserBackupFileName();
+    const OperationResult written = MakeExportBackupFile(tree, fileName);
+    if (!written) {
+        result.Failure = result.Log = written.message;
+        return result;
+    }
+    const std::optional<QByteArray> content = LoadFileBytes(fileName);
+    const std::vector<MultipartField> fields{
+        {QStringLiteral("user_id"), QByteArray::number(userID), QString(), QByteArray()},
+        {QStringLiteral("content"), content.value_or(QByteArray()), QFileInfo(fileName).fileName(), QByteArray()},
+    };
+    const HttpResponse reply = http.postMultipart(QUrl(BackupCreateURL(userID)), fields);
+    result.Saved = reply.ok();
+    if (result.Saved)
+        result.Log = TranslateText(QStringLiteral("BackupTxt")) + QLatin1Char(' ')
+            + TranslateTextLowerFirst(QStringLiteral("SavedOnServerTxt")) + QStringLiteral(" !\r\n\r\n")
+            + TranslateText(QStringLiteral("SelectTxt")) + QLatin1Char(' ')
+            + TranslateTextLowerFirst(QStringLiteral("TaskTxt"));
+    else
+        result.Failure = result.Log = NotSavedText(fileName, reply);
+    return result;
+}
+
+} // namespace
+
+TBackupUploadResult btnPostBackupXMLClick(HttpClient &http, const TNavigationTree &tree, int userID)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TBackupUploadResult result = Upload(http, tree, userID);
+    QApplication::restoreOverrideCursor();
+    return result;
+}

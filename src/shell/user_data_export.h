@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+
+#include <QStringList>
+
+class TNavigationTree;
+
+// The user-data export file, the form in which the user's data travel to and from the web
+// service: root VandrelUserDataExport holding a StableExportCollection with the export form of
+// every stable (by name, ignoring case), then the FeedListExport of every feed list the export
+// carries.
+
+// The names of the feed lists of the tree that an export carries, in tree order: every list that
+// is not a stable, guaranty, quick or open feed list (the own-feeds list, the user's lists and
+// the mix lists).
+QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree);
+
+// The lines of the export file. A stable whose element cannot be built is told and left out.
+QStringList UserDataExportLines(const TNavigationTree &tree);
+
+// Writes the export file (UTF-8 with byte-order mark, CR LF).
+OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName);

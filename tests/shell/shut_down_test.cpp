@@ -1,0 +1,314 @@
+#include "start_of_work_fixture.h"
+
+#include "foundation/clock.h"
+#include "foundation/nutrient_info.h"
+#include "foundation/preferences.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
+#include "foundation/user_preferences.h"
+#include "horses/stable.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/local_backup.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
+#include "shell/user_data_store.h"
+#include "shell/vandrel_classes.h"
+#include "support/modal_dialog_driver.h"
+#include "support/url_recorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+const QDateTime NewYear(QDate(2023, 1, 1), QTime(12, 0));
+
+QString UserDataFile(const QString &name)
+{
+    return TPreferences::UserDataFolder() + name;
+}
+
+// The last backup date the preferences file holds.
+TDateTime SavedLastBackupDate()
+{
+    TUserPreferences saved;
+    EXPECT_TRUE(saved.LoadFromXMLFile(UserDataFile(TVandrelClasses::UserPreferencesFileName)));
+    return saved.UserLastBackupDate;
+}
+
+// The names of the stables in a user-data file.
+QStringList StableNamesIn(const QString &userDataFolder)
+{
+    QTreeWidget widget;
+    TNavigationTree tree(widget);
+    TUserDataStore store(tree, userDataFolder, userDataFolder + QStringLiteral("automatic"));
+    store.BootStables();
+    QStringList names;
+    tree.GetStableNames(names);
+    return names;
+}
+
+class ShutDownTest : public StartOfWorkTest
+{
+protected:
+    // A second session on the same data root: the preferences are read from their file again.
+    void startAgain()
+    {
+        shell.VandrelClasses->InitUserPreferences();
+        shell.VandrelClasses->UserPreferences()->DisableFeedUpdateFromVarnok = true;
+        work = std::make_unique<TStartOfWork>(shell, mainWindow, tvAll, &mdiArea, &http);
+        ASSERT_TRUE(work->StartMainForm());
+    }
+
+    QString backupFolder() const { return TPreferences::DefaultBackupFolder() + BackupFolderName(NewYear.date()); }
+};
+
+TEST_F(ShutDownTest, NoToTheBackupQuestionWaitsAFullIntervalAndTheNutrientFileFollowsItsElements)
+{
+    FixedClock clock(NewYear);
+    boot(false);
+    WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    TNutrientInfo &own = Nutrition().NutrientOrganizer.UserNutrientInformation;
+    own.AddNutrient(QStringLiteral("Calcium"), std::make_unique<TNutrientElement>(QStringLiteral("Ca"), 3, "g"));
+
+    // Default preferences: every 7 days, the last backup 7 days ago.
+    expectBackupQuestion(mrNo);
+    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(prompter.questions().size(), 1u);
+    EXPECT_TRUE(prompter.questions()[0].text.contains(QStringLiteral(" > 7 ")))
+        << prompter.questions()[0].text.toStdString();
+    EXPECT_EQ(SavedLastBackupDate(), Today());
+    EXPECT_FALSE(QDir(backupFolder()).exists()) << "No makes no backup";
+    EXPECT_TRUE(QFile::exists(UserDataFile(QStringLiteral("UserNutrientInformation.xml"))));
+
+    // The same day: nothing is asked (the prompter fails on any question); the file of a user
+    // who removed every element goes.
+    startAgain();
+    own.Clear();
+    ASSERT_TRUE(work->FormClose());
+    EXPECT_EQ(prompter.questions().size(), 1u);
+    EXPECT_FALSE(QFile::exists(UserDataFile(QStringLiteral("UserNutrientInformation.xml"))));
+}
+
+TEST_F(ShutDownTest, YesBacksUpTheFilesThisShutDownWrote)
+{
+    FixedClock clock(NewYear);
+    boot(false);
+    WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    work->Tree().AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Added today")));
+    const QString saveFolder = TPreferences::ActiveSaveFolder();
+    ASSERT_TRUE(QDir().mkpath(saveFolder + QStringLiteral("Feeds/61")));
+    QFile(saveFolder + QStringLiteral("Feeds/61/other.xml")).open(QIODevice::WriteOnly);
+
+    expectBackupQuestion(mrYes);
+    ASSERT_TRUE(work->FormClose());
+
+    const QString backup = backupFolder();
+    EXPECT_EQ(ReadAll(backup + QStringLiteral("UserData/UserData.xml")), ReadAll(UserDataFile("UserData.xml")));
+    EXPECT_FALSE(QFile::exists(backup + QStringLiteral("UserData/UserData.$$$")));
+    EXPECT_TRUE(StableNamesIn(backup + QStringLiteral("UserData/")).contains(QStringLiteral("Added today")));
+    EXPECT_EQ(ReadAll(backup + QStringLiteral("UserData/UserSettings.xml")), ReadAll(UserDataFile("UserSettings.xml")));
+    EXPECT_TRUE(QFile::exists(backup + QStringLiteral("Feeds/44/UserFeedCollection.xml")));
+    EXPECT_FALSE(QDir(backup + QStringLiteral("Feeds/61")).exists()) << "not a country of the program";
+    // The date of the backup reached the preferences file.
+    EXPECT_EQ(SavedLastBackupDate(), Today());
+    EXPECT_TRUE(prompter.messages().empty()) << "the backup of the reminder is silent";
+    EXPECT_EQ(web.requestCount(QStringLiteral("vandrel/")), 0);
+}
+
+struct UploadCase
+{
+    const char *name;
+    bool online;
+    int userID;
+    int status; // the service's answer (-1: no HTTP reply at all); 0: no upload expected
+};
+
+class ServerBackupAtShutDown : public ShutDownTest, public ::testing::WithParamInterface<UploadCase>
+{
+};
+
+TEST_P(ServerBackupAtShutDown, IsSentOnlyOnLineWithAUserID)
+{
+    const UploadCase &c = GetParam();
+    boot(true);
+    WriteUser();
+    shell.State.IsOnline = c.online;
+    shell.State.Account.UserID = c.userID;
+    web.serveWith(QStringLiteral("use_log/"), [](const FakeRequest &) { return FakeReply::withStatus(200); });
+    const int status = c.status ? c.status : 200;
+    web.serveWith(QStringLiteral("vandrel/create_backup_vandrel/"), [status](const FakeRequest &) {
+        return status < 0 ? FakeReply::garbage() : FakeReply::withStatus(status, "refused");
+    });
+    ASSERT_TRUE(work->StartMainForm());
+    expectBackupQuestion(mrYes);
+    ASSERT_TRUE(work->FormClose());
+
+    if (c.status == 0) {
+        EXPECT_EQ(web.requestCount(QStringLiteral("vandrel/")), 0);
+        return;
+    }
+    // A connection closed without a reply is tried again by the network layer itself.
+    const int requests = web.requestCount(QStringLiteral("vandrel/create_backup_vandrel/"));
+    ASSERT_GE(requests, 1);
+    if (c.status > 0)
+        EXPECT_EQ(requests, 1);
+    const FakeRequest request = web.lastRequest();
+    EXPECT_EQ(request.method, QByteArray("POST"));
+    EXPECT_TRUE(request.body.contains("name=\"user_id\"\r\n\r\n17\r\n"));
+    EXPECT_TRUE(request.body.contains("name=\"content\"; filename=\"UserBackup.xml\""));
+    EXPECT_TRUE(request.body.contains("<VandrelUserDataExport>"));
+    EXPECT_EQ(prompter.toldUser(QStringLiteral("Server did not save file")), c.status != 200);
+    EXPECT_TRUE(QFile::exists(TPreferences::TempFolder() + QStringLiteral("UserBackup.xml")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ServerBackupAtShutDown,
+                         ::testing::Values(UploadCase{"saved", true, 17, 200}, UploadCase{"refused", true, 17, 500},
+                                           UploadCase{"no_reply", true, 17, -1}, UploadCase{"offline", false, 17, 0},
+                                           UploadCase{"no_user_id", true, 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ShutDownTest, ABackupThatCannotBeMadeIsToldEvenSilentAndKeepsTheDate)
+{
+    FixedClock clock(NewYear);
+    boot(false);
+    TUserPreferences &preferences = *shell.VandrelClasses->UserPreferences();
+    const TDateTime before = preferences.UserLastBackupDate;
+    // A file where the dated folder should be.
+    QFile(backupFolder().chopped(1)).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(BackupLocal(true, &preferences).Complete());
+    EXPECT_TRUE(prompter.toldUser(TranslateText(QStringLiteral("FailedToCreateTxt"))));
+    EXPECT_EQ(preferences.UserLastBackupDate, before);
+
+    QFile::remove(backupFolder().chopped(1));
+    prompter.clearMessages();
+    EXPECT_TRUE(BackupLocal(true, &preferences).Complete());
+    EXPECT_TRUE(prompter.messages().empty());
+    EXPECT_EQ(preferences.UserLastBackupDate, Today());
+
+    // Asked for from the menu, the backup tells where the data went.
+    EXPECT_TRUE(BackupLocal(false, nullptr).Complete());
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].endsWith(QStringLiteral("-->:\r\n") + backupFolder()));
+}
+
+TEST_F(ShutDownTest, AcceptingTheNewVersionAtStartEndsBeforeAnythingLoads)
+{
+    boot(false);
+    WriteUser();
+    shell.State.NewVersionAvailable = true;
+    shell.State.NewVersionText = QStringLiteral("3.40");
+    UrlRecorder browser({QStringLiteral("https")});
+    QString caption;
+    WhenModalShown([&caption](QDialog &dialog) {
+        caption = dialog.windowTitle();
+        ClickButton(dialog, "btnDownloadNow");
+    });
+    EXPECT_FALSE(work->StartMainForm());
+    EXPECT_TRUE(work->EndedForDownload());
+    EXPECT_TRUE(caption.contains(QStringLiteral("3.40")));
+    EXPECT_EQ(work->Tree().StableCount(), 0);
+    EXPECT_FALSE(work->AutosaveTimer().isActive());
+    EXPECT_TRUE(prompter.toldUser(TranslateText(QStringLiteral("VandrelTerminatesTxt"))));
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].toString(), TPreferences::InstallerURL());
+    EXPECT_FALSE(work->FormClose()) << "nothing was loaded, so nothing is written";
+}
+
+TEST_F(ShutDownTest, ANewVersionPutOffAtStartIsOfferedAgainOnceTheDataAreWritten)
+{
+    boot(false);
+    WriteUser();
+    shell.State.NewVersionAvailable = true;
+    UrlRecorder browser({QStringLiteral("https")});
+    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnDownloadLater"); });
+    ASSERT_TRUE(work->StartMainForm());
+    EXPECT_EQ(work->Tree().StableCount(), 2);
+
+    expectBackupQuestion(mrNo);
+    bool writtenWhenOffered = false;
+    WhenModalShown([this, &writtenWhenOffered](QDialog &dialog) {
+        writtenWhenOffered = QFile::exists(work->Store().UserDataFile()) && !QFile::exists(work->Store().HistoryFile())
+            && QFile::exists(UserDataFile(TVandrelClasses::UserPreferencesFileName));
+        ClickButton(dialog, "btnDownloadNow");
+    });
+    ASSERT_TRUE(work->FormClose());
+    EXPECT_TRUE(writtenWhenOffered);
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].toString(), TPreferences::InstallerURL());
+}
+
+class MainWindowWorkCommands : public ShutDownTest
+{
+protected:
+    // The work holds the main window's tree: it goes first.
+    ~MainWindowWorkCommands() override { work.reset(); }
+
+    void startOnMainWindow()
+    {
+        mainform = std::make_unique<Tmainform>(shell);
+        mainform->ApplyBoot();
+        work = std::make_unique<TStartOfWork>(shell, *mainform, *mainform->TreeView(), mainform->MdiArea(), &http);
+        mainform->OnFormClose = [this] { work->FormClose(); };
+        ConnectWorkCommands(*mainform, *work);
+        mainform->show();
+    }
+
+    std::unique_ptr<Tmainform> mainform;
+};
+
+TEST_F(MainWindowWorkCommands, TheUpgradeLabelClosesThroughTheShutDownAndOffersOnce)
+{
+    boot(false);
+    WriteUser();
+    shell.State.NewVersionAvailable = true;
+    startOnMainWindow();
+    UrlRecorder browser({QStringLiteral("https")});
+    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnDownloadLater"); });
+    ASSERT_TRUE(work->StartMainForm());
+    work->Tree().AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Added today")));
+
+    auto *label = mainform->findChild<QLabel *>(QStringLiteral("lblGetNewVersion"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_FALSE(label->isHidden());
+    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnDownloadNow"); });
+    expectBackupQuestion(mrNo);
+    // The click as the label receives it (a test click would run the queued answer too early).
+    const QPointF middle = QRectF(label->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, label->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+
+    EXPECT_FALSE(mainform->isVisible());
+    EXPECT_TRUE(StableNamesIn(TPreferences::UserDataFolder()).contains(QStringLiteral("Added today")));
+    EXPECT_EQ(browser.opened.size(), 1) << "the shut-down does not offer it again";
+}
+
+TEST_F(MainWindowWorkCommands, TheRecoveryCommandReadsTheAutomaticBackupIntoAnEmptyTree)
+{
+    boot(false);
+    WriteUser();
+    const QString automatic = TPreferences::AutomaticBackupFolder() + QStringLiteral("UserData.xml");
+    ASSERT_TRUE(QFile::rename(UserDataFile(QStringLiteral("UserData.xml")), automatic));
+    startOnMainWindow();
+    ASSERT_TRUE(work->StartMainForm());
+    ASSERT_EQ(work->Tree().StableCount(), 0);
+
+    QAction *recover = mainform->Command(QStringLiteral("miRecoverAutomaticBackup"));
+    ASSERT_NE(recover, nullptr);
+    EXPECT_TRUE(recover->isEnabled());
+    recover->trigger();
+    EXPECT_EQ(work->Tree().StableCount(), 2);
+    recover->trigger();
+    EXPECT_EQ(work->Tree().StableCount(), 2) << "a tree with stables is left alone";
+    expectBackupQuestion(mrNo);
+    mainform->close();
+}
+
+} // namespace
