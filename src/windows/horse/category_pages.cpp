@@ -6,6 +6,7 @@
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "nutrition/nutrition_context.h"
+#include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,13 +31,6 @@ QString T(const char *key)
 QString t(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
-}
-
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 QLabel *infoLabel(const char *name, QWidget *parent)

@@ -11,6 +11,7 @@
 #include "nutrition/nutrition_context.h"
 #include "presentation/horse_properties_write_back.h"
 #include "widgets/picture_icons.h"
+#include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,13 +41,6 @@ QString T(const char *key)
 QString TLower(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
-}
-
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 QLabel *HeaderPanel(const QString &text, const char *name, QWidget *parent)

@@ -9,6 +9,7 @@
 #include "horses/horse.h"
 #include "presentation/horse_picture_files.h"
 #include "presentation/nutrient_guides.h"
+#include "windows/horse/named_widget.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -25,13 +26,6 @@ namespace {
 QString T(const char *key)
 {
     return TranslateText(QLatin1String(key));
-}
-
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 constexpr QSize PictureSize(640, 420);

@@ -10,6 +10,7 @@
 #include "horses/horse_owner_stable.h"
 #include "presentation/horse_picture_files.h"
 #include "windows/horse/category_pages.h"
+#include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,12 +33,6 @@ QString T(const char *key)
     return TranslateText(QLatin1String(key));
 }
 
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 } // namespace
 
 TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
