@@ -30,6 +30,16 @@ QString WithoutTrailingDigits(QString name)
     return name;
 }
 
+// Frees the object the vector owns; nothing when it does not own it.
+template <typename T>
+void EraseOwned(std::vector<std::unique_ptr<T>> &owned, const T *object)
+{
+    const auto at =
+        std::find_if(owned.begin(), owned.end(), [object](const std::unique_ptr<T> &o) { return o.get() == object; });
+    if (at != owned.end())
+        owned.erase(at);
+}
+
 } // namespace
 
 TNavigationTree::TNavigationTree(QTreeWidget &tree) : m_tree(tree) {}
@@ -254,10 +264,7 @@ void TNavigationTree::DeleteStableNode(QTreeWidgetItem *stableNode)
     forget(stableNode);
     delete stableNode;
     stable->Services.Tree = nullptr;
-    const auto owned = std::find_if(m_stables.begin(), m_stables.end(),
-                                    [stable](const std::unique_ptr<TStable> &s) { return s.get() == stable; });
-    if (owned != m_stables.end())
-        m_stables.erase(owned);
+    EraseOwned(m_stables, stable);
 }
 
 void TNavigationTree::DeleteFeedListNode(QTreeWidgetItem *feedListNode)
@@ -267,10 +274,7 @@ void TNavigationTree::DeleteFeedListNode(QTreeWidgetItem *feedListNode)
         return;
     forget(feedListNode);
     delete feedListNode;
-    const auto owned = std::find_if(m_feedLists.begin(), m_feedLists.end(),
-                                    [list](const std::unique_ptr<TFeedList> &l) { return l.get() == list; });
-    if (owned != m_feedLists.end())
-        m_feedLists.erase(owned);
+    EraseOwned(m_feedLists, list);
 }
 
 QTreeWidgetItem *TNavigationTree::FindStableNode(const QString &stableName) const
