@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include "foundation/preferences.h"
+#include "shell/child_windows.h"
 #include "shell/shell_context.h"
 
 #include <QCloseEvent>
@@ -131,7 +132,8 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     }
     connect(Command(QStringLiteral("FileExitItem")), &QAction::triggered, this, &QWidget::close);
     connect(Command(QStringLiteral("btnClose")), &QAction::triggered, this, &QWidget::close);
-    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea,
+            [this] { CascadeChildWindows(*mdiArea); });
 }
 
 QAction *Tmainform::Command(const QString &name) const

@@ -8,6 +8,7 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "presentation/new_object_names.h"
+#include "shell/child_windows.h"
 #include "shell/command_states.h"
 #include "shell/node_selection.h"
 #include "shell/shell_context.h"
@@ -87,7 +88,7 @@ void TNewObjectCommands::actHorseNewExecute()
     tree.UpdatetvAllIconsVer3();
     m_states.SetHorseAndStableControlVisibility();
     if (m_mdiArea)
-        m_mdiArea->cascadeSubWindows();
+        CascadeChildWindows(*m_mdiArea);
 }
 
 QStringList TNewObjectCommands::allFeedListNames() const

@@ -14,6 +14,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 #include "shell/backup_reminder.h"
+#include "shell/child_windows.h"
 #include "shell/shell_context.h"
 #include "shell/version_download_dialog.h"
 
@@ -303,5 +304,5 @@ void TStartOfWork::tvAllDblClick(QTreeWidgetItem *node)
         return;
     }
     if (m_mdiArea)
-        m_mdiArea->cascadeSubWindows();
+        CascadeChildWindows(*m_mdiArea);
 }

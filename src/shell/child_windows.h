@@ -1,0 +1,7 @@
+#pragma once
+
+class QMdiArea;
+
+// Lays the child windows over one another from the top left, each made small enough to fit in
+// the area where its contents allow, so that no window reaches past the main window's edge.
+void CascadeChildWindows(QMdiArea &area);

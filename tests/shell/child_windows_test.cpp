@@ -1,0 +1,36 @@
+#include "shell/child_windows.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A child whose contents ask for more room than the area has, but can do with less.
+class WideChild : public QLabel
+{
+public:
+    QSize sizeHint() const override { return {1000, 700}; }
+    QSize minimumSizeHint() const override { return {100, 80}; }
+};
+
+} // namespace
+
+TEST(ChildWindows, CascadedWindowsStayInsideTheAreaWhereTheirContentsAllow)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    for (int i = 0; i < 3; ++i)
+        area.addSubWindow(new WideChild)->show();
+    CascadeChildWindows(area);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    const QList<QMdiSubWindow *> windows = area.subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    for (QMdiSubWindow *window : windows)
+        EXPECT_TRUE(room.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y() << " "
+                                                       << window->width() << "x" << window->height();
+    // Still cascaded: each window starts below and right of the one before.
+    EXPECT_LT(windows[0]->geometry().topLeft().x(), windows[2]->geometry().topLeft().x());
+}
