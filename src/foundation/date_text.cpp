@@ -2,17 +2,26 @@
 
 #include "foundation/convert_error.h"
 
+#include <string>
+
 namespace {
-QString twoDigits(int value)
+void appendTwoDigits(std::string &text, int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    if (value >= 0 && value < 10)
+        text += '0';
+    text += std::to_string(value);
 }
 
 // "dd/mm/yyyy" of a valid date.
-QString dayText(const QDate &day)
+std::string dayText(const QDate &day)
 {
-    return twoDigits(day.day()) + QLatin1Char('/') + twoDigits(day.month()) + QLatin1Char('/')
-        + QString::number(day.year());
+    std::string text;
+    appendTwoDigits(text, day.day());
+    text += '/';
+    appendTwoDigits(text, day.month());
+    text += '/';
+    text += std::to_string(day.year());
+    return text;
 }
 
 // A whole number as the platform reads one: leading blanks, an optional sign, at least one digit
@@ -60,8 +69,13 @@ EConvertError notADate(const QString &text)
 
 QString DateToDDMMYYYY(TDateTime date)
 {
+    return QString::fromLatin1(DateToDDMMYYYYAscii(date));
+}
+
+std::string DateToDDMMYYYYAscii(TDateTime date)
+{
     const QDate day = DateTimeToQDate(DateOf(date));
-    return day.isValid() ? dayText(day) : QStringLiteral("00/00/0000");
+    return day.isValid() ? dayText(day) : "00/00/0000";
 }
 
 QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
@@ -69,8 +83,12 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
     const QDateTime moment = DateTimeToQDateTime(dateTime);
     if (!moment.isValid())
         return QStringLiteral("00/00/0000/00/00");
-    return dayText(moment.date()) + QLatin1Char('/') + twoDigits(moment.time().hour()) + QLatin1Char('/')
-        + twoDigits(moment.time().minute());
+    std::string text = dayText(moment.date());
+    text += '/';
+    appendTwoDigits(text, moment.time().hour());
+    text += '/';
+    appendTwoDigits(text, moment.time().minute());
+    return QString::fromLatin1(text);
 }
 
 TDateTime DDMMYYYYToDate(const QString &text)

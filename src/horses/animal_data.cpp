@@ -5,6 +5,7 @@
 #include "foundation/number_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_field_readers.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -77,43 +78,49 @@ qint64 TAnimalData::CheckSumNow() const
     return static_cast<qint64>(std::trunc(10 * sum));
 }
 
-std::vector<std::pair<QString, QString>> TAnimalData::XMLFields() const
+std::vector<std::pair<const char *, QString>> TAnimalData::XMLFields() const
 {
     return {
-        {QStringLiteral("BirthDate"), DateToDDMMYYYY(BirthDate)},
-        {QStringLiteral("MatingDate"), DateToDDMMYYYY(MatingDate)},
-        {QStringLiteral("PartusDate"), DateToDDMMYYYY(PartusDate)},
-        {QStringLiteral("GestationLength"), QString::number(GestationLength)},
-        {QStringLiteral("BreedStartDate"), DateToDDMMYYYY(BreedingPeriodStartDate)},
-        {QStringLiteral("BreedEndDate"), DateToDDMMYYYY(BreedingPeriodEndDate)},
-        {QStringLiteral("Sex"), EnumName(SexGlobalNames, Sex)},
-        {QStringLiteral("RegNo"), RegNo},
-        {QStringLiteral("FathersName"), FathersName},
-        {QStringLiteral("MothersName"), MothersName},
-        {QStringLiteral("ImageFileName"), ImageFileName},
-        {QStringLiteral("ImageSource"), HorseImageSourceName(HorseImageSource)},
-        {QStringLiteral("AnimalCategory"), EnumName(AnimalCategoryGlobalNames, AnimalCategory)},
-        {QStringLiteral("WorkIntensity"), EnumName(WorkIntensityGlobalNames, WorkIntensity)},
-        {QStringLiteral("YoungHorseWorkIntensity"), EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity)},
-        {QStringLiteral("YoungHorseWeightGain"), EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate)},
-        {QStringLiteral("UserDefWeightGain"), number(UserDefWeightGain, 4, 3)},
-        {QStringLiteral("ExpectedAdultWeight"), wholeKilograms(ExpectedAdultWeight)},
-        {QStringLiteral("MatchWeight"), wholeKilograms(MatchWeight)},
-        {QStringLiteral("UserDefEnergyFactor"), number(UserDefMaintenanceEnergyFactor, 4, 3)},
-        {QStringLiteral("UserDefWorkFactor"), number(UserDefWorkFactor, 5, 4)},
-        {QStringLiteral("BodyConditionFactor"), number(BodyConditionFactor, 5, 3)},
-        {QStringLiteral("HoursOnPasture"), QString::number(HoursOnPasture)},
-        {QStringLiteral("PastureQuality"), number(UserDefPastureQualityFactor, 3, 1)},
-        {QStringLiteral("FreeToRoam"), BoolToTrueFalse(FreeToRoam)},
+        {"BirthDate", DateToDDMMYYYY(BirthDate)},
+        {"MatingDate", DateToDDMMYYYY(MatingDate)},
+        {"PartusDate", DateToDDMMYYYY(PartusDate)},
+        {"GestationLength", QString::number(GestationLength)},
+        {"BreedStartDate", DateToDDMMYYYY(BreedingPeriodStartDate)},
+        {"BreedEndDate", DateToDDMMYYYY(BreedingPeriodEndDate)},
+        {"Sex", EnumName(SexGlobalNames, Sex)},
+        {"RegNo", RegNo},
+        {"FathersName", FathersName},
+        {"MothersName", MothersName},
+        {"ImageFileName", ImageFileName},
+        {"ImageSource", HorseImageSourceName(HorseImageSource)},
+        {"AnimalCategory", EnumName(AnimalCategoryGlobalNames, AnimalCategory)},
+        {"WorkIntensity", EnumName(WorkIntensityGlobalNames, WorkIntensity)},
+        {"YoungHorseWorkIntensity", EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity)},
+        {"YoungHorseWeightGain", EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate)},
+        {"UserDefWeightGain", number(UserDefWeightGain, 4, 3)},
+        {"ExpectedAdultWeight", wholeKilograms(ExpectedAdultWeight)},
+        {"MatchWeight", wholeKilograms(MatchWeight)},
+        {"UserDefEnergyFactor", number(UserDefMaintenanceEnergyFactor, 4, 3)},
+        {"UserDefWorkFactor", number(UserDefWorkFactor, 5, 4)},
+        {"BodyConditionFactor", number(BodyConditionFactor, 5, 3)},
+        {"HoursOnPasture", QString::number(HoursOnPasture)},
+        {"PastureQuality", number(UserDefPastureQualityFactor, 3, 1)},
+        {"FreeToRoam", BoolToTrueFalse(FreeToRoam)},
     };
 }
 
 void TAnimalData::AsXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("AnimalData"));
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void TAnimalData::AsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "AnimalData");
     for (const auto &[name, value] : XMLFields())
-        lines << XMLIndent(indent + 2) + XMLElement(name, value);
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("AnimalData"));
+        writer.Element(indent + 2, name, value);
+    writer.EndTag(indent, "AnimalData");
 }
 
 void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
@@ -154,7 +161,7 @@ void TAnimalData::TestReport(QStringList &lines) const
 {
     lines << QString() << QStringLiteral("TestReport TAnimalData") << QString();
     for (const auto &[name, value] : XMLFields())
-        lines << name + QStringLiteral(" = ") + value;
+        lines << QLatin1String(name) + QStringLiteral(" = ") + value;
     lines << QStringLiteral("Girth = ") + number(ChestGirth, 15, 0);
 }
 

@@ -4,14 +4,23 @@
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "foundation/short_date_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
 void TWeight::AsXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent + 2) + XMLTagOpen(QStringLiteral("Weight"))
-            + XMLAttribute(QStringLiteral("Date"), DateToDDMMYYYY(Date)) + XMLAttribute(QStringLiteral("Kg"), KgText())
-            + XMLAttribute(QStringLiteral("RegBW"), QString::number(WeightRegistration)) + XMLEmptyTagClose();
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void TWeight::AsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.OpenTag(indent + 2, "Weight");
+    writer.Attribute("Date", DateToDDMMYYYYAscii(Date));
+    writer.Attribute("Kg", FloatToFixedAscii(Weight, 4, 0));
+    writer.Attribute("RegBW", std::to_string(WeightRegistration));
+    writer.CloseEmptyTag();
 }
 
 QString TWeight::AsXML() const

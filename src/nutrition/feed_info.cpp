@@ -1,6 +1,7 @@
 #include "nutrition/feed_info.h"
 
 #include "foundation/number_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -13,17 +14,20 @@ namespace {
 // Every line of the stream form ends in a blank and CR.
 const QString StreamLineEnd = QStringLiteral(" \r");
 
-QString KiloPriceText(double value)
+// The FeedID, Kilo and Price elements of a stored line, at indent.
+void writeFeedIDKiloPrice(XmlLineWriter &writer, int indent, int feedID, double kilo, double price)
 {
-    return FloatToFixedText(value, 10, 5);
+    writer.NumberElement(indent, "FeedID", feedID);
+    writer.FixedElement(indent, "Kilo", kilo, 10, 5);
+    writer.FixedElement(indent, "Price", price, 10, 5);
 }
 
-// The FeedID, Kilo and Price elements of a stored line, at indent.
 QStringList FeedIDKiloPriceLines(int indent, int feedID, double kilo, double price)
 {
-    return {XMLIndent(indent) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID)),
-            XMLIndent(indent) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(kilo)),
-            XMLIndent(indent) + XMLElement(QStringLiteral("Price"), KiloPriceText(price))};
+    QStringList lines;
+    XmlLineWriter writer(lines);
+    writeFeedIDKiloPrice(writer, indent, feedID, kilo, price);
+    return lines;
 }
 
 // A whole decimal number, blanks around it allowed; none for anything else.
@@ -107,10 +111,16 @@ int TFeedInfo::CheckSumNow() const
 
 void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedID) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo"));
-    lines << FeedIDKiloPriceLines(indent + 2, feedID, FKilo, FPrice);
-    XMLStringListElement(lines, Meals, QStringLiteral("Meals"), indent + 2, QStringLiteral("Item"));
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo"));
+    XmlLineWriter writer(lines);
+    FeedInfoAsXML(writer, indent, feedID);
+}
+
+void TFeedInfo::FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const
+{
+    writer.StartTag(indent, "FeedInfo");
+    writeFeedIDKiloPrice(writer, indent + 2, feedID, FKilo, FPrice);
+    writer.StringListElement(indent + 2, "Meals", Meals, "Item");
+    writer.EndTag(indent, "FeedInfo");
 }
 
 bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)

@@ -362,7 +362,7 @@ QString TNavigationTree::GetFirstFreeFeedListName(const QString &feedListName, c
 void TNavigationTree::setImage(QTreeWidgetItem *node, int index) const
 {
     node->setData(0, ImageIndexRole, index);
-    node->setIcon(0, PictureIcon(index));
+    node->setIcon(0, m_icons.Icon(index));
 }
 
 int TNavigationTree::ImageIndexOf(const QTreeWidgetItem *node) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "horses/stable_services.h"
+#include "widgets/picture_icons.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -102,4 +103,5 @@ private:
     // key -> object of that node (owned by m_stables, m_feedLists or a stable).
     std::map<quint64, void *> m_objects;
     quint64 m_nextKey = 1;
+    mutable PictureIconCache m_icons;
 };

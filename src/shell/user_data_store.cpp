@@ -5,6 +5,8 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
+#include "foundation/xml_line_writer.h"
+#include "foundation/xml_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "horses/horse_xml.h"
@@ -89,8 +91,15 @@ QString TUserDataStore::AutomaticFeedBackupFile() const
 OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
 {
     lines.clear();
-    lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") << QStringLiteral("<StableCollection>")
-          << QStringLiteral("  <FileVersion>3.33</FileVersion>");
+    XmlLineWriter writer(lines);
+    return MakeStablesXML(writer);
+}
+
+OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
+{
+    writer.Line(XMLDeclaration());
+    writer.StartTag(0, "StableCollection");
+    writer.Element(2, "FileVersion", "3.33");
     std::vector<TStable *> stables = m_tree.Stables();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -100,15 +109,15 @@ OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
     for (TStable *stable : stables) {
         try {
             stable->UseExportXMLFileMode = false;
-            stable->AsXML(lines, 2);
-            lines << QString();
+            stable->AsXML(writer, 2);
+            writer.BlankLine(0);
         } catch (const std::exception &e) {
             return OperationResult::failure(
                 TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not create XML for userdata\r\n")
                 + stable->StableName() + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         }
     }
-    lines << QStringLiteral("</StableCollection>");
+    writer.EndTag(0, "StableCollection");
     return OperationResult::success();
 }
 
@@ -127,12 +136,20 @@ QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
     return bytes;
 }
 
+QByteArray TUserDataStore::MakeStablesDocument(OperationResult &made) const
+{
+    XmlLineWriter writer;
+    writer.ByteOrderMark();
+    made = MakeStablesXML(writer);
+    return writer.Bytes();
+}
+
 bool TUserDataStore::writeDocument(const QString &path)
 {
-    QStringList lines;
-    const OperationResult made = MakeStablesXML(lines);
+    OperationResult made = OperationResult::success();
+    const QByteArray bytes = MakeStablesDocument(made);
     QString why = made.message;
-    if (made && WriteWhole(path, DocumentBytes(lines), &why))
+    if (made && WriteWhole(path, bytes, &why))
         return true;
     TellCouldNotSave(path, why);
     return false;

@@ -8,6 +8,7 @@
 
 class TNavigationTree;
 class TFeedCollection;
+class XmlLineWriter;
 
 // The user's stables on disk: "UserData.xml" (written at shut-down), its history file
 // "UserData.$$$" (rewritten by every autosave tick) and the automatic backups. Every file is
@@ -30,6 +31,10 @@ public:
     // (ignoring case, locale order) with an empty line after each. A stable that cannot be written
     // fails the whole document, so that no file is written without it.
     OperationResult MakeStablesXML(QStringList &lines) const;
+    OperationResult MakeStablesXML(XmlLineWriter &writer) const;
+    // The whole file's bytes, as DocumentBytes makes them of MakeStablesXML's lines; made tells
+    // whether every stable could be written.
+    QByteArray MakeStablesDocument(OperationResult &made) const;
     // The document's bytes: UTF-8 with a byte-order mark, lines ending in CR LF.
     static QByteArray DocumentBytes(const QStringList &lines);
 

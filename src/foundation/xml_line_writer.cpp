@@ -1,0 +1,281 @@
+#include "foundation/xml_line_writer.h"
+
+#include "foundation/date_text.h"
+#include "foundation/number_text.h"
+#include "foundation/xml_text.h"
+
+#include <QLocale>
+#include <charconv>
+#include <string>
+
+namespace {
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// The entity of an ASCII character that is escaped, or empty.
+std::string_view entityOf(char16_t c, bool attribute)
+{
+    switch (c) {
+    case u'<':
+        return "&lt;";
+    case u'>':
+        return "&gt;";
+    case u'"':
+        return "&quot;";
+    case u'\r':
+        return attribute ? "&#13;" : std::string_view();
+    case u'\n':
+        return attribute ? "&#10;" : std::string_view();
+    case u'\t':
+        return attribute ? "&#9;" : std::string_view();
+    default:
+        return {};
+    }
+}
+
+void appendRun(QByteArray &bytes, QStringView text, qsizetype start, qsizetype length)
+{
+    const QStringView run = text.sliced(start, length);
+    // ASCII alone (the common case) needs no encoder.
+    bool ascii = true;
+    for (const QChar c : run)
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii) {
+        bytes += run.toUtf8();
+        return;
+    }
+    const qsizetype at = bytes.size();
+    bytes.resize(at + length);
+    char *out = bytes.data() + at;
+    for (const QChar c : run)
+        *out++ = char(c.unicode());
+}
+
+void appendRun(QByteArray &bytes, std::string_view text, qsizetype start, qsizetype length)
+{
+    bytes.append(text.data() + start, length);
+}
+
+// Appends the text escaped; characters beyond ASCII are copied in runs (UTF-16 runs encoded as
+// UTF-8 whole, so surrogate pairs stay together).
+template <typename View>
+void appendEscaped(QByteArray &bytes, View text, bool attribute)
+{
+    const qsizetype size = qsizetype(text.size());
+    qsizetype plainStart = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > plainStart)
+            appendRun(bytes, text, plainStart, end - plainStart);
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = code(text[i]);
+        if (c >= 0x80)
+            continue;
+        if (c == u'&') {
+            if (const qsizetype length = XMLEntityLength(text, i); length > 0) {
+                i += length - 1;
+                continue;
+            }
+            flush(i);
+            bytes += "&amp;";
+            plainStart = i + 1;
+            continue;
+        }
+        const std::string_view entity = entityOf(c, attribute);
+        if (entity.empty())
+            continue;
+        flush(i);
+        bytes.append(entity.data(), qsizetype(entity.size()));
+        plainStart = i + 1;
+    }
+    flush(size);
+}
+} // namespace
+
+XmlLineWriter::XmlLineWriter() : m_decimalSeparator(QLocale().decimalPoint().toUtf8()) {}
+
+XmlLineWriter::XmlLineWriter(QStringList &lines) : XmlLineWriter()
+{
+    m_lines = &lines;
+}
+
+void XmlLineWriter::ByteOrderMark()
+{
+    m_bytes += "\xEF\xBB\xBF";
+}
+
+void XmlLineWriter::indent(int count)
+{
+    if (count > 0)
+        m_bytes.append(count, ' ');
+}
+
+void XmlLineWriter::endLine()
+{
+    if (m_lines) {
+        m_lines->append(QString::fromUtf8(m_bytes));
+        m_bytes.resize(0);
+    } else {
+        m_bytes += "\r\n";
+    }
+}
+
+void XmlLineWriter::escaped(QStringView value, bool attribute)
+{
+    appendEscaped(m_bytes, value, attribute);
+}
+
+void XmlLineWriter::escaped(std::string_view value, bool attribute)
+{
+    appendEscaped(m_bytes, value, attribute);
+}
+
+void XmlLineWriter::fixed(double value, int precision, int digits)
+{
+    const std::string text = FloatToFixedAscii(value, precision, digits);
+    const auto point = text.find('.');
+    if (point == std::string::npos) {
+        escaped(std::string_view(text), false);
+        return;
+    }
+    escaped(std::string_view(text).substr(0, point), false);
+    escaped(std::string_view(m_decimalSeparator.constData(), size_t(m_decimalSeparator.size())), false);
+    escaped(std::string_view(text).substr(point + 1), false);
+}
+
+void XmlLineWriter::StartTag(int indent, std::string_view tag)
+{
+    this->indent(indent);
+    m_bytes += '<';
+    m_bytes.append(tag.data(), qsizetype(tag.size()));
+    m_bytes += '>';
+    endLine();
+}
+
+void XmlLineWriter::EndTag(int indent, std::string_view tag)
+{
+    this->indent(indent);
+    m_bytes += "</";
+    m_bytes.append(tag.data(), qsizetype(tag.size()));
+    m_bytes += '>';
+    endLine();
+}
+
+namespace {
+void openElement(QByteArray &bytes, std::string_view tag)
+{
+    bytes += '<';
+    bytes.append(tag.data(), qsizetype(tag.size()));
+    bytes += '>';
+}
+
+void closeElement(QByteArray &bytes, std::string_view tag)
+{
+    bytes += "</";
+    bytes.append(tag.data(), qsizetype(tag.size()));
+    bytes += '>';
+}
+} // namespace
+
+void XmlLineWriter::Element(int indent, std::string_view tag, QStringView value)
+{
+    this->indent(indent);
+    openElement(m_bytes, tag);
+    escaped(value, false);
+    closeElement(m_bytes, tag);
+    endLine();
+}
+
+void XmlLineWriter::Element(int indent, std::string_view tag, std::string_view value)
+{
+    this->indent(indent);
+    openElement(m_bytes, tag);
+    escaped(value, false);
+    closeElement(m_bytes, tag);
+    endLine();
+}
+
+void XmlLineWriter::NumberElement(int indent, std::string_view tag, int value)
+{
+    char text[16];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    Element(indent, tag, std::string_view(text, size_t(written.ptr - text)));
+}
+
+void XmlLineWriter::FixedElement(int indent, std::string_view tag, double value, int precision, int digits)
+{
+    this->indent(indent);
+    openElement(m_bytes, tag);
+    fixed(value, precision, digits);
+    closeElement(m_bytes, tag);
+    endLine();
+}
+
+void XmlLineWriter::DateElement(int indent, std::string_view tag, TDateTime date)
+{
+    Element(indent, tag, std::string_view(DateToDDMMYYYYAscii(date)));
+}
+
+void XmlLineWriter::StringListElement(int indent, std::string_view tag, const QStringList &strings,
+                                      std::string_view itemTag)
+{
+    StartTag(indent, tag);
+    for (const QString &item : strings)
+        Element(indent + 2, itemTag, QStringView(item));
+    EndTag(indent, tag);
+}
+
+void XmlLineWriter::BlankLine(int indent)
+{
+    this->indent(indent);
+    endLine();
+}
+
+void XmlLineWriter::Line(QStringView text)
+{
+    m_bytes += text.toUtf8();
+    endLine();
+}
+
+void XmlLineWriter::Lines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        Line(line);
+}
+
+void XmlLineWriter::OpenTag(int indent, std::string_view tag)
+{
+    this->indent(indent);
+    m_bytes += '<';
+    m_bytes.append(tag.data(), qsizetype(tag.size()));
+    m_bytes += ' ';
+}
+
+void XmlLineWriter::Attribute(std::string_view name, QStringView value)
+{
+    m_bytes.append(name.data(), qsizetype(name.size()));
+    m_bytes += "=\"";
+    escaped(value, true);
+    m_bytes += "\" ";
+}
+
+void XmlLineWriter::Attribute(std::string_view name, std::string_view value)
+{
+    m_bytes.append(name.data(), qsizetype(name.size()));
+    m_bytes += "=\"";
+    escaped(value, true);
+    m_bytes += "\" ";
+}
+
+void XmlLineWriter::CloseEmptyTag()
+{
+    m_bytes += "/>";
+    endLine();
+}
