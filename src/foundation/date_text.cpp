@@ -7,20 +7,28 @@
 namespace {
 void appendTwoDigits(std::string &text, int value)
 {
-    if (value >= 0 && value < 10)
-        text += '0';
-    text += std::to_string(value);
+    if (value < 0 || value > 99) {
+        text += std::to_string(value);
+        return;
+    }
+    text += char('0' + value / 10);
+    text += char('0' + value % 10);
 }
 
 // "dd/mm/yyyy" of a valid date.
 std::string dayText(const QDate &day)
 {
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
     std::string text;
-    appendTwoDigits(text, day.day());
+    text.reserve(10);
+    appendTwoDigits(text, dayOfMonth);
     text += '/';
-    appendTwoDigits(text, day.month());
+    appendTwoDigits(text, month);
     text += '/';
-    text += std::to_string(day.year());
+    text += std::to_string(year);
     return text;
 }
 
@@ -28,7 +36,7 @@ std::string dayText(const QDate &day)
 // and nothing after them.
 int readWholeNumber(const QString &text, qsizetype position, qsizetype length)
 {
-    const QString part = text.mid(position, length);
+    const QStringView part = QStringView(text).mid(position, length);
     qsizetype index = 0;
     while (index < part.size() && part.at(index) == QLatin1Char(' '))
         ++index;
@@ -38,12 +46,12 @@ int readWholeNumber(const QString &text, qsizetype position, qsizetype length)
         ++index;
     }
     if (index == part.size())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part));
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part.toString()));
     int value = 0;
     for (; index < part.size(); ++index) {
         const char16_t c = part.at(index).unicode();
         if (c < u'0' || c > u'9')
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part));
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part.toString()));
         value = value * 10 + (c - u'0');
     }
     return negative ? -value : value;

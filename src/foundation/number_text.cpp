@@ -213,6 +213,44 @@ std::optional<double> numberOfText(qsizetype size, CodeAt codeAt)
     return plainNumberValue(plain);
 }
 
+// Most numbers written (450 kg, 1.5 kg, 0.25) are whole numbers of their last decimal place: the
+// value times 10^digits comes out as an exact whole number N below 10^precision. Then the full
+// rounding gives N as well (the value lies far closer to N / 10^digits than half a unit, so no tie
+// can arise, and precision does not cut), and the text is N's digits with the point put in. False,
+// leaving the text empty, for every other value.
+bool exactFixedText(double value, int precision, int digits, std::string &text)
+{
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const double scaled = value * PowersOfTen[digits];
+    if (!(std::fabs(scaled) < PowersOfTen[std::min(precision, 15)]) || scaled != std::trunc(scaled))
+        return false;
+    const long long whole = static_cast<long long>(std::fabs(scaled));
+    if (whole == 0 && std::signbit(value))
+        return false; // -0 and values that round to it take the full way
+    char number[32];
+    const auto written = std::to_chars(number, number + sizeof number, whole);
+    std::string_view numberDigits(number, size_t(written.ptr - number));
+    if (value < 0)
+        text += '-';
+    const int length = int(numberDigits.size());
+    if (length <= digits) {
+        text += '0';
+        if (digits > 0) {
+            text += '.';
+            text.append(size_t(digits - length), '0');
+            text += numberDigits;
+        }
+        return true;
+    }
+    text += numberDigits.substr(0, size_t(length - digits));
+    if (digits > 0) {
+        text += '.';
+        text += numberDigits.substr(size_t(length - digits));
+    }
+    return true;
+}
+
 // The fixed-point text of the value, or wideForm of its rounded digits when the integer part has
 // more digits than the precision.
 std::string fixedOrWideText(double value, int precision, int digits, std::string (*wideForm)(const DecimalDigits &))
@@ -232,6 +270,9 @@ QString FloatToFixedText(double value, int precision, int digits)
 
 std::string FloatToFixedAscii(double value, int precision, int digits)
 {
+    std::string text;
+    if (exactFixedText(value, clampedPrecision(precision), clampedDigits(digits), text))
+        return text;
     return fixedOrWideText(value, precision, digits, wholeNumberText);
 }
 

@@ -40,7 +40,7 @@ std::string_view entityOf(char16_t c, bool attribute)
     }
 }
 
-void appendRun(QByteArray &bytes, QStringView text, qsizetype start, qsizetype length)
+void appendRun(std::string &bytes, QStringView text, qsizetype start, qsizetype length)
 {
     const QStringView run = text.sliced(start, length);
     // ASCII alone (the common case) needs no encoder.
@@ -48,25 +48,26 @@ void appendRun(QByteArray &bytes, QStringView text, qsizetype start, qsizetype l
     for (const QChar c : run)
         ascii = ascii && c.unicode() < 0x80;
     if (!ascii) {
-        bytes += run.toUtf8();
+        const QByteArray utf8 = run.toUtf8();
+        bytes.append(utf8.constData(), size_t(utf8.size()));
         return;
     }
-    const qsizetype at = bytes.size();
-    bytes.resize(at + length);
+    const size_t at = bytes.size();
+    bytes.resize(at + size_t(length));
     char *out = bytes.data() + at;
     for (const QChar c : run)
         *out++ = char(c.unicode());
 }
 
-void appendRun(QByteArray &bytes, std::string_view text, qsizetype start, qsizetype length)
+void appendRun(std::string &bytes, std::string_view text, qsizetype start, qsizetype length)
 {
-    bytes.append(text.data() + start, length);
+    bytes.append(text.data() + start, size_t(length));
 }
 
 // Appends the text escaped; characters beyond ASCII are copied in runs (UTF-16 runs encoded as
 // UTF-8 whole, so surrogate pairs stay together).
 template <typename View>
-void appendEscaped(QByteArray &bytes, View text, bool attribute)
+void appendEscaped(std::string &bytes, View text, bool attribute)
 {
     const qsizetype size = qsizetype(text.size());
     qsizetype plainStart = 0;
@@ -92,18 +93,23 @@ void appendEscaped(QByteArray &bytes, View text, bool attribute)
         if (entity.empty())
             continue;
         flush(i);
-        bytes.append(entity.data(), qsizetype(entity.size()));
+        bytes += entity;
         plainStart = i + 1;
     }
     flush(size);
 }
 } // namespace
 
-XmlLineWriter::XmlLineWriter() : m_decimalSeparator(QLocale().decimalPoint().toUtf8()) {}
+XmlLineWriter::XmlLineWriter() : m_decimalSeparator(QLocale().decimalPoint().toUtf8().toStdString()) {}
 
 XmlLineWriter::XmlLineWriter(QStringList &lines) : XmlLineWriter()
 {
     m_lines = &lines;
+}
+
+void XmlLineWriter::Reserve(size_t size)
+{
+    m_bytes.reserve(size);
 }
 
 void XmlLineWriter::ByteOrderMark()
@@ -114,14 +120,14 @@ void XmlLineWriter::ByteOrderMark()
 void XmlLineWriter::indent(int count)
 {
     if (count > 0)
-        m_bytes.append(count, ' ');
+        m_bytes.append(size_t(count), ' ');
 }
 
 void XmlLineWriter::endLine()
 {
     if (m_lines) {
-        m_lines->append(QString::fromUtf8(m_bytes));
-        m_bytes.resize(0);
+        m_lines->append(QString::fromUtf8(m_bytes.data(), qsizetype(m_bytes.size())));
+        m_bytes.clear();
     } else {
         m_bytes += "\r\n";
     }
@@ -146,7 +152,7 @@ void XmlLineWriter::fixed(double value, int precision, int digits)
         return;
     }
     escaped(std::string_view(text).substr(0, point), false);
-    escaped(std::string_view(m_decimalSeparator.constData(), size_t(m_decimalSeparator.size())), false);
+    escaped(std::string_view(m_decimalSeparator), false);
     escaped(std::string_view(text).substr(point + 1), false);
 }
 
@@ -154,7 +160,7 @@ void XmlLineWriter::StartTag(int indent, std::string_view tag)
 {
     this->indent(indent);
     m_bytes += '<';
-    m_bytes.append(tag.data(), qsizetype(tag.size()));
+    m_bytes += tag;
     m_bytes += '>';
     endLine();
 }
@@ -163,23 +169,23 @@ void XmlLineWriter::EndTag(int indent, std::string_view tag)
 {
     this->indent(indent);
     m_bytes += "</";
-    m_bytes.append(tag.data(), qsizetype(tag.size()));
+    m_bytes += tag;
     m_bytes += '>';
     endLine();
 }
 
 namespace {
-void openElement(QByteArray &bytes, std::string_view tag)
+void openElement(std::string &bytes, std::string_view tag)
 {
     bytes += '<';
-    bytes.append(tag.data(), qsizetype(tag.size()));
+    bytes += tag;
     bytes += '>';
 }
 
-void closeElement(QByteArray &bytes, std::string_view tag)
+void closeElement(std::string &bytes, std::string_view tag)
 {
     bytes += "</";
-    bytes.append(tag.data(), qsizetype(tag.size()));
+    bytes += tag;
     bytes += '>';
 }
 } // namespace
@@ -240,7 +246,8 @@ void XmlLineWriter::BlankLine(int indent)
 
 void XmlLineWriter::Line(QStringView text)
 {
-    m_bytes += text.toUtf8();
+    const QByteArray utf8 = text.toUtf8();
+    m_bytes.append(utf8.constData(), size_t(utf8.size()));
     endLine();
 }
 
@@ -254,13 +261,13 @@ void XmlLineWriter::OpenTag(int indent, std::string_view tag)
 {
     this->indent(indent);
     m_bytes += '<';
-    m_bytes.append(tag.data(), qsizetype(tag.size()));
+    m_bytes += tag;
     m_bytes += ' ';
 }
 
 void XmlLineWriter::Attribute(std::string_view name, QStringView value)
 {
-    m_bytes.append(name.data(), qsizetype(name.size()));
+    m_bytes += name;
     m_bytes += "=\"";
     escaped(value, true);
     m_bytes += "\" ";
@@ -268,7 +275,7 @@ void XmlLineWriter::Attribute(std::string_view name, QStringView value)
 
 void XmlLineWriter::Attribute(std::string_view name, std::string_view value)
 {
-    m_bytes.append(name.data(), qsizetype(name.size()));
+    m_bytes += name;
     m_bytes += "=\"";
     escaped(value, true);
     m_bytes += "\" ";

@@ -2,9 +2,9 @@
 
 #include "foundation/vandrel_date.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <string_view>
 
 // Writes the program's hand-written XML lines straight into UTF-8, for the writers of large files
@@ -51,11 +51,11 @@ public:
     void Attribute(std::string_view name, std::string_view value);
     void CloseEmptyTag();
 
+    // Room for this many bytes (the size of the file when it was last written, say).
+    void Reserve(size_t size);
     // The bytes written (nothing in the string-list form).
-    const QByteArray &Bytes() const { return m_bytes; }
-
-    // The locale's decimal separator as FloatToFixedText writes it, in UTF-8.
-    const QByteArray &DecimalSeparator() const { return m_decimalSeparator; }
+    const std::string &Bytes() const { return m_bytes; }
+    std::string TakeBytes() { return std::move(m_bytes); }
 
 private:
     void indent(int count);
@@ -64,7 +64,8 @@ private:
     void escaped(std::string_view value, bool attribute);
     void fixed(double value, int precision, int digits);
 
-    QByteArray m_bytes;
+    std::string m_bytes;
     QStringList *m_lines = nullptr;
-    QByteArray m_decimalSeparator;
+    // The locale's decimal separator, as FloatToFixedText writes it, in UTF-8.
+    std::string m_decimalSeparator;
 };

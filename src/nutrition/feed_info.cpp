@@ -129,8 +129,8 @@ bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
     if (!id)
         return false;
     feedID = *id;
-    FKilo = TextToFloat(XmlChildText(node, "Kilo"));
-    FPrice = TextToFloat(XmlChildText(node, "Price"));
+    FKilo = Utf8TextToFloat(node.child_value("Kilo"));
+    FPrice = Utf8TextToFloat(node.child_value("Price"));
     XMLChildTexts(node.child("Meals"), &Meals);
     return true;
 }

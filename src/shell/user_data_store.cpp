@@ -45,11 +45,12 @@ bool ReplaceFile(const QString &source, const QString &target)
 }
 
 // Writes the bytes through a temporary file that is renamed into place.
-bool WriteWhole(const QString &path, const QByteArray &bytes, QString *why)
+bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit()) {
         *why = file.errorString();
         return false;
     }
@@ -136,18 +137,27 @@ QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
     return bytes;
 }
 
-QByteArray TUserDataStore::MakeStablesDocument(OperationResult &made) const
+OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
 {
     XmlLineWriter writer;
+    // The document seldom changes much between two writes: room for the last one and a little.
+    writer.Reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
     writer.ByteOrderMark();
-    made = MakeStablesXML(writer);
-    return writer.Bytes();
+    const OperationResult made = MakeStablesXML(writer);
+    bytes = writer.TakeBytes();
+    m_lastDocumentSize = bytes.size();
+    return made;
 }
 
 bool TUserDataStore::writeDocument(const QString &path)
 {
-    OperationResult made = OperationResult::success();
-    const QByteArray bytes = MakeStablesDocument(made);
+    std::string bytes;
+    const OperationResult made = MakeStablesDocument(bytes);
+    return writeBytes(path, made, bytes);
+}
+
+bool TUserDataStore::writeBytes(const QString &path, const OperationResult &made, const std::string &bytes)
+{
     QString why = made.message;
     if (made && WriteWhole(path, bytes, &why))
         return true;
@@ -167,10 +177,14 @@ bool TUserDataStore::SaveStablesXMLHistoryFile()
 
 bool TUserDataStore::SaveStablesAutomaticBackupFile()
 {
-    if (m_tree.HorseCount() == 0 && m_tree.StableCount() == 0)
+    if (!automaticBackupWanted())
         return false;
-    QDir().mkpath(m_automaticBackupFolder);
     return writeDocument(AutomaticBackupFile());
+}
+
+bool TUserDataStore::automaticBackupWanted() const
+{
+    return m_tree.HorseCount() != 0 || m_tree.StableCount() != 0;
 }
 
 bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
@@ -187,9 +201,13 @@ bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
 void TUserDataStore::tiAutosaveTimer()
 {
     ++NoSaves;
-    SaveStablesXMLHistoryFile();
+    // The history file and the automatic backup hold the same document: it is made once.
+    std::string bytes;
+    const OperationResult made = MakeStablesDocument(bytes);
+    writeBytes(HistoryFile(), made, bytes);
     if (NoSaves % 5 == 0) {
-        SaveStablesAutomaticBackupFile();
+        if (automaticBackupWanted())
+            writeBytes(AutomaticBackupFile(), made, bytes);
         SaveUserFeedCollectionAutomaticBackupFile();
     }
 }

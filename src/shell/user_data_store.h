@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class TNavigationTree;
 class TFeedCollection;
@@ -32,9 +33,9 @@ public:
     // fails the whole document, so that no file is written without it.
     OperationResult MakeStablesXML(QStringList &lines) const;
     OperationResult MakeStablesXML(XmlLineWriter &writer) const;
-    // The whole file's bytes, as DocumentBytes makes them of MakeStablesXML's lines; made tells
-    // whether every stable could be written.
-    QByteArray MakeStablesDocument(OperationResult &made) const;
+    // The whole file's bytes, as DocumentBytes makes them of MakeStablesXML's lines, made
+    // without a string per line; fails as MakeStablesXML fails.
+    OperationResult MakeStablesDocument(std::string &bytes) const;
     // The document's bytes: UTF-8 with a byte-order mark, lines ending in CR LF.
     static QByteArray DocumentBytes(const QStringList &lines);
 
@@ -75,11 +76,14 @@ public:
 
 private:
     bool writeDocument(const QString &path);
+    bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
+    bool automaticBackupWanted() const;
     int readStables(const QString &path, bool legalizeNames, QString *message);
 
     TNavigationTree &m_tree;
     QString m_userDataFolder;
     QString m_automaticBackupFolder;
+    mutable size_t m_lastDocumentSize = 0;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

@@ -206,6 +206,33 @@ TEST_F(UserDataStoreTest, AutosaveWritesTheHistoryEveryTickAndTheBackupEveryFift
     EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), ReadAll(store.HistoryFile()));
 }
 
+// A user of the benchmark's make (many feed lines and weights per horse, groups, archived horses):
+// the tick writes the document its lines make, and what is read back is written again byte for
+// byte.
+TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
+{
+    addStables({6, 20, 10, 20});
+    store.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+    ASSERT_TRUE(store.SaveStablesXML());
+
+    QByteArray previous;
+    for (int pass = 0; pass < 2; ++pass) {
+        QTreeWidget otherWidget;
+        TNavigationTree other(otherWidget);
+        TUserDataStore reread(other, root.filePath(QStringLiteral("UserData")),
+                              root.filePath(QStringLiteral("Automatic")));
+        EXPECT_TRUE(reread.BootStables().isEmpty());
+        EXPECT_EQ(other.StableCount(), 6);
+        ASSERT_TRUE(reread.SaveStablesXML());
+        const QByteArray written = ReadAll(reread.UserDataFile());
+        if (pass == 1)
+            EXPECT_EQ(written, previous);
+        previous = written;
+    }
+    EXPECT_GT(previous.size(), 200000);
+}
+
 TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
 {
     addStables({1, 1, 1, 1});
