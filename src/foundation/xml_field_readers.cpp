@@ -5,11 +5,14 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 
+// Each reader looks the child up once.
+
 bool ReadXmlChildText(const pugi::xml_node &node, const char *name, QString &field)
 {
-    if (!node.child(name))
+    const pugi::xml_node child = node.child(name);
+    if (!child)
         return false;
-    field = XmlChildText(node, name);
+    field = XmlText(child);
     return true;
 }
 
@@ -24,18 +27,20 @@ bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &fiel
 
 bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field)
 {
-    if (!node.child(name))
+    const pugi::xml_node child = node.child(name);
+    if (!child)
         return false;
-    field = TextToFloat(XmlChildText(node, name));
+    field = TextToFloat(XmlText(child));
     return true;
 }
 
 bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field)
 {
-    if (!node.child(name))
+    const pugi::xml_node child = node.child(name);
+    if (!child)
         return false;
     try {
-        field = DDMMYYYYToDate(XmlChildText(node, name));
+        field = DDMMYYYYToDate(XmlText(child));
         return true;
     } catch (const EConvertError &) {
         return false;

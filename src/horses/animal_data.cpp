@@ -31,14 +31,15 @@ QString wholeKilograms(double value)
 
 bool hasText(const pugi::xml_node &node, const char *name)
 {
-    return node.child(name) && !XmlChildText(node, name).trimmed().isEmpty();
+    const pugi::xml_node child = node.child(name);
+    return child && !XmlText(child).trimmed().isEmpty();
 }
 
 template <typename T>
 void readName(const pugi::xml_node &node, const char *name, T (*ofName)(const QString &), T &field)
 {
-    if (node.child(name))
-        field = ofName(XmlChildText(node, name));
+    if (const pugi::xml_node child = node.child(name))
+        field = ofName(XmlText(child));
 }
 } // namespace
 

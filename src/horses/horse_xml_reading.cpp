@@ -61,17 +61,19 @@ QString missingElement(const char *element)
 // A date the element must hold; a missing or unreadable one raises EConvertError.
 TDateTime requiredDate(const pugi::xml_node &node, const char *element)
 {
-    if (!XmlHasChild(node, element))
+    const pugi::xml_node child = node.child(element);
+    if (!child)
         throw EConvertError(missingElement(element));
-    return DDMMYYYYToDate(XmlChildText(node, element).trimmed());
+    return DDMMYYYYToDate(XmlText(child).trimmed());
 }
 
 // "-1", "0", "True", "False" (any letter case) or another whole number (true unless 0).
 bool requiredTruth(const pugi::xml_node &node, const char *element)
 {
-    if (!XmlHasChild(node, element))
+    const pugi::xml_node child = node.child(element);
+    if (!child)
         throw EConvertError(missingElement(element));
-    const QString text = XmlChildText(node, element).trimmed();
+    const QString text = XmlText(child).trimmed();
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -92,11 +94,12 @@ QString horseNameOf(const pugi::xml_node &node)
 
 double fileVersionOf(const pugi::xml_node &node, DamageList &damage)
 {
-    if (!XmlHasChild(node, "FileVersion"))
+    const pugi::xml_node child = node.child("FileVersion");
+    if (!child)
         return VersionWithoutFileVersion;
-    const std::optional<double> version = TextToFloatChecked(XmlChildText(node, "FileVersion").trimmed());
+    const std::optional<double> version = TextToFloatChecked(XmlText(child).trimmed());
     if (!version) {
-        damage.add("FileVersion", XmlChildText(node, "FileVersion"));
+        damage.add("FileVersion", XmlText(child));
         return VersionWithoutFileVersion;
     }
     return *version;

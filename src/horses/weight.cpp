@@ -32,17 +32,17 @@ QString TWeight::AsXML() const
 
 void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    if (node.attribute("Date")) {
+    if (const pugi::xml_attribute date = node.attribute("Date")) {
         try {
-            Date = DDMMYYYYToDate(XmlAttributeText(node, "Date"));
+            Date = DDMMYYYYToDate(QString::fromUtf8(date.value()));
         } catch (const EConvertError &) {
         }
     }
-    if (node.attribute("Kg"))
-        Weight = TextToFloat(XmlAttributeText(node, "Kg"));
-    if (node.attribute("RegBW")) {
+    if (const pugi::xml_attribute kg = node.attribute("Kg"))
+        Weight = Utf8TextToFloat(kg.value());
+    if (const pugi::xml_attribute registered = node.attribute("RegBW")) {
         bool ok = false;
-        const int registration = XmlAttributeText(node, "RegBW").trimmed().toInt(&ok);
+        const int registration = QString::fromUtf8(registered.value()).trimmed().toInt(&ok);
         if (ok)
             WeightRegistration = registration;
     }

@@ -23,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +66,15 @@ void TellCouldNotSave(const QString &path, const QString &why)
 }
 
 } // namespace
+
+std::optional<TUserDataStore::FileStamp> TUserDataStore::StampOf(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
+}
 
 TUserDataStore::TUserDataStore(TNavigationTree &tree, const QString &userDataFolder,
                                const QString &automaticBackupFolder)
@@ -204,12 +214,30 @@ void TUserDataStore::tiAutosaveTimer()
     // The history file and the automatic backup hold the same document: it is made once.
     std::string bytes;
     const OperationResult made = MakeStablesDocument(bytes);
-    writeBytes(HistoryFile(), made, bytes);
+    if (!made || bytes != m_tickDocument)
+        m_tickFiles.clear();
+    writeTickFile(HistoryFile(), made, bytes);
     if (NoSaves % 5 == 0) {
         if (automaticBackupWanted())
-            writeBytes(AutomaticBackupFile(), made, bytes);
+            writeTickFile(AutomaticBackupFile(), made, bytes);
         SaveUserFeedCollectionAutomaticBackupFile();
     }
+    m_tickDocument = made ? std::move(bytes) : std::string();
+}
+
+bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes)
+{
+    // A file that still lies as this document was written to it is left as it is; one replaced,
+    // changed or removed since is written again.
+    const auto written = m_tickFiles.find(path);
+    if (made && written != m_tickFiles.end() && StampOf(path) == written->second)
+        return true;
+    m_tickFiles.erase(path);
+    if (!writeBytes(path, made, bytes))
+        return false;
+    if (const std::optional<FileStamp> stamp = StampOf(path))
+        m_tickFiles.emplace(path, *stamp);
+    return true;
 }
 
 bool TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)

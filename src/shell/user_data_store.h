@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
 #include <string>
 
 class TNavigationTree;
@@ -77,6 +79,19 @@ public:
 private:
     bool writeDocument(const QString &path);
     bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
+    bool writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes);
+
+    // A file as it lies on disk: a file replaced, rewritten or removed since has another stamp.
+    struct FileStamp
+    {
+        qint64 device;
+        qint64 inode;
+        qint64 size;
+        qint64 seconds;
+        qint64 nanoseconds;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static std::optional<FileStamp> StampOf(const QString &path);
     bool automaticBackupWanted() const;
     int readStables(const QString &path, bool legalizeNames, QString *message);
 
@@ -84,6 +99,9 @@ private:
     QString m_userDataFolder;
     QString m_automaticBackupFolder;
     mutable size_t m_lastDocumentSize = 0;
+    // The document of the last tick, and the files that still hold it as the ticks wrote it.
+    std::string m_tickDocument;
+    std::map<QString, FileStamp> m_tickFiles;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 namespace {
 
@@ -231,6 +232,39 @@ TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
         previous = written;
     }
     EXPECT_GT(previous.size(), 200000);
+}
+
+ino_t InodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A tick whose document is the one the last tick wrote leaves the file alone while it lies as
+// written; a changed stable, or a file changed or removed behind the store's back, is written.
+TEST_F(UserDataStoreTest, ATickRewritesOnlyWhatChangedOrWasTouched)
+{
+    addStables({2, 3, 1, 1});
+    store.tiAutosaveTimer();
+    const ino_t first = InodeOf(store.HistoryFile());
+    ASSERT_NE(first, 0u);
+    store.tiAutosaveTimer();
+    EXPECT_EQ(InodeOf(store.HistoryFile()), first) << "nothing changed: not written again";
+
+    tree.Stables().front()->FStableOwner = QStringLiteral("New owner");
+    store.tiAutosaveTimer();
+    EXPECT_NE(InodeOf(store.HistoryFile()), first);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+
+    root.write(QStringLiteral("UserData/UserData.$$$"), "<StableCollection/>");
+    store.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document()) << "a file changed from outside";
+
+    QFile::remove(store.HistoryFile());
+    store.tiAutosaveTimer();
+    ASSERT_EQ(store.NoSaves, 5);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document()) << "a removed file";
+    EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), document());
 }
 
 TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
