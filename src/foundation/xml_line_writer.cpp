@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -143,17 +144,13 @@ void XmlLineWriter::escaped(std::string_view value, bool attribute)
     appendEscaped(m_bytes, value, attribute);
 }
 
-void XmlLineWriter::fixed(double value, int precision, int digits)
+std::string XmlLineWriter::fixed(double value, int precision, int digits) const
 {
-    const std::string text = FloatToFixedAscii(value, precision, digits);
+    std::string text = FloatToFixedAscii(value, precision, digits);
     const auto point = text.find('.');
-    if (point == std::string::npos) {
-        escaped(std::string_view(text), false);
-        return;
-    }
-    escaped(std::string_view(text).substr(0, point), false);
-    escaped(std::string_view(m_decimalSeparator), false);
-    escaped(std::string_view(text).substr(point + 1), false);
+    if (point != std::string::npos && m_decimalSeparator != ".")
+        text.replace(point, 1, m_decimalSeparator);
+    return text;
 }
 
 void XmlLineWriter::StartTag(int indent, std::string_view tag)
@@ -175,6 +172,52 @@ void XmlLineWriter::EndTag(int indent, std::string_view tag)
 }
 
 namespace {
+// Most values are ASCII without a character to escape: their lines are put in one step.
+template <typename View>
+bool isPlainElementText(View text)
+{
+    for (const auto c : text) {
+        const char16_t unit = code(c);
+        if (unit >= 0x80 || unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"')
+            return false;
+    }
+    return true;
+}
+
+void put(char *&out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+}
+
+void put(char *&out, QStringView text)
+{
+    for (const QChar c : text)
+        *out++ = char(c.unicode());
+}
+
+// indent + "<tag>" + value + "</tag>" + CR LF, the value plain.
+template <typename View>
+void appendPlainElementLine(std::string &bytes, int indent, std::string_view tag, View value)
+{
+    const size_t blanks = indent > 0 ? size_t(indent) : 0;
+    const size_t at = bytes.size();
+    bytes.resize(at + blanks + 2 * tag.size() + 5 + size_t(value.size()) + 2);
+    char *out = bytes.data() + at;
+    std::memset(out, ' ', blanks);
+    out += blanks;
+    *out++ = '<';
+    put(out, tag);
+    *out++ = '>';
+    put(out, value);
+    *out++ = '<';
+    *out++ = '/';
+    put(out, tag);
+    *out++ = '>';
+    *out++ = '\r';
+    *out++ = '\n';
+}
+
 void openElement(std::string &bytes, std::string_view tag)
 {
     bytes += '<';
@@ -192,6 +235,10 @@ void closeElement(std::string &bytes, std::string_view tag)
 
 void XmlLineWriter::Element(int indent, std::string_view tag, QStringView value)
 {
+    if (!m_lines && isPlainElementText(value)) {
+        appendPlainElementLine(m_bytes, indent, tag, value);
+        return;
+    }
     this->indent(indent);
     openElement(m_bytes, tag);
     escaped(value, false);
@@ -201,6 +248,10 @@ void XmlLineWriter::Element(int indent, std::string_view tag, QStringView value)
 
 void XmlLineWriter::Element(int indent, std::string_view tag, std::string_view value)
 {
+    if (!m_lines && isPlainElementText(value)) {
+        appendPlainElementLine(m_bytes, indent, tag, value);
+        return;
+    }
     this->indent(indent);
     openElement(m_bytes, tag);
     escaped(value, false);
@@ -217,11 +268,7 @@ void XmlLineWriter::NumberElement(int indent, std::string_view tag, int value)
 
 void XmlLineWriter::FixedElement(int indent, std::string_view tag, double value, int precision, int digits)
 {
-    this->indent(indent);
-    openElement(m_bytes, tag);
-    fixed(value, precision, digits);
-    closeElement(m_bytes, tag);
-    endLine();
+    Element(indent, tag, std::string_view(fixed(value, precision, digits)));
 }
 
 void XmlLineWriter::DateElement(int indent, std::string_view tag, TDateTime date)

@@ -62,7 +62,8 @@ private:
     void endLine();
     void escaped(QStringView value, bool attribute);
     void escaped(std::string_view value, bool attribute);
-    void fixed(double value, int precision, int digits);
+    // FloatToFixedText's text in UTF-8.
+    std::string fixed(double value, int precision, int digits) const;
 
     std::string m_bytes;
     QStringList *m_lines = nullptr;
