@@ -5,8 +5,8 @@
 #include "generated_user_data.h"
 
 #include "foundation/app_context.h"
-#include "shell/navigation_tree.h"
 #include "horses/stable.h"
+#include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 
 #include <QApplication>

@@ -220,7 +220,7 @@ std::optional<double> numberOfText(qsizetype size, CodeAt codeAt)
 // leaving the text empty, for every other value.
 bool exactFixedText(double value, int precision, int digits, std::string &text)
 {
-    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     const double scaled = value * PowersOfTen[digits];
     if (!(std::fabs(scaled) < PowersOfTen[std::min(precision, 15)]) || scaled != std::trunc(scaled))

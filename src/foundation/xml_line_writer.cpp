@@ -233,7 +233,8 @@ void closeElement(std::string &bytes, std::string_view tag)
 }
 } // namespace
 
-void XmlLineWriter::Element(int indent, std::string_view tag, QStringView value)
+template <typename View>
+void XmlLineWriter::element(int indent, std::string_view tag, View value)
 {
     if (!m_lines && isPlainElementText(value)) {
         appendPlainElementLine(m_bytes, indent, tag, value);
@@ -246,17 +247,14 @@ void XmlLineWriter::Element(int indent, std::string_view tag, QStringView value)
     endLine();
 }
 
+void XmlLineWriter::Element(int indent, std::string_view tag, QStringView value)
+{
+    element(indent, tag, value);
+}
+
 void XmlLineWriter::Element(int indent, std::string_view tag, std::string_view value)
 {
-    if (!m_lines && isPlainElementText(value)) {
-        appendPlainElementLine(m_bytes, indent, tag, value);
-        return;
-    }
-    this->indent(indent);
-    openElement(m_bytes, tag);
-    escaped(value, false);
-    closeElement(m_bytes, tag);
-    endLine();
+    element(indent, tag, value);
 }
 
 void XmlLineWriter::NumberElement(int indent, std::string_view tag, int value)
@@ -312,7 +310,8 @@ void XmlLineWriter::OpenTag(int indent, std::string_view tag)
     m_bytes += ' ';
 }
 
-void XmlLineWriter::Attribute(std::string_view name, QStringView value)
+template <typename View>
+void XmlLineWriter::attribute(std::string_view name, View value)
 {
     m_bytes += name;
     m_bytes += "=\"";
@@ -320,12 +319,14 @@ void XmlLineWriter::Attribute(std::string_view name, QStringView value)
     m_bytes += "\" ";
 }
 
+void XmlLineWriter::Attribute(std::string_view name, QStringView value)
+{
+    attribute(name, value);
+}
+
 void XmlLineWriter::Attribute(std::string_view name, std::string_view value)
 {
-    m_bytes += name;
-    m_bytes += "=\"";
-    escaped(value, true);
-    m_bytes += "\" ";
+    attribute(name, value);
 }
 
 void XmlLineWriter::CloseEmptyTag()

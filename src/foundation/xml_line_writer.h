@@ -60,6 +60,10 @@ public:
 private:
     void indent(int count);
     void endLine();
+    template <typename View>
+    void element(int indent, std::string_view tag, View value);
+    template <typename View>
+    void attribute(std::string_view name, View value);
     void escaped(QStringView value, bool attribute);
     void escaped(std::string_view value, bool attribute);
     // FloatToFixedText's text in UTF-8.

@@ -236,8 +236,7 @@ public:
 
 private:
     // The Stable element in the form, with the stable feed list given.
-    void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm,
-                            const TFeedList &stableFeedList) const;
+    void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList) const;
     // Removes from the active horses' feed lists the user feeds the user no longer has, and gives
     // the stable feed list a line for every user feed they use. Nothing while the user's feeds are
     // not loaded.

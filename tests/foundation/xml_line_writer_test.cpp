@@ -100,8 +100,9 @@ TEST(XmlLineWriter, TagsBlankLinesAndByteOrderMark)
     writer.BlankLine(0);
     writer.NumberElement(2, "StableType", -3);
     writer.EndTag(0, "StableCollection");
-    EXPECT_EQ(writer.Bytes(), "\xEF\xBB\xBF<StableCollection>\r\n  \r\n\r\n  <StableType>-3</StableType>\r\n"
-                              "</StableCollection>\r\n");
+    EXPECT_EQ(writer.Bytes(),
+              "\xEF\xBB\xBF<StableCollection>\r\n  \r\n\r\n  <StableType>-3</StableType>\r\n"
+              "</StableCollection>\r\n");
 }
 
 // Numbers and dates come out as FloatToFixedText and DateToDDMMYYYY write them, with the
@@ -114,9 +115,19 @@ TEST(XmlLineWriter, NumbersAndDatesAsTheTextFunctionsWriteThem)
         int precision;
         int digits;
     };
-    const Number numbers[] = {{1.5, 10, 5},   {0.0, 10, 5},  {-0.0, 15, 2},    {450, 4, 0},      {-2.5, 15, 0},
-                              {1e20, 15, 0},  {0.1, 15, 1},  {1234.5678, 5, 2}, {0.125, 15, 2},  {-0.001, 15, 2},
-                              {1e-7, 10, 5},  {612.5, 15, 0}, {std::numeric_limits<double>::infinity(), 15, 2}};
+    const Number numbers[] = {{1.5, 10, 5},
+                              {0.0, 10, 5},
+                              {-0.0, 15, 2},
+                              {450, 4, 0},
+                              {-2.5, 15, 0},
+                              {1e20, 15, 0},
+                              {0.1, 15, 1},
+                              {1234.5678, 5, 2},
+                              {0.125, 15, 2},
+                              {-0.001, 15, 2},
+                              {1e-7, 10, 5},
+                              {612.5, 15, 0},
+                              {std::numeric_limits<double>::infinity(), 15, 2}};
     const TDateTime dates[] = {EncodeDate(2021, 3, 5), EncodeDate(1999, 12, 31) + 0.75, NoDate, -700000.0};
     for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
                                   QLocale(QLocale::Arabic, QLocale::Egypt)}) {
@@ -131,7 +142,8 @@ TEST(XmlLineWriter, NumbersAndDatesAsTheTextFunctionsWriteThem)
             writer.DateElement(0, "D", date);
             expected << XMLElement(QStringLiteral("D"), DateToDDMMYYYY(date));
         }
-        EXPECT_EQ(QString::fromStdString(writer.Bytes()), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+        EXPECT_EQ(QString::fromStdString(writer.Bytes()),
+                  expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
             << locale.name().toStdString();
     }
 }
