@@ -47,7 +47,10 @@ public:
     bool SaveStablesAutomaticBackupFile();
     bool SaveUserFeedCollectionAutomaticBackupFile();
 
-    // One autosave tick: the history file, and the automatic backups at every fifth tick.
+    // One autosave tick: the history file, and the automatic backups at every fifth tick. The
+    // document is made whole every tick; a file that still lies on disk as this same document was
+    // written to it by an earlier tick is not written again (the copy of the last document is kept
+    // for the comparison).
     void tiAutosaveTimer();
     int NoSaves = 0;
 
