@@ -8,6 +8,8 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
+#include <string_view>
+
 void TWeight::AsXML(QStringList &lines, int indent) const
 {
     XmlLineWriter writer(lines);
@@ -32,15 +34,29 @@ QString TWeight::AsXML() const
 
 void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    if (const pugi::xml_attribute date = node.attribute("Date")) {
+    // The attributes are looked at in one pass (a log holds many weights); of a name given twice
+    // the first counts.
+    pugi::xml_attribute date;
+    pugi::xml_attribute kg;
+    pugi::xml_attribute registered;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        if (name == "Date" && !date)
+            date = attribute;
+        else if (name == "Kg" && !kg)
+            kg = attribute;
+        else if (name == "RegBW" && !registered)
+            registered = attribute;
+    }
+    if (date) {
         try {
             Date = DDMMYYYYToDate(QString::fromUtf8(date.value()));
         } catch (const EConvertError &) {
         }
     }
-    if (const pugi::xml_attribute kg = node.attribute("Kg"))
+    if (kg)
         Weight = Utf8TextToFloat(kg.value());
-    if (const pugi::xml_attribute registered = node.attribute("RegBW")) {
+    if (registered) {
         bool ok = false;
         const int registration = QString::fromUtf8(registered.value()).trimmed().toInt(&ok);
         if (ok)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace {
 // Every line of the stream form ends in a blank and CR.
@@ -125,13 +126,30 @@ void TFeedInfo::FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) con
 
 bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
 {
-    const std::optional<int> id = StrictInteger(XmlChildText(node, "FeedID"));
-    if (!id)
+    // The children are looked at in one pass (a user's data hold many lines); of a name given
+    // twice the first counts.
+    pugi::xml_node id;
+    pugi::xml_node kilo;
+    pugi::xml_node price;
+    pugi::xml_node meals;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        const std::string_view name = child.name();
+        if (name == "FeedID" && !id)
+            id = child;
+        else if (name == "Kilo" && !kilo)
+            kilo = child;
+        else if (name == "Price" && !price)
+            price = child;
+        else if (name == "Meals" && !meals)
+            meals = child;
+    }
+    const std::optional<int> number = StrictInteger(XmlText(id));
+    if (!number)
         return false;
-    feedID = *id;
-    FKilo = Utf8TextToFloat(node.child_value("Kilo"));
-    FPrice = Utf8TextToFloat(node.child_value("Price"));
-    XMLChildTexts(node.child("Meals"), &Meals);
+    feedID = *number;
+    FKilo = Utf8TextToFloat(kilo.child_value());
+    FPrice = Utf8TextToFloat(price.child_value());
+    XMLChildTexts(meals, &Meals);
     return true;
 }
 
