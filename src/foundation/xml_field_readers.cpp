@@ -5,38 +5,36 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 
-// Each reader looks the child up once.
+namespace {
+// Each reader takes the child once found.
 
-bool ReadXmlChildText(const pugi::xml_node &node, const char *name, QString &field)
+bool readText(const pugi::xml_node &child, QString &field)
 {
-    const pugi::xml_node child = node.child(name);
     if (!child)
         return false;
     field = XmlText(child);
     return true;
 }
 
-bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &field)
+bool readInteger(const pugi::xml_node &child, int &field)
 {
     bool ok = false;
-    const int value = XmlChildText(node, name).trimmed().toInt(&ok);
+    const int value = XmlText(child).trimmed().toInt(&ok);
     if (ok)
         field = value;
     return ok;
 }
 
-bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field)
+bool readNumber(const pugi::xml_node &child, double &field)
 {
-    const pugi::xml_node child = node.child(name);
     if (!child)
         return false;
     field = TextToFloat(XmlText(child));
     return true;
 }
 
-bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field)
+bool readDate(const pugi::xml_node &child, TDateTime &field)
 {
-    const pugi::xml_node child = node.child(name);
     if (!child)
         return false;
     try {
@@ -45,4 +43,45 @@ bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &f
     } catch (const EConvertError &) {
         return false;
     }
+}
+} // namespace
+
+bool ReadXmlChildText(const pugi::xml_node &node, const char *name, QString &field)
+{
+    return readText(node.child(name), field);
+}
+
+bool ReadXmlChildText(const XmlChildren &children, const char *name, QString &field)
+{
+    return readText(children.child(name), field);
+}
+
+bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &field)
+{
+    return readInteger(node.child(name), field);
+}
+
+bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &field)
+{
+    return readInteger(children.child(name), field);
+}
+
+bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field)
+{
+    return readNumber(node.child(name), field);
+}
+
+bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &field)
+{
+    return readNumber(children.child(name), field);
+}
+
+bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field)
+{
+    return readDate(node.child(name), field);
+}
+
+bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field)
+{
+    return readDate(children.child(name), field);
 }

@@ -37,6 +37,22 @@ bool XmlDocument::hasDocumentElement(const char *name) const
     return root && std::strcmp(root.name(), name) == 0;
 }
 
+XmlChildren::XmlChildren(const pugi::xml_node &node)
+{
+    // Nodes without a name (texts) are never found by name.
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (const std::string_view name = child.name(); !name.empty())
+            m_children.append({name, child});
+}
+
+pugi::xml_node XmlChildren::child(std::string_view name) const
+{
+    for (const auto &[childName, child] : m_children)
+        if (childName == name)
+            return child;
+    return {};
+}
+
 QString XmlText(const pugi::xml_node &node)
 {
     return QString::fromUtf8(node.child_value());

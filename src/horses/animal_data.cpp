@@ -29,16 +29,15 @@ QString wholeKilograms(double value)
     return number(value, 15, 0);
 }
 
-bool hasText(const pugi::xml_node &node, const char *name)
+bool hasText(const pugi::xml_node &child)
 {
-    const pugi::xml_node child = node.child(name);
     return child && !XmlText(child).trimmed().isEmpty();
 }
 
 template <typename T>
-void readName(const pugi::xml_node &node, const char *name, T (*ofName)(const QString &), T &field)
+void readName(const XmlChildren &children, const char *name, T (*ofName)(const QString &), T &field)
 {
-    if (const pugi::xml_node child = node.child(name))
+    if (const pugi::xml_node child = children.child(name))
         field = ofName(XmlText(child));
 }
 } // namespace
@@ -126,36 +125,37 @@ void TAnimalData::AsXML(XmlLineWriter &writer, int indent) const
 
 void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    ReadXmlChildDate(node, "BirthDate", BirthDate);
-    ReadXmlChildDate(node, "MatingDate", MatingDate);
-    ReadXmlChildDate(node, "PartusDate", PartusDate);
-    ReadXmlChildInteger(node, "GestationLength", GestationLength);
-    ReadXmlChildDate(node, "BreedStartDate", BreedingPeriodStartDate);
-    ReadXmlChildDate(node, "BreedEndDate", BreedingPeriodEndDate);
-    readName(node, "Sex", &SexOfName, Sex);
-    ReadXmlChildText(node, "RegNo", RegNo);
-    ReadXmlChildText(node, "FathersName", FathersName);
-    ReadXmlChildText(node, "MothersName", MothersName);
-    ReadXmlChildText(node, "ImageFileName", ImageFileName);
-    readName(node, "ImageSource", &HorseImageSourceOfName, HorseImageSource);
-    readName(node, "AnimalCategory", &AnimalCategoryOfName, AnimalCategory);
-    readName(node, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
-    readName(node, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
-    readName(node, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
-    ReadXmlChildNumber(node, "UserDefWeightGain", UserDefWeightGain);
-    ReadXmlChildNumber(node, "ExpectedAdultWeight", ExpectedAdultWeight);
-    ReadXmlChildNumber(node, "MatchWeight", MatchWeight);
-    ReadXmlChildNumber(node, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
-    ReadXmlChildNumber(node, "UserDefWorkFactor", UserDefWorkFactor);
-    ReadXmlChildNumber(node, "BodyConditionFactor", BodyConditionFactor);
-    if (hasText(node, "HoursOnPasture")) {
-        const double hours = std::nearbyint(TextToFloat(XmlChildText(node, "HoursOnPasture")));
+    const XmlChildren children(node);
+    ReadXmlChildDate(children, "BirthDate", BirthDate);
+    ReadXmlChildDate(children, "MatingDate", MatingDate);
+    ReadXmlChildDate(children, "PartusDate", PartusDate);
+    ReadXmlChildInteger(children, "GestationLength", GestationLength);
+    ReadXmlChildDate(children, "BreedStartDate", BreedingPeriodStartDate);
+    ReadXmlChildDate(children, "BreedEndDate", BreedingPeriodEndDate);
+    readName(children, "Sex", &SexOfName, Sex);
+    ReadXmlChildText(children, "RegNo", RegNo);
+    ReadXmlChildText(children, "FathersName", FathersName);
+    ReadXmlChildText(children, "MothersName", MothersName);
+    ReadXmlChildText(children, "ImageFileName", ImageFileName);
+    readName(children, "ImageSource", &HorseImageSourceOfName, HorseImageSource);
+    readName(children, "AnimalCategory", &AnimalCategoryOfName, AnimalCategory);
+    readName(children, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
+    readName(children, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
+    readName(children, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
+    ReadXmlChildNumber(children, "UserDefWeightGain", UserDefWeightGain);
+    ReadXmlChildNumber(children, "ExpectedAdultWeight", ExpectedAdultWeight);
+    ReadXmlChildNumber(children, "MatchWeight", MatchWeight);
+    ReadXmlChildNumber(children, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
+    ReadXmlChildNumber(children, "UserDefWorkFactor", UserDefWorkFactor);
+    ReadXmlChildNumber(children, "BodyConditionFactor", BodyConditionFactor);
+    if (const pugi::xml_node hoursOnPasture = children.child("HoursOnPasture"); hasText(hoursOnPasture)) {
+        const double hours = std::nearbyint(TextToFloat(XmlText(hoursOnPasture)));
         HoursOnPasture = static_cast<int>(std::clamp(hours, -MaxHoursText, MaxHoursText));
     }
-    ReadXmlChildNumber(node, "PastureQuality", UserDefPastureQualityFactor);
-    if (node.child("FreeToRoam"))
-        FreeToRoam = IsTrueText(XmlChildText(node, "FreeToRoam"));
-    ReadXmlChildNumber(node, "Girth", ChestGirth);
+    ReadXmlChildNumber(children, "PastureQuality", UserDefPastureQualityFactor);
+    if (const pugi::xml_node freeToRoam = children.child("FreeToRoam"))
+        FreeToRoam = IsTrueText(XmlText(freeToRoam));
+    ReadXmlChildNumber(children, "Girth", ChestGirth);
 }
 
 void TAnimalData::TestReport(QStringList &lines) const
