@@ -41,14 +41,15 @@ XmlChildren::XmlChildren(const pugi::xml_node &node)
 {
     // Nodes without a name (texts) are never found by name.
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        if (const std::string_view name = child.name(); !name.empty())
+        if (const char *name = child.name(); name[0] != '\0')
             m_children.append({name, child});
 }
 
-pugi::xml_node XmlChildren::child(std::string_view name) const
+pugi::xml_node XmlChildren::child(const char *name) const
 {
+    // Most children passed over differ in the first letter.
     for (const auto &[childName, child] : m_children)
-        if (childName == name)
+        if (childName[0] == name[0] && std::strcmp(childName, name) == 0)
             return child;
     return {};
 }

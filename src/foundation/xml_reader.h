@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <pugixml.hpp>
-#include <string_view>
 #include <utility>
 
 // Every reader of the program's XML files loads them through this helper: the file is parsed at
@@ -36,10 +35,10 @@ class XmlChildren
 {
 public:
     explicit XmlChildren(const pugi::xml_node &node);
-    pugi::xml_node child(std::string_view name) const;
+    pugi::xml_node child(const char *name) const;
 
 private:
-    QVarLengthArray<std::pair<std::string_view, pugi::xml_node>, 40> m_children;
+    QVarLengthArray<std::pair<const char *, pugi::xml_node>, 40> m_children;
 };
 
 // The text of the node (its first text child), empty for a missing node.
