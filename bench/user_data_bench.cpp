@@ -1,9 +1,11 @@
 // The user's data of 100 stables x 20 horses (each horse with 10 feed lines and 20 weights): the
 // load of "UserData.xml" into the navigation tree and one autosave tick, against a bare pugixml
-// parse of the same file and a plain write of the same bytes.
+// parse of the same file and a plain write of the same bytes. The tick is measured twice: with
+// nothing changed since the last tick, and after a change of one stable.
 #include "generated_user_data.h"
 
 #include "foundation/app_context.h"
+#include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 
@@ -82,6 +84,23 @@ void BM_AutosaveTick(benchmark::State &state)
         store.tiAutosaveTimer();
 }
 BENCHMARK(BM_AutosaveTick)->Unit(benchmark::kMillisecond);
+
+// The tick when a stable changed since the last one, so that the files are written again.
+void BM_AutosaveTickAfterAChange(benchmark::State &state)
+{
+    QTreeWidget widget;
+    TNavigationTree tree(widget);
+    TUserDataStore store(tree, UserDataFolder(), BackupFolder());
+    (void)UserDataFile();
+    store.BootStables();
+    TStable &changed = *tree.Stables().front();
+    int change = 0;
+    for (auto _ : state) {
+        changed.FStableOwner = QStringLiteral("Owner %1").arg(++change);
+        store.tiAutosaveTimer();
+    }
+}
+BENCHMARK(BM_AutosaveTickAfterAChange)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWrite(benchmark::State &state)
 {

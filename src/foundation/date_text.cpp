@@ -2,24 +2,41 @@
 
 #include "foundation/convert_error.h"
 
+#include <string>
+
 namespace {
-QString twoDigits(int value)
+void appendTwoDigits(std::string &text, int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    if (value < 0 || value > 99) {
+        text += std::to_string(value);
+        return;
+    }
+    text += char('0' + value / 10);
+    text += char('0' + value % 10);
 }
 
 // "dd/mm/yyyy" of a valid date.
-QString dayText(const QDate &day)
+std::string dayText(const QDate &day)
 {
-    return twoDigits(day.day()) + QLatin1Char('/') + twoDigits(day.month()) + QLatin1Char('/')
-        + QString::number(day.year());
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    std::string text;
+    text.reserve(10);
+    appendTwoDigits(text, dayOfMonth);
+    text += '/';
+    appendTwoDigits(text, month);
+    text += '/';
+    text += std::to_string(year);
+    return text;
 }
 
 // A whole number as the platform reads one: leading blanks, an optional sign, at least one digit
 // and nothing after them.
 int readWholeNumber(const QString &text, qsizetype position, qsizetype length)
 {
-    const QString part = text.mid(position, length);
+    const QStringView part = QStringView(text).mid(position, length);
     qsizetype index = 0;
     while (index < part.size() && part.at(index) == QLatin1Char(' '))
         ++index;
@@ -29,12 +46,12 @@ int readWholeNumber(const QString &text, qsizetype position, qsizetype length)
         ++index;
     }
     if (index == part.size())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part));
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part.toString()));
     int value = 0;
     for (; index < part.size(); ++index) {
         const char16_t c = part.at(index).unicode();
         if (c < u'0' || c > u'9')
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part));
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part.toString()));
         value = value * 10 + (c - u'0');
     }
     return negative ? -value : value;
@@ -60,8 +77,13 @@ EConvertError notADate(const QString &text)
 
 QString DateToDDMMYYYY(TDateTime date)
 {
+    return QString::fromLatin1(DateToDDMMYYYYAscii(date));
+}
+
+std::string DateToDDMMYYYYAscii(TDateTime date)
+{
     const QDate day = DateTimeToQDate(DateOf(date));
-    return day.isValid() ? dayText(day) : QStringLiteral("00/00/0000");
+    return day.isValid() ? dayText(day) : "00/00/0000";
 }
 
 QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
@@ -69,8 +91,12 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
     const QDateTime moment = DateTimeToQDateTime(dateTime);
     if (!moment.isValid())
         return QStringLiteral("00/00/0000/00/00");
-    return dayText(moment.date()) + QLatin1Char('/') + twoDigits(moment.time().hour()) + QLatin1Char('/')
-        + twoDigits(moment.time().minute());
+    std::string text = dayText(moment.date());
+    text += '/';
+    appendTwoDigits(text, moment.time().hour());
+    text += '/';
+    appendTwoDigits(text, moment.time().minute());
+    return QString::fromLatin1(text);
 }
 
 TDateTime DDMMYYYYToDate(const QString &text)

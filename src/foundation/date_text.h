@@ -3,12 +3,15 @@
 #include "foundation/vandrel_date.h"
 
 #include <QString>
+#include <string>
 
 // The text forms of dates and date-times in every file of the program.
 
 // "dd/mm/yyyy": two-digit day and month, the year as a plain number ("05/03/2021"); the time
 // is ignored. A value outside the calendar writes "00/00/0000", which reads back as no date.
 QString DateToDDMMYYYY(TDateTime date);
+// The same text as ASCII, for the writers of large files.
+std::string DateToDDMMYYYYAscii(TDateTime date);
 // "dd/mm/yyyy/hh/nn" ("05/03/2021/07/45"); seconds are dropped.
 QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime);
 

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -20,36 +21,40 @@ QString decimalSeparator()
     return QLocale().decimalPoint();
 }
 
-QString nonFiniteText(double value)
+// The texts below are built as ASCII with "." for the decimal separator; the QString forms put in
+// the locale's separator.
+std::string nonFiniteText(double value)
 {
     if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
 }
 
-QString signOf(const DecimalDigits &number)
+void appendSign(const DecimalDigits &number, std::string &text)
 {
-    return number.negative && !number.isZero() ? QStringLiteral("-") : QString();
+    if (number.negative && !number.isZero())
+        text += '-';
 }
 
 // The digit at a place counted from the first significant digit; places outside the digits are
 // zeros (negative places lie between the decimal point and the first digit).
-QChar digitAt(const DecimalDigits &number, int index)
+char digitAt(const DecimalDigits &number, int index)
 {
     if (index < 0 || index >= static_cast<int>(number.digits.size()))
-        return QLatin1Char('0');
-    return QLatin1Char(number.digits[index]);
+        return '0';
+    return number.digits[index];
 }
 
-QString fixedText(const DecimalDigits &number, int digits)
+std::string fixedText(const DecimalDigits &number, int digits)
 {
-    QString text = signOf(number);
+    std::string text;
+    appendSign(number, text);
     if (number.exponent <= 0)
-        text += QLatin1Char('0');
+        text += '0';
     for (int index = 0; index < number.exponent; ++index)
         text += digitAt(number, index);
     if (digits > 0) {
-        text += decimalSeparator();
+        text += '.';
         for (int index = number.exponent; index < number.exponent + digits; ++index)
             text += digitAt(number, index);
     }
@@ -57,18 +62,32 @@ QString fixedText(const DecimalDigits &number, int digits)
 }
 
 // "d.dddE<n>": one digit before the separator, the other significant digits after it.
-QString exponentText(const DecimalDigits &number)
+std::string exponentText(const DecimalDigits &number)
 {
-    QString text = signOf(number) + QLatin1Char(number.digits[0]);
-    if (number.digits.size() > 1)
-        text += decimalSeparator() + QString::fromLatin1(number.digits.data() + 1, number.digits.size() - 1);
-    return text + QLatin1Char('E') + QString::number(number.exponent - 1);
+    std::string text;
+    appendSign(number, text);
+    text += number.digits[0];
+    if (number.digits.size() > 1) {
+        text += '.';
+        text.append(number.digits, 1);
+    }
+    return text + 'E' + std::to_string(number.exponent - 1);
 }
 
 // The whole number the rounded digits stand for, written out in full.
-QString wholeNumberText(const DecimalDigits &number)
+std::string wholeNumberText(const DecimalDigits &number)
 {
     return fixedText(number, 0);
+}
+
+// The ASCII text with the locale's decimal separator in place of ".".
+QString withDecimalSeparator(const std::string &text)
+{
+    QString result = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const qsizetype point = result.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        result.replace(point, 1, decimalSeparator());
+    return result;
 }
 
 struct RoundedValue
@@ -194,9 +213,47 @@ std::optional<double> numberOfText(qsizetype size, CodeAt codeAt)
     return plainNumberValue(plain);
 }
 
+// Most numbers written (450 kg, 1.5 kg, 0.25) are whole numbers of their last decimal place: the
+// value times 10^digits comes out as an exact whole number N below 10^precision. Then the full
+// rounding gives N as well (the value lies far closer to N / 10^digits than half a unit, so no tie
+// can arise, and precision does not cut), and the text is N's digits with the point put in. False,
+// leaving the text empty, for every other value.
+bool exactFixedText(double value, int precision, int digits, std::string &text)
+{
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const double scaled = value * PowersOfTen[digits];
+    if (!(std::fabs(scaled) < PowersOfTen[std::min(precision, 15)]) || scaled != std::trunc(scaled))
+        return false;
+    const long long whole = static_cast<long long>(std::fabs(scaled));
+    if (whole == 0 && std::signbit(value))
+        return false; // -0 and values that round to it take the full way
+    char number[32];
+    const auto written = std::to_chars(number, number + sizeof number, whole);
+    std::string_view numberDigits(number, size_t(written.ptr - number));
+    if (value < 0)
+        text += '-';
+    const int length = int(numberDigits.size());
+    if (length <= digits) {
+        text += '0';
+        if (digits > 0) {
+            text += '.';
+            text.append(size_t(digits - length), '0');
+            text += numberDigits;
+        }
+        return true;
+    }
+    text += numberDigits.substr(0, size_t(length - digits));
+    if (digits > 0) {
+        text += '.';
+        text += numberDigits.substr(size_t(length - digits));
+    }
+    return true;
+}
+
 // The fixed-point text of the value, or wideForm of its rounded digits when the integer part has
 // more digits than the precision.
-QString fixedOrWideText(double value, int precision, int digits, QString (*wideForm)(const DecimalDigits &))
+std::string fixedOrWideText(double value, int precision, int digits, std::string (*wideForm)(const DecimalDigits &))
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
@@ -208,12 +265,21 @@ QString fixedOrWideText(double value, int precision, int digits, QString (*wideF
 
 QString FloatToFixedText(double value, int precision, int digits)
 {
+    return withDecimalSeparator(FloatToFixedAscii(value, precision, digits));
+}
+
+std::string FloatToFixedAscii(double value, int precision, int digits)
+{
+    std::string text;
+    if (exactFixedText(value, clampedPrecision(precision), clampedDigits(digits), text))
+        return text;
     return fixedOrWideText(value, precision, digits, wholeNumberText);
 }
 
 QString FormatFloatPadded(double value, int precision, int digits)
 {
-    return fixedOrWideText(value, precision, digits, exponentText).rightJustified(precision, QLatin1Char(' '));
+    return withDecimalSeparator(fixedOrWideText(value, precision, digits, exponentText))
+        .rightJustified(precision, QLatin1Char(' '));
 }
 
 std::optional<double> TextToFloatChecked(const QString &text)

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <string>
 
 // The text forms of numbers in every file, report and window of the program. Writers use the
 // decimal separator of the default locale (QLocale()) and no thousands separator; readers accept
@@ -15,6 +16,9 @@
 // the value is rounded to `precision` significant digits and written as a whole number without
 // decimals: 12345 with precision 4 gives "12350". Infinity and NaN give "INF", "-INF", "NAN".
 QString FloatToFixedText(double value, int precision, int digits);
+// FloatToFixedText as ASCII with "." for the decimal separator, for the writers of large files
+// that put in the locale's separator themselves.
+std::string FloatToFixedAscii(double value, int precision, int digits);
 // The same fixed-point text, except that a value whose integer part has more digits than
 // `precision` keeps the exponent form ("1.235E4"); left-padded with blanks to `precision`
 // characters.

@@ -5,39 +5,83 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 
-bool ReadXmlChildText(const pugi::xml_node &node, const char *name, QString &field)
+namespace {
+// Each reader takes the child once found.
+
+bool readText(const pugi::xml_node &child, QString &field)
 {
-    if (!node.child(name))
+    if (!child)
         return false;
-    field = XmlChildText(node, name);
+    field = XmlText(child);
     return true;
 }
 
-bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &field)
+bool readInteger(const pugi::xml_node &child, int &field)
 {
     bool ok = false;
-    const int value = XmlChildText(node, name).trimmed().toInt(&ok);
+    const int value = XmlText(child).trimmed().toInt(&ok);
     if (ok)
         field = value;
     return ok;
 }
 
-bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field)
+bool readNumber(const pugi::xml_node &child, double &field)
 {
-    if (!node.child(name))
+    if (!child)
         return false;
-    field = TextToFloat(XmlChildText(node, name));
+    field = TextToFloat(XmlText(child));
     return true;
 }
 
-bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field)
+bool readDate(const pugi::xml_node &child, TDateTime &field)
 {
-    if (!node.child(name))
+    if (!child)
         return false;
     try {
-        field = DDMMYYYYToDate(XmlChildText(node, name));
+        field = DDMMYYYYToDate(XmlText(child));
         return true;
     } catch (const EConvertError &) {
         return false;
     }
+}
+} // namespace
+
+bool ReadXmlChildText(const pugi::xml_node &node, const char *name, QString &field)
+{
+    return readText(node.child(name), field);
+}
+
+bool ReadXmlChildText(const XmlChildren &children, const char *name, QString &field)
+{
+    return readText(children.child(name), field);
+}
+
+bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &field)
+{
+    return readInteger(node.child(name), field);
+}
+
+bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &field)
+{
+    return readInteger(children.child(name), field);
+}
+
+bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field)
+{
+    return readNumber(node.child(name), field);
+}
+
+bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &field)
+{
+    return readNumber(children.child(name), field);
+}
+
+bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field)
+{
+    return readDate(node.child(name), field);
+}
+
+bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field)
+{
+    return readDate(children.child(name), field);
 }

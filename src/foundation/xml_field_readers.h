@@ -5,15 +5,22 @@
 #include <QString>
 #include <pugixml.hpp>
 
+class XmlChildren;
+
 // Readers of one child element into one field, for loaders that read every field on its own: a
 // missing child leaves the field as it is, and so does a damaged value where a reader says so, so
-// one bad element never drops the rest. Each returns whether it changed the field.
+// one bad element never drops the rest. Each returns whether it changed the field. Each reads a
+// child of a node, or of the children of a node gathered by name (XmlChildren, xml_reader.h).
 
 // The child's text, as it stands (also when empty).
 bool ReadXmlChildText(const pugi::xml_node &node, const char *name, QString &field);
+bool ReadXmlChildText(const XmlChildren &children, const char *name, QString &field);
 // A whole number; an unreadable text leaves the field.
 bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &field);
+bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &field);
 // A decimal number with "," or "." (TextToFloat: an unreadable text reads as 0).
 bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field);
+bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &field);
 // A "dd/mm/yyyy" date; an unreadable date leaves the field.
 bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field);
+bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field);

@@ -37,6 +37,23 @@ bool XmlDocument::hasDocumentElement(const char *name) const
     return root && std::strcmp(root.name(), name) == 0;
 }
 
+XmlChildren::XmlChildren(const pugi::xml_node &node)
+{
+    // Nodes without a name (texts) are never found by name.
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (const char *name = child.name(); name[0] != '\0')
+            m_children.append({name, child});
+}
+
+pugi::xml_node XmlChildren::child(const char *name) const
+{
+    // Most children passed over differ in the first letter.
+    for (const auto &[childName, child] : m_children)
+        if (childName[0] == name[0] && std::strcmp(childName, name) == 0)
+            return child;
+    return {};
+}
+
 QString XmlText(const pugi::xml_node &node)
 {
     return QString::fromUtf8(node.child_value());

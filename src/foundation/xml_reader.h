@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 #include <pugixml.hpp>
+#include <utility>
 
 // Every reader of the program's XML files loads them through this helper: the file is parsed at
 // once (UTF-8, with or without byte-order mark), the document element is checked by name, and
@@ -24,6 +26,19 @@ public:
 private:
     pugi::xml_document m_document;
     QString m_error;
+};
+
+// The children of one node by name, for a reader that looks up many children of one node (a horse,
+// its animal data): each lookup finds what node.child(name) finds, the first child of the name,
+// without comparing the name with every child before it by a library call.
+class XmlChildren
+{
+public:
+    explicit XmlChildren(const pugi::xml_node &node);
+    pugi::xml_node child(const char *name) const;
+
+private:
+    QVarLengthArray<std::pair<const char *, pugi::xml_node>, 40> m_children;
 };
 
 // The text of the node (its first text child), empty for a missing node.

@@ -3,48 +3,83 @@
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 
+#include <string_view>
+
 namespace {
-bool isDecimalDigit(QChar c)
+// The helpers below read UTF-16 text (QStringView) and UTF-8 text (std::string_view) alike: an
+// entity is ASCII in both.
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+bool isDecimalDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-bool isHexDigit(QChar c)
+bool isHexDigit(char16_t c)
 {
     return isDecimalDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 // The length of a numeric character reference ("&#38;", "&#x26;") starting at `at`, or 0.
-qsizetype numericReferenceLength(QStringView text, qsizetype at)
+template <typename View>
+qsizetype numericReferenceLength(View text, qsizetype at)
 {
+    const qsizetype size = qsizetype(text.size());
     qsizetype pos = at + 1;
-    if (pos >= text.size() || text[pos] != u'#')
+    if (pos >= size || code(text[pos]) != u'#')
         return 0;
     ++pos;
-    const bool hex = pos < text.size() && (text[pos] == u'x' || text[pos] == u'X');
+    const bool hex = pos < size && (code(text[pos]) == u'x' || code(text[pos]) == u'X');
     if (hex)
         ++pos;
     const qsizetype digitsStart = pos;
-    while (pos < text.size() && (hex ? isHexDigit(text[pos]) : isDecimalDigit(text[pos])))
+    while (pos < size && (hex ? isHexDigit(code(text[pos])) : isDecimalDigit(code(text[pos]))))
         ++pos;
-    if (pos == digitsStart || pos >= text.size() || text[pos] != u';')
+    if (pos == digitsStart || pos >= size || code(text[pos]) != u';')
         return 0;
     return pos + 1 - at;
 }
 
-// The length of the entity that starts at the "&" at `at`, or 0 when none does.
-qsizetype entityLength(QStringView text, qsizetype at)
+template <typename View>
+bool startsWithAt(View text, qsizetype at, std::string_view entity)
 {
-    static const QLatin1String named[] = {QLatin1String("&amp;"), QLatin1String("&lt;"), QLatin1String("&gt;"),
-                                          QLatin1String("&quot;"), QLatin1String("&apos;")};
-    const QStringView rest = text.mid(at);
-    for (const QLatin1String &entity : named) {
-        if (rest.startsWith(entity))
-            return entity.size();
+    if (qsizetype(text.size()) - at < qsizetype(entity.size()))
+        return false;
+    for (std::size_t i = 0; i < entity.size(); ++i)
+        if (code(text[at + qsizetype(i)]) != code(entity[i]))
+            return false;
+    return true;
+}
+
+template <typename View>
+qsizetype entityLength(View text, qsizetype at)
+{
+    static constexpr std::string_view named[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    for (const std::string_view entity : named) {
+        if (startsWithAt(text, at, entity))
+            return qsizetype(entity.size());
     }
     return numericReferenceLength(text, at);
 }
 } // namespace
+
+qsizetype XMLEntityLength(QStringView text, qsizetype at)
+{
+    return entityLength(text, at);
+}
+
+qsizetype XMLEntityLength(std::string_view text, qsizetype at)
+{
+    return entityLength(text, at);
+}
 
 QString XMLDeclaration()
 {
@@ -107,7 +142,7 @@ QString EscapeAmpersands(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'&') {
-            const qsizetype length = entityLength(text, i);
+            const qsizetype length = XMLEntityLength(QStringView(text), i);
             if (length > 0) {
                 result += QStringView(text).mid(i, length);
                 i += length - 1;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <pugixml.hpp>
+#include <string_view>
 
 // Builders of the single lines of the program's hand-written XML files. None adds a line break;
 // the lines are collected in a QStringList and saved with SaveTextLines (text_file.h).
@@ -34,6 +35,10 @@ QString XMLTagClose();
 QString XMLEmptyTagClose();
 // The value with "&", "<", ">" and '"' escaped, existing entities kept (see above).
 QString EscapeAmpersands(const QString &text);
+// The length of the entity that starts at the "&" at `at` (&amp; &lt; &gt; &quot; &apos; &#..;
+// &#x..;), or 0 when none does; in UTF-16 or UTF-8 text.
+qsizetype XMLEntityLength(QStringView text, qsizetype at);
+qsizetype XMLEntityLength(std::string_view text, qsizetype at);
 
 // Appends indent + "<tag>", one indent+2 + "<itemTag>item</itemTag>" line per string, and
 // indent + "</tag>".

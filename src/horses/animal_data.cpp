@@ -5,6 +5,7 @@
 #include "foundation/number_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_field_readers.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -28,16 +29,16 @@ QString wholeKilograms(double value)
     return number(value, 15, 0);
 }
 
-bool hasText(const pugi::xml_node &node, const char *name)
+bool hasText(const pugi::xml_node &child)
 {
-    return node.child(name) && !XmlChildText(node, name).trimmed().isEmpty();
+    return child && !XmlText(child).trimmed().isEmpty();
 }
 
 template <typename T>
-void readName(const pugi::xml_node &node, const char *name, T (*ofName)(const QString &), T &field)
+void readName(const XmlChildren &children, const char *name, T (*ofName)(const QString &), T &field)
 {
-    if (node.child(name))
-        field = ofName(XmlChildText(node, name));
+    if (const pugi::xml_node child = children.child(name))
+        field = ofName(XmlText(child));
 }
 } // namespace
 
@@ -77,84 +78,91 @@ qint64 TAnimalData::CheckSumNow() const
     return static_cast<qint64>(std::trunc(10 * sum));
 }
 
-std::vector<std::pair<QString, QString>> TAnimalData::XMLFields() const
+std::vector<std::pair<const char *, QString>> TAnimalData::XMLFields() const
 {
     return {
-        {QStringLiteral("BirthDate"), DateToDDMMYYYY(BirthDate)},
-        {QStringLiteral("MatingDate"), DateToDDMMYYYY(MatingDate)},
-        {QStringLiteral("PartusDate"), DateToDDMMYYYY(PartusDate)},
-        {QStringLiteral("GestationLength"), QString::number(GestationLength)},
-        {QStringLiteral("BreedStartDate"), DateToDDMMYYYY(BreedingPeriodStartDate)},
-        {QStringLiteral("BreedEndDate"), DateToDDMMYYYY(BreedingPeriodEndDate)},
-        {QStringLiteral("Sex"), EnumName(SexGlobalNames, Sex)},
-        {QStringLiteral("RegNo"), RegNo},
-        {QStringLiteral("FathersName"), FathersName},
-        {QStringLiteral("MothersName"), MothersName},
-        {QStringLiteral("ImageFileName"), ImageFileName},
-        {QStringLiteral("ImageSource"), HorseImageSourceName(HorseImageSource)},
-        {QStringLiteral("AnimalCategory"), EnumName(AnimalCategoryGlobalNames, AnimalCategory)},
-        {QStringLiteral("WorkIntensity"), EnumName(WorkIntensityGlobalNames, WorkIntensity)},
-        {QStringLiteral("YoungHorseWorkIntensity"), EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity)},
-        {QStringLiteral("YoungHorseWeightGain"), EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate)},
-        {QStringLiteral("UserDefWeightGain"), number(UserDefWeightGain, 4, 3)},
-        {QStringLiteral("ExpectedAdultWeight"), wholeKilograms(ExpectedAdultWeight)},
-        {QStringLiteral("MatchWeight"), wholeKilograms(MatchWeight)},
-        {QStringLiteral("UserDefEnergyFactor"), number(UserDefMaintenanceEnergyFactor, 4, 3)},
-        {QStringLiteral("UserDefWorkFactor"), number(UserDefWorkFactor, 5, 4)},
-        {QStringLiteral("BodyConditionFactor"), number(BodyConditionFactor, 5, 3)},
-        {QStringLiteral("HoursOnPasture"), QString::number(HoursOnPasture)},
-        {QStringLiteral("PastureQuality"), number(UserDefPastureQualityFactor, 3, 1)},
-        {QStringLiteral("FreeToRoam"), BoolToTrueFalse(FreeToRoam)},
+        {"BirthDate", DateToDDMMYYYY(BirthDate)},
+        {"MatingDate", DateToDDMMYYYY(MatingDate)},
+        {"PartusDate", DateToDDMMYYYY(PartusDate)},
+        {"GestationLength", QString::number(GestationLength)},
+        {"BreedStartDate", DateToDDMMYYYY(BreedingPeriodStartDate)},
+        {"BreedEndDate", DateToDDMMYYYY(BreedingPeriodEndDate)},
+        {"Sex", EnumName(SexGlobalNames, Sex)},
+        {"RegNo", RegNo},
+        {"FathersName", FathersName},
+        {"MothersName", MothersName},
+        {"ImageFileName", ImageFileName},
+        {"ImageSource", HorseImageSourceName(HorseImageSource)},
+        {"AnimalCategory", EnumName(AnimalCategoryGlobalNames, AnimalCategory)},
+        {"WorkIntensity", EnumName(WorkIntensityGlobalNames, WorkIntensity)},
+        {"YoungHorseWorkIntensity", EnumName(YoungWorkIntensityGlobalNames, YoungHorseWorkIntensity)},
+        {"YoungHorseWeightGain", EnumName(WeightGainRateGlobalNames, YoungHorseWeightGainRate)},
+        {"UserDefWeightGain", number(UserDefWeightGain, 4, 3)},
+        {"ExpectedAdultWeight", wholeKilograms(ExpectedAdultWeight)},
+        {"MatchWeight", wholeKilograms(MatchWeight)},
+        {"UserDefEnergyFactor", number(UserDefMaintenanceEnergyFactor, 4, 3)},
+        {"UserDefWorkFactor", number(UserDefWorkFactor, 5, 4)},
+        {"BodyConditionFactor", number(BodyConditionFactor, 5, 3)},
+        {"HoursOnPasture", QString::number(HoursOnPasture)},
+        {"PastureQuality", number(UserDefPastureQualityFactor, 3, 1)},
+        {"FreeToRoam", BoolToTrueFalse(FreeToRoam)},
     };
 }
 
 void TAnimalData::AsXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("AnimalData"));
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void TAnimalData::AsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "AnimalData");
     for (const auto &[name, value] : XMLFields())
-        lines << XMLIndent(indent + 2) + XMLElement(name, value);
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("AnimalData"));
+        writer.Element(indent + 2, name, value);
+    writer.EndTag(indent, "AnimalData");
 }
 
 void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    ReadXmlChildDate(node, "BirthDate", BirthDate);
-    ReadXmlChildDate(node, "MatingDate", MatingDate);
-    ReadXmlChildDate(node, "PartusDate", PartusDate);
-    ReadXmlChildInteger(node, "GestationLength", GestationLength);
-    ReadXmlChildDate(node, "BreedStartDate", BreedingPeriodStartDate);
-    ReadXmlChildDate(node, "BreedEndDate", BreedingPeriodEndDate);
-    readName(node, "Sex", &SexOfName, Sex);
-    ReadXmlChildText(node, "RegNo", RegNo);
-    ReadXmlChildText(node, "FathersName", FathersName);
-    ReadXmlChildText(node, "MothersName", MothersName);
-    ReadXmlChildText(node, "ImageFileName", ImageFileName);
-    readName(node, "ImageSource", &HorseImageSourceOfName, HorseImageSource);
-    readName(node, "AnimalCategory", &AnimalCategoryOfName, AnimalCategory);
-    readName(node, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
-    readName(node, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
-    readName(node, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
-    ReadXmlChildNumber(node, "UserDefWeightGain", UserDefWeightGain);
-    ReadXmlChildNumber(node, "ExpectedAdultWeight", ExpectedAdultWeight);
-    ReadXmlChildNumber(node, "MatchWeight", MatchWeight);
-    ReadXmlChildNumber(node, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
-    ReadXmlChildNumber(node, "UserDefWorkFactor", UserDefWorkFactor);
-    ReadXmlChildNumber(node, "BodyConditionFactor", BodyConditionFactor);
-    if (hasText(node, "HoursOnPasture")) {
-        const double hours = std::nearbyint(TextToFloat(XmlChildText(node, "HoursOnPasture")));
+    const XmlChildren children(node);
+    ReadXmlChildDate(children, "BirthDate", BirthDate);
+    ReadXmlChildDate(children, "MatingDate", MatingDate);
+    ReadXmlChildDate(children, "PartusDate", PartusDate);
+    ReadXmlChildInteger(children, "GestationLength", GestationLength);
+    ReadXmlChildDate(children, "BreedStartDate", BreedingPeriodStartDate);
+    ReadXmlChildDate(children, "BreedEndDate", BreedingPeriodEndDate);
+    readName(children, "Sex", &SexOfName, Sex);
+    ReadXmlChildText(children, "RegNo", RegNo);
+    ReadXmlChildText(children, "FathersName", FathersName);
+    ReadXmlChildText(children, "MothersName", MothersName);
+    ReadXmlChildText(children, "ImageFileName", ImageFileName);
+    readName(children, "ImageSource", &HorseImageSourceOfName, HorseImageSource);
+    readName(children, "AnimalCategory", &AnimalCategoryOfName, AnimalCategory);
+    readName(children, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
+    readName(children, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
+    readName(children, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
+    ReadXmlChildNumber(children, "UserDefWeightGain", UserDefWeightGain);
+    ReadXmlChildNumber(children, "ExpectedAdultWeight", ExpectedAdultWeight);
+    ReadXmlChildNumber(children, "MatchWeight", MatchWeight);
+    ReadXmlChildNumber(children, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
+    ReadXmlChildNumber(children, "UserDefWorkFactor", UserDefWorkFactor);
+    ReadXmlChildNumber(children, "BodyConditionFactor", BodyConditionFactor);
+    if (const pugi::xml_node hoursOnPasture = children.child("HoursOnPasture"); hasText(hoursOnPasture)) {
+        const double hours = std::nearbyint(TextToFloat(XmlText(hoursOnPasture)));
         HoursOnPasture = static_cast<int>(std::clamp(hours, -MaxHoursText, MaxHoursText));
     }
-    ReadXmlChildNumber(node, "PastureQuality", UserDefPastureQualityFactor);
-    if (node.child("FreeToRoam"))
-        FreeToRoam = IsTrueText(XmlChildText(node, "FreeToRoam"));
-    ReadXmlChildNumber(node, "Girth", ChestGirth);
+    ReadXmlChildNumber(children, "PastureQuality", UserDefPastureQualityFactor);
+    if (const pugi::xml_node freeToRoam = children.child("FreeToRoam"))
+        FreeToRoam = IsTrueText(XmlText(freeToRoam));
+    ReadXmlChildNumber(children, "Girth", ChestGirth);
 }
 
 void TAnimalData::TestReport(QStringList &lines) const
 {
     lines << QString() << QStringLiteral("TestReport TAnimalData") << QString();
     for (const auto &[name, value] : XMLFields())
-        lines << name + QStringLiteral(" = ") + value;
+        lines << QLatin1String(name) + QStringLiteral(" = ") + value;
     lines << QStringLiteral("Girth = ") + number(ChestGirth, 15, 0);
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class XmlLineWriter;
+
 // The facts about one horse that its requirements depend on: the dates of birth, mating, foaling
 // and the breeding season, sex, category, work, weights and the user's factors, pasture and
 // picture settings. Stored inside the horse as the element AnimalData.
@@ -56,6 +58,7 @@ public:
     // The AnimalData element: the start tag at indent, one line per field at indent + 2, the end
     // tag. Weights keep every whole kilogram.
     void AsXML(QStringList &lines, int indent) const;
+    void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every element that is present on its own (also Girth, which web horses carry): one that
     // is missing or does not read leaves its field as it was, and the other fields are still read.
     void LoadFromXMLNode(const pugi::xml_node &node);
@@ -68,5 +71,5 @@ public:
 
 private:
     // The children of the AnimalData element in their order: element name and text.
-    std::vector<std::pair<QString, QString>> XMLFields() const;
+    std::vector<std::pair<const char *, QString>> XMLFields() const;
 };

@@ -3,6 +3,7 @@
 #include "foundation/countries.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/number_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "horses/sorted_text_list.h"
@@ -160,19 +161,26 @@ void TBreed::SetBreedValues(const TBreed &source)
 
 void TBreed::AsXML(QStringList &lines, int indent) const
 {
-    const QString inner = XMLIndent(indent + 2);
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Breed"));
-    lines << inner + XMLElement(QStringLiteral("Name"), GlobalName);
-    lines << inner + XMLElement(QStringLiteral("MaleWeight"), MaleWeightText());
-    lines << inner + XMLElement(QStringLiteral("FemaleWeight"), FemaleWeightText());
-    lines << inner + XMLElement(QStringLiteral("BloodType"), EnumName(BloodTypeGlobalNames, BloodType));
-    lines << inner + XMLStartTag(QStringLiteral("NameAlias"));
-    for (auto it = Alias.constBegin(); it != Alias.constEnd(); ++it)
-        lines << XMLIndent(indent + 4) + XMLTagOpen(QStringLiteral("Alias"))
-                + XMLAttribute(QStringLiteral("Key"), QString::number(it.key()))
-                + XMLAttribute(QStringLiteral("Value"), it.value()) + XMLEmptyTagClose();
-    lines << inner + XMLEndTag(QStringLiteral("NameAlias"));
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Breed"));
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void TBreed::AsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "Breed");
+    writer.Element(indent + 2, "Name", GlobalName);
+    writer.FixedElement(indent + 2, "MaleWeight", MaleWeight, 15, 0);
+    writer.FixedElement(indent + 2, "FemaleWeight", FemaleWeight, 15, 0);
+    writer.Element(indent + 2, "BloodType", EnumName(BloodTypeGlobalNames, BloodType));
+    writer.StartTag(indent + 2, "NameAlias");
+    for (auto it = Alias.constBegin(); it != Alias.constEnd(); ++it) {
+        writer.OpenTag(indent + 4, "Alias");
+        writer.Attribute("Key", std::to_string(it.key()));
+        writer.Attribute("Value", it.value());
+        writer.CloseEmptyTag();
+    }
+    writer.EndTag(indent + 2, "NameAlias");
+    writer.EndTag(indent, "Breed");
 }
 
 bool TBreed::LoadFromXMLNode(const pugi::xml_node &breedNode)

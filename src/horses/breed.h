@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 // A breed: its global (English) name, the adult weights of its males and females, its blood type
 // and, per country (telephone code), the alias name users of that country see. Every horse keeps
 // its own copy, written inside the horse as the element Breed.
@@ -59,6 +61,7 @@ public:
     // BloodType and NameAlias (one Alias Key/Value element per alias) at indent + 2, the aliases at
     // indent + 4, the end tag at indent.
     void AsXML(QStringList &lines, int indent) const;
+    void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads a Breed element; missing elements read as empty texts (weights 0, the first blood
     // type). The aliases are replaced when NameAlias has Alias children. An alias whose Key is no
     // whole number, or that repeats a country, is left out and the answer is false; everything

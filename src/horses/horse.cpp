@@ -3,6 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_text.h"
 #include "horses/breeds.h"
 #include "horses/horse_feed_list.h"
@@ -221,7 +222,13 @@ void THorse::TestReport(QStringList &lines) const
 
 void THorse::MealHoursAsXML(QStringList &lines, int indent) const
 {
-    XMLStringListElement(lines, MealHours, QStringLiteral("MealHours"), indent, QStringLiteral("Item"));
+    XmlLineWriter writer(lines);
+    MealHoursAsXML(writer, indent);
+}
+
+void THorse::MealHoursAsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.StringListElement(indent, "MealHours", MealHours, "Item");
 }
 
 void THorse::LoadMealHoursFromXMLNode(const pugi::xml_node &node)

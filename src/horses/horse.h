@@ -31,6 +31,8 @@
 #include <optional>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 class HorseWindows;
 class StableWindows;
 class TBreeds;
@@ -405,6 +407,7 @@ public:
 
     // The MealHours element: one Item per meal hour.
     void MealHoursAsXML(QStringList &lines, int indent) const;
+    void MealHoursAsXML(XmlLineWriter &writer, int indent) const;
     // Reads the MealHours element; NumberOfMeals becomes their count.
     void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
 

@@ -1,5 +1,6 @@
 #include "horses/horse_collection.h"
 
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
@@ -156,25 +157,31 @@ void THorseCollection::GetHorseIDList(QStringList &sl, TTimeScope timeScope, boo
                 sl << QString::number(key);
 }
 
-void THorseCollection::AppendHorseElements(QStringList &sl, int indent, bool exportForm) const
+void THorseCollection::AppendHorseElements(XmlLineWriter &writer, int indent, bool exportForm) const
 {
-    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseCollection"));
+    writer.StartTag(indent, "HorseCollection");
     for (const auto &entry : HorsesInNameOrder()) {
         entry->FUseExportXMLFileMode = exportForm;
-        HorseAsXML(*entry, sl, indent + 2);
+        HorseAsXML(*entry, writer, indent + 2);
         entry->FUseExportXMLFileMode = false;
     }
-    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseCollection"));
+    writer.EndTag(indent, "HorseCollection");
 }
 
 void THorseCollection::HorseDictAsXML(QStringList &sl, int indent) const
 {
-    AppendHorseElements(sl, indent, false);
+    XmlLineWriter writer(sl);
+    AppendHorseElements(writer, indent, false);
 }
 
-void THorseCollection::HorseDictAsExportXML(QStringList &sl, int indent) const
+void THorseCollection::HorseDictAsXML(XmlLineWriter &writer, int indent) const
 {
-    AppendHorseElements(sl, indent, true);
+    AppendHorseElements(writer, indent, false);
+}
+
+void THorseCollection::HorseDictAsExportXML(XmlLineWriter &writer, int indent) const
+{
+    AppendHorseElements(writer, indent, true);
 }
 
 QString THorseCollection::HorseDictAsXMLString() const

@@ -10,6 +10,7 @@
 #include <vector>
 
 class THorse;
+class XmlLineWriter;
 
 // The horses of one stable, active and archived together, under whole-number keys from 0 to 9999
 // that exist only in memory: every load draws new ones. The collection owns its horses; the stable
@@ -71,7 +72,8 @@ public:
     // "<HorseCollection>" at indent, every horse's Horse element at indent + 2 in name order (in
     // its export form for the export variant), "</HorseCollection>".
     void HorseDictAsXML(QStringList &sl, int indent) const;
-    void HorseDictAsExportXML(QStringList &sl, int indent) const;
+    void HorseDictAsXML(XmlLineWriter &writer, int indent) const;
+    void HorseDictAsExportXML(XmlLineWriter &writer, int indent) const;
     QString HorseDictAsXMLString() const;
     // Reads every Horse child element, from the first one on, into a new horse under a new key.
     // Children of other names are passed over. Returns the number of horses read.
@@ -84,7 +86,7 @@ public:
 private:
     // A key not in use, drawn at random among the free ones; -1 when none is left.
     int DrawFreeKey() const;
-    void AppendHorseElements(QStringList &sl, int indent, bool exportForm) const;
+    void AppendHorseElements(XmlLineWriter &writer, int indent, bool exportForm) const;
 
     std::map<int, std::unique_ptr<THorse>> HorseDict;
 };

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
@@ -66,19 +67,18 @@ QString THorseGroupActivity::HorseName() const
     return ActivityName + QStringLiteral(" ") + TranslateText(QStringLiteral("HorseTxt"));
 }
 
-void THorseGroupActivity::AsXML(QStringList &sl, int indent, bool exportForm) const
+void THorseGroupActivity::AsXML(XmlLineWriter &writer, int indent, bool exportForm) const
 {
-    const QString inner = XMLIndent(indent + 2);
-    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("Activity"));
-    sl << inner + XMLElement(QStringLiteral("Name"), EncodeBase64Text(ActivityName));
-    sl << inner + XMLElement(QStringLiteral("Description"), EncodeBase64Text(Notes));
-    sl << inner + XMLElement(QStringLiteral("Count"), QString::number(HorseCount));
-    sl << inner + XMLElement(QStringLiteral("StartDate"), DateToDDMMYYYY(StartDate));
-    sl << inner + XMLElement(QStringLiteral("Duration"), QString::number(Duration));
+    writer.StartTag(indent, "Activity");
+    writer.Element(indent + 2, "Name", EncodeBase64Text(ActivityName));
+    writer.Element(indent + 2, "Description", EncodeBase64Text(Notes));
+    writer.NumberElement(indent + 2, "Count", HorseCount);
+    writer.DateElement(indent + 2, "StartDate", StartDate);
+    writer.NumberElement(indent + 2, "Duration", Duration);
     ActivityHorse->FUseExportXMLFileMode = exportForm;
-    ::HorseAsXML(*ActivityHorse, sl, indent + 2);
+    ::HorseAsXML(*ActivityHorse, writer, indent + 2);
     ActivityHorse->FUseExportXMLFileMode = false;
-    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("Activity"));
+    writer.EndTag(indent, "Activity");
 }
 
 void THorseGroupActivity::LoadfromXMLNode(const pugi::xml_node &activityNode, QStringList *problems)
@@ -202,13 +202,13 @@ int THorseGroup::ReportingDays() const
     return days;
 }
 
-void THorseGroup::AsXML(QStringList &sl, int indent, bool exportForm) const
+void THorseGroup::AsXML(XmlLineWriter &writer, int indent, bool exportForm) const
 {
-    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseGroup"));
-    sl << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Name"), EncodeBase64Text(GroupName));
+    writer.StartTag(indent, "HorseGroup");
+    writer.Element(indent + 2, "Name", EncodeBase64Text(GroupName));
     for (const auto &activity : FActivityList)
-        activity->AsXML(sl, indent + 2, exportForm);
-    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseGroup"));
+        activity->AsXML(writer, indent + 2, exportForm);
+    writer.EndTag(indent, "HorseGroup");
 }
 
 void THorseGroup::LoadfromXMLNode(const pugi::xml_node &groupNode, QStringList *problems)
@@ -274,10 +274,16 @@ QString THorseGroups::GetFirstFreeHorseGroupName(const QString &aGroupName) cons
 
 void THorseGroups::AsXML(QStringList &sl, int indent, bool exportForm) const
 {
-    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseGroups"));
+    XmlLineWriter writer(sl);
+    AsXML(writer, indent, exportForm);
+}
+
+void THorseGroups::AsXML(XmlLineWriter &writer, int indent, bool exportForm) const
+{
+    writer.StartTag(indent, "HorseGroups");
     for (const auto &group : FHorseGroupList)
-        group->AsXML(sl, indent + 2, exportForm);
-    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseGroups"));
+        group->AsXML(writer, indent + 2, exportForm);
+    writer.EndTag(indent, "HorseGroups");
 }
 
 void THorseGroups::LoadfromXMLNode(const pugi::xml_node &horseGroupsNode, QStringList *problems)

@@ -8,6 +8,8 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class XmlLineWriter;
+
 class THorse;
 
 // One dated period of a horse group's feeding: the representative horse whose feed list feeds
@@ -36,7 +38,7 @@ public:
     // The Activity element at indent. Its horse is in the ordinary form, or in the export form (its
     // feed list with copies of its feeds) when the stable is written for another user, so that the
     // feeds of the user's own reach the other user under the IDs they get there.
-    void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
+    void AsXML(XmlLineWriter &writer, int indent, bool exportForm = false) const;
     // Reads an Activity element. Name and Description missing read as empty; a StartDate that is
     // no date reads as no date; a Count or Duration that is no whole number leaves the field as it
     // was and is added to the problems (when given).
@@ -84,7 +86,7 @@ public:
     // The sum of the durations.
     int ReportingDays() const;
 
-    void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
+    void AsXML(XmlLineWriter &writer, int indent, bool exportForm = false) const;
     // Reads Name and the unbroken run of Activity children from the first one; an element of
     // another name ends the run.
     void LoadfromXMLNode(const pugi::xml_node &groupNode, QStringList *problems = nullptr);
@@ -118,6 +120,7 @@ public:
 
     // The HorseGroups element, present also without groups.
     void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
+    void AsXML(XmlLineWriter &writer, int indent, bool exportForm = false) const;
     // Appends a group for every child element, whatever its name. Problems (Count or Duration that
     // are no whole numbers) are added to the list when given; the rest is read.
     void LoadfromXMLNode(const pugi::xml_node &horseGroupsNode, QStringList *problems = nullptr);

@@ -4,6 +4,7 @@
 #include "foundation/date_text.h"
 #include "foundation/short_date_text.h"
 #include "foundation/xml_field_readers.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -32,19 +33,23 @@ THorseUserInfo THorseUserInfo::CreateTest()
 
 void THorseUserInfo::AsXML(QStringList &lines, int indent) const
 {
-    const QString inner = XMLIndent(indent + 2);
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("HorseUserInfo"));
-    lines << inner + XMLElement(QStringLiteral("NextShoeing"), DateToDDMMYYYY(NextShoeing));
-    lines << inner + XMLElement(QStringLiteral("NextWorming"), DateToDDMMYYYY(NextWorming));
-    lines << inner + XMLElement(QStringLiteral("NextVaccination"), DateToDDMMYYYY(NextVaccination));
-    lines << inner + XMLElement(QStringLiteral("FirstRacingDate"), DateToDDMMYYYY(FirstRacingDate));
-    const QString item = QStringLiteral("Item");
-    XMLStringListElement(lines, slVaccinations, QStringLiteral("Vaccinations"), indent + 2, item);
-    XMLStringListElement(lines, slShoeing, QStringLiteral("Shoeing"), indent + 2, item);
-    XMLStringListElement(lines, slWorming, QStringLiteral("Worming"), indent + 2, item);
-    XMLStringListElement(lines, slTrainingSessions, QStringLiteral("TrainingSessions"), indent + 2, item);
-    XMLStringListElement(lines, slVetTreatments, QStringLiteral("VetTreatments"), indent + 2, item);
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("HorseUserInfo"));
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void THorseUserInfo::AsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "HorseUserInfo");
+    writer.DateElement(indent + 2, "NextShoeing", NextShoeing);
+    writer.DateElement(indent + 2, "NextWorming", NextWorming);
+    writer.DateElement(indent + 2, "NextVaccination", NextVaccination);
+    writer.DateElement(indent + 2, "FirstRacingDate", FirstRacingDate);
+    writer.StringListElement(indent + 2, "Vaccinations", slVaccinations, "Item");
+    writer.StringListElement(indent + 2, "Shoeing", slShoeing, "Item");
+    writer.StringListElement(indent + 2, "Worming", slWorming, "Item");
+    writer.StringListElement(indent + 2, "TrainingSessions", slTrainingSessions, "Item");
+    writer.StringListElement(indent + 2, "VetTreatments", slVetTreatments, "Item");
+    writer.EndTag(indent, "HorseUserInfo");
 }
 
 void THorseUserInfo::LoadFromXMLNode(const pugi::xml_node &node)

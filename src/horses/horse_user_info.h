@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 // An older record of a horse's care: the next shoeing, worming and vaccination, the first racing
 // day and five lists of notes. Nothing edits it any more; it travels with the horse from file to
 // file as the element HorseUserInfo.
@@ -28,6 +30,7 @@ public:
     // <HorseUserInfo> at indent; at indent + 2 the four dates (dd/mm/yyyy) and the five lists (one
     // Item per line); </HorseUserInfo> at indent.
     void AsXML(QStringList &lines, int indent) const;
+    void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every element of the node on its own: a date or list element that is missing, or a
     // date that does not read, leaves its field as it was.
     void LoadFromXMLNode(const pugi::xml_node &node);

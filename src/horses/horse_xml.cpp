@@ -8,6 +8,7 @@
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
@@ -16,7 +17,6 @@
 const QString HorseFileVersion = QStringLiteral("3.33");
 
 namespace {
-const QString HorseTag = QStringLiteral("Horse");
 
 // Sets the horse's export mode for the lifetime of the guard.
 class ExportModeScope
@@ -31,20 +31,24 @@ private:
     THorse &m_horse;
 };
 
-QString base64Element(const QString &tag, const QByteArray &bytes)
+void base64Element(XmlLineWriter &writer, int indent, std::string_view tag, const QByteArray &bytes)
 {
-    return XMLElement(tag, QString::fromLatin1(EncodeBase64Bytes(bytes)));
+    const QByteArray encoded = EncodeBase64Bytes(bytes);
+    writer.Element(indent, tag, std::string_view(encoded.constData(), size_t(encoded.size())));
 }
 
-void appendFeedList(const THorse &horse, QStringList &lines, int indent)
+void appendFeedList(const THorse &horse, XmlLineWriter &writer, int indent)
 {
     const TFeedList *feedList = horse.FeedList();
     if (!feedList)
         return;
-    if (horse.FUseExportXMLFileMode)
+    if (horse.FUseExportXMLFileMode) {
+        QStringList lines;
         feedList->AsExportXML(lines, indent);
-    else
-        feedList->FeedListAsXML(lines, indent);
+        writer.Lines(lines);
+    } else {
+        feedList->FeedListAsXML(writer, indent);
+    }
 }
 
 QStringList elementLines(const THorse &horse, int indent)
@@ -57,34 +61,39 @@ QStringList elementLines(const THorse &horse, int indent)
 
 void HorseAsXML(const THorse &horse, QStringList &lines, int indent)
 {
-    const QString in = XMLIndent(indent + 2);
-    lines << XMLIndent(indent) + XMLStartTag(HorseTag);
-    lines << in + FileVersionElement(HorseFileVersion);
-    lines << in + XMLElement(QStringLiteral("Name"), EncodeBase64Text(horse.HorseName));
-    lines << in + XMLElement(QStringLiteral("HorseOwner"), EncodeBase64Text(horse.HorseOwner));
-    lines << in + XMLElement(QStringLiteral("CreatedDate"), DateToDDMMYYYY(horse.FCreatedDate));
-    lines << in
-            + XMLElement(QStringLiteral("IsArchived"), horse.FArchived ? QStringLiteral("-1") : QStringLiteral("0"));
+    XmlLineWriter writer(lines);
+    HorseAsXML(horse, writer, indent);
+}
+
+void HorseAsXML(const THorse &horse, XmlLineWriter &writer, int indent)
+{
+    const int in = indent + 2;
+    writer.StartTag(indent, "Horse");
+    writer.Element(in, "FileVersion", HorseFileVersion);
+    writer.Element(in, "Name", EncodeBase64Text(horse.HorseName));
+    writer.Element(in, "HorseOwner", EncodeBase64Text(horse.HorseOwner));
+    writer.DateElement(in, "CreatedDate", horse.FCreatedDate);
+    writer.Element(in, "IsArchived", horse.FArchived ? "-1" : "0");
     if (horse.FArchived)
-        lines << in + XMLElement(QStringLiteral("ArchivedDate"), DateToDDMMYYYY(horse.FArchivedDate));
-    lines << in + XMLElement(QStringLiteral("LastUpdated"), DateToDDMMYYYY(horse.FLastUpdated));
-    lines << in + base64Element(QStringLiteral("HorseDiary"), horse.FDiaryStream);
-    lines << in + base64Element(QStringLiteral("HorseDescription"), horse.FHorseDescriptionStream);
-    lines << in + base64Element(QStringLiteral("OwnersHorseInfo"), horse.FHorseOwnerInfoStream);
-    lines << in + base64Element(QStringLiteral("HorseCondition"), horse.FHorseConditionStream);
-    lines << in + base64Element(QStringLiteral("Shoeing"), horse.FShoeingStream);
-    lines << in + base64Element(QStringLiteral("VetTreatments"), horse.FVetStream);
-    lines << in + base64Element(QStringLiteral("Vaccinations"), horse.FVaccinationsStream);
-    lines << in + base64Element(QStringLiteral("Worming"), horse.FWormingStream);
-    lines << in + base64Element(QStringLiteral("TrainingSessions"), horse.FTrainingSessionsStream);
-    horse.Breed.AsXML(lines, indent + 2);
-    horse.Data.AsXML(lines, indent + 2);
-    horse.BodyWeights.Asxml(lines, indent + 2);
-    horse.UserInfo.AsXML(lines, indent + 2);
-    horse.TreatmentList().Asxml(lines, indent + 2);
-    horse.MealHoursAsXML(lines, indent + 2);
-    appendFeedList(horse, lines, indent + 2);
-    lines << XMLIndent(indent) + XMLEndTag(HorseTag);
+        writer.DateElement(in, "ArchivedDate", horse.FArchivedDate);
+    writer.DateElement(in, "LastUpdated", horse.FLastUpdated);
+    base64Element(writer, in, "HorseDiary", horse.FDiaryStream);
+    base64Element(writer, in, "HorseDescription", horse.FHorseDescriptionStream);
+    base64Element(writer, in, "OwnersHorseInfo", horse.FHorseOwnerInfoStream);
+    base64Element(writer, in, "HorseCondition", horse.FHorseConditionStream);
+    base64Element(writer, in, "Shoeing", horse.FShoeingStream);
+    base64Element(writer, in, "VetTreatments", horse.FVetStream);
+    base64Element(writer, in, "Vaccinations", horse.FVaccinationsStream);
+    base64Element(writer, in, "Worming", horse.FWormingStream);
+    base64Element(writer, in, "TrainingSessions", horse.FTrainingSessionsStream);
+    horse.Breed.AsXML(writer, in);
+    horse.Data.AsXML(writer, in);
+    horse.BodyWeights.Asxml(writer, in);
+    horse.UserInfo.AsXML(writer, in);
+    horse.TreatmentList().Asxml(writer, in);
+    horse.MealHoursAsXML(writer, in);
+    appendFeedList(horse, writer, in);
+    writer.EndTag(indent, "Horse");
 }
 
 void AsExportXML(THorse &horse, QStringList &lines, int indent)

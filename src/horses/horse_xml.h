@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 class THorse;
+class XmlLineWriter;
 
 // The Horse element and the files made of it (horse_xml.cpp, horse_xml_reading.cpp): inside the
 // stable and user-data files, the horse window's own files, the exchange file that carries the
@@ -21,6 +22,7 @@ extern const QString HorseFileVersion;
 // HorseUserInfo, TreatmentList, MealHours, and the feed list: FeedList, or FeedListExport while
 // the horse is written in export mode), </Horse> at indent.
 void HorseAsXML(const THorse &horse, QStringList &lines, int indent);
+void HorseAsXML(const THorse &horse, XmlLineWriter &writer, int indent);
 // The exchange form: the element at indent + 2 with the feed list written with copies of its
 // feeds, so that another user can take the horse in with them.
 void AsExportXML(THorse &horse, QStringList &lines, int indent);

@@ -59,19 +59,21 @@ QString missingElement(const char *element)
 }
 
 // A date the element must hold; a missing or unreadable one raises EConvertError.
-TDateTime requiredDate(const pugi::xml_node &node, const char *element)
+TDateTime requiredDate(const XmlChildren &children, const char *element)
 {
-    if (!XmlHasChild(node, element))
+    const pugi::xml_node child = children.child(element);
+    if (!child)
         throw EConvertError(missingElement(element));
-    return DDMMYYYYToDate(XmlChildText(node, element).trimmed());
+    return DDMMYYYYToDate(XmlText(child).trimmed());
 }
 
 // "-1", "0", "True", "False" (any letter case) or another whole number (true unless 0).
-bool requiredTruth(const pugi::xml_node &node, const char *element)
+bool requiredTruth(const XmlChildren &children, const char *element)
 {
-    if (!XmlHasChild(node, element))
+    const pugi::xml_node child = children.child(element);
+    if (!child)
         throw EConvertError(missingElement(element));
-    const QString text = XmlChildText(node, element).trimmed();
+    const QString text = XmlText(child).trimmed();
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -79,70 +81,72 @@ bool requiredTruth(const pugi::xml_node &node, const char *element)
     return StrictIntegerOf(text) != 0;
 }
 
-QByteArray decodedStream(const pugi::xml_node &node, const char *element)
+QByteArray decodedStream(const XmlChildren &children, const char *element)
 {
-    return DecodeBase64Bytes(XmlChildText(node, element).toLatin1());
+    return DecodeBase64Bytes(XmlText(children.child(element)).toLatin1());
 }
 
-QString horseNameOf(const pugi::xml_node &node)
+QString horseNameOf(const XmlChildren &children)
 {
-    const QString name = DecodeBase64Text(XmlChildText(node, "Name"));
+    const QString name = DecodeBase64Text(XmlText(children.child("Name")));
     return name.trimmed().isEmpty() ? QString() : LegalizeFileName(name);
 }
 
-double fileVersionOf(const pugi::xml_node &node, DamageList &damage)
+double fileVersionOf(const XmlChildren &children, DamageList &damage)
 {
-    if (!XmlHasChild(node, "FileVersion"))
+    const pugi::xml_node child = children.child("FileVersion");
+    if (!child)
         return VersionWithoutFileVersion;
-    const std::optional<double> version = TextToFloatChecked(XmlChildText(node, "FileVersion").trimmed());
+    const std::optional<double> version = TextToFloatChecked(XmlText(child).trimmed());
     if (!version) {
-        damage.add("FileVersion", XmlChildText(node, "FileVersion"));
+        damage.add("FileVersion", XmlText(child));
         return VersionWithoutFileVersion;
     }
     return *version;
 }
 
-void readIdentity(THorse &horse, const pugi::xml_node &node, DamageList &damage)
+void readIdentity(THorse &horse, const XmlChildren &children, DamageList &damage)
 {
-    horse.HorseName = horseNameOf(node);
-    horse.HorseOwner = DecodeBase64Text(XmlChildText(node, "HorseOwner"));
+    horse.HorseName = horseNameOf(children);
+    horse.HorseOwner = DecodeBase64Text(XmlText(children.child("HorseOwner")));
     damage.guard(
-        "CreatedDate", [&] { horse.FCreatedDate = requiredDate(node, "CreatedDate"); },
+        "CreatedDate", [&] { horse.FCreatedDate = requiredDate(children, "CreatedDate"); },
         [&] { horse.FCreatedDate = Today(); });
     damage.guard(
-        "IsArchived", [&] { horse.FArchived = requiredTruth(node, "IsArchived"); }, [&] { horse.FArchived = false; });
+        "IsArchived", [&] { horse.FArchived = requiredTruth(children, "IsArchived"); },
+        [&] { horse.FArchived = false; });
     horse.FArchivedDate = NoDate;
     if (horse.FArchived)
         damage.guard(
-            "ArchivedDate", [&] { horse.FArchivedDate = requiredDate(node, "ArchivedDate"); },
+            "ArchivedDate", [&] { horse.FArchivedDate = requiredDate(children, "ArchivedDate"); },
             [&] { horse.FArchivedDate = Today(); });
     damage.guard(
-        "LastUpdated", [&] { horse.FLastUpdated = requiredDate(node, "LastUpdated"); },
+        "LastUpdated", [&] { horse.FLastUpdated = requiredDate(children, "LastUpdated"); },
         [&] { horse.FLastUpdated = Today(); });
     if (horse.FLastUpdated == NoDate)
         horse.FLastUpdated = Today();
 }
 
-void readFreeTexts(THorse &horse, const pugi::xml_node &node)
+void readFreeTexts(THorse &horse, const XmlChildren &children)
 {
-    horse.FDiaryStream = decodedStream(node, "HorseDiary");
-    horse.FHorseDescriptionStream = decodedStream(node, "HorseDescription");
-    horse.FHorseOwnerInfoStream = decodedStream(node, "OwnersHorseInfo");
-    horse.FHorseConditionStream = decodedStream(node, "HorseCondition");
-    horse.FShoeingStream = decodedStream(node, "Shoeing");
-    horse.FVetStream = decodedStream(node, "VetTreatments");
-    horse.FVaccinationsStream = decodedStream(node, "Vaccinations");
-    horse.FWormingStream = decodedStream(node, "Worming");
-    horse.FTrainingSessionsStream = decodedStream(node, "TrainingSessions");
+    horse.FDiaryStream = decodedStream(children, "HorseDiary");
+    horse.FHorseDescriptionStream = decodedStream(children, "HorseDescription");
+    horse.FHorseOwnerInfoStream = decodedStream(children, "OwnersHorseInfo");
+    horse.FHorseConditionStream = decodedStream(children, "HorseCondition");
+    horse.FShoeingStream = decodedStream(children, "Shoeing");
+    horse.FVetStream = decodedStream(children, "VetTreatments");
+    horse.FVaccinationsStream = decodedStream(children, "Vaccinations");
+    horse.FWormingStream = decodedStream(children, "Worming");
+    horse.FTrainingSessionsStream = decodedStream(children, "TrainingSessions");
 }
 
 // The element replaces the plan's lines: a horse read into an existing horse never keeps lines of
 // what it was before.
-void readFeedList(THorse &horse, const pugi::xml_node &node, DamageList &damage)
+void readFeedList(THorse &horse, const XmlChildren &children, DamageList &damage)
 {
     TFeedList *feedList = horse.FeedList();
-    const pugi::xml_node exportNode = node.child("FeedListExport");
-    const pugi::xml_node listNode = node.child("FeedList");
+    const pugi::xml_node exportNode = children.child("FeedListExport");
+    const pugi::xml_node listNode = children.child("FeedList");
     if (!feedList || (!exportNode && !listNode))
         return;
     horse.FeedPlan().Clear();
@@ -154,23 +158,23 @@ void readFeedList(THorse &horse, const pugi::xml_node &node, DamageList &damage)
     }
 }
 
-void readParts(THorse &horse, const pugi::xml_node &node, DamageList &damage)
+void readParts(THorse &horse, const XmlChildren &children, DamageList &damage)
 {
-    if (const pugi::xml_node breed = node.child("Breed")) {
+    if (const pugi::xml_node breed = children.child("Breed")) {
         horse.Breed = TBreed();
         if (!horse.Breed.LoadFromXMLNode(breed))
             damage.add("Breed", QStringLiteral("NameAlias"));
     }
-    if (const pugi::xml_node weights = node.child("BodyWeights"))
+    if (const pugi::xml_node weights = children.child("BodyWeights"))
         horse.BodyWeights.LoadFromXMLNode(weights);
-    if (const pugi::xml_node userInfo = node.child("HorseUserInfo"))
+    if (const pugi::xml_node userInfo = children.child("HorseUserInfo"))
         horse.UserInfo.LoadFromXMLNode(userInfo);
-    if (const pugi::xml_node treatments = node.child("TreatmentList"))
+    if (const pugi::xml_node treatments = children.child("TreatmentList"))
         horse.TreatmentList().LoadFromXMLNode(treatments);
-    readFeedList(horse, node, damage);
-    if (const pugi::xml_node mealHours = node.child("MealHours"))
+    readFeedList(horse, children, damage);
+    if (const pugi::xml_node mealHours = children.child("MealHours"))
         horse.LoadMealHoursFromXMLNode(mealHours);
-    if (const pugi::xml_node animalData = node.child("AnimalData"))
+    if (const pugi::xml_node animalData = children.child("AnimalData"))
         horse.Data.LoadFromXMLNode(animalData);
 }
 
@@ -228,10 +232,11 @@ bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
     DamageList damage;
     double version = 0;
     if (hasChildElements(node)) {
-        version = fileVersionOf(node, damage);
-        readIdentity(horse, node, damage);
-        readFreeTexts(horse, node);
-        readParts(horse, node, damage);
+        const XmlChildren children(node);
+        version = fileVersionOf(children, damage);
+        readIdentity(horse, children, damage);
+        readFreeTexts(horse, children);
+        readParts(horse, children, damage);
     }
     ApplyHorseFileFixUps(horse, version);
     if (!damage.empty())

@@ -16,6 +16,8 @@
 #include <memory>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 class TFeedList;
 
 enum class TStableType { stNormalStable = 0, stModelStable = 1, stWebStable = 2, stArchivedStable = 3 };
@@ -169,6 +171,7 @@ public:
     // Stable files (stable_file.cpp).
     // The Stable element at indent, in the export form while UseExportXMLFileMode is set.
     void AsXML(QStringList &sl, int indent) const;
+    void AsXML(XmlLineWriter &writer, int indent) const;
     QString StableAsXMLString() const;
     // The export form at indent + 2: the horses' export form, FeedListExport holding only the feeds
     // in use and the user's own feeds, no last diet. The stable itself is not changed.
@@ -234,7 +237,7 @@ public:
 
 private:
     // The Stable element in the form, with the stable feed list given.
-    void WriteStableElement(QStringList &sl, int indent, bool exportForm, const TFeedList &stableFeedList) const;
+    void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList) const;
     // Removes from the active horses' feed lists the user feeds the user no longer has, and gives
     // the stable feed list a line for every user feed they use. Nothing while the user's feeds are
     // not loaded.

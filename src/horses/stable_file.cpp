@@ -1,4 +1,5 @@
 // The Stable element and the stable files of TStable.
+#include "foundation/xml_line_writer.h"
 #include "horses/stable.h"
 
 #include "foundation/base64_text.h"
@@ -50,43 +51,51 @@ QString NotSavedMessage(const OperationResult &saved)
 
 void TStable::AsXML(QStringList &sl, int indent) const
 {
-    const TFeedList empty;
-    WriteStableElement(sl, indent, UseExportXMLFileMode, StableFeedList ? *StableFeedList : empty);
+    XmlLineWriter writer(sl);
+    AsXML(writer, indent);
 }
 
-void TStable::WriteStableElement(QStringList &sl, int indent, bool exportForm, const TFeedList &stableFeedList) const
+void TStable::AsXML(XmlLineWriter &writer, int indent) const
 {
-    const QString inner = XMLIndent(indent + 2);
-    sl << XMLIndent(indent) + XMLStartTag(QStringLiteral("Stable"));
-    sl << inner + XMLElement(QStringLiteral("StableName"), EncodeBase64Text(FStableName));
-    sl << inner + XMLElement(QStringLiteral("StableOwner"), EncodeBase64Text(FStableOwner));
-    sl << inner + XMLElement(QStringLiteral("FavouriteBreed"), EncodeBase64Text(FPreSelectedBreedGlobalName));
+    const TFeedList empty;
+    WriteStableElement(writer, indent, UseExportXMLFileMode, StableFeedList ? *StableFeedList : empty);
+}
+
+void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm,
+                                 const TFeedList &stableFeedList) const
+{
+    const int inner = indent + 2;
+    writer.StartTag(indent, "Stable");
+    writer.Element(inner, "StableName", EncodeBase64Text(FStableName));
+    writer.Element(inner, "StableOwner", EncodeBase64Text(FStableOwner));
+    writer.Element(inner, "FavouriteBreed", EncodeBase64Text(FPreSelectedBreedGlobalName));
     // A loaded stable holds only the name of its quick list until the stable window attaches it:
     // the name is kept all the same.
     const QString quickName = FQuickFeedList ? FQuickFeedList->FeedListName : QuickFeedListName;
     if (!quickName.isEmpty())
-        sl << inner + XMLElement(QStringLiteral("QuickFeedList"), EncodeBase64Text(quickName));
+        writer.Element(inner, "QuickFeedList", EncodeBase64Text(quickName));
     if (!exportForm && FLastSelectedHorseDiet->Count() > 0) {
-        sl << inner + XMLStartTag(QStringLiteral("LastHorseDietTag"));
-        FLastSelectedHorseDiet->FeedListAsXML(sl, indent + 4);
-        sl << inner + XMLEndTag(QStringLiteral("LastHorseDietTag"));
+        writer.StartTag(inner, "LastHorseDietTag");
+        FLastSelectedHorseDiet->FeedListAsXML(writer, indent + 4);
+        writer.EndTag(inner, "LastHorseDietTag");
     }
-    sl << inner
-            + XMLElement(QStringLiteral("ModelStable"),
-                         FIsModelHorseStable ? QStringLiteral("-1") : QStringLiteral("0"));
-    sl << inner + XMLElement(QStringLiteral("StableType"), QString::number(int(StableType())));
-    sl << inner + XMLElement(QStringLiteral("StableDiary"), EncodeBase64Text(StableDiary));
-    XMLStringListElement(sl, FMealHours, QStringLiteral("MealHours"), indent + 2, QStringLiteral("Item"));
+    writer.Element(inner, "ModelStable", FIsModelHorseStable ? "-1" : "0");
+    writer.NumberElement(inner, "StableType", int(StableType()));
+    writer.Element(inner, "StableDiary", EncodeBase64Text(StableDiary));
+    writer.StringListElement(inner, "MealHours", FMealHours, "Item");
     if (exportForm)
-        HorseCollection.HorseDictAsExportXML(sl, indent + 2);
+        HorseCollection.HorseDictAsExportXML(writer, inner);
     else
-        HorseCollection.HorseDictAsXML(sl, indent + 2);
-    HorseGroups.AsXML(sl, indent + 2, exportForm);
-    if (exportForm)
-        stableFeedList.AsExportXML(sl, indent + 2);
-    else
-        stableFeedList.FeedListAsXML(sl, indent + 2);
-    sl << XMLIndent(indent) + XMLEndTag(QStringLiteral("Stable"));
+        HorseCollection.HorseDictAsXML(writer, inner);
+    HorseGroups.AsXML(writer, inner, exportForm);
+    if (exportForm) {
+        QStringList lines;
+        stableFeedList.AsExportXML(lines, inner);
+        writer.Lines(lines);
+    } else {
+        stableFeedList.FeedListAsXML(writer, inner);
+    }
+    writer.EndTag(indent, "Stable");
 }
 
 QString TStable::StableAsXMLString() const
@@ -112,7 +121,8 @@ void TStable::AsExportXML(QStringList &sl, int indent) const
         for (const auto &activity : HorseGroups.GetHorseGroupByName(groupName)->Activities())
             AddUsedLines(used, activity->ActivityHorse->FeedList());
     AddUsedLines(used, StableFeedList.get(), true);
-    WriteStableElement(sl, indent + 2, true, used);
+    XmlLineWriter writer(sl);
+    WriteStableElement(writer, indent + 2, true, used);
 }
 
 // File names.

@@ -7,6 +7,7 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -108,16 +109,21 @@ QString TTreatment::TestReport() const
 
 void TTreatment::AsXML(QStringList &lines, int indent) const
 {
-    const QString inner = XMLIndent(indent + 2);
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void TTreatment::AsXML(XmlLineWriter &writer, int indent) const
+{
     const TDateTime doneDate = HasDoneDate() ? DoneDate : InitialDonedate();
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("Treatment"));
-    lines << inner + XMLElement(QStringLiteral("TreatmentType"), TreatmentTypeCode(TreatmentType));
-    lines << inner + XMLElement(QStringLiteral("PlannedDate"), DateToDDMMYYYY(PlannedDate));
-    lines << inner + XMLElement(QStringLiteral("DoneDate"), DateToDDMMYYYY(doneDate));
-    lines << inner + XMLElement(QStringLiteral("TreatmentName"), TreatmentName);
-    lines << inner + XMLElement(QStringLiteral("Notes"), EncodeBase64Text(Notes));
-    lines << inner + XMLElement(QStringLiteral("Cost"), FloatToFixedText(Cost, 15, 2).trimmed());
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("Treatment"));
+    writer.StartTag(indent, "Treatment");
+    writer.Element(indent + 2, "TreatmentType", TreatmentTypeCode(TreatmentType));
+    writer.DateElement(indent + 2, "PlannedDate", PlannedDate);
+    writer.DateElement(indent + 2, "DoneDate", doneDate);
+    writer.Element(indent + 2, "TreatmentName", TreatmentName);
+    writer.Element(indent + 2, "Notes", EncodeBase64Text(Notes));
+    writer.FixedElement(indent + 2, "Cost", Cost, 15, 2);
+    writer.EndTag(indent, "Treatment");
 }
 
 void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode)

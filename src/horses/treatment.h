@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 // One planned or done treatment of a horse. A treatment is done when its done date has been set
 // and lies at most a week ahead; until then it is pending, its planned date telling whether it is
 // overdue, due within a week or later. A treatment without a done date carries one far ahead (the
@@ -76,6 +78,7 @@ public:
     // it is; a treatment without one is written with the not-done mark of the day of writing, so
     // that it never drifts into the done range however long it stays undone.
     void AsXML(QStringList &lines, int indent) const;
+    void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every child on its own: a missing or unreadable date reads as 0, a missing cost as 0,
     // a missing or unknown type as the owner's own kind. A done date that is a not-done mark (of
     // whatever day wrote it) reads as no done date: today's mark.

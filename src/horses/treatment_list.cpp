@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -177,13 +178,18 @@ TTreatmentTreeNode TTreatmentList::Generate_tvTreatments(bool showTreatmentTypes
 
 void TTreatmentList::Asxml(QStringList &lines, int indent) const
 {
-    const QString inner = XMLIndent(indent + 2);
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("TreatmentList"));
-    lines << inner + XMLElement(QStringLiteral("Name"), TreatmentListName);
-    lines << inner + XMLElement(QStringLiteral("OKToStartDate"), DateToDDMMYYYY(HorseOKToStartDate));
+    XmlLineWriter writer(lines);
+    Asxml(writer, indent);
+}
+
+void TTreatmentList::Asxml(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "TreatmentList");
+    writer.Element(indent + 2, "Name", TreatmentListName);
+    writer.DateElement(indent + 2, "OKToStartDate", HorseOKToStartDate);
     for (const auto &t : FList)
-        t->AsXML(lines, indent + 2);
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("TreatmentList"));
+        t->AsXML(writer, indent + 2);
+    writer.EndTag(indent, "TreatmentList");
 }
 
 void TTreatmentList::LoadFromXMLNode(const pugi::xml_node &treatmentListNode)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class XmlLineWriter;
+
 // A node of the treatment tree the windows show: the root (no text), a treatment type or one
 // treatment.
 struct TTreatmentTreeNode
@@ -78,6 +80,7 @@ public:
     // The TreatmentList element: the start tag at indent; Name and OKToStartDate at indent + 2;
     // every treatment at indent + 2; the end tag.
     void Asxml(QStringList &lines, int indent) const;
+    void Asxml(XmlLineWriter &writer, int indent) const;
     // An element without children changes nothing. Otherwise Name and OKToStartDate are read
     // (an unreadable date leaves the day as it was) and, when the element has Treatment children,
     // they replace the treatments.

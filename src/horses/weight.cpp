@@ -4,14 +4,25 @@
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "foundation/short_date_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
+#include <string_view>
+
 void TWeight::AsXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent + 2) + XMLTagOpen(QStringLiteral("Weight"))
-            + XMLAttribute(QStringLiteral("Date"), DateToDDMMYYYY(Date)) + XMLAttribute(QStringLiteral("Kg"), KgText())
-            + XMLAttribute(QStringLiteral("RegBW"), QString::number(WeightRegistration)) + XMLEmptyTagClose();
+    XmlLineWriter writer(lines);
+    AsXML(writer, indent);
+}
+
+void TWeight::AsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.OpenTag(indent + 2, "Weight");
+    writer.Attribute("Date", DateToDDMMYYYYAscii(Date));
+    writer.Attribute("Kg", FloatToFixedAscii(Weight, 4, 0));
+    writer.Attribute("RegBW", std::to_string(WeightRegistration));
+    writer.CloseEmptyTag();
 }
 
 QString TWeight::AsXML() const
@@ -23,17 +34,31 @@ QString TWeight::AsXML() const
 
 void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
 {
-    if (node.attribute("Date")) {
+    // The attributes are looked at in one pass (a log holds many weights); of a name given twice
+    // the first counts.
+    pugi::xml_attribute date;
+    pugi::xml_attribute kg;
+    pugi::xml_attribute registered;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        if (name == "Date" && !date)
+            date = attribute;
+        else if (name == "Kg" && !kg)
+            kg = attribute;
+        else if (name == "RegBW" && !registered)
+            registered = attribute;
+    }
+    if (date) {
         try {
-            Date = DDMMYYYYToDate(XmlAttributeText(node, "Date"));
+            Date = DDMMYYYYToDate(QString::fromUtf8(date.value()));
         } catch (const EConvertError &) {
         }
     }
-    if (node.attribute("Kg"))
-        Weight = TextToFloat(XmlAttributeText(node, "Kg"));
-    if (node.attribute("RegBW")) {
+    if (kg)
+        Weight = Utf8TextToFloat(kg.value());
+    if (registered) {
         bool ok = false;
-        const int registration = XmlAttributeText(node, "RegBW").trimmed().toInt(&ok);
+        const int registration = QString::fromUtf8(registered.value()).trimmed().toInt(&ok);
         if (ok)
             WeightRegistration = registration;
     }

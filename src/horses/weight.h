@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 // One entry of a horse's body-weight log: the day, the weight in kg, and whether the weight was
 // registered (weighed or entered by the user, 1) or estimated by the program (0).
 class TWeight
@@ -30,6 +32,7 @@ public:
     // Appends indent + 2 blanks and <Weight Date="dd/mm/yyyy" Kg="n" RegBW="r" />, the weight in
     // whole kilograms.
     void AsXML(QStringList &lines, int indent) const;
+    void AsXML(XmlLineWriter &writer, int indent) const;
     QString AsXML() const;
     // Reads the attributes Date, Kg and RegBW, each on its own: one that is missing or unreadable
     // leaves its field as it was.

@@ -1,5 +1,6 @@
 #include "horses/weights.h"
 
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_text.h"
 
 #include <algorithm>
@@ -113,10 +114,16 @@ qint64 TWeights::CheckSum() const
 
 void TWeights::Asxml(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("BodyWeights"));
+    XmlLineWriter writer(lines);
+    Asxml(writer, indent);
+}
+
+void TWeights::Asxml(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "BodyWeights");
     for (const TWeight &w : FList)
-        w.AsXML(lines, indent + 2);
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("BodyWeights"));
+        w.AsXML(writer, indent + 2);
+    writer.EndTag(indent, "BodyWeights");
 }
 
 void TWeights::LoadFromXMLNode(const pugi::xml_node &node)

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class XmlLineWriter;
+
 // A horse's body-weight log: its entries in the order they were added (unless sorted); "last"
 // is the entry at the end. The last weight is the horse's weight in every requirement formula.
 // Pointers to entries stay valid until the log is changed.
@@ -58,6 +60,7 @@ public:
 
     // <BodyWeights> at indent, one Weight line per entry at indent + 4, </BodyWeights> at indent.
     void Asxml(QStringList &lines, int indent) const;
+    void Asxml(XmlLineWriter &writer, int indent) const;
     // Empties the log, then appends every Weight child of the node, in file order.
     void LoadFromXMLNode(const pugi::xml_node &node);
 

@@ -1,6 +1,7 @@
 #include "nutrition/feed_info.h"
 
 #include "foundation/number_text.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -8,22 +9,26 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace {
 // Every line of the stream form ends in a blank and CR.
 const QString StreamLineEnd = QStringLiteral(" \r");
 
-QString KiloPriceText(double value)
+// The FeedID, Kilo and Price elements of a stored line, at indent.
+void writeFeedIDKiloPrice(XmlLineWriter &writer, int indent, int feedID, double kilo, double price)
 {
-    return FloatToFixedText(value, 10, 5);
+    writer.NumberElement(indent, "FeedID", feedID);
+    writer.FixedElement(indent, "Kilo", kilo, 10, 5);
+    writer.FixedElement(indent, "Price", price, 10, 5);
 }
 
-// The FeedID, Kilo and Price elements of a stored line, at indent.
 QStringList FeedIDKiloPriceLines(int indent, int feedID, double kilo, double price)
 {
-    return {XMLIndent(indent) + XMLElement(QStringLiteral("FeedID"), QString::number(feedID)),
-            XMLIndent(indent) + XMLElement(QStringLiteral("Kilo"), KiloPriceText(kilo)),
-            XMLIndent(indent) + XMLElement(QStringLiteral("Price"), KiloPriceText(price))};
+    QStringList lines;
+    XmlLineWriter writer(lines);
+    writeFeedIDKiloPrice(writer, indent, feedID, kilo, price);
+    return lines;
 }
 
 // A whole decimal number, blanks around it allowed; none for anything else.
@@ -107,21 +112,44 @@ int TFeedInfo::CheckSumNow() const
 
 void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedID) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedInfo"));
-    lines << FeedIDKiloPriceLines(indent + 2, feedID, FKilo, FPrice);
-    XMLStringListElement(lines, Meals, QStringLiteral("Meals"), indent + 2, QStringLiteral("Item"));
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedInfo"));
+    XmlLineWriter writer(lines);
+    FeedInfoAsXML(writer, indent, feedID);
+}
+
+void TFeedInfo::FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const
+{
+    writer.StartTag(indent, "FeedInfo");
+    writeFeedIDKiloPrice(writer, indent + 2, feedID, FKilo, FPrice);
+    writer.StringListElement(indent + 2, "Meals", Meals, "Item");
+    writer.EndTag(indent, "FeedInfo");
 }
 
 bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
 {
-    const std::optional<int> id = StrictInteger(XmlChildText(node, "FeedID"));
-    if (!id)
+    // The children are looked at in one pass (a user's data hold many lines); of a name given
+    // twice the first counts.
+    pugi::xml_node id;
+    pugi::xml_node kilo;
+    pugi::xml_node price;
+    pugi::xml_node meals;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        const std::string_view name = child.name();
+        if (name == "FeedID" && !id)
+            id = child;
+        else if (name == "Kilo" && !kilo)
+            kilo = child;
+        else if (name == "Price" && !price)
+            price = child;
+        else if (name == "Meals" && !meals)
+            meals = child;
+    }
+    const std::optional<int> number = StrictInteger(XmlText(id));
+    if (!number)
         return false;
-    feedID = *id;
-    FKilo = TextToFloat(XmlChildText(node, "Kilo"));
-    FPrice = TextToFloat(XmlChildText(node, "Price"));
-    XMLChildTexts(node.child("Meals"), &Meals);
+    feedID = *number;
+    FKilo = Utf8TextToFloat(kilo.child_value());
+    FPrice = Utf8TextToFloat(price.child_value());
+    XMLChildTexts(meals, &Meals);
     return true;
 }
 

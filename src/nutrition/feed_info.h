@@ -9,6 +9,8 @@
 #include <array>
 #include <pugixml.hpp>
 
+class XmlLineWriter;
+
 // One line of a feed list: kilograms per day, price per kilogram, a selection flag (never stored)
 // and the kilograms given in each of up to ten meals. The line refers to its feed only by the ID
 // under which its list keeps it.
@@ -55,6 +57,7 @@ public:
     // The FeedInfo element at indent: FeedID, Kilo, Price (10 significant digits, 5 decimals)
     // and Meals with one Item per meal text.
     void FeedInfoAsXML(QStringList &lines, int indent, int feedID) const;
+    void FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const;
     // Reads a FeedInfo element into this line. False, with the line unchanged, when FeedID is
     // missing or not a whole number.
     bool LoadFromXMLNode(const pugi::xml_node &node, int &feedID);

@@ -30,6 +30,8 @@
 #include <set>
 #include <vector>
 
+class XmlLineWriter;
+
 class FeedListWindows;
 class TBrand;
 class TFeed;
@@ -297,6 +299,7 @@ public:
     // Appends the FeedList element at indent: Name (Base64), LastUpdated, for a mix list MixFeedList
     // and FeedType, a line of blanks, and FeedInfoList with one FeedInfo per line.
     void FeedListAsXML(QStringList &lines, int indent) const;
+    void FeedListAsXML(XmlLineWriter &writer, int indent) const;
     void AsXML(QStringList &lines, int indent) const { FeedListAsXML(lines, indent); }
     // Reads a FeedList element; the lines read are added to those present. A missing or unreadable
     // LastUpdated reads as now and an unreadable FeedInfo is skipped: the rest of the list is kept.

@@ -9,6 +9,7 @@
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -33,19 +34,25 @@ QString InvalidStreamText()
 
 void TFeedList::FeedListAsXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedList"));
-    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("Name"), EncodeBase64Text(FeedListName));
-    lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("LastUpdated"), DateTimeToDDMMYYYYHHNN(FLastUpdated));
+    XmlLineWriter writer(lines);
+    FeedListAsXML(writer, indent);
+}
+
+void TFeedList::FeedListAsXML(XmlLineWriter &writer, int indent) const
+{
+    writer.StartTag(indent, "FeedList");
+    writer.Element(indent + 2, "Name", EncodeBase64Text(FeedListName));
+    writer.Element(indent + 2, "LastUpdated", DateTimeToDDMMYYYYHHNN(FLastUpdated));
     if (IsMixFeedList) {
-        lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("MixFeedList"), BoolToTrueFalse(true));
-        lines << XMLIndent(indent + 2) + XMLElement(QStringLiteral("FeedType"), FeedTypeToString(FeedMixFeedType));
+        writer.Element(indent + 2, "MixFeedList", BoolToTrueFalse(true));
+        writer.Element(indent + 2, "FeedType", FeedTypeToString(FeedMixFeedType));
     }
-    lines << XMLIndent(indent + 2);
-    lines << XMLIndent(indent + 2) + XMLStartTag(QStringLiteral("FeedInfoList"));
+    writer.BlankLine(indent + 2);
+    writer.StartTag(indent + 2, "FeedInfoList");
     for (const auto &[ID, line] : FeedListFeedDict)
-        line.FeedInfoAsXML(lines, indent + 4, ID);
-    lines << XMLIndent(indent + 2) + XMLEndTag(QStringLiteral("FeedInfoList"));
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedList"));
+        line.FeedInfoAsXML(writer, indent + 4, ID);
+    writer.EndTag(indent + 2, "FeedInfoList");
+    writer.EndTag(indent, "FeedList");
 }
 
 void TFeedList::LoadFromXMLNode(const pugi::xml_node &node)

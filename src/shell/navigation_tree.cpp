@@ -323,18 +323,22 @@ void TNavigationTree::GetAllFeedListNames(QStringList &sl) const
             sl.append(node->text(0));
 }
 
+// Stables are nodes of the top level only.
 void TNavigationTree::GetStableNames(QStringList &sl) const
 {
-    for (QTreeWidgetItem *node : NodesInTreeOrder())
-        if (KindOf(node) == Kind::Stable)
-            sl.append(node->text(0));
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i)
+        if (KindOf(m_tree.topLevelItem(i)) == Kind::Stable)
+            sl.append(m_tree.topLevelItem(i)->text(0));
 }
 
 bool TNavigationTree::StableNameExists(const QString &name) const
 {
-    QStringList names;
-    GetStableNames(names);
-    return names.contains(name, Qt::CaseInsensitive);
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *node = m_tree.topLevelItem(i);
+        if (KindOf(node) == Kind::Stable && node->text(0).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 void TNavigationTree::GetHorseNames(const QString &stableName, QStringList &sl) const
@@ -416,7 +420,7 @@ QString TNavigationTree::GetFirstFreeFeedListName(const QString &feedListName, c
 void TNavigationTree::setImage(QTreeWidgetItem *node, int index) const
 {
     node->setData(0, ImageIndexRole, index);
-    node->setIcon(0, PictureIcon(index));
+    node->setIcon(0, m_icons.Icon(index));
 }
 
 int TNavigationTree::ImageIndexOf(const QTreeWidgetItem *node) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "horses/stable_services.h"
+#include "widgets/picture_icons.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -114,4 +115,5 @@ private:
     std::map<quint64, void *> m_objects;
     StableServices m_stableServices;
     quint64 m_nextKey = 1;
+    mutable PictureIconCache m_icons;
 };

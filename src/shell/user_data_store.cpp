@@ -5,6 +5,8 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
+#include "foundation/xml_line_writer.h"
+#include "foundation/xml_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "horses/horse_xml.h"
@@ -21,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,11 +46,12 @@ bool ReplaceFile(const QString &source, const QString &target)
 }
 
 // Writes the bytes through a temporary file that is renamed into place.
-bool WriteWhole(const QString &path, const QByteArray &bytes, QString *why)
+bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit()) {
         *why = file.errorString();
         return false;
     }
@@ -62,6 +66,15 @@ void TellCouldNotSave(const QString &path, const QString &why)
 }
 
 } // namespace
+
+std::optional<TUserDataStore::FileStamp> TUserDataStore::StampOf(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
+}
 
 TUserDataStore::TUserDataStore(TNavigationTree &tree, const QString &userDataFolder,
                                const QString &automaticBackupFolder)
@@ -89,8 +102,15 @@ QString TUserDataStore::AutomaticFeedBackupFile() const
 OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
 {
     lines.clear();
-    lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") << QStringLiteral("<StableCollection>")
-          << QStringLiteral("  <FileVersion>3.33</FileVersion>");
+    XmlLineWriter writer(lines);
+    return MakeStablesXML(writer);
+}
+
+OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
+{
+    writer.Line(XMLDeclaration());
+    writer.StartTag(0, "StableCollection");
+    writer.Element(2, "FileVersion", "3.33");
     std::vector<TStable *> stables = m_tree.Stables();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -100,15 +120,15 @@ OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
     for (TStable *stable : stables) {
         try {
             stable->UseExportXMLFileMode = false;
-            stable->AsXML(lines, 2);
-            lines << QString();
+            stable->AsXML(writer, 2);
+            writer.BlankLine(0);
         } catch (const std::exception &e) {
             return OperationResult::failure(
                 TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not create XML for userdata\r\n")
                 + stable->StableName() + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         }
     }
-    lines << QStringLiteral("</StableCollection>");
+    writer.EndTag(0, "StableCollection");
     return OperationResult::success();
 }
 
@@ -127,12 +147,29 @@ QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
     return bytes;
 }
 
+OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
+{
+    XmlLineWriter writer;
+    // The document seldom changes much between two writes: room for the last one and a little.
+    writer.Reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
+    writer.ByteOrderMark();
+    const OperationResult made = MakeStablesXML(writer);
+    bytes = writer.TakeBytes();
+    m_lastDocumentSize = bytes.size();
+    return made;
+}
+
 bool TUserDataStore::writeDocument(const QString &path)
 {
-    QStringList lines;
-    const OperationResult made = MakeStablesXML(lines);
+    std::string bytes;
+    const OperationResult made = MakeStablesDocument(bytes);
+    return writeBytes(path, made, bytes);
+}
+
+bool TUserDataStore::writeBytes(const QString &path, const OperationResult &made, const std::string &bytes)
+{
     QString why = made.message;
-    if (made && WriteWhole(path, DocumentBytes(lines), &why))
+    if (made && WriteWhole(path, bytes, &why))
         return true;
     TellCouldNotSave(path, why);
     return false;
@@ -150,10 +187,14 @@ bool TUserDataStore::SaveStablesXMLHistoryFile()
 
 bool TUserDataStore::SaveStablesAutomaticBackupFile()
 {
-    if (m_tree.HorseCount() == 0 && m_tree.StableCount() == 0)
+    if (!automaticBackupWanted())
         return false;
-    QDir().mkpath(m_automaticBackupFolder);
     return writeDocument(AutomaticBackupFile());
+}
+
+bool TUserDataStore::automaticBackupWanted() const
+{
+    return m_tree.HorseCount() != 0 || m_tree.StableCount() != 0;
 }
 
 bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
@@ -170,11 +211,33 @@ bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
 void TUserDataStore::tiAutosaveTimer()
 {
     ++NoSaves;
-    SaveStablesXMLHistoryFile();
+    // The history file and the automatic backup hold the same document: it is made once.
+    std::string bytes;
+    const OperationResult made = MakeStablesDocument(bytes);
+    if (!made || bytes != m_tickDocument)
+        m_tickFiles.clear();
+    writeTickFile(HistoryFile(), made, bytes);
     if (NoSaves % 5 == 0) {
-        SaveStablesAutomaticBackupFile();
+        if (automaticBackupWanted())
+            writeTickFile(AutomaticBackupFile(), made, bytes);
         SaveUserFeedCollectionAutomaticBackupFile();
     }
+    m_tickDocument = made ? std::move(bytes) : std::string();
+}
+
+bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes)
+{
+    // A file that still lies as this document was written to it is left as it is; one replaced,
+    // changed or removed since is written again.
+    const auto written = m_tickFiles.find(path);
+    if (made && written != m_tickFiles.end() && StampOf(path) == written->second)
+        return true;
+    m_tickFiles.erase(path);
+    if (!writeBytes(path, made, bytes))
+        return false;
+    if (const std::optional<FileStamp> stamp = StampOf(path))
+        m_tickFiles.emplace(path, *stamp);
+    return true;
 }
 
 bool TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)

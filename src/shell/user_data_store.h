@@ -5,9 +5,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
+#include <string>
 
 class TNavigationTree;
 class TFeedCollection;
+class XmlLineWriter;
 
 // The user's stables on disk: "UserData.xml" (written at shut-down), its history file
 // "UserData.$$$" (rewritten by every autosave tick) and the automatic backups. Every file is
@@ -30,6 +34,10 @@ public:
     // (ignoring case, locale order) with an empty line after each. A stable that cannot be written
     // fails the whole document, so that no file is written without it.
     OperationResult MakeStablesXML(QStringList &lines) const;
+    OperationResult MakeStablesXML(XmlLineWriter &writer) const;
+    // The whole file's bytes, as DocumentBytes makes them of MakeStablesXML's lines, made
+    // without a string per line; fails as MakeStablesXML fails.
+    OperationResult MakeStablesDocument(std::string &bytes) const;
     // The document's bytes: UTF-8 with a byte-order mark, lines ending in CR LF.
     static QByteArray DocumentBytes(const QStringList &lines);
 
@@ -39,7 +47,10 @@ public:
     bool SaveStablesAutomaticBackupFile();
     bool SaveUserFeedCollectionAutomaticBackupFile();
 
-    // One autosave tick: the history file, and the automatic backups at every fifth tick.
+    // One autosave tick: the history file, and the automatic backups at every fifth tick. The
+    // document is made whole every tick; a file that still lies on disk as this same document was
+    // written to it by an earlier tick is not written again (the copy of the last document is kept
+    // for the comparison).
     void tiAutosaveTimer();
     int NoSaves = 0;
 
@@ -70,11 +81,30 @@ public:
 
 private:
     bool writeDocument(const QString &path);
+    bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
+    bool writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes);
+
+    // A file as it lies on disk: a file replaced, rewritten or removed since has another stamp.
+    struct FileStamp
+    {
+        qint64 device;
+        qint64 inode;
+        qint64 size;
+        qint64 seconds;
+        qint64 nanoseconds;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static std::optional<FileStamp> StampOf(const QString &path);
+    bool automaticBackupWanted() const;
     int readStables(const QString &path, bool legalizeNames, QString *message);
 
     TNavigationTree &m_tree;
     QString m_userDataFolder;
     QString m_automaticBackupFolder;
+    mutable size_t m_lastDocumentSize = 0;
+    // The document of the last tick, and the files that still hold it as the ticks wrote it.
+    std::string m_tickDocument;
+    std::map<QString, FileStamp> m_tickFiles;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

@@ -27,30 +27,14 @@ private:
     bool m_wasEnabled;
 };
 
-// One icon per picture index for the items of one tree.
-class IconCache
-{
-public:
-    QIcon icon(int index)
-    {
-        auto found = m_icons.find(index);
-        if (found == m_icons.end())
-            found = m_icons.insert(index, PictureIcon(index));
-        return found.value();
-    }
-
-private:
-    QHash<int, QIcon> m_icons;
-};
-
-QTreeWidgetItem *NewItem(const TFeedTreeNode &node, IconCache &icons)
+QTreeWidgetItem *NewItem(const TFeedTreeNode &node, PictureIconCache &icons)
 {
     auto *item = new QTreeWidgetItem(QStringList{node.Text});
     item->setData(0, FeedTreeRoles::Level, int(node.Level));
     item->setData(0, FeedTreeRoles::ID, node.ID);
     if (node.Level == TFeedTreeLevel::Brand)
         item->setData(0, FeedTreeRoles::Status, int(TBrandNodeStatus::bnClosed));
-    item->setIcon(0, icons.icon(node.ImageIndex));
+    item->setIcon(0, icons.Icon(node.ImageIndex));
     QList<QTreeWidgetItem *> children;
     children.reserve(qsizetype(node.Children.size()));
     for (const TFeedTreeNode &child : node.Children)
@@ -64,7 +48,7 @@ void FillFeedListTree(TFeedList &list, QTreeWidget &tree, const TFeedClass &feed
 {
     const PaintingSuspended suspended(tree);
     ClearFeedTree(tree);
-    IconCache icons;
+    PictureIconCache icons;
     QTreeWidgetItem *root = NewItem(BuildFeedListTree(list, feedClass), icons);
     tree.addTopLevelItem(root);
     if (root->childCount() > 0) {

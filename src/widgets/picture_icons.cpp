@@ -64,3 +64,11 @@ QIcon PictureIcon(int index)
         return {};
     return QIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
 }
+
+QIcon PictureIconCache::Icon(int index)
+{
+    auto found = m_icons.find(index);
+    if (found == m_icons.end())
+        found = m_icons.insert(index, PictureIcon(index));
+    return found.value();
+}

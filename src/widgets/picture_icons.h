@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 
 // The pictures of the shared image list by their index (the indices the model gives stables,
 // horses, feed lists, feed classes and feeds), drawn from the icons shipped in the resources
-// folder. An index without a picture, or a program without its resources folder, gives an empty icon. The icon reads its file when it is first
-// drawn; callers that set many items keep one icon per index.
+// folder. An index without a picture, or a program without its resources folder, gives an empty
+// icon. The icon reads and parses its file when it is made: callers that set many items keep one
+// icon per index (PictureIconCache).
 QIcon PictureIcon(int index);
 // The icon file's name (without folder and extension) of an index; empty when there is none.
 QString PictureIconName(int index);
+
+// One icon per picture index for the items of one tree or list: an icon reads and parses its file
+// when it is made, so a tree of many nodes makes each icon once.
+class PictureIconCache
+{
+public:
+    QIcon Icon(int index);
+
+private:
+    QHash<int, QIcon> m_icons;
+};

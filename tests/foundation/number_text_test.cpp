@@ -63,7 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{98765, 4, 0, "98770"}, FixedCase{12345, 4, 0, "12350"}, FixedCase{12345, 4, 2, "12350"},
         FixedCase{-98765, 4, 1, "-98770"}, FixedCase{9999.6, 4, 0, "10000"},
         // Far beyond a 32-bit (and a 64-bit) power of ten.
-        FixedCase{12345678901234.0, 4, 0, "12350000000000"}, FixedCase{1e20, 4, 0, "100000000000000000000"}));
+        FixedCase{12345678901234.0, 4, 0, "12350000000000"}, FixedCase{1e20, 4, 0, "100000000000000000000"},
+        // Values that are whole numbers of their last decimal place, around the limits of the
+        // precision and of exact doubles.
+        FixedCase{1.5, 10, 5, "1.50000"}, FixedCase{0.1, 15, 1, "0.1"},
+        FixedCase{0.30000000000000004, 15, 5, "0.30000"}, FixedCase{-0.0, 15, 2, "0.00"},
+        FixedCase{1e-5, 15, 5, "0.00001"}, FixedCase{-7.25, 15, 2, "-7.25"}, FixedCase{123, 3, 2, "123.00"},
+        FixedCase{123, 2, 0, "120"}, FixedCase{999.5, 3, 0, "1000"}, FixedCase{99999, 5, 0, "99999"},
+        FixedCase{99999, 4, 0, "100000"}, FixedCase{0.5, 15, 18, "0.500000000000000000"},
+        FixedCase{123456789012345.0, 15, 0, "123456789012345"}, FixedCase{1e15, 15, 0, "1000000000000000"},
+        FixedCase{9007199254740993.0, 15, 0, "9007199254740990"}));
 
 TEST(NumberText, FloatToFixedTextOfInfinityAndNaN)
 {

@@ -118,4 +118,18 @@ TEST(XmlText, ChildTextsReadBackAStringList)
 
     XMLChildTexts(document.documentElement(), nullptr); // no list: nothing to do, no crash
 }
+// XmlChildren finds what the parser's child(name) finds: the first child of the name, also among
+// children of other names, texts and repeated names.
+TEST(XmlReader, ChildrenByNameFindWhatTheParserFinds)
+{
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText("<Horse>text<Note>1</Note><Name>first</Name><N/>"
+                                  "<Name>second</Name><Namely>x</Namely>tail</Horse>"));
+    const pugi::xml_node horse = document.documentElement();
+    const XmlChildren children(horse);
+    for (const char *name : {"Name", "Note", "N", "Namely", "Missing", "", "Horse"})
+        EXPECT_EQ(children.child(name), horse.child(name)) << name;
+    EXPECT_EQ(XmlText(children.child("Name")), QStringLiteral("first"));
+    EXPECT_FALSE(XmlChildren(pugi::xml_node()).child("Name"));
+}
 } // namespace

@@ -76,6 +76,15 @@ TEST(Weights, EachAttributeIsReadOnItsOwn)
     EXPECT_EQ(readLog("<BodyWeights/>").Count(), 0);
 }
 
+// The attributes count in any order; of a name given twice the first counts.
+TEST(Weights, AttributesInAnyOrderTheFirstOfANameCounts)
+{
+    const TWeights log = readLog("<BodyWeights>"
+                                 "<Weight RegBW=\"1\" Kg=\"420\" Date=\"07/03/2021\" Kg=\"999\" RegBW=\"0\"/>"
+                                 "</BodyWeights>");
+    EXPECT_EQ(describe(log), QStringList{QStringLiteral("420@07.03/1")});
+}
+
 TEST(Weights, ListOperations)
 {
     const TWeight jan(TWeight::Registered, 400, day(2021, 1, 10));

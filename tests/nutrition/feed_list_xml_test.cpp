@@ -160,6 +160,25 @@ TEST(FeedListXml, UnreadableLinesAreSkippedAndTheFirstOfAnIDKept)
     EXPECT_TRUE(list.HasFeed(10));
 }
 
+// The children of a line count in any order; of a name given twice the first counts; a line
+// without a whole-number FeedID is passed over.
+TEST(FeedListXml, LineChildrenInAnyOrderTheFirstOfANameCounts)
+{
+    const TFeedList list =
+        ListFromElement(NamedElement("L",
+                                     "<FeedInfoList>"
+                                     "<FeedInfo><Meals><Item>1</Item></Meals><Price>3</Price><Kilo>2,5</Kilo>"
+                                     "<FeedID>7</FeedID><Kilo>9</Kilo><FeedID>8</FeedID></FeedInfo>"
+                                     "<FeedInfo><Kilo>4</Kilo></FeedInfo>"
+                                     "<FeedInfo><FeedID>x</FeedID><Kilo>4</Kilo></FeedInfo>"
+                                     "</FeedInfoList>"));
+    ASSERT_EQ(list.Lines().size(), 1u);
+    ASSERT_TRUE(list.HasFeed(7));
+    EXPECT_EQ(list.GetKilo(7), 2.5);
+    EXPECT_EQ(list.GetPrice(7), 3.0);
+    EXPECT_EQ(list.GetInfo(7)->Meals, QStringList{QStringLiteral("1")});
+}
+
 TEST(FeedListXml, ReadingAddsToThePresentLines)
 {
     XmlDocument document;

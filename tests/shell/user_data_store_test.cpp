@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 namespace {
 
@@ -204,6 +205,66 @@ TEST_F(UserDataStoreTest, AutosaveWritesTheHistoryEveryTickAndTheBackupEveryFift
     EXPECT_FALSE(QFile::exists(store.AutomaticBackupFile()));
     store.tiAutosaveTimer();
     EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), ReadAll(store.HistoryFile()));
+}
+
+// A user of the benchmark's make (many feed lines and weights per horse, groups, archived horses):
+// the tick writes the document its lines make, and what is read back is written again byte for
+// byte.
+TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
+{
+    addStables({6, 20, 10, 20});
+    store.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+    ASSERT_TRUE(store.SaveStablesXML());
+
+    QByteArray previous;
+    for (int pass = 0; pass < 2; ++pass) {
+        QTreeWidget otherWidget;
+        TNavigationTree other(otherWidget);
+        TUserDataStore reread(other, root.filePath(QStringLiteral("UserData")),
+                              root.filePath(QStringLiteral("Automatic")));
+        EXPECT_TRUE(reread.BootStables().isEmpty());
+        EXPECT_EQ(other.StableCount(), 6);
+        ASSERT_TRUE(reread.SaveStablesXML());
+        const QByteArray written = ReadAll(reread.UserDataFile());
+        if (pass == 1)
+            EXPECT_EQ(written, previous);
+        previous = written;
+    }
+    EXPECT_GT(previous.size(), 200000);
+}
+
+ino_t InodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A tick whose document is the one the last tick wrote leaves the file alone while it lies as
+// written; a changed stable, or a file changed or removed behind the store's back, is written.
+TEST_F(UserDataStoreTest, ATickRewritesOnlyWhatChangedOrWasTouched)
+{
+    addStables({2, 3, 1, 1});
+    store.tiAutosaveTimer();
+    const ino_t first = InodeOf(store.HistoryFile());
+    ASSERT_NE(first, 0u);
+    store.tiAutosaveTimer();
+    EXPECT_EQ(InodeOf(store.HistoryFile()), first) << "nothing changed: not written again";
+
+    tree.Stables().front()->FStableOwner = QStringLiteral("New owner");
+    store.tiAutosaveTimer();
+    EXPECT_NE(InodeOf(store.HistoryFile()), first);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+
+    root.write(QStringLiteral("UserData/UserData.$$$"), "<StableCollection/>");
+    store.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document()) << "a file changed from outside";
+
+    QFile::remove(store.HistoryFile());
+    store.tiAutosaveTimer();
+    ASSERT_EQ(store.NoSaves, 5);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document()) << "a removed file";
+    EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), document());
 }
 
 TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
