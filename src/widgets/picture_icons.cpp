@@ -51,6 +51,25 @@ QString PictureIconName(int index)
     case 62:
     case 64:
         return QStringLiteral("feed-concentrate");
+    // The commands of the navigation tree's popup menu.
+    case 56:
+        return QStringLiteral("show");
+    case 8:
+        return QStringLiteral("save");
+    case 5:
+        return QStringLiteral("delete");
+    case 23:
+        return QStringLiteral("rename");
+    case 16:
+        return QStringLiteral("email");
+    case 10:
+        return QStringLiteral("copy");
+    case 83:
+        return QStringLiteral("file-transfer");
+    case 12:
+        return QStringLiteral("reset");
+    case 57:
+        return QStringLiteral("move");
     default:
         return {};
     }
