@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -155,10 +156,12 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     lblFeedAnalysis_FeedName->setFont(big);
     lblFeedTypeName = new QLabel(this);
     lblFeedTypeName->setObjectName(QStringLiteral("lblFeedTypeName"));
-    imgEdFeedEditOK = ToolButton(this, "imgEdFeedEditOK", 56);
+    imgEdFeedEditOK = ToolButton(this, "imgEdFeedEditOK", -1);
+    imgEdFeedEditOK->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     imgEdFeedEditOK->setText(QStringLiteral("OK"));
     imgEdFeedEditOK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    imgEdFeedCancel = ToolButton(this, "imgEdFeedCancel", 57);
+    imgEdFeedCancel = ToolButton(this, "imgEdFeedCancel", -1);
+    imgEdFeedCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     imgEdFeedCancel->setText(QStringLiteral("X"));
     imgEdFeedCancel->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnEdFeedPrint = ToolButton(this, "btnEdFeedPrint", 11);
