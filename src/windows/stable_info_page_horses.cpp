@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -171,6 +172,11 @@ void TStableInfoPage::FillMealTable()
     }
     const int rowHeight = otMealTimes->verticalHeader()->defaultSectionSize();
     otMealTimes->setMaximumHeight(rowHeight * std::min(meals + 1, 6) + 5);
+    // Wide enough for its numbers and times beside the horse list.
+    otMealTimes->resizeColumnsToContents();
+    otMealTimes->setMinimumWidth(otMealTimes->columnWidth(0) + otMealTimes->columnWidth(1)
+                                 + otMealTimes->verticalScrollBar()->sizeHint().width()
+                                 + 2 * otMealTimes->frameWidth());
 }
 
 // The horses.

@@ -43,6 +43,10 @@ void StableWindowList::OpenStableWindow(TStable &stable)
     QMdiSubWindow *sub = FArea.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->move(20 * others, 20 * others);
+    // Room for the meal times beside the horse list with its buttons, where the area has it.
+    const QSize roomy = sub->sizeHint().expandedTo(QSize(880, 640));
+    sub->resize(FArea.isVisible() ? roomy.boundedTo(FArea.viewport()->size() - QSize(20 * others, 20 * others))
+                                  : roomy);
     FWindows[&stable] = window;
     sub->show();
     window->FormShow();

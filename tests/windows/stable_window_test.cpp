@@ -109,6 +109,28 @@ TEST_F(StableWindowTest, OpensOnceWithItsHorsesAndMeals)
     EXPECT_EQ(windows.StableWindow(*stable), window);
 }
 
+TEST_F(StableWindowTest, OpensRoomyButInsideTheArea)
+{
+    TfrmStableInfo *window = Open(*stable);
+    ASSERT_NE(window, nullptr);
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    EXPECT_GE(frame->width(), 880) << "the meal times, the horse list and its buttons side by side";
+    EXPECT_TRUE(room.contains(frame->geometry()));
+    auto *meals = Child<QTableWidget>(window, "otMealTimes");
+    EXPECT_GE(meals->width(), meals->columnWidth(0) + meals->columnWidth(1)) << "no meal time is cut off";
+
+    // A small main window gets a window that fits in it.
+    area.resize(600, 500);
+    auto second = FilledStable();
+    second->SetStableName(QStringLiteral("Second"));
+    TfrmStableInfo *other = Open(*second);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size())
+                    .contains(qobject_cast<QMdiSubWindow *>(other->parentWidget())->geometry()));
+}
+
 TEST_F(StableWindowTest, RenameMovesReportsAndUpdatesTreeCaptionsAndHorses)
 {
     ASSERT_TRUE(stable->Store_StallInfoFileAsHTML(0));
