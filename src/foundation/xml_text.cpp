@@ -176,6 +176,10 @@ void XMLChildTexts(const pugi::xml_node &node, QStringList *strings)
     if (!strings)
         return;
     strings->clear();
+    qsizetype count = 0;
+    for (const pugi::xml_node &child : node.children())
+        count += child.type() == pugi::node_element ? 1 : 0;
+    strings->reserve(count);
     for (const pugi::xml_node &child : node.children()) {
         if (child.type() == pugi::node_element)
             strings->append(XmlText(child));
