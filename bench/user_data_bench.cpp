@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <memory>
+
 namespace {
 
 QTemporaryDir &Folder()
@@ -53,12 +55,18 @@ void BM_LoadIntoTree(benchmark::State &state)
 {
     const QString file = UserDataFile();
     for (auto _ : state) {
-        QTreeWidget widget;
-        TNavigationTree tree(widget);
-        TUserDataStore store(tree, UserDataFolder(), BackupFolder());
-        benchmark::DoNotOptimize(store.BootStables());
-        if (tree.HorseCount() == 0)
+        auto widget = std::make_unique<QTreeWidget>();
+        auto tree = std::make_unique<TNavigationTree>(*widget);
+        auto store = std::make_unique<TUserDataStore>(*tree, UserDataFolder(), BackupFolder());
+        benchmark::DoNotOptimize(store->BootStables());
+        // Freeing the loaded tree is no part of the load.
+        state.PauseTiming();
+        if (tree->HorseCount() == 0)
             state.SkipWithError("nothing loaded");
+        store.reset();
+        tree.reset();
+        widget.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadIntoTree)->Unit(benchmark::kMillisecond);

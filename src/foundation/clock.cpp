@@ -2,6 +2,33 @@
 
 namespace {
 QDateTime fixedInstant;
+
+constexpr qint64 MSecsPerMinute = 60 * 1000;
+constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
+// Julian day number of 1 January 1970.
+constexpr qint64 JulianDayOfEpoch = 2440588;
+
+qint64 floorDiv(qint64 value, qint64 divisor)
+{
+    const qint64 quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+qint64 wallMSecsOf(const QDateTime &dateTime)
+{
+    return (dateTime.date().toJulianDay() - JulianDayOfEpoch) * MSecsPerDay + dateTime.time().msecsSinceStartOfDay();
+}
+} // namespace
+
+qint64 LocalOffsetCache::wallMSecs(qint64 utcMSecs)
+{
+    if (utcMSecs < FValidFrom || utcMSecs >= FValidUntil) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::LocalTime);
+        FOffsetMSecs = wallMSecsOf(local) - utcMSecs;
+        FValidFrom = utcMSecs;
+        FValidUntil = (floorDiv(utcMSecs, MSecsPerMinute) + 1) * MSecsPerMinute;
+    }
+    return utcMSecs + FOffsetMSecs;
 }
 
 QDateTime Clock::now()
@@ -9,9 +36,17 @@ QDateTime Clock::now()
     return fixedInstant.isValid() ? fixedInstant : QDateTime::currentDateTime();
 }
 
+qint64 Clock::localWallMSecs()
+{
+    if (fixedInstant.isValid())
+        return wallMSecsOf(fixedInstant);
+    thread_local LocalOffsetCache cache;
+    return cache.wallMSecs(QDateTime::currentMSecsSinceEpoch());
+}
+
 QDate Clock::today()
 {
-    return now().date();
+    return QDate::fromJulianDay(floorDiv(localWallMSecs(), MSecsPerDay) + JulianDayOfEpoch);
 }
 
 void Clock::setFixed(const QDateTime &instant)

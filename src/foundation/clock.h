@@ -9,9 +9,26 @@ class Clock
 public:
     static QDateTime now();
     static QDate today();
+    // The local wall-clock time as milliseconds since 1 January 1970 00:00 of that wall clock: the
+    // date and time of now() as one number, without building a QDateTime in local time.
+    static qint64 localWallMSecs();
 
     static void setFixed(const QDateTime &instant);
     static void reset();
+};
+
+// Turns UTC instants into local wall-clock milliseconds. Converting to local time reads the time
+// zone each time (costly when many objects take "now" at creation), so the offset from UTC is kept
+// and used again until the next whole UTC minute: the zone changes its offset only on whole minutes.
+class LocalOffsetCache
+{
+public:
+    qint64 wallMSecs(qint64 utcMSecs);
+
+private:
+    qint64 FValidFrom = 1;
+    qint64 FValidUntil = 0;
+    qint64 FOffsetMSecs = 0;
 };
 
 // Fixes the clock for the lifetime of the guard.

@@ -111,6 +111,31 @@ TDateTime DDMMYYYYToDate(const QString &text)
     }
 }
 
+TDateTime DDMMYYYYUtf8ToDate(std::string_view text)
+{
+    // Ten ASCII characters with digits for day, month and year read as they stand; any other text
+    // takes the general way (blanks, signs, other characters, errors).
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    const auto ascii = [&](std::size_t i) { return static_cast<unsigned char>(text[i]) < 0x80; };
+    if (text.size() < 10 || !digit(0) || !digit(1) || !ascii(2) || !digit(3) || !digit(4) || !ascii(5) || !digit(6)
+        || !digit(7) || !digit(8) || !digit(9))
+        return DDMMYYYYToDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const auto number = [&](std::size_t from, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = from; i < from + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const DayMonthYear parts{number(0, 2), number(3, 2), number(6, 4)};
+    if (parts.day == 0 || parts.month == 0 || parts.year == 0)
+        return NoDate;
+    try {
+        return EncodeDate(parts.year, parts.month, parts.day);
+    } catch (const EConvertError &) {
+        throw notADate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
 TDateTime DDMMYYYYHHNNToDateTime(const QString &text)
 {
     const QString trimmed = text.trimmed();

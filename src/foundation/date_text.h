@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 // The text forms of dates and date-times in every file of the program.
 
@@ -19,6 +20,8 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime);
 // not looked at. A part that is 0 gives NoDate. Raises EConvertError when a part is not a whole
 // number (also when the text is too short) or the parts form no date.
 TDateTime DDMMYYYYToDate(const QString &text);
+// The same for UTF-8 text straight from a file, without building a QString for the common form.
+TDateTime DDMMYYYYUtf8ToDate(std::string_view text);
 // Reads the trimmed text like DDMMYYYYToDate; a text of exactly 10 characters is midnight,
 // otherwise characters 12-13 are the hour and 15-16 the minute, so "dd/mm/yyyy/hh/nn" and
 // "dd/mm/yyyy hh:nn" both read. Raises EConvertError for an unreadable part and for parts that

@@ -8,6 +8,8 @@
 namespace {
 // Julian day number of 30 December 1899, day 0 of the program's dates.
 constexpr qint64 JulianDayOfDayZero = 2415019;
+// Julian day number of 1 January 1970, day 0 of the clock's milliseconds.
+constexpr qint64 JulianDayOfEpoch = 2440588;
 // 31 December 9999 and 1 January 0001 as day counts: the range the program's dates cover.
 constexpr double LastDay = 2958465.0;
 constexpr double FirstDay = -693593.0;
@@ -116,5 +118,9 @@ TDateTime Today()
 
 TDateTime Now()
 {
-    return QDateTimeToDateTime(Clock::now());
+    const qint64 wall = Clock::localWallMSecs();
+    const qint64 days = wall / MSecsPerDayWhole - (wall % MSecsPerDayWhole < 0 ? 1 : 0);
+    const qint64 msecsOfDay = wall - days * MSecsPerDayWhole;
+    return composeDateTime(static_cast<TDateTime>(days + JulianDayOfEpoch - JulianDayOfDayZero),
+                           msecsOfDay / MSecsPerDay);
 }

@@ -3,6 +3,7 @@
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -171,13 +172,54 @@ void XMLStringListElement(QStringList &lines, const QStringList &strings, const 
     lines.append(XMLIndent(indent) + XMLEndTag(tag));
 }
 
+namespace {
+// Lists of short texts (meal amounts) repeat the same few values across a whole file: each
+// distinct text is made once and shared, instead of one new string per value.
+class ShortTexts
+{
+public:
+    QString text(const char *utf8)
+    {
+        const std::size_t length = std::strlen(utf8);
+        if (length == 0 || length > MaxLength)
+            return QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+        std::size_t hash = length;
+        for (std::size_t i = 0; i < length; ++i)
+            hash = hash * 31 + static_cast<unsigned char>(utf8[i]);
+        Slot &slot = FSlots[hash % SlotCount];
+        if (slot.length != length || std::memcmp(slot.bytes, utf8, length) != 0) {
+            slot.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+            std::memcpy(slot.bytes, utf8, length);
+            slot.length = length;
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr std::size_t MaxLength = 15;
+    static constexpr std::size_t SlotCount = 61;
+    struct Slot
+    {
+        char bytes[MaxLength] = {};
+        std::size_t length = 0;
+        QString text;
+    };
+    Slot FSlots[SlotCount];
+};
+} // namespace
+
 void XMLChildTexts(const pugi::xml_node &node, QStringList *strings)
 {
+    thread_local ShortTexts shortTexts;
     if (!strings)
         return;
     strings->clear();
+    qsizetype count = 0;
+    for (const pugi::xml_node &child : node.children())
+        count += child.type() == pugi::node_element ? 1 : 0;
+    strings->reserve(count);
     for (const pugi::xml_node &child : node.children()) {
         if (child.type() == pugi::node_element)
-            strings->append(XmlText(child));
+            strings->append(shortTexts.text(child.child_value()));
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 void TWeight::AsXML(QStringList &lines, int indent) const
@@ -32,6 +33,25 @@ QString TWeight::AsXML() const
     return lines.join(QString());
 }
 
+namespace {
+// A whole number; a text that is none leaves the registration as it is. Plain digits, the form
+// every file holds, are read without building a QString.
+void readRegistration(std::string_view text, int &registration)
+{
+    if (!text.empty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        registration = 0;
+        for (const char c : text)
+            registration = registration * 10 + (c - '0');
+        return;
+    }
+    bool ok = false;
+    const int value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().toInt(&ok);
+    if (ok)
+        registration = value;
+}
+} // namespace
+
 void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
 {
     // The attributes are looked at in one pass (a log holds many weights); of a name given twice
@@ -50,18 +70,14 @@ void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
     }
     if (date) {
         try {
-            Date = DDMMYYYYToDate(QString::fromUtf8(date.value()));
+            Date = DDMMYYYYUtf8ToDate(date.value());
         } catch (const EConvertError &) {
         }
     }
     if (kg)
         Weight = Utf8TextToFloat(kg.value());
-    if (registered) {
-        bool ok = false;
-        const int registration = QString::fromUtf8(registered.value()).trimmed().toInt(&ok);
-        if (ok)
-            WeightRegistration = registration;
-    }
+    if (registered)
+        readRegistration(registered.value(), WeightRegistration);
 }
 
 QString TWeight::KgText() const

@@ -68,8 +68,9 @@ void TFeedList::LoadFromXMLNode(const pugi::xml_node &node)
             continue;
         TFeedInfo line;
         int ID = 0;
+        // Of an ID given twice the first line counts, as with Add.
         if (line.LoadFromXMLNode(element, ID))
-            Add(ID, line);
+            FeedListFeedDict.try_emplace(ID, std::move(line));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 TEST(DateText, DateToDDMMYYYYWritesTwoDigitDayAndMonth)
@@ -61,6 +62,36 @@ TEST_P(DDMMYYYYToDateRaises, AConversionError)
 INSTANTIATE_TEST_SUITE_P(DateText, DDMMYYYYToDateRaises,
                          ::testing::Values("", "05/03", "5/3/2021", "ab/03/2021", "05/03/20x1", "31/02/2021",
                                            "29/02/2021", "05/13/2021"));
+
+// Reading the UTF-8 bytes gives what reading the text gives: the same day or the same error.
+TEST(DateText, Utf8ReadsLikeText)
+{
+    const char *const texts[] = {"05/03/2021", "05.03.2021", "05-03-2021 and more", "05/03/2021/07/45",
+                                 "00/00/0000", "05/00/2021", "05/03/0000", "29/02/2024",
+                                 "", "05/03", "5/3/2021", " 5/03/2021", "+5/03/2021", "ab/03/2021",
+                                 "05/03/20x1", "31/02/2021", "29/02/2021", "05/13/2021",
+                                 "05\xC2\xB7" "03\xC2\xB7" "2021", "\xC3\xA9" "5/03/2021x", "01/01/0001",
+                                 "31/12/9999"};
+    for (const char *text : texts) {
+        std::optional<double> fromText;
+        QString textError;
+        try {
+            fromText = DDMMYYYYToDate(QString::fromUtf8(text));
+        } catch (const EConvertError &e) {
+            textError = e.message();
+        }
+        std::optional<double> fromBytes;
+        QString bytesError;
+        try {
+            fromBytes = DDMMYYYYUtf8ToDate(text);
+        } catch (const EConvertError &e) {
+            bytesError = e.message();
+        }
+        EXPECT_EQ(fromBytes, fromText) << text;
+        EXPECT_EQ(bytesError, textError) << text;
+    }
+    EXPECT_EQ(DDMMYYYYUtf8ToDate("05\xC2\xB7" "03\xC2\xB7" "2021"), 44260);
+}
 
 TEST(DateText, DateRoundTrips)
 {

@@ -118,6 +118,34 @@ TEST(XmlText, ChildTextsReadBackAStringList)
 
     XMLChildTexts(document.documentElement(), nullptr); // no list: nothing to do, no crash
 }
+// Texts repeat across many lists; every list reads its own texts, and changing one read text
+// changes no other list.
+TEST(XmlText, ChildTextsOfManyListsStayApart)
+{
+    const QStringList first{"0,5", "1", "0,5", "", "10", "0,50", "a text longer than a meal amount", "\u00e9t\u00e9"};
+    const QStringList second{"1", "0,5", "0,5 ", "01", "\u00e9t\u00e9", "a text longer than a meal amount"};
+    QStringList lines;
+    XMLStringListElement(lines, first, "A", 0, "Item");
+    XMLStringListElement(lines, second, "B", 0, "Item");
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(("<Lists>" + lines.join("") + "</Lists>").toUtf8()));
+    const pugi::xml_node root = document.documentElement();
+
+    QStringList readFirst;
+    XMLChildTexts(root.child("A"), &readFirst);
+    EXPECT_EQ(readFirst, first);
+    readFirst[0] += QStringLiteral("!");
+    readFirst[1].replace(0, 1, QStringLiteral("2"));
+
+    QStringList readSecond;
+    XMLChildTexts(root.child("B"), &readSecond);
+    EXPECT_EQ(readSecond, second);
+    QStringList readAgain;
+    XMLChildTexts(root.child("A"), &readAgain);
+    EXPECT_EQ(readAgain, first);
+    EXPECT_EQ(readFirst.mid(0, 2), (QStringList{"0,5!", "2"}));
+}
+
 // XmlChildren finds what the parser's child(name) finds: the first child of the name, also among
 // children of other names, texts and repeated names.
 TEST(XmlReader, ChildrenByNameFindWhatTheParserFinds)

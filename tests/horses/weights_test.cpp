@@ -76,6 +76,26 @@ TEST(Weights, EachAttributeIsReadOnItsOwn)
     EXPECT_EQ(readLog("<BodyWeights/>").Count(), 0);
 }
 
+// The registration is a whole number as the platform reads one (blanks around it, a sign);
+// anything else leaves it as a new weight has it.
+TEST(Weights, RegistrationReadsAWholeNumber)
+{
+    struct Case
+    {
+        const char *text;
+        int expected;
+    };
+    const Case cases[] = {{"1", 1},    {"0", 0},    {"007", 7},  {" 1 ", 1},         {"+1", 1},
+                          {"-1", -1},  {"yes", 0},  {"", 0},     {"1.0", 0},         {"123456789", 123456789},
+                          {"9999999999", 0}, {"\xC2\xA0" "1", 1}};
+    for (const Case &c : cases) {
+        const TWeights log = readLog(QByteArray("<BodyWeights><Weight Date=\"05/03/2021\" Kg=\"1\" RegBW=\"")
+                                     + c.text + "\"/></BodyWeights>");
+        ASSERT_EQ(log.Count(), 1) << c.text;
+        EXPECT_EQ(log.GetWeight(0)->WeightRegistration, c.expected) << c.text;
+    }
+}
+
 // The attributes count in any order; of a name given twice the first counts.
 TEST(Weights, AttributesInAnyOrderTheFirstOfANameCounts)
 {
