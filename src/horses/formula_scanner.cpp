@@ -37,8 +37,19 @@ constexpr Keyword Keywords[] = {
     {"false", TFormulaSymbol::BooleanConstant, TFormulaOperator::False},
 };
 
-// The value of a horse's name for the nutrient (yhtrained, its one Boolean, is read apart).
-double VariableValue(TEquationName name, const FormulaVariables &horse, const QString &nutrient)
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+double FormulaVariableValue(TEquationName name, const FormulaVariables &horse, const QString &nutrient)
 {
     switch (name) {
     case TEquationName::Bw:
@@ -75,18 +86,6 @@ double VariableValue(TEquationName name, const FormulaVariables &horse, const QS
     }
     return 0;
 }
-
-bool IsAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
-bool IsAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-} // namespace
 
 FormulaScanner::FormulaScanner(const QString &input, const FormulaVariables &variables, const QString &nutrient,
                                FormulaErrorReport &errors)
@@ -244,7 +243,7 @@ bool FormulaScanner::ReadVariable(QStringView name)
         return true;
     }
     Set(TFormulaSymbol::Number);
-    m_number = VariableValue(*variable, m_variables, m_nutrient);
+    m_number = FormulaVariableValue(*variable, m_variables, m_nutrient);
     if (!std::isfinite(m_number))
         Fail(QStringLiteral("No value for name: ") + name.toString());
     return true;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class FormulaErrorReport;
 class FormulaVariables;
+enum class TEquationName : std::uint8_t;
 
 // The symbols of a requirement formula.
 enum class TFormulaSymbol {
@@ -48,6 +50,10 @@ enum class TFormulaOperator {
 // take their values from the horse when they are read. Every call reads at least one character
 // until the terminating ";" has been read; from then on, and after the first error, every symbol
 // is the end.
+// The value a formula reads for the horse's name, for the nutrient; yhtrained, the one Boolean, reads
+// 1 or 0, and a young horse in its month 0 (born up to two months ahead) counts as month 1.
+double FormulaVariableValue(TEquationName name, const FormulaVariables &horse, const QString &nutrient);
+
 class FormulaScanner
 {
 public:

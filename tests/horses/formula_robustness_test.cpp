@@ -3,6 +3,7 @@
 // equation compiled once gives the very same result as the text evaluated while it is read.
 #include "fake_formula_variables.h"
 #include "horses/formula_evaluator.h"
+#include "horses/formula_scanner.h"
 #include "nutrition/compiled_equation.h"
 #include "support/test_context.h"
 
@@ -162,37 +163,7 @@ struct FakeQuantities : TEquationQuantities
     explicit FakeQuantities(const FakeFormulaVariables &horse) : horse(horse) {}
     double Quantity(TEquationName name, const QString &nutrient) const override
     {
-        switch (name) {
-        case TEquationName::Bw:
-            return horse.FormulaBw();
-        case TEquationName::Mop:
-            return horse.FormulaMop();
-        case TEquationName::Mol:
-            return horse.FormulaMol();
-        case TEquationName::Moage:
-            return horse.FormulaMoage();
-        case TEquationName::Yhtrained:
-            return horse.FormulaYhtrained() ? 1 : 0;
-        case TEquationName::Ti:
-            return horse.FormulaTi();
-        case TEquationName::Adg:
-            return horse.FormulaAdg();
-        case TEquationName::Milk:
-            return horse.FormulaMilk();
-        case TEquationName::Sweat:
-            return horse.FormulaSweat();
-        case TEquationName::Fetus:
-            return horse.FormulaFetus(nutrient);
-        case TEquationName::Maintlevel:
-            return horse.FormulaMaintlevel();
-        case TEquationName::Er:
-            return horse.FormulaEr();
-        case TEquationName::Cp:
-            return horse.FormulaCp();
-        case TEquationName::Dmintake:
-            return horse.FormulaDmintake();
-        }
-        return 0;
+        return FormulaVariableValue(name, horse, nutrient);
     }
     const FakeFormulaVariables &horse;
 };
