@@ -179,14 +179,22 @@ TFlag RationReportFlag(const THorse &horse, const QString &nutrient)
     return flag;
 }
 
-QStringList RationReportNutrients()
+namespace {
+// The nutrients of the requirement list, in its order; none when the organizer lacks the list.
+QStringList requirementListSequence()
 {
     const TNutrientSchemas &schemas = Nutrition().NutrientOrganizer.NutrientSchemas;
-    QStringList selected;
-    if (!schemas.HasSchema(RequirementListSchema))
-        return selected;
     QStringList schema;
-    schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(schema);
+    if (schemas.HasSchema(RequirementListSchema))
+        schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(schema);
+    return schema;
+}
+} // namespace
+
+QStringList RationReportNutrients()
+{
+    const QStringList schema = requirementListSequence();
+    QStringList selected;
     Nutrition().UserSettings.UserNutrients().GetSelectedNutrientReportingList(selected);
     QStringList nutrients;
     for (const QString &nutrient : selected) {
@@ -198,14 +206,9 @@ QStringList RationReportNutrients()
 
 QStringList RationGraphNutrients()
 {
-    const TNutrientSchemas &schemas = Nutrition().NutrientOrganizer.NutrientSchemas;
     QStringList nutrients;
-    if (!schemas.HasSchema(RequirementListSchema))
-        return nutrients;
-    QStringList schema;
-    schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(schema);
     const TUserNutrients &user = Nutrition().UserSettings.UserNutrients();
-    for (const QString &nutrient : schema) {
+    for (const QString &nutrient : requirementListSequence()) {
         if (user.Graphing(nutrient))
             nutrients << nutrient;
     }
