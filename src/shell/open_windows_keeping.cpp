@@ -1,6 +1,7 @@
 // Keeping the data of every open object window and closing it (TTreeCommands).
 #include "shell/tree_commands.h"
 
+#include "foundation/message_dialogs.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
@@ -33,8 +34,13 @@ void KeepWindowData(QWidget *window)
         stableWindow->OS.StartChecksum = stableWindow->OS.CheckSumNow();
     } else if (auto *listWindow = qobject_cast<TfrmFeedListInfo *>(window)) {
         TFeedList &list = listWindow->FeedList();
-        if (KeepsItsOwnFile(list) && list.CheckSumNow() != list.StartChecksum)
-            (void)list.SaveToFile(list.FeedListFileName());
+        if (KeepsItsOwnFile(list) && list.CheckSumNow() != list.StartChecksum) {
+            // Only a list that reached its file counts as kept; otherwise its window still asks.
+            const OperationResult saved = list.SaveToFile(list.FeedListFileName());
+            ShowFailure(saved);
+            if (!saved)
+                return;
+        }
         list.StartChecksum = list.CheckSumNow();
     }
 }

@@ -104,15 +104,22 @@ void TTreeCommands::popEmailItemClick()
         const TContact *contact = Contacts && !owner.isEmpty() ? Contacts->FindContactByName(owner) : nullptr;
         return contact ? contact->Email : QString();
     };
+    // A file that could not be written is told and not sent: an older file of that name would go
+    // in its place.
     if (THorse *horse = m_tree.HorseOf(node)) {
-        if (SaveAsExportFile(*horse, true))
+        const OperationResult saved = SaveAsExportFile(*horse, true);
+        ShowFailure(saved);
+        if (saved)
             MailFile(Mail, horse->HorseName, ExportImportFileName(*horse), ownerAddress(horse->HorseOwner));
     } else if (TStable *stable = m_tree.StableOf(node)) {
-        (void)stable->SaveAsExportFile(true);
-        MailFile(Mail, stable->StableName(), stable->ExportImportFileName(), ownerAddress(stable->FStableOwner));
+        const OperationResult saved = stable->SaveAsExportFile(true);
+        ShowFailure(saved);
+        if (saved)
+            MailFile(Mail, stable->StableName(), stable->ExportImportFileName(), ownerAddress(stable->FStableOwner));
     } else if (TFeedList *list = m_tree.FeedListOf(node)) {
-        (void)list->SaveAsExportFile();
-        MailFile(Mail, list->FeedListName, list->ExportImportFileName(), QString());
+        // The list tells where it was saved, or why not.
+        if (list->SaveAsExportFile())
+            MailFile(Mail, list->FeedListName, list->ExportImportFileName(), QString());
     }
     m_tree.Widget().setCurrentItem(nullptr);
 }
@@ -177,8 +184,13 @@ void TTreeCommands::copyFeedList(const TFeedList &list)
         name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, T("MyFeedListTxt"));
     }
     copy->FeedListName = name;
-    TFeedList *added = m_tree.AddGlobalFeedlist(std::move(copy));
-    (void)added->SaveToFile(added->FeedListFileName());
+    // The copy lives in its own file; one that cannot be written is not offered as a list.
+    const OperationResult saved = copy->SaveToFile(copy->FeedListFileName());
+    if (!saved) {
+        ShowFailure(saved);
+        return;
+    }
+    m_tree.AddGlobalFeedlist(std::move(copy));
 }
 
 void TTreeCommands::popResetObjectPropertiesClick()

@@ -76,6 +76,20 @@ TEST_F(TreeCommands, CopyOfAFeedListTakesTheFirstFreeNameAndItsOwnFile)
     EXPECT_TRUE(Exists(copy->FeedListFileName()));
 }
 
+TEST_F(TreeCommands, ACopyOfAFeedListThatCannotBeWrittenIsToldAndNotOffered)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    hay->Add(990201, TFeedInfo(2, 3));
+    // A folder stands where the copy's file would go.
+    const QString blocked = TFeedList(QStringLiteral("Hay list-Copy1")).FeedListFileName();
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    prompter.clearMessages();
+    runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::CopyObject);
+    EXPECT_EQ(tree().GetFeedList(QStringLiteral("Hay list-Copy1")), nullptr);
+    EXPECT_FALSE(prompter.messages().empty()) << "the failed save is told";
+    QDir(blocked).removeRecursively();
+}
+
 TEST_F(TreeCommands, MoveThroughTheDialogTakesTheCopyInAndTheReportsAlong)
 {
     const QString report = writeReport(*bess());
