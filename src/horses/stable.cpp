@@ -187,14 +187,22 @@ QStringList TStable::HorseNames() const
     return names;
 }
 
-QString TStable::GetFirstFreeHorseName(const QString &horseName) const
+bool TStable::HasHorseNameIgnoringCase(const QString &horseName) const
+{
+    for (const auto &[id, horse] : HorseCollection.Horses())
+        if (horse->HorseName.compare(horseName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString TStable::GetFirstFreeHorseName(const QString &horseName, Qt::CaseSensitivity taken) const
 {
     QString stripped = horseName;
     while (!stripped.isEmpty() && stripped.back().isDigit())
         stripped.chop(1);
     for (int i = 1;; ++i) {
         const QString candidate = stripped + QString::number(i);
-        if (!HasHorse(candidate))
+        if (taken == Qt::CaseSensitive ? !HasHorse(candidate) : !HasHorseNameIgnoringCase(candidate))
             return candidate;
     }
 }

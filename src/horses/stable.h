@@ -79,6 +79,8 @@ public:
     THorse *AddHorse(std::unique_ptr<THorse> horse);
     THorse *GetHorse(const QString &horseName) const { return HorseCollection.GetHorse(horseName); }
     bool HasHorse(const QString &horseName) const { return HorseCollection.HasHorse(horseName); }
+    // One of the horses (active or archived) bears the name, letter case ignored.
+    bool HasHorseNameIgnoringCase(const QString &horseName) const;
     QStringList HorseNames() const override;
     int GetHorseID(const QString &horseName) const { return HorseCollection.GetHorseID(horseName); }
     // The names of the active (archived) horses, sorted without regard to letter case.
@@ -98,8 +100,9 @@ public:
     // treatment of every active horse that has one.
     void GetPlannedHorseTreatmentsInfo(QStringList &sl) const;
     // The name without its trailing decimal digits, followed by the first of 1, 2, 3, ... that no
-    // horse of the stable bears.
-    QString GetFirstFreeHorseName(const QString &horseName) const;
+    // horse of the stable bears; with Qt::CaseInsensitive a name differing only in letter case
+    // counts as borne.
+    QString GetFirstFreeHorseName(const QString &horseName, Qt::CaseSensitivity taken = Qt::CaseSensitive) const;
 
     // Makes a horse, shows it in the tree and runs the new-horse wizard: accepted, it gets the
     // quick feed list's feeds and its breed picture, takes its place in the tree and its window

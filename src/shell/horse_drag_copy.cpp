@@ -41,7 +41,7 @@ void TTreeCommands::DropHorse(THorse &horse, QTreeWidgetItem *targetNode)
     const QString oldName = horse.HorseName;
     QString name = oldName;
     // A name the stable holds is replaced by one the user gives; Cancel ends the copy.
-    while (StableHasHorseNameIgnoringCase(*target, name)) {
+    while (target->HasHorseNameIgnoringCase(name)) {
         const std::optional<QString> answer = UserPrompter().editString(
             oldName + QStringLiteral(": ") + T("HorseExists_GiveNewNameTxt"), T("ProvideNewNameTxt"), QString());
         if (!answer)

@@ -24,13 +24,6 @@ QString T(const char *key)
     return TranslateText(QString::fromLatin1(key));
 }
 
-QString WithoutTrailingDigits(QString name)
-{
-    while (!name.isEmpty() && name.back().isDigit())
-        name.chop(1);
-    return name;
-}
-
 // Hands the file on by e-mail; a file that is not there is told instead.
 void MailFile(MailHandOff *mail, const QString &subject, const QString &file, const QString &recipient)
 {
@@ -49,22 +42,11 @@ void MailFile(MailHandOff *mail, const QString &subject, const QString &file, co
 }
 } // namespace
 
-bool StableHasHorseNameIgnoringCase(const TStable &stable, const QString &name)
-{
-    for (const auto &entry : stable.HorseCollection.Horses())
-        if (entry.second->HorseName.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 QString FreeHorseName(const TStable &stable, const QString &name, bool numbered)
 {
-    if (!numbered && !StableHasHorseNameIgnoringCase(stable, name))
-        return name;
-    const QString base = WithoutTrailingDigits(name);
-    for (int n = 1;; ++n)
-        if (!StableHasHorseNameIgnoringCase(stable, base + QString::number(n)))
-            return base + QString::number(n);
+    return !numbered && !stable.HasHorseNameIgnoringCase(name)
+        ? name
+        : stable.GetFirstFreeHorseName(name, Qt::CaseInsensitive);
 }
 
 TTreeCommands::TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows) : m_tree(tree), m_windows(windows) {}

@@ -127,5 +127,3 @@ private:
 // bears, letter case ignored: the name without its trailing digits followed by 1, 2, 3, ... once
 // the name is taken. With numbered, the numbered form is taken even when the name is free.
 QString FreeHorseName(const TStable &stable, const QString &name, bool numbered = false);
-// True when one of the stable's horses bears the name, letter case ignored.
-bool StableHasHorseNameIgnoringCase(const TStable &stable, const QString &name);

@@ -109,7 +109,7 @@ void TTreeCommands::renameHorse(QTreeWidgetItem *node, THorse &horse)
     }
     const QString oldName = horse.HorseName;
     const std::optional<QString> name = AskNewName(oldName, T("NameTxt"), [stable](const QString &typed) {
-        if (StableHasHorseNameIgnoringCase(*stable, typed)) {
+        if (stable->HasHorseNameIgnoringCase(typed)) {
             TellNameExists(typed);
             return false;
         }
