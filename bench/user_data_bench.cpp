@@ -1,7 +1,8 @@
 // The user's data of 100 stables x 20 horses (each horse with 10 feed lines and 20 weights): the
 // load of "UserData.xml" into the navigation tree and one autosave tick, against a bare pugixml
 // parse of the same file and a plain write of the same bytes. The tick is measured twice: with
-// nothing changed since the last tick, and after a change of one stable.
+// nothing changed since the last tick, and after a change of one stable. Every figure is wall-clock
+// time, since the load reads and the tick writes the stables on every core.
 #include "generated_user_data.h"
 
 #include "foundation/app_context.h"
@@ -69,7 +70,7 @@ void BM_LoadIntoTree(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadIntoTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIntoTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareParse(benchmark::State &state)
 {
@@ -79,7 +80,7 @@ void BM_BareParse(benchmark::State &state)
         benchmark::DoNotOptimize(doc.load_file(path.constData()));
     }
 }
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AutosaveTick(benchmark::State &state)
 {
@@ -91,7 +92,7 @@ void BM_AutosaveTick(benchmark::State &state)
     for (auto _ : state)
         store.tiAutosaveTimer();
 }
-BENCHMARK(BM_AutosaveTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutosaveTick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The tick when a stable changed since the last one, so that the files are written again.
 void BM_AutosaveTickAfterAChange(benchmark::State &state)
@@ -108,7 +109,7 @@ void BM_AutosaveTickAfterAChange(benchmark::State &state)
         store.tiAutosaveTimer();
     }
 }
-BENCHMARK(BM_AutosaveTickAfterAChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutosaveTickAfterAChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainWrite(benchmark::State &state)
 {
@@ -124,7 +125,7 @@ void BM_PlainWrite(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

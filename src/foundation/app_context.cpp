@@ -7,7 +7,8 @@
 
 namespace {
 AppContext *currentContext = nullptr;
-}
+thread_local Prompter *threadPrompter = nullptr;
+} // namespace
 
 AppContext::AppContext() : m_previous(currentContext)
 {
@@ -28,6 +29,18 @@ AppContext *AppContext::current()
 Prompter &UserPrompter()
 {
     static LogPrompter fallback;
+    if (threadPrompter)
+        return *threadPrompter;
     AppContext *context = AppContext::current();
     return context && context->prompter ? *context->prompter : fallback;
+}
+
+ThreadPrompterScope::ThreadPrompterScope(Prompter &prompter) : m_previous(threadPrompter)
+{
+    threadPrompter = &prompter;
+}
+
+ThreadPrompterScope::~ThreadPrompterScope()
+{
+    threadPrompter = m_previous;
 }

@@ -72,5 +72,20 @@ private:
     AppContext *m_previous = nullptr;
 };
 
-// The prompter of the current context, or one that writes to the log when there is none.
+// The prompter of the calling thread's scope (ThreadPrompterScope), else that of the current
+// context, or one that writes to the log when there is none.
 Prompter &UserPrompter();
+
+// Gives the calling thread a prompter of its own in place of the context's while it lives: a
+// worker thread, which must not reach the windows, installs one.
+class ThreadPrompterScope
+{
+public:
+    explicit ThreadPrompterScope(Prompter &prompter);
+    ~ThreadPrompterScope();
+    ThreadPrompterScope(const ThreadPrompterScope &) = delete;
+    ThreadPrompterScope &operator=(const ThreadPrompterScope &) = delete;
+
+private:
+    Prompter *m_previous;
+};

@@ -302,6 +302,11 @@ void XmlLineWriter::Lines(const QStringList &lines)
         Line(line);
 }
 
+void XmlLineWriter::AppendBytes(std::string_view bytes)
+{
+    m_bytes += bytes;
+}
+
 void XmlLineWriter::OpenTag(int indent, std::string_view tag)
 {
     this->indent(indent);

@@ -44,6 +44,9 @@ public:
     // A line as it stands (already XML), and such lines one by one.
     void Line(QStringView text);
     void Lines(const QStringList &lines);
+    // Whole lines another writer made in the bytes form, as they stand (this writer collects bytes
+    // too).
+    void AppendBytes(std::string_view bytes);
 
     // indent + "<tag ", then name="value" followed by a blank per attribute, then "/>".
     void OpenTag(int indent, std::string_view tag);

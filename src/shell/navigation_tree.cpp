@@ -94,22 +94,27 @@ TNavigationTree::Kind TNavigationTree::KindOf(const QTreeWidgetItem *node) const
     return static_cast<Kind>(node->data(0, KindRole).toInt());
 }
 
+void *TNavigationTree::objectOf(const QTreeWidgetItem *node, Kind kind) const
+{
+    if (!node || node->data(0, KindRole).toInt() != static_cast<int>(kind))
+        return nullptr;
+    const auto found = m_objects.find(node->data(0, KeyRole).toULongLong());
+    return found == m_objects.end() ? nullptr : found->second;
+}
+
 TStable *TNavigationTree::StableOf(const QTreeWidgetItem *node) const
 {
-    return KindOf(node) == Kind::Stable ? static_cast<TStable *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
-                                        : nullptr;
+    return static_cast<TStable *>(objectOf(node, Kind::Stable));
 }
 
 THorse *TNavigationTree::HorseOf(const QTreeWidgetItem *node) const
 {
-    return KindOf(node) == Kind::Horse ? static_cast<THorse *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
-                                       : nullptr;
+    return static_cast<THorse *>(objectOf(node, Kind::Horse));
 }
 
 TFeedList *TNavigationTree::FeedListOf(const QTreeWidgetItem *node) const
 {
-    return KindOf(node) == Kind::FeedList ? static_cast<TFeedList *>(m_objects.at(node->data(0, KeyRole).toULongLong()))
-                                          : nullptr;
+    return static_cast<TFeedList *>(objectOf(node, Kind::FeedList));
 }
 
 TStable *TNavigationTree::OwningStableOf(const QTreeWidgetItem *node) const
@@ -180,21 +185,26 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
     m_stables.push_back(std::move(stable));
     s->Services = m_stableServices;
     s->Services.Tree = this;
-    m_tree.addTopLevelItem(node);
     if (!s->StableFeedList)
         s->SetFeedListName();
     TFeedList *list = s->StableFeedList.get();
     QTreeWidgetItem *listNode = newNode(Kind::FeedList, list->FeedListName, list);
-    node->addChild(listNode);
     list->FeedListOwnerNode = listNode;
     list->OwnerStable = s;
     list->IsStableFeedList = true;
+    QList<QTreeWidgetItem *> children{listNode};
     for (const QString &name : s->ActiveHorseList())
         if (THorse *horse = s->GetHorse(name)) {
-            QTreeWidgetItem *horseNode = newNode(Kind::Horse, horse->HorseName, horse);
-            node->addChild(horseNode);
+            children << newNode(Kind::Horse, horse->HorseName, horse);
             horse->OwnerStablePtr = s;
         }
+    // The stable's branch is made whole and then shown in one step: every node added to a shown
+    // tree is told to its view on its own.
+    node->addChildren(children);
+    refreshImage(node);
+    for (QTreeWidgetItem *child : children)
+        refreshImage(child);
+    m_tree.addTopLevelItem(node);
     return s;
 }
 
@@ -419,6 +429,9 @@ QString TNavigationTree::GetFirstFreeFeedListName(const QString &feedListName, c
 
 void TNavigationTree::setImage(QTreeWidgetItem *node, int index) const
 {
+    // A node keeps its picture when it has it already: a change is redrawn by the view.
+    if (const QVariant current = node->data(0, ImageIndexRole); current.isValid() && current.toInt() == index)
+        return;
     node->setData(0, ImageIndexRole, index);
     node->setIcon(0, m_icons.Icon(index));
 }
@@ -428,27 +441,36 @@ int TNavigationTree::ImageIndexOf(const QTreeWidgetItem *node) const
     return node->data(0, ImageIndexRole).toInt();
 }
 
+int TNavigationTree::imageFor(const QTreeWidgetItem *node) const
+{
+    if (const TStable *stable = StableOf(node))
+        return stable->StableIcon20pix();
+    if (const THorse *horse = HorseOf(node)) {
+        const TStable *owner = OwningStableOf(node);
+        return owner ? owner->StableHorseIcon20Pix(*horse) : 26;
+    }
+    if (const TFeedList *list = FeedListOf(node)) {
+        if (list->IsGuarantyFeedList)
+            return 32;
+        if (list->IsUserFeedList)
+            return 91;
+        if (list->IsMixFeedList)
+            return 34;
+        return list->OwnerStable ? 33 : 30;
+    }
+    return -1;
+}
+
+void TNavigationTree::refreshImage(QTreeWidgetItem *node) const
+{
+    if (const int index = imageFor(node); index >= 0)
+        setImage(node, index);
+}
+
 void TNavigationTree::UpdatetvAllIconsVer3()
 {
-    for (QTreeWidgetItem *node : NodesInTreeOrder()) {
-        if (TStable *stable = StableOf(node)) {
-            setImage(node, stable->StableIcon20pix());
-        } else if (THorse *horse = HorseOf(node)) {
-            TStable *owner = OwningStableOf(node);
-            setImage(node, owner ? owner->StableHorseIcon20Pix(*horse) : 26);
-        } else if (TFeedList *list = FeedListOf(node)) {
-            int index = 30;
-            if (list->IsGuarantyFeedList)
-                index = 32;
-            else if (list->IsUserFeedList)
-                index = 91;
-            else if (list->IsMixFeedList)
-                index = 34;
-            else if (list->OwnerStable)
-                index = 33;
-            setImage(node, index);
-        }
-    }
+    for (QTreeWidgetItem *node : NodesInTreeOrder())
+        refreshImage(node);
     m_tree.viewport()->update();
 }
 

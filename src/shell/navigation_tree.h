@@ -5,8 +5,8 @@
 
 #include <QStringList>
 #include <QtGlobal>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QTreeWidget;
@@ -105,14 +105,19 @@ public:
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);
     QTreeWidgetItem *nodeOfObject(const void *object) const;
+    // The node's object when the node is of that kind, else none.
+    void *objectOf(const QTreeWidgetItem *node, Kind kind) const;
     void forget(QTreeWidgetItem *node);
     void setImage(QTreeWidgetItem *node, int index) const;
+    // The image index the node's object calls for; -1 for a node without an object.
+    int imageFor(const QTreeWidgetItem *node) const;
+    void refreshImage(QTreeWidgetItem *node) const;
 
     QTreeWidget &m_tree;
     std::vector<std::unique_ptr<TStable>> m_stables;
     std::vector<std::unique_ptr<TFeedList>> m_feedLists;
     // key -> object of that node (owned by m_stables, m_feedLists or a stable).
-    std::map<quint64, void *> m_objects;
+    std::unordered_map<quint64, void *> m_objects;
     StableServices m_stableServices;
     quint64 m_nextKey = 1;
     mutable PictureIconCache m_icons;

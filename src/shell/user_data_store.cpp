@@ -3,6 +3,7 @@
 #include "foundation/file_names.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/parallel_for_holding_messages.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_line_writer.h"
@@ -11,6 +12,7 @@
 #include "horses/horse_date_rules.h"
 #include "horses/horse_xml.h"
 #include "horses/stable.h"
+#include "horses/stable_elements_reading.h"
 #include "nutrition/feed_collection.h"
 #include "shell/navigation_tree.h"
 
@@ -43,6 +45,17 @@ bool ReplaceFile(const QString &source, const QString &target)
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), error);
     return !error;
+}
+
+// Gives target the bytes of source: a second name of the same file where the file system allows
+// it, else a copy. A second name holds the bytes of the moment for good, since no file of the
+// user's data is ever written in place: each write makes a new file renamed over the old one.
+bool LinkOrCopyFile(const QString &source, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(),
+                                      error);
+    return !error || QFile::copy(source, target);
 }
 
 // Writes the bytes through a temporary file that is renamed into place.
@@ -106,29 +119,55 @@ OperationResult TUserDataStore::MakeStablesXML(QStringList &lines) const
     return MakeStablesXML(writer);
 }
 
-OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
+namespace {
+
+void WriteDocumentHead(XmlLineWriter &writer)
 {
     writer.Line(XMLDeclaration());
     writer.StartTag(0, "StableCollection");
     writer.Element(2, "FileVersion", "3.33");
-    std::vector<TStable *> stables = m_tree.Stables();
+}
+
+void WriteDocumentTail(XmlLineWriter &writer)
+{
+    writer.EndTag(0, "StableCollection");
+}
+
+// The stables in the order of the file: by name, ignoring case, in the locale's order.
+std::vector<TStable *> InWritingOrder(std::vector<TStable *> stables)
+{
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
         return collator.compare(a->StableName(), b->StableName()) < 0;
     });
-    for (TStable *stable : stables) {
-        try {
-            stable->UseExportXMLFileMode = false;
-            stable->AsXML(writer, 2);
-            writer.BlankLine(0);
-        } catch (const std::exception &e) {
-            return OperationResult::failure(
-                TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Could not create XML for userdata\r\n")
-                + stable->StableName() + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
-        }
+    return stables;
+}
+
+// The stable's element and the empty line after it.
+OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
+{
+    try {
+        stable.UseExportXMLFileMode = false;
+        stable.AsXML(writer, 2);
+        writer.BlankLine(0);
+    } catch (const std::exception &e) {
+        return OperationResult::failure(TranslateText(QStringLiteral("ErrorTxt"))
+                                        + QStringLiteral(" Could not create XML for userdata\r\n") + stable.StableName()
+                                        + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
     }
-    writer.EndTag(0, "StableCollection");
+    return OperationResult::success();
+}
+
+} // namespace
+
+OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
+{
+    WriteDocumentHead(writer);
+    for (TStable *stable : InWritingOrder(m_tree.Stables()))
+        if (const OperationResult written = WriteStable(*stable, writer); !written)
+            return written;
+    WriteDocumentTail(writer);
     return OperationResult::success();
 }
 
@@ -153,7 +192,28 @@ OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
     // The document seldom changes much between two writes: room for the last one and a little.
     writer.Reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
     writer.ByteOrderMark();
-    const OperationResult made = MakeStablesXML(writer);
+    WriteDocumentHead(writer);
+    // Each stable is written on a core of its own, and the parts are joined in the file's order
+    // as they come.
+    const std::vector<TStable *> stables = InWritingOrder(m_tree.Stables());
+    std::vector<std::string> parts(stables.size());
+    std::vector<OperationResult> written(stables.size());
+    OperationResult made;
+    ParallelForHoldingMessages(
+        int(stables.size()),
+        [&](int index) {
+            XmlLineWriter part;
+            written[size_t(index)] = WriteStable(*stables[size_t(index)], part);
+            parts[size_t(index)] = part.TakeBytes();
+        },
+        [&](int index) {
+            if (made && !written[size_t(index)])
+                made = written[size_t(index)];
+            if (made)
+                writer.AppendBytes(parts[size_t(index)]);
+            std::string().swap(parts[size_t(index)]);
+        });
+    WriteDocumentTail(writer);
     bytes = writer.TakeBytes();
     m_lastDocumentSize = bytes.size();
     return made;
@@ -270,18 +330,18 @@ int TUserDataStore::readStables(const QString &path, bool legalizeNames, QString
     const pugi::xml_node root = doc.document_element();
     if (QString::fromUtf8(root.name()) != QStringLiteral("StableCollection"))
         return 0;
-    int count = 0;
+    std::vector<pugi::xml_node> elements;
+    for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable"))
+        elements.push_back(node);
     QStringList damaged;
-    for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable")) {
-        auto stable = std::make_unique<TStable>();
-        const OperationResult read = stable->LoadFromXMLNode(node);
-        if (!read)
-            damaged << read.message;
+    ReadStableElements(elements, [&](StableElementReading &reading) {
+        if (!reading.result)
+            damaged << reading.result.message;
         if (legalizeNames)
-            stable->SetStableName(LegalizeFileName(stable->StableName()));
-        m_tree.AddStableToTVAll(std::move(stable));
-        ++count;
-    }
+            reading.stable->SetStableName(LegalizeFileName(reading.stable->StableName()));
+        m_tree.AddStableToTVAll(std::move(reading.stable));
+    });
+    const int count = int(elements.size());
     if (!damaged.isEmpty())
         *message = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
             + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
@@ -293,7 +353,7 @@ QString TUserDataStore::LoadStablesXML()
 {
     const QString path = UserDataFile();
     QFile::remove(HistoryFile() + QStringLiteral(".tmp"));
-    QFile::copy(path, HistoryFile() + QStringLiteral(".tmp"));
+    LinkOrCopyFile(path, HistoryFile() + QStringLiteral(".tmp"));
     ReplaceFile(HistoryFile() + QStringLiteral(".tmp"), HistoryFile());
     QString message;
     readStables(path, true, &message);

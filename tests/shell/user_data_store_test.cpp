@@ -53,6 +53,19 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A second tree and store on the same folders, as at the next start of the program.
+struct NextStart
+{
+    explicit NextStart(const TempDataRoot &root)
+        : tree(widget),
+          store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")))
+    {
+    }
+    QTreeWidget widget;
+    TNavigationTree tree;
+    TUserDataStore store;
+};
+
 TEST_F(UserDataStoreTest, DocumentHasDeclarationVersionStablesByNameAndCrLfLines)
 {
     tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("beta")));
@@ -72,9 +85,9 @@ TEST_F(UserDataStoreTest, GeneratedUserDataLoadsIntoTheTreeAndBecomesTheFixture)
     ASSERT_TRUE(store.SaveStablesXML());
     const QByteArray first = ReadAll(store.UserDataFile());
 
-    QTreeWidget otherWidget;
-    TNavigationTree other(otherWidget);
-    TUserDataStore reread(other, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")));
+    NextStart next(root);
+    TNavigationTree &other = next.tree;
+    TUserDataStore &reread = next.store;
     EXPECT_TRUE(reread.BootStables().isEmpty());
     EXPECT_EQ(other.StableCount(), 3);
     // Archived horses (index 6 of every seven) have no node.
@@ -219,10 +232,9 @@ TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
 
     QByteArray previous;
     for (int pass = 0; pass < 2; ++pass) {
-        QTreeWidget otherWidget;
-        TNavigationTree other(otherWidget);
-        TUserDataStore reread(other, root.filePath(QStringLiteral("UserData")),
-                              root.filePath(QStringLiteral("Automatic")));
+        NextStart next(root);
+        TNavigationTree &other = next.tree;
+        TUserDataStore &reread = next.store;
         EXPECT_TRUE(reread.BootStables().isEmpty());
         EXPECT_EQ(other.StableCount(), 6);
         ASSERT_TRUE(reread.SaveStablesXML());
@@ -276,6 +288,53 @@ TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
     EXPECT_FALSE(store.WriteAtShutDown());
     EXPECT_TRUE(QFile::exists(store.HistoryFile()));
     EXPECT_EQ(test.prompter.messages().size(), 1u);
+    test.prompter.clearMessages();
+}
+
+// The history file made at the start holds the data of the start until a tick writes it, whatever
+// is written to "UserData.xml" meanwhile.
+TEST_F(UserDataStoreTest, TheHistoryKeepsTheStartWhenUserDataIsWrittenAgain)
+{
+    addStables({2, 2, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray atStart = ReadAll(store.UserDataFile());
+
+    NextStart next(root);
+    TNavigationTree &other = next.tree;
+    TUserDataStore &reread = next.store;
+    EXPECT_TRUE(reread.BootStables().isEmpty());
+    other.Stables().front()->FStableOwner = QStringLiteral("Changed after the start");
+    ASSERT_TRUE(reread.SaveStablesXML());
+    EXPECT_NE(ReadAll(reread.UserDataFile()), atStart);
+    EXPECT_EQ(ReadAll(reread.HistoryFile()), atStart);
+}
+
+// Damaged horses in many stables: the stables come in the file's order and each damage is told
+// once, in the file's order, however the reading is shared out.
+TEST_F(UserDataStoreTest, DamageInManyStablesIsToldInTheFilesOrder)
+{
+    addStables({24, 1, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    QByteArray bytes = ReadAll(store.UserDataFile());
+    const QByteArray created("<CreatedDate>");
+    for (qsizetype at = bytes.indexOf(created); at >= 0; at = bytes.indexOf(created, at + 1))
+        bytes.replace(at + created.size(), bytes.indexOf('<', at + created.size()) - at - created.size(), "broken");
+    root.write(QStringLiteral("UserData/UserData.xml"), bytes);
+
+    NextStart next(root);
+    TNavigationTree &other = next.tree;
+    TUserDataStore &reread = next.store;
+    EXPECT_TRUE(reread.BootStables().isEmpty());
+    ASSERT_EQ(other.StableCount(), 24);
+    // The horse of each stable and the horse of its group activity are told, in that order.
+    ASSERT_EQ(test.prompter.messages().size(), 48u);
+    for (int stable = 0; stable < 24; ++stable) {
+        EXPECT_TRUE(other.Stables()[size_t(stable)]->StableName().startsWith(
+            QStringLiteral("Stable %1").arg(stable, 3, 10, QLatin1Char('0'))));
+        const QString &message = test.prompter.messages()[size_t(2 * stable)];
+        EXPECT_TRUE(message.contains(QStringLiteral("Horse %1-00\r\nCreatedDate").arg(stable)))
+            << message.toStdString();
+    }
     test.prompter.clearMessages();
 }
 

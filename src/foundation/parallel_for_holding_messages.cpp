@@ -1,0 +1,82 @@
+#include "foundation/parallel_for_holding_messages.h"
+
+#include "foundation/app_context.h"
+#include "foundation/held_messages_prompter.h"
+#include "foundation/message_dialogs.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One call made on a helper thread, and what it left for the calling thread.
+struct HeldCall
+{
+    QStringList messages;
+    bool asked = false;
+    std::exception_ptr failure;
+    std::atomic<bool> ended{false};
+};
+
+void RunAside(const std::function<void(int)> &work, int index, HeldCall &call)
+{
+    HeldMessagesPrompter prompter;
+    {
+        const ThreadPrompterScope scope(prompter);
+        try {
+            work(index);
+        } catch (const QuestionOffMainThread &) {
+            call.asked = true;
+        } catch (...) {
+            call.failure = std::current_exception();
+        }
+    }
+    call.messages = prompter.messages();
+    call.ended.store(true, std::memory_order_release);
+    call.ended.notify_one();
+}
+
+} // namespace
+
+void ParallelForHoldingMessages(int count, const std::function<void(int)> &work, const std::function<void(int)> &then)
+{
+    if (count <= 0)
+        return;
+    std::vector<HeldCall> calls(static_cast<size_t>(count));
+    std::atomic<int> next{0};
+    const auto helper = [&] {
+        for (int index = next++; index < count; index = next++)
+            RunAside(work, index, calls[size_t(index)]);
+    };
+    // Declared after what the helpers use, so that they are joined before it goes.
+    std::vector<std::jthread> helpers;
+    const int threads = std::min(count, int(std::max(2u, std::thread::hardware_concurrency())) - 1);
+    for (int started = 0; started < threads; ++started)
+        helpers.emplace_back(helper);
+    for (int index = 0; index < count; ++index) {
+        HeldCall &call = calls[size_t(index)];
+        // While its turn is not ready, the calling thread makes calls of its own.
+        while (!call.ended.load(std::memory_order_acquire)) {
+            const int own = next++;
+            if (own >= count)
+                break;
+            RunAside(work, own, calls[size_t(own)]);
+        }
+        call.ended.wait(false, std::memory_order_acquire);
+        if (call.failure) {
+            helpers.clear();
+            std::rethrow_exception(call.failure);
+        }
+        if (call.asked) {
+            work(index);
+        } else {
+            for (const QString &message : call.messages)
+                ShowClassicMessage(message);
+        }
+        then(index);
+    }
+}

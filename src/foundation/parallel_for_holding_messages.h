@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// Calls work(index) for every index in [0, count) side by side, on helper threads (one per core but
+// one) and on the calling thread while it waits, and then(index) on the calling thread for every
+// index in order, as soon as the call of that index has ended: the calling thread takes the results
+// in order while later ones are still being made. The calls of work must not depend on one another.
+//
+// Only the calling thread may talk to the user. The messages of a call are held and shown on the
+// calling thread just before its then(index). A call that asks the user something is broken off and
+// made again on the calling thread, in its turn, where the question reaches the user: such work
+// must start afresh when it is called again for an index.
+//
+// An exception thrown by a call is thrown again on the calling thread in that call's turn, once the
+// helpers have ended.
+void ParallelForHoldingMessages(int count, const std::function<void(int)> &work, const std::function<void(int)> &then);

@@ -1,0 +1,148 @@
+#include "foundation/app_context.h"
+#include "foundation/held_messages_prompter.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/parallel_for_holding_messages.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The context's prompter, recording besides the thread that shows each message.
+struct ThreadRecordingPrompter : ScriptedPrompter
+{
+    std::vector<std::thread::id> threads;
+    void showMessage(const QString &text) override
+    {
+        threads.push_back(std::this_thread::get_id());
+        ScriptedPrompter::showMessage(text);
+    }
+};
+
+} // namespace
+
+TEST(ParallelForHoldingMessages, CallsEveryIndexOnceAndTakesThemInOrderOnTheCallingThread)
+{
+    for (const int count : {0, 1, 7, 300}) {
+        std::vector<std::atomic<int>> calls(static_cast<size_t>(count));
+        std::vector<std::thread::id> workedOn(static_cast<size_t>(count));
+        std::vector<int> taken;
+        std::vector<std::thread::id> takenOn;
+        ParallelForHoldingMessages(
+            count,
+            [&](int index) {
+                ++calls[size_t(index)];
+                workedOn[size_t(index)] = std::this_thread::get_id();
+                // Later indices end first, so that the order taken is not the order of ending.
+                std::this_thread::sleep_for(std::chrono::microseconds(20 * (count - index)));
+            },
+            [&](int index) {
+                // A call is taken only after it ended.
+                EXPECT_EQ(calls[size_t(index)], 1) << index;
+                taken.push_back(index);
+                takenOn.push_back(std::this_thread::get_id());
+            });
+        std::vector<int> expected(static_cast<size_t>(count));
+        for (int index = 0; index < count; ++index)
+            expected[size_t(index)] = index;
+        EXPECT_EQ(taken, expected) << count << " calls";
+        if (count == 300 && std::thread::hardware_concurrency() > 1) {
+            EXPECT_TRUE(std::any_of(workedOn.begin(), workedOn.end(), [](const std::thread::id &id) {
+                return id != std::this_thread::get_id();
+            })) << "the calls are shared out";
+        }
+        for (const std::thread::id &id : takenOn)
+            EXPECT_EQ(id, std::this_thread::get_id());
+    }
+}
+
+TEST(ParallelForHoldingMessages, AFailingCallIsThrownInItsTurnAfterTheEarlierOnesWereTaken)
+{
+    std::vector<int> taken;
+    EXPECT_THROW(ParallelForHoldingMessages(
+                     50,
+                     [](int index) {
+                         if (index == 30)
+                             throw std::runtime_error("index 30");
+                     },
+                     [&](int index) { taken.push_back(index); }),
+                 std::runtime_error);
+    ASSERT_EQ(taken.size(), 30u);
+    EXPECT_EQ(taken.back(), 29);
+}
+
+TEST(ParallelForHoldingMessages, ShowsTheMessagesOnTheCallingThreadJustBeforeTheirTurn)
+{
+    TestContext test;
+    ThreadRecordingPrompter recorder;
+    test.context.prompter = &recorder;
+    ParallelForHoldingMessages(
+        20,
+        [](int index) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50 * (20 - index)));
+            ShowClassicMessage(QStringLiteral("%1 a").arg(index));
+            ShowClassicMessage(QStringLiteral("%1 b").arg(index));
+        },
+        [](int index) { ShowClassicMessage(QStringLiteral("%1 taken").arg(index)); });
+    std::vector<QString> expected;
+    for (int index = 0; index < 20; ++index)
+        for (const char *step : {"a", "b", "taken"})
+            expected.push_back(QStringLiteral("%1 %2").arg(index).arg(QLatin1String(step)));
+    EXPECT_EQ(recorder.messages(), expected);
+    for (const std::thread::id &id : recorder.threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST(ParallelForHoldingMessages, ACallThatAsksIsMadeAgainOnTheCallingThreadInItsTurn)
+{
+    TestContext test;
+    test.prompter.expectQuestion(QStringLiteral("Keep index 2?"), mrYes);
+    std::vector<int> answers(4, 0);
+    std::vector<std::thread::id> answeredOn(4);
+    ParallelForHoldingMessages(
+        4,
+        [&](int index) {
+            ShowClassicMessage(QStringLiteral("reading %1").arg(index));
+            if (index == 2)
+                answers[2] = YesNoDialog(QString(), QString(), QStringLiteral("Keep index 2?"));
+            answeredOn[size_t(index)] = std::this_thread::get_id();
+        },
+        [](int) {});
+    EXPECT_EQ(answers[2], mrYes);
+    EXPECT_EQ(answeredOn[2], std::this_thread::get_id());
+    // The message of the broken-off call is given once, by the call made again, in its turn.
+    EXPECT_EQ(test.prompter.messages(),
+              (std::vector<QString>{QStringLiteral("reading 0"), QStringLiteral("reading 1"),
+                                    QStringLiteral("reading 2"), QStringLiteral("reading 3")}));
+}
+
+TEST(ThreadPrompterScope, GivesOnlyItsOwnThreadTheScopedPrompter)
+{
+    TestContext test;
+    HeldMessagesPrompter held;
+    std::thread worker([&] {
+        const ThreadPrompterScope scope(held);
+        ShowClassicMessage(QStringLiteral("held back"));
+    });
+    worker.join();
+    ShowClassicMessage(QStringLiteral("shown"));
+    EXPECT_EQ(held.messages(), QStringList{QStringLiteral("held back")});
+    EXPECT_EQ(test.prompter.messages(), std::vector<QString>{QStringLiteral("shown")});
+}
+
+TEST(HeldMessagesPrompter, KeepsMessagesInOrderAndAnswersNoQuestion)
+{
+    HeldMessagesPrompter held;
+    held.showMessage(QStringLiteral("one"));
+    held.showMessage(QStringLiteral("two"));
+    EXPECT_EQ(held.messages(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_THROW(held.ask(PromptQuestion{}), QuestionOffMainThread);
+    EXPECT_THROW(held.pickFromList(QString(), {}), QuestionOffMainThread);
+    EXPECT_THROW(held.showStrings(QString(), {}), QuestionOffMainThread);
+}
