@@ -39,11 +39,17 @@ bool ParsesAsStableCollection(const QString &path)
     return parsed && QString::fromUtf8(doc.document_element().name()) == QStringLiteral("StableCollection");
 }
 
-// Replaces target by source in one rename.
+// Replaces target by source in one rename. When both are names of one file (a history file not
+// written since the start), a rename would leave both names: the source's name goes instead.
 bool ReplaceFile(const QString &source, const QString &target)
 {
+    const std::filesystem::path from(QFile::encodeName(source).constData());
+    const std::filesystem::path to(QFile::encodeName(target).constData());
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), error);
+    if (std::filesystem::equivalent(from, to, error))
+        return std::filesystem::remove(from, error);
+    error.clear();
+    std::filesystem::rename(from, to, error);
     return !error;
 }
 

@@ -150,6 +150,31 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HistoryRule,
                                            HistoryCase{"truncated", 2000, false, true, false}),
                          [](const auto &info) { return std::to_string(info.index); });
 
+// A crash before the first tick leaves the history file as the start made it: a second name of
+// "UserData.xml". The next start keeps the data and leaves one name.
+TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartRestoresToTheSameData)
+{
+    addStables({2, 3, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray saved = ReadAll(store.UserDataFile());
+    {
+        NextStart crashed(root);
+        EXPECT_TRUE(crashed.store.BootStables().isEmpty());
+    }
+    ASSERT_TRUE(QFile::exists(store.HistoryFile()));
+
+    EXPECT_TRUE(TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile()));
+    EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+    EXPECT_EQ(ReadAll(store.UserDataFile()), saved);
+    EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak")), saved);
+
+    NextStart next(root);
+    EXPECT_TRUE(next.store.BootStables().isEmpty());
+    EXPECT_EQ(next.tree.StableCount(), 2);
+    EXPECT_EQ(ReadAll(next.store.HistoryFile()), saved);
+    EXPECT_FALSE(QFile::exists(next.store.HistoryFile() + QStringLiteral(".tmp")));
+}
+
 TEST_F(UserDataStoreTest, YoungHorseOlderThan1095DaysBecomesMaintenance)
 {
     auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
