@@ -3,6 +3,7 @@
 #include "foundation/contacts.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
 #include "presentation/stable_horse_tree.h"
@@ -28,8 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int mrYes = 6;
 
 template <typename T>
 T *Named(T *widget, const char *name)
