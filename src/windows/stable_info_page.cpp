@@ -237,6 +237,5 @@ void TStableInfoPage::ModelStableClicked(bool checked)
     FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();
     FStable.FStableType = FStable.FIsModelHorseStable ? TStableType::stModelStable : TStableType::stNormalStable;
     ShowStableTypeImages();
-    FillActiveHorseTree();
-    Q_EMIT VisibilityChanged();
+    Q_EMIT VisibilityChanged(); // the window rebuilds the horse tree
 }
