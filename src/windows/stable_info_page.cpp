@@ -70,8 +70,7 @@ TStableInfoPage::TStableInfoPage(TStable &stable, const StableWindowEnvironment 
     header->addWidget(imgHorseGroupsPresent);
     layout->addLayout(header);
     BuildStablePanel();
-    BuildMealPanel();
-    BuildHorsePanel();
+    BuildHorsePanel(*BuildMealPanel());
 }
 
 void TStableInfoPage::BuildStablePanel()
