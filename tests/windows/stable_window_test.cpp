@@ -287,10 +287,6 @@ TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
 {
     stable->FStableType = TStableType::stWebStable;
