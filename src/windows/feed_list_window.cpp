@@ -55,7 +55,6 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
         page->setObjectName(QString::fromLatin1(PageEntries[index].name));
         const int picture = index == 0 ? OFL.FeedListIcon() : PageEntries[index].picture;
         pcForm->addTab(page, PictureIcon(picture), QString());
-        m_pages[index] = page;
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

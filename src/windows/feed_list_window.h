@@ -72,5 +72,4 @@ private:
     TFeedListSummaryPage *m_summaryPage = nullptr;
     TFeedPage *m_feedPage = nullptr;
     TFeedListExportPage *m_exportPage = nullptr;
-    QWidget *m_pages[FeedListPageCount] = {};
 };

@@ -243,10 +243,10 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     lblEditFeedFeedType->setObjectName(QStringLiteral("lblEditFeedFeedType"));
     cbNewEditFeed_FeedType = new QComboBox(paEditFeed);
     cbNewEditFeed_FeedType->setObjectName(QStringLiteral("cbNewEditFeed_FeedType"));
-    connect(cbNewEditFeed_FeedType, &QComboBox::activated, this, [this](int index) {
-        const std::vector<TFeedType> types = FeedTypeChoices();
-        if (m_session.Feed() && index >= 0 && index < int(types.size())) {
-            m_session.Feed()->FeedType = types[std::size_t(index)];
+    connect(cbNewEditFeed_FeedType, &QComboBox::activated, this, [this] {
+        const std::optional<TFeedType> type = chosenFeedType();
+        if (m_session.Feed() && type) {
+            m_session.Feed()->FeedType = *type;
             updateFeedProperties();
         }
     });
@@ -450,9 +450,7 @@ void TFeedPage::Load()
     imgEdFeedEditOK->setToolTip(readOnly ? T("DoneTxt") : T("AcceptAndSaveFeedTxt"));
     imgEdFeedCancel->setVisible(!readOnly);
 
-    RegnOM = false;
-    m_showDMButtons->button(m_session.ShowsPerKgDM() ? 1 : 0)->setChecked(true);
-    RegnOM = true;
+    ShowSessionBasis();
 
     const bool showsPrices = FeedListShowsPrices(FeedListKindOf(m_session.List()));
     lblFeedPrice->setVisible(showsPrices);
@@ -460,7 +458,6 @@ void TFeedPage::Load()
     nfEditFeedPrice->setValue(m_session.Price());
     edNewEditFeedName->setText(feed ? feed->FeedName : QString());
     nfNewEditFeedDMpct->setValue(feed ? feed->DryMatter : 0.0);
-    nfNewEditFeedDMpct->setEnabled(m_session.DryMatterEditable());
     FillFeedTypeComboBox(*cbNewEditFeed_FeedType, feed);
     showBrandLogo();
     imgBrand->setToolTip(T("DblClickToShowTxt") + QStringLiteral("\r\n") + (feed ? feed->FeedUrl : QString()));
@@ -486,16 +483,22 @@ void TFeedPage::Clear()
     Refresh();
 }
 
+std::optional<TFeedType> TFeedPage::chosenFeedType() const
+{
+    const std::vector<TFeedType> types = FeedTypeChoices();
+    const int index = cbNewEditFeed_FeedType->currentIndex();
+    if (index < 0 || index >= int(types.size()))
+        return std::nullopt;
+    return types[std::size_t(index)];
+}
+
 TFeedPageControls TFeedPage::Controls() const
 {
     TFeedPageControls controls;
     controls.Name = edNewEditFeedName->text();
     controls.DryMatter = nfNewEditFeedDMpct->value();
-    const std::vector<TFeedType> types = FeedTypeChoices();
-    const int index = cbNewEditFeed_FeedType->currentIndex();
     const TFeed *feed = m_session.Feed();
-    controls.Type =
-        index >= 0 && index < int(types.size()) ? types[std::size_t(index)] : (feed ? feed->FeedType : TFeedType::hay);
+    controls.Type = chosenFeedType().value_or(feed ? feed->FeedType : TFeedType::hay);
     controls.Price = nfEditFeedPrice->value();
     controls.UserText = meFeedRecommendations->toPlainText();
     controls.UserTextEditable = !meFeedRecommendations->isReadOnly();
@@ -510,11 +513,16 @@ void TFeedPage::EndTableEdits()
     }
 }
 
-void TFeedPage::ShowSessionBasis()
+void TFeedPage::checkBasis(bool perKgDM)
 {
     RegnOM = false;
-    m_showDMButtons->button(m_session.ShowsPerKgDM() ? 1 : 0)->setChecked(true);
+    m_showDMButtons->button(perKgDM ? 1 : 0)->setChecked(true);
     RegnOM = true;
+}
+
+void TFeedPage::ShowSessionBasis()
+{
+    checkBasis(m_session.ShowsPerKgDM());
     nfNewEditFeedDMpct->setEnabled(m_session.DryMatterEditable());
 }
 
@@ -568,9 +576,7 @@ void TFeedPage::print()
         feed->FeedType = controls.Type;
     if (TFeedEditSession::DryMatterAcceptable(controls.DryMatter))
         feed->DryMatter = controls.DryMatter;
-    RegnOM = false;
-    m_showDMButtons->button(0)->setChecked(true);
-    RegnOM = true;
+    checkBasis(false);
     m_session.ShowPerKgDM(false);
     Refresh();
     ShowHTMLInInfoWindow(feed->ReportComplete_NutrientValuesAsHTML(), feed->FeedName, 1, false);

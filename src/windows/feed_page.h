@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -58,6 +59,10 @@ private:
     void colourRows(QTableWidget *table);
     QString nutrientOfRow(QTableWidget *table, int row) const;
     void updateFeedProperties();
+    // Sets the per kg choice without its handler acting on it.
+    void checkBasis(bool perKgDM);
+    // The type chosen in the feed-type box; none while the box shows no choice.
+    std::optional<TFeedType> chosenFeedType() const;
     void showDMChanged(bool perKgDM);
     void dryMatterEntered();
     void print();

@@ -3,6 +3,7 @@
 #include "foundation/contacts.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
 #include "presentation/stable_horse_tree.h"
@@ -28,8 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int mrYes = 6;
 
 template <typename T>
 T *Named(T *widget, const char *name)
@@ -71,8 +70,7 @@ TStableInfoPage::TStableInfoPage(TStable &stable, const StableWindowEnvironment 
     header->addWidget(imgHorseGroupsPresent);
     layout->addLayout(header);
     BuildStablePanel();
-    BuildMealPanel();
-    BuildHorsePanel();
+    BuildHorsePanel(*BuildMealPanel());
 }
 
 void TStableInfoPage::BuildStablePanel()
@@ -238,6 +236,5 @@ void TStableInfoPage::ModelStableClicked(bool checked)
     FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();
     FStable.FStableType = FStable.FIsModelHorseStable ? TStableType::stModelStable : TStableType::stNormalStable;
     ShowStableTypeImages();
-    FillActiveHorseTree();
-    Q_EMIT VisibilityChanged();
+    Q_EMIT VisibilityChanged(); // the window rebuilds the horse tree
 }

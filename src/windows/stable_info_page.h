@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -74,8 +75,9 @@ protected:
 
 private:
     void BuildStablePanel();
-    void BuildMealPanel();
-    void BuildHorsePanel();
+    // The meal panel, in the row it returns for the horse panel beside it.
+    QHBoxLayout *BuildMealPanel();
+    void BuildHorsePanel(QHBoxLayout &row);
     // The check of every change of the name field.
     void CheckNameField();
     void RestoreNameField();

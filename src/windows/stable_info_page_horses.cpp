@@ -65,7 +65,7 @@ void FillMealHeading(QTableWidget &table)
 
 } // namespace
 
-void TStableInfoPage::BuildMealPanel()
+QHBoxLayout *TStableInfoPage::BuildMealPanel()
 {
     auto *panel = new QVBoxLayout;
     paMealsHeader = Named(new QLabel(this), QStringLiteral("paMealsHeader"));
@@ -104,11 +104,11 @@ void TStableInfoPage::BuildMealPanel()
     auto *row = new QHBoxLayout;
     row->addLayout(panel, 1);
     static_cast<QVBoxLayout *>(layout())->addLayout(row, 1);
+    return row;
 }
 
-void TStableInfoPage::BuildHorsePanel()
+void TStableInfoPage::BuildHorsePanel(QHBoxLayout &row)
 {
-    auto *row = static_cast<QHBoxLayout *>(layout()->itemAt(layout()->count() - 1)->layout());
     auto *panel = new QVBoxLayout;
     auto *buttons = new QHBoxLayout;
     imgActiveHorses = Named(new QLabel(this), QStringLiteral("imgActiveHorses"));
@@ -139,7 +139,7 @@ void TStableInfoPage::BuildHorsePanel()
     });
     panel->addLayout(buttons);
     panel->addWidget(tvActiveHorses);
-    row->addLayout(panel, 2);
+    row.addLayout(panel, 2);
 }
 
 // The meals.

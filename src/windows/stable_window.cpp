@@ -91,17 +91,18 @@ void TfrmStableInfo::FormShow()
     setWindowTitle(OS.StableName());
     setWindowIcon(PictureIcon(OS.StableIcon20pix()));
     pcForm->setTabIcon(0, PictureIcon(OS.StableIcon20pix()));
-    UpdateHorseLists();
-    Oversett();
     if (pcForm->currentIndex() != 0)
         pcForm->setCurrentIndex(0); // builds the page through pcFormChange
     else
         pcFormChange();
+    Oversett();
 }
 
 void TfrmStableInfo::FormActivate()
 {
-    UpdatePageVisibility();
+    // The information page renews the visibility with its horse lists.
+    if (pcForm->currentWidget() != FInformation)
+        UpdatePageVisibility();
     pcFormChange();
 }
 

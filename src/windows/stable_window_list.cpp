@@ -31,9 +31,9 @@ void StableWindowList::OpenStableWindow(TStable &stable)
         open->FormShow();
         return;
     }
-    int others = 0;
-    for (const auto &[key, window] : FWindows)
-        others += window ? 1 : 0;
+    // Closed windows leave empty entries behind: they go, the open ones set the cascade.
+    std::erase_if(FWindows, [](const auto &entry) { return entry.second.isNull(); });
+    const int others = int(FWindows.size());
     auto *window = new TfrmStableInfo(stable, FEnvironment);
     QObject::connect(window, &TfrmStableInfo::OpenHorseRequested, window, [&stable](const QString &horseName) {
         THorse *horse = stable.GetHorse(horseName);

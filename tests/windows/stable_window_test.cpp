@@ -188,8 +188,9 @@ TEST_F(StableWindowTest, RefusedNamesLeaveTheStableAndItsReportsAlone)
         TypeName(window, c.typed);
         EXPECT_EQ(stable->StableName(), name);
         EXPECT_EQ(Child<QLineEdit>(window, "edStableName")->text(), name);
-        if (!c.told.isEmpty())
+        if (!c.told.isEmpty()) {
             EXPECT_TRUE(test.prompter.toldUser(c.told));
+        }
         EXPECT_TRUE(services.tree.stableNodeText.isEmpty());
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
     }
@@ -285,10 +286,6 @@ TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
 {

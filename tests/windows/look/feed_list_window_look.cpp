@@ -12,6 +12,7 @@
 #include "windows/feed_list_window_registry.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,7 +47,12 @@ int main(int argc, char *argv[])
     context.folders.InstalledResourcesFolder = QStringLiteral(VANDREL_RESOURCES_DIR);
 
     NutritionContext &nutrition = Nutrition();
-    nutrition.NutrientOrganizer.LoadfromXMLFile(QStringLiteral(VANDREL_RESOURCES_DIR "/NutrientOrganizer.xml"));
+    if (const OperationResult loaded =
+            nutrition.NutrientOrganizer.LoadfromXMLFile(QStringLiteral(VANDREL_RESOURCES_DIR "/NutrientOrganizer.xml"));
+        !loaded) {
+        qCritical().noquote() << "The nutrients could not be read:" << loaded.message;
+        return 1;
+    }
     nutrition.UserRequirementSetup.SetSelectedRequirementsCountry(44);
     nutrition.UserRequirementSetup.LoadFromCountryEPSelection(nutrition.CountryEPSelections.Selection(44));
     nutrition.GBrands.AddBrand(44, std::make_unique<TBrand>(44, QStringLiteral("GENERIC44")));
