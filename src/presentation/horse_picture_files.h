@@ -12,7 +12,8 @@ constexpr int UserHorsePictureMaxWidth = 277;
 // names in different stables keep their own pictures), made legal for a file name, ".jpg".
 QString UserHorsePictureName(const QString &stableName, const QString &horseName);
 // Reads a picture of any format the program can read, scales it to at most 277 pixels wide and
-// stores it as a JPEG of quality 75. On failure error holds the reason and nothing is stored.
+// stores it as a JPEG of quality 75, replacing the target in one step. On failure error holds the
+// reason and the target stays as it was.
 bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error);
 // prefix + horse name + "_" + the short date without its separators + ".jpg", legal as a file name.
 QString NutrientPictureFileName(const QString &prefix, const QString &horseName, TDateTime date);
