@@ -60,12 +60,12 @@ OperationResult THorseTempFiles::WriteStartFile(const THorse &horse) const
 
 OperationResult THorseTempFiles::Save(THorse &horse) const
 {
-    horse.ChecksumStart = horse.CheckSumNow();
     const OperationResult result = Savetofile(horse, SaveFileName());
     if (!result) {
         ShowClassicMessage(result.message);
         return result;
     }
+    horse.ChecksumStart = horse.CheckSumNow();
     ShowClassicMessage(horse.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("SavedTxt"))
                        + QStringLiteral(":\r\n") + SaveFileName());
     return result;

@@ -29,9 +29,10 @@ public:
 
     // Writes the horse to the start file; a failure is told to the user.
     OperationResult WriteStartFile(const THorse &horse) const;
-    // The save command after the window's edits reached the horse: the horse's start checksum
-    // becomes its current one (closing right after asks nothing), the horse is written to the save
-    // file, and the user is told where it went (or why it did not).
+    // The save command after the window's edits reached the horse: the horse is written to the
+    // save file, and the user is told where it went (or why it did not). Once it is written the
+    // horse's start checksum becomes its current one (closing right after asks nothing); a failed
+    // save leaves it, so closing still asks.
     OperationResult Save(THorse &horse) const;
 
 private:

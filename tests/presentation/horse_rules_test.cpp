@@ -9,6 +9,7 @@
 
 #include "presentation_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -68,6 +69,18 @@ TEST_F(HorseTempFilesTest, TheLastSavedStateIsTheSaveFileThenTheStartFile)
     files.DeleteBoth();
     EXPECT_FALSE(QFileInfo::exists(files.StartFileName()));
     EXPECT_FALSE(QFileInfo::exists(files.SaveFileName()));
+}
+
+TEST_F(HorseTempFilesTest, AFailedSaveStillLeavesTheClosingQuestion)
+{
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 4);
+    horse->ChecksumStart = horse->CheckSumNow();
+    feed(Hay, 8);
+    // A folder where the save file belongs: the save cannot be written.
+    ASSERT_TRUE(QDir().mkpath(files.SaveFileName()));
+    EXPECT_FALSE(files.Save(*horse));
+    EXPECT_TRUE(HorseNeedsCloseQuestion(*horse));
+    QDir(files.SaveFileName()).removeRecursively();
 }
 
 class HorseClosingRules : public HorseRulesTest
