@@ -9,7 +9,8 @@ class THorse;
 // The horse window's two working files in the temporary folder, in the horse file format: the
 // start file holds the horse as it was when its window opened, the save file the horse as the
 // user last saved it. They are named after the stable and the horse's key in the stable:
-// "<stable>_<key>_start.xml" and "<stable>_<key>_temp.xml". A horse without a key (no stable, or
+// "<stable>_<key>_start.xml" and "<stable>_<key>_temp.xml", the stable's name made legal and cut
+// so that both names fit the longest file name. A horse without a key (no stable, or
 // not in its stable's collection) takes "0-<n>" with n a number no other window of the run has, so
 // that two such horses never share a file.
 class THorseTempFiles

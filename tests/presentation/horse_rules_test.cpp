@@ -1,5 +1,6 @@
 // The working files, the closing decision, the feeding entry and the reset commands of the horse
 // window, without the window.
+#include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "nutrition/feed.h"
 #include "presentation/feeding_entry.h"
@@ -69,6 +70,20 @@ TEST_F(HorseTempFilesTest, TheLastSavedStateIsTheSaveFileThenTheStartFile)
     files.DeleteBoth();
     EXPECT_FALSE(QFileInfo::exists(files.StartFileName()));
     EXPECT_FALSE(QFileInfo::exists(files.SaveFileName()));
+}
+
+TEST_F(HorseTempFilesTest, AStableOfALongNameStillGetsFilesItCanWrite)
+{
+    const THorseTempFiles files(QString(300, u'a'), 12);
+    for (const QString &file : {files.StartFileName(), files.SaveFileName()}) {
+        EXPECT_LE(QFileInfo(file).fileName().toUtf8().size(), MaxFileNameBytes);
+        EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("aaaa")));
+    }
+    EXPECT_TRUE(files.Stem().endsWith(QStringLiteral("_12")));
+    EXPECT_TRUE(files.WriteStartFile(*horse));
+    EXPECT_TRUE(files.Save(*horse));
+    EXPECT_EQ(files.LastSavedStateFile(), files.SaveFileName());
+    files.DeleteBoth();
 }
 
 TEST_F(HorseTempFilesTest, AFailedSaveStillLeavesTheClosingQuestion)
