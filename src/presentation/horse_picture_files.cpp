@@ -13,7 +13,7 @@
 QString UserHorsePictureName(const QString &stableName, const QString &horseName)
 {
     const QString base = stableName.isEmpty() ? horseName : stableName + '_' + horseName;
-    return LegalizeFileName(base) + QStringLiteral(".jpg");
+    return LegalFileName(base, QStringLiteral(".jpg"));
 }
 
 bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error)
@@ -52,5 +52,5 @@ QString NutrientPictureFileName(const QString &prefix, const QString &horseName,
 {
     QString day = ShortDateText(date);
     day.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-    return LegalizeFileName(prefix + horseName + '_' + day) + QStringLiteral(".jpg");
+    return LegalFileName(prefix + horseName + '_' + day, QStringLiteral(".jpg"));
 }

@@ -1,6 +1,7 @@
 #include "presentation/horse_picture_files.h"
 
 #include "foundation/clock.h"
+#include "foundation/file_names.h"
 #include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
@@ -61,6 +62,26 @@ TEST(HorsePictureFiles, AStoredPictureReplacesTheEarlierOneWhateverLiesBesideIt)
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.read().width(), 100);
     EXPECT_TRUE(QFileInfo(target + ".part").isDir());
+}
+
+TEST(HorsePictureFiles, LongNamesStillGivePicturesThatCanBeStored)
+{
+    TestContext test;
+    TempDataRoot root;
+    const QString longName(300, u'a');
+    for (const QString &name :
+         {UserHorsePictureName(longName, "Bella"), UserHorsePictureName("Home", longName),
+          NutrientPictureFileName("NutrientSupply_", longName, QDateToDateTime(QDate(2021, 6, 10)))}) {
+        EXPECT_LE(name.toUtf8().size(), MaxFileNameBytes);
+        EXPECT_TRUE(name.endsWith(".jpg"));
+    }
+    QImage source(40, 20, QImage::Format_RGB32);
+    source.fill(QColor(30, 30, 200));
+    const QString path = root.filePath("source.png");
+    ASSERT_TRUE(source.save(path, "png"));
+    QString error;
+    EXPECT_TRUE(StoreUserHorsePicture(path, root.filePath(UserHorsePictureName(longName, "Bella")), &error))
+        << error.toStdString();
 }
 
 TEST(HorsePictureFiles, NamesHoldNoFolderOrDateSeparator)
