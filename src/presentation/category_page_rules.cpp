@@ -1,6 +1,7 @@
 #include "presentation/category_page_rules.h"
 
 #include "foundation/translate_text.h"
+#include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 
 #include <QPainter>
@@ -8,6 +9,8 @@
 #include <cmath>
 
 namespace {
+constexpr double DaysPerMonth = THorse::DaysPerMonth;
+
 int rnd(double value)
 {
     return int(std::lround(value));

@@ -11,9 +11,7 @@
 // pregnancy and lactation, the new-mating choice of a lactating mare, the exercise energy texts
 // and bar, and the young horse's gain control.
 
-constexpr double DaysPerMonth = 30.4375;
-
-// Whole months of 30.4375 days from the date to today, plus one.
+// Whole months of 30.4375 days (the horse's month) from the date to today, plus one.
 int MonthNumberOf(TDateTime date);
 // The latest date (going back from today) whose month number is n (at least 1).
 TDateTime DateOfMonthNumber(int n);

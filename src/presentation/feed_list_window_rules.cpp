@@ -90,8 +90,9 @@ bool ApplyFeedListCloseAnswer(TFeedList &list, TFeedListCloseAnswer answer, TDat
         } else {
             list.SetLastUpdated(now);
             // A failed write is told by the list and keeps the old file; the window
-            // closes all the same, the list staying in memory as it is.
-            (void)list.SaveToFile(list.FeedListFileName());
+            // and the mirror stay, so that the user can try again or go back.
+            if (!list.SaveToFile(list.FeedListFileName()))
+                return false;
         }
         break;
     case TFeedListCloseAnswer::No:

@@ -40,11 +40,10 @@ bool FeedListCloseAsks(const TFeedList &list);
 // Carries out the answer to the closing question and tells whether the window
 // may close.
 // - Yes: the own-feeds list is refilled with an empty line per user feed; any
-// other list takes
-//   LastUpdated = now and is written to its own file.
+// other list takes LastUpdated = now and is written to its own file. A write
+// that fails is told by the list, and the window stays as after Cancel.
 // - No: the list is restored from its undo mirror (own feeds made meanwhile
-// leave the user's
-//   feeds) and counts as unchanged.
+// leave the user's feeds) and counts as unchanged.
 // - Cancel: the window stays, and so does the mirror, so that a later "No" can
 // still restore. After Yes and No the mirror is deleted.
 bool ApplyFeedListCloseAnswer(TFeedList &list, TFeedListCloseAnswer answer, TDateTime now);

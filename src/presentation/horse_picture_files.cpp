@@ -2,8 +2,9 @@
 
 #include "foundation/file_names.h"
 #include "foundation/short_date_text.h"
+#include "foundation/text_file.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -12,7 +13,7 @@
 QString UserHorsePictureName(const QString &stableName, const QString &horseName)
 {
     const QString base = stableName.isEmpty() ? horseName : stableName + '_' + horseName;
-    return LegalizeFileName(base) + QStringLiteral(".jpg");
+    return LegalFileName(base, QStringLiteral(".jpg"));
 }
 
 bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error)
@@ -29,20 +30,19 @@ bool StoreUserHorsePicture(const QString &source, const QString &target, QString
         image = image.scaledToWidth(UserHorsePictureMaxWidth, Qt::SmoothTransformation);
     if (image.hasAlphaChannel())
         image = image.convertToFormat(QImage::Format_RGB32);
-    const QString temporary = target + QStringLiteral(".part");
-    QImageWriter writer(temporary, "jpeg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(75);
     if (!writer.write(image)) {
         if (error)
             *error = writer.errorString();
-        QFile::remove(temporary);
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target)) {
+    if (const OperationResult saved = SaveBytesToFile(target, bytes); !saved) {
         if (error)
-            *error = QStringLiteral("Cannot write ") + target;
-        QFile::remove(temporary);
+            *error = saved.message;
         return false;
     }
     return true;
@@ -52,5 +52,5 @@ QString NutrientPictureFileName(const QString &prefix, const QString &horseName,
 {
     QString day = ShortDateText(date);
     day.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-    return LegalizeFileName(prefix + horseName + '_' + day) + QStringLiteral(".jpg");
+    return LegalFileName(prefix + horseName + '_' + day, QStringLiteral(".jpg"));
 }

@@ -9,10 +9,13 @@
 constexpr int UserHorsePictureMaxWidth = 277;
 
 // The name a user's horse picture is stored under: stable and horse name (so that equal horse
-// names in different stables keep their own pictures), made legal for a file name, ".jpg".
+// names in different stables keep their own pictures), made legal for a file name and cut so that
+// with ".jpg" it fits the longest file name.
 QString UserHorsePictureName(const QString &stableName, const QString &horseName);
 // Reads a picture of any format the program can read, scales it to at most 277 pixels wide and
-// stores it as a JPEG of quality 75. On failure error holds the reason and nothing is stored.
+// stores it as a JPEG of quality 75, replacing the target in one step. On failure error holds the
+// reason and the target stays as it was.
 bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error);
-// prefix + horse name + "_" + the short date without its separators + ".jpg", legal as a file name.
+// prefix + horse name + "_" + the short date without its separators + ".jpg", legal as a file name
+// and cut to fit.
 QString NutrientPictureFileName(const QString &prefix, const QString &horseName, TDateTime date);

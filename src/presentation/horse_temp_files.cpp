@@ -11,6 +11,9 @@
 #include <atomic>
 
 namespace {
+const QString StartFileSuffix = QStringLiteral("_start.xml");
+const QString SaveFileSuffix = QStringLiteral("_temp.xml");
+
 // Numbers the windows of horses without a key, so that their files never clash.
 int NextKeylessNumber()
 {
@@ -21,19 +24,22 @@ int NextKeylessNumber()
 
 THorseTempFiles::THorseTempFiles(const QString &stableName, int horseID)
 {
-    const QString stable = stableName.isEmpty() ? QString() : LegalizeFileName(stableName);
     const QString key = horseID > 0 ? QString::number(horseID) : QStringLiteral("0-%1").arg(NextKeylessNumber());
-    m_stem = stable + u'_' + key;
+    const QString tail = QStringLiteral("_") + key;
+    // The stable's name is cut so that the start file's name, the longer of the two, still fits.
+    const qsizetype room = MaxFileNameBytes - (tail + StartFileSuffix).toUtf8().size();
+    const QString stable = stableName.isEmpty() ? QString() : LegalFileNamePart(stableName, room);
+    m_stem = stable + tail;
 }
 
 QString THorseTempFiles::StartFileName() const
 {
-    return TPreferences::TempFolder() + m_stem + QStringLiteral("_start.xml");
+    return TPreferences::TempFolder() + m_stem + StartFileSuffix;
 }
 
 QString THorseTempFiles::SaveFileName() const
 {
-    return TPreferences::TempFolder() + m_stem + QStringLiteral("_temp.xml");
+    return TPreferences::TempFolder() + m_stem + SaveFileSuffix;
 }
 
 QString THorseTempFiles::LastSavedStateFile() const
@@ -60,12 +66,12 @@ OperationResult THorseTempFiles::WriteStartFile(const THorse &horse) const
 
 OperationResult THorseTempFiles::Save(THorse &horse) const
 {
-    horse.ChecksumStart = horse.CheckSumNow();
     const OperationResult result = Savetofile(horse, SaveFileName());
     if (!result) {
         ShowClassicMessage(result.message);
         return result;
     }
+    horse.ChecksumStart = horse.CheckSumNow();
     ShowClassicMessage(horse.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("SavedTxt"))
                        + QStringLiteral(":\r\n") + SaveFileName());
     return result;

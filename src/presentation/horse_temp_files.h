@@ -9,7 +9,8 @@ class THorse;
 // The horse window's two working files in the temporary folder, in the horse file format: the
 // start file holds the horse as it was when its window opened, the save file the horse as the
 // user last saved it. They are named after the stable and the horse's key in the stable:
-// "<stable>_<key>_start.xml" and "<stable>_<key>_temp.xml". A horse without a key (no stable, or
+// "<stable>_<key>_start.xml" and "<stable>_<key>_temp.xml", the stable's name made legal and cut
+// so that both names fit the longest file name. A horse without a key (no stable, or
 // not in its stable's collection) takes "0-<n>" with n a number no other window of the run has, so
 // that two such horses never share a file.
 class THorseTempFiles
@@ -29,9 +30,10 @@ public:
 
     // Writes the horse to the start file; a failure is told to the user.
     OperationResult WriteStartFile(const THorse &horse) const;
-    // The save command after the window's edits reached the horse: the horse's start checksum
-    // becomes its current one (closing right after asks nothing), the horse is written to the save
-    // file, and the user is told where it went (or why it did not).
+    // The save command after the window's edits reached the horse: the horse is written to the
+    // save file, and the user is told where it went (or why it did not). Once it is written the
+    // horse's start checksum becomes its current one (closing right after asks nothing); a failed
+    // save leaves it, so closing still asks.
     OperationResult Save(THorse &horse) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "presentation/feed_list_window_rules.h"
 #include "support/feed_list_world.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -119,6 +120,23 @@ TEST_F(FeedListClosing, YesWritesTheListWithTheClosingTime)
     EXPECT_EQ(saved.Count(), 2);
     EXPECT_DOUBLE_EQ(DateOf(saved.LastUpdated()), EncodeDate(2026, 3, 14));
     EXPECT_FALSE(QFileInfo::exists(mirror));
+}
+
+TEST_F(FeedListClosing, YesThatCannotWriteKeepsTheWindowAndTheMirror)
+{
+    installStandardFeeds();
+    auto list = listOf(QStringLiteral("Frost"), {101});
+    ASSERT_TRUE(list->SaveMirrorXML());
+    list->Add(102, TFeedInfo(1.0, 1.0));
+    // A folder where the list's file belongs: the list cannot be written.
+    ASSERT_TRUE(QDir().mkpath(list->FeedListFileName()));
+    EXPECT_FALSE(ApplyFeedListCloseAnswer(*list, TFeedListCloseAnswer::Yes, Now()));
+    EXPECT_TRUE(QFileInfo::exists(list->MirrorFileName()));
+    EXPECT_TRUE(FeedListCloseAsks(*list));
+    // Going back to the state before the window's edits still works.
+    EXPECT_TRUE(ApplyFeedListCloseAnswer(*list, TFeedListCloseAnswer::No, Now()));
+    EXPECT_EQ(list->Count(), 1);
+    QDir(list->FeedListFileName()).removeRecursively();
 }
 
 TEST_F(FeedListClosing, YesRefillsTheOwnFeedsListFromTheUsersFeeds)

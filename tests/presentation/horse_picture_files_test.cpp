@@ -1,11 +1,14 @@
 #include "presentation/horse_picture_files.h"
 
 #include "foundation/clock.h"
+#include "foundation/file_names.h"
 #include "support/scoped_locale.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
@@ -40,6 +43,45 @@ TEST(HorsePictureFiles, AFileThatIsNoPictureStoresNothing)
     EXPECT_FALSE(StoreUserHorsePicture(path, target, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(HorsePictureFiles, AStoredPictureReplacesTheEarlierOneWhateverLiesBesideIt)
+{
+    TestContext test;
+    TempDataRoot root;
+    QImage source(100, 50, QImage::Format_RGB32);
+    source.fill(QColor(30, 200, 30));
+    const QString path = root.filePath("source.png");
+    ASSERT_TRUE(source.save(path, "png"));
+    const QString target = root.write("Bella.jpg", "the earlier picture");
+    // Something of the user's under a name next to the target is neither in the way nor touched.
+    ASSERT_TRUE(QDir().mkpath(target + ".part"));
+    QString error;
+    ASSERT_TRUE(StoreUserHorsePicture(path, target, &error)) << error.toStdString();
+    QImageReader reader(target);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.read().width(), 100);
+    EXPECT_TRUE(QFileInfo(target + ".part").isDir());
+}
+
+TEST(HorsePictureFiles, LongNamesStillGivePicturesThatCanBeStored)
+{
+    TestContext test;
+    TempDataRoot root;
+    const QString longName(300, u'a');
+    for (const QString &name :
+         {UserHorsePictureName(longName, "Bella"), UserHorsePictureName("Home", longName),
+          NutrientPictureFileName("NutrientSupply_", longName, QDateToDateTime(QDate(2021, 6, 10)))}) {
+        EXPECT_LE(name.toUtf8().size(), MaxFileNameBytes);
+        EXPECT_TRUE(name.endsWith(".jpg"));
+    }
+    QImage source(40, 20, QImage::Format_RGB32);
+    source.fill(QColor(30, 30, 200));
+    const QString path = root.filePath("source.png");
+    ASSERT_TRUE(source.save(path, "png"));
+    QString error;
+    EXPECT_TRUE(StoreUserHorsePicture(path, root.filePath(UserHorsePictureName(longName, "Bella")), &error))
+        << error.toStdString();
 }
 
 TEST(HorsePictureFiles, NamesHoldNoFolderOrDateSeparator)

@@ -1,5 +1,6 @@
 // The working files, the closing decision, the feeding entry and the reset commands of the horse
 // window, without the window.
+#include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "nutrition/feed.h"
 #include "presentation/feeding_entry.h"
@@ -9,6 +10,7 @@
 
 #include "presentation_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -68,6 +70,32 @@ TEST_F(HorseTempFilesTest, TheLastSavedStateIsTheSaveFileThenTheStartFile)
     files.DeleteBoth();
     EXPECT_FALSE(QFileInfo::exists(files.StartFileName()));
     EXPECT_FALSE(QFileInfo::exists(files.SaveFileName()));
+}
+
+TEST_F(HorseTempFilesTest, AStableOfALongNameStillGetsFilesItCanWrite)
+{
+    const THorseTempFiles files(QString(300, u'a'), 12);
+    for (const QString &file : {files.StartFileName(), files.SaveFileName()}) {
+        EXPECT_LE(QFileInfo(file).fileName().toUtf8().size(), MaxFileNameBytes);
+        EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("aaaa")));
+    }
+    EXPECT_TRUE(files.Stem().endsWith(QStringLiteral("_12")));
+    EXPECT_TRUE(files.WriteStartFile(*horse));
+    EXPECT_TRUE(files.Save(*horse));
+    EXPECT_EQ(files.LastSavedStateFile(), files.SaveFileName());
+    files.DeleteBoth();
+}
+
+TEST_F(HorseTempFilesTest, AFailedSaveStillLeavesTheClosingQuestion)
+{
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 4);
+    horse->ChecksumStart = horse->CheckSumNow();
+    feed(Hay, 8);
+    // A folder where the save file belongs: the save cannot be written.
+    ASSERT_TRUE(QDir().mkpath(files.SaveFileName()));
+    EXPECT_FALSE(files.Save(*horse));
+    EXPECT_TRUE(HorseNeedsCloseQuestion(*horse));
+    QDir(files.SaveFileName()).removeRecursively();
 }
 
 class HorseClosingRules : public HorseRulesTest
