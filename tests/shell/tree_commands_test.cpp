@@ -322,6 +322,30 @@ TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
     EXPECT_EQ(tvAll().currentItem(), nullptr);
 }
 
+// An export file that cannot be written is told once, by the save, and nothing is mailed.
+TEST_F(TreeCommands, EmailOfAnObjectWhoseFileCannotBeWrittenTellsOnceAndSendsNothing)
+{
+    const struct
+    {
+        const char *what;
+        QTreeWidgetItem *node;
+        QString file;
+    } cases[] = {
+        {"horse", horseNode(main, QStringLiteral("Bess")), ExportImportFileName(*bess())},
+        {"stable", stableNode(main), main->ExportImportFileName()},
+    };
+    for (const auto &c : cases) {
+        // A folder in the file's place: the file cannot be replaced.
+        ASSERT_TRUE(QDir().mkpath(c.file)) << c.what;
+        prompter.clearMessages();
+        runItem(c.node, Item::Email);
+        processEvents();
+        EXPECT_EQ(prompter.messages().size(), 1u) << c.what;
+        EXPECT_TRUE(prompter.shownStrings().empty()) << c.what << ": no mail";
+        ASSERT_TRUE(QDir(c.file).removeRecursively()) << c.what;
+    }
+}
+
 TEST_F(TreeCommands, KeepingOpenWindowsKeepsTheirDataAndClosesThemWithoutAQuestion)
 {
     TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
