@@ -46,9 +46,7 @@ TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
     if (HideSplash)
         HideSplash();
     TNavigationTree &tree = m_work.Tree();
-    QStringList stableNames;
-    tree.GetStableNames(stableNames);
-    const QString name = FirstFreeStableName(T(NewModelStable ? "ModelStableTxt" : "MyStableTxt"), stableNames);
+    const QString name = tree.GetFirstFreeStableName(T(NewModelStable ? "ModelStableTxt" : "MyStableTxt"));
     auto made = std::make_unique<TStable>(name);
     if (NewModelStable) {
         made->FStableType = TStableType::stModelStable;
