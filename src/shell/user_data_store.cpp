@@ -4,6 +4,7 @@
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/parallel_for_holding_messages.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_line_writer.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -64,17 +64,15 @@ bool LinkOrCopyFile(const QString &source, const QString &target)
     return !error || QFile::copy(source, target);
 }
 
-// Writes the bytes through a temporary file that is renamed into place.
+// Writes the bytes through a temporary file that replaces the file only when every byte reached
+// the disk.
 bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
+    const OperationResult saved = SaveBytesToFile(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    if (!saved)
+        *why = saved.message;
+    return bool(saved);
 }
 
 void TellCouldNotSave(const QString &path, const QString &why)
