@@ -265,8 +265,9 @@ TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
         EXPECT_EQ(other.StableCount(), 6);
         ASSERT_TRUE(reread.SaveStablesXML());
         const QByteArray written = ReadAll(reread.UserDataFile());
-        if (pass == 1)
+        if (pass == 1) {
             EXPECT_EQ(written, previous);
+        }
         previous = written;
     }
     EXPECT_GT(previous.size(), 200000);
