@@ -7,6 +7,7 @@
 #include "presentation/new_object_names.h"
 #include "widgets/picture_icons.h"
 
+#include <QCollator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -138,6 +139,17 @@ std::vector<TStable *> TNavigationTree::Stables() const
     for (QTreeWidgetItem *node : NodesInTreeOrder())
         if (TStable *stable = StableOf(node))
             stables.push_back(stable);
+    return stables;
+}
+
+std::vector<TStable *> TNavigationTree::StablesInNameOrder() const
+{
+    std::vector<TStable *> stables = Stables();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
+        return collator.compare(a->StableName(), b->StableName()) < 0;
+    });
     return stables;
 }
 

@@ -17,11 +17,9 @@
 #include "nutrition/feed_collection.h"
 #include "shell/navigation_tree.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -137,17 +135,6 @@ void WriteDocumentTail(XmlLineWriter &writer)
     writer.EndTag(0, "StableCollection");
 }
 
-// The stables in the order of the file: by name, ignoring case, in the locale's order.
-std::vector<TStable *> InWritingOrder(std::vector<TStable *> stables)
-{
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
-        return collator.compare(a->StableName(), b->StableName()) < 0;
-    });
-    return stables;
-}
-
 // The stable's element and the empty line after it.
 OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
 {
@@ -168,7 +155,7 @@ OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
 OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
 {
     WriteDocumentHead(writer);
-    for (TStable *stable : InWritingOrder(m_tree.Stables()))
+    for (TStable *stable : m_tree.StablesInNameOrder())
         if (const OperationResult written = WriteStable(*stable, writer); !written)
             return written;
     WriteDocumentTail(writer);
@@ -199,7 +186,7 @@ OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
     WriteDocumentHead(writer);
     // Each stable is written on a core of its own, and the parts are joined in the file's order
     // as they come.
-    const std::vector<TStable *> stables = InWritingOrder(m_tree.Stables());
+    const std::vector<TStable *> stables = m_tree.StablesInNameOrder();
     std::vector<std::string> parts(stables.size());
     std::vector<OperationResult> written(stables.size());
     OperationResult made;
