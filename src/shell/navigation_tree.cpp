@@ -223,14 +223,7 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 TStable *TNavigationTree::InsertStable(std::unique_ptr<TStable> stable)
 {
     TStable *s = AddStableToTVAll(std::move(stable));
-    QTreeWidgetItem *node = FindStableNode(s->StableName());
-    QTreeWidgetItem *before = InsertStableNodeBefore(s->StableName());
-    if (before && before != node) {
-        const bool expanded = node->isExpanded();
-        m_tree.takeTopLevelItem(m_tree.indexOfTopLevelItem(node));
-        m_tree.insertTopLevelItem(m_tree.indexOfTopLevelItem(before), node);
-        node->setExpanded(expanded);
-    }
+    AdjustStableNodeTreePosition(FindStableNode(s->StableName()), *s);
     UpdatetvAllIconsVer3();
     return s;
 }
