@@ -231,11 +231,6 @@ bool TUserDataStore::SaveStablesXML()
     return writeDocument(UserDataFile());
 }
 
-bool TUserDataStore::SaveStablesXMLHistoryFile()
-{
-    return writeDocument(HistoryFile());
-}
-
 bool TUserDataStore::SaveStablesAutomaticBackupFile()
 {
     if (!automaticBackupWanted())
