@@ -25,7 +25,9 @@
 #include <algorithm>
 
 namespace {
-// The commands whose work is not part of the program yet: they are shown, but disabled.
+// The commands shown but disabled at first: those whose work is not part of the program yet, and
+// those of new objects and of the selected node, which the command states enable once the user's
+// data are loaded.
 const char *const CommandsToCome[] = {
     "miMainNewStable",
     "miMainNewFeedlist",

@@ -7,6 +7,7 @@
 #include "presentation/new_object_names.h"
 #include "widgets/picture_icons.h"
 
+#include <QCollator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -141,6 +142,17 @@ std::vector<TStable *> TNavigationTree::Stables() const
     return stables;
 }
 
+std::vector<TStable *> TNavigationTree::StablesInNameOrder() const
+{
+    std::vector<TStable *> stables = Stables();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
+        return collator.compare(a->StableName(), b->StableName()) < 0;
+    });
+    return stables;
+}
+
 TFeedList *TNavigationTree::AddGlobalFeedlist(std::unique_ptr<TFeedList> list)
 {
     TFeedList *fl = list.get();
@@ -211,14 +223,7 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 TStable *TNavigationTree::InsertStable(std::unique_ptr<TStable> stable)
 {
     TStable *s = AddStableToTVAll(std::move(stable));
-    QTreeWidgetItem *node = FindStableNode(s->StableName());
-    QTreeWidgetItem *before = InsertStableNodeBefore(s->StableName());
-    if (before && before != node) {
-        const bool expanded = node->isExpanded();
-        m_tree.takeTopLevelItem(m_tree.indexOfTopLevelItem(node));
-        m_tree.insertTopLevelItem(m_tree.indexOfTopLevelItem(before), node);
-        node->setExpanded(expanded);
-    }
+    AdjustStableNodeTreePosition(FindStableNode(s->StableName()), *s);
     UpdatetvAllIconsVer3();
     return s;
 }

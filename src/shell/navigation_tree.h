@@ -69,6 +69,8 @@ public:
     std::vector<QTreeWidgetItem *> NodesInTreeOrder() const;
     // The stables in tree order.
     std::vector<TStable *> Stables() const;
+    // The stables by name, ignoring case, in the locale's order: the order of the user's files.
+    std::vector<TStable *> StablesInNameOrder() const;
 
     // Lookups.
     QTreeWidgetItem *FindStableNode(const QString &stableName) const;

@@ -46,9 +46,7 @@ TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
     if (HideSplash)
         HideSplash();
     TNavigationTree &tree = m_work.Tree();
-    QStringList stableNames;
-    tree.GetStableNames(stableNames);
-    const QString name = FirstFreeStableName(T(NewModelStable ? "ModelStableTxt" : "MyStableTxt"), stableNames);
+    const QString name = tree.GetFirstFreeStableName(T(NewModelStable ? "ModelStableTxt" : "MyStableTxt"));
     auto made = std::make_unique<TStable>(name);
     if (NewModelStable) {
         made->FStableType = TStableType::stModelStable;
@@ -91,23 +89,26 @@ void TNewObjectCommands::actHorseNewExecute()
         CascadeChildWindows(*m_mdiArea);
 }
 
+QStringList TNewObjectCommands::quickFeedListNames() const
+{
+    QStringList names;
+    if (m_shell.VandrelClasses && m_shell.VandrelClasses->UserFeedListCollection)
+        m_shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(names);
+    return names;
+}
+
 QStringList TNewObjectCommands::allFeedListNames() const
 {
     QStringList names;
     m_work.Tree().GetAllFeedListNames(names);
-    if (m_shell.VandrelClasses && m_shell.VandrelClasses->UserFeedListCollection)
-        m_shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(names);
-    return names;
+    return names + quickFeedListNames();
 }
 
 void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
 {
     const bool mix = IsFeedMixSender(sender);
     const QString base = mix ? T("FeedMixTxt") : QString();
-    QStringList quickNames;
-    if (m_shell.VandrelClasses && m_shell.VandrelClasses->UserFeedListCollection)
-        m_shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(quickNames);
-    const QString proposal = m_work.Tree().GetFirstFreeFeedListName(base, quickNames, T("MyFeedListTxt"));
+    const QString proposal = m_work.Tree().GetFirstFreeFeedListName(base, quickFeedListNames(), T("MyFeedListTxt"));
     const std::optional<QString> typed =
         UserPrompter().editString(T("NewTxt") + QLatin1Char(' ') + base, T("NameTxt") + QLatin1Char(':'), proposal);
     if (!typed)

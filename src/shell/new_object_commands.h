@@ -43,6 +43,9 @@ public:
     void Connect(const std::function<QAction *(const QString &)> &command);
 
 private:
+    // The names of the user's quick feed lists.
+    QStringList quickFeedListNames() const;
+    // The names of the tree's feed lists and of the quick lists.
     QStringList allFeedListNames() const;
 
     TShellContext &m_shell;

@@ -86,20 +86,15 @@ void TTreeCommands::popEmailItemClick()
         const TContact *contact = Contacts && !owner.isEmpty() ? Contacts->FindContactByName(owner) : nullptr;
         return contact ? contact->Email : QString();
     };
-    // A file that could not be written is told and not sent: an older file of that name would go
-    // in its place.
+    // A file that could not be written is not sent: an older file of that name would go in its
+    // place. Each save tells why it failed itself.
     if (THorse *horse = m_tree.HorseOf(node)) {
-        const OperationResult saved = SaveAsExportFile(*horse, true);
-        ShowFailure(saved);
-        if (saved)
+        if (SaveAsExportFile(*horse, true))
             MailFile(Mail, horse->HorseName, ExportImportFileName(*horse), ownerAddress(horse->HorseOwner));
     } else if (TStable *stable = m_tree.StableOf(node)) {
-        const OperationResult saved = stable->SaveAsExportFile(true);
-        ShowFailure(saved);
-        if (saved)
+        if (stable->SaveAsExportFile(true))
             MailFile(Mail, stable->StableName(), stable->ExportImportFileName(), ownerAddress(stable->FStableOwner));
     } else if (TFeedList *list = m_tree.FeedListOf(node)) {
-        // The list tells where it was saved, or why not.
         if (list->SaveAsExportFile())
             MailFile(Mail, list->FeedListName, list->ExportImportFileName(), QString());
     }

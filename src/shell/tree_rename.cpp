@@ -146,7 +146,15 @@ void TTreeCommands::renameFeedList(QTreeWidgetItem *node, TFeedList &list)
         });
     if (!name)
         return;
+    // The list takes the name only once it is safe in the new name's file (the file holds the
+    // name); the old file goes only then.
+    const QString oldName = list.FeedListName;
     list.FeedListName = *name;
+    const QString newFile = list.FeedListFileName();
+    if (!list.SaveToFile(newFile)) {
+        list.FeedListName = oldName;
+        return;
+    }
     node->setText(0, *name);
     if (TfrmFeedListInfo *window = m_windows.FeedLists ? m_windows.FeedLists->FeedListWindow(list) : nullptr) {
         if (QWidget *frame = window->parentWidget())
@@ -155,10 +163,6 @@ void TTreeCommands::renameFeedList(QTreeWidgetItem *node, TFeedList &list)
         if (auto *label = window->findChild<QLabel *>(QStringLiteral("lblFeedListName")))
             label->setText(*name);
     }
-    const QString newFile = list.FeedListFileName();
-    // The old file goes only once the list is safe in its new one.
-    if (!list.SaveToFile(newFile))
-        return;
     if (QFile::exists(oldFile) && QFileInfo(oldFile) != QFileInfo(newFile) && !QFile::remove(oldFile))
         ShowClassicMessage(T("ErrorTxt") + QLatin1Char(' ') + T("DeleteTxt") + QStringLiteral("\r\n") + oldFile);
 }

@@ -7,8 +7,6 @@
 #include "nutrition/feed_list.h"
 #include "shell/navigation_tree.h"
 
-#include <QCollator>
-#include <algorithm>
 #include <exception>
 
 QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
@@ -30,13 +28,7 @@ QStringList UserDataExportLines(const TNavigationTree &tree)
 {
     QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
                       QStringLiteral("<VandrelUserDataExport>"), QStringLiteral("  <StableExportCollection>")};
-    std::vector<TStable *> stables = tree.Stables();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
-        return collator.compare(a->StableName(), b->StableName()) < 0;
-    });
-    for (const TStable *stable : stables) {
+    for (const TStable *stable : tree.StablesInNameOrder()) {
         QStringList element;
         try {
             // The stable's export element sits two levels below the root.

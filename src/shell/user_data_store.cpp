@@ -4,6 +4,7 @@
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/parallel_for_holding_messages.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_line_writer.h"
@@ -16,12 +17,9 @@
 #include "nutrition/feed_collection.h"
 #include "shell/navigation_tree.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -64,17 +62,15 @@ bool LinkOrCopyFile(const QString &source, const QString &target)
     return !error || QFile::copy(source, target);
 }
 
-// Writes the bytes through a temporary file that is renamed into place.
+// Writes the bytes through a temporary file that replaces the file only when every byte reached
+// the disk.
 bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
+    const OperationResult saved = SaveBytesToFile(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    if (!saved)
+        *why = saved.message;
+    return bool(saved);
 }
 
 void TellCouldNotSave(const QString &path, const QString &why)
@@ -139,17 +135,6 @@ void WriteDocumentTail(XmlLineWriter &writer)
     writer.EndTag(0, "StableCollection");
 }
 
-// The stables in the order of the file: by name, ignoring case, in the locale's order.
-std::vector<TStable *> InWritingOrder(std::vector<TStable *> stables)
-{
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(stables.begin(), stables.end(), [&collator](const TStable *a, const TStable *b) {
-        return collator.compare(a->StableName(), b->StableName()) < 0;
-    });
-    return stables;
-}
-
 // The stable's element and the empty line after it.
 OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
 {
@@ -170,7 +155,7 @@ OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
 OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
 {
     WriteDocumentHead(writer);
-    for (TStable *stable : InWritingOrder(m_tree.Stables()))
+    for (TStable *stable : m_tree.StablesInNameOrder())
         if (const OperationResult written = WriteStable(*stable, writer); !written)
             return written;
     WriteDocumentTail(writer);
@@ -201,7 +186,7 @@ OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
     WriteDocumentHead(writer);
     // Each stable is written on a core of its own, and the parts are joined in the file's order
     // as they come.
-    const std::vector<TStable *> stables = InWritingOrder(m_tree.Stables());
+    const std::vector<TStable *> stables = m_tree.StablesInNameOrder();
     std::vector<std::string> parts(stables.size());
     std::vector<OperationResult> written(stables.size());
     OperationResult made;
@@ -244,11 +229,6 @@ bool TUserDataStore::writeBytes(const QString &path, const OperationResult &made
 bool TUserDataStore::SaveStablesXML()
 {
     return writeDocument(UserDataFile());
-}
-
-bool TUserDataStore::SaveStablesXMLHistoryFile()
-{
-    return writeDocument(HistoryFile());
 }
 
 bool TUserDataStore::SaveStablesAutomaticBackupFile()

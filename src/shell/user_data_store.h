@@ -43,7 +43,6 @@ public:
 
     // Each writes the whole document; a failure is told and keeps the old file.
     bool SaveStablesXML();
-    bool SaveStablesXMLHistoryFile();
     bool SaveStablesAutomaticBackupFile();
     bool SaveUserFeedCollectionAutomaticBackupFile();
 

@@ -157,8 +157,9 @@ TEST_P(ServerBackupAtShutDown, IsSentOnlyOnLineWithAUserID)
     // A connection closed without a reply is tried again by the network layer itself.
     const int requests = web.requestCount(QStringLiteral("vandrel/create_backup_vandrel/"));
     ASSERT_GE(requests, 1);
-    if (c.status > 0)
+    if (c.status > 0) {
         EXPECT_EQ(requests, 1);
+    }
     const FakeRequest request = web.lastRequest();
     EXPECT_EQ(request.method, QByteArray("POST"));
     EXPECT_TRUE(request.body.contains("name=\"user_id\"\r\n\r\n17\r\n"));

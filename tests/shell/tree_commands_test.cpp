@@ -242,6 +242,27 @@ TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Renaming is not allowed")));
 }
 
+// A new name whose file cannot be written is told and changes nothing: the list keeps its name
+// and its file, as the tree shows it.
+TEST_F(TreeCommands, ARenameOfAFeedListWhoseNewFileCannotBeWrittenKeepsTheOldName)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    ASSERT_TRUE(hay->SaveToFile(hay->FeedListFileName()));
+    const QString oldFile = hay->FeedListFileName();
+    QTreeWidgetItem *node = tree().FindFeedListNode(QStringLiteral("Hay list"));
+    TFeedList probe(QStringLiteral("Straw list"));
+    // A folder in the new file's place.
+    ASSERT_TRUE(QDir().mkpath(probe.FeedListFileName()));
+    prompter.expectStringEdit(QStringLiteral("Rename Hay list"), QStringLiteral("Straw list"));
+    runItem(node, Item::Rename);
+    EXPECT_EQ(prompter.messages().size(), 1u) << "the failed save is told";
+    EXPECT_EQ(hay->FeedListName, QStringLiteral("Hay list"));
+    EXPECT_EQ(node->text(0), QStringLiteral("Hay list"));
+    EXPECT_EQ(hay->FeedListFileName(), oldFile);
+    EXPECT_TRUE(Exists(oldFile));
+    ASSERT_TRUE(QDir(probe.FeedListFileName()).removeRecursively());
+}
+
 TEST_F(TreeCommands, ExportAndImportAHorse)
 {
     runItem(horseNode(main, QStringLiteral("Bess")), Item::MakeExportFile);
@@ -320,6 +341,30 @@ TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
     EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(main->ExportImportFileName())));
     EXPECT_TRUE(Exists(main->ExportImportFileName()));
     EXPECT_EQ(tvAll().currentItem(), nullptr);
+}
+
+// An export file that cannot be written is told once, by the save, and nothing is mailed.
+TEST_F(TreeCommands, EmailOfAnObjectWhoseFileCannotBeWrittenTellsOnceAndSendsNothing)
+{
+    const struct
+    {
+        const char *what;
+        QTreeWidgetItem *node;
+        QString file;
+    } cases[] = {
+        {"horse", horseNode(main, QStringLiteral("Bess")), ExportImportFileName(*bess())},
+        {"stable", stableNode(main), main->ExportImportFileName()},
+    };
+    for (const auto &c : cases) {
+        // A folder in the file's place: the file cannot be replaced.
+        ASSERT_TRUE(QDir().mkpath(c.file)) << c.what;
+        prompter.clearMessages();
+        runItem(c.node, Item::Email);
+        processEvents();
+        EXPECT_EQ(prompter.messages().size(), 1u) << c.what;
+        EXPECT_TRUE(prompter.shownStrings().empty()) << c.what << ": no mail";
+        ASSERT_TRUE(QDir(c.file).removeRecursively()) << c.what;
+    }
 }
 
 TEST_F(TreeCommands, KeepingOpenWindowsKeepsTheirDataAndClosesThemWithoutAQuestion)

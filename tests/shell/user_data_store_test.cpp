@@ -4,6 +4,7 @@
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
+#include "support/file_size_limit.h"
 #include "support/golden_file.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
@@ -264,8 +265,9 @@ TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
         EXPECT_EQ(other.StableCount(), 6);
         ASSERT_TRUE(reread.SaveStablesXML());
         const QByteArray written = ReadAll(reread.UserDataFile());
-        if (pass == 1)
+        if (pass == 1) {
             EXPECT_EQ(written, previous);
+        }
         previous = written;
     }
     EXPECT_GT(previous.size(), 200000);
@@ -313,6 +315,29 @@ TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
     EXPECT_FALSE(store.WriteAtShutDown());
     EXPECT_TRUE(QFile::exists(store.HistoryFile()));
     EXPECT_EQ(test.prompter.messages().size(), 1u);
+    test.prompter.clearMessages();
+}
+
+// A write that stops half-way (a full disk) is told and leaves the file as it was, for the
+// history file of a tick and for the user data alike.
+TEST_F(UserDataStoreTest, AWriteThatStopsHalfWayKeepsTheFileAndIsTold)
+{
+    addStables({1, 1, 1, 1});
+    store.tiAutosaveTimer();
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray history = ReadAll(store.HistoryFile());
+    const QByteArray userData = ReadAll(store.UserDataFile());
+    addStables({1, 1, 1, 1}, 1);
+    bool saved = true;
+    {
+        FileSizeLimit limit(rlim_t(history.size()));
+        store.tiAutosaveTimer();
+        saved = store.SaveStablesXML();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), history);
+    EXPECT_EQ(ReadAll(store.UserDataFile()), userData);
+    EXPECT_EQ(test.prompter.messages().size(), 2u);
     test.prompter.clearMessages();
 }
 
