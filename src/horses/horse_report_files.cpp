@@ -57,13 +57,6 @@ bool IsReportNumber(int number)
     return number >= 0 && number < HorseReportNumberCount;
 }
 
-// Today's short date with every "." and "/" removed.
-QString ReportDateText()
-{
-    QString date = ShortDateText(Today());
-    return date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
-}
-
 // "<number><type text>_<horse>_<date>_<two digits><extension>", the date free of "_" since the
 // date text and the horse's name part are the only free parts.
 const QRegularExpression &ReportNamePattern()
@@ -98,6 +91,12 @@ QString HtmlAttributeText(const QString &text)
 
 } // namespace
 
+QString ReportFileDateText()
+{
+    QString date = ShortDateText(Today());
+    return date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
+}
+
 QString HorseReportTypeText(int infoFileNo)
 {
     if (!IsReportNumber(infoFileNo))
@@ -131,7 +130,7 @@ QString HorseReportsFolder(const THorse &horse)
 QString HorseInfoFileName(const THorse &horse, int infoFileNo)
 {
     return QStringLiteral("%1").arg(infoFileNo, 2, 10, QLatin1Char('0')) + HorseReportTypeText(infoFileNo)
-        + QLatin1Char('_') + HorseReportNamePart(horse.HorseName) + QLatin1Char('_') + ReportDateText()
+        + QLatin1Char('_') + HorseReportNamePart(horse.HorseName) + QLatin1Char('_') + ReportFileDateText()
         + QStringLiteral("_00") + HorseReportExtension(infoFileNo);
 }
 
