@@ -84,11 +84,6 @@ OperationResult NoReportFolder(const THorse &horse)
         horse.HorseName + QStringLiteral(": the horse belongs to no stable, so its reports have no folder"));
 }
 
-QString HtmlAttributeText(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 } // namespace
 
 QString ReportFileDateText()
@@ -277,7 +272,7 @@ QString WithBodyWeightPicture(const QString &page, const QString &picturePath)
     if (picturePath.isEmpty())
         return page;
     const QString picture = QStringLiteral(" <img src=\"")
-        + HtmlAttributeText(QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded)) + QStringLiteral("\" /> ");
+        + QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\" /> ");
     qsizetype bodyEnd = page.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
     if (bodyEnd < 0)
         bodyEnd = page.size();
