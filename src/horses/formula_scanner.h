@@ -46,14 +46,14 @@ enum class TFormulaOperator {
     False,
 };
 
-// Reads the symbols of a formula one at a time. Blanks are skipped; names are case-sensitive and
-// take their values from the horse when they are read. Every call reads at least one character
-// until the terminating ";" has been read; from then on, and after the first error, every symbol
-// is the end.
 // The value a formula reads for the horse's name, for the nutrient; yhtrained, the one Boolean, reads
 // 1 or 0, and a young horse in its month 0 (born up to two months ahead) counts as month 1.
 double FormulaVariableValue(TEquationName name, const FormulaVariables &horse, const QString &nutrient);
 
+// Reads the symbols of a formula one at a time. Blanks are skipped; names are case-sensitive and
+// take their values from the horse when they are read. Every call reads at least one character
+// until the terminating ";" has been read; from then on, and after the first error, every symbol
+// is the end.
 class FormulaScanner
 {
 public:

@@ -57,13 +57,6 @@ bool IsReportNumber(int number)
     return number >= 0 && number < HorseReportNumberCount;
 }
 
-// Today's short date with every "." and "/" removed.
-QString ReportDateText()
-{
-    QString date = ShortDateText(Today());
-    return date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
-}
-
 // "<number><type text>_<horse>_<date>_<two digits><extension>", the date free of "_" since the
 // date text and the horse's name part are the only free parts.
 const QRegularExpression &ReportNamePattern()
@@ -91,12 +84,13 @@ OperationResult NoReportFolder(const THorse &horse)
         horse.HorseName + QStringLiteral(": the horse belongs to no stable, so its reports have no folder"));
 }
 
-QString HtmlAttributeText(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 } // namespace
+
+QString ReportFileDateText()
+{
+    QString date = ShortDateText(Today());
+    return date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
+}
 
 QString HorseReportTypeText(int infoFileNo)
 {
@@ -131,7 +125,7 @@ QString HorseReportsFolder(const THorse &horse)
 QString HorseInfoFileName(const THorse &horse, int infoFileNo)
 {
     return QStringLiteral("%1").arg(infoFileNo, 2, 10, QLatin1Char('0')) + HorseReportTypeText(infoFileNo)
-        + QLatin1Char('_') + HorseReportNamePart(horse.HorseName) + QLatin1Char('_') + ReportDateText()
+        + QLatin1Char('_') + HorseReportNamePart(horse.HorseName) + QLatin1Char('_') + ReportFileDateText()
         + QStringLiteral("_00") + HorseReportExtension(infoFileNo);
 }
 
@@ -278,7 +272,7 @@ QString WithBodyWeightPicture(const QString &page, const QString &picturePath)
     if (picturePath.isEmpty())
         return page;
     const QString picture = QStringLiteral(" <img src=\"")
-        + HtmlAttributeText(QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded)) + QStringLiteral("\" /> ");
+        + QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\" /> ");
     qsizetype bodyEnd = page.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
     if (bodyEnd < 0)
         bodyEnd = page.size();

@@ -34,6 +34,9 @@ enum THorseReportNumber : int {
 };
 inline constexpr int HorseReportNumberCount = 14;
 
+// Today's short date with every "." and "/" removed: the date every report file name carries, the
+// horse's and the stable's alike.
+QString ReportFileDateText();
 // The type text of the number in the active language, made a legal file-name part, with its fixed
 // ending ("_Ext", "_Short", "_PerMeal", "Graph"); "Other" for a number outside 0 to 13.
 QString HorseReportTypeText(int infoFileNo);

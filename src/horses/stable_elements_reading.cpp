@@ -5,9 +5,48 @@
 #include "foundation/parallel_for_holding_messages.h"
 #include "nutrition/nutrition_context.h"
 
+#include <algorithm>
+
+namespace {
+
+// A feed list in its exchange form (FeedListExport) brings feeds that its reader adds to the user's
+// own feeds and saves: a stable element holding one, for the stable or for any of its horses,
+// changes what every other stable's reading looks at.
+bool ChangesTheUsersFeeds(const pugi::xml_node &stable)
+{
+    if (stable.child("FeedListExport"))
+        return true;
+    for (const pugi::xml_node horse : stable.child("HorseCollection").children("Horse"))
+        if (horse.child("FeedListExport"))
+            return true;
+    for (const pugi::xml_node group : stable.child("HorseGroups").children())
+        for (const pugi::xml_node activity : group.children("Activity"))
+            if (activity.child("Horse").child("FeedListExport"))
+                return true;
+    return false;
+}
+
+void ReadStableElement(const pugi::xml_node &element, StableElementReading &reading)
+{
+    reading.stable = std::make_unique<TStable>();
+    reading.result = reading.stable->LoadFromXMLNode(element);
+}
+
+} // namespace
+
 void ReadStableElements(const std::vector<pugi::xml_node> &elements,
                         const std::function<void(StableElementReading &)> &take)
 {
+    // Elements that change the user's feeds are read one after the other on the calling thread, in
+    // their order, as their readers expect.
+    if (std::any_of(elements.begin(), elements.end(), ChangesTheUsersFeeds)) {
+        for (const pugi::xml_node &element : elements) {
+            StableElementReading reading;
+            ReadStableElement(element, reading);
+            take(reading);
+        }
+        return;
+    }
     // The program-wide instances that are made on first use are made here, on one thread, before
     // the readers share them.
     (void)Nutrition();
@@ -15,11 +54,6 @@ void ReadStableElements(const std::vector<pugi::xml_node> &elements,
     (void)FeedTypeNames();
     std::vector<StableElementReading> readings(elements.size());
     ParallelForHoldingMessages(
-        int(elements.size()),
-        [&](int index) {
-            StableElementReading &reading = readings[size_t(index)];
-            reading.stable = std::make_unique<TStable>();
-            reading.result = reading.stable->LoadFromXMLNode(elements[size_t(index)]);
-        },
+        int(elements.size()), [&](int index) { ReadStableElement(elements[size_t(index)], readings[size_t(index)]); },
         [&](int index) { take(readings[size_t(index)]); });
 }

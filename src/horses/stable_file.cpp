@@ -1,5 +1,4 @@
 // The Stable element and the stable files of TStable.
-#include "foundation/xml_line_writer.h"
 #include "horses/stable.h"
 
 #include "foundation/base64_text.h"
@@ -8,6 +7,7 @@
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "horses/horse.h"

@@ -172,10 +172,8 @@ QString TStable::StableInfoFileName(int infoFileNo) const
     const QString word = infoFileNo >= 0 && infoFileNo < ReportWordKeys.size()
         ? LegalizeFileName(TranslateText(ReportWordKeys[infoFileNo]))
         : QStringLiteral("Other");
-    QString date = ShortDateText(Today());
-    date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
     return QStringLiteral("%1").arg(infoFileNo + 30, 2, 10, QLatin1Char('0')) + word + QLatin1Char('_')
-        + StableNameComponent() + QLatin1Char('_') + date + QStringLiteral(".htm");
+        + StableNameComponent() + QLatin1Char('_') + ReportFileDateText() + QStringLiteral(".htm");
 }
 
 QString TStable::PathStableInfoFileName(int infoFileNo) const

@@ -196,8 +196,9 @@ void CheckFormula(const QString &formula, const FakeFormulaVariables &horse, Tes
         const std::optional<double> compiled =
             TCompiledEquation(formula).Evaluate(FakeQuantities(horse), QLatin1String(nutrient));
         ASSERT_EQ(compiled.has_value(), readSuccess) << formula.toStdString() << " for " << nutrient;
-        if (compiled)
+        if (compiled) {
             ASSERT_EQ(*compiled, readValue) << formula.toStdString() << " for " << nutrient;
+        }
     }
 
     if (silentSuccess) {

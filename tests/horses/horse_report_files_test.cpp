@@ -6,24 +6,13 @@
 #include "support/golden_file.h"
 
 #include "filled_stable.h"
+#include "report_folder_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
 namespace {
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
-void touch(const QString &path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write("report");
-}
 
 // Every file below the folder, relative to it.
 QStringList treeOf(const QString &folder)

@@ -220,8 +220,9 @@ TEST_F(HorseXmlTest, OlderFilesAreFixedUpWhenRead)
         for (int i = 0; i < horse->BodyWeights.Count(); ++i) {
             const TWeight *w = horse->BodyWeights.GetWeight(i);
             const bool curve = !horse->IsAdult() && !w->IsRegistered();
-            if (curve)
+            if (curve) {
                 EXPECT_DOUBLE_EQ(w->Weight, horse->TheoreticalBodyWeight(Today())) << c.name;
+            }
             weights << (curve ? QStringLiteral("curve") : w->KgText()) + u' ' + QString::number(w->WeightRegistration)
                     + u' ' + DateTimeToQDate(w->Date).toString(QStringLiteral("dd.MM.yyyy"));
         }

@@ -7,6 +7,7 @@
 #include "support/golden_file.h"
 
 #include "filled_stable.h"
+#include "report_folder_files.h"
 #include "stable_fakes.h"
 
 #include <QDir>
@@ -17,18 +18,6 @@
 #include <QTextDocument>
 
 namespace {
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
-void touch(const QString &path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write("report");
-}
 
 class StableReportsTest : public StableTestBase
 {
