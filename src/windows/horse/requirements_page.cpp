@@ -19,7 +19,7 @@ QPushButton *outputButton(const char *name, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setEnabled(false); // the output commands come with the window's output Part
+    button->setEnabled(false); // printing, copying, saving and mailing the page are not wired yet
     return button;
 }
 } // namespace
