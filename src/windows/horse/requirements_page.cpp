@@ -62,12 +62,11 @@ void TRequirementsPage::Refresh()
     if (!m_horse)
         return;
     lblRequirementCalculation->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
-    wbRequirements->setHtml(QString::fromUtf8(RequirementsAsHTML(*m_horse)));
-    // The same page as the horse's requirement report; a horse outside a stable has no report folder.
-    if (!HorseReportsFolder(*m_horse).isEmpty()) {
-        if (const OperationResult written = RequirementsAsHTMLFile(*m_horse); !written)
-            ShowClassicMessage(written.message);
-    }
+    const QString page = QString::fromUtf8(RequirementsAsHTML(*m_horse));
+    wbRequirements->setHtml(page);
+    // The same page is the horse's requirement report; a horse outside a stable has no report folder.
+    if (!HorseReportsFolder(*m_horse).isEmpty())
+        ShowFailure(WriteHorseReportFile(*m_horse, hrRequirements, page));
 }
 
 void TRequirementsPage::Clear()
