@@ -174,8 +174,7 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
         if (UserPrompter().ask(question) != mrYes)
             return;
         m_horse->FeedList()->Clear();
-        refreshSelectedFeeds();
-        markTrees();
+        Refresh();
         Q_EMIT SelectionChanged();
     });
     Oversett();
@@ -300,8 +299,7 @@ void TFeedSelectionPage::ToggleFeed(int feedID)
         const std::optional<TFeedInfo> line = m_treeList->GetInfoCopy(feedID);
         list.Add(feedID, line ? TFeedInfo(line->Price(), line->Kilo()) : TFeedInfo());
     }
-    refreshSelectedFeeds();
-    markTrees();
+    Refresh();
     if (!m_horse->IsOnPasture() && gbAdjustGrazing->isVisible())
         resetGrazing();
     Q_EMIT SelectionChanged();
@@ -325,8 +323,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
             m_horse->FeedList()->Clear();
         }
         resetGrazing();
-        refreshSelectedFeeds();
-        markTrees();
+        Refresh();
         rgGrazing->button(0)->setChecked(true);
         Q_EMIT SelectionChanged();
         return;
@@ -439,8 +436,7 @@ bool TFeedSelectionPage::CheckSelection()
     const int before = list.Count();
     list.RemoveFeedsNotInFeedCollection();
     if (const int removed = before - list.Count(); removed > 0) {
-        refreshSelectedFeeds();
-        markTrees();
+        Refresh();
         UserPrompter().showMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
         return false;
     }
