@@ -217,14 +217,7 @@ void TAllocationPage::SetAmount(int row, double cellValue)
     const TFeed *feed = TFeedList::GetFeed(id);
     const double kilos = KilosOfAmountCell(feed ? feed->FeedType : TFeedType::hay, cellValue);
     m_horse->FeedList()->GetInfo(id)->SetKilo(kilos < 0.0 ? 0.0 : kilos);
-    m_horse->FeedList()->SetLastUpdated(Today());
-    if (m_horse->IsOnPasture())
-        AdjustHorsePasture(*m_horse);
-    fillGrid();
-    otAllocations->setCurrentCell(row < otAllocations->rowCount() ? row : 0,
-                                  1); // Enter goes one row down
-    refreshRation();
-    Q_EMIT AmountsChanged();
+    amountChanged(row); // Enter goes one row down
 }
 
 void TAllocationPage::Spin(bool up)
@@ -239,11 +232,16 @@ void TAllocationPage::Spin(bool up)
     const TFeed *feed = TFeedList::GetFeed(id);
     line->SetSelected(true);
     line->SetKilo(SpunKilos(line->Kilo(), SpinnerStep(feed ? feed->FeedType : TFeedType::hay), up));
+    amountChanged(row - 1);
+}
+
+void TAllocationPage::amountChanged(int currentRow)
+{
+    m_horse->FeedList()->SetLastUpdated(Today());
     if (m_horse->IsOnPasture())
         AdjustHorsePasture(*m_horse);
-    m_horse->FeedList()->SetLastUpdated(Today());
     fillGrid();
-    otAllocations->setCurrentCell(row - 1, 1);
+    otAllocations->setCurrentCell(currentRow < otAllocations->rowCount() ? currentRow : 0, 1);
     refreshRation();
     Q_EMIT AmountsChanged();
 }
