@@ -36,8 +36,7 @@ QString StableNameOf(const THorse &horse)
 } // namespace
 
 TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent)
-    : QWidget(parent), HO(&horse), m_stable(stable), FHorseID(HorseIDOf(horse, stable)),
-      m_files(StableNameOf(horse), FHorseID)
+    : QWidget(parent), HO(&horse), m_stable(stable), m_files(StableNameOf(horse), HorseIDOf(horse, stable))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildPages();
@@ -175,7 +174,6 @@ void TfrmHorse::btnEditHorsePropertiesClick()
 
 void TfrmHorse::btnTreatmentsClick()
 {
-    ShowTreatmentDateMode = false;
     ShowMainPage(tsTreatments);
 }
 

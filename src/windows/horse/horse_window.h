@@ -118,14 +118,11 @@ private:
 
     THorse *HO;
     HorseStableServices *m_stable;
-    int FHorseID = 0;
     THorseTempFiles m_files;
     TFeedList *m_treeFeedList = nullptr;
     std::unique_ptr<TFeedList> m_ownTreeFeedList; // the tree list of a horse without a stable list
     TSex SelectedSex = TSex::seFemale;
     bool tsBodyWeigtReturnToHorseProperties = false;
-    bool MeldingOmPrisEndret = false;
-    bool ShowTreatmentDateMode = false;
     bool m_switching = false; // pages are being switched by the window itself
 
     QMenuBar *m_menuBar = nullptr;

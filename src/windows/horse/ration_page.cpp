@@ -115,7 +115,6 @@ void TRationPage::Load(const THorse &)
 void TRationPage::Open(THorse &horse)
 {
     m_horse = &horse;
-    MeldingOmPrisEndret = false;
     if (const AppContext *context = AppContext::current(); context && context->UserPreferences)
         cbNutrientErrorsInPrint->setChecked(context->UserPreferences->NutrientErrorsInPrint);
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
@@ -214,7 +213,6 @@ void TRationPage::SetPrice(int row, double price)
         return;
     m_horse->FeedList()->SetPrice(m_rowFeeds[size_t(row - 1)], price < 0.0 ? 0.0 : price);
     Refresh();
-    MeldingOmPrisEndret = true;
     Q_EMIT PricesChanged();
 }
 

@@ -52,7 +52,6 @@ private:
     THorse *m_horse = nullptr;
     TRationSheet m_sheet = TRationSheet::Extended;
     bool NutrientErrorTextIncluded = false;
-    bool MeldingOmPrisEndret = false;
     bool m_filling = false;
     std::vector<int> m_rowFeeds;
 
