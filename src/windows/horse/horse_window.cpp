@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -111,20 +112,16 @@ void TfrmHorse::updateFeedMenu()
 void TfrmHorse::setTabVisible(THorseTab page, bool visible)
 {
     const TabPlace &place = m_tabs.at(page);
-    const bool wasSwitching = m_switching;
-    m_switching = true;
+    const QScopedValueRollback<bool> switching(m_switching, true);
     place.control->setTabVisible(place.control->indexOf(place.page), visible);
-    m_switching = wasSwitching;
 }
 
 void TfrmHorse::setActive(THorseTab page)
 {
+    const QScopedValueRollback<bool> switching(m_switching, true);
+    setTabVisible(page, true);
     const TabPlace &place = m_tabs.at(page);
-    const bool wasSwitching = m_switching;
-    m_switching = true;
-    place.control->setTabVisible(place.control->indexOf(place.page), true);
     place.control->setCurrentWidget(place.page);
-    m_switching = wasSwitching;
 }
 
 bool TfrmHorse::IsTabVisible(THorseTab page) const
@@ -139,20 +136,22 @@ bool TfrmHorse::IsActivePage(THorseTab page) const
     return place.control->currentWidget() == place.page;
 }
 
-THorseTab TfrmHorse::ActiveMainPage() const
+THorseTab TfrmHorse::activeTab(const QTabWidget *control, THorseTab none) const
 {
     for (const auto &[tab, place] : m_tabs)
-        if (place.control == pcForm && place.page == pcForm->currentWidget())
+        if (place.control == control && place.page == control->currentWidget())
             return tab;
-    return tsHorseOverview;
+    return none;
+}
+
+THorseTab TfrmHorse::ActiveMainPage() const
+{
+    return activeTab(pcForm, tsHorseOverview);
 }
 
 THorseTab TfrmHorse::ActiveFeedingPage() const
 {
-    for (const auto &[tab, place] : m_tabs)
-        if (place.control == pcFeeding && place.page == pcFeeding->currentWidget())
-            return tab;
-    return tsSelectFeeds;
+    return activeTab(pcFeeding, tsSelectFeeds);
 }
 
 void TfrmHorse::ShowMainPage(THorseTab page)

@@ -105,6 +105,8 @@ private:
 
     void setTabVisible(THorseTab page, bool visible);
     void setActive(THorseTab page);
+    // The tab of the control's open page; none when that page has no tab of its own.
+    THorseTab activeTab(const QTabWidget *control, THorseTab none) const;
     void pcFormChange();
     void enterFeedingPage();
     void actPageReadyExecute(const QString &imageName);
