@@ -10,7 +10,9 @@
 #include "horse_window_fixture.h"
 #include "stable_fakes.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QTextBrowser>
 
 namespace {
 class StableHorseWindow : public HorseWindowTest
@@ -114,5 +116,19 @@ TEST_F(StableHorseWindow, ANewNameOnThePropertiesPageRenamesTheHorsesReportFiles
     stableRegistry.CloseHorseWindow(*bella);
     ProcessEvents();
     EXPECT_FALSE(stableRegistry.IsHorseWindowOpen(*bella));
+}
+TEST_F(StableHorseWindow, ARationSheetThatCannotBeWrittenIsToldAndStillShown)
+{
+    bella->ShowfrmHorseInfo(stableRegistry);
+    TfrmHorse *window = stableRegistry.HorseWindow(*bella);
+    ASSERT_NE(window, nullptr);
+    // A folder in the place of the sheet's file: the file cannot be written.
+    const QString sheetFile = PathHorseInfoFileName(*bella, 9);
+    ASSERT_TRUE(QDir().mkpath(sheetFile));
+
+    window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window->ShowFeedingPage(THorseTab::tsRation);
+    EXPECT_TRUE(test.prompter.toldUser(sheetFile));
+    EXPECT_TRUE(Find<QTextBrowser>(*window, "wbForplan")->toPlainText().contains(QStringLiteral("Bella")));
 }
 } // namespace

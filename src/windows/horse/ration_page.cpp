@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
@@ -188,8 +189,10 @@ void TRationPage::showSheet(TRationSheet sheet)
         wbForplan->setSource(QUrl::fromLocalFile(PathHorseInfoFileName(*m_horse, file)));
         wbForplan->reload();
     } else {
-        // A horse outside a stable has no report folder: the sheet is shown without
-        // a file.
+        // A horse outside a stable has no report folder: the sheet is shown without a file. Any
+        // other horse's sheet is shown all the same, and the user is told why the file is missing.
+        if (!HorseReportsFolder(*m_horse).isEmpty())
+            ShowFailure(written);
         wbForplan->setHtml(file == 8 ? RationSimpleAsHTML(*m_horse)
                                      : QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, NutrientErrorTextIncluded)));
     }
