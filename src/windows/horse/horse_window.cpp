@@ -49,7 +49,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     });
     connect(m_properties, &TPropertiesPage::Renamed, this, [this] { SetScreenCaption(); });
     connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
-        setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        updateRationTab();
         UpdateResetMenu();
     });
     connect(pcForm, &QTabWidget::currentChanged, this, [this] {
@@ -107,6 +107,11 @@ void TfrmHorse::updateFeedMenu()
     const bool hasFeeds = HO && HO->FeedList() && HO->FeedList()->Count() > 0;
     m_menuItems[QStringLiteral("miRation")]->setEnabled(hasFeeds);
     m_menuItems[QStringLiteral("miHorseFeedAmounts")]->setEnabled(hasFeeds);
+}
+
+void TfrmHorse::updateRationTab()
+{
+    setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
 }
 
 void TfrmHorse::setTabVisible(THorseTab page, bool visible)
@@ -275,7 +280,7 @@ void TfrmHorse::pcFeedingChange()
     case tsAllocateFeed:
         ControlsToHorse();
         m_allocation->Open(*HO);
-        setTabVisible(tsRation, HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        updateRationTab();
         break;
     case tsRation:
         ControlsToHorse();

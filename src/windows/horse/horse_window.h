@@ -117,6 +117,8 @@ private:
     void releaseHorse();
     // The feed commands of the Horse menu need feeds.
     void updateFeedMenu();
+    // The ration tab shows once the horse is given some feed.
+    void updateRationTab();
 
     THorse *HO;
     HorseStableServices *m_stable;
