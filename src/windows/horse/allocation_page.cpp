@@ -14,6 +14,7 @@
 #include "presentation/feed_amount_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
+#include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,8 +37,7 @@ constexpr int PieSize = 160;
 
 QLabel *makeLabel(const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = named(new QLabel(parent), name);
     label->setWordWrap(true);
     return label;
 }
@@ -76,28 +76,23 @@ QPixmap DietPie(const std::vector<TDietSlice> &slices)
 
 TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    otAllocations = new QTableWidget(0, 3, this);
-    otAllocations->setObjectName(QStringLiteral("otAllocations"));
+    otAllocations = named(new QTableWidget(0, 3, this), "otAllocations");
     otAllocations->verticalHeader()->hide();
     otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    SpinnerUp = new QToolButton(this);
-    SpinnerUp->setObjectName(QStringLiteral("SpinnerUp"));
+    SpinnerUp = named(new QToolButton(this), "SpinnerUp");
     SpinnerUp->setArrowType(Qt::UpArrow);
-    SpinnerDown = new QToolButton(this);
-    SpinnerDown->setObjectName(QStringLiteral("SpinnerDown"));
+    SpinnerDown = named(new QToolButton(this), "SpinnerDown");
     SpinnerDown->setArrowType(Qt::DownArrow);
     lblRationProfile = makeLabel("lblRationProfile", this);
     FeedCompChart = makeLabel("FeedCompChart", this);
     imgNutrients = makeLabel("imgNutrients", this);
-    gbFeedDMAllocation = new QGroupBox(this);
-    gbFeedDMAllocation->setObjectName(QStringLiteral("gbFeedDMAllocation"));
+    gbFeedDMAllocation = named(new QGroupBox(this), "gbFeedDMAllocation");
     imgTotalDMAllocation = makeLabel("imgTotalDMAllocation", gbFeedDMAllocation);
     lblDMinRation = makeLabel("lblDMinRation", gbFeedDMAllocation);
     auto *dmLayout = new QVBoxLayout(gbFeedDMAllocation);
     dmLayout->addWidget(imgTotalDMAllocation);
     dmLayout->addWidget(lblDMinRation);
-    lbNutrientRatios = new QListWidget(this);
-    lbNutrientRatios->setObjectName(QStringLiteral("lbNutrientRatios"));
+    lbNutrientRatios = named(new QListWidget(this), "lbNutrientRatios");
     lblGrazingHorsewarning = makeLabel("lblGrazingHorsewarning", this);
     imgSelectFeedsInRation = MakeReadyImage("imgSelectFeedsInRation", this);
     imgAllocateFeedsReady = MakeReadyImage("imgAllocateFeedsReady", this);

@@ -15,6 +15,7 @@
 #include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -34,31 +35,20 @@ QString currency()
     return CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
 }
 
-QPushButton *makeButton(const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 } // namespace
 
 TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    wbForplan = new QTextBrowser(this);
-    wbForplan->setObjectName(QStringLiteral("wbForplan"));
+    wbForplan = named(new QTextBrowser(this), "wbForplan");
     wbForplan->setOpenLinks(true);
-    btnSimpleRationsheet = makeButton("btnSimpleRationsheet", this);
-    cbNutrientErrorsInPrint = new QCheckBox(this);
-    cbNutrientErrorsInPrint->setObjectName(QStringLiteral("cbNutrientErrorsInPrint"));
-    btnAddRationComments = makeButton("btnAddRationComments", this);
-    btnClearRationComments = makeButton("btnClearRationComments", this);
-    otRation = new QTableWidget(0, 3, this);
-    otRation->setObjectName(QStringLiteral("otRation"));
+    btnSimpleRationsheet = named(new QPushButton(this), "btnSimpleRationsheet");
+    cbNutrientErrorsInPrint = named(new QCheckBox(this), "cbNutrientErrorsInPrint");
+    btnAddRationComments = named(new QPushButton(this), "btnAddRationComments");
+    btnClearRationComments = named(new QPushButton(this), "btnClearRationComments");
+    otRation = named(new QTableWidget(0, 3, this), "otRation");
     otRation->verticalHeader()->hide();
     otRation->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lbRationHorseInformation = new QListWidget(this);
-    lbRationHorseInformation->setObjectName(QStringLiteral("lbRationHorseInformation"));
+    lbRationHorseInformation = named(new QListWidget(this), "lbRationHorseInformation");
     imgRationReady = MakeReadyImage("imgRationReady", this);
 
     auto *side = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
+#include "windows/horse/named_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +18,7 @@
 namespace {
 QPushButton *outputButton(const char *name, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
+    auto *button = named(new QPushButton(parent), name);
     button->setEnabled(false); // printing, copying, saving and mailing the page are not wired yet
     return button;
 }
@@ -27,10 +27,8 @@ QPushButton *outputButton(const char *name, QWidget *parent)
 TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsRequirements"));
-    lblRequirementCalculation = new QLabel(this);
-    lblRequirementCalculation->setObjectName(QStringLiteral("lblRequirementCalculation"));
-    wbRequirements = new QTextBrowser(this);
-    wbRequirements->setObjectName(QStringLiteral("wbRequirements"));
+    lblRequirementCalculation = named(new QLabel(this), "lblRequirementCalculation");
+    wbRequirements = named(new QTextBrowser(this), "wbRequirements");
     wbRequirements->setOpenLinks(false);
     btnPrint_Requirement = outputButton("btnPrint_Requirement", this);
     btnCopyToClipboard_Requirement = outputButton("btnCopyToClipboard_Requirement", this);
