@@ -31,7 +31,6 @@ public:
     // Opens the page on the horse it edits: the sheets are written again, the
     // extended one shown.
     void Open(THorse &horse);
-    TRationSheet Sheet() const { return m_sheet; }
     // The sheet button.
     void SwitchSheet();
     // The price per kg of the row's feed (rows from 1).
