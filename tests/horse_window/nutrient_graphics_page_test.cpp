@@ -7,6 +7,7 @@
 #include "horse_window_fixture.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -104,6 +105,42 @@ TEST_F(NutrientGraphicsPage, ThePicturesShowTheBarsAndTheFeedShares)
     const QList<QRect> boxes = FeedLegendRects(legend, contribution.width(), NutrientPictures::Font());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(contribution.pixelColor(boxes[i].left() + 3, boxes[i].top() + 3), NutrientPictures::FeedColour(i));
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+// Saves the picture of the button through the save dialog under the file name typed into it.
+void SavePictureAs(TfrmHorse &window, const char *button, const QString &file)
+{
+    WidgetDriver::AnswerNextModal([file](QWidget &dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(&dialog);
+        ASSERT_NE(chooser, nullptr);
+        chooser->selectFile(file);
+        static_cast<QDialog *>(chooser)->accept(); // the save button
+    });
+    Click(window, button);
+    ProcessEvents();
+}
+
+TEST_F(NutrientGraphicsPage, SavesThePicturesAsJPEGAndTellsWhenTheFileCannotBeWritten)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 9);
+    TfrmHorse &window = open(horse);
+    window.btnShowGraphicsClick(false);
+    auto *page = Find<TNutrientGraphicsPage>(window, "tsNutrientGraphics");
+
+    const QString saved = root.filePath(QStringLiteral("columns.jpg"));
+    SavePictureAs(window, "btnSaveRationgraphics", saved);
+    const QImage read(saved, "JPEG");
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.size(), page->ColumnsPicture().size());
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    // A folder that is not there: nothing is written and the user is told.
+    const QString unwritable = root.filePath(QStringLiteral("missing/contribution.jpg"));
+    SavePictureAs(window, "btnSaveFeedNutrientContribution", unwritable);
+    EXPECT_FALSE(exists(unwritable));
+    EXPECT_TRUE(test.prompter.toldUser(unwritable));
     EXPECT_TRUE(closeWindow(horse));
 }
 } // namespace

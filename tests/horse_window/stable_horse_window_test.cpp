@@ -10,6 +10,10 @@
 #include "horse_window_fixture.h"
 #include "stable_fakes.h"
 
+#include <QDir>
+#include <QLineEdit>
+#include <QTextBrowser>
+
 namespace {
 class StableHorseWindow : public HorseWindowTest
 {
@@ -88,5 +92,43 @@ TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
     EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("lists Hilltop")));
     EXPECT_EQ(stableRegistry.OpenWindowCount(), 0);
     EXPECT_FALSE(exists(files.StartFileName()));
+}
+TEST_F(StableHorseWindow, ANewNameOnThePropertiesPageRenamesTheHorsesReportFiles)
+{
+    bella->ShowfrmHorseInfo(stableRegistry);
+    TfrmHorse *window = stableRegistry.HorseWindow(*bella);
+    ASSERT_NE(window, nullptr);
+    window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window->ShowFeedingPage(THorseTab::tsRequirements);
+    const QString oldReport = PathHorseInfoFileName(*bella, 3);
+    ASSERT_TRUE(exists(oldReport));
+
+    window->btnEditHorsePropertiesClick();
+    auto *name = Find<QLineEdit>(*window, "edHorseName");
+    name->setText(QStringLiteral("Stella"));
+    Q_EMIT name->editingFinished();
+    ASSERT_EQ(bella->HorseName, QStringLiteral("Stella"));
+    EXPECT_FALSE(exists(oldReport));
+    EXPECT_TRUE(exists(PathHorseInfoFileName(*bella, 3)));
+    EXPECT_EQ(GetHorseReportFileCount(*bella), 1);
+
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);
+    stableRegistry.CloseHorseWindow(*bella);
+    ProcessEvents();
+    EXPECT_FALSE(stableRegistry.IsHorseWindowOpen(*bella));
+}
+TEST_F(StableHorseWindow, ARationSheetThatCannotBeWrittenIsToldAndStillShown)
+{
+    bella->ShowfrmHorseInfo(stableRegistry);
+    TfrmHorse *window = stableRegistry.HorseWindow(*bella);
+    ASSERT_NE(window, nullptr);
+    // A folder in the place of the sheet's file: the file cannot be written.
+    const QString sheetFile = PathHorseInfoFileName(*bella, 9);
+    ASSERT_TRUE(QDir().mkpath(sheetFile));
+
+    window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window->ShowFeedingPage(THorseTab::tsRation);
+    EXPECT_TRUE(test.prompter.toldUser(sheetFile));
+    EXPECT_TRUE(Find<QTextBrowser>(*window, "wbForplan")->toPlainText().contains(QStringLiteral("Bella")));
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "presentation/feed_amount_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
+#include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,8 +37,7 @@ constexpr int PieSize = 160;
 
 QLabel *makeLabel(const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = named(new QLabel(parent), name);
     label->setWordWrap(true);
     return label;
 }
@@ -76,28 +76,23 @@ QPixmap DietPie(const std::vector<TDietSlice> &slices)
 
 TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    otAllocations = new QTableWidget(0, 3, this);
-    otAllocations->setObjectName(QStringLiteral("otAllocations"));
+    otAllocations = named(new QTableWidget(0, 3, this), "otAllocations");
     otAllocations->verticalHeader()->hide();
     otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    SpinnerUp = new QToolButton(this);
-    SpinnerUp->setObjectName(QStringLiteral("SpinnerUp"));
+    SpinnerUp = named(new QToolButton(this), "SpinnerUp");
     SpinnerUp->setArrowType(Qt::UpArrow);
-    SpinnerDown = new QToolButton(this);
-    SpinnerDown->setObjectName(QStringLiteral("SpinnerDown"));
+    SpinnerDown = named(new QToolButton(this), "SpinnerDown");
     SpinnerDown->setArrowType(Qt::DownArrow);
     lblRationProfile = makeLabel("lblRationProfile", this);
     FeedCompChart = makeLabel("FeedCompChart", this);
     imgNutrients = makeLabel("imgNutrients", this);
-    gbFeedDMAllocation = new QGroupBox(this);
-    gbFeedDMAllocation->setObjectName(QStringLiteral("gbFeedDMAllocation"));
+    gbFeedDMAllocation = named(new QGroupBox(this), "gbFeedDMAllocation");
     imgTotalDMAllocation = makeLabel("imgTotalDMAllocation", gbFeedDMAllocation);
     lblDMinRation = makeLabel("lblDMinRation", gbFeedDMAllocation);
     auto *dmLayout = new QVBoxLayout(gbFeedDMAllocation);
     dmLayout->addWidget(imgTotalDMAllocation);
     dmLayout->addWidget(lblDMinRation);
-    lbNutrientRatios = new QListWidget(this);
-    lbNutrientRatios->setObjectName(QStringLiteral("lbNutrientRatios"));
+    lbNutrientRatios = named(new QListWidget(this), "lbNutrientRatios");
     lblGrazingHorsewarning = makeLabel("lblGrazingHorsewarning", this);
     imgSelectFeedsInRation = MakeReadyImage("imgSelectFeedsInRation", this);
     imgAllocateFeedsReady = MakeReadyImage("imgAllocateFeedsReady", this);
@@ -217,14 +212,7 @@ void TAllocationPage::SetAmount(int row, double cellValue)
     const TFeed *feed = TFeedList::GetFeed(id);
     const double kilos = KilosOfAmountCell(feed ? feed->FeedType : TFeedType::hay, cellValue);
     m_horse->FeedList()->GetInfo(id)->SetKilo(kilos < 0.0 ? 0.0 : kilos);
-    m_horse->FeedList()->SetLastUpdated(Today());
-    if (m_horse->IsOnPasture())
-        AdjustHorsePasture(*m_horse);
-    fillGrid();
-    otAllocations->setCurrentCell(row < otAllocations->rowCount() ? row : 0,
-                                  1); // Enter goes one row down
-    refreshRation();
-    Q_EMIT AmountsChanged();
+    amountChanged(row); // Enter goes one row down
 }
 
 void TAllocationPage::Spin(bool up)
@@ -239,11 +227,16 @@ void TAllocationPage::Spin(bool up)
     const TFeed *feed = TFeedList::GetFeed(id);
     line->SetSelected(true);
     line->SetKilo(SpunKilos(line->Kilo(), SpinnerStep(feed ? feed->FeedType : TFeedType::hay), up));
+    amountChanged(row - 1);
+}
+
+void TAllocationPage::amountChanged(int currentRow)
+{
+    m_horse->FeedList()->SetLastUpdated(Today());
     if (m_horse->IsOnPasture())
         AdjustHorsePasture(*m_horse);
-    m_horse->FeedList()->SetLastUpdated(Today());
     fillGrid();
-    otAllocations->setCurrentCell(row - 1, 1);
+    otAllocations->setCurrentCell(currentRow < otAllocations->rowCount() ? currentRow : 0, 1);
     refreshRation();
     Q_EMIT AmountsChanged();
 }

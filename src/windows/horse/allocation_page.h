@@ -49,6 +49,9 @@ private:
     void drawDMControl();
     void showNutrientRatios();
     void amountEdited(QTableWidgetItem *item);
+    // After an amount changed: the list's date, the pasture, the grid with the cursor on the row
+    // (rows from 0; the first when it is past the last) and the ration pictures.
+    void amountChanged(int currentRow);
 
     THorse *m_horse = nullptr;
     std::vector<int> m_rowFeeds; // the feed ID of each row below the header

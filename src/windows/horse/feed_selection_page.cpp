@@ -11,6 +11,7 @@
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
+#include "windows/horse/named_widget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -31,8 +32,7 @@ constexpr int DefaultPastureHours = 6;
 
 QTreeWidget *makeTree(const char *name, QWidget *parent)
 {
-    auto *tree = new QTreeWidget(parent);
-    tree->setObjectName(QLatin1String(name));
+    auto *tree = named(new QTreeWidget(parent), name);
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return tree;
@@ -41,8 +41,7 @@ QTreeWidget *makeTree(const char *name, QWidget *parent)
 // A tree with a coloured heading above it.
 QWidget *headedTree(QTreeWidget *tree, const char *panelName, const char *key, const char *style, QWidget *parent)
 {
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(QLatin1String(panelName));
+    auto *panel = named(new QWidget(parent), panelName);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *heading = new QLabel(TranslateText(QLatin1String(key)), panel);
@@ -86,27 +85,21 @@ void markItem(QTreeWidgetItem &item, const TFeedList &list)
 
 TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    cbSelectFeedList = new QComboBox(this);
-    cbSelectFeedList->setObjectName(QStringLiteral("cbSelectFeedList"));
+    cbSelectFeedList = named(new QComboBox(this), "cbSelectFeedList");
     tvRoughages = makeTree("tvRoughages", this);
     tvConcentrates = makeTree("tvConcentrates", this);
     tvVitMin = makeTree("tvVitMin", this);
-    lbSelectedFeeds = new QListWidget(this);
-    lbSelectedFeeds->setObjectName(QStringLiteral("lbSelectedFeeds"));
+    lbSelectedFeeds = named(new QListWidget(this), "lbSelectedFeeds");
 
     rgGrazing = new QButtonGroup(this);
-    auto *notGrazing = new QRadioButton(this);
-    notGrazing->setObjectName(QStringLiteral("rbNotGrazing"));
-    auto *grazing = new QRadioButton(this);
-    grazing->setObjectName(QStringLiteral("rbGrazing"));
+    auto *notGrazing = named(new QRadioButton(this), "rbNotGrazing");
+    auto *grazing = named(new QRadioButton(this), "rbGrazing");
     rgGrazing->addButton(notGrazing, 0);
     rgGrazing->addButton(grazing, 1);
     notGrazing->setChecked(true);
 
-    gbAdjustGrazing = new QGroupBox(this);
-    gbAdjustGrazing->setObjectName(QStringLiteral("gbAdjustGrazing"));
-    cbHoursGrazing = new QComboBox(gbAdjustGrazing);
-    cbHoursGrazing->setObjectName(QStringLiteral("cbHoursGrazing"));
+    gbAdjustGrazing = named(new QGroupBox(this), "gbAdjustGrazing");
+    cbHoursGrazing = named(new QComboBox(gbAdjustGrazing), "cbHoursGrazing");
     cbHoursGrazing->addItems(PastureHourItems());
     rgrBeiteRikelighet = new QButtonGroup(this);
     auto *grazingLayout = new QGridLayout(gbAdjustGrazing);
@@ -117,16 +110,13 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
         rgrBeiteRikelighet->addButton(quality, index);
         grazingLayout->addWidget(quality, 1, index);
     }
-    lblIntakeFreshweigt = new QLabel(gbAdjustGrazing);
-    lblIntakeFreshweigt->setObjectName(QStringLiteral("lblIntakeFreshweigt"));
+    lblIntakeFreshweigt = named(new QLabel(gbAdjustGrazing), "lblIntakeFreshweigt");
     grazingLayout->addWidget(lblIntakeFreshweigt, 2, 0, 1, 3);
-    btnQuitGrazing = new QPushButton(gbAdjustGrazing);
-    btnQuitGrazing->setObjectName(QStringLiteral("btnQuitGrazing"));
+    btnQuitGrazing = named(new QPushButton(gbAdjustGrazing), "btnQuitGrazing");
     grazingLayout->addWidget(btnQuitGrazing, 3, 0);
     gbAdjustGrazing->hide();
 
-    btnClearHorseFeedList = new QPushButton(this);
-    btnClearHorseFeedList->setObjectName(QStringLiteral("btnClearHorseFeedList"));
+    btnClearHorseFeedList = named(new QPushButton(this), "btnClearHorseFeedList");
     imgFeedSelectionReady = MakeReadyImage("imgFeedSelectionReady", this);
 
     auto *trees = new QHBoxLayout;
@@ -174,8 +164,7 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
         if (UserPrompter().ask(question) != mrYes)
             return;
         m_horse->FeedList()->Clear();
-        refreshSelectedFeeds();
-        markTrees();
+        Refresh();
         Q_EMIT SelectionChanged();
     });
     Oversett();
@@ -300,8 +289,7 @@ void TFeedSelectionPage::ToggleFeed(int feedID)
         const std::optional<TFeedInfo> line = m_treeList->GetInfoCopy(feedID);
         list.Add(feedID, line ? TFeedInfo(line->Price(), line->Kilo()) : TFeedInfo());
     }
-    refreshSelectedFeeds();
-    markTrees();
+    Refresh();
     if (!m_horse->IsOnPasture() && gbAdjustGrazing->isVisible())
         resetGrazing();
     Q_EMIT SelectionChanged();
@@ -325,8 +313,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
             m_horse->FeedList()->Clear();
         }
         resetGrazing();
-        refreshSelectedFeeds();
-        markTrees();
+        Refresh();
         rgGrazing->button(0)->setChecked(true);
         Q_EMIT SelectionChanged();
         return;
@@ -439,8 +426,7 @@ bool TFeedSelectionPage::CheckSelection()
     const int before = list.Count();
     list.RemoveFeedsNotInFeedCollection();
     if (const int removed = before - list.Count(); removed > 0) {
-        refreshSelectedFeeds();
-        markTrees();
+        Refresh();
         UserPrompter().showMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
         return false;
     }

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -36,8 +37,7 @@ QString StableNameOf(const THorse &horse)
 } // namespace
 
 TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent)
-    : QWidget(parent), HO(&horse), m_stable(stable), FHorseID(HorseIDOf(horse, stable)),
-      m_files(StableNameOf(horse), FHorseID)
+    : QWidget(parent), HO(&horse), m_stable(stable), m_files(StableNameOf(horse), HorseIDOf(horse, stable))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildPages();
@@ -49,7 +49,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     });
     connect(m_properties, &TPropertiesPage::Renamed, this, [this] { SetScreenCaption(); });
     connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
-        setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        updateRationTab();
         UpdateResetMenu();
     });
     connect(pcForm, &QTabWidget::currentChanged, this, [this] {
@@ -109,23 +109,24 @@ void TfrmHorse::updateFeedMenu()
     m_menuItems[QStringLiteral("miHorseFeedAmounts")]->setEnabled(hasFeeds);
 }
 
+void TfrmHorse::updateRationTab()
+{
+    setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+}
+
 void TfrmHorse::setTabVisible(THorseTab page, bool visible)
 {
     const TabPlace &place = m_tabs.at(page);
-    const bool wasSwitching = m_switching;
-    m_switching = true;
+    const QScopedValueRollback<bool> switching(m_switching, true);
     place.control->setTabVisible(place.control->indexOf(place.page), visible);
-    m_switching = wasSwitching;
 }
 
 void TfrmHorse::setActive(THorseTab page)
 {
+    const QScopedValueRollback<bool> switching(m_switching, true);
+    setTabVisible(page, true);
     const TabPlace &place = m_tabs.at(page);
-    const bool wasSwitching = m_switching;
-    m_switching = true;
-    place.control->setTabVisible(place.control->indexOf(place.page), true);
     place.control->setCurrentWidget(place.page);
-    m_switching = wasSwitching;
 }
 
 bool TfrmHorse::IsTabVisible(THorseTab page) const
@@ -140,20 +141,22 @@ bool TfrmHorse::IsActivePage(THorseTab page) const
     return place.control->currentWidget() == place.page;
 }
 
-THorseTab TfrmHorse::ActiveMainPage() const
+THorseTab TfrmHorse::activeTab(const QTabWidget *control, THorseTab none) const
 {
     for (const auto &[tab, place] : m_tabs)
-        if (place.control == pcForm && place.page == pcForm->currentWidget())
+        if (place.control == control && place.page == control->currentWidget())
             return tab;
-    return tsHorseOverview;
+    return none;
+}
+
+THorseTab TfrmHorse::ActiveMainPage() const
+{
+    return activeTab(pcForm, tsHorseOverview);
 }
 
 THorseTab TfrmHorse::ActiveFeedingPage() const
 {
-    for (const auto &[tab, place] : m_tabs)
-        if (place.control == pcFeeding && place.page == pcFeeding->currentWidget())
-            return tab;
-    return tsSelectFeeds;
+    return activeTab(pcFeeding, tsSelectFeeds);
 }
 
 void TfrmHorse::ShowMainPage(THorseTab page)
@@ -175,7 +178,6 @@ void TfrmHorse::btnEditHorsePropertiesClick()
 
 void TfrmHorse::btnTreatmentsClick()
 {
-    ShowTreatmentDateMode = false;
     ShowMainPage(tsTreatments);
 }
 
@@ -278,7 +280,7 @@ void TfrmHorse::pcFeedingChange()
     case tsAllocateFeed:
         ControlsToHorse();
         m_allocation->Open(*HO);
-        setTabVisible(tsRation, HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+        updateRationTab();
         break;
     case tsRation:
         ControlsToHorse();

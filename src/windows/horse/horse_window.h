@@ -105,6 +105,8 @@ private:
 
     void setTabVisible(THorseTab page, bool visible);
     void setActive(THorseTab page);
+    // The tab of the control's open page; none when that page has no tab of its own.
+    THorseTab activeTab(const QTabWidget *control, THorseTab none) const;
     void pcFormChange();
     void enterFeedingPage();
     void actPageReadyExecute(const QString &imageName);
@@ -115,17 +117,16 @@ private:
     void releaseHorse();
     // The feed commands of the Horse menu need feeds.
     void updateFeedMenu();
+    // The ration tab shows once the horse is given some feed.
+    void updateRationTab();
 
     THorse *HO;
     HorseStableServices *m_stable;
-    int FHorseID = 0;
     THorseTempFiles m_files;
     TFeedList *m_treeFeedList = nullptr;
     std::unique_ptr<TFeedList> m_ownTreeFeedList; // the tree list of a horse without a stable list
     TSex SelectedSex = TSex::seFemale;
     bool tsBodyWeigtReturnToHorseProperties = false;
-    bool MeldingOmPrisEndret = false;
-    bool ShowTreatmentDateMode = false;
     bool m_switching = false; // pages are being switched by the window itself
 
     QMenuBar *m_menuBar = nullptr;

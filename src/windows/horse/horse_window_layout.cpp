@@ -5,6 +5,7 @@
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/feed_selection_page.h"
+#include "windows/horse/named_widget.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
@@ -24,9 +25,7 @@ using enum THorseTab;
 
 QTabWidget *makePageControl(const char *name, QWidget *parent)
 {
-    auto *control = new QTabWidget(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
+    return named(new QTabWidget(parent), name);
 }
 } // namespace
 

@@ -80,8 +80,6 @@ bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
         catalogues.Breeds = userData->Breeds();
         catalogues.UserBreeds = userData->UserBreeds();
     }
-    if (horse.OwnerStablePtr && m_stable)
-        catalogues.HorseID = m_stable->HorseID(horse);
     TfrmNewHorse wizard(m_area.window(), horse, std::move(catalogues));
     wizard.exec();
     return wizard.HorseAccept != 0;

@@ -90,7 +90,7 @@ QComboBox *AgeBox(const char *name, QWidget *parent)
 
 TfrmNewHorse::TfrmNewHorse(QWidget *owner, THorse &horse, TNewHorseCatalogues catalogues)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), HO(&horse),
-      FHorseID(catalogues.HorseID), m_catalogues(std::move(catalogues))
+      m_catalogues(std::move(catalogues))
 {
     setObjectName(QStringLiteral("frmNewHorse"));
     setModal(true);

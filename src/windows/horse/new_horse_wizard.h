@@ -19,13 +19,12 @@ class TBreeds;
 class THorse;
 
 // What the wizard looks up besides the horse: the breed catalogue, the user's own breeds (either
-// may be missing), the names of the other horses of the horse's stable and the horse's key there.
+// may be missing) and the names of the other horses of the horse's stable.
 struct TNewHorseCatalogues
 {
     const TBreeds *Breeds = nullptr;
     const TBreeds *UserBreeds = nullptr;
     QStringList StableHorseNames;
-    int HorseID = 0;
 };
 
 // The new-horse wizard: a small modal window in two steps. Step 1 chooses age group, sex and
@@ -40,7 +39,6 @@ public:
     TfrmNewHorse(QWidget *owner, THorse &horse, TNewHorseCatalogues catalogues);
 
     THorse *HO;
-    int FHorseID = 0;
     TAnimalCategory SelectedCategory = TAnimalCategory::acMaintenance;
     TSex SelectedSex = TSex::seFemale;
     const TBreed *SelectedBreed = nullptr;

@@ -1,9 +1,11 @@
 #include "windows/horse/nutrient_graphics_page.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
 #include "foundation/short_date_text.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_downloads.h"
 #include "horses/horse.h"
@@ -11,6 +13,7 @@
 #include "presentation/nutrient_guides.h"
 #include "windows/horse/named_widget.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,6 +215,14 @@ void TNutrientGraphicsPage::savePicture(bool columns)
                                 m_horse->HorseName, Today());
     const QString file =
         QFileDialog::getSaveFileName(this, T("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
-    if (!file.isEmpty())
-        (columns ? m_columns : m_contribution).save(file, "JPEG", 90);
+    if (file.isEmpty())
+        return;
+    // Encoded in memory first, so that the file is replaced only by a whole picture.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !(columns ? m_columns : m_contribution).save(&buffer, "JPEG", 90)) {
+        ShowClassicMessage(file + QStringLiteral(": no picture to save"));
+        return;
+    }
+    ShowFailure(SaveBytesToFile(file, jpeg));
 }

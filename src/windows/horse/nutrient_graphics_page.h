@@ -29,8 +29,6 @@ public:
     void ShowTab(bool nutrientHelp);
     const QImage &ColumnsPicture() const { return m_columns; }
     const QImage &ContributionPicture() const { return m_contribution; }
-    // The guide address of the shown nutrient; empty when it has none.
-    QString GuideAddress() const { return m_guide; }
 
 private:
     void tabChanged();

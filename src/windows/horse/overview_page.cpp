@@ -8,6 +8,7 @@
 #include "horses/requirement_report.h"
 #include "nutrition/feed_list.h"
 #include "widgets/picture_icons.h"
+#include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -50,8 +51,7 @@ int FlagPicture(const THorse &horse)
 
 QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 {
-    auto *browser = new QTextBrowser(parent);
-    browser->setObjectName(QLatin1String(name));
+    auto *browser = named(new QTextBrowser(parent), name);
     browser->setOpenLinks(false);
     return browser;
 }
@@ -60,31 +60,24 @@ QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsHorseOverview"));
-    imgHorseFlag = new QLabel(this);
-    imgHorseFlag->setObjectName(QStringLiteral("imgHorseFlag"));
-    lblHorseName = new QLabel(this);
-    lblHorseName->setObjectName(QStringLiteral("lblHorseName"));
+    imgHorseFlag = named(new QLabel(this), "imgHorseFlag");
+    lblHorseName = named(new QLabel(this), "lblHorseName");
     lblHorseName->setTextFormat(Qt::PlainText);
     QFont big = lblHorseName->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     lblHorseName->setFont(big);
-    lblHorseUpdate = new QLabel(this);
-    lblHorseUpdate->setObjectName(QStringLiteral("lblHorseUpdate"));
-    lvHorseInformation = new QTreeWidget(this);
-    lvHorseInformation->setObjectName(QStringLiteral("lvHorseInformation"));
+    lblHorseUpdate = named(new QLabel(this), "lblHorseUpdate");
+    lvHorseInformation = named(new QTreeWidget(this), "lvHorseInformation");
     lvHorseInformation->setColumnCount(2);
     lvHorseInformation->setRootIsDecorated(false);
     lvHorseInformation->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     wbRequirementsShort = makeBrowser("wbRequirementsShort", this);
-    paRationHeader = new QLabel(this);
-    paRationHeader->setObjectName(QStringLiteral("paRationHeader"));
+    paRationHeader = named(new QLabel(this), "paRationHeader");
     wbRationShort = makeBrowser("wbRationShort", this);
-    btnShowRationSheet = new QPushButton(this);
-    btnShowRationSheet->setObjectName(QStringLiteral("btnShowRationSheet"));
+    btnShowRationSheet = named(new QPushButton(this), "btnShowRationSheet");
     btnShowRationSheet->setEnabled(false); // the ration sheet comes with the ration page
-    paRapidButtons = new QWidget(this);
-    paRapidButtons->setObjectName(QStringLiteral("paRapidButtons"));
+    paRapidButtons = named(new QWidget(this), "paRapidButtons");
     auto *shortcuts = new QVBoxLayout(paRapidButtons);
     for (const ShortcutButton &shortcut : Shortcuts)
         shortcuts->addWidget(addShortcut(shortcut.name));
@@ -113,9 +106,7 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
 
 QPushButton *THorseOverviewPage::addShortcut(const char *name)
 {
-    auto *button = new QPushButton(paRapidButtons);
-    button->setObjectName(QLatin1String(name));
-    return button;
+    return named(new QPushButton(paRapidButtons), name);
 }
 
 QPushButton *THorseOverviewPage::Shortcut(const char *name) const

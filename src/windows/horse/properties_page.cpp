@@ -8,6 +8,7 @@
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "horses/horse_owner_stable.h"
+#include "horses/horse_report_files.h"
 #include "presentation/horse_picture_files.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/named_widget.h"
@@ -214,8 +215,11 @@ void TPropertiesPage::nameEdited()
     }
     if (typed == m_horse->HorseName)
         return;
+    const QString oldName = m_horse->HorseName;
     m_horse->HorseName = typed;
     edHorseName->setText(typed);
+    // The horse's report files carry its name.
+    ShowFailure(RenameHorseReports(*m_horse, oldName));
     Q_EMIT Renamed();
 }
 

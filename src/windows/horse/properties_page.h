@@ -31,7 +31,6 @@ public:
 
     TCategoryPages *CategoryPages() const { return pcCategory; }
     const THorsePropertiesEdit &EditCopy() const { return m_edit; }
-    // The other horse names of the stable, against which a new name is checked.
 
 Q_SIGNALS:
     // The sex was chosen on the page (the window's tab rules follow it).

@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
@@ -14,6 +15,7 @@
 #include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,31 +35,20 @@ QString currency()
     return CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
 }
 
-QPushButton *makeButton(const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 } // namespace
 
 TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    wbForplan = new QTextBrowser(this);
-    wbForplan->setObjectName(QStringLiteral("wbForplan"));
+    wbForplan = named(new QTextBrowser(this), "wbForplan");
     wbForplan->setOpenLinks(true);
-    btnSimpleRationsheet = makeButton("btnSimpleRationsheet", this);
-    cbNutrientErrorsInPrint = new QCheckBox(this);
-    cbNutrientErrorsInPrint->setObjectName(QStringLiteral("cbNutrientErrorsInPrint"));
-    btnAddRationComments = makeButton("btnAddRationComments", this);
-    btnClearRationComments = makeButton("btnClearRationComments", this);
-    otRation = new QTableWidget(0, 3, this);
-    otRation->setObjectName(QStringLiteral("otRation"));
+    btnSimpleRationsheet = named(new QPushButton(this), "btnSimpleRationsheet");
+    cbNutrientErrorsInPrint = named(new QCheckBox(this), "cbNutrientErrorsInPrint");
+    btnAddRationComments = named(new QPushButton(this), "btnAddRationComments");
+    btnClearRationComments = named(new QPushButton(this), "btnClearRationComments");
+    otRation = named(new QTableWidget(0, 3, this), "otRation");
     otRation->verticalHeader()->hide();
     otRation->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lbRationHorseInformation = new QListWidget(this);
-    lbRationHorseInformation->setObjectName(QStringLiteral("lbRationHorseInformation"));
+    lbRationHorseInformation = named(new QListWidget(this), "lbRationHorseInformation");
     imgRationReady = MakeReadyImage("imgRationReady", this);
 
     auto *side = new QVBoxLayout;
@@ -115,7 +106,6 @@ void TRationPage::Load(const THorse &)
 void TRationPage::Open(THorse &horse)
 {
     m_horse = &horse;
-    MeldingOmPrisEndret = false;
     if (const AppContext *context = AppContext::current(); context && context->UserPreferences)
         cbNutrientErrorsInPrint->setChecked(context->UserPreferences->NutrientErrorsInPrint);
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
@@ -189,8 +179,10 @@ void TRationPage::showSheet(TRationSheet sheet)
         wbForplan->setSource(QUrl::fromLocalFile(PathHorseInfoFileName(*m_horse, file)));
         wbForplan->reload();
     } else {
-        // A horse outside a stable has no report folder: the sheet is shown without
-        // a file.
+        // A horse outside a stable has no report folder: the sheet is shown without a file. Any
+        // other horse's sheet is shown all the same, and the user is told why the file is missing.
+        if (!HorseReportsFolder(*m_horse).isEmpty())
+            ShowFailure(written);
         wbForplan->setHtml(file == 8 ? RationSimpleAsHTML(*m_horse)
                                      : QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, NutrientErrorTextIncluded)));
     }
@@ -214,7 +206,6 @@ void TRationPage::SetPrice(int row, double price)
         return;
     m_horse->FeedList()->SetPrice(m_rowFeeds[size_t(row - 1)], price < 0.0 ? 0.0 : price);
     Refresh();
-    MeldingOmPrisEndret = true;
     Q_EMIT PricesChanged();
 }
 

@@ -31,7 +31,6 @@ public:
     // Opens the page on the horse it edits: the sheets are written again, the
     // extended one shown.
     void Open(THorse &horse);
-    TRationSheet Sheet() const { return m_sheet; }
     // The sheet button.
     void SwitchSheet();
     // The price per kg of the row's feed (rows from 1).
@@ -52,7 +51,6 @@ private:
     THorse *m_horse = nullptr;
     TRationSheet m_sheet = TRationSheet::Extended;
     bool NutrientErrorTextIncluded = false;
-    bool MeldingOmPrisEndret = false;
     bool m_filling = false;
     std::vector<int> m_rowFeeds;
 

@@ -1,14 +1,14 @@
 #include "windows/horse/horse_window_page.h"
 
 #include "foundation/translate_text.h"
+#include "windows/horse/named_widget.h"
 
 #include <QStyle>
 #include <QToolButton>
 
 QToolButton *MakeReadyImage(const char *name, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
+    auto *button = named(new QToolButton(parent), name);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -6,6 +6,7 @@
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
+#include "windows/horse/named_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +18,8 @@
 namespace {
 QPushButton *outputButton(const char *name, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setEnabled(false); // the output commands come with the window's output Part
+    auto *button = named(new QPushButton(parent), name);
+    button->setEnabled(false); // printing, copying, saving and mailing the page are not wired yet
     return button;
 }
 } // namespace
@@ -27,10 +27,8 @@ QPushButton *outputButton(const char *name, QWidget *parent)
 TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsRequirements"));
-    lblRequirementCalculation = new QLabel(this);
-    lblRequirementCalculation->setObjectName(QStringLiteral("lblRequirementCalculation"));
-    wbRequirements = new QTextBrowser(this);
-    wbRequirements->setObjectName(QStringLiteral("wbRequirements"));
+    lblRequirementCalculation = named(new QLabel(this), "lblRequirementCalculation");
+    wbRequirements = named(new QTextBrowser(this), "wbRequirements");
     wbRequirements->setOpenLinks(false);
     btnPrint_Requirement = outputButton("btnPrint_Requirement", this);
     btnCopyToClipboard_Requirement = outputButton("btnCopyToClipboard_Requirement", this);
@@ -62,12 +60,11 @@ void TRequirementsPage::Refresh()
     if (!m_horse)
         return;
     lblRequirementCalculation->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
-    wbRequirements->setHtml(QString::fromUtf8(RequirementsAsHTML(*m_horse)));
-    // The same page as the horse's requirement report; a horse outside a stable has no report folder.
-    if (!HorseReportsFolder(*m_horse).isEmpty()) {
-        if (const OperationResult written = RequirementsAsHTMLFile(*m_horse); !written)
-            ShowClassicMessage(written.message);
-    }
+    const QString page = QString::fromUtf8(RequirementsAsHTML(*m_horse));
+    wbRequirements->setHtml(page);
+    // The same page is the horse's requirement report; a horse outside a stable has no report folder.
+    if (!HorseReportsFolder(*m_horse).isEmpty())
+        ShowFailure(WriteHorseReportFile(*m_horse, hrRequirements, page));
 }
 
 void TRequirementsPage::Clear()

@@ -21,8 +21,6 @@ public:
     void Clear() override;
     void Oversett() override;
 
-    QToolButton *ReadyImage() const { return imgRequirementsReady; }
-
 private:
     const THorse *m_horse = nullptr;
     QLabel *lblRequirementCalculation;
