@@ -63,9 +63,13 @@ THorseCloseOutcome ApplyHorseCloseChoice(THorseCloseChoice choice, THorse &horse
     case THorseCloseChoice::Stay:
         return {};
     case THorseCloseChoice::ReturnToSaved:
+        // A saved state that cannot be read is told, and it stays with the window, which stays
+        // open: deleting it would lose the state the user asked for.
         if (const QString file = files.LastSavedStateFile(); !file.isEmpty()) {
-            if (const OperationResult read = LoadFromFile(horse, file); !read)
+            if (const OperationResult read = LoadFromFile(horse, file); !read) {
                 ShowClassicMessage(read.message);
+                return {};
+            }
         }
         keepHorse(horse, stable, files);
         return {true, false};

@@ -6,6 +6,7 @@
 
 #include "horse_window_fixture.h"
 
+#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -98,6 +99,34 @@ TEST_F(HorseWindowClosing, StayKeepsTheWindowAndItsEditsAndClosingAgainAsksAgain
     answer(mrYes);
     EXPECT_TRUE(closeWindow(horse));
     EXPECT_EQ(test.prompter.questions().size(), 2u);
+}
+
+// A saved state that cannot be read is told; the window stays open with the edits and the file,
+// so that the user can choose again.
+TEST_F(HorseWindowClosing, ReturnToASavedStateThatCannotBeReadKeepsTheWindowAndTheFile)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 8);
+    TfrmHorse &window = open(horse);
+    const THorseTempFiles files = window.TempFiles();
+    horse.FeedList()->GetInfo(Hay)->SetKilo(10);
+    window.actSaveHorseExecute();
+    test.prompter.clearMessages();
+    QFile damaged(files.SaveFileName());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("<Horse><Name>");
+    damaged.close();
+    horse.FeedList()->GetInfo(Hay)->SetKilo(12);
+    answer(mrNo);
+    EXPECT_FALSE(closeWindow(horse));
+    EXPECT_EQ(registry.HorseWindow(horse), &window);
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(horse.FeedList()->GetKilo(Hay), 12);
+    EXPECT_TRUE(exists(files.SaveFileName()));
+    EXPECT_TRUE(exists(files.StartFileName()));
+    test.prompter.clearMessages();
+    answer(mrYes);
+    EXPECT_TRUE(closeWindow(horse));
 }
 
 TEST_F(HorseWindowClosing, DeleteRemovesTheHorseFromTheTreeAndStableAndItsFiles)

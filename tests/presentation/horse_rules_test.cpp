@@ -11,6 +11,7 @@
 #include "presentation_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -187,6 +188,26 @@ TEST_F(HorseClosingRules, ReturnToSavedWithoutFilesLeavesTheHorseAsItIs)
     const THorseCloseOutcome outcome = ApplyHorseCloseChoice(THorseCloseChoice::ReturnToSaved, *horse, &stable, files);
     EXPECT_TRUE(outcome.closeWindow);
     EXPECT_DOUBLE_EQ(list().GetKilo(Oats), 2);
+}
+
+TEST_F(HorseClosingRules, ReturnToASaveThatCannotBeReadIsToldAndKeepsTheWindowAndFiles)
+{
+    feed(Oats, 2);
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 3);
+    ASSERT_TRUE(files.WriteStartFile(*horse));
+    QFile damaged(files.StartFileName());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("<Horse><Name>");
+    damaged.close();
+    list().GetInfo(Oats)->SetKilo(5);
+    const THorseCloseOutcome outcome = ApplyHorseCloseChoice(THorseCloseChoice::ReturnToSaved, *horse, &stable, files);
+    EXPECT_FALSE(outcome.closeWindow);
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(files.StartFileName()));
+    EXPECT_DOUBLE_EQ(list().GetKilo(Oats), 5);
+    EXPECT_TRUE(stable.calls.isEmpty());
+    test.prompter.clearMessages();
+    files.DeleteBoth();
 }
 
 class FeedingEntryRules : public HorseRulesTest

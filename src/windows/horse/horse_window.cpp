@@ -395,9 +395,17 @@ void TfrmHorse::closeEvent(QCloseEvent *event)
         return;
     }
     THorse *horse = HO;
-    // The window lets go of the horse first: a deleted horse must not find its window open.
-    releaseHorse();
-    ApplyHorseCloseChoice(choice, *horse, m_stable, m_files);
+    if (choice == THorseCloseChoice::Delete) {
+        // The window lets go of the horse first: a deleted horse must not find its window open.
+        releaseHorse();
+        ApplyHorseCloseChoice(choice, *horse, m_stable, m_files);
+    } else {
+        if (!ApplyHorseCloseChoice(choice, *horse, m_stable, m_files).closeWindow) {
+            event->ignore();
+            return;
+        }
+        releaseHorse();
+    }
     event->accept();
 }
 
