@@ -6,6 +6,7 @@
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
+#include "nutrition/laboratory_analysis.h"
 
 #include <QStringList>
 
@@ -44,14 +45,6 @@ QString RequiredChildText(const pugi::xml_node &node, const char *name)
         Fail(QStringLiteral("The element %1 lacks its element %2")
                  .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
     return XmlChildText(node, name).trimmed();
-}
-
-QString RequiredAttributeText(const pugi::xml_node &node, const char *name)
-{
-    if (!node.attribute(name))
-        Fail(QStringLiteral("The element %1 lacks its attribute %2")
-                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
-    return XmlAttributeText(node, name);
 }
 
 QString Escaped(const QString &text)
@@ -198,13 +191,13 @@ QStringList BLGGLines(const pugi::xml_node &document)
     });
     if (!row)
         Fail(QStringLiteral("The element RECORD holds no sample"));
-    const QString labID = RequiredAttributeText(row, "LabId");
-    const QString countryCode = RequiredAttributeText(row, "Country");
-    const QString sampleDate = RequiredAttributeText(row, "SampDt");
-    const int feedCode = StrictIntegerOf(RequiredAttributeText(row, "FeedCode"));
-    const QString clientName = RequiredAttributeText(row, "ClientNm");
-    const QString clientNumber = RequiredAttributeText(row, "ClientNbr");
-    const QString description = RequiredAttributeText(row, "SampDesc");
+    const QString labID = RequiredAnalysisAttribute(row, "LabId");
+    const QString countryCode = RequiredAnalysisAttribute(row, "Country");
+    const QString sampleDate = RequiredAnalysisAttribute(row, "SampDt");
+    const int feedCode = StrictIntegerOf(RequiredAnalysisAttribute(row, "FeedCode"));
+    const QString clientName = RequiredAnalysisAttribute(row, "ClientNm");
+    const QString clientNumber = RequiredAnalysisAttribute(row, "ClientNbr");
+    const QString description = RequiredAnalysisAttribute(row, "SampDesc");
 
     const auto country = BLGGCountries().find(countryCode);
     const BLGGCountry none{"", nullptr, nullptr};
