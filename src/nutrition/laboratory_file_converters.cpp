@@ -123,15 +123,24 @@ QStringList FKRALines(const pugi::xml_node &document)
     return lines;
 }
 
+struct BLGGCountry
+{
+    const char *name;
+    const char *energyField;
+    const char *proteinField;
+};
+
 struct BLGGNutrient
 {
     const char *name;
-    const char *field; // none: the field depends on the country
+    const char *field;
     const char *unit;
+    // The country's field instead, for a nutrient whose field depends on the country.
+    const char *BLGGCountry::*countryField = nullptr;
 };
 
 const BLGGNutrient BLGGNutrients[] = {
-    {"Energy", nullptr, "MJ/kg DM"},
+    {"Energy", nullptr, "MJ/kg DM", &BLGGCountry::energyField},
     {"Calcium", "Calcium", "g/kg DM"},
     {"Phosphorus", "Phosphor", "g/kg DM"},
     {"Magnesium", "Magnesium", "g/kg DM"},
@@ -141,7 +150,7 @@ const BLGGNutrient BLGGNutrients[] = {
     {"Chlor", "Chlorine", "g/kg DM"},
     {"Crude protein", "CrProtein", "g/kg DM"},
     {"Dry matter", "DM", "%"},
-    {"Digestible protein", nullptr, "g/kg DM"},
+    {"Digestible protein", nullptr, "g/kg DM", &BLGGCountry::proteinField},
     {"Crude fiber", "CrudeFibre", "g/kg DM"},
     {"Sugar", "Sugar", "g/kg DM"},
     {"Fat", "CrudeFat", "g/kg DM"},
@@ -149,13 +158,6 @@ const BLGGNutrient BLGGNutrients[] = {
     {"Zinc", "Zinc", "mg/kg DM"},
     {"Manganese", "Manganese", "mg/kg DM"},
     {"Iron", "Iron", "mg/kg DM"},
-};
-
-struct BLGGCountry
-{
-    const char *name;
-    const char *energyField;
-    const char *proteinField;
 };
 
 // By the row's country code. The United Kingdom comes under two codes.
@@ -214,9 +216,8 @@ QStringList BLGGLines(const pugi::xml_node &document)
                                  clientName + QStringLiteral(". ") + description + QStringLiteral(". (CustomerNo: ")
                                      + clientNumber + QStringLiteral(", SampleID: ") + labID + QLatin1Char(')')),
                       QStringLiteral("<Nutrients>")};
-    for (int index = 0; index < int(std::size(BLGGNutrients)); ++index) {
-        const BLGGNutrient &nutrient = BLGGNutrients[index];
-        const char *field = index == 0 ? fields.energyField : (index == 10 ? fields.proteinField : nutrient.field);
+    for (const BLGGNutrient &nutrient : BLGGNutrients) {
+        const char *field = nutrient.countryField ? fields.*nutrient.countryField : nutrient.field;
         if (!field || !row.attribute(field))
             continue;
         QString value = XmlAttributeText(row, field).replace(QLatin1Char(','), QLatin1Char('.'));
