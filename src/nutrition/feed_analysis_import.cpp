@@ -46,15 +46,6 @@ void ShowAnalysisValueError(const QString &key)
                        + T("RepeatOperationTxt"));
 }
 
-QString RequiredAttribute(const pugi::xml_node &node, const char *name)
-{
-    const pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute)
-        Fail(QStringLiteral("The element %1 lacks its attribute %2")
-                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
-    return QString::fromUtf8(attribute.value());
-}
-
 // Asks the user to correct a dry matter the file gives wrongly or not at all; the dry matter in
 // percent, or none when the user declined or gave none that can be used.
 std::optional<double> AskForDryMatter(const QString &valueAsRead)
@@ -136,10 +127,10 @@ private:
     bool ReadLaboratory(const pugi::xml_node &lab)
     {
         if (lab) {
-            FCountryText = RequiredAttribute(lab, "Country");
-            FLabName = RequiredAttribute(lab, "Name");
-            FLabID = RequiredAttribute(lab, "ID");
-            FDateText = RequiredAttribute(lab, "Date");
+            FCountryText = RequiredAnalysisAttribute(lab, "Country");
+            FLabName = RequiredAnalysisAttribute(lab, "Name");
+            FLabID = RequiredAnalysisAttribute(lab, "ID");
+            FDateText = RequiredAnalysisAttribute(lab, "Date");
         }
         const std::optional<TLaboratoryCountry> country = LaboratoryCountryOf(FCountryText);
         if (!country || !country->AcceptedFor(TPreferences::ActiveCountry())) {
@@ -168,9 +159,9 @@ private:
     // Applies one Nutrient element; false only when the dry matter could not be settled.
     bool TransferNutrientValueToFeed(const pugi::xml_node &node)
     {
-        const QString name = RequiredAttribute(node, "Name");
-        const QString value = RequiredAttribute(node, "Value");
-        const QString unit = RequiredAttribute(node, "Unit");
+        const QString name = RequiredAnalysisAttribute(node, "Name");
+        const QString value = RequiredAnalysisAttribute(node, "Value");
+        const QString unit = RequiredAnalysisAttribute(node, "Unit");
         if (name == QLatin1String("Dry matter"))
             return SettleDryMatter(value, unit);
         const QString nutrient = FeedNutrientOfAnalysisName(name, FCountry.Protein);

@@ -110,12 +110,6 @@ int TFeedInfo::CheckSumNow() const
     return TruncToCheckSum(sum);
 }
 
-void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedID) const
-{
-    XmlLineWriter writer(lines);
-    FeedInfoAsXML(writer, indent, feedID);
-}
-
 void TFeedInfo::FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const
 {
     writer.StartTag(indent, "FeedInfo");

@@ -56,7 +56,6 @@ public:
 
     // The FeedInfo element at indent: FeedID, Kilo, Price (10 significant digits, 5 decimals)
     // and Meals with one Item per meal text.
-    void FeedInfoAsXML(QStringList &lines, int indent, int feedID) const;
     void FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const;
     // Reads a FeedInfo element into this line. False, with the line unchanged, when FeedID is
     // missing or not a whole number.

@@ -244,6 +244,8 @@ public:
     double NutrientGivenInSelectedFeeds(const QString &nutrient) const;
     // The iron supply with the iron of roughages counted at half.
     double GetTrueIron() const;
+    // The part of an amount of iron in a feed of the type that GetTrueIron counts.
+    static double TrueIronOf(TFeedType type, double iron);
     // (Na / 23 + K / 39.1 - (Cl / 35.5 + S / 16)) x 1000 over the daily supplies: milliequivalents
     // per day for supplies in grams.
     double DCABBalance() const;

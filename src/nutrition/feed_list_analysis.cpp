@@ -9,6 +9,21 @@
 #include "nutrition/feed.h"
 #include "nutrition/laboratory_file_converters.h"
 
+namespace {
+// Accepts every analysis and fills it from the template of grass-based roughage.
+class GrassTemplateAcceptor : public AnalysisAcceptor
+{
+public:
+    std::optional<TAnalysisAcceptance> AcceptAnalysis(const TAnalysisAcceptanceRequest &) override
+    {
+        TAnalysisAcceptance grassTemplate;
+        grassTemplate.TemplateFeedSelection = TTemplateFeedSelection::tsVandrelSelected;
+        grassTemplate.RoughageKind = TRoughageKind::GrassBased;
+        return grassTemplate;
+    }
+};
+} // namespace
+
 std::unique_ptr<TFeed> TFeedList::LoadFromXMLFeedAnalysisFile(const QString &fileName)
 {
     if (!IsValidVandrelXMLFile(fileName) && !IsFKRAAnalysisFile(fileName) && !IsBLGGAnalysisFile(fileName)) {
@@ -20,14 +35,6 @@ std::unique_ptr<TFeed> TFeedList::LoadFromXMLFeedAnalysisFile(const QString &fil
                            + fileName);
         return nullptr;
     }
-    std::unique_ptr<TFeed> feed = GetInitializedNewEditFeed();
-    if (!feed->LoadFeedAnalysisFromXML(fileName))
-        return nullptr;
-    TAnalysisAcceptance grassTemplate;
-    grassTemplate.TemplateFeedSelection = TTemplateFeedSelection::tsVandrelSelected;
-    grassTemplate.RoughageKind = TRoughageKind::GrassBased;
-    if (const TFeed *templateFeed = TemplateFeedOfChoice(grassTemplate, *feed))
-        CompleteAnalysedFeed(*feed, *templateFeed);
-    feed->Documentation.clear();
-    return feed;
+    GrassTemplateAcceptor acceptor;
+    return ReadAnalysedFeed(fileName, nullptr, acceptor);
 }

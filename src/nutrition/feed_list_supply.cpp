@@ -124,9 +124,13 @@ double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const
 double TFeedList::GetTrueIron() const
 {
     return SumOverFeeds(FeedListFeedDict, EveryLine, [](const TFeedInfo &line, const TFeed &feed) {
-        const double iron = feed.GetNutrientValue(Iron) * line.Kilo();
-        return RoughageFeeds.contains(feed.FeedType) ? iron * 0.5 : iron;
+        return TrueIronOf(feed.FeedType, feed.GetNutrientValue(Iron) * line.Kilo());
     });
+}
+
+double TFeedList::TrueIronOf(TFeedType type, double iron)
+{
+    return RoughageFeeds.contains(type) ? iron * 0.5 : iron;
 }
 
 double TFeedList::DCABBalance() const

@@ -90,9 +90,7 @@ void ComputeRationSupply(const TFeedList &feedList, TFeedValueTable &table, TRat
             if (SupplementFeeds.contains(row->FeedType))
                 supply.VitaminAFromSupplements += values[vitaminA] * kilo;
         }
-        if (iron >= 0) {
-            const double amount = values[iron] * kilo;
-            supply.TrueIron += RoughageFeeds.contains(row->FeedType) ? amount * 0.5 : amount;
-        }
+        if (iron >= 0)
+            supply.TrueIron += TFeedList::TrueIronOf(row->FeedType, values[iron] * kilo);
     }
 }

@@ -1,5 +1,6 @@
 #include "nutrition/laboratory_analysis.h"
 
+#include "foundation/convert_error.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
@@ -120,6 +121,15 @@ std::optional<QDate> AnalysisDate(const QString &text)
     if (parts.size() == 1 && eightDigits.match(joined).hasMatch())
         return DateOf(joined.mid(0, 2).toInt(), joined.mid(2, 2).toInt(), joined.mid(4, 4).toInt());
     return std::nullopt;
+}
+
+QString RequiredAnalysisAttribute(const pugi::xml_node &node, const char *name)
+{
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
+        throw EConvertError(QStringLiteral("The element %1 lacks its attribute %2")
+                                .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+    return QString::fromUtf8(attribute.value());
 }
 
 void ShowFeedAnalysisImportError(const QString &fileName, const QString &message)

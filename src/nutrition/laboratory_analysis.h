@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <pugixml.hpp>
 #include <vector>
 
 // What the program knows about the laboratories whose analysis files it reads: the countries they
@@ -46,6 +47,10 @@ std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const Q
 // ("05.06.2023", "5/6/2023") or eight digits without separators ("05062023"). None for a text that
 // gives no date.
 std::optional<QDate> AnalysisDate(const QString &text);
+
+// The text of an attribute an analysis file must give; throws EConvertError naming the element and
+// the attribute when it is missing.
+QString RequiredAnalysisAttribute(const pugi::xml_node &node, const char *name);
 
 // The message of an analysis file that could not be read: the file's name and what was wrong.
 void ShowFeedAnalysisImportError(const QString &fileName, const QString &message);

@@ -6,6 +6,7 @@
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
+#include "nutrition/laboratory_analysis.h"
 
 #include <QStringList>
 
@@ -44,14 +45,6 @@ QString RequiredChildText(const pugi::xml_node &node, const char *name)
         Fail(QStringLiteral("The element %1 lacks its element %2")
                  .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
     return XmlChildText(node, name).trimmed();
-}
-
-QString RequiredAttributeText(const pugi::xml_node &node, const char *name)
-{
-    if (!node.attribute(name))
-        Fail(QStringLiteral("The element %1 lacks its attribute %2")
-                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
-    return XmlAttributeText(node, name);
 }
 
 QString Escaped(const QString &text)
@@ -130,15 +123,24 @@ QStringList FKRALines(const pugi::xml_node &document)
     return lines;
 }
 
+struct BLGGCountry
+{
+    const char *name;
+    const char *energyField;
+    const char *proteinField;
+};
+
 struct BLGGNutrient
 {
     const char *name;
-    const char *field; // none: the field depends on the country
+    const char *field;
     const char *unit;
+    // The country's field instead, for a nutrient whose field depends on the country.
+    const char *BLGGCountry::*countryField = nullptr;
 };
 
 const BLGGNutrient BLGGNutrients[] = {
-    {"Energy", nullptr, "MJ/kg DM"},
+    {"Energy", nullptr, "MJ/kg DM", &BLGGCountry::energyField},
     {"Calcium", "Calcium", "g/kg DM"},
     {"Phosphorus", "Phosphor", "g/kg DM"},
     {"Magnesium", "Magnesium", "g/kg DM"},
@@ -148,7 +150,7 @@ const BLGGNutrient BLGGNutrients[] = {
     {"Chlor", "Chlorine", "g/kg DM"},
     {"Crude protein", "CrProtein", "g/kg DM"},
     {"Dry matter", "DM", "%"},
-    {"Digestible protein", nullptr, "g/kg DM"},
+    {"Digestible protein", nullptr, "g/kg DM", &BLGGCountry::proteinField},
     {"Crude fiber", "CrudeFibre", "g/kg DM"},
     {"Sugar", "Sugar", "g/kg DM"},
     {"Fat", "CrudeFat", "g/kg DM"},
@@ -156,13 +158,6 @@ const BLGGNutrient BLGGNutrients[] = {
     {"Zinc", "Zinc", "mg/kg DM"},
     {"Manganese", "Manganese", "mg/kg DM"},
     {"Iron", "Iron", "mg/kg DM"},
-};
-
-struct BLGGCountry
-{
-    const char *name;
-    const char *energyField;
-    const char *proteinField;
 };
 
 // By the row's country code. The United Kingdom comes under two codes.
@@ -198,13 +193,13 @@ QStringList BLGGLines(const pugi::xml_node &document)
     });
     if (!row)
         Fail(QStringLiteral("The element RECORD holds no sample"));
-    const QString labID = RequiredAttributeText(row, "LabId");
-    const QString countryCode = RequiredAttributeText(row, "Country");
-    const QString sampleDate = RequiredAttributeText(row, "SampDt");
-    const int feedCode = StrictIntegerOf(RequiredAttributeText(row, "FeedCode"));
-    const QString clientName = RequiredAttributeText(row, "ClientNm");
-    const QString clientNumber = RequiredAttributeText(row, "ClientNbr");
-    const QString description = RequiredAttributeText(row, "SampDesc");
+    const QString labID = RequiredAnalysisAttribute(row, "LabId");
+    const QString countryCode = RequiredAnalysisAttribute(row, "Country");
+    const QString sampleDate = RequiredAnalysisAttribute(row, "SampDt");
+    const int feedCode = StrictIntegerOf(RequiredAnalysisAttribute(row, "FeedCode"));
+    const QString clientName = RequiredAnalysisAttribute(row, "ClientNm");
+    const QString clientNumber = RequiredAnalysisAttribute(row, "ClientNbr");
+    const QString description = RequiredAnalysisAttribute(row, "SampDesc");
 
     const auto country = BLGGCountries().find(countryCode);
     const BLGGCountry none{"", nullptr, nullptr};
@@ -221,9 +216,8 @@ QStringList BLGGLines(const pugi::xml_node &document)
                                  clientName + QStringLiteral(". ") + description + QStringLiteral(". (CustomerNo: ")
                                      + clientNumber + QStringLiteral(", SampleID: ") + labID + QLatin1Char(')')),
                       QStringLiteral("<Nutrients>")};
-    for (int index = 0; index < int(std::size(BLGGNutrients)); ++index) {
-        const BLGGNutrient &nutrient = BLGGNutrients[index];
-        const char *field = index == 0 ? fields.energyField : (index == 10 ? fields.proteinField : nutrient.field);
+    for (const BLGGNutrient &nutrient : BLGGNutrients) {
+        const char *field = nutrient.countryField ? fields.*nutrient.countryField : nutrient.field;
         if (!field || !row.attribute(field))
             continue;
         QString value = XmlAttributeText(row, field).replace(QLatin1Char(','), QLatin1Char('.'));

@@ -4,8 +4,8 @@
 
 QString T3NutrientRequirement::FindEquation(TAnimalCategory category) const
 {
-    const auto found = FNutrientEquationDictionary.find(category);
-    return found == FNutrientEquationDictionary.end() ? QString() : found->second.Equation();
+    const T3NutrientEquation *equation = FindNutrientEquation(category);
+    return equation ? equation->Equation() : QString();
 }
 
 bool T3NutrientRequirement::HasCategory(TAnimalCategory category) const

@@ -86,8 +86,8 @@ void T3RequirementSystem::SetActiveRequirement(T3RequirementType type)
 
 QString T3RequirementSystem::GetNrcFallback(const QString &nutrient, TAnimalCategory category) const
 {
-    const T3Requirement *nrc = FindRequirement(T3RequirementType::rtnrc2007);
-    return nrc ? nrc->GetNutrientEquation(nutrient, category) : QString();
+    const T3NutrientEquation *equation = FindNrcFallback(nutrient, category);
+    return equation ? equation->Equation() : QString();
 }
 
 const T3NutrientEquation *T3RequirementSystem::FindNrcFallback(const QString &nutrient, TAnimalCategory category) const

@@ -191,8 +191,9 @@ TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
     for (const auto &c : cases) {
         const std::optional<double> percent = AnalysisDryMatterPercent(QLatin1String(c.value), QLatin1String(c.unit));
         ASSERT_EQ(percent.has_value(), c.percent.has_value()) << c.value << " " << c.unit;
-        if (percent)
+        if (percent) {
             EXPECT_NEAR(*percent, *c.percent, 1e-9) << c.value << " " << c.unit;
+        }
     }
 }
 

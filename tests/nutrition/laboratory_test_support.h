@@ -33,8 +33,9 @@ protected:
 
     void useCountry(int country)
     {
-        if (!test.context.LanguageOrganizer->HasCountry(country))
+        if (!test.context.LanguageOrganizer->HasCountry(country)) {
             EXPECT_TRUE(test.context.LanguageOrganizer->AddCountry(country));
+        }
         test.context.LanguageOrganizer->SetActiveCountry(country);
     }
 
