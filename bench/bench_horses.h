@@ -48,6 +48,18 @@ inline const QStringList &requirementList()
     return nutrients;
 }
 
+// Every nutrient of the organizer ("AllNutrients"), in its order, once the requirement data are up.
+inline const QStringList &allNutrients()
+{
+    static const QStringList nutrients = [] {
+        (void)requirementList();
+        QStringList list;
+        Nutrition().NutrientOrganizer.GetAllNutrientsSequence(list);
+        return list;
+    }();
+    return nutrients;
+}
+
 // The generated feeds as the web-service collection, merged into the working collection (values per
 // kg feed) that every feed list reads.
 inline void installGeneratedFeeds()

@@ -10,21 +10,10 @@
 
 namespace {
 
-const QStringList &allNutrients()
-{
-    static const QStringList nutrients = [] {
-        (void)bench::requirementList();
-        QStringList list;
-        Nutrition().NutrientOrganizer.GetAllNutrientsSequence(list);
-        return list;
-    }();
-    return nutrients;
-}
-
 void RequirementCalls(benchmark::State &state, T3RequirementType type)
 {
     const auto &all = bench::horses();
-    const QStringList &nutrients = allNutrients();
+    const QStringList &nutrients = bench::allNutrients();
     Nutrition().UserRequirementSetup.SetRequirementType(type);
     for (auto _ : state) {
         double sum = 0;
@@ -40,7 +29,7 @@ void RequirementCalls(benchmark::State &state, T3RequirementType type)
 void SupplyAndStatusCalls(benchmark::State &state, T3RequirementType type)
 {
     const auto &all = bench::horses();
-    const QStringList &nutrients = allNutrients();
+    const QStringList &nutrients = bench::allNutrients();
     Nutrition().UserRequirementSetup.SetRequirementType(type);
     for (auto _ : state) {
         double sum = 0;

@@ -42,17 +42,6 @@ double BestMicroseconds(const std::function<double()> &work)
     return best;
 }
 
-const QStringList &allNutrients()
-{
-    static const QStringList nutrients = [] {
-        (void)bench::requirementList();
-        QStringList list;
-        Nutrition().NutrientOrganizer.GetAllNutrientsSequence(list);
-        return list;
-    }();
-    return nutrients;
-}
-
 // The limit's horse quantities: plain numbers, computed once per horse.
 struct DirectQuantities : TEquationQuantities
 {
@@ -107,7 +96,7 @@ ResolvedEquations resolveEquations(const T3Requirement &system)
 {
     ResolvedEquations resolved;
     const T3RequirementSystem &catalogue = Nutrition().RequirementSystem;
-    for (const QString &nutrient : allNutrients()) {
+    for (const QString &nutrient : bench::allNutrients()) {
         std::array<const T3NutrientEquation *, 6> byCategory{};
         for (int category = 0; category < 6; ++category) {
             const TAnimalCategory c = TAnimalCategory(category);
@@ -131,7 +120,7 @@ double directRequirements(const THorse &horse, const T3Requirement &system, cons
     const TDirectRequirementHorse direct = horse.DirectRequirementHorse(today);
     const DirectQuantities q = directQuantities(horse, direct, today);
     const int category = int(horse.Data.AnimalCategory);
-    const QStringList &nutrients = allNutrients();
+    const QStringList &nutrients = bench::allNutrients();
     const T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
     const T3RequirementType type = system.RequirementType();
     double sum = 0;
@@ -224,7 +213,7 @@ double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine
 void Run()
 {
     const auto &all = bench::horses();
-    const QStringList &nutrients = allNutrients();
+    const QStringList &nutrients = bench::allNutrients();
     std::printf("%lld horses x %lld nutrients of AllNutrients; best of %d rounds; microseconds per horse\n",
                 static_cast<long long>(all.size()), static_cast<long long>(nutrients.size()), Rounds);
     std::printf("%-8s %12s %12s %7s %16s %12s %7s\n", "system", "requirement", "limit", "ratio", "supply+status",

@@ -1,6 +1,6 @@
-// The readers of numbers and dates in files and replies. The two readers of decimal numbers, the
-// one on text and the one on UTF-8 bytes, must agree; the strict readers either give a value or
-// throw EConvertError.
+// The readers of numbers and dates in files and replies. The two readers of decimal numbers and the
+// two readers of "dd/mm/yyyy" dates, each one on text and one on UTF-8 bytes, must agree; the strict
+// readers either give a value or throw EConvertError.
 #include "fuzz_environment.h"
 
 #include "foundation/convert_error.h"
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -25,6 +26,23 @@ void ReadStrictly(Read read)
 bool SameNumber(double a, double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// The date a reader gives, or the message of the EConvertError it throws.
+struct DateOrError
+{
+    double date = 0;
+    QString error;
+};
+
+template <typename Read>
+DateOrError ReadDate(Read read)
+{
+    try {
+        return {read(), {}};
+    } catch (const EConvertError &e) {
+        return {0, e.message()};
+    }
 }
 
 } // namespace
@@ -46,7 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)IsNumericText(text);
 
     ReadStrictly([&] { return StrictIntegerOf(text); });
-    ReadStrictly([&] { return DDMMYYYYToDate(text); });
+    const DateOrError fromText = ReadDate([&] { return DDMMYYYYToDate(text); });
+    const DateOrError fromBytes =
+        ReadDate([&] { return DDMMYYYYUtf8ToDate(std::string_view(bytes.constData(), size_t(bytes.size()))); });
+    if (!SameNumber(fromBytes.date, fromText.date) || fromBytes.error != fromText.error)
+        std::abort();
     ReadStrictly([&] { return DDMMYYYYHHNNToDateTime(text); });
     ReadStrictly([&] { return ParseServerDateTime(text); });
     return 0;

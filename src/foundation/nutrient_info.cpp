@@ -189,8 +189,7 @@ OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString
         result = OperationResult::failure(fileName + QStringLiteral(": Country node found"));
     else if (result = LoadCountryNutrientNamesFromXMLNode(document.documentElement()); !result)
         result.message = fileName + QStringLiteral(": ") + result.message;
-    if (!result)
-        ShowClassicMessage(result.message);
+    ShowFailure(result);
     return result;
 }
 

@@ -67,15 +67,16 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
             RunAside(work, own, calls[size_t(own)]);
         }
         call.ended.wait(false, std::memory_order_acquire);
-        if (call.failure) {
-            helpers.clear();
-            std::rethrow_exception(call.failure);
-        }
         if (call.asked) {
             work(index);
         } else {
+            // A failing call's messages too: they tell what went wrong before it failed.
             for (const QString &message : call.messages)
                 ShowClassicMessage(message);
+            if (call.failure) {
+                helpers.clear();
+                std::rethrow_exception(call.failure);
+            }
         }
         then(index);
     }

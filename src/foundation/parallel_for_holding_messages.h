@@ -13,5 +13,5 @@
 // must start afresh when it is called again for an index.
 //
 // An exception thrown by a call is thrown again on the calling thread in that call's turn, once the
-// helpers have ended.
+// helpers have ended, after the messages the call gave before it failed.
 void ParallelForHoldingMessages(int count, const std::function<void(int)> &work, const std::function<void(int)> &then);

@@ -4,6 +4,7 @@
 #include "platform/memo_dialog.h"
 #include "platform/pick_from_string_list_dialog.h"
 #include "platform/radio_choice_dialog.h"
+#include "platform/shown_text.h"
 #include "platform/string_edit_dialog.h"
 #include "platform/strings_listbox_window.h"
 
@@ -14,14 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The model ends its lines with CR LF; a label breaks lines at LF only.
-QString ShownText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // Messages carry names the user typed or a file supplied: they are shown as plain text, never
 // interpreted as markup.

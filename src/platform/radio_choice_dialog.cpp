@@ -1,5 +1,7 @@
 #include "platform/radio_choice_dialog.h"
 
+#include "platform/shown_text.h"
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
@@ -12,9 +14,7 @@ QLabel *plainLabel(const QString &text, const char *name, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    label->setText(shown);
+    label->setText(ShownText(text));
     label->setWordWrap(true);
     return label;
 }

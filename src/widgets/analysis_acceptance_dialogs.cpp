@@ -7,6 +7,7 @@
 #include "foundation/translate_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/shown_text.h"
 #include "widgets/select_user_template_dialog.h"
 
 #include <QButtonGroup>
@@ -172,9 +173,7 @@ TfrmAcceptXMLFeed::~TfrmAcceptXMLFeed() = default;
 void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text)
 {
     // The analysis text separates its lines with CR alone.
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lblAnalysisResults->setText(lines);
+    lblAnalysisResults->setText(ShownText(text));
 }
 
 void TfrmAcceptXMLFeed::Oversett()

@@ -86,6 +86,16 @@ TEST_F(ContactsTest, DamagedFileIsMovedAsideAndTheRegisterStartsEmpty)
     EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("_Error")));
 }
 
+TEST_F(ContactsTest, ADamagedFileLeavesTheContactsTheRegisterHad)
+{
+    ASSERT_TRUE(SaveBytesToFile(TContacts::ContactsFilePath(), "<Contacts><Contact Name="));
+    TContacts contacts;
+    contacts.Add(contact(QStringLiteral("Anna")));
+    EXPECT_FALSE(contacts.LoadfromXMLfile());
+    EXPECT_EQ(contacts.NameList(), QStringList{QStringLiteral("Anna")});
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+}
+
 TEST_F(ContactsTest, FilesThatLeaveTheRegisterAsItWas)
 {
     const std::pair<const char *, QByteArray> cases[] = {
@@ -137,6 +147,9 @@ TEST_F(ContactsTest, OrderLookUpAndReplacement)
     EXPECT_TRUE(contacts.HasContact(same));
     same.Email = QStringLiteral("other@example.no");
     EXPECT_FALSE(contacts.HasContact(same));
+    TContact otherName(QStringLiteral("Bo"));
+    otherName.Email = QStringLiteral("anna@example.no");
+    EXPECT_FALSE(contacts.HasContact(otherName));
 
     TContact replacement(QStringLiteral("Aaron B"));
     contacts.SetContact(3, replacement); // the last valid index: replaced in place

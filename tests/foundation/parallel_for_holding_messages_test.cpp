@@ -77,6 +77,27 @@ TEST(ParallelForHoldingMessages, AFailingCallIsThrownInItsTurnAfterTheEarlierOne
     EXPECT_EQ(taken.back(), 29);
 }
 
+TEST(ParallelForHoldingMessages, AFailingCallsMessagesAreShownBeforeItsFailureIsThrown)
+{
+    TestContext test;
+    EXPECT_THROW(ParallelForHoldingMessages(
+                     8,
+                     [](int index) {
+                         ShowClassicMessage(QStringLiteral("reading %1").arg(index));
+                         if (index == 5) {
+                             ShowClassicMessage(QStringLiteral("5 is damaged"));
+                             throw std::runtime_error("index 5");
+                         }
+                     },
+                     [](int) {}),
+                 std::runtime_error);
+    EXPECT_EQ(test.prompter.messages(),
+              (std::vector<QString>{QStringLiteral("reading 0"), QStringLiteral("reading 1"),
+                                    QStringLiteral("reading 2"), QStringLiteral("reading 3"),
+                                    QStringLiteral("reading 4"), QStringLiteral("reading 5"),
+                                    QStringLiteral("5 is damaged")}));
+}
+
 TEST(ParallelForHoldingMessages, ShowsTheMessagesOnTheCallingThreadJustBeforeTheirTurn)
 {
     TestContext test;

@@ -46,6 +46,22 @@ TEST(RadioChoiceDialog, OkAnswersTheChosenChoice)
     }
 }
 
+TEST(RadioChoiceDialog, LinesEndedByCrLfOrCrAloneShowAsLines)
+{
+    DialogPrompter prompter;
+    PromptQuestion question = fourChoices();
+    question.title = QStringLiteral("Bella\r\nStable");
+    question.text = QStringLiteral("first\r\nsecond\rthird");
+    WhenModalShown([](QDialog &dialog) {
+        if (auto *title = DialogChild<QLabel>(dialog, "lblTitle"))
+            EXPECT_EQ(title->text(), QStringLiteral("Bella\nStable"));
+        if (auto *text = DialogChild<QLabel>(dialog, "lblText"))
+            EXPECT_EQ(text->text(), QStringLiteral("first\nsecond\nthird"));
+        ClickButton(dialog, "btnOK");
+    });
+    EXPECT_EQ(prompter.ask(question), mrYes);
+}
+
 TEST(RadioChoiceDialog, ClosingTheWindowAnswersTheClosedResult)
 {
     DialogPrompter prompter;
