@@ -29,6 +29,11 @@ QString TranslateText(const QString &key)
     return key;
 }
 
+QString TranslateKey(const char *key)
+{
+    return TranslateText(QString::fromLatin1(key));
+}
+
 QString TranslateTextUpperFirst(const QString &key)
 {
     return key.isEmpty() ? QString() : UpperCaseFirstLetter(TranslateText(key));

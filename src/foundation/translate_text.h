@@ -5,6 +5,8 @@
 // The user-interface text of a key for the active country: the active country's text, else the
 // text of country 44 with "*" appended, else the key itself. Keys compare case-insensitively.
 QString TranslateText(const QString &key);
+// The same for a key the code writes as a Latin-1 literal.
+QString TranslateKey(const char *key);
 // TranslateText with the first letter upper-cased when it is "a" to "z".
 QString TranslateTextUpperFirst(const QString &key);
 // TranslateText with the first letter lower-cased when it is "A" to "Z".

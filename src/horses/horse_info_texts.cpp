@@ -19,11 +19,6 @@ using enum TAnimalCategory;
 
 constexpr int YoungMonthsShownAsMonths = 25;
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 QString lcT(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
@@ -66,7 +61,7 @@ QString workLevelName(const THorse &horse)
 // "<month>. MonthTxt, - <days> daysTxt"
 QString youngMonthsAndDays(const THorse &horse)
 {
-    return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + T("MonthTxt")
+    return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + TranslateKey("MonthTxt")
         + QStringLiteral(", - ") + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + lcT("DaysTxt");
 }
 
@@ -77,13 +72,13 @@ int adultYears(const THorse &horse)
 
 QString weightLine(double weight)
 {
-    return T("BodyWeightTxt") + u'=' + FloatToFixedText(weight, 4, 0).trimmed() + QStringLiteral(" kg (")
-        + T("TheoreticalTxt") + u')';
+    return TranslateKey("BodyWeightTxt") + u'=' + FloatToFixedText(weight, 4, 0).trimmed() + QStringLiteral(" kg (")
+        + TranslateKey("TheoreticalTxt") + u')';
 }
 
 QString registeredLine(const TWeight &registered)
 {
-    return T("BWLastRegisteredTxt") + u'=' + registered.DateKgText();
+    return TranslateKey("BWLastRegisteredTxt") + u'=' + registered.DateKgText();
 }
 
 void adultWeightLines(const THorse &horse, QStringList &lines)
@@ -94,7 +89,7 @@ void adultWeightLines(const THorse &horse, QStringList &lines)
         return;
     }
     if (last->IsRegistered()) {
-        lines << T("BodyWeightTxt") + u'=' + last->DateKgText();
+        lines << TranslateKey("BodyWeightTxt") + u'=' + last->DateKgText();
         return;
     }
     lines << weightLine(last->Weight);
@@ -129,7 +124,7 @@ QString youngTraining(const THorse &horse)
 
 QString ownGainText(const THorse &horse)
 {
-    return FormatFloatPadded(horse.Data.UserDefWeightGain, 5, 2).trimmed() + u' ' + T("KgPerDayTxt");
+    return FormatFloatPadded(horse.Data.UserDefWeightGain, 5, 2).trimmed() + u' ' + TranslateKey("KgPerDayTxt");
 }
 
 QString youngGainLine(const THorse &horse)
@@ -138,12 +133,13 @@ QString youngGainLine(const THorse &horse)
     if (rate == TYoungHorseWeightGainRate::wgAdvanced) {
         const double theoretical = horse.TheoreticalGain(Today());
         const double share = theoretical > 0 ? horse.Data.UserDefWeightGain / theoretical * 100 : 0;
-        return T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + FloatToFixedText(share, 3, 0)
-            + QStringLiteral("% ") + T("TheoreticalTxt") + u')';
+        return TranslateKey("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (")
+            + FloatToFixedText(share, 3, 0) + QStringLiteral("% ") + TranslateKey("TheoreticalTxt") + u')';
     }
-    QString line = T("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (") + T("TheoreticalTxt") + u')';
+    QString line = TranslateKey("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (")
+        + TranslateKey("TheoreticalTxt") + u')';
     if (rate == TYoungHorseWeightGainRate::wgFast)
-        line += QStringLiteral(". ") + T("NutrientsTxt") + u' ' + lcT("IncreasedTxt");
+        line += QStringLiteral(". ") + TranslateKey("NutrientsTxt") + u' ' + lcT("IncreasedTxt");
     return line;
 }
 
@@ -179,7 +175,7 @@ QString AgeDescription(const THorse &horse)
 {
     if (!horse.IsAdult() && horse.YoungHorseAgeInMonths() < YoungMonthsShownAsMonths)
         return youngMonthsAndDays(horse);
-    return QString::number(adultYears(horse)) + u' ' + T("YearsTxt");
+    return QString::number(adultYears(horse)) + u' ' + TranslateKey("YearsTxt");
 }
 
 QString SexDescription(const THorse &horse)
@@ -197,20 +193,20 @@ QString BloodTypeDescription(const THorse &horse)
 
 QString AdultOrYoungText(const THorse &horse)
 {
-    return horse.IsAdult() ? T("AdultTxt") : AnimalCategoryDisplayName(acYoung);
+    return horse.IsAdult() ? TranslateKey("AdultTxt") : AnimalCategoryDisplayName(acYoung);
 }
 
 QString BreedInfo(const THorse &horse)
 {
     const QString name = horse.Breed.DisplayName(TPreferences::ActiveCountry());
-    return name.isEmpty() ? T("UnknownTxt") : name;
+    return name.isEmpty() ? TranslateKey("UnknownTxt") : name;
 }
 
 QString AdultTrainingInfo(const THorse &horse)
 {
     if (horse.Data.UserDefWorkFactor == 0)
         return QString();
-    return T("WorkIntensityTxt") + QStringLiteral(": ") + workLevelName(horse) + QStringLiteral(" (")
+    return TranslateKey("WorkIntensityTxt") + QStringLiteral(": ") + workLevelName(horse) + QStringLiteral(" (")
         + workFactorText(horse) + u'*' + AnimalCategoryDisplayName(acMaintenance) + u')';
 }
 
@@ -225,20 +221,21 @@ QString AdultTrainingDescription(const THorse &horse)
 QString BodyWeightCorrectionText(const THorse &horse)
 {
     const double factor = horse.Data.UserDefMaintenanceEnergyFactor;
-    return T("BodyWeightCorrectionTxt") + u'=' + (factor >= 0 ? QStringLiteral("+") : QString())
+    return TranslateKey("BodyWeightCorrectionTxt") + u'=' + (factor >= 0 ? QStringLiteral("+") : QString())
         + FloatToFixedText(factor * 100, 2, 0) + QStringLiteral("% ")
-        + (factor >= 0 ? T("HorseFatteningTxt") : T("HorseSlimmingTxt"));
+        + (factor >= 0 ? TranslateKey("HorseFatteningTxt") : TranslateKey("HorseSlimmingTxt"));
 }
 
 QString GrazingInfo(const THorse &horse)
 {
-    return QString::number(horse.Data.HoursOnPasture) + u' ' + T("HoursOnPastureTxt");
+    return QString::number(horse.Data.HoursOnPasture) + u' ' + TranslateKey("HoursOnPastureTxt");
 }
 
 QString HorseTypeInfo(const THorse &horse)
 {
-    return T("BloodTypeTxt") + u' ' + BloodTypeDescription(horse) + QStringLiteral(". ") + T("SexTxt") + u' '
-        + SexDescription(horse) + QStringLiteral(". ") + T("CategoryTxt") + u' ' + category(horse);
+    return TranslateKey("BloodTypeTxt") + u' ' + BloodTypeDescription(horse) + QStringLiteral(". ")
+        + TranslateKey("SexTxt") + u' ' + SexDescription(horse) + QStringLiteral(". ") + TranslateKey("CategoryTxt")
+        + u' ' + category(horse);
 }
 
 QString ActiveImageFileName(const THorse &horse)
@@ -287,18 +284,18 @@ QString GetRequirementRelevantInformation(const THorse &horse)
 void GetStaticInformation(const THorse &horse, QStringList &lines)
 {
     if (!horse.HorseOwner.isEmpty())
-        lines << T("HorseOwnerTxt") + u'=' + horse.HorseOwner;
-    lines << T("BirthDateTxt") + u'=' + DateToDDMMYYYY(horse.Data.BirthDate);
-    lines << T("AgeTxt") + u'=' + AgeDescription(horse);
-    lines << T("SexTxt") + u'=' + SexDescription(horse);
-    lines << T("BloodTypeTxt") + u'=' + BloodTypeDescription(horse);
-    lines << T("BreedTxt") + u'=' + BreedInfo(horse);
+        lines << TranslateKey("HorseOwnerTxt") + u'=' + horse.HorseOwner;
+    lines << TranslateKey("BirthDateTxt") + u'=' + DateToDDMMYYYY(horse.Data.BirthDate);
+    lines << TranslateKey("AgeTxt") + u'=' + AgeDescription(horse);
+    lines << TranslateKey("SexTxt") + u'=' + SexDescription(horse);
+    lines << TranslateKey("BloodTypeTxt") + u'=' + BloodTypeDescription(horse);
+    lines << TranslateKey("BreedTxt") + u'=' + BreedInfo(horse);
 }
 
 void GetDynamicInformation(const THorse &horse, QStringList &lines)
 {
     const TAnimalData &data = horse.Data;
-    lines << T("CategoryTxt") + u'=' + category(horse);
+    lines << TranslateKey("CategoryTxt") + u'=' + category(horse);
     if (horse.IsAdult())
         adultWeightLines(horse, lines);
     else
@@ -306,72 +303,75 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
     if (data.UserDefMaintenanceEnergyFactor != 0)
         lines << BodyWeightCorrectionText(horse);
     if (is(horse, acYoung)) {
-        lines << T("TrainingTxt") + u'=' + youngTraining(horse) + untrainedActiveSuffix(horse);
+        lines << TranslateKey("TrainingTxt") + u'=' + youngTraining(horse) + untrainedActiveSuffix(horse);
         lines << youngGainLine(horse);
     }
     if (is(horse, acPregnant)) {
-        lines << T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ")
-                + T("PregnancyMonthTxt") + u' ' + QString::number(horse.PregnancyMonth());
-        lines << T("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling()) + QStringLiteral(",  ")
-                + T("DateTxt") + u' ' + DateToDDMMYYYY(horse.ExpectedPartusDate());
+        lines << TranslateKey("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ")
+                + TranslateKey("PregnancyMonthTxt") + u' ' + QString::number(horse.PregnancyMonth());
+        lines << TranslateKey("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling())
+                + QStringLiteral(",  ") + TranslateKey("DateTxt") + u' ' + DateToDDMMYYYY(horse.ExpectedPartusDate());
     }
     if (is(horse, acLactating)) {
-        lines << T("ParturitionDateTxt") + u'=' + ShortDateText(data.PartusDate);
-        lines << (matedAgainAfterFoaling(horse) ? T("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate)
-                                                : T("NewTxt") + u' ' + T("MatingDateTxt") + u'=' + T("UnknownTxt"));
+        lines << TranslateKey("ParturitionDateTxt") + u'=' + ShortDateText(data.PartusDate);
+        lines << (matedAgainAfterFoaling(horse) ? TranslateKey("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate)
+                                                : TranslateKey("NewTxt") + u' ' + TranslateKey("MatingDateTxt") + u'='
+                          + TranslateKey("UnknownTxt"));
     }
     if (!horse.ReproductionMonthKnown())
         lines << horse.ReproductionDateProblem();
     if (showsWork(horse))
-        lines << T("WorkIntensityTxt") + u'=' + AdultTrainingDescription(horse);
+        lines << TranslateKey("WorkIntensityTxt") + u'=' + AdultTrainingDescription(horse);
     if (is(horse, acBreedingMale))
-        lines << T("InServiceTxt") + u'=' + ShortDateText(data.BreedingPeriodStartDate) + QStringLiteral(" - ")
-                + ShortDateText(data.BreedingPeriodEndDate);
+        lines << TranslateKey("InServiceTxt") + u'=' + ShortDateText(data.BreedingPeriodStartDate)
+                + QStringLiteral(" - ") + ShortDateText(data.BreedingPeriodEndDate);
     if (hasActiveEnergyBonus(horse))
-        lines << T("ActiveHorseTxt") + u'=' + T("IncreasedEnergyRequirement10pctTxt");
+        lines << TranslateKey("ActiveHorseTxt") + u'=' + TranslateKey("IncreasedEnergyRequirement10pctTxt");
     if (horse.IsOnPasture())
-        lines << T("GrazingTxt") + u'=' + QString::number(data.HoursOnPasture) + u' ' + T("HoursTxt");
+        lines << TranslateKey("GrazingTxt") + u'=' + QString::number(data.HoursOnPasture) + u' '
+                + TranslateKey("HoursTxt");
     if (horse.HasQuarantine())
-        lines << T("QuarantineTxt") + u'=' + DateToDDMMYYYY(horse.TreatmentList().HorseOKToStartDate);
+        lines << TranslateKey("QuarantineTxt") + u'=' + DateToDDMMYYYY(horse.TreatmentList().HorseOKToStartDate);
 }
 
 void GetHorseDescriptions(const THorse &horse, QStringList &lines, bool updateCurrentInfo)
 {
     const TAnimalData &data = horse.Data;
-    lines << T("HorseInfoTxt") + QStringLiteral(" \"") + horse.HorseName + QStringLiteral("\" - ")
+    lines << TranslateKey("HorseInfoTxt") + QStringLiteral(" \"") + horse.HorseName + QStringLiteral("\" - ")
             + ShortDateText(Today());
     lines << BreedInfo(horse);
     lines << SexDescription(horse);
     if (!horse.IsAdult()) {
         const QString age = horse.YoungHorseAgeInMonths() < YoungMonthsShownAsMonths
             ? youngMonthsAndDays(horse)
-            : QString::number(adultYears(horse)) + u' ' + T("YearTxt");
+            : QString::number(adultYears(horse)) + u' ' + TranslateKey("YearTxt");
         if (!updateCurrentInfo)
-            lines << T("BornTxt") + u' ' + ShortDateText(data.BirthDate) + QStringLiteral(" (") + age + u')';
-        lines << youngTraining(horse) + u' ' + T("TrainingTxt") + untrainedActiveSuffix(horse);
+            lines << TranslateKey("BornTxt") + u' ' + ShortDateText(data.BirthDate) + QStringLiteral(" (") + age + u')';
+        lines << youngTraining(horse) + u' ' + TranslateKey("TrainingTxt") + untrainedActiveSuffix(horse);
     } else if (!updateCurrentInfo) {
-        lines << T("BornTxt") + QStringLiteral(": ") + ShortDateText(data.BirthDate) + QStringLiteral(" (")
-                + QString::number(adultYears(horse)) + u' ' + T("YearTxt") + u')';
+        lines << TranslateKey("BornTxt") + QStringLiteral(": ") + ShortDateText(data.BirthDate) + QStringLiteral(" (")
+                + QString::number(adultYears(horse)) + u' ' + TranslateKey("YearTxt") + u')';
     }
-    lines << T("BodyWeightTxt") + QStringLiteral(" kg: ") + FormatFloatPadded(horse.GetLastBW(), 4, 0);
+    lines << TranslateKey("BodyWeightTxt") + QStringLiteral(" kg: ") + FormatFloatPadded(horse.GetLastBW(), 4, 0);
     if (!horse.IsAdult()) {
         if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
-            lines << T("RapidRaisingRegimeTxt");
-        lines << T("GainTxt") + FormatFloatPadded(data.UserDefWeightGain, 5, 2) + u' ' + T("KgPerDayTxt");
+            lines << TranslateKey("RapidRaisingRegimeTxt");
+        lines << TranslateKey("GainTxt") + FormatFloatPadded(data.UserDefWeightGain, 5, 2) + u' '
+                + TranslateKey("KgPerDayTxt");
     }
     if (is(horse, acPregnant))
-        lines << T("MatingDateTxt") + u' ' + ShortDateText(data.MatingDate);
+        lines << TranslateKey("MatingDateTxt") + u' ' + ShortDateText(data.MatingDate);
     if (is(horse, acLactating)) {
-        lines << T("ParturitionDateTxt") + u' ' + ShortDateText(data.PartusDate);
+        lines << TranslateKey("ParturitionDateTxt") + u' ' + ShortDateText(data.PartusDate);
         if (data.PartusDate < data.MatingDate)
-            lines << T("MatingDateTxt") + u' ' + ShortDateText(data.MatingDate);
+            lines << TranslateKey("MatingDateTxt") + u' ' + ShortDateText(data.MatingDate);
     }
     if (showsWork(horse))
         lines << AdultTrainingInfo(horse);
     if (data.UserDefMaintenanceEnergyFactor != 0)
         lines << BodyWeightCorrectionText(horse).replace(u'=', QStringLiteral(" : "));
     if (hasActiveEnergyBonus(horse))
-        lines << T("IncreasedEnergyRequirement10pctTxt");
+        lines << TranslateKey("IncreasedEnergyRequirement10pctTxt");
     if (horse.IsOnPasture())
         lines << GrazingInfo(horse);
 }
@@ -381,7 +381,7 @@ void GetHorseFeedingInfo(const THorse &horse, QStringList &lines)
     const TFeedList *feedList = horse.FeedList();
     if (!feedList || feedList->Count() == 0)
         return;
-    lines << T("RationTxt") + u' ' + ShortDateText(feedList->LastUpdated());
+    lines << TranslateKey("RationTxt") + u' ' + ShortDateText(feedList->LastUpdated());
     for (const int ID : feedList->TypeSortedFeedIDs()) {
         const TFeed *feed = TFeedList::GetFeed(ID);
         const TFeedInfo *line = feedList->GetInfo(ID);
@@ -389,7 +389,7 @@ void GetHorseFeedingInfo(const THorse &horse, QStringList &lines)
                 + (feed ? feed->FeedName : QString());
     }
     lines << QString();
-    lines << T("EnergyAndProteinSupplyTxt") + u':';
+    lines << TranslateKey("EnergyAndProteinSupplyTxt") + u':';
     lines << supplyLine(horse, QStringLiteral("Energy"));
     lines << supplyLine(horse, QStringLiteral("Protein"));
 }

@@ -20,11 +20,6 @@ const QString LeftRedCell = QStringLiteral("<td align=\"left\" ><font color=\"re
 const QString BlackAfterCell = QStringLiteral("</td><font color=\"black\">");
 const QString CellEnd = QStringLiteral("</td>");
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 bool capitalNouns()
 {
     return TPreferences::ActiveCountry() == CountryWithCapitalNouns;
@@ -39,9 +34,10 @@ public:
     QString html() const
     {
         QStringList lines;
-        lines << HTMLTitleBar(T("RationComponentsTxt"), QString()) + HTMLFrameTableStart() + HTMLHeaderRowStart()
-                + QStringLiteral("<th width=\"33%\" colspan=\"2\" align=\"left\">") + T("ComponentTxt")
-                + QStringLiteral("</th>") + QStringLiteral("<th width=\"67%\" align=\"left\">") + T("CommentsTxt")
+        lines << HTMLTitleBar(TranslateKey("RationComponentsTxt"), QString()) + HTMLFrameTableStart()
+                + HTMLHeaderRowStart() + QStringLiteral("<th width=\"33%\" colspan=\"2\" align=\"left\">")
+                + TranslateKey("ComponentTxt") + QStringLiteral("</th>")
+                + QStringLiteral("<th width=\"67%\" align=\"left\">") + TranslateKey("CommentsTxt")
                 + QStringLiteral("</th>") + HTMLRowEnd();
         appendRow(lines, "Fibre", QStringLiteral("<td>"), gramsCell(supply("Fibre")), &Assessment::fibreComment);
         appendRow(lines, "Starch", QStringLiteral("<td align=\"left\">"), gramsCell(supply("Starch")),
@@ -85,7 +81,8 @@ private:
     // W: "BodyWeightTxt" as a noun of the active country.
     static QString bodyWeightWord()
     {
-        return capitalNouns() ? T("BodyWeightTxt") : TranslateTextLowerFirst(QStringLiteral("BodyWeightTxt"));
+        return capitalNouns() ? TranslateKey("BodyWeightTxt")
+                              : TranslateTextLowerFirst(QStringLiteral("BodyWeightTxt"));
     }
 
     static QString gramsCell(double grams)
@@ -119,7 +116,7 @@ private:
 
     QString fibreWarning() const
     {
-        QString warning = T("FiberTotalWarningTxt");
+        QString warning = TranslateKey("FiberTotalWarningTxt");
         if (fibreLimit() != 4.0) {
             const qsizetype four = warning.indexOf(u'4');
             if (four >= 0)
@@ -134,14 +131,16 @@ private:
         const double roughage = roughageSupply("Fibre");
         const QString W = bodyWeightWord();
         if (roughage / m_bw < 3)
-            return LeftBlackCell + T("TooLittleFiberFromRoughageTxt") + QStringLiteral(": ") + perKgNumber(roughage, 1)
-                + QStringLiteral(" g/kg ") + W + QStringLiteral("<BR>") + T("FiberRoughageWarningTxt") + BlackAfterCell;
+            return LeftBlackCell + TranslateKey("TooLittleFiberFromRoughageTxt") + QStringLiteral(": ")
+                + perKgNumber(roughage, 1) + QStringLiteral(" g/kg ") + W + QStringLiteral("<BR>")
+                + TranslateKey("FiberRoughageWarningTxt") + BlackAfterCell;
         if (fibre / m_bw < fibreLimit())
-            return LeftBlackCell + T("FiberTooLittleTotalTxt") + QStringLiteral(" (") + perKgNumber(fibre, 1)
+            return LeftBlackCell + TranslateKey("FiberTooLittleTotalTxt") + QStringLiteral(" (") + perKgNumber(fibre, 1)
                 + QStringLiteral(" g/kg ") + W + u')' + QStringLiteral("<BR>") + fibreWarning() + BlackAfterCell;
-        return LeftCell + T("FiberTotalOKTxt") + u' ' + perKgNumber(roughage, 1) + QStringLiteral(" g/kg ") + W
-            + QStringLiteral(". ") + T("TotalTxt") + u' ' + nounName("Fibre") + u' ' + perKg(fibre, unit("Fibre"))
-            + u' ' + W + QStringLiteral("<BR>") + T("ForageFeedingAdviceTxt") + CellEnd;
+        return LeftCell + TranslateKey("FiberTotalOKTxt") + u' ' + perKgNumber(roughage, 1) + QStringLiteral(" g/kg ")
+            + W + QStringLiteral(". ") + TranslateKey("TotalTxt") + u' ' + nounName("Fibre") + u' '
+            + perKg(fibre, unit("Fibre")) + u' ' + W + QStringLiteral("<BR>") + TranslateKey("ForageFeedingAdviceTxt")
+            + CellEnd;
     }
 
     QString starchComment() const
@@ -151,24 +150,25 @@ private:
         const QString W = bodyWeightWord();
         const QString amount = perKg(starch, unit("Starch"));
         if (perKgBW <= 1.5)
-            return LeftCell + T("StarchOKTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
-                + T("StarchFeedingAdviceTxt") + CellEnd;
+            return LeftCell + TranslateKey("StarchOKTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
+                + TranslateKey("StarchFeedingAdviceTxt") + CellEnd;
         if (perKgBW < 2)
-            return LeftCell + T("StarchOKHighRangeTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
-                + T("StarchFeedingAdviceTxt") + CellEnd;
+            return LeftCell + TranslateKey("StarchOKHighRangeTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
+                + TranslateKey("StarchFeedingAdviceTxt") + CellEnd;
         const int feedings = ConcentrateFeedings(starch, m_bw);
-        const QString distribution = feedings > 1
-            ? T("DistributeConcentrateOnAtLeastTxt") + u' ' + QString::number(feedings) + u' ' + T("FeedingsTxt") + u'.'
-            : QString();
-        return LeftRedCell + T("VeryHighAmountOfTxt") + u' ' + LowerCaseFirstLetter(name("Starch")).toHtmlEscaped()
-            + QStringLiteral(": ") + amount + u' ' + W + QStringLiteral("<br>") + T("StarchWarningTxt")
-            + QStringLiteral(" <br>") + distribution + BlackAfterCell;
+        const QString distribution = feedings > 1 ? TranslateKey("DistributeConcentrateOnAtLeastTxt") + u' '
+                + QString::number(feedings) + u' ' + TranslateKey("FeedingsTxt") + u'.'
+                                                  : QString();
+        return LeftRedCell + TranslateKey("VeryHighAmountOfTxt") + u' '
+            + LowerCaseFirstLetter(name("Starch")).toHtmlEscaped() + QStringLiteral(": ") + amount + u' ' + W
+            + QStringLiteral("<br>") + TranslateKey("StarchWarningTxt") + QStringLiteral(" <br>") + distribution
+            + BlackAfterCell;
     }
 
     QString sugarComment() const
     {
-        return LeftCell + T("SugarOKTxt") + QStringLiteral(": ") + perKg(supply("Sugar"), unit("Sugar")) + u' '
-            + bodyWeightWord() + QStringLiteral("<BR>") + T("SugarFeedingAdviceTxt") + CellEnd;
+        return LeftCell + TranslateKey("SugarOKTxt") + QStringLiteral(": ") + perKg(supply("Sugar"), unit("Sugar"))
+            + u' ' + bodyWeightWord() + QStringLiteral("<BR>") + TranslateKey("SugarFeedingAdviceTxt") + CellEnd;
     }
 
     QString fatComment() const
@@ -176,25 +176,27 @@ private:
         const double fat = supply("Fat");
         const QString amount = perKg(fat, QStringLiteral("g")) + u' ' + bodyWeightWord() + QStringLiteral("<br>");
         if (fat / m_bw < 1)
-            return LeftCell + T("FatOKTxt") + u' ' + amount + T("FatFeedingAdviceTxt") + CellEnd;
-        return LeftRedCell + T("FatContentOfRationTxt") + u' ' + amount + T("FatWarningTxt") + CellEnd;
+            return LeftCell + TranslateKey("FatOKTxt") + u' ' + amount + TranslateKey("FatFeedingAdviceTxt") + CellEnd;
+        return LeftRedCell + TranslateKey("FatContentOfRationTxt") + u' ' + amount + TranslateKey("FatWarningTxt")
+            + CellEnd;
     }
 
     QString biotinComment() const
     {
         if (supply("Biotin") != 0)
-            return QStringLiteral("<td align=\"left\" >") + name("Biotin").toHtmlEscaped() + u' ' + T("IntakeOKTxt")
-                + QStringLiteral("<br>") + T("BiotinFeedingAdviceTxt") + CellEnd;
-        return LeftCell + T("NutrientNotAccountedForTxt") + QStringLiteral("<br>") + T("BiotinFeedingAdviceTxt")
-            + CellEnd;
+            return QStringLiteral("<td align=\"left\" >") + name("Biotin").toHtmlEscaped() + u' '
+                + TranslateKey("IntakeOKTxt") + QStringLiteral("<br>") + TranslateKey("BiotinFeedingAdviceTxt")
+                + CellEnd;
+        return LeftCell + TranslateKey("NutrientNotAccountedForTxt") + QStringLiteral("<br>")
+            + TranslateKey("BiotinFeedingAdviceTxt") + CellEnd;
     }
 
     QString vitaminCComment() const
     {
         if (supply("Vitamin_C") != 0)
-            return QStringLiteral("<td align=\"left\" >") + name("Vitamin_C").toHtmlEscaped() + u' ' + T("IntakeOKTxt")
-                + BlackAfterCell;
-        return LeftCell + T("NutrientNotAccountedForTxt") + CellEnd;
+            return QStringLiteral("<td align=\"left\" >") + name("Vitamin_C").toHtmlEscaped() + u' '
+                + TranslateKey("IntakeOKTxt") + BlackAfterCell;
+        return LeftCell + TranslateKey("NutrientNotAccountedForTxt") + CellEnd;
     }
 
     QString ratioText() const
@@ -215,7 +217,7 @@ private:
             if (first == QLatin1String("Calcium") && second == QLatin1String("Phosphorus")
                 && (ratio < 1 || ratio > 3.99))
                 ratioLine = QStringLiteral("<font color=\"red\">") + ratioLine + QStringLiteral(" -  ")
-                    + T(ratio < 1 ? "TooLowCaPRatioTxt" : "TooHighCaPRatioTxt")
+                    + TranslateKey(ratio < 1 ? "TooLowCaPRatioTxt" : "TooHighCaPRatioTxt")
                     + QStringLiteral("<font color=\"black\">");
             text += ratioLine + QStringLiteral("<br>");
         }
@@ -230,8 +232,8 @@ private:
         const QString sign = dcab >= 0 ? QStringLiteral("+") : QString();
         const double dryMatter = feedList.TotalKiloDM();
         const auto number = [](double value, int decimals) { return FloatToFixedText(value, 2, decimals).trimmed(); };
-        return u' ' + T("DCABInRationTxt") + QStringLiteral(" = ") + sign + number(dcab, 0) + QStringLiteral(" mEq/")
-            + TranslateTextLowerFirst(QStringLiteral("DayTxt")) + QStringLiteral(" ( ") + sign
+        return u' ' + TranslateKey("DCABInRationTxt") + QStringLiteral(" = ") + sign + number(dcab, 0)
+            + QStringLiteral(" mEq/") + TranslateTextLowerFirst(QStringLiteral("DayTxt")) + QStringLiteral(" ( ") + sign
             + (m_bw > 0 ? number(dcab / m_bw, 1) : QStringLiteral("-")) + QStringLiteral(" mEq/kg ")
             + TranslateTextCountryCase(QStringLiteral("BodyWeightTxt")) + QStringLiteral(".   ") + sign
             + (dryMatter > 0 ? number(dcab / dryMatter, 0) : QStringLiteral("-")) + QStringLiteral(" mEq/kg ")

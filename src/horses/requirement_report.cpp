@@ -13,11 +13,6 @@ namespace {
 const QString RequirementListSchema = QStringLiteral("Requirementlist");
 const QString CellFont = QStringLiteral("<font face=\"Arial\" size=\"2\">");
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 const TNutrientOrganizer &organizer()
 {
     return Nutrition().NutrientOrganizer;
@@ -27,7 +22,7 @@ const TNutrientOrganizer &organizer()
 QString requirementText(const THorse &horse, const QString &nutrient)
 {
     const std::optional<double> requirement = horse.GetRequirement(nutrient);
-    return requirement ? organizer().NutrientValueString(nutrient, *requirement) : T("UnknownTxt");
+    return requirement ? organizer().NutrientValueString(nutrient, *requirement) : TranslateKey("UnknownTxt");
 }
 
 QStringList requirementListNutrients()
@@ -46,7 +41,7 @@ QStringList requirementListNutrients()
 
 QString headerCell(const QString &opening, const char *key)
 {
-    return opening + QStringLiteral("<b>") + CellFont + T(key) + QStringLiteral("</td>");
+    return opening + QStringLiteral("<b>") + CellFont + TranslateKey(key) + QStringLiteral("</td>");
 }
 
 void appendListTable(const THorse &horse, const QStringList &nutrients, const QString &align, QStringList &lines)
@@ -89,7 +84,7 @@ QByteArray RequirementsAsHTML(const THorse &horse)
     const int left = RequirementListLeftRows(static_cast<int>(nutrients.size()));
     QStringList lines;
     lines << HTMLPageHead();
-    lines << HTMLTitleBarWithRule(T("RequirementsTxt") + u' ' + ShortDateText(Today()),
+    lines << HTMLTitleBarWithRule(TranslateKey("RequirementsTxt") + u' ' + ShortDateText(Today()),
                                   horse.HorseName.toHtmlEscaped());
     lines << StatusInfoAsHTML(horse, false) + QStringLiteral("<br>");
     appendListTable(horse, nutrients.mid(0, left), QStringLiteral("left"), lines);
@@ -105,9 +100,11 @@ QByteArray RequirementsShortAsHTML(const THorse &horse)
     QStringList lines;
     lines << HTMLPageHead();
     lines << HTMLFrameTableStart() + HTMLHeaderRowStart();
-    lines << QStringLiteral("<th width=\"60%\" align=\"left\">") + T("NutrientTxt") + QStringLiteral("</th>");
-    lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + T("UnitTxt") + QStringLiteral("</th>");
-    lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + T("RequirementsTxt") + QStringLiteral("</th>");
+    lines << QStringLiteral("<th width=\"60%\" align=\"left\">") + TranslateKey("NutrientTxt")
+            + QStringLiteral("</th>");
+    lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + TranslateKey("UnitTxt") + QStringLiteral("</th>");
+    lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + TranslateKey("RequirementsTxt")
+            + QStringLiteral("</th>");
     lines << HTMLRowEnd();
     for (const char *name : {"Energy", "Protein", "Calcium", "Phosphorus", "Selenium"}) {
         const QString nutrient = QLatin1String(name);

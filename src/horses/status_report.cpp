@@ -15,11 +15,6 @@ using enum TAnimalCategory;
 
 const QString Br = QStringLiteral("<br>");
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 QString lcT(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
@@ -34,25 +29,26 @@ QString categoryName(const THorse &horse)
 QString categoryMonth(const THorse &horse, int month)
 {
     return QStringLiteral("%1 %2. %3")
-        .arg(categoryName(horse).toHtmlEscaped() + u' ', QString::number(month), T("MonthTxt"));
+        .arg(categoryName(horse).toHtmlEscaped() + u' ', QString::number(month), TranslateKey("MonthTxt"));
 }
 
 QString activeEnergyText()
 {
-    return T("ActiveHorseTxt") + QStringLiteral(", ") + lcT("IncreasedEnergyRequirement10pctTxt");
+    return TranslateKey("ActiveHorseTxt") + QStringLiteral(", ") + lcT("IncreasedEnergyRequirement10pctTxt");
 }
 
 QString youngFurtherInfo(const THorse &horse)
 {
     const TAnimalData &data = horse.Data;
-    QString text = T("BirthDateTxt") + u' ' + ShortDateText(data.BirthDate) + Br
-        + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity).toHtmlEscaped() + Br + T("GainTxt")
-        + FormatFloatPadded(data.UserDefWeightGain, 7, 2) + QStringLiteral(" kg") + T("PerDayTxt") + Br
-        + T("AdultWeightExpectedTxt") + FormatFloatPadded(data.ExpectedAdultWeight, 5, 0) + QStringLiteral(" kg");
+    QString text = TranslateKey("BirthDateTxt") + u' ' + ShortDateText(data.BirthDate) + Br
+        + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity).toHtmlEscaped() + Br + TranslateKey("GainTxt")
+        + FormatFloatPadded(data.UserDefWeightGain, 7, 2) + QStringLiteral(" kg") + TranslateKey("PerDayTxt") + Br
+        + TranslateKey("AdultWeightExpectedTxt") + FormatFloatPadded(data.ExpectedAdultWeight, 5, 0)
+        + QStringLiteral(" kg");
     if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
-        text += Br + T("RapidRaisingRegimeTxt");
+        text += Br + TranslateKey("RapidRaisingRegimeTxt");
     if (data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && horse.IsActiveHorse())
-        text += Br + T("IncreasedEnergyRequirement10pctTxt");
+        text += Br + TranslateKey("IncreasedEnergyRequirement10pctTxt");
     return text;
 }
 
@@ -103,11 +99,11 @@ QString roughageRemark(const THorse &horse)
     const double roughageDM = feedList ? feedList->TotalKiloDMFromFeedClass(RoughageFeeds) : 0;
     if (roughageDM <= 0)
         return QString();
-    QString remark = T("RoughageAmountsOKTxt");
+    QString remark = TranslateKey("RoughageAmountsOKTxt");
     if (roughageDM < horse.MinRoughageDMIntake())
-        remark = T("RoughageInsufficientTxt");
+        remark = TranslateKey("RoughageInsufficientTxt");
     if (roughageDM > horse.MaxDMIntake())
-        remark = T("RoughageTooHighTxt");
+        remark = TranslateKey("RoughageTooHighTxt");
     return remark;
 }
 
@@ -126,9 +122,9 @@ QString furtherInfo(const THorse &horse, bool TaMedGrovformelding)
         text += QStringLiteral(" - ") + GrazingInfo(horse);
     const double factor = horse.Data.UserDefMaintenanceEnergyFactor;
     if (factor < 0)
-        text += Br + T("HorseSlimmingTxt") + u' ' + percentText(-factor);
+        text += Br + TranslateKey("HorseSlimmingTxt") + u' ' + percentText(-factor);
     else if (factor > 0)
-        text += Br + T("HorseFatteningTxt") + u' ' + percentText(factor);
+        text += Br + TranslateKey("HorseFatteningTxt") + u' ' + percentText(factor);
     if (TaMedGrovformelding) {
         const QString remark = roughageRemark(horse);
         if (!remark.isEmpty())
@@ -150,19 +146,21 @@ void StatusInfo(const THorse &horse, QStringList &lines)
     lines << categoryName(horse);
     switch (data.AnimalCategory) {
     case acYoung:
-        lines << T("BornTxt") + u' ' + DateToDDMMYYYY(data.BirthDate) + QStringLiteral(", ") + T("GainTxt") + u' '
-                + FloatToFixedText(data.UserDefWeightGain, 4, 2) + u' ' + T("KgPerDayTxt");
-        lines << T("AdultWeightExpectedTxt") + u' ' + FloatToFixedText(data.ExpectedAdultWeight, 4, 0)
+        lines << TranslateKey("BornTxt") + u' ' + DateToDDMMYYYY(data.BirthDate) + QStringLiteral(", ")
+                + TranslateKey("GainTxt") + u' ' + FloatToFixedText(data.UserDefWeightGain, 4, 2) + u' '
+                + TranslateKey("KgPerDayTxt");
+        lines << TranslateKey("AdultWeightExpectedTxt") + u' ' + FloatToFixedText(data.ExpectedAdultWeight, 4, 0)
                 + QStringLiteral("kg");
         break;
     case acTraining:
         lines << AdultTrainingInfo(horse);
         break;
     case acPregnant:
-        lines << QString::number(horse.PregnancyMonth()) + u' ' + T("MonthTxt") + u' ' + AdultTrainingInfo(horse);
+        lines << QString::number(horse.PregnancyMonth()) + u' ' + TranslateKey("MonthTxt") + u' '
+                + AdultTrainingInfo(horse);
         break;
     case acLactating:
-        lines << QString::number(horse.LactationMonth()) + QStringLiteral(". ") + T("MonthTxt");
+        lines << QString::number(horse.LactationMonth()) + QStringLiteral(". ") + TranslateKey("MonthTxt");
         break;
     case acMaintenance:
     case acBreedingMale:
@@ -174,14 +172,15 @@ QString StatusInfoAsHTML(const THorse &horse, bool TaMedGrovformelding)
 {
     QStringList lines;
     lines << HTMLFrameTableStart() + HTMLHeaderRowStart();
-    lines << QStringLiteral("<th width=\"30%\" align=\"left\">") + T("HorseTypeTxt") + QStringLiteral("</th>");
+    lines << QStringLiteral("<th width=\"30%\" align=\"left\">") + TranslateKey("HorseTypeTxt")
+            + QStringLiteral("</th>");
     lines << QStringLiteral("<th width=\"70%\" align=\"left\">") + categoryName(horse).toHtmlEscaped()
             + QStringLiteral(" - ") + BloodTypeDisplayName(horse.Breed.BloodType).toHtmlEscaped()
             + QStringLiteral("</th>") + HTMLRowEnd();
-    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + T("BodyWeightTxt") + u' ' + lastWeightDate(horse)
-            + QStringLiteral("</td>") + QStringLiteral("<td>") + FormatFloatPadded(horse.GetLastBW(), 5, 0)
-            + QStringLiteral(" kg</td></tr>");
-    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\" valign=\"top\"><td>") + T("FurtherInfoTxt")
+    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + TranslateKey("BodyWeightTxt") + u' '
+            + lastWeightDate(horse) + QStringLiteral("</td>") + QStringLiteral("<td>")
+            + FormatFloatPadded(horse.GetLastBW(), 5, 0) + QStringLiteral(" kg</td></tr>");
+    lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\" valign=\"top\"><td>") + TranslateKey("FurtherInfoTxt")
             + QStringLiteral("</td>") + QStringLiteral("<td>") + furtherInfo(horse, TaMedGrovformelding)
             + QStringLiteral("</td></tr>");
     lines << HTMLFrameTableEnd();

@@ -11,15 +11,10 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 // The analysed values, one line each: dry matter first, then every nutrient with its unit.
 QString NutrientsInfoAsText(const TFeed &feed)
 {
-    QStringList lines{T("DryMatterTxt") + QStringLiteral(": ") + QString::number(feed.DryMatter, 'f', 1)
+    QStringList lines{TranslateKey("DryMatterTxt") + QStringLiteral(": ") + QString::number(feed.DryMatter, 'f', 1)
                       + QStringLiteral(" %")};
     for (const TNutrient &nutrient : feed.Nutrients())
         lines << TranslateText(nutrient.Name) + QStringLiteral(": ") + feed.GetNutrientValueText(nutrient.Name)
@@ -67,8 +62,8 @@ void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed)
     analysed.GetTemplateValues(templateFeed);
     if (!analysed.UserText.isEmpty())
         analysed.UserText += QStringLiteral(". ");
-    analysed.UserText += T("AnalysedFeedTxt") + QStringLiteral(" (") + T("TemplatefeedUsedTxt") + QStringLiteral(": ")
-        + templateFeed.FeedName + QStringLiteral("). ");
+    analysed.UserText += TranslateKey("AnalysedFeedTxt") + QStringLiteral(" (") + TranslateKey("TemplatefeedUsedTxt")
+        + QStringLiteral(": ") + templateFeed.FeedName + QStringLiteral("). ");
 }
 
 std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, TFeedList *list, AnalysisAcceptor &acceptor)
@@ -92,10 +87,11 @@ std::unique_ptr<TFeed> ReadAnalysedFeed(const QString &fileName, TFeedList *list
 
 QString AnalysedFeedReadyText(const QString &feedName)
 {
-    return feedName + CRLF + T("ChangeOfNutrientValuesAllowedTxt") + CR + CR + T("ClickTxt") + QStringLiteral(" \"")
-        + T("AcceptAndSaveFeedTxt") + QStringLiteral("\" ") + LowerCaseFirstLetter(T("WhenYouAreReadyTxt")) + CR
-        + T("ClickTxt") + QStringLiteral(" \"") + T("CancelTxt") + QStringLiteral("\" ")
-        + LowerCaseFirstLetter(T("ToCancelOperationTxt"));
+    return feedName + CRLF + TranslateKey("ChangeOfNutrientValuesAllowedTxt") + CR + CR + TranslateKey("ClickTxt")
+        + QStringLiteral(" \"") + TranslateKey("AcceptAndSaveFeedTxt") + QStringLiteral("\" ")
+        + LowerCaseFirstLetter(TranslateKey("WhenYouAreReadyTxt")) + CR + TranslateKey("ClickTxt")
+        + QStringLiteral(" \"") + TranslateKey("CancelTxt") + QStringLiteral("\" ")
+        + LowerCaseFirstLetter(TranslateKey("ToCancelOperationTxt"));
 }
 
 std::optional<int> AddAnalysedFeedToUserFeeds(const TFeed &analysed, TFeedList *list)

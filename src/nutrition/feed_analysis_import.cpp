@@ -21,11 +21,6 @@ const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 const QString DryMatterKey = QStringLiteral("DryMatterTxt");
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 QString LowerT(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
@@ -40,30 +35,32 @@ QString LowerT(const char *key)
 // The message of a nutrient value the import could not take.
 void ShowAnalysisValueError(const QString &key)
 {
-    ShowClassicMessage(T("ErrorImportingTxt") + QLatin1Char(' ') + LowerT("FeedAnalysisXMLDataTxt") + CRLF
-                       + T("NutrientTxt") + QStringLiteral(": ") + TranslateText(key) + CRLF + QStringLiteral(" - ")
-                       + T("CheckValueInFeedAnalysisPDFFileTxt") + CRLF + QStringLiteral(" - ")
-                       + T("RepeatOperationTxt"));
+    ShowClassicMessage(TranslateKey("ErrorImportingTxt") + QLatin1Char(' ') + LowerT("FeedAnalysisXMLDataTxt") + CRLF
+                       + TranslateKey("NutrientTxt") + QStringLiteral(": ") + TranslateText(key) + CRLF
+                       + QStringLiteral(" - ") + TranslateKey("CheckValueInFeedAnalysisPDFFileTxt") + CRLF
+                       + QStringLiteral(" - ") + TranslateKey("RepeatOperationTxt"));
 }
 
 // Asks the user to correct a dry matter the file gives wrongly or not at all; the dry matter in
 // percent, or none when the user declined or gave none that can be used.
 std::optional<double> AskForDryMatter(const QString &valueAsRead)
 {
-    const QString text = T("DryMatterTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + QStringLiteral(": ") + valueAsRead
-        + QStringLiteral(" %") + CRLF + T("ChangeTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + LowerT("NowTxt")
-        + QLatin1Char('?');
-    if (YesNoDialog(T("DryMatterErrorInXMLImportFileTxt"), T("ValidRangeTxt") + QStringLiteral(" 1 - 100 %"), text)
+    const QString text = TranslateKey("DryMatterTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + QStringLiteral(": ")
+        + valueAsRead + QStringLiteral(" %") + CRLF + TranslateKey("ChangeTxt") + QLatin1Char(' ') + LowerT("ValueTxt")
+        + LowerT("NowTxt") + QLatin1Char('?');
+    if (YesNoDialog(TranslateKey("DryMatterErrorInXMLImportFileTxt"),
+                    TranslateKey("ValidRangeTxt") + QStringLiteral(" 1 - 100 %"), text)
         != mrYes)
         return std::nullopt;
     const std::optional<QString> answer = UserPrompter().editString(
-        T("ProvideCorrectValueTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"),
-        T("ValidRangeTxt") + QStringLiteral(" 1,0 - 100 ") + LowerT("DryMatterTxt"), QStringLiteral("     "));
+        TranslateKey("ProvideCorrectValueTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"),
+        TranslateKey("ValidRangeTxt") + QStringLiteral(" 1,0 - 100 ") + LowerT("DryMatterTxt"),
+        QStringLiteral("     "));
     if (!answer)
         return std::nullopt;
     const QString typed = answer->trimmed();
     if (!IsNumericText(typed)) {
-        ShowClassicMessage(T("InvalidTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"));
+        ShowClassicMessage(TranslateKey("InvalidTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"));
         return std::nullopt;
     }
     const double value = TextToFloat(typed);
@@ -104,13 +101,15 @@ public:
         if (!document.loadText(text)) {
             if (!document.errorMessage().startsWith(QLatin1String("No document element")))
                 Fail(document.errorMessage());
-            ShowClassicMessage(T("ErrorTxt") + QStringLiteral(": xml ") + LowerT("FileTxt") + CR + T("TaskAbortedTxt"));
+            ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral(": xml ") + LowerT("FileTxt") + CR
+                               + TranslateKey("TaskAbortedTxt"));
             return false;
         }
         const pugi::xml_node root = document.documentElement();
         if (!IsLaboratoryAnalysisRoot(QString::fromUtf8(root.name()))) {
-            ShowClassicMessage(T("FeedAnalysisTxt") + QStringLiteral(": ") + T("FileFormatTxt") + QLatin1Char(' ')
-                               + LowerT("InvalidTxt") + QStringLiteral(". ") + T("TaskAbortedTxt"));
+            ShowClassicMessage(TranslateKey("FeedAnalysisTxt") + QStringLiteral(": ") + TranslateKey("FileFormatTxt")
+                               + QLatin1Char(' ') + LowerT("InvalidTxt") + QStringLiteral(". ")
+                               + TranslateKey("TaskAbortedTxt"));
             return false;
         }
         if (!ReadLaboratory(root.child("Lab")))
@@ -134,9 +133,9 @@ private:
         }
         const std::optional<TLaboratoryCountry> country = LaboratoryCountryOf(FCountryText);
         if (!country || !country->AcceptedFor(TPreferences::ActiveCountry())) {
-            ShowClassicMessage(T("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText + QStringLiteral("\": ")
-                               + T("InvalidCountryOfOriginTxt") + CR + T("ContactTxt") + QLatin1Char(' ')
-                               + T("VandrelTxt"));
+            ShowClassicMessage(TranslateKey("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText
+                               + QStringLiteral("\": ") + TranslateKey("InvalidCountryOfOriginTxt") + CR
+                               + TranslateKey("ContactTxt") + QLatin1Char(' ') + TranslateKey("VandrelTxt"));
             return false;
         }
         FCountry = *country;
@@ -207,16 +206,18 @@ private:
 
     QString DocumentationText() const
     {
-        QString text = T("FeedAnalysisXMLDataTxt") + CR;
-        text += T("CountryTxt") + QStringLiteral(": ") + FCountryText + CR;
-        text += T("LaboratoryTxt") + QStringLiteral(": ") + FLabName + QStringLiteral(",  LabID: ") + FLabID + CR;
-        text += T("DateTxt") + QStringLiteral(": ") + FDateText + CR;
+        QString text = TranslateKey("FeedAnalysisXMLDataTxt") + CR;
+        text += TranslateKey("CountryTxt") + QStringLiteral(": ") + FCountryText + CR;
+        text += TranslateKey("LaboratoryTxt") + QStringLiteral(": ") + FLabName + QStringLiteral(",  LabID: ") + FLabID
+            + CR;
+        text += TranslateKey("DateTxt") + QStringLiteral(": ") + FDateText + CR;
         if (!FHygieneText.isEmpty())
             text += FHygieneText + CR + CR;
-        text += T("FeedNameTxt") + QStringLiteral(": ") + FFeed.FeedName + CR;
-        text += T("FeedTypeTxt") + QStringLiteral(": ") + FeedTypeNames().GetDisplayName(FFeed.FeedType) + CR;
-        text += T("BrandTxt") + QStringLiteral(": ") + FFeed.BrandName + CR;
-        text += T("DescriptionTxt") + QStringLiteral(": ") + FFeed.UserText;
+        text += TranslateKey("FeedNameTxt") + QStringLiteral(": ") + FFeed.FeedName + CR;
+        text +=
+            TranslateKey("FeedTypeTxt") + QStringLiteral(": ") + FeedTypeNames().GetDisplayName(FFeed.FeedType) + CR;
+        text += TranslateKey("BrandTxt") + QStringLiteral(": ") + FFeed.BrandName + CR;
+        text += TranslateKey("DescriptionTxt") + QStringLiteral(": ") + FFeed.UserText;
         return text;
     }
 
@@ -231,7 +232,7 @@ private:
 bool TFeed::LoadFeedAnalysisFromXML(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName)) {
-        ShowClassicMessage(T("FileNotFoundTxt") + QStringLiteral("!  ") + fileName);
+        ShowClassicMessage(TranslateKey("FileNotFoundTxt") + QStringLiteral("!  ") + fileName);
         return false;
     }
     QString error;

@@ -19,13 +19,9 @@ const QString ProteinName = QStringLiteral("Protein");
 const QString LysineName = QStringLiteral("Lysine");
 const QString CRLF = QStringLiteral("\r\n");
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
 QString t(const char *key)
 {
-    return LowerCaseFirstLetter(T(key));
+    return LowerCaseFirstLetter(TranslateKey(key));
 }
 } // namespace
 
@@ -127,10 +123,10 @@ TCellEditPermission TFeedEditSession::BeginEdit(const QString &nutrient)
         m_list.IsGuarantyFeedList ? TCellEditPermission::RefusedLocked : EditPermission(*m_feed, nutrient);
     switch (permission) {
     case TCellEditPermission::RefusedLocked:
-        UserPrompter().showMessage(T("FeedAnalysesLockedTxt"));
+        UserPrompter().showMessage(TranslateKey("FeedAnalysesLockedTxt"));
         break;
     case TCellEditPermission::RefusedAnalysed:
-        ShowClassicMessage(T("AnalysedNutrientTxt") + CRLF + T("ChangeNotAllowedTxt"));
+        ShowClassicMessage(TranslateKey("AnalysedNutrientTxt") + CRLF + TranslateKey("ChangeNotAllowedTxt"));
         break;
     case TCellEditPermission::AllowedNowUserDefined:
         m_feed->GetNutrient(nutrient)->NutrientSource = TNutrientSource::nsUserdefined;
@@ -215,9 +211,10 @@ bool TFeedEditSession::DryMatterAcceptable(double dryMatter)
 
 QString TFeedEditSession::DryMatterErrorText()
 {
-    return T("ErrorTxt") + QStringLiteral(": ") + T("FeedTxt") + QStringLiteral(" - ") + T("DryMatterTxt")
-        + QLatin1Char(' ') + t("IllegalTxt") + CRLF + T("DryMatterTxt") + QLatin1Char(' ') + T("OutsideIntervalTxt")
-        + QStringLiteral(" 1 - 100%") + CRLF + T("CorrectNowTxt") + QLatin1Char('!');
+    return TranslateKey("ErrorTxt") + QStringLiteral(": ") + TranslateKey("FeedTxt") + QStringLiteral(" - ")
+        + TranslateKey("DryMatterTxt") + QLatin1Char(' ') + t("IllegalTxt") + CRLF + TranslateKey("DryMatterTxt")
+        + QLatin1Char(' ') + TranslateKey("OutsideIntervalTxt") + QStringLiteral(" 1 - 100%") + CRLF
+        + TranslateKey("CorrectNowTxt") + QLatin1Char('!');
 }
 
 bool TFeedEditSession::SetDryMatter(double dryMatter)
@@ -246,27 +243,28 @@ QString TFeedEditSession::ExplanationText() const
         return QString();
     QString text;
     if (Kind() == TFeedPageFeedKind::Own)
-        text = T("MyFeedTxt");
+        text = TranslateKey("MyFeedTxt");
     else if (Kind() == TFeedPageFeedKind::Public || m_feed->BrandName.contains(QLatin1String("GENERIC")))
-        text = T("GenericFeedTxt") + QStringLiteral(" - ") + T("NoChangeTxt");
+        text = TranslateKey("GenericFeedTxt") + QStringLiteral(" - ") + TranslateKey("NoChangeTxt");
     else
-        text = T("CommercialFeedTxt") + QStringLiteral(" - ") + T("NoChangeTxt");
+        text = TranslateKey("CommercialFeedTxt") + QStringLiteral(" - ") + TranslateKey("NoChangeTxt");
     return text + CRLF + QLatin1Char('[') + QString::number(m_feed->VarnokID) + QLatin1Char(']');
 }
 
 QString TFeedEditSession::DryMatterText() const
 {
     const double dryMatter = m_feed ? m_feed->DryMatter : 0.0;
-    return T("DryMatterTxt") + QLatin1Char(' ') + QString::number(dryMatter, 'f', 1) + QStringLiteral(" %  (")
-        + QString::number(dryMatter * 10, 'f', 0) + QStringLiteral(" g/kg)");
+    return TranslateKey("DryMatterTxt") + QLatin1Char(' ') + QString::number(dryMatter, 'f', 1)
+        + QStringLiteral(" %  (") + QString::number(dryMatter * 10, 'f', 0) + QStringLiteral(" g/kg)");
 }
 
 QString TFeedEditSession::PropertiesText() const
 {
     if (!m_feed)
         return QString();
-    return TFeedList::InfoStreng() + CRLF + T("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(m_feed->LastUpDated)
-        + CRLF + T("CountryOfOriginTxt") + QStringLiteral(": ") + TranslatedCountryName(m_feed->Origin);
+    return TFeedList::InfoStreng() + CRLF + TranslateKey("UpdatedTxt") + QStringLiteral(": ")
+        + ShortDateText(m_feed->LastUpDated) + CRLF + TranslateKey("CountryOfOriginTxt") + QStringLiteral(": ")
+        + TranslatedCountryName(m_feed->Origin);
 }
 
 QStringList TFeedEditSession::RatioLines() const
@@ -300,8 +298,9 @@ bool TFeedEditSession::FeedNameExists(const QString &name)
     if (!merged || !merged->HasFeedNamed(name))
         return false;
     ContinueDialog(QStringLiteral("DuplicatesTxt"), QString(),
-                   T("FeedNameTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ") + T("FeedAlreadyInListTxt")
-                       + QStringLiteral(". ") + CRLF + T("ProvideNewNameTxt") + QStringLiteral(" !"));
+                   TranslateKey("FeedNameTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ")
+                       + TranslateKey("FeedAlreadyInListTxt") + QStringLiteral(". ") + CRLF
+                       + TranslateKey("ProvideNewNameTxt") + QStringLiteral(" !"));
     return true;
 }
 
@@ -320,7 +319,7 @@ TFeedAcceptOutcome TFeedEditSession::Accept(const TFeedPageControls &controls, Q
     ControlsToFeed(controls);
     nameShown = m_feed->FeedName;
     if (m_feed->FeedName.isEmpty()) {
-        UserPrompter().showMessage(T("FeedNameTxt") + QLatin1Char(' ') + t("MissingTxt"));
+        UserPrompter().showMessage(TranslateKey("FeedNameTxt") + QLatin1Char(' ') + t("MissingTxt"));
         return TFeedAcceptOutcome::Stays;
     }
     const TFeedCollection *merged = TFeedList::MergedFeedCollection();
@@ -377,8 +376,8 @@ TFeedAcceptOutcome TFeedEditSession::storeNew()
     TFeedSystem &feeds = Nutrition().FeedSystem;
     if (!feeds.GUserFeedCollection) {
         // The user's feeds are not loaded: there is nowhere to keep the feed.
-        UserPrompter().showMessage(T("ErrorTxt") + QLatin1Char(' ') + T("CouldNotSaveTxt") + QStringLiteral(": ")
-                                   + m_feed->FeedName);
+        UserPrompter().showMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("CouldNotSaveTxt")
+                                   + QStringLiteral(": ") + m_feed->FeedName);
         return TFeedAcceptOutcome::Stays;
     }
     const int ID = feeds.GUserFeedCollection->GetFirstFreeUserFeedID();
@@ -390,8 +389,8 @@ TFeedAcceptOutcome TFeedEditSession::storeNew()
     feeds.GUserFeedCollection->AddFeed(ID, std::shared_ptr<TFeed>(std::move(m_feed)));
     Close();
     (void)feeds.SaveUserFeedsAndRefresh();
-    UserPrompter().showMessage(T("NewFeedTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ") + t("AddedToTxt")
-                               + QLatin1Char(' ') + t("FeedListTxt") + QLatin1Char(' ') + m_list.FeedListName
-                               + QLatin1Char('!'));
+    UserPrompter().showMessage(TranslateKey("NewFeedTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ")
+                               + t("AddedToTxt") + QLatin1Char(' ') + t("FeedListTxt") + QLatin1Char(' ')
+                               + m_list.FeedListName + QLatin1Char('!'));
     return TFeedAcceptOutcome::StoredNew;
 }

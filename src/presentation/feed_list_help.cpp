@@ -23,10 +23,6 @@ constexpr HelpPage HelpPages[] = {
     {"btnSelectionHelp", "/3feed-lists/3compare-feed"},
 };
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
 } // namespace
 
 QString FeedListHelpAddress(const QString &buttonName, bool ownFeed)
@@ -42,22 +38,22 @@ QString FeedListHelpAddress(const QString &buttonName, bool ownFeed)
 
 QString FeedListHelpCaption(const QString &buttonName)
 {
-    const QString help = T("HelpTxt") + QStringLiteral(": ");
+    const QString help = TranslateKey("HelpTxt") + QStringLiteral(": ");
     if (buttonName == QLatin1String("btnFeedListHelp"))
-        return help + T("FeedListTxt");
+        return help + TranslateKey("FeedListTxt");
     if (buttonName == QLatin1String("btntsFeedHelp") || buttonName == QLatin1String("btnFeedColorsHelp"))
-        return help + T("FeedTxt");
+        return help + TranslateKey("FeedTxt");
     if (buttonName == QLatin1String("btnOwnAnalysedFeedHelp"))
-        return help + T("ReadLaboratoryFeedAnalysisFromFileTxt");
+        return help + TranslateKey("ReadLaboratoryFeedAnalysisFromFileTxt");
     if (buttonName == QLatin1String("btnFeedlisttsNewFeedhelp"))
-        return help + T("NewFeedTxt");
+        return help + TranslateKey("NewFeedTxt");
     if (buttonName == QLatin1String("btnFeedAnalysisPDFHelp"))
-        return help + QStringLiteral("PDF-") + LowerCaseFirstLetter(T("ReportTxt"));
+        return help + QStringLiteral("PDF-") + LowerCaseFirstLetter(TranslateKey("ReportTxt"));
     if (buttonName == QLatin1String("btnFeedMixHelp"))
-        return help + T("FeedMixTxt");
+        return help + TranslateKey("FeedMixTxt");
     if (buttonName == QLatin1String("btn_Forliste_tsFeedPrices_help"))
-        return help + T("FeedPricesTxt");
+        return help + TranslateKey("FeedPricesTxt");
     if (buttonName == QLatin1String("btnSelectionHelp"))
-        return T("CompareTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedsTxt"));
+        return TranslateKey("CompareTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateKey("FeedsTxt"));
     return QString();
 }

@@ -3,11 +3,6 @@
 #include "foundation/translate_text.h"
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 // The copy item's image for a horse and for a feed list.
 constexpr int HorseCopyImage = 26;
 constexpr int FeedListCopyImage = 30;
@@ -45,32 +40,34 @@ TTreePopupTable TreePopupTableFor(const TTreePopupNode &node)
     const bool fixedList = list && (node.guarantyList || node.ownFeedsList);
     const bool editableList = list && !fixedList && !node.stableFeedList;
 
-    entry(TTreePopupItem::Show) = {true, true,
-                                   T("ShowTxt") + (horse ? QStringLiteral(" : ") : QStringLiteral(": ")) + name};
-    entry(TTreePopupItem::Save).caption = horse ? T("SaveTxt") + QStringLiteral(" : ") + name
-                                                : T("SaveTxt") + QLatin1Char(' ')
+    entry(TTreePopupItem::Show) = {
+        true, true, TranslateKey("ShowTxt") + (horse ? QStringLiteral(" : ") : QStringLiteral(": ")) + name};
+    entry(TTreePopupItem::Save).caption = horse ? TranslateKey("SaveTxt") + QStringLiteral(" : ") + name
+                                                : TranslateKey("SaveTxt") + QLatin1Char(' ')
             + TranslateTextLowerFirst(QStringLiteral("LocalFileTxt")) + QStringLiteral(": ") + name;
-    entry(TTreePopupItem::Delete) = {!list || editableList, true, T("DeleteTxt") + QStringLiteral(": ") + name};
-    entry(TTreePopupItem::Rename) = {!list || editableList, true, T("RenameTxt") + QStringLiteral(": ") + name};
+    entry(TTreePopupItem::Delete) = {!list || editableList, true,
+                                     TranslateKey("DeleteTxt") + QStringLiteral(": ") + name};
+    entry(TTreePopupItem::Rename) = {!list || editableList, true,
+                                     TranslateKey("RenameTxt") + QStringLiteral(": ") + name};
     entry(TTreePopupItem::Email) = {!fixedList, true,
-                                    T("ExportTxt") + QStringLiteral(": ") + name + QStringLiteral(" (") + T("EmailTxt")
-                                        + QLatin1Char(')')};
+                                    TranslateKey("ExportTxt") + QStringLiteral(": ") + name + QStringLiteral(" (")
+                                        + TranslateKey("EmailTxt") + QLatin1Char(')')};
     entry(TTreePopupItem::MakeExportFile) = {!fixedList, true,
-                                             stable ? T("ExportFileTxt") + QStringLiteral(": ") + name
-                                                    : T("SaveTxt") + QLatin1Char(' ') + T("ExportFileTxt")
-                                                     + QStringLiteral(": ") + name};
+                                             stable ? TranslateKey("ExportFileTxt") + QStringLiteral(": ") + name
+                                                    : TranslateKey("SaveTxt") + QLatin1Char(' ')
+                                                     + TranslateKey("ExportFileTxt") + QStringLiteral(": ") + name};
     if (horse)
-        entry(TTreePopupItem::CopyObject) = {true, true, T("CopyHorseTxt") + QStringLiteral(": ") + name,
+        entry(TTreePopupItem::CopyObject) = {true, true, TranslateKey("CopyHorseTxt") + QStringLiteral(": ") + name,
                                              HorseCopyImage};
     else if (list)
-        entry(TTreePopupItem::CopyObject) = {editableList, true, T("CopyTxt") + QStringLiteral(": ") + name,
+        entry(TTreePopupItem::CopyObject) = {editableList, true, TranslateKey("CopyTxt") + QStringLiteral(": ") + name,
                                              FeedListCopyImage};
     if (horse)
-        entry(TTreePopupItem::MoveObject) = {true, true, T("MoveTxt") + QStringLiteral(" : ") + name};
+        entry(TTreePopupItem::MoveObject) = {true, true, TranslateKey("MoveTxt") + QStringLiteral(" : ") + name};
     if (stable) {
-        entry(TTreePopupItem::ImportExternalHorse) = {true, true, T("ImportExternalHorseTxt")};
+        entry(TTreePopupItem::ImportExternalHorse) = {true, true, TranslateKey("ImportExternalHorseTxt")};
         entry(TTreePopupItem::ResetObjectProperties) = {true, !node.normalStable,
-                                                        T("ResetToNormalTxt") + QStringLiteral(": ")
+                                                        TranslateKey("ResetToNormalTxt") + QStringLiteral(": ")
                                                             + TranslateTextLowerFirst(QStringLiteral("StableTxt"))};
     }
     return table;

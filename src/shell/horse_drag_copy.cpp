@@ -16,13 +16,6 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-} // namespace
-
 bool TTreeCommands::AcceptsDrop(const QTreeWidgetItem *node) const
 {
     return m_tree.KindOf(node) == TNavigationTree::Kind::Stable;
@@ -42,8 +35,9 @@ void TTreeCommands::DropHorse(THorse &horse, QTreeWidgetItem *targetNode)
     QString name = oldName;
     // A name the stable holds is replaced by one the user gives; Cancel ends the copy.
     while (target->HasHorseNameIgnoringCase(name)) {
-        const std::optional<QString> answer = UserPrompter().editString(
-            oldName + QStringLiteral(": ") + T("HorseExists_GiveNewNameTxt"), T("ProvideNewNameTxt"), QString());
+        const std::optional<QString> answer =
+            UserPrompter().editString(oldName + QStringLiteral(": ") + TranslateKey("HorseExists_GiveNewNameTxt"),
+                                      TranslateKey("ProvideNewNameTxt"), QString());
         if (!answer)
             return;
         const QString typed = answer->trimmed();

@@ -22,11 +22,6 @@
 #include <algorithm>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 QString t(const char *key)
 {
     return TranslateTextLowerFirst(QString::fromLatin1(key));
@@ -35,7 +30,8 @@ QString t(const char *key)
 void TellNewName(const QString &newName, const QString &oldName)
 {
     if (newName != oldName)
-        ShowClassicMessage(newName + QStringLiteral(": ") + T("NewNameTxt") + QStringLiteral(" = ") + oldName);
+        ShowClassicMessage(newName + QStringLiteral(": ") + TranslateKey("NewNameTxt") + QStringLiteral(" = ")
+                           + oldName);
 }
 
 // Moves the file, replacing a file of that name; false when it stays where it was.
@@ -56,7 +52,7 @@ THorse *TTreeCommands::takeInHorse(TStable &stable, const THorse &horse, const Q
     if (copy->HorseName != name) {
         copy->HorseName = name;
         if (copy->FeedList())
-            copy->FeedList()->FeedListName = T("FeedListTxt") + QLatin1Char(' ') + name;
+            copy->FeedList()->FeedListName = TranslateKey("FeedListTxt") + QLatin1Char(' ') + name;
     }
     const QString file = TPreferences::TempFolder() + QStringLiteral("CopyHorse.xml");
     result = Savetofile(*copy, file);
@@ -68,7 +64,7 @@ THorse *TTreeCommands::takeInHorse(TStable &stable, const THorse &horse, const Q
         return nullptr;
     THorse *added = stable.GetHorse(name);
     if (!added)
-        result = OperationResult::failure(T("ErrorTxt") + QStringLiteral(": ") + name);
+        result = OperationResult::failure(TranslateKey("ErrorTxt") + QStringLiteral(": ") + name);
     else
         m_tree.PlaceHorseNode(stable, *added);
     return added;
@@ -91,7 +87,7 @@ OperationResult TTreeCommands::moveReports(const TStable &from, const QString &o
     }
     if (failed.isEmpty())
         return OperationResult::success();
-    return OperationResult::failure(T("ErrorTxt") + QStringLiteral(" Could not move the reports:\r\n")
+    return OperationResult::failure(TranslateKey("ErrorTxt") + QStringLiteral(" Could not move the reports:\r\n")
                                     + failed.join(QStringLiteral("\r\n")));
 }
 
@@ -153,15 +149,16 @@ void TTreeCommands::ImportExternalHorse(TStable &stable)
     if (!Files)
         return;
     const QStringList files = Files->ChooseFiles(
-        T("ImportTxt") + QLatin1Char(' ') + t("ExternalTxt") + QLatin1Char(' ') + t("HorseTxt"),
+        TranslateKey("ImportTxt") + QLatin1Char(' ') + t("ExternalTxt") + QLatin1Char(' ') + t("HorseTxt"),
         TPreferences::ExportImportFolder(),
-        T("HorseTxt") + QStringLiteral(" Ver3 (*HorseExportImport.xml);;All XML files (*.XML *.xml)"));
+        TranslateKey("HorseTxt") + QStringLiteral(" Ver3 (*HorseExportImport.xml);;All XML files (*.XML *.xml)"));
     QTreeWidgetItem *stableNode = m_tree.FindStableNode(stable.StableName());
     for (const QString &file : files) {
         if (!IsXMLExportFile(file)) {
-            ShowClassicMessage(T("HorseTxt") + QStringLiteral(": ") + T("IllegalTxt") + QLatin1Char(' ')
-                               + t("ImportFileTxt") + QStringLiteral("\r\n") + T("ImportTxt") + QLatin1Char(' ')
-                               + t("CancelledTxt") + QStringLiteral("\r\n") + file);
+            ShowClassicMessage(TranslateKey("HorseTxt") + QStringLiteral(": ") + TranslateKey("IllegalTxt")
+                               + QLatin1Char(' ') + t("ImportFileTxt") + QStringLiteral("\r\n")
+                               + TranslateKey("ImportTxt") + QLatin1Char(' ') + t("CancelledTxt")
+                               + QStringLiteral("\r\n") + file);
             continue;
         }
         auto horse = THorse::Create();

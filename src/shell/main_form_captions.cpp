@@ -14,11 +14,6 @@
 #include <QTabWidget>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 QString lowerFirst(const char *key)
 {
     return TranslateTextLowerFirst(QString::fromLatin1(key));
@@ -40,108 +35,110 @@ void Tmainform::Oversett()
     setWindowTitle(windowCaption());
 
     const std::pair<const char *, QString> menus[] = {
-        {"miFile", T("FileTxt")},
-        {"miWindow", T("WindowsTxt")},
+        {"miFile", TranslateKey("FileTxt")},
+        {"miWindow", TranslateKey("WindowsTxt")},
         {"miMail", TranslateTextUpperFirst(QStringLiteral("EmailTxt"))},
-        {"miBackupData", T("BackupTxt")},
-        {"miImportExternalDataFiles", T("ImportStablesHorsesFeedListsTxt")},
-        {"miHandleMultipleStables", T("HandleMultipleStablesTxt")},
-        {"miConfigurations", T("ConfigurationsTxt")},
-        {"miHelp", T("HelpTxt")},
+        {"miBackupData", TranslateKey("BackupTxt")},
+        {"miImportExternalDataFiles", TranslateKey("ImportStablesHorsesFeedListsTxt")},
+        {"miHandleMultipleStables", TranslateKey("HandleMultipleStablesTxt")},
+        {"miConfigurations", TranslateKey("ConfigurationsTxt")},
+        {"miHelp", TranslateKey("HelpTxt")},
     };
     for (const auto &[name, caption] : menus)
         m_menus.at(QString::fromLatin1(name))->setTitle(caption);
 
     const std::pair<const char *, QString> commands[] = {
-        {"miMainNewStable", T("NewStableTxt")},
-        {"miMainNewFeedlist", T("NewFeedListTxt")},
-        {"miMainDeleteStable", T("DeleteStableTxt")},
-        {"miEmailStableAndHorses", T("EMailStableAndHorseTxt")},
-        {"miSimpleEmail", T("StraightEmailTxt")},
-        {"miBackupLocal", T("BackupOnPCTxt")},
-        {"miBackupOnServer", T("BackupOnServerTxt")},
-        {"miChangeSaveDirectory", T("DirectoryForSavingTxt")},
-        {"miNewFeedMix", T("NewFeedMixTxt")},
-        {"miUserdefinedFeeds", T("ExamineUserDefinedFeedsTxt")},
-        {"miUpdate", T("UpdateFromInternetTxt")},
-        {"miUpdateFeedsFromVarnok", T("UpdateFeedsFromFeedCenterTxt")},
-        {"miDisableFeedUpdateFromVarnok", T("DisableFeedUpdateTxt")},
-        {"FileExitItem", T("CloseTxt")},
-        {"miRecoverAutomaticBackup", T("RecoverAutomaticBackupTxt")},
-        {"miImportExternalFeedList", T("ImportExternalFeedListTxt")},
-        {"miImportExternalHorse", T("ImportExternalHorseTxt")},
-        {"miImportExternalStable", T("ImportExternalStableTxt")},
-        {"miWebHorses", T("WebHorsesTxt")},
-        {"miExportStableCollectionFile", T("ExportACollectionOfStablesTxt")},
-        {"miImportStableCollectionFile", T("ImportACollectionOfStablesTxt")},
-        {"miDeleteMultipleStables", T("DeleteStablesTxt")},
-        {"miContacts", T("ContactsTxt")},
-        {"miCompanyDefinition", T("CompanyTxt") + QStringLiteral(" / ") + T("OrganisationTxt")},
-        {"miNutrients", T("NutrientsTxt")},
-        {"miTreatments", T("TreatmentsTxt")},
-        {"miPrinterSetup", T("PrinterSetupTxt")},
-        {"miDiagnostics", T("DiagnosticsTxt")},
-        {"miBreeds", T("MyBreedsTxt")},
-        {"miQuickFeedLists", T("QuickFeedListTxt")},
-        {"miAdvancedSettings", T("AdvancedSettingsTxt")},
-        {"miCascadeWindows", T("CascadeWindowsTxt")},
-        {"miNewModelHorseStable", T("NewModelStableTxt")},
-        {"miAbout", T("AboutVandrelTxt")},
-        {"miProgramVersionFeatures", T("ProgramVersionTxt")},
-        {"miStart", T("GeneralInfoTxt")},
-        {"miDemos", T("DemoFilmsTxt")},
-        {"miNorms", T("NormsTxt")},
-        {"miDigestion", T("DigestionTxt")},
+        {"miMainNewStable", TranslateKey("NewStableTxt")},
+        {"miMainNewFeedlist", TranslateKey("NewFeedListTxt")},
+        {"miMainDeleteStable", TranslateKey("DeleteStableTxt")},
+        {"miEmailStableAndHorses", TranslateKey("EMailStableAndHorseTxt")},
+        {"miSimpleEmail", TranslateKey("StraightEmailTxt")},
+        {"miBackupLocal", TranslateKey("BackupOnPCTxt")},
+        {"miBackupOnServer", TranslateKey("BackupOnServerTxt")},
+        {"miChangeSaveDirectory", TranslateKey("DirectoryForSavingTxt")},
+        {"miNewFeedMix", TranslateKey("NewFeedMixTxt")},
+        {"miUserdefinedFeeds", TranslateKey("ExamineUserDefinedFeedsTxt")},
+        {"miUpdate", TranslateKey("UpdateFromInternetTxt")},
+        {"miUpdateFeedsFromVarnok", TranslateKey("UpdateFeedsFromFeedCenterTxt")},
+        {"miDisableFeedUpdateFromVarnok", TranslateKey("DisableFeedUpdateTxt")},
+        {"FileExitItem", TranslateKey("CloseTxt")},
+        {"miRecoverAutomaticBackup", TranslateKey("RecoverAutomaticBackupTxt")},
+        {"miImportExternalFeedList", TranslateKey("ImportExternalFeedListTxt")},
+        {"miImportExternalHorse", TranslateKey("ImportExternalHorseTxt")},
+        {"miImportExternalStable", TranslateKey("ImportExternalStableTxt")},
+        {"miWebHorses", TranslateKey("WebHorsesTxt")},
+        {"miExportStableCollectionFile", TranslateKey("ExportACollectionOfStablesTxt")},
+        {"miImportStableCollectionFile", TranslateKey("ImportACollectionOfStablesTxt")},
+        {"miDeleteMultipleStables", TranslateKey("DeleteStablesTxt")},
+        {"miContacts", TranslateKey("ContactsTxt")},
+        {"miCompanyDefinition", TranslateKey("CompanyTxt") + QStringLiteral(" / ") + TranslateKey("OrganisationTxt")},
+        {"miNutrients", TranslateKey("NutrientsTxt")},
+        {"miTreatments", TranslateKey("TreatmentsTxt")},
+        {"miPrinterSetup", TranslateKey("PrinterSetupTxt")},
+        {"miDiagnostics", TranslateKey("DiagnosticsTxt")},
+        {"miBreeds", TranslateKey("MyBreedsTxt")},
+        {"miQuickFeedLists", TranslateKey("QuickFeedListTxt")},
+        {"miAdvancedSettings", TranslateKey("AdvancedSettingsTxt")},
+        {"miCascadeWindows", TranslateKey("CascadeWindowsTxt")},
+        {"miNewModelHorseStable", TranslateKey("NewModelStableTxt")},
+        {"miAbout", TranslateKey("AboutVandrelTxt")},
+        {"miProgramVersionFeatures", TranslateKey("ProgramVersionTxt")},
+        {"miStart", TranslateKey("GeneralInfoTxt")},
+        {"miDemos", TranslateKey("DemoFilmsTxt")},
+        {"miNorms", TranslateKey("NormsTxt")},
+        {"miDigestion", TranslateKey("DigestionTxt")},
         {"miOpenSourceInfo",
-         T("HelpTxt") + QStringLiteral(": ") + T("OpenSourceTxt") + QLatin1Char(' ') + lowerFirst("FeedsTxt")},
+         TranslateKey("HelpTxt") + QStringLiteral(": ") + TranslateKey("OpenSourceTxt") + QLatin1Char(' ')
+             + lowerFirst("FeedsTxt")},
         {"miOpenSourceListDownload",
-         T("DownloadTxt") + QStringLiteral(": ") + T("OpenSourceTxt") + QLatin1Char(' ') + lowerFirst("FeedListTxt")},
-        {"miSaveOpenWindowsData", T("CloseOpenWindowsTxt")},
+         TranslateKey("DownloadTxt") + QStringLiteral(": ") + TranslateKey("OpenSourceTxt") + QLatin1Char(' ')
+             + lowerFirst("FeedListTxt")},
+        {"miSaveOpenWindowsData", TranslateKey("CloseOpenWindowsTxt")},
     };
     for (const auto &[name, caption] : commands)
         Command(QString::fromLatin1(name))->setText(caption);
 
     const std::pair<const char *, QString> hints[] = {
-        {"btnStartHelp", T("HelpTxt")},
-        {"btnContacts", T("ContactsTxt")},
-        {"btnNewHorse", T("NewHorseTxt")},
-        {"btnNewStable", T("NewStableTxt")},
-        {"btnNewModelHorseStable", T("NewModelStableTxt")},
-        {"btnNewFeedList", T("NewFeedListTxt")},
+        {"btnStartHelp", TranslateKey("HelpTxt")},
+        {"btnContacts", TranslateKey("ContactsTxt")},
+        {"btnNewHorse", TranslateKey("NewHorseTxt")},
+        {"btnNewStable", TranslateKey("NewStableTxt")},
+        {"btnNewModelHorseStable", TranslateKey("NewModelStableTxt")},
+        {"btnNewFeedList", TranslateKey("NewFeedListTxt")},
         {"btnNewFeedMix", Command(QStringLiteral("miNewFeedMix"))->text()},
-        {"btnNewFeed", T("NewFeedTxt")},
-        {"btnEditQuickFeedLists", T("QuickFeedListTxt")},
-        {"btnNewTreatment", T("NewTreatmentTxt")},
-        {"btnCheckVarnokForFeeds", T("UpdateFeedsFromFeedCenterTxt")},
-        {"btnClose", T("CloseVandrelTxt")},
-        {"btnCloseAndSaveWindows", T("CloseOpenWindowsTxt")},
-        {"btnSearch", T("SearchHorseTxt") + QLatin1Char('/') + T("StableTxt")},
-        {"btnOpenSource", T("GetNewOpenSourceFeedListTxt")},
-        {"btnSettings", T("SettingsTxt")},
-        {"btnWebHorse", T("WebHorsesTxt")},
+        {"btnNewFeed", TranslateKey("NewFeedTxt")},
+        {"btnEditQuickFeedLists", TranslateKey("QuickFeedListTxt")},
+        {"btnNewTreatment", TranslateKey("NewTreatmentTxt")},
+        {"btnCheckVarnokForFeeds", TranslateKey("UpdateFeedsFromFeedCenterTxt")},
+        {"btnClose", TranslateKey("CloseVandrelTxt")},
+        {"btnCloseAndSaveWindows", TranslateKey("CloseOpenWindowsTxt")},
+        {"btnSearch", TranslateKey("SearchHorseTxt") + QLatin1Char('/') + TranslateKey("StableTxt")},
+        {"btnOpenSource", TranslateKey("GetNewOpenSourceFeedListTxt")},
+        {"btnSettings", TranslateKey("SettingsTxt")},
+        {"btnWebHorse", TranslateKey("WebHorsesTxt")},
     };
     for (const auto &[name, hint] : hints) {
         QAction *command = Command(QString::fromLatin1(name));
         command->setToolTip(hint);
         command->setText(hint);
     }
-    Command(QStringLiteral("btnOpenSource"))->setText(T("OpenSourceTxt"));
+    Command(QStringLiteral("btnOpenSource"))->setText(TranslateKey("OpenSourceTxt"));
     Command(QStringLiteral("miUpdate"))->setEnabled(m_shell.State.NewVersionAvailable);
 
-    lblOverview->setText(T("OverViewTxt"));
-    pcStart->setTabText(pcStart->indexOf(tsVersion), T("VersionTxt"));
-    lblVandrelVersion->setText(T("ProgramVersionTxt") + QStringLiteral(":\n3.33"));
-    lblShowWelcomepage->setText(T("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
+    lblOverview->setText(TranslateKey("OverViewTxt"));
+    pcStart->setTabText(pcStart->indexOf(tsVersion), TranslateKey("VersionTxt"));
+    lblVandrelVersion->setText(TranslateKey("ProgramVersionTxt") + QStringLiteral(":\n3.33"));
+    lblShowWelcomepage->setText(TranslateKey("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
     lblCurrentInfopage->setText(
-        T("ActualInfoTxt") + QLatin1Char(' ')
+        TranslateKey("ActualInfoTxt") + QLatin1Char(' ')
         + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
-    pcStart->setTabText(pcStart->indexOf(tsConfig), T("SettingsTxt"));
-    lblVandrelLanguage->setText(T("VandrelLanguageTxt"));
-    lblCountryEPCalculation->setText(T("EnergyProteinCalculationTxt"));
+    pcStart->setTabText(pcStart->indexOf(tsConfig), TranslateKey("SettingsTxt"));
+    lblVandrelLanguage->setText(TranslateKey("VandrelLanguageTxt"));
+    lblCountryEPCalculation->setText(TranslateKey("EnergyProteinCalculationTxt"));
     lblRequirementInfo->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
     pcStart->setTabText(pcStart->indexOf(tsNews), QStringLiteral("NB!"));
-    lblVandrelVersionInfo->setText(T("InformationTxt") + QStringLiteral(", ") + lowerFirst("LatestTxt")
+    lblVandrelVersionInfo->setText(TranslateKey("InformationTxt") + QStringLiteral(", ") + lowerFirst("LatestTxt")
                                    + QLatin1Char(' ') + lowerFirst("VersionTxt"));
-    lblNews->setText(T("NewsTxt"));
-    lblGetNewVersion->setText(T("UpgradeProgramTxt") + QLatin1Char(' ') + m_shell.State.NewVersionText);
+    lblNews->setText(TranslateKey("NewsTxt"));
+    lblGetNewVersion->setText(TranslateKey("UpgradeProgramTxt") + QLatin1Char(' ') + m_shell.State.NewVersionText);
 }

@@ -21,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 // The horse's picture: its image file as named, else by that name in the user-data images folder.
 QString HorsePicturePath(const THorse &horse)
 {
@@ -79,16 +74,16 @@ void TfrmMoveHorse::Prepare(THorse &horse)
 {
     MoveHorse = &horse;
     const TStable *owner = dynamic_cast<const TStable *>(horse.OwnerStablePtr);
-    setWindowTitle(T("MoveTxt") + QLatin1Char(' ') + horse.HorseName);
-    paStableHeader->setText(T("StableTxt") + QStringLiteral(": ") + T("DblClickToSelectTxt"));
+    setWindowTitle(TranslateKey("MoveTxt") + QLatin1Char(' ') + horse.HorseName);
+    paStableHeader->setText(TranslateKey("StableTxt") + QStringLiteral(": ") + TranslateKey("DblClickToSelectTxt"));
     const QString picture = HorsePicturePath(horse);
     imgHorse->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture).scaledToHeight(120));
     imgHorse->setVisible(!picture.isEmpty());
-    lblHorse->setText(T("MoveFromTxt") + QLatin1Char(' ') + T("StableTxt") + QStringLiteral(": ")
+    lblHorse->setText(TranslateKey("MoveFromTxt") + QLatin1Char(' ') + TranslateKey("StableTxt") + QStringLiteral(": ")
                       + (owner ? owner->StableName() : QString()));
-    rgCopyMode->setTitle(T("CopyModeTxt"));
-    rbMove->setText(T("MoveTxt") + QLatin1Char(' ') + T("HorseTxt"));
-    rbCopy->setText(T("CopyAndInsertTxt") + QLatin1Char(' ') + T("HorseTxt"));
+    rgCopyMode->setTitle(TranslateKey("CopyModeTxt"));
+    rbMove->setText(TranslateKey("MoveTxt") + QLatin1Char(' ') + TranslateKey("HorseTxt"));
+    rbCopy->setText(TranslateKey("CopyAndInsertTxt") + QLatin1Char(' ') + TranslateKey("HorseTxt"));
     rbMove->setChecked(true);
     QStringList names;
     m_commands.Tree().GetStableNames(names);
@@ -108,9 +103,10 @@ void TfrmMoveHorse::lbStableNamesDblClick(const QString &stableName)
     if (!MoveHorse)
         return;
     PromptQuestion question;
-    question.caption = T("MoveTxt") + QLatin1Char(' ') + MoveHorse->HorseName;
-    question.text = T("RecipientTxt") + QStringLiteral(": ") + stableName;
-    question.buttons = {{T("YesTxt"), mrYes}, {T("NoTxt"), mrNo}, {T("CancelTxt"), mrCancel}};
+    question.caption = TranslateKey("MoveTxt") + QLatin1Char(' ') + MoveHorse->HorseName;
+    question.text = TranslateKey("RecipientTxt") + QStringLiteral(": ") + stableName;
+    question.buttons = {
+        {TranslateKey("YesTxt"), mrYes}, {TranslateKey("NoTxt"), mrNo}, {TranslateKey("CancelTxt"), mrCancel}};
     question.closedResult = mrCancel;
     const int answer = UserPrompter().ask(question);
     if (answer == mrCancel) {

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 bool IsFeedMixSender(const QString &sender)
 {
     return sender == QLatin1String("miNewFeedMix") || sender == QLatin1String("btnNewFeedMix");
@@ -46,7 +41,7 @@ TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
     if (HideSplash)
         HideSplash();
     TNavigationTree &tree = m_work.Tree();
-    const QString name = tree.GetFirstFreeStableName(T(NewModelStable ? "ModelStableTxt" : "MyStableTxt"));
+    const QString name = tree.GetFirstFreeStableName(TranslateKey(NewModelStable ? "ModelStableTxt" : "MyStableTxt"));
     auto made = std::make_unique<TStable>(name);
     if (NewModelStable) {
         made->FStableType = TStableType::stModelStable;
@@ -107,17 +102,19 @@ QStringList TNewObjectCommands::allFeedListNames() const
 void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
 {
     const bool mix = IsFeedMixSender(sender);
-    const QString base = mix ? T("FeedMixTxt") : QString();
-    const QString proposal = m_work.Tree().GetFirstFreeFeedListName(base, quickFeedListNames(), T("MyFeedListTxt"));
-    const std::optional<QString> typed =
-        UserPrompter().editString(T("NewTxt") + QLatin1Char(' ') + base, T("NameTxt") + QLatin1Char(':'), proposal);
+    const QString base = mix ? TranslateKey("FeedMixTxt") : QString();
+    const QString proposal =
+        m_work.Tree().GetFirstFreeFeedListName(base, quickFeedListNames(), TranslateKey("MyFeedListTxt"));
+    const std::optional<QString> typed = UserPrompter().editString(
+        TranslateKey("NewTxt") + QLatin1Char(' ') + base, TranslateKey("NameTxt") + QLatin1Char(':'), proposal);
     if (!typed)
         return;
     const QString name = typed->trimmed();
-    const QString exists = T("FeedListTxt") + QLatin1Char(' ') + name + QLatin1Char(' ') + T("ExistsTxt");
+    const QString exists =
+        TranslateKey("FeedListTxt") + QLatin1Char(' ') + name + QLatin1Char(' ') + TranslateKey("ExistsTxt");
     switch (CheckNewFeedListName(name, allFeedListNames())) {
     case NewNameVerdict::Empty:
-        UserPrompter().showMessage(T("NameMissingTxt"));
+        UserPrompter().showMessage(TranslateKey("NameMissingTxt"));
         return;
     case NewNameVerdict::Illegal:
         IsLegalFileName(name); // tells which characters may not be used
@@ -152,7 +149,8 @@ void TNewObjectCommands::actFeedNewExecute()
 {
     TFeedList *list = m_work.Tree().SelectedFeedList();
     if (!list) {
-        UserPrompter().showMessage(T("SelectTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedListTxt")));
+        UserPrompter().showMessage(TranslateKey("SelectTxt") + QLatin1Char(' ')
+                                   + LowerCaseFirstLetter(TranslateKey("FeedListTxt")));
         return;
     }
     FeedListWindows *windows = m_work.Windows.FeedLists;

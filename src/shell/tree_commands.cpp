@@ -19,16 +19,11 @@
 #include <QTreeWidget>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 // Hands the file on by e-mail; a file that is not there is told instead.
 void MailFile(MailHandOff *mail, const QString &subject, const QString &file, const QString &recipient)
 {
     if (!QFile::exists(file)) {
-        ShowClassicMessage(T("FileNotFoundTxt") + QLatin1Char(' ') + file);
+        ShowClassicMessage(TranslateKey("FileNotFoundTxt") + QLatin1Char(' ') + file);
         return;
     }
     if (!mail)
@@ -155,10 +150,10 @@ void TTreeCommands::copyFeedList(const TFeedList &list)
     QStringList avoided = QuickFeedListNames ? QuickFeedListNames() : QStringList();
     names += avoided;
     // A name whose file another list has is passed over as well.
-    QString name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, T("MyFeedListTxt"));
+    QString name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, TranslateKey("MyFeedListTxt"));
     while (TFeedList::FeedListNameTaken(name, names)) {
         avoided << name;
-        name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, T("MyFeedListTxt"));
+        name = m_tree.GetFirstFreeFeedListName(copy->FeedListName, avoided, TranslateKey("MyFeedListTxt"));
     }
     copy->FeedListName = name;
     // The copy lives in its own file; one that cannot be written is not offered as a list.

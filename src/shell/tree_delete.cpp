@@ -23,11 +23,6 @@
 #include <QTreeWidget>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 // The question before a delete: no caption, Yes and Cancel; true on Yes.
 bool ConfirmDeletion(const QString &caption, const QString &title, const QString &text)
 {
@@ -35,7 +30,7 @@ bool ConfirmDeletion(const QString &caption, const QString &title, const QString
     question.caption = caption;
     question.title = title;
     question.text = text;
-    question.buttons = {{T("YesTxt"), mrYes}, {T("CancelTxt"), mrCancel}};
+    question.buttons = {{TranslateKey("YesTxt"), mrYes}, {TranslateKey("CancelTxt"), mrCancel}};
     question.closedResult = mrCancel;
     return UserPrompter().ask(question) == mrYes;
 }
@@ -46,14 +41,15 @@ void TTreeCommands::popDeleteItemClick()
     QTreeWidgetItem *node = selectedNode();
     if (TStable *stable = m_tree.StableOf(node)) {
         if (ConfirmDeletion(QString(), stable->StableName(),
-                            T("AllHorsesWillBeDeletedTxt") + QStringLiteral("!\r\n") + T("ConfirmDeletionTxt")))
+                            TranslateKey("AllHorsesWillBeDeletedTxt") + QStringLiteral("!\r\n")
+                                + TranslateKey("ConfirmDeletionTxt")))
             DeleteStableByNode(node);
     } else if (THorse *horse = m_tree.HorseOf(node)) {
         DragHorse = nullptr;
         TStable *owner = m_tree.OwningStableOf(node);
         if (!owner) {
-            ShowClassicMessage(T("ErrorTxt") + QStringLiteral(": ") + T("IllegalOperationTxt"));
-        } else if (ConfirmDeletion(QString(), horse->HorseName, T("ConfirmDeletionTxt"))) {
+            ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + TranslateKey("IllegalOperationTxt"));
+        } else if (ConfirmDeletion(QString(), horse->HorseName, TranslateKey("ConfirmDeletionTxt"))) {
             QTreeWidgetItem *stableNode = node->parent();
             DeleteHorseByNode(node, *owner);
             stableNode->setExpanded(true);
@@ -62,9 +58,9 @@ void TTreeCommands::popDeleteItemClick()
         if (list->IsGuarantyFeedList || list->IsUserFeedList)
             return;
         const QString caption = list->IsOpenSourceFeedList
-            ? T("OpenSourceTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("FeedListTxt"))
-            : T("FeedListTxt");
-        if (ConfirmDeletion(caption, list->FeedListName, T("ConfirmDeletionTxt")))
+            ? TranslateKey("OpenSourceTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("FeedListTxt"))
+            : TranslateKey("FeedListTxt");
+        if (ConfirmDeletion(caption, list->FeedListName, TranslateKey("ConfirmDeletionTxt")))
             DeleteFeedlistByNode(node);
     }
     m_tree.UpdatetvAllIconsVer3();
@@ -118,7 +114,8 @@ void TTreeCommands::DeleteStableByNode(QTreeWidgetItem *stableNode)
     m_tree.DeleteStableNode(stableNode);
     if (QDir(reports).exists() && IsPathInsideFolder(reports, TPreferences::UserReportsFolder())
         && !QDir(reports).removeRecursively())
-        ShowClassicMessage(T("ErrorTxt") + QLatin1Char(' ') + T("DeleteTxt") + QStringLiteral("\r\n") + reports);
+        ShowClassicMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("DeleteTxt")
+                           + QStringLiteral("\r\n") + reports);
 }
 
 void TTreeCommands::DeleteFeedlistByNode(QTreeWidgetItem *feedListNode)
@@ -129,6 +126,7 @@ void TTreeCommands::DeleteFeedlistByNode(QTreeWidgetItem *feedListNode)
     closeFeedListWindows(*list);
     const QString file = list->FeedListFileName();
     if (QFile::exists(file) && !QFile::remove(file))
-        ShowClassicMessage(T("ErrorTxt") + QLatin1Char(' ') + T("DeleteTxt") + QStringLiteral("\r\n") + file);
+        ShowClassicMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("DeleteTxt")
+                           + QStringLiteral("\r\n") + file);
     m_tree.DeleteFeedListNode(feedListNode);
 }

@@ -27,14 +27,9 @@
 #include <optional>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 void TellNameExists(const QString &name)
 {
-    ShowClassicMessage(name + QStringLiteral(": ") + T("NameExistsTxt"));
+    ShowClassicMessage(name + QStringLiteral(": ") + TranslateKey("NameExistsTxt"));
 }
 
 // Asks for a new name until one is accepted. accept tells (and returns false for) a name that is
@@ -44,7 +39,7 @@ std::optional<QString> AskNewName(const QString &currentName, const QString &pro
 {
     for (;;) {
         const std::optional<QString> answer =
-            UserPrompter().editString(T("RenameTxt") + QLatin1Char(' ') + currentName, prompt, currentName);
+            UserPrompter().editString(TranslateKey("RenameTxt") + QLatin1Char(' ') + currentName, prompt, currentName);
         if (!answer)
             return std::nullopt;
         const QString name = answer->trimmed();
@@ -78,16 +73,17 @@ void TTreeCommands::renameStable(QTreeWidgetItem *node, TStable &stable)
         m_windows.Stables->OpenStableWindow(stable);
         return;
     }
-    const std::optional<QString> name = AskNewName(stable.StableName(), T("NameTxt"), [this](const QString &typed) {
-        QStringList names;
-        m_tree.GetStableNames(names);
-        // The stable's own name counts: a change of letter case alone is refused.
-        if (CheckStableName(QString(), typed, names) == StableNameVerdict::Exists) {
-            TellNameExists(typed);
-            return false;
-        }
-        return true;
-    });
+    const std::optional<QString> name =
+        AskNewName(stable.StableName(), TranslateKey("NameTxt"), [this](const QString &typed) {
+            QStringList names;
+            m_tree.GetStableNames(names);
+            // The stable's own name counts: a change of letter case alone is refused.
+            if (CheckStableName(QString(), typed, names) == StableNameVerdict::Exists) {
+                TellNameExists(typed);
+                return false;
+            }
+            return true;
+        });
     if (!name)
         return;
     stable.RegisterNewStableName(*name);
@@ -108,7 +104,7 @@ void TTreeCommands::renameHorse(QTreeWidgetItem *node, THorse &horse)
         return;
     }
     const QString oldName = horse.HorseName;
-    const std::optional<QString> name = AskNewName(oldName, T("NameTxt"), [stable](const QString &typed) {
+    const std::optional<QString> name = AskNewName(oldName, TranslateKey("NameTxt"), [stable](const QString &typed) {
         if (stable->HasHorseNameIgnoringCase(typed)) {
             TellNameExists(typed);
             return false;
@@ -126,13 +122,13 @@ void TTreeCommands::renameHorse(QTreeWidgetItem *node, THorse &horse)
 void TTreeCommands::renameFeedList(QTreeWidgetItem *node, TFeedList &list)
 {
     if (list.IsGuarantyFeedList || list.IsStableFeedList || list.IsOpenSourceFeedList || list.IsUserFeedList) {
-        ShowClassicMessage(T("FeedListTxt") + QStringLiteral(": ") + list.FeedListName + QStringLiteral("\r\n")
-                           + T("RenamingIllegalTxt"));
+        ShowClassicMessage(TranslateKey("FeedListTxt") + QStringLiteral(": ") + list.FeedListName
+                           + QStringLiteral("\r\n") + TranslateKey("RenamingIllegalTxt"));
         return;
     }
     const QString oldFile = list.FeedListFileName();
     const std::optional<QString> name =
-        AskNewName(list.FeedListName, T("ProvideFeedlistNameTxt"), [this](const QString &typed) {
+        AskNewName(list.FeedListName, TranslateKey("ProvideFeedlistNameTxt"), [this](const QString &typed) {
             QStringList names;
             m_tree.GetAllFeedListNames(names);
             if (QuickFeedListNames)
@@ -164,5 +160,6 @@ void TTreeCommands::renameFeedList(QTreeWidgetItem *node, TFeedList &list)
             label->setText(*name);
     }
     if (QFile::exists(oldFile) && QFileInfo(oldFile) != QFileInfo(newFile) && !QFile::remove(oldFile))
-        ShowClassicMessage(T("ErrorTxt") + QLatin1Char(' ') + T("DeleteTxt") + QStringLiteral("\r\n") + oldFile);
+        ShowClassicMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("DeleteTxt")
+                           + QStringLiteral("\r\n") + oldFile);
 }

@@ -14,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
 QString t(const char *key)
 {
     return TranslateTextLowerFirst(QString::fromLatin1(key));
@@ -57,15 +53,15 @@ TfrmVandrelDownload::TfrmVandrelDownload(QWidget *parent) : QDialog(parent)
 
 void TfrmVandrelDownload::FormShow(const QString &newestVersion)
 {
-    const QString caption = T("NewVersionAvailableTxt") + QStringLiteral(" (") + T("VersionTxt") + QStringLiteral(": ")
-        + newestVersion + u')';
+    const QString caption = TranslateKey("NewVersionAvailableTxt") + QStringLiteral(" (") + TranslateKey("VersionTxt")
+        + QStringLiteral(": ") + newestVersion + u')';
     setWindowTitle(caption);
-    lblNewVersion->setText(caption + u'\n' + T("YourVandrelVersionTxt") + QStringLiteral(" 3.33\n\n") + T("StartTxt")
-                           + u' ' + t("DownloadTxt") + u' ' + t("FromTxt") + u' ' + t("WebPageTxt")
-                           + QStringLiteral("\n\n") + T("SelectYesToTerminateVandrelTxt") + u'\n'
-                           + T("SelectCancelToContinueTxt"));
-    btnDownloadNow->setText(T("YesTxt"));
-    btnDownloadLater->setText(T("CancelTxt"));
+    lblNewVersion->setText(caption + u'\n' + TranslateKey("YourVandrelVersionTxt") + QStringLiteral(" 3.33\n\n")
+                           + TranslateKey("StartTxt") + u' ' + t("DownloadTxt") + u' ' + t("FromTxt") + u' '
+                           + t("WebPageTxt") + QStringLiteral("\n\n") + TranslateKey("SelectYesToTerminateVandrelTxt")
+                           + u'\n' + TranslateKey("SelectCancelToContinueTxt"));
+    btnDownloadNow->setText(TranslateKey("YesTxt"));
+    btnDownloadLater->setText(TranslateKey("CancelTxt"));
     const QString page = TPreferences::LatestVersionInfoURL();
     wbNew->setHtml(QStringLiteral("<p><a href=\"%1\">%2</a></p>").arg(page.toHtmlEscaped(), page.toHtmlEscaped()));
 }
@@ -78,7 +74,8 @@ bool ExitForVandrelDownload(QWidget &owner, const QString &newestVersion)
     dialog->FormShow(newestVersion);
     if (dialog->exec() != 1)
         return false;
-    ShowClassicMessage(T("VandrelTerminatesTxt") + QStringLiteral("\r") + T("DownloadNewVersionTxt"));
+    ShowClassicMessage(TranslateKey("VandrelTerminatesTxt") + QStringLiteral("\r")
+                       + TranslateKey("DownloadNewVersionTxt"));
     OpenMailOrWebLink(TPreferences::InstallerURL());
     QCoreApplication::processEvents();
     return true;

@@ -25,11 +25,6 @@ namespace {
 const char *const RoughageKindKeys[] = {"GrassBasedRoughagesTxt", "HayCloverBasesRoughagesTxt",
                                         "AlfAlfaBasedRoughagesTxt", "StrawSeedhayBasedRoughagesTxt"};
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 QPushButton *NamedButton(const char *name, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
@@ -77,7 +72,7 @@ int TfrmFeedSample_XMLFeed::ChosenIndex() const
 QString TfrmFeedSample_XMLFeed::ChosenText() const
 {
     const int index = ChosenIndex();
-    return index < 0 ? QString() : T(RoughageKindKeys[index]);
+    return index < 0 ? QString() : TranslateKey(RoughageKindKeys[index]);
 }
 
 void TfrmFeedSample_XMLFeed::reject()
@@ -92,11 +87,11 @@ void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
     for (QAbstractButton *choice : FChoices->buttons())
         choice->setChecked(false);
     FChoices->setExclusive(true);
-    rgFeedType->setTitle(T("SelectMatcingFeedTypeTxt"));
+    rgFeedType->setTitle(TranslateKey("SelectMatcingFeedTypeTxt"));
     for (int index = 0; index < int(std::size(RoughageKindKeys)); ++index)
-        FChoices->button(index)->setText(T(RoughageKindKeys[index]));
-    setWindowTitle(SampleName + QStringLiteral(": ") + T("SelectMatcingFeedTypeTxt"));
-    btnCancel->setText(T("CancelTxt"));
+        FChoices->button(index)->setText(TranslateKey(RoughageKindKeys[index]));
+    setWindowTitle(SampleName + QStringLiteral(": ") + TranslateKey("SelectMatcingFeedTypeTxt"));
+    btnCancel->setText(TranslateKey("CancelTxt"));
     // The texts decide the size.
     adjustSize();
     QDialog::showEvent(event);
@@ -105,7 +100,7 @@ void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
 void TfrmFeedSample_XMLFeed::btnOKClick()
 {
     if (ChosenIndex() < 0) {
-        ShowClassicMessage(T("SelectionRequiredTxt"));
+        ShowClassicMessage(TranslateKey("SelectionRequiredTxt"));
         return;
     }
     done(mrOk);
@@ -178,16 +173,16 @@ void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text)
 
 void TfrmAcceptXMLFeed::Oversett()
 {
-    setWindowTitle(T("FeedAnalysisTxt") + QStringLiteral(": ") + EditFornavn);
-    lblSelectTemplatefeedInfo->setText(T("UseTableValuesForNotAnalysedNutrientsTxt") + QStringLiteral(". ")
-                                       + T("SelectFeedResemblingAnalysedFeedTxt"));
-    btnNoTemplateFeed->setText(T("NoTemplatefeedTxt"));
-    btnUserselects->setText(T("UserSelectsTemplateTxt"));
-    btnCancel->setText(T("CancelTxt"));
-    gbSelectionControls->setTitle(T("TemplateSelectionModeTxt"));
-    btnVandrelSelects->setText(T("VandrelSelectsTemplateTxt"));
-    btnOwnAnalysedFeed_Help->setToolTip(T("HelpTxt") + QStringLiteral(": ")
-                                        + T("ReadLaboratoryFeedAnalysisFromFileTxt"));
+    setWindowTitle(TranslateKey("FeedAnalysisTxt") + QStringLiteral(": ") + EditFornavn);
+    lblSelectTemplatefeedInfo->setText(TranslateKey("UseTableValuesForNotAnalysedNutrientsTxt") + QStringLiteral(". ")
+                                       + TranslateKey("SelectFeedResemblingAnalysedFeedTxt"));
+    btnNoTemplateFeed->setText(TranslateKey("NoTemplatefeedTxt"));
+    btnUserselects->setText(TranslateKey("UserSelectsTemplateTxt"));
+    btnCancel->setText(TranslateKey("CancelTxt"));
+    gbSelectionControls->setTitle(TranslateKey("TemplateSelectionModeTxt"));
+    btnVandrelSelects->setText(TranslateKey("VandrelSelectsTemplateTxt"));
+    btnOwnAnalysedFeed_Help->setToolTip(TranslateKey("HelpTxt") + QStringLiteral(": ")
+                                        + TranslateKey("ReadLaboratoryFeedAnalysisFromFileTxt"));
     btnVandrelSelects->setFocus();
     adjustSize();
 }

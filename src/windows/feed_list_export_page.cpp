@@ -12,13 +12,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-} // namespace
-
 TFeedListExportPage::TFeedListExportPage(TFeedList &list, QWidget *parent) : QWidget(parent), m_list(list)
 {
     lblExportHeader = new QLabel(this);
@@ -49,16 +42,17 @@ void TFeedListExportPage::exportFeedList()
     if (!m_list.SaveAsExportFile())
         return;
     const QFileInfo file(m_list.ExportImportFileName());
-    lblExportFeedListFilename->setText(T("FileNameTxt") + QLatin1Char('\n') + file.absolutePath() + QLatin1Char('/')
-                                       + QLatin1Char('\n') + file.fileName());
+    lblExportFeedListFilename->setText(TranslateKey("FileNameTxt") + QLatin1Char('\n') + file.absolutePath()
+                                       + QLatin1Char('/') + QLatin1Char('\n') + file.fileName());
 }
 
 void TFeedListExportPage::Oversett()
 {
-    lblExportHeader->setText(T("ExportFeedListTxt"));
-    btnExportFeedList->setText(T("CreateFileTxt"));
-    lblExportFeedListFilename->setText(T("FileNameTxt"));
-    btnFindExportFile->setText(T("ShowFileTxt"));
-    meExportHelp->setPlainText(T("FeedlistExportHelp1Txt") + QStringLiteral("\n\n") + T("FeedlistExportHelp2Txt")
-                               + QStringLiteral("\n\n") + T("FeedlistExportHelp3Txt"));
+    lblExportHeader->setText(TranslateKey("ExportFeedListTxt"));
+    btnExportFeedList->setText(TranslateKey("CreateFileTxt"));
+    lblExportFeedListFilename->setText(TranslateKey("FileNameTxt"));
+    btnFindExportFile->setText(TranslateKey("ShowFileTxt"));
+    meExportHelp->setPlainText(TranslateKey("FeedlistExportHelp1Txt") + QStringLiteral("\n\n")
+                               + TranslateKey("FeedlistExportHelp2Txt") + QStringLiteral("\n\n")
+                               + TranslateKey("FeedlistExportHelp3Txt"));
 }

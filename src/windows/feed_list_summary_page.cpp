@@ -16,13 +16,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-} // namespace
-
 TFeedListSummaryPage::TFeedListSummaryPage(TFeedList &list, QWidget *parent) : QWidget(parent), m_list(list)
 {
     auto *header = new QWidget(this);
@@ -85,8 +78,8 @@ void TFeedListSummaryPage::treeDoubleClicked(QTreeWidgetItem *item)
 void TFeedListSummaryPage::UpdateFeedListHeader()
 {
     lblFeedListName->setText(m_list.FeedListName);
-    lblFeedListUpdate->setText(T("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(m_list.LastUpdated()));
-    lblFeedListNumberOfFeeds->setText(T("NumberOfFeedsInListTxt") + QString::number(m_list.Count()));
+    lblFeedListUpdate->setText(TranslateKey("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(m_list.LastUpdated()));
+    lblFeedListNumberOfFeeds->setText(TranslateKey("NumberOfFeedsInListTxt") + QString::number(m_list.Count()));
     lblFeedlistInfo->setText(TFeedList::InfoStreng());
     imgFeedListFlag->setPixmap(PictureIcon(FeedListKindPicture(FeedListKindOf(m_list))).pixmap(40, 40));
 }
@@ -112,10 +105,10 @@ void TFeedListSummaryPage::Clear()
 
 void TFeedListSummaryPage::Oversett()
 {
-    tvRoughages->setHeaderLabel(T("RoughageTxt"));
-    tvConcentrates->setHeaderLabel(T("ConcentrateTxt"));
-    tvVitMin->setHeaderLabel(T("FeedSupplementTxt"));
+    tvRoughages->setHeaderLabel(TranslateKey("RoughageTxt"));
+    tvConcentrates->setHeaderLabel(TranslateKey("ConcentrateTxt"));
+    tvVitMin->setHeaderLabel(TranslateKey("FeedSupplementTxt"));
     for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
-        tree->setToolTip(T("DblClickToSelectFeedTxt"));
+        tree->setToolTip(TranslateKey("DblClickToSelectFeedTxt"));
     UpdateFeedListHeader();
 }

@@ -17,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 struct PageEntry
 {
     const char *name;
@@ -115,7 +110,7 @@ void TfrmFeedListInfo::pcFormChange()
         break;
     case TFeedListPage::Feed:
         if (!m_session.IsOpen()) {
-            UserPrompter().showMessage(T("FeedNotSelectedTxt"));
+            UserPrompter().showMessage(TranslateKey("FeedNotSelectedTxt"));
             showSummaryWithoutRebuild();
             return;
         }
@@ -193,14 +188,15 @@ void TfrmFeedListInfo::ControlsToFeed()
 
 void TfrmFeedListInfo::Oversett()
 {
-    pcForm->setTabText(int(TFeedListPage::Summary), T("SummaryTxt"));
+    pcForm->setTabText(int(TFeedListPage::Summary), TranslateKey("SummaryTxt"));
     pcForm->setTabText(int(TFeedListPage::Feed),
-                       T("WorkWithTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedTxt")));
-    pcForm->setTabText(int(TFeedListPage::Copy), T("FeedListTxt"));
-    pcForm->setTabText(int(TFeedListPage::NewFeed), T("CreateNewFeedTxt"));
-    pcForm->setTabText(int(TFeedListPage::Prices), UpperCaseFirstLetter(T("FeedPricesTxt")));
-    pcForm->setTabText(int(TFeedListPage::Compare), QLatin1Char(' ') + T("FeedComparisonTxt") + QLatin1Char(' '));
-    pcForm->setTabText(int(TFeedListPage::Export), T("ExportTxt"));
+                       TranslateKey("WorkWithTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateKey("FeedTxt")));
+    pcForm->setTabText(int(TFeedListPage::Copy), TranslateKey("FeedListTxt"));
+    pcForm->setTabText(int(TFeedListPage::NewFeed), TranslateKey("CreateNewFeedTxt"));
+    pcForm->setTabText(int(TFeedListPage::Prices), UpperCaseFirstLetter(TranslateKey("FeedPricesTxt")));
+    pcForm->setTabText(int(TFeedListPage::Compare),
+                       QLatin1Char(' ') + TranslateKey("FeedComparisonTxt") + QLatin1Char(' '));
+    pcForm->setTabText(int(TFeedListPage::Export), TranslateKey("ExportTxt"));
     m_summaryPage->Oversett();
     m_feedPage->Oversett();
     m_exportPage->Oversett();

@@ -37,11 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 QColor ColourOf(TRowColour colour, const QWidget &widget)
 {
     switch (colour) {
@@ -425,7 +420,7 @@ void TFeedPage::updateFeedProperties()
     lblFeedEPUpdatedProperties->setText(m_session.PropertiesText());
     // The caption follows the name field, which holds the name as the user is typing it.
     lblFeedAnalysis_FeedName->setText(edNewEditFeedName->text());
-    lblFeedTypeName->setText(T("FeedTypeTxt") + QStringLiteral(": ")
+    lblFeedTypeName->setText(TranslateKey("FeedTypeTxt") + QStringLiteral(": ")
                              + (feed ? FeedTypeNames().GetDisplayName(feed->FeedType) : QString()));
 }
 
@@ -447,7 +442,7 @@ void TFeedPage::Load()
     lblEditFeedExplanation->setText(m_session.ExplanationText());
     imgEditFeedIcon->setPixmap(feed ? PictureIcon(feed->FeedIcon()).pixmap(20, 20) : QPixmap());
     const bool readOnly = m_session.ReadOnly();
-    imgEdFeedEditOK->setToolTip(readOnly ? T("DoneTxt") : T("AcceptAndSaveFeedTxt"));
+    imgEdFeedEditOK->setToolTip(readOnly ? TranslateKey("DoneTxt") : TranslateKey("AcceptAndSaveFeedTxt"));
     imgEdFeedCancel->setVisible(!readOnly);
 
     ShowSessionBasis();
@@ -460,7 +455,8 @@ void TFeedPage::Load()
     nfNewEditFeedDMpct->setValue(feed ? feed->DryMatter : 0.0);
     FillFeedTypeComboBox(*cbNewEditFeed_FeedType, feed);
     showBrandLogo();
-    imgBrand->setToolTip(T("DblClickToShowTxt") + QStringLiteral("\r\n") + (feed ? feed->FeedUrl : QString()));
+    imgBrand->setToolTip(TranslateKey("DblClickToShowTxt") + QStringLiteral("\r\n")
+                         + (feed ? feed->FeedUrl : QString()));
     meFeedRecommendations->setPlainText(feed ? feed->UserText : QString());
     meFeedRecommendations->setReadOnly(!feed || m_session.Kind() == TFeedPageFeedKind::Guaranty);
     paEditFeed->setVisible(!m_session.List().IsGuarantyFeedList);
@@ -584,27 +580,27 @@ void TFeedPage::print()
 
 void TFeedPage::Oversett()
 {
-    lblPropertiesHeader->setText(T("FeedPropertiesTxt"));
-    lblCompositionHeader->setText(T("CompositionTxt"));
-    lblMineralsHeader->setText(T("MineralsTxt"));
-    lblVitaminsHeader->setText(T("VitaminsTxt"));
-    lblRecommendationsHeader->setText(T("RecommendedUseTxt"));
-    lblNutrientRatioHeader->setText(T("NutrientRatioTxt"));
-    lblDCAB->setText(T("DCABInFeedTxt"));
-    lblDCAB->setToolTip(T("DblClickToShowTxt"));
-    rgShowDM->setTitle(T("NutrientConcentrationTxt"));
-    m_showDMButtons->button(0)->setText(T("PerKgFeedTxt"));
-    m_showDMButtons->button(1)->setText(T("PerKgDMTxt"));
-    lblFeedPrice->setText(T("FeedPriceTxt") + QStringLiteral(", ")
+    lblPropertiesHeader->setText(TranslateKey("FeedPropertiesTxt"));
+    lblCompositionHeader->setText(TranslateKey("CompositionTxt"));
+    lblMineralsHeader->setText(TranslateKey("MineralsTxt"));
+    lblVitaminsHeader->setText(TranslateKey("VitaminsTxt"));
+    lblRecommendationsHeader->setText(TranslateKey("RecommendedUseTxt"));
+    lblNutrientRatioHeader->setText(TranslateKey("NutrientRatioTxt"));
+    lblDCAB->setText(TranslateKey("DCABInFeedTxt"));
+    lblDCAB->setToolTip(TranslateKey("DblClickToShowTxt"));
+    rgShowDM->setTitle(TranslateKey("NutrientConcentrationTxt"));
+    m_showDMButtons->button(0)->setText(TranslateKey("PerKgFeedTxt"));
+    m_showDMButtons->button(1)->setText(TranslateKey("PerKgDMTxt"));
+    lblFeedPrice->setText(TranslateKey("FeedPriceTxt") + QStringLiteral(", ")
                           + CurrencySymbol(TPreferences::ActiveCountry(), TPreferences::ActiveCountry())
                           + QStringLiteral("/kg"));
-    lblEditName->setText(T("EditNameTxt"));
-    lblNewEditFeedDMpct->setText(QStringLiteral("% ") + T("DryMatterTxt"));
-    lblEditFeedFeedType->setText(T("FeedTypeTxt"));
-    imgEdFeedCancel->setToolTip(T("CancelTxt"));
-    btnEdFeedPrint->setToolTip(T("PrintTxt"));
+    lblEditName->setText(TranslateKey("EditNameTxt"));
+    lblNewEditFeedDMpct->setText(QStringLiteral("% ") + TranslateKey("DryMatterTxt"));
+    lblEditFeedFeedType->setText(TranslateKey("FeedTypeTxt"));
+    imgEdFeedCancel->setToolTip(TranslateKey("CancelTxt"));
+    btnEdFeedPrint->setToolTip(TranslateKey("PrintTxt"));
     for (QTableWidget *table : {otComposition, otMinerals, otVitamins})
-        table->setHorizontalHeaderLabels({T("NutrientTxt"), QString(), T("UnitTxt")});
+        table->setHorizontalHeaderLabels({TranslateKey("NutrientTxt"), QString(), TranslateKey("UnitTxt")});
     // The feed stays as the user left it: only the texts are renewed.
     if (m_session.IsOpen()) {
         lblEditFeedExplanation->setText(m_session.ExplanationText());

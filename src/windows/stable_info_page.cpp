@@ -37,11 +37,6 @@ T *Named(T *widget, const char *name)
     return widget;
 }
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 void ShowPicture(QLabel *label, int index)
 {
     label->setPixmap(PictureIcon(index).pixmap(40, 40));
@@ -229,8 +224,10 @@ void TStableInfoPage::ControlsToStable()
 
 void TStableInfoPage::ModelStableClicked(bool checked)
 {
-    const QString warning = checked ? T("WarningChangeToModelStableTxt") : T("WarningChangeToNormalStableTxt");
-    const bool yes = YesNoDialog(T("StableTxt"), warning, T("ContinueTxt") + QStringLiteral(" ?")) == mrYes;
+    const QString warning =
+        checked ? TranslateKey("WarningChangeToModelStableTxt") : TranslateKey("WarningChangeToNormalStableTxt");
+    const bool yes =
+        YesNoDialog(TranslateKey("StableTxt"), warning, TranslateKey("ContinueTxt") + QStringLiteral(" ?")) == mrYes;
     if (!yes)
         cbIsModelHorseStable->setChecked(!checked);
     FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();

@@ -36,11 +36,6 @@ T *Named(T *widget, const QString &name)
     return widget;
 }
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 QTableWidgetItem *FixedCell(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -59,8 +54,9 @@ TDateTime TreatmentHorizon()
 void FillMealHeading(QTableWidget &table)
 {
     table.setItem(0, 0,
-                  FixedCell(TranslateTextUpperFirst(QStringLiteral("FeedingTxt")) + QLatin1Char(' ') + T("NumberTxt")));
-    table.setItem(0, 1, FixedCell(T("TimeTxt")));
+                  FixedCell(TranslateTextUpperFirst(QStringLiteral("FeedingTxt")) + QLatin1Char(' ')
+                            + TranslateKey("NumberTxt")));
+    table.setItem(0, 1, FixedCell(TranslateKey("TimeTxt")));
 }
 
 } // namespace
@@ -212,7 +208,8 @@ void TStableInfoPage::ToggleHorseSort()
 void TStableInfoPage::SyncFeedPrices()
 {
     SyncHorseFeedPrices(FStable);
-    ShowClassicMessage(T("FeedPricesTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("UpdatedTxt")));
+    ShowClassicMessage(TranslateKey("FeedPricesTxt") + QLatin1Char(' ')
+                       + TranslateTextLowerFirst(QStringLiteral("UpdatedTxt")));
 }
 
 void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visibility)
@@ -220,16 +217,17 @@ void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visi
     FVisibility = visibility;
     const int archived = FStable.ArchivedHorseCount();
     lblArchiveInfo->setVisible(archived > 0);
-    lblArchiveInfo->setText(QString::number(archived) + QLatin1Char(' ') + T("ArchivedHorsesTxt"));
+    lblArchiveInfo->setText(QString::number(archived) + QLatin1Char(' ') + TranslateKey("ArchivedHorsesTxt"));
     const bool model = FStable.StableType() == TStableType::stModelStable;
     const bool horseSelected = !SelectedHorseName().isEmpty();
     btnSortAlpha_Category->setEnabled(FStable.ActiveHorseCount() > 1);
     imgQuarantine->setVisible(visibility.Quarantine);
-    imgQuarantine->setToolTip(T("QuarantineTxt") + QStringLiteral(": ")
-                              + QString::number(FStable.QuarantinedHorseCount()) + QLatin1Char(' ') + T("HorsesTxt"));
+    imgQuarantine->setToolTip(TranslateKey("QuarantineTxt") + QStringLiteral(": ")
+                              + QString::number(FStable.QuarantinedHorseCount()) + QLatin1Char(' ')
+                              + TranslateKey("HorsesTxt"));
     imgHorseGroupsPresent->setVisible(visibility.HorseGroupsPresent);
     imgHorseGroupsPresent->setToolTip(QString::number(FStable.HorseGroups.Count()) + QLatin1Char(' ')
-                                      + T("HorseGroupsTxt"));
+                                      + TranslateKey("HorseGroupsTxt"));
     btnDeleteHorse->setVisible(visibility.DeleteHorse);
     btnDeleteHorse->setEnabled(horseSelected);
     btnHorseToArchive->setEnabled(!model && horseSelected);
@@ -248,24 +246,25 @@ void TStableInfoPage::Oversett()
 {
     lblStableName->setText(FStable.StableName()
                            + (FStable.StableType() == TStableType::stModelStable
-                                  ? QStringLiteral(" (") + T("ModelStableTxt") + QLatin1Char(')')
+                                  ? QStringLiteral(" (") + TranslateKey("ModelStableTxt") + QLatin1Char(')')
                                   : QString()));
-    lblEdStableName->setText(T("StableNameTxt"));
-    lblStableOwner->setText(T("StableOwnerTxt"));
-    cbStableOwner->setToolTip(T("DblClickToEditTxt"));
-    btnSyncFeedPrices->setText(T("UpdateFeedPricesForHorsesTxt"));
-    cbIsModelHorseStable->setText(T("ModelStableTxt"));
-    paMealsHeader->setText(T("FeedingHoursTxt"));
-    lblNoOfMeals->setText(T("NoOfMealsTxt"));
-    paActiveHorsesHeader->setText(T("ActiveHorsesTxt"));
-    btnNewHorse->setText(T("NewHorseTxt"));
-    btnDeleteHorse->setText(T("DeleteTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("HorseTxt")));
-    btnHorseToArchive->setText(T("ArchiveSelectedTxt"));
-    btnSortAlpha_Category->setText(T("SortTxt"));
-    tvActiveHorses->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ') + T("HorseTxt"));
-    lbWaitingTreatments->setToolTip(T("DblClickToShowTxt") + QLatin1Char(' ')
+    lblEdStableName->setText(TranslateKey("StableNameTxt"));
+    lblStableOwner->setText(TranslateKey("StableOwnerTxt"));
+    cbStableOwner->setToolTip(TranslateKey("DblClickToEditTxt"));
+    btnSyncFeedPrices->setText(TranslateKey("UpdateFeedPricesForHorsesTxt"));
+    cbIsModelHorseStable->setText(TranslateKey("ModelStableTxt"));
+    paMealsHeader->setText(TranslateKey("FeedingHoursTxt"));
+    lblNoOfMeals->setText(TranslateKey("NoOfMealsTxt"));
+    paActiveHorsesHeader->setText(TranslateKey("ActiveHorsesTxt"));
+    btnNewHorse->setText(TranslateKey("NewHorseTxt"));
+    btnDeleteHorse->setText(TranslateKey("DeleteTxt") + QLatin1Char(' ')
+                            + TranslateTextLowerFirst(QStringLiteral("HorseTxt")));
+    btnHorseToArchive->setText(TranslateKey("ArchiveSelectedTxt"));
+    btnSortAlpha_Category->setText(TranslateKey("SortTxt"));
+    tvActiveHorses->setToolTip(TranslateKey("DblClickToShowTxt") + QLatin1Char(' ') + TranslateKey("HorseTxt"));
+    lbWaitingTreatments->setToolTip(TranslateKey("DblClickToShowTxt") + QLatin1Char(' ')
                                     + TranslateTextLowerFirst(QStringLiteral("TreatmentsTxt")));
-    lblTreatmentsUntil->setText(T("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ')
+    lblTreatmentsUntil->setText(TranslateKey("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ')
                                 + ShortDateText(TreatmentHorizon()));
     if (tvActiveHorses->topLevelItemCount() > 0)
         tvActiveHorses->topLevelItem(0)->setText(0, FStable.StableName());

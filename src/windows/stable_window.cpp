@@ -14,11 +14,6 @@
 
 namespace {
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 // The pages in their order, with the key of each caption.
 struct PageName
 {
@@ -135,11 +130,11 @@ void TfrmStableInfo::pcFormChange()
 void TfrmStableInfo::Oversett()
 {
     for (int i = 0; i < pcForm->count(); ++i)
-        pcForm->setTabText(i, T(Pages[i].captionKey));
+        pcForm->setTabText(i, TranslateKey(Pages[i].captionKey));
     pcForm->setTabText(2, TranslateTextUpperFirst(QStringLiteral("HorsesInStableTxt")));
     FMenuStable->setTitle(OS.StableName());
-    FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(T("HorsesTxt"));
-    FMenuStable->findChild<QAction *>(QStringLiteral("miStableCreateHorse"))->setText(T("NewHorseTxt"));
+    FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(TranslateKey("HorsesTxt"));
+    FMenuStable->findChild<QAction *>(QStringLiteral("miStableCreateHorse"))->setText(TranslateKey("NewHorseTxt"));
     FInformation->Oversett();
 }
 

@@ -39,11 +39,6 @@
 
 namespace {
 
-QString T(const char *key)
-{
-    return TranslateText(QString::fromLatin1(key));
-}
-
 // The horse windows: the new-horse wizard accepts or refuses as the test says; every opened
 // window is recorded.
 class FakeHorseWindows : public HorseWindows
@@ -188,7 +183,7 @@ TEST_P(NewObjectsByWay, FromAnEmptyUserAStableAHorseAFeedListAMixAndAFeed)
     // A stable: default name, meal hours, the guaranty feeds, selected with its window open.
     run(way.stable);
     ASSERT_EQ(tree().StableCount(), 1);
-    const QString stableName = T("MyStableTxt") + QLatin1Char('1');
+    const QString stableName = TranslateKey("MyStableTxt") + QLatin1Char('1');
     TStable *stable = tree().GetStable(stableName);
     ASSERT_NE(stable, nullptr);
     QTreeWidgetItem *stableNode = tree().FindStableNode(stableName);
@@ -208,7 +203,7 @@ TEST_P(NewObjectsByWay, FromAnEmptyUserAStableAHorseAFeedListAMixAndAFeed)
 
     // A model-horse stable, before the first in name order.
     run(way.modelStable);
-    const QString modelName = T("ModelStableTxt") + QLatin1Char('1');
+    const QString modelName = TranslateKey("ModelStableTxt") + QLatin1Char('1');
     TStable *model = tree().GetStable(modelName);
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(model->IsModelHorseStable());
@@ -239,7 +234,7 @@ TEST_P(NewObjectsByWay, FromAnEmptyUserAStableAHorseAFeedListAMixAndAFeed)
 
     // A feed list: asked for its name, saved at once, selected and opened.
     const int topLevelBefore = tree().Widget().topLevelItemCount();
-    prompter.expectStringEdit(T("NameTxt"), QStringLiteral("Winter hay"));
+    prompter.expectStringEdit(TranslateKey("NameTxt"), QStringLiteral("Winter hay"));
     run(way.feedList);
     TFeedList *list = tree().GetFeedList(QStringLiteral("Winter hay"));
     ASSERT_NE(list, nullptr);
@@ -253,8 +248,8 @@ TEST_P(NewObjectsByWay, FromAnEmptyUserAStableAHorseAFeedListAMixAndAFeed)
               tree().Widget().indexOfTopLevelItem(tree().FindFirstStableNode()));
 
     // A feed mix, under the proposed name: a mix list in its file, its mix window opened.
-    const QString mixName = T("FeedMixTxt") + QLatin1Char('1');
-    prompter.expectStringEdit(T("FeedMixTxt"), mixName);
+    const QString mixName = TranslateKey("FeedMixTxt") + QLatin1Char('1');
+    prompter.expectStringEdit(TranslateKey("FeedMixTxt"), mixName);
     run(way.feedMix);
     TFeedList *mix = tree().GetFeedList(mixName);
     ASSERT_NE(mix, nullptr);
@@ -300,7 +295,7 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
     work->SetWindows({&horseWindows, stableWindows.get(), feedListWindows.get()});
     dataLoaded();
     run("btnNewStable");
-    const QString stableName = T("MyStableTxt") + QLatin1Char('1');
+    const QString stableName = TranslateKey("MyStableTxt") + QLatin1Char('1');
     QTreeWidgetItem *stableNode = tree().FindStableNode(stableName);
     ASSERT_NE(stableNode, nullptr);
     select(stableNode);
@@ -344,32 +339,32 @@ TEST_F(NewObjectCommandsTest, RefusedFeedListNamesMakeNothing)
 {
     start();
     dataLoaded();
-    prompter.expectStringEdit(T("NameTxt"), QStringLiteral("Winter hay"));
+    prompter.expectStringEdit(TranslateKey("NameTxt"), QStringLiteral("Winter hay"));
     run("miMainNewFeedlist");
     ASSERT_NE(tree().GetFeedList(QStringLiteral("Winter hay")), nullptr);
     run("miMainNewStable");
     const QString stableListName = tree().Stables().front()->StableFeedList->FeedListName;
     prompter.clearMessages();
-    const QString exists = T("ExistsTxt");
+    const QString exists = TranslateKey("ExistsTxt");
     struct Case
     {
         std::optional<QString> answer;
         QString told; // empty: nothing is told
     } cases[] = {
         {std::nullopt, {}},
-        {QString(), T("NameMissingTxt")},
-        {QStringLiteral("   "), T("NameMissingTxt")},
+        {QString(), TranslateKey("NameMissingTxt")},
+        {QStringLiteral("   "), TranslateKey("NameMissingTxt")},
         {QStringLiteral("Winter hay"), exists},
         // Another letter case names the same list (and, on some systems, the same file).
         {QStringLiteral("WINTER HAY"), exists},
         {stableListName.toLower(), exists},
-        {T("MyFeedsTxt").toUpper(), exists},
+        {TranslateKey("MyFeedsTxt").toUpper(), exists},
         {QStringLiteral("Hay/straw"), QStringLiteral("/")},
     };
     for (const Case &c : cases) {
         const int nodes = nodeCount();
         const QStringList files = QDir(TFeedList::FeedListFilePath()).entryList(QDir::Files);
-        prompter.expectStringEdit(T("NameTxt"), c.answer);
+        prompter.expectStringEdit(TranslateKey("NameTxt"), c.answer);
         run("miMainNewFeedlist");
         const std::string row = c.answer.value_or(QStringLiteral("<cancel>")).toStdString();
         EXPECT_EQ(nodeCount(), nodes) << row;
@@ -397,10 +392,10 @@ TEST_F(NewObjectCommandsTest, AFileOfTheNameThatNoListShowsIsNotOverwritten)
         out.write("not a feed list");
     }
     const int nodes = nodeCount();
-    prompter.expectStringEdit(T("NameTxt"), QStringLiteral("Stray"));
+    prompter.expectStringEdit(TranslateKey("NameTxt"), QStringLiteral("Stray"));
     run("miMainNewFeedlist");
     EXPECT_EQ(nodeCount(), nodes);
-    EXPECT_TRUE(prompter.toldUser(T("ExistsTxt")));
+    EXPECT_TRUE(prompter.toldUser(TranslateKey("ExistsTxt")));
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), QByteArray("not a feed list"));
@@ -427,7 +422,8 @@ TEST_F(NewObjectCommandsTest, NewHorseAndNewFeedNeedTheirSelection)
     select(stableNode->child(1));
     commands->NewObjects.actFeedNewExecute();
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(prompter.messages().front(), T("SelectTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(T("FeedListTxt")));
+    EXPECT_EQ(prompter.messages().front(),
+              TranslateKey("SelectTxt") + QLatin1Char(' ') + LowerCaseFirstLetter(TranslateKey("FeedListTxt")));
 }
 
 TEST_F(NewObjectCommandsTest, DeleteStableFromTheMenuOnlyWithTheStableSelected)
@@ -467,8 +463,8 @@ TEST_F(NewObjectCommandsTest, CommandStatesFollowTheSelection)
     run("miNewModelHorseStable");
     select(tree().FindFirstStableNode());
     run("btnNewHorse");
-    QTreeWidgetItem *model = tree().FindStableNode(T("ModelStableTxt") + QLatin1Char('1'));
-    QTreeWidgetItem *normal = tree().FindStableNode(T("MyStableTxt") + QLatin1Char('1'));
+    QTreeWidgetItem *model = tree().FindStableNode(TranslateKey("ModelStableTxt") + QLatin1Char('1'));
+    QTreeWidgetItem *normal = tree().FindStableNode(TranslateKey("MyStableTxt") + QLatin1Char('1'));
     ASSERT_TRUE(model && normal);
     QTreeWidgetItem *horseNode = model->child(1);
     ASSERT_NE(tree().HorseOf(horseNode), nullptr);

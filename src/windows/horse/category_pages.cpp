@@ -23,11 +23,6 @@
 namespace {
 using enum TAnimalCategory;
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 QString t(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
@@ -55,12 +50,13 @@ QString shortDate(TDateTime date)
 
 QString activeLine(const QCheckBox *box)
 {
-    return box->isChecked() ? QStringLiteral("\n") + T("ActiveHorseHintTxt") : QString();
+    return box->isChecked() ? QStringLiteral("\n") + TranslateKey("ActiveHorseHintTxt") : QString();
 }
 
 QString firstLine(TAnimalCategory category, const char *infoKey)
 {
-    return T("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + ". " + T(infoKey);
+    return TranslateKey("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + ". "
+        + TranslateKey(infoKey);
 }
 } // namespace
 
@@ -85,16 +81,16 @@ void TCategoryPages::buildYoung()
     auto *form = new QFormLayout(page);
     edExpectedAdultWeight = named(new QLineEdit(page), "edExpectedAdultWeight");
     edExpectedAdultWeight->setMaximumWidth(80);
-    form->addRow(T("AdultWeightExpectedTxt"), edExpectedAdultWeight);
+    form->addRow(TranslateKey("AdultWeightExpectedTxt"), edExpectedAdultWeight);
     cbYoungHorseWorkIntensity = named(new QComboBox(page), "cbYoungHorseWorkIntensity");
     for (int i = 0; i < 4; ++i)
         cbYoungHorseWorkIntensity->addItem(YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(i)));
-    form->addRow(T("TrainingTxt"), cbYoungHorseWorkIntensity);
+    form->addRow(TranslateKey("TrainingTxt"), cbYoungHorseWorkIntensity);
     cbYoungHorseWeightGainRate = named(new QComboBox(page), "cbYoungHorseWeightGainRate");
     for (int i = 0; i < 3; ++i)
         cbYoungHorseWeightGainRate->addItem(WeightGainRateDisplayName(TYoungHorseWeightGainRate(i)));
-    form->addRow(T("RaisingIntensityTxt"), cbYoungHorseWeightGainRate);
-    gbGainControls = named(new QGroupBox(T("AdjustGainTargetForNextPeriodTxt"), page), "gbGainControls");
+    form->addRow(TranslateKey("RaisingIntensityTxt"), cbYoungHorseWeightGainRate);
+    gbGainControls = named(new QGroupBox(TranslateKey("AdjustGainTargetForNextPeriodTxt"), page), "gbGainControls");
     auto *gain = new QHBoxLayout(gbGainControls);
     auto *down = named(new QToolButton(gbGainControls), "spGainChangeDown");
     down->setArrowType(Qt::LeftArrow);
@@ -107,7 +103,7 @@ void TCategoryPages::buildYoung()
     gain->addWidget(up);
     gain->addWidget(lblBWGainNow, 1);
     form->addRow(gbGainControls);
-    cbActiveYoung = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveYoung");
+    cbActiveYoung = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveYoung");
     form->addRow(cbActiveYoung);
     lblYoungHorseSelection = infoLabel("lblYoungHorseSelection", page);
     form->addRow(lblYoungHorseSelection);
@@ -147,7 +143,7 @@ void TCategoryPages::buildMaintenance()
 {
     auto *page = named(new QWidget(this), "tsMaintenance");
     auto *layout = new QVBoxLayout(page);
-    cbActiveMaintenance = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveMaintenance");
+    cbActiveMaintenance = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveMaintenance");
     lblMaintenanceSelectionInfo = infoLabel("lblMaintenanceSelectionInfo", page);
     layout->addWidget(cbActiveMaintenance);
     layout->addWidget(lblMaintenanceSelectionInfo, 1);
@@ -186,8 +182,8 @@ void TCategoryPages::buildPregnant()
 {
     auto *page = named(new QWidget(this), "tspregnant");
     auto *layout = new QVBoxLayout(page);
-    cbHorseIsCovered = named(new QCheckBox(T("MareIsCoveredTxt"), page), "cbHorseIsCovered");
-    gbMatingDates = named(new QGroupBox(T("MatingDateTxt"), page), "gbMatingDates");
+    cbHorseIsCovered = named(new QCheckBox(TranslateKey("MareIsCoveredTxt"), page), "cbHorseIsCovered");
+    gbMatingDates = named(new QGroupBox(TranslateKey("MatingDateTxt"), page), "gbMatingDates");
     auto *form = new QFormLayout(gbMatingDates);
     dtpMatingDate = datePicker("dtpMatingDate", gbMatingDates);
     cbPregnancyMonth = named(new QComboBox(gbMatingDates), "cbPregnancyMonth");
@@ -196,10 +192,10 @@ void TCategoryPages::buildPregnant()
     cbGestationLength = named(new QComboBox(gbMatingDates), "cbGestationLength");
     for (int days = 320; days <= 365; ++days)
         cbGestationLength->addItem(QString::number(days).rightJustified(5));
-    form->addRow(T("MatingDateTxt"), dtpMatingDate);
-    form->addRow(T("PregnancyMonthTxt"), cbPregnancyMonth);
-    form->addRow(T("LengthOfGestationTxt"), cbGestationLength);
-    cbActivePregnant = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActivePregnant");
+    form->addRow(TranslateKey("MatingDateTxt"), dtpMatingDate);
+    form->addRow(TranslateKey("PregnancyMonthTxt"), cbPregnancyMonth);
+    form->addRow(TranslateKey("LengthOfGestationTxt"), cbGestationLength);
+    cbActivePregnant = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActivePregnant");
     lblPregnantSelectionInfo = infoLabel("lblPregnantSelectionInfo", page);
     layout->addWidget(cbHorseIsCovered);
     layout->addWidget(gbMatingDates);
@@ -220,7 +216,7 @@ void TCategoryPages::buildPregnant()
     });
     connect(cbActivePregnant, &QCheckBox::toggled, this, [this](bool active) {
         if (!m_loading && !active && m_edit) {
-            ShowClassicMessage(T("SelectPregnantMareTrainingLevelFromExerciseTabTxt"));
+            ShowClassicMessage(TranslateKey("SelectPregnantMareTrainingLevelFromExerciseTabTxt"));
             m_edit->WorkFactor = 0;
         }
         refreshInfo();
@@ -236,18 +232,18 @@ void TCategoryPages::buildLactating()
     cbLactationMonth = named(new QComboBox(page), "cbLactationMonth");
     for (int month = 1; month <= 8; ++month)
         cbLactationMonth->addItem(QString::number(month).rightJustified(5));
-    form->addRow(T("ParturitionDateTxt"), dtpPartusDate);
-    form->addRow(T("LactationMonthTxt"), cbLactationMonth);
+    form->addRow(TranslateKey("ParturitionDateTxt"), dtpPartusDate);
+    form->addRow(TranslateKey("LactationMonthTxt"), cbLactationMonth);
     layout->addLayout(form);
-    gbNewMatingDate = named(new QGroupBox(T("MatingDateTxt"), page), "gbNewMatingDate");
+    gbNewMatingDate = named(new QGroupBox(TranslateKey("MatingDateTxt"), page), "gbNewMatingDate");
     auto *mating = new QHBoxLayout(gbNewMatingDate);
     cbLactatingHorseMatedAgain =
-        named(new QCheckBox(T("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
+        named(new QCheckBox(TranslateKey("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
     dtpNewMatingDate = datePicker("dtpNewMatingDate", gbNewMatingDate);
     mating->addWidget(cbLactatingHorseMatedAgain);
     mating->addWidget(dtpNewMatingDate);
     layout->addWidget(gbNewMatingDate);
-    cbActiveLactating = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveLactating");
+    cbActiveLactating = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveLactating");
     lblLactationSelectionInfo = infoLabel("lblLactationSelectionInfo", page);
     layout->addWidget(cbActiveLactating);
     layout->addWidget(lblLactationSelectionInfo, 1);
@@ -268,7 +264,7 @@ void TCategoryPages::buildLactating()
         if (m_loading || !m_newMating)
             return;
         if (!m_newMating->Choose(dateOf(dtpNewMatingDate))) {
-            ShowClassicMessage(T("IllegalMatingDateTxt"));
+            ShowClassicMessage(TranslateKey("IllegalMatingDateTxt"));
             setDate(dtpNewMatingDate, m_newMating->MatingDate());
             return;
         }
@@ -282,14 +278,14 @@ void TCategoryPages::buildStallion()
     auto *page = named(new QWidget(this), "tsStallion");
     auto *layout = new QVBoxLayout(page);
     cbStallionInActiveService =
-        named(new QCheckBox(T("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
+        named(new QCheckBox(TranslateKey("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
     gbStallionInActiveBreeding = named(new QGroupBox(page), "gbStallionInActiveBreeding");
     auto *form = new QFormLayout(gbStallionInActiveBreeding);
     dtpBreedingPeriodStartDate = datePicker("dtpBreedingPeriodStartDate", gbStallionInActiveBreeding);
     dtpBreedingPeriodEndDate = datePicker("dtpBreedingPeriodEndDate", gbStallionInActiveBreeding);
-    form->addRow(T("BreedingSeasonStartTxt"), dtpBreedingPeriodStartDate);
-    form->addRow(T("BreedingSeasonEndTxt"), dtpBreedingPeriodEndDate);
-    cbActiveStallion = named(new QCheckBox(T("ActiveHorseTxt"), page), "cbActiveStallion");
+    form->addRow(TranslateKey("BreedingSeasonStartTxt"), dtpBreedingPeriodStartDate);
+    form->addRow(TranslateKey("BreedingSeasonEndTxt"), dtpBreedingPeriodEndDate);
+    cbActiveStallion = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveStallion");
     lblStallionSelectionInfo = infoLabel("lblStallionSelectionInfo", page);
     layout->addWidget(cbStallionInActiveService);
     layout->addWidget(gbStallionInActiveBreeding);
@@ -440,8 +436,9 @@ void TCategoryPages::matingDateChosen()
         return;
     const TDateTime date = dateOf(dtpMatingDate);
     if (IsImplausibleMatingDate(date)) {
-        ShowClassicMessage(T("IllegalMatingDateTxt") + ' ' + shortDate(date) + "\r\n" + T("MatingDateTxt") + ' '
-                           + T("WithinIntervalTxt") + ' ' + shortDate(Today() - 375) + " - " + shortDate(Today()));
+        ShowClassicMessage(TranslateKey("IllegalMatingDateTxt") + ' ' + shortDate(date) + "\r\n"
+                           + TranslateKey("MatingDateTxt") + ' ' + TranslateKey("WithinIntervalTxt") + ' '
+                           + shortDate(Today() - 375) + " - " + shortDate(Today()));
         setDate(dtpMatingDate, Today());
         return;
     }
@@ -456,7 +453,7 @@ void TCategoryPages::foalingDateChosen()
         return;
     const TDateTime date = dateOf(dtpPartusDate);
     if (IsImplausibleFoalingDate(date)) {
-        ShowClassicMessage(T("IllegalParturitionDateTxt"));
+        ShowClassicMessage(TranslateKey("IllegalParturitionDateTxt"));
         setDate(dtpPartusDate, Today());
         return;
     }
@@ -521,8 +518,8 @@ void TCategoryPages::refreshEnergy()
     if (intake > 0)
         imgTraining->setPixmap(QPixmap::fromImage(
             EnergyBarImage(EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
-                           T("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2) + " * "
-                               + AnimalCategoryDisplayName(acMaintenance))));
+                           TranslateKey("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2)
+                               + " * " + AnimalCategoryDisplayName(acMaintenance))));
 }
 
 QString TCategoryPages::InfoText(TAnimalCategory category) const
@@ -532,14 +529,16 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
     const double factor = m_edit->WorkFactor;
     const QString expectedFoaling = IsImplausibleMatingDate(m_edit->MatingDate) || !m_horse
         ? QString()
-        : T("ExpectedDateOfParturitionTxt") + ' ' + shortDate(m_edit->MatingDate + m_horse->Data.GestationLength);
+        : TranslateKey("ExpectedDateOfParturitionTxt") + ' '
+            + shortDate(m_edit->MatingDate + m_horse->Data.GestationLength);
     switch (category) {
     case acYoung: {
         QString text = firstLine(category, "YoungInfoTxt") + '\n'
             + YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex()));
         const int work = cbYoungHorseWorkIntensity->currentIndex();
         if (work > 0)
-            text += ". " + T("EnergyRequirementTxt") + ' ' + t("IncreasedTxt") + ' ' + QString::number(20 * work) + '%';
+            text += ". " + TranslateKey("EnergyRequirementTxt") + ' ' + t("IncreasedTxt") + ' '
+                + QString::number(20 * work) + '%';
         else
             text += activeLine(cbActiveYoung);
         text += '\n' + WeightGainRateDisplayName(TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex()))
@@ -553,32 +552,32 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
         return firstLine(category, "MaintenanceInfoTxt") + activeLine(cbActiveMaintenance);
     case acTraining: {
         const TWorkIntensity work = WorkIntensityFromLevel(acTraining, factor);
-        const QString className = factor <= 0.05 ? T("MinimalTxt") : WorkIntensityDisplayName(work);
+        const QString className = factor <= 0.05 ? TranslateKey("MinimalTxt") : WorkIntensityDisplayName(work);
         const char *examples[] = {factor >= 0.1 ? "LightTrainingExampleTxt" : "MinimalTrainingExampleTxt",
                                   "ModerateTrainingExampleTxt", "HardTrainingExampleTxt", "IntenseTrainingExampleTxt"};
         QString text = firstLine(category, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2) + " * "
             + AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" " + t("TrainingTxt") + '\n'
-            + T(examples[int(work)]);
+            + TranslateKey(examples[int(work)]);
         if (PregnancyWarning(m_edit->Sex == TSex::seFemale, cbHorseIsCovered->isChecked(), m_edit->MatingDate, factor))
-            text += '\n' + T("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * "
+            text += '\n' + TranslateKey("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * "
                 + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
         return text;
     }
     case acPregnant: {
         QString text = firstLine(category, "PregnantInfoTxt") + '\n';
         if (cbHorseIsCovered->isChecked())
-            text += T("MatingDateTxt") + ' ' + shortDate(m_edit->MatingDate) + ". " + expectedFoaling;
+            text += TranslateKey("MatingDateTxt") + ' ' + shortDate(m_edit->MatingDate) + ". " + expectedFoaling;
         else
-            text += T("MatingDateTxt") + ' ' + t("MissingTxt");
+            text += TranslateKey("MatingDateTxt") + ' ' + t("MissingTxt");
         return text + activeLine(cbActivePregnant);
     }
     case acLactating: {
-        QString text = firstLine(category, "LactationInfoTxt") + '\n' + T("ParturitionDateTxt") + ' '
+        QString text = firstLine(category, "LactationInfoTxt") + '\n' + TranslateKey("ParturitionDateTxt") + ' '
             + shortDate(m_edit->ParturitionDate) + ", - " + QString::number(MonthNumberOf(m_edit->ParturitionDate))
             + ". " + t("LactationMonthTxt");
         if (m_newMating && m_newMating->MatedAgain() && gbNewMatingDate->isVisibleTo(this))
-            text += '\n' + T("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". "
-                + (m_horse ? T("ExpectedDateOfParturitionTxt") + ' '
+            text += '\n' + TranslateKey("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". "
+                + (m_horse ? TranslateKey("ExpectedDateOfParturitionTxt") + ' '
                            + shortDate(m_newMating->MatingDate() + m_horse->Data.GestationLength)
                            : QString());
         return text + activeLine(cbActiveLactating);
@@ -586,10 +585,11 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
     case acBreedingMale: {
         if (!cbStallionInActiveService->isChecked())
             return firstLine(category, "BreedingStallionInfoTxt") + activeLine(cbActiveStallion);
-        return T("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + '\n'
-            + T("StallionInActiveServiceTxt") + ". " + T("BreedingSeasonStartTxt") + ' '
-            + shortDate(m_edit->BreedingStart) + ", " + T("BreedingSeasonEndTxt") + ' ' + shortDate(m_edit->BreedingEnd)
-            + '\n' + T("IncreasedEnergyProteinRequirementTxt") + " 5%" + activeLine(cbActiveStallion);
+        return TranslateKey("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + '\n'
+            + TranslateKey("StallionInActiveServiceTxt") + ". " + TranslateKey("BreedingSeasonStartTxt") + ' '
+            + shortDate(m_edit->BreedingStart) + ", " + TranslateKey("BreedingSeasonEndTxt") + ' '
+            + shortDate(m_edit->BreedingEnd) + '\n' + TranslateKey("IncreasedEnergyProteinRequirementTxt") + " 5%"
+            + activeLine(cbActiveStallion);
     }
     }
     return {};

@@ -14,11 +14,6 @@
 #include <QTabWidget>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 // The page captions by page name.
 constexpr std::pair<const char *, const char *> PageCaptions[] = {
     {"tsHorseOverview", "OverViewTxt"},
@@ -64,26 +59,26 @@ void TfrmHorse::oversett()
         for (int i = 0; i < control->count(); ++i)
             for (const auto &[name, key] : PageCaptions)
                 if (control->widget(i)->objectName() == QLatin1String(name))
-                    setPageCaption(control, control->widget(i), T(key));
+                    setPageCaption(control, control->widget(i), TranslateKey(key));
     const TAnimalCategory categories[] = {TAnimalCategory::acYoung,     TAnimalCategory::acMaintenance,
                                           TAnimalCategory::acTraining,  TAnimalCategory::acPregnant,
                                           TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
     for (int i = 0; i < 6 && i < pcCategory->count(); ++i)
         pcCategory->setTabText(i, AnimalCategoryDisplayName(categories[i]));
     if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
-        editWeights->setText(T("BodyWeightTxt"));
+        editWeights->setText(TranslateKey("BodyWeightTxt"));
 
     for (const auto &[name, key] : MenuCaptions)
-        m_menuItems.at(QLatin1String(name))->setText(T(key));
-    m_menuItems.at(QStringLiteral("miRation"))->setText(T("SelectTxt") + u' ' + T("FeedTxt"));
+        m_menuItems.at(QLatin1String(name))->setText(TranslateKey(key));
+    m_menuItems.at(QStringLiteral("miRation"))->setText(TranslateKey("SelectTxt") + u' ' + TranslateKey("FeedTxt"));
     m_menuItems.at(QStringLiteral("miEmailRation"))
-        ->setText(T("EmailTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
-    m_menuItems.at(QStringLiteral("miSaveHorse"))->setText(T("SaveTxt") + u' ' + T("HorseTxt"));
+        ->setText(TranslateKey("EmailTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
+    m_menuItems.at(QStringLiteral("miSaveHorse"))->setText(TranslateKey("SaveTxt") + u' ' + TranslateKey("HorseTxt"));
     const QString maintenance = AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
     m_menuItems.at(QStringLiteral("miResetHorseToDefault"))
-        ->setText(T("HorseTxt") + QStringLiteral(" ( --> ") + maintenance + u')');
+        ->setText(TranslateKey("HorseTxt") + QStringLiteral(" ( --> ") + maintenance + u')');
     m_menuItems.at(QStringLiteral("miResetHorseAndFeedsToDefault"))
-        ->setText(TranslateTextUpperFirst(QStringLiteral("FeedTxt")) + QStringLiteral(" + ") + T("HorseTxt")
+        ->setText(TranslateTextUpperFirst(QStringLiteral("FeedTxt")) + QStringLiteral(" + ") + TranslateKey("HorseTxt")
                   + QStringLiteral(" ( --> ") + maintenance + u')');
     if (HO)
         miHorse->setTitle(HO->HorseName);

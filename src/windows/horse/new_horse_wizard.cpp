@@ -33,11 +33,6 @@ constexpr int WizardWidth = 290;
 constexpr int BreedBoxRows = 12;
 const QColor HeaderColour(205, 133, 63);
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 QString TLower(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
@@ -94,7 +89,7 @@ TfrmNewHorse::TfrmNewHorse(QWidget *owner, THorse &horse, TNewHorseCatalogues ca
 {
     setObjectName(QStringLiteral("frmNewHorse"));
     setModal(true);
-    setWindowTitle(T("NewHorseTxt"));
+    setWindowTitle(TranslateKey("NewHorseTxt"));
     if (HO->OwnerStablePtr)
         setWindowIcon(PictureIcon(HO->IsModelHorse() ? 25 : 24));
     SelectBreedText = SelectBreedPlaceholder();
@@ -112,7 +107,8 @@ QWidget *TfrmNewHorse::makeStartPage()
 {
     auto *page = named(new QWidget(this), "tsStart");
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(HeaderPanel(T("AgeTxt") + ' ' + T("SexTxt") + ' ' + T("BreedTxt"), "paStartHeader", page));
+    layout->addWidget(HeaderPanel(
+        TranslateKey("AgeTxt") + ' ' + TranslateKey("SexTxt") + ' ' + TranslateKey("BreedTxt"), "paStartHeader", page));
 
     lvStatus = named(new QTreeWidget(page), "lvStatus");
     lvStatus->setColumnCount(2);
@@ -121,14 +117,14 @@ QWidget *TfrmNewHorse::makeStartPage()
     lvStatus->setSelectionMode(QAbstractItemView::NoSelection);
     lvStatus->setFocusPolicy(Qt::NoFocus);
     for (const char *key : {"SexTxt", "AgeTxt", "BreedTxt"})
-        new QTreeWidgetItem(lvStatus, QStringList{T(key), QString()});
+        new QTreeWidgetItem(lvStatus, QStringList{TranslateKey(key), QString()});
     lvStatus->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lvStatus->setFixedHeight(3 * lvStatus->sizeHintForRow(0) + 2 * lvStatus->frameWidth() + 8);
     layout->addWidget(lvStatus);
 
     auto *ages = new QHBoxLayout;
-    paYoungHorse = ChoicePanel(T("YoungHorseTxt"), "paYoungHorse", page);
-    paAdult = ChoicePanel(T("AdultTxt"), "paAdult", page);
+    paYoungHorse = ChoicePanel(TranslateKey("YoungHorseTxt"), "paYoungHorse", page);
+    paAdult = ChoicePanel(TranslateKey("AdultTxt"), "paAdult", page);
     ages->addWidget(paYoungHorse);
     ages->addWidget(paAdult);
     layout->addLayout(ages);
@@ -143,10 +139,10 @@ QWidget *TfrmNewHorse::makeStartPage()
     connect(paMale, &QPushButton::clicked, this, [this] { actGenderExecute(TSex::seMale); });
     connect(paFemale, &QPushButton::clicked, this, [this] { actGenderExecute(TSex::seFemale); });
 
-    layout->addWidget(new QLabel(T("StandardBreedsTxt"), page));
+    layout->addWidget(new QLabel(TranslateKey("StandardBreedsTxt"), page));
     cbStandardBreed = named(new QComboBox(page), "cbStandardBreed");
     layout->addWidget(cbStandardBreed);
-    lblMyBreeds = named(new QLabel(T("MyBreedsTxt"), page), "lblMyBreeds");
+    lblMyBreeds = named(new QLabel(TranslateKey("MyBreedsTxt"), page), "lblMyBreeds");
     layout->addWidget(lblMyBreeds);
     cbMyBreeds = named(new QComboBox(page), "cbMyBreeds");
     layout->addWidget(cbMyBreeds);
@@ -159,8 +155,8 @@ QWidget *TfrmNewHorse::makeStartPage()
 
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    auto *ready = named(new QPushButton(T("ClickWhenReadyTxt"), page), "btnReady");
-    auto *cancel = named(new QPushButton(T("CancelTxt"), page), "btnCancelStart");
+    auto *ready = named(new QPushButton(TranslateKey("ClickWhenReadyTxt"), page), "btnReady");
+    auto *cancel = named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelStart");
     ready->setDefault(true);
     buttons->addWidget(ready);
     buttons->addWidget(cancel);
@@ -174,27 +170,28 @@ QWidget *TfrmNewHorse::makeDetailsPage()
 {
     auto *page = named(new QWidget(this), "tsDetails");
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(HeaderPanel(T("NameTxt") + ", " + TLower("BirthDateTxt") + ", " + TLower("BodyWeightTxt"),
-                                  "paDetailsHeader", page));
-    layout->addWidget(new QLabel(T("NameTxt"), page));
+    layout->addWidget(
+        HeaderPanel(TranslateKey("NameTxt") + ", " + TLower("BirthDateTxt") + ", " + TLower("BodyWeightTxt"),
+                    "paDetailsHeader", page));
+    layout->addWidget(new QLabel(TranslateKey("NameTxt"), page));
     edName = named(new QLineEdit(page), "edName");
     layout->addWidget(edName);
     lblBreed = named(new QLabel(page), "lblBreed");
     layout->addWidget(lblBreed);
 
-    auto *age = named(new QGroupBox(T("AgeTxt"), page), "gbAge");
+    auto *age = named(new QGroupBox(TranslateKey("AgeTxt"), page), "gbAge");
     auto *grid = new QGridLayout(age);
     dtpBirthDate = named(new QDateEdit(age), "dtpBirthDate");
     dtpBirthDate->setCalendarPopup(true);
-    grid->addWidget(new QLabel(T("BirthDateTxt"), age), 0, 0);
+    grid->addWidget(new QLabel(TranslateKey("BirthDateTxt"), age), 0, 0);
     grid->addWidget(dtpBirthDate, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(T("AgeTxt"), age), 1, 0);
+    grid->addWidget(new QLabel(TranslateKey("AgeTxt"), age), 1, 0);
     cbYears = AgeBox("cbYears", age);
     cbMonths = AgeBox("cbMonths", age);
-    lblMonths = named(new QLabel(T("MonthTxt"), age), "lblMonths");
+    lblMonths = named(new QLabel(TranslateKey("MonthTxt"), age), "lblMonths");
     auto *ageRow = new QHBoxLayout;
     ageRow->addWidget(cbYears);
-    ageRow->addWidget(new QLabel(T("YearTxt"), age));
+    ageRow->addWidget(new QLabel(TranslateKey("YearTxt"), age));
     ageRow->addWidget(cbMonths);
     ageRow->addWidget(lblMonths);
     ageRow->addStretch();
@@ -207,14 +204,14 @@ QWidget *TfrmNewHorse::makeDetailsPage()
         box->lineEdit()->installEventFilter(this);
     }
 
-    layout->addWidget(new QLabel(T("BodyWeightTxt") + " (kg)", page));
+    layout->addWidget(new QLabel(TranslateKey("BodyWeightTxt") + " (kg)", page));
     edWeight = named(new QLineEdit(page), "edWeight");
     layout->addWidget(edWeight);
 
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    auto *save = named(new QPushButton(T("SaveTxt"), page), "btnSave");
-    auto *cancel = named(new QPushButton(T("CancelTxt"), page), "btnCancelDetails");
+    auto *save = named(new QPushButton(TranslateKey("SaveTxt"), page), "btnSave");
+    auto *cancel = named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelDetails");
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
@@ -295,9 +292,9 @@ void TfrmNewHorse::cbStandardBreedChange(QComboBox *box)
 void TfrmNewHorse::FillStatusList()
 {
     lvStatus->topLevelItem(0)->setText(1, SexDisplayName(SelectedSex));
-    lvStatus->topLevelItem(1)->setText(1, IsAdultSelected() ? T("AdultTxt") : T("YoungHorseTxt"));
+    lvStatus->topLevelItem(1)->setText(1, IsAdultSelected() ? TranslateKey("AdultTxt") : TranslateKey("YoungHorseTxt"));
     lvStatus->topLevelItem(2)->setText(
-        1, SelectedBreed ? SelectedBreed->DisplayName(TPreferences::ActiveCountry()) : T("NotSelectedTxt"));
+        1, SelectedBreed ? SelectedBreed->DisplayName(TPreferences::ActiveCountry()) : TranslateKey("NotSelectedTxt"));
 }
 
 void TfrmNewHorse::ReadyExecute()
@@ -329,7 +326,7 @@ void TfrmNewHorse::ReadyExecute()
     SetPickerDate(DefaultNewHorseBirthDate(adult, today));
     m_syncing = false;
     edName->setText(HO->HorseName);
-    lblBreed->setText(T("BreedTxt") + ": " + SelectedBreed->DisplayName(TPreferences::ActiveCountry()));
+    lblBreed->setText(TranslateKey("BreedTxt") + ": " + SelectedBreed->DisplayName(TPreferences::ActiveCountry()));
     RefreshWeightProposal();
     edName->setFocus();
 }

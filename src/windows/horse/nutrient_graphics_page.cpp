@@ -26,11 +26,6 @@
 #include <algorithm>
 
 namespace {
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 constexpr QSize PictureSize(640, 420);
 
 bool online()
@@ -73,7 +68,7 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
         image->setFixedSize(PictureSize);
         layout->addWidget(image, 1);
         auto *buttons = new QHBoxLayout;
-        auto *save = named(new QPushButton(T("SaveTxt"), page), saveName);
+        auto *save = named(new QPushButton(TranslateKey("SaveTxt"), page), saveName);
         buttons->addWidget(save);
         buttons->addStretch();
         buttons->addWidget(MakeReadyImage(ready, page));
@@ -159,10 +154,10 @@ void TNutrientGraphicsPage::showNutrientInfo(int row)
     const QString sign = NutrientGuideSign(nutrient.Flag, nutrient.HasRequirement);
     lblNutrientSufficiency->setVisible(nutrient.HasRequirement);
     if (sign == QLatin1String("-"))
-        lblNutrientSufficiency->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName + "-"
+        lblNutrientSufficiency->setText(TranslateKey("ReadMoreTxt") + ": " + nutrient.DisplayName + "-"
                                         + TranslateTextLowerFirst(QStringLiteral("TooLittleTxt")));
     else if (sign == QLatin1String("+"))
-        lblNutrientSufficiency->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName + "-"
+        lblNutrientSufficiency->setText(TranslateKey("ReadMoreTxt") + ": " + nutrient.DisplayName + "-"
                                         + TranslateTextLowerFirst(QStringLiteral("TooMuchTxt")));
     else
         lblNutrientSufficiency->setText(nutrient.DisplayName + ' '
@@ -170,7 +165,7 @@ void TNutrientGraphicsPage::showNutrientInfo(int row)
     wbNutrientInfo->setHtml(NutrientInfoHTML(*m_horse, nutrient));
     m_guide = FindNutrientGuide(nutrient.Nutrient, sign, TPreferences::ActiveCountry(), online(), URLAnswers200);
     btnOpenGuide->setVisible(!m_guide.isEmpty());
-    btnOpenGuide->setText(T("ReadMoreTxt") + ": " + nutrient.DisplayName);
+    btnOpenGuide->setText(TranslateKey("ReadMoreTxt") + ": " + nutrient.DisplayName);
     btnOpenGuide->setToolTip(m_guide);
     const bool wanted = sign != QLatin1String("0");
     lblGuideMissing->setVisible(wanted && m_guide.isEmpty());
@@ -194,12 +189,13 @@ void TNutrientGraphicsPage::drawPictures()
                  ContributionFirstRowY(legend, PictureSize.width())
                      + qRound(1.3 * layout.TextHeight) * int(names.size()) + 2 * layout.TextHeight + 10);
     m_columns = QImage(PictureSize.width(), columnsHeight, QImage::Format_RGB32);
-    DrawNutrientColumns(m_columns, T("NutrientSupplyTxt") + ": " + title,
-                        {T("BelowRequirementTxt"), T("OptimalTxt"), T("AboveOptimalTxt")}, columns);
+    DrawNutrientColumns(
+        m_columns, TranslateKey("NutrientSupplyTxt") + ": " + title,
+        {TranslateKey("BelowRequirementTxt"), TranslateKey("OptimalTxt"), TranslateKey("AboveOptimalTxt")}, columns);
     imgReportGraphNutrientColumns->setFixedSize(m_columns.size());
     imgReportGraphNutrientColumns->setPixmap(QPixmap::fromImage(m_columns));
     m_contribution = QImage(PictureSize.width(), contributionHeight, QImage::Format_RGB32);
-    DrawNutrientContributions(m_contribution, T("NutrientContributionTxt") + ": " + title, legend,
+    DrawNutrientContributions(m_contribution, TranslateKey("NutrientContributionTxt") + ": " + title, legend,
                               ContributionRowsOf(*m_horse, m_nutrients));
     imgReportGraphNutrientContributions->setFixedSize(m_contribution.size());
     imgReportGraphNutrientContributions->setPixmap(QPixmap::fromImage(m_contribution));
@@ -214,7 +210,7 @@ void TNutrientGraphicsPage::savePicture(bool columns)
         NutrientPictureFileName(columns ? QStringLiteral("NutrientSupply_") : QStringLiteral("NutrientContribution_"),
                                 m_horse->HorseName, Today());
     const QString file =
-        QFileDialog::getSaveFileName(this, T("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
+        QFileDialog::getSaveFileName(this, TranslateKey("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
     if (file.isEmpty())
         return;
     // Encoded in memory first, so that the file is replaced only by a whole picture.

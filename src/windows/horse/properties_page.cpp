@@ -29,11 +29,6 @@
 namespace {
 using enum TAnimalCategory;
 
-QString T(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 } // namespace
 
 TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
@@ -44,8 +39,8 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     edHorseName = named(new QLineEdit(this), "edHorseName");
     dtpBirthDate = named(new QDateEdit(this), "dtpBirthDate");
     dtpBirthDate->setCalendarPopup(true);
-    identity->addRow(T("HorseNameTxt"), edHorseName);
-    identity->addRow(T("BirthDateTxt"), dtpBirthDate);
+    identity->addRow(TranslateKey("HorseNameTxt"), edHorseName);
+    identity->addRow(TranslateKey("BirthDateTxt"), dtpBirthDate);
     auto *sexes = new QHBoxLayout;
     paMale = named(new QPushButton(SexDisplayName(TSex::seMale), this), "paMale");
     paFemale = named(new QPushButton(SexDisplayName(TSex::seFemale), this), "paFemale");
@@ -75,12 +70,12 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     imgHorseMain->setAlignment(Qt::AlignCenter);
     right->addWidget(imgHorseMain);
     auto *pictureButtons = new QHBoxLayout;
-    auto *import = named(new QPushButton(T("ImportTxt"), this), "btnImportUserImage");
-    auto *remove = named(new QPushButton(T("RemoveCurrentImageTxt"), this), "btnRemoveCurrentHorseImage");
+    auto *import = named(new QPushButton(TranslateKey("ImportTxt"), this), "btnImportUserImage");
+    auto *remove = named(new QPushButton(TranslateKey("RemoveCurrentImageTxt"), this), "btnRemoveCurrentHorseImage");
     pictureButtons->addWidget(import);
     pictureButtons->addWidget(remove);
     right->addLayout(pictureButtons);
-    auto *optional = named(new QGroupBox(T("OptionalInformationTxt"), this), "paOptionalInformation");
+    auto *optional = named(new QGroupBox(TranslateKey("OptionalInformationTxt"), this), "paOptionalInformation");
     auto *form = new QFormLayout(optional);
     cbHorseOwner = named(new QComboBox(optional), "cbHorseOwner");
     cbHorseOwner->setEditable(true);
@@ -89,9 +84,9 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     pfRegNoUELN = named(new QLineEdit(optional), "pfRegNoUELN");
     pfRegNoUELN->setMaxLength(15);
     lblRegNoCount = named(new QLabel(optional), "lblRegNoCount");
-    form->addRow(T("HorseOwnerTxt"), cbHorseOwner);
-    form->addRow(T("FatherTxt"), edFathersName);
-    form->addRow(T("MotherTxt"), edMothersName);
+    form->addRow(TranslateKey("HorseOwnerTxt"), cbHorseOwner);
+    form->addRow(TranslateKey("FatherTxt"), edFathersName);
+    form->addRow(TranslateKey("MotherTxt"), edMothersName);
     form->addRow(QStringLiteral("UELN"), pfRegNoUELN);
     form->addRow(lblRegNoCount);
     right->addWidget(optional);
@@ -113,7 +108,7 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
         if (m_loading)
             return;
         if (QDateToDateTime(date) > Today()) {
-            ShowClassicMessage(T("IllegalBirthdateTxt"));
+            ShowClassicMessage(TranslateKey("IllegalBirthdateTxt"));
             dtpBirthDate->setDate(DateTimeToQDate(Today()));
             return;
         }
@@ -121,13 +116,13 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     });
     connect(pcCategory, &QTabWidget::currentChanged, this, [this](int index) { categoryChosen(index); });
     connect(pfRegNoUELN, &QLineEdit::textChanged, this, [this](const QString &text) {
-        lblRegNoCount->setText(QString::number(text.size()) + "/15 " + T("CharactersReadTxt"));
+        lblRegNoCount->setText(QString::number(text.size()) + "/15 " + TranslateKey("CharactersReadTxt"));
     });
     connect(pfRegNoUELN, &QLineEdit::editingFinished, this, [this] {
         const int length = int(pfRegNoUELN->text().size());
         if (length != 0 && length != 15)
-            ShowClassicMessage(T("IllegalEntryTxt") + "\r\n" + QString::number(length) + "/15 "
-                               + T("CharactersReadTxt"));
+            ShowClassicMessage(TranslateKey("IllegalEntryTxt") + "\r\n" + QString::number(length) + "/15 "
+                               + TranslateKey("CharactersReadTxt"));
     });
     connect(import, &QPushButton::clicked, this, [this] { importPicture(); });
     connect(remove, &QPushButton::clicked, this, [this] {
@@ -154,8 +149,9 @@ void TPropertiesPage::Load(const THorse &horse)
     dtpBirthDate->setDateRange(DateTimeToQDate(Today() - 14600), DateTimeToQDate(Today()));
     dtpBirthDate->setDate(DateTimeToQDate(horse.Data.BirthDate));
     showSex();
-    lblSelectedBreed->setText(horse.Breed.GlobalName.isEmpty() ? T("SelectTxt") + ' ' + T("BreedTxt")
-                                                               : T("BreedTxt") + ": " + horse.Breed.GlobalName);
+    lblSelectedBreed->setText(horse.Breed.GlobalName.isEmpty()
+                                  ? TranslateKey("SelectTxt") + ' ' + TranslateKey("BreedTxt")
+                                  : TranslateKey("BreedTxt") + ": " + horse.Breed.GlobalName);
     cbHorseOwner->clear();
     cbHorseOwner->setEditText(horse.HorseOwner);
     edFathersName->setText(horse.Data.FathersName);
@@ -192,7 +188,7 @@ void TPropertiesPage::showSex()
         font.setBold(panel->isChecked());
         panel->setFont(font);
     }
-    lblGender->setText(T("SexTxt") + ": " + SexDisplayName(m_edit.Sex));
+    lblGender->setText(TranslateKey("SexTxt") + ": " + SexDisplayName(m_edit.Sex));
 }
 
 void TPropertiesPage::nameEdited()
@@ -236,21 +232,22 @@ void TPropertiesPage::categoryChosen(int index)
     };
     if (category == acYoung && !youngBirth) {
         ContinueDialog(QStringLiteral("ContinueTxt"),
-                       T("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt")) + ": \r\n"
-                           + T("AdultTxt") + ", " + AnimalCategoryDisplayName(m_previousCategory) + " -> "
-                           + AnimalCategoryDisplayName(acYoung),
-                       "\r\n" + T("CreateNewHorseInsteadTxt"));
+                       TranslateKey("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt"))
+                           + ": \r\n" + TranslateKey("AdultTxt") + ", " + AnimalCategoryDisplayName(m_previousCategory)
+                           + " -> " + AnimalCategoryDisplayName(acYoung),
+                       "\r\n" + TranslateKey("CreateNewHorseInsteadTxt"));
         back();
         return;
     }
     if (category != acYoung && youngBirth) {
         const QDate fiveYears = DateTimeToQDate(Today()).addMonths(-60);
-        const int answer = YesCancelDialog(
-            m_horse->HorseName,
-            T("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung) + "->" + T("AdultTxt") + '?',
-            T("NewValueTxt") + ": " + T("AgeTxt") + " 5 " + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", "
-                + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' '
-                + QLocale().toString(fiveYears, QLocale::ShortFormat));
+        const int answer = YesCancelDialog(m_horse->HorseName,
+                                           TranslateKey("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung)
+                                               + "->" + TranslateKey("AdultTxt") + '?',
+                                           TranslateKey("NewValueTxt") + ": " + TranslateKey("AgeTxt") + " 5 "
+                                               + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", "
+                                               + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' '
+                                               + QLocale().toString(fiveYears, QLocale::ShortFormat));
         if (answer != mrYes) {
             back();
             return;
@@ -325,7 +322,7 @@ void TPropertiesPage::importPicture()
     if (!m_horse)
         return;
     const QString source = QFileDialog::getOpenFileName(
-        this, T("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        this, TranslateKey("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
         QStringLiteral("Image files (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
     if (source.isEmpty())
         return;
