@@ -42,6 +42,12 @@ TStableType TStable::StableType() const
     return FStableType;
 }
 
+void TStable::SetModelHorseStable(bool model)
+{
+    FIsModelHorseStable = model;
+    FStableType = model ? TStableType::stModelStable : TStableType::stNormalStable;
+}
+
 int TStable::StableIcon20pix() const
 {
     switch (FStableType) {

@@ -48,6 +48,8 @@ public:
     QString FPreSelectedBreedGlobalName;
     bool FIsModelHorseStable = false;
     TStableType FStableType = TStableType::stNormalStable;
+    // The model flag and the stored type together: a model stable, or a normal one.
+    void SetModelHorseStable(bool model);
     bool UseExportXMLFileMode = false;
     int StartChecksum = 0;
     // The stored type, except that a stored normal stable with the model flag reads as a model stable.

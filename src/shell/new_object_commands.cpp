@@ -43,10 +43,7 @@ TStable *TNewObjectCommands::MakeNewStable(bool NewModelStable)
     TNavigationTree &tree = m_work.Tree();
     const QString name = tree.GetFirstFreeStableName(TranslateKey(NewModelStable ? "ModelStableTxt" : "MyStableTxt"));
     auto made = std::make_unique<TStable>(name);
-    if (NewModelStable) {
-        made->FStableType = TStableType::stModelStable;
-        made->FIsModelHorseStable = true;
-    }
+    made->SetModelHorseStable(NewModelStable);
     made->InitializeMealhours();
     made->InitializeFeedListWithGuarantyFeeds();
     TStable *stable = tree.InsertStable(std::move(made));

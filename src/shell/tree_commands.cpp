@@ -167,12 +167,8 @@ void TTreeCommands::copyFeedList(const TFeedList &list)
 
 void TTreeCommands::popResetObjectPropertiesClick()
 {
-    if (TStable *stable = m_tree.StableOf(selectedNode())) {
-        // A model stable is also marked as one; the mark goes with the type, or the stable would
-        // stay a model stable.
-        stable->FStableType = TStableType::stNormalStable;
-        stable->FIsModelHorseStable = false;
-    }
+    if (TStable *stable = m_tree.StableOf(selectedNode()))
+        stable->SetModelHorseStable(false);
     m_tree.UpdatetvAllIconsVer3();
     refreshCommandStates();
 }

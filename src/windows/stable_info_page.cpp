@@ -230,8 +230,7 @@ void TStableInfoPage::ModelStableClicked(bool checked)
         YesNoDialog(TranslateKey("StableTxt"), warning, TranslateKey("ContinueTxt") + QStringLiteral(" ?")) == mrYes;
     if (!yes)
         cbIsModelHorseStable->setChecked(!checked);
-    FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();
-    FStable.FStableType = FStable.FIsModelHorseStable ? TStableType::stModelStable : TStableType::stNormalStable;
+    FStable.SetModelHorseStable(cbIsModelHorseStable->isChecked());
     ShowStableTypeImages();
     Q_EMIT VisibilityChanged(); // the window rebuilds the horse tree
 }
