@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 QString t(const char *key)
@@ -34,14 +35,27 @@ void TellNewName(const QString &newName, const QString &oldName)
                            + oldName);
 }
 
-// Moves the file, replacing a file of that name; false when it stays where it was.
+// Moves the file, replacing a file of that name in one step, so that the old one is never lost
+// without the new one in its place; false when it stays where it was. Across file systems the
+// file is copied beside the target first.
 bool MoveFile(const QString &from, const QString &to)
 {
-    if (QFile::exists(to) && !QFile::remove(to))
-        return false;
-    if (QFile::rename(from, to))
+    const std::filesystem::path target(QFile::encodeName(to).constData());
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).constData(), target, error);
+    if (!error)
         return true;
-    return QFile::copy(from, to) && QFile::remove(from);
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(from, part))
+        return false;
+    std::filesystem::rename(QFile::encodeName(part).constData(), target, error);
+    if (error) {
+        QFile::remove(part);
+        return false;
+    }
+    QFile::remove(from);
+    return true;
 }
 } // namespace
 
