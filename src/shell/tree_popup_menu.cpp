@@ -42,7 +42,7 @@ TTreePopupMenu::TTreePopupMenu(TTreeCommands &commands, QTreeWidget &tree)
 {
     pop_tvAll->setObjectName(QStringLiteral("pop_tvAll"));
     for (int i = 0; i < TreePopupItemCount; ++i) {
-        QAction *item = pop_tvAll->addAction(PictureIcon(ItemImages[i]), QString());
+        QAction *item = pop_tvAll->addAction(m_icons.Icon(ItemImages[i]), QString());
         item->setObjectName(TreePopupItemName(static_cast<TTreePopupItem>(i)));
         item->setVisible(false);
         m_items[i] = item;
@@ -88,6 +88,6 @@ void TTreePopupMenu::pop_tvAllPopup(QTreeWidgetItem *node)
         m_items[i]->setText(entry.caption);
         m_items[i]->setVisible(entry.visible);
         m_items[i]->setEnabled(entry.enabled);
-        m_items[i]->setIcon(PictureIcon(entry.imageIndex >= 0 ? entry.imageIndex : ItemImages[i]));
+        m_items[i]->setIcon(m_icons.Icon(entry.imageIndex >= 0 ? entry.imageIndex : ItemImages[i]));
     }
 }

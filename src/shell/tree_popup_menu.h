@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/tree_popup_rules.h"
+#include "widgets/picture_icons.h"
 
 #include <QObject>
 #include <array>
@@ -31,4 +32,5 @@ private:
     QTreeWidget &m_tree;
     QMenu *pop_tvAll;
     std::array<QAction *, TreePopupItemCount> m_items{};
+    PictureIconCache m_icons;
 };

@@ -5,6 +5,7 @@
 // information controls).
 
 #include "presentation/stable_page_visibility.h"
+#include "widgets/picture_icons.h"
 
 #include <QWidget>
 #include <functional>
@@ -115,5 +116,6 @@ private:
     QPushButton *btnHorseToArchive = nullptr;
     QPushButton *btnSortAlpha_Category = nullptr;
     QTreeWidget *tvActiveHorses = nullptr;
+    PictureIconCache FHorseIcons;
     bool FRestoring = false;
 };

@@ -181,11 +181,11 @@ void TStableInfoPage::FillActiveHorseTree()
 {
     tvActiveHorses->clear();
     auto *root = new QTreeWidgetItem(tvActiveHorses, QStringList{FStable.StableName()});
-    root->setIcon(0, PictureIcon(FStable.StableIcon20pix()));
+    root->setIcon(0, FHorseIcons.Icon(FStable.StableIcon20pix()));
     QTreeWidgetItem *category = root;
     for (const HorseTreeRow &node : ActiveHorseTreeRows(FStable, SortHorsesByCategory())) {
         auto *item = new QTreeWidgetItem(node.Depth == 1 ? root : category, QStringList{node.Text});
-        item->setIcon(0, PictureIcon(node.ImageIndex));
+        item->setIcon(0, FHorseIcons.Icon(node.ImageIndex));
         item->setData(0, Qt::UserRole, node.HorseName);
         if (node.HorseName.isEmpty())
             category = item;
