@@ -26,4 +26,7 @@ public:
     virtual void ShowStableWindow(const THorse &horse) = 0;
     // Selects the horse's node in the tree and updates the main window's commands for it.
     virtual void SelectHorseNode(const THorse &horse) = 0;
+    // The horse has a new name: its tree node shows it, in its place in name order, and an open
+    // stable window refreshes its horse lists.
+    virtual void ShowRenamedHorse(THorse &horse) = 0;
 };

@@ -40,6 +40,17 @@ void TStableHorseServices::DeleteHorse(THorse &horse)
         stable->Services.Windows->UpdateHorseLists(*stable);
 }
 
+void TStableHorseServices::ShowRenamedHorse(THorse &horse)
+{
+    TStable *stable = StableOf(horse);
+    if (!stable)
+        return;
+    if (stable->Services.Tree && stable->Services.Tree->HasStableNode(*stable))
+        stable->Services.Tree->PlaceHorseNode(*stable, horse);
+    if (stable->Services.Windows && stable->Services.Windows->IsStableWindowOpen(*stable))
+        stable->Services.Windows->UpdateHorseLists(*stable);
+}
+
 void TStableHorseServices::ShowStableWindow(const THorse &horse)
 {
     if (TStable *stable = StableOf(horse))

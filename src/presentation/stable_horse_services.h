@@ -22,6 +22,7 @@ public:
     void DeleteHorse(THorse &horse) override;
     void ShowStableWindow(const THorse &horse) override;
     void SelectHorseNode(const THorse &horse) override;
+    void ShowRenamedHorse(THorse &horse) override;
 
 private:
     static TStable *StableOf(const THorse &horse);

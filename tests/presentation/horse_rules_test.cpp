@@ -30,6 +30,7 @@ public:
     void DeleteHorse(THorse &horse) override { calls << QStringLiteral("delete ") + horse.HorseName; }
     void ShowStableWindow(const THorse &) override {}
     void SelectHorseNode(const THorse &) override {}
+    void ShowRenamedHorse(THorse &) override {}
 };
 
 class HorseTempFilesTest : public HorseRulesTest

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QRadioButton>
@@ -224,6 +225,32 @@ TEST_F(TreeCommands, RenameOfAnObjectWithAnOpenWindowGoesToItsNameField)
     runItem(stableNode(main), Item::Rename);
     EXPECT_TRUE(stableWindows->IsStableWindowOpen(*main));
     EXPECT_EQ(main->StableName(), QStringLiteral("Main"));
+}
+
+// A new name typed on the horse window's properties page reaches the tree: the horse's node
+// shows it, in its place in name order.
+TEST_F(TreeCommands, ANameTypedInTheHorseWindowReachesTheTreeNode)
+{
+    THorse *horse = bess();
+    work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
+    TfrmHorse *window = horseWindows->HorseWindow(*horse);
+    ASSERT_NE(window, nullptr);
+    window->btnEditHorsePropertiesClick();
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("edHorseName"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Tessa"));
+    Q_EMIT name->editingFinished();
+    ASSERT_EQ(horse->HorseName, QStringLiteral("Tessa"));
+    QTreeWidgetItem *node = horseNode(main, QStringLiteral("Tessa"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(tree().HorseOf(node), horse);
+    EXPECT_EQ(horseNode(main, QStringLiteral("Bess")), nullptr);
+    EXPECT_GT(stableNode(main)->indexOfChild(node),
+              stableNode(main)->indexOfChild(horseNode(main, QStringLiteral("Rosa"))));
+    prompter.expectQuestion(QStringLiteral("Save changed data"), mrYes);
+    horseWindows->CloseHorseWindow(*horse);
+    QApplication::processEvents();
+    EXPECT_FALSE(horseWindows->IsHorseWindowOpen(*horse));
 }
 
 TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)

@@ -47,7 +47,11 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         SelectedSex = sex;
         actTabcontrolsExecute(tsHorseProperties);
     });
-    connect(m_properties, &TPropertiesPage::Renamed, this, [this] { SetScreenCaption(); });
+    connect(m_properties, &TPropertiesPage::Renamed, this, [this] {
+        SetScreenCaption();
+        if (m_stable && HO && HO->OwnerStablePtr)
+            m_stable->ShowRenamedHorse(*HO);
+    });
     connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
         updateRationTab();
         UpdateResetMenu();
