@@ -2,11 +2,11 @@
 // the guide opened in the browser or said to be missing, and the two pictures.
 #include "foundation/preferences.h"
 #include "presentation/nutrient_guides.h"
+#include "support/url_recorder.h"
 #include "windows/horse/nutrient_graphics_page.h"
 
 #include "horse_window_fixture.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -15,17 +15,6 @@
 
 namespace {
 using enum THorseTab;
-
-class BrowserStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url.toString(); }
-};
 
 class NutrientGraphicsPage : public HorseWindowTest
 {
@@ -57,9 +46,9 @@ TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide
     EXPECT_EQ(list->item(red)->text(), NutrientListText(nutrients[red]));
     auto *open = Find<QPushButton>(window, "btnOpenGuide");
     EXPECT_TRUE(open->isVisibleTo(&window));
-    BrowserStandIn browser;
+    UrlRecorder browser({QStringLiteral("file")});
     WidgetDriver::Click(open);
-    EXPECT_EQ(browser.opened, QStringList{QUrl::fromLocalFile(guide).toString()});
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
 
     // A nutrient with a status but no guide says so.
     for (int row = 0; row < list->count(); ++row) {
@@ -144,5 +133,3 @@ TEST_F(NutrientGraphicsPage, SavesThePicturesAsJPEGAndTellsWhenTheFileCannotBeWr
     EXPECT_TRUE(closeWindow(horse));
 }
 } // namespace
-
-#include "nutrient_graphics_page_test.moc"

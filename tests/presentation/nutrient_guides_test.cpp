@@ -4,32 +4,10 @@
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
+#include "support/url_recorder.h"
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 #include <gtest/gtest.h>
-
-namespace {
-// Stands in for the user's browser: records the addresses the program opens under a scheme.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString &scheme) : m_scheme(scheme)
-    {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
-    QStringList opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url.toString(); }
-
-private:
-    QString m_scheme;
-};
-} // namespace
 
 TEST(NutrientGuides, SignAndFileNameFollowTheFlag)
 {
@@ -87,11 +65,9 @@ TEST_F(NutrientGuidesLookup, OffLineUsesTheGuidesFolderAndOpensInTheBrowser)
     const QString url = FindNutrientGuide("Zinc", "+", 47, false, never);
     EXPECT_EQ(url, QUrl::fromLocalFile(file.fileName()).toString());
 
-    UrlCatcher browser("file");
+    UrlRecorder browser({QStringLiteral("file")});
     EXPECT_TRUE(OpenNutrientGuide(url));
-    EXPECT_EQ(browser.opened, QStringList{url});
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(url)});
     EXPECT_FALSE(OpenNutrientGuide(QString()));
     EXPECT_TRUE(MissingGuideText("Zinc").contains("Zinc"));
 }
-
-#include "nutrient_guides_test.moc"
