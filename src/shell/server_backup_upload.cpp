@@ -38,10 +38,16 @@ TBackupUploadResult Upload(HttpClient &http, const TNavigationTree &tree, int us
         result.Failure = result.Log = written.message;
         return result;
     }
+    // A file that cannot be read back is no backup: nothing is sent, and nothing is said saved.
     const std::optional<QByteArray> content = LoadFileBytes(fileName);
+    if (!content || content->isEmpty()) {
+        result.Failure = result.Log = TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+            + TranslateTextLowerFirst(QStringLiteral("ReadingTxt")) + QStringLiteral("\r\n") + fileName;
+        return result;
+    }
     const std::vector<MultipartField> fields{
         {QStringLiteral("user_id"), QByteArray::number(userID), QString(), QByteArray()},
-        {QStringLiteral("content"), content.value_or(QByteArray()), QFileInfo(fileName).fileName(), QByteArray()},
+        {QStringLiteral("content"), *content, QFileInfo(fileName).fileName(), QByteArray()},
     };
     const HttpResponse reply = http.postMultipart(QUrl(BackupCreateURL(userID)), fields);
     result.Saved = reply.ok();
