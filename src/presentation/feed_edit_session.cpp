@@ -281,15 +281,29 @@ void TFeedEditSession::ControlsToFeed(const TFeedPageControls &controls)
         return;
     m_feed->LastUpDated = Now();
     m_feed->FeedName = controls.Name.trimmed();
-    if (DryMatterAcceptable(controls.DryMatter))
-        m_feed->DryMatter = controls.DryMatter;
+    takeDryMatterAndType(controls);
     ShowPerKgDM(false);
     // The price in the field counts also when it was typed without Enter.
     EnterPrice(controls.Price);
-    if (m_feed->FeedType != TFeedType::digestive && m_feed->FeedType != TFeedType::medical)
-        m_feed->FeedType = controls.Type;
     if (controls.UserTextEditable)
         m_feed->UserText = controls.UserText;
+}
+
+void TFeedEditSession::ControlsToFeedForReport(const TFeedPageControls &controls)
+{
+    if (!m_feed)
+        return;
+    m_feed->FeedName = controls.Name;
+    takeDryMatterAndType(controls);
+    ShowPerKgDM(false);
+}
+
+void TFeedEditSession::takeDryMatterAndType(const TFeedPageControls &controls)
+{
+    if (DryMatterAcceptable(controls.DryMatter))
+        m_feed->DryMatter = controls.DryMatter;
+    if (m_feed->FeedType != TFeedType::digestive && m_feed->FeedType != TFeedType::medical)
+        m_feed->FeedType = controls.Type;
 }
 
 bool TFeedEditSession::FeedNameExists(const QString &name)

@@ -140,6 +140,9 @@ public:
     // matter, values back per kg feed, the price into the list's line, type, and
     // the user text when it may be edited.
     void ControlsToFeed(const TFeedPageControls &controls);
+    // What the feed's report shows of the controls: the name as it stands, the type and the dry
+    // matter, and the values per kg feed. Nothing else of the feed changes.
+    void ControlsToFeedForReport(const TFeedPageControls &controls);
     // The accept command. nameShown is the name the name field should show
     // afterwards.
     TFeedAcceptOutcome Accept(const TFeedPageControls &controls, QString &nameShown);
@@ -148,6 +151,9 @@ public:
     static bool FeedNameExists(const QString &name);
 
 private:
+    // The controls' dry matter when it is acceptable, and their type unless the feed is a
+    // digestive or a medical one, whose type stays.
+    void takeDryMatterAndType(const TFeedPageControls &controls);
     TFeedAcceptOutcome storeExisting();
     TFeedAcceptOutcome storeNew();
     // The value to store so that the cell shows the typed value.

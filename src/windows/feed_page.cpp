@@ -564,16 +564,8 @@ void TFeedPage::print()
     TFeed *feed = m_session.Feed();
     if (!feed)
         return;
-    // The name and type as they stand, and the values per kg feed, as the report
-    // shows them.
-    feed->FeedName = edNewEditFeedName->text();
-    const TFeedPageControls controls = Controls();
-    if (feed->FeedType != TFeedType::digestive && feed->FeedType != TFeedType::medical)
-        feed->FeedType = controls.Type;
-    if (TFeedEditSession::DryMatterAcceptable(controls.DryMatter))
-        feed->DryMatter = controls.DryMatter;
     checkBasis(false);
-    m_session.ShowPerKgDM(false);
+    m_session.ControlsToFeedForReport(Controls());
     Refresh();
     ShowHTMLInInfoWindow(feed->ReportComplete_NutrientValuesAsHTML(), feed->FeedName, 1, false);
 }

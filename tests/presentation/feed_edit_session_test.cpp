@@ -137,6 +137,28 @@ TEST_F(FeedEditSessionTest, PerKgDryMatterShowsTheValuesOverTheDryMatter)
     EXPECT_TRUE(session.DryMatterEditable());
 }
 
+// The report of the feed shows the controls' name as it stands, their type and dry matter, and the
+// values per kg feed; the price and the update date are left for the accept.
+TEST_F(FeedEditSessionTest, TheReportTakesNameTypeAndDryMatterAndShowsPerKgFeed)
+{
+    open(-1);
+    session.ShowPerKgDM(true);
+    const TDateTime updated = session.Feed()->LastUpDated;
+    const double price = session.Price();
+    TFeedPageControls controls = controlsOf(QStringLiteral(" My oats "), 85, 9.5);
+    controls.Type = TFeedType::grain;
+    session.ControlsToFeedForReport(controls);
+    EXPECT_EQ(session.Feed()->FeedName, QStringLiteral(" My oats "));
+    EXPECT_EQ(session.Feed()->FeedType, TFeedType::grain);
+    EXPECT_DOUBLE_EQ(session.Feed()->DryMatter, 85);
+    EXPECT_FALSE(session.ShowsPerKgDM());
+    EXPECT_EQ(session.Feed()->LastUpDated, updated);
+    EXPECT_DOUBLE_EQ(session.Price(), price);
+    // An unacceptable dry matter leaves the feed's own.
+    session.ControlsToFeedForReport(controlsOf(QStringLiteral("My oats"), 0));
+    EXPECT_DOUBLE_EQ(session.Feed()->DryMatter, 85);
+}
+
 TEST_F(FeedEditSessionTest, DryMatterMustBeAboveZeroAndAtMostHundred)
 {
     struct Case
