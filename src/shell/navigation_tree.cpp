@@ -509,6 +509,8 @@ void TNavigationTree::PlaceHorseNode(TStable &stable, THorse &horse)
     if (!stableNode || !node || node->parent() != stableNode)
         return;
     node->setText(0, horse.HorseName);
+    // A node taken out loses its place as the current node; it gets it back once placed.
+    const bool current = m_tree.currentItem() == node;
     stableNode->takeChild(stableNode->indexOfChild(node));
     const QString upper = UpperAsciiLetters(horse.HorseName);
     int at = stableNode->childCount();
@@ -518,6 +520,8 @@ void TNavigationTree::PlaceHorseNode(TStable &stable, THorse &horse)
             break;
         }
     stableNode->insertChild(at, node);
+    if (current)
+        m_tree.setCurrentItem(node);
 }
 
 void TNavigationTree::RemoveHorseNode(THorse &horse)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
@@ -228,10 +229,11 @@ TEST_F(TreeCommands, RenameOfAnObjectWithAnOpenWindowGoesToItsNameField)
 }
 
 // A new name typed on the horse window's properties page reaches the tree: the horse's node
-// shows it, in its place in name order.
+// shows it, in its place in name order, and stays the current node.
 TEST_F(TreeCommands, ANameTypedInTheHorseWindowReachesTheTreeNode)
 {
     THorse *horse = bess();
+    tvAll().setCurrentItem(horseNode(main, QStringLiteral("Bess")));
     work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
     TfrmHorse *window = horseWindows->HorseWindow(*horse);
     ASSERT_NE(window, nullptr);
@@ -241,10 +243,14 @@ TEST_F(TreeCommands, ANameTypedInTheHorseWindowReachesTheTreeNode)
     name->setText(QStringLiteral("Tessa"));
     Q_EMIT name->editingFinished();
     ASSERT_EQ(horse->HorseName, QStringLiteral("Tessa"));
+    auto *menu = window->findChild<QMenuBar *>(QStringLiteral("MenuHorse"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Tessa")) << "the window's horse menu";
     QTreeWidgetItem *node = horseNode(main, QStringLiteral("Tessa"));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(tree().HorseOf(node), horse);
     EXPECT_EQ(horseNode(main, QStringLiteral("Bess")), nullptr);
+    EXPECT_EQ(tvAll().currentItem(), node) << "the renamed horse stays the current node";
     EXPECT_GT(stableNode(main)->indexOfChild(node),
               stableNode(main)->indexOfChild(horseNode(main, QStringLiteral("Rosa"))));
     prompter.expectQuestion(QStringLiteral("Save changed data"), mrYes);

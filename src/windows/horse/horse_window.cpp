@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
@@ -94,6 +95,7 @@ void TfrmHorse::SetScreenCaption()
         return;
     const QString stable = StableNameOf(*HO);
     setWindowTitle(stable.isEmpty() ? HO->HorseName : HO->HorseName + QStringLiteral("  (") + stable + u')');
+    miHorse->setTitle(HO->HorseName);
 }
 
 void TfrmHorse::ControlsToHorse()

@@ -80,8 +80,7 @@ void TfrmHorse::oversett()
     m_menuItems.at(QStringLiteral("miResetHorseAndFeedsToDefault"))
         ->setText(TranslateTextUpperFirst(QStringLiteral("FeedTxt")) + QStringLiteral(" + ") + TranslateKey("HorseTxt")
                   + QStringLiteral(" ( --> ") + maintenance + u')');
-    if (HO)
-        miHorse->setTitle(HO->HorseName);
+    SetScreenCaption();
     m_overview->Oversett();
     m_requirements->Oversett();
 
