@@ -67,7 +67,7 @@ THorseCloseOutcome ApplyHorseCloseChoice(THorseCloseChoice choice, THorse &horse
         // open: deleting it would lose the state the user asked for.
         if (const QString file = files.LastSavedStateFile(); !file.isEmpty()) {
             if (const OperationResult read = LoadFromFile(horse, file); !read) {
-                ShowClassicMessage(read.message);
+                ShowClassicMessage(file + QStringLiteral("\r\n\r\n") + read.message);
                 return {};
             }
         }

@@ -203,7 +203,8 @@ TEST_F(HorseClosingRules, ReturnToASaveThatCannotBeReadIsToldAndKeepsTheWindowAn
     list().GetInfo(Oats)->SetKilo(5);
     const THorseCloseOutcome outcome = ApplyHorseCloseChoice(THorseCloseChoice::ReturnToSaved, *horse, &stable, files);
     EXPECT_FALSE(outcome.closeWindow);
-    EXPECT_EQ(test.prompter.messages().size(), 1u);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.toldUser(files.StartFileName()));
     EXPECT_TRUE(QFileInfo::exists(files.StartFileName()));
     EXPECT_DOUBLE_EQ(list().GetKilo(Oats), 5);
     EXPECT_TRUE(stable.calls.isEmpty());
