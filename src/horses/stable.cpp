@@ -46,6 +46,8 @@ void TStable::SetModelHorseStable(bool model)
 {
     FIsModelHorseStable = model;
     FStableType = model ? TStableType::stModelStable : TStableType::stNormalStable;
+    if (Services.Tree && Services.Tree->HasStableNode(*this))
+        Services.Tree->ShowStablePictures(*this);
 }
 
 int TStable::StableIcon20pix() const

@@ -48,7 +48,8 @@ public:
     QString FPreSelectedBreedGlobalName;
     bool FIsModelHorseStable = false;
     TStableType FStableType = TStableType::stNormalStable;
-    // The model flag and the stored type together: a model stable, or a normal one.
+    // The model flag and the stored type together: a model stable, or a normal one. The tree
+    // shows the pictures of the new type.
     void SetModelHorseStable(bool model);
     bool UseExportXMLFileMode = false;
     int StartChecksum = 0;

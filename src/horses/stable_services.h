@@ -26,6 +26,8 @@ public:
     virtual void RemoveHorseNode(THorse &horse) = 0;
     // The stable's node and its feed list's node show their current names.
     virtual void ShowStableNames(TStable &stable) = 0;
+    // The stable's node and its horses' nodes show the pictures of the stable's type.
+    virtual void ShowStablePictures(TStable &stable) = 0;
 };
 
 // The stable windows. Each stable has at most one; the shell keeps which.

@@ -542,6 +542,16 @@ void TNavigationTree::ShowStableNames(TStable &stable)
             node->setText(0, stable.StableFeedList->FeedListName);
 }
 
+void TNavigationTree::ShowStablePictures(TStable &stable)
+{
+    QTreeWidgetItem *node = nodeOfObject(&stable);
+    if (!node)
+        return;
+    refreshImage(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        refreshImage(node->child(i));
+}
+
 void TNavigationTree::SelectHorseNode(const THorse &horse)
 {
     if (QTreeWidgetItem *node = nodeOfObject(&horse))

@@ -103,6 +103,7 @@ public:
     void PlaceHorseNode(TStable &stable, THorse &horse) override;
     void RemoveHorseNode(THorse &horse) override;
     void ShowStableNames(TStable &stable) override;
+    void ShowStablePictures(TStable &stable) override;
 
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);

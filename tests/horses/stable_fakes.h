@@ -59,6 +59,7 @@ public:
         feedListNodeText = stable.StableFeedList ? stable.StableFeedList->FeedListName : QString();
         calls << QStringLiteral("names ") + stable.StableName();
     }
+    void ShowStablePictures(TStable &stable) override { calls << QStringLiteral("pictures ") + stable.StableName(); }
     QStringList texts() const
     {
         QStringList result;

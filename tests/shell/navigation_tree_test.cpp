@@ -97,6 +97,23 @@ TEST_F(NavigationTreeTest, ModelStableAndItsHorsesHaveTheirIcons)
     EXPECT_EQ(tree.ImageIndexOf(node->child(1)), 28);
 }
 
+// A stable that becomes a model stable, or stops being one, shows it in the tree at once.
+TEST_F(NavigationTreeTest, AStableChangedToAModelStableShowsItsNewPictures)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
+    stable->AddHorse(THorse::Create(QStringLiteral("Star")));
+    TStable *barn = tree.AddStableToTVAll(std::move(stable));
+    QTreeWidgetItem *node = tree.FindStableNode(QStringLiteral("Barn"));
+    ASSERT_EQ(tree.ImageIndexOf(node), 24);
+    ASSERT_EQ(tree.ImageIndexOf(node->child(1)), 26);
+    barn->SetModelHorseStable(true);
+    EXPECT_EQ(tree.ImageIndexOf(node), 25);
+    EXPECT_EQ(tree.ImageIndexOf(node->child(1)), 28);
+    barn->SetModelHorseStable(false);
+    EXPECT_EQ(tree.ImageIndexOf(node), 24);
+    EXPECT_EQ(tree.ImageIndexOf(node->child(1)), 26);
+}
+
 TEST_F(NavigationTreeTest, OwnFeedsListBecomesSecondBehindTheGuarantyList)
 {
     tree.AddGlobalFeedlist(List(QStringLiteral("Guaranty"), true));
