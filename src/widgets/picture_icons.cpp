@@ -70,6 +70,9 @@ QString PictureIconName(int index)
         return QStringLiteral("reset");
     case 57:
         return QStringLiteral("move");
+    // The commands of the object windows' pages.
+    case 11:
+        return QStringLiteral("print");
     default:
         return {};
     }

@@ -57,6 +57,12 @@ TEST_F(PictureIcons, EveryPopupCommandShowsAPicture)
     }
 }
 
+// The feed page's print button would be an empty, invisible button without its picture.
+TEST_F(PictureIcons, ThePrintCommandShowsAPicture)
+{
+    EXPECT_TRUE(ShowsSomething(drawn(11)));
+}
+
 TEST_F(PictureIcons, DifferentPopupPicturesLookDifferent)
 {
     for (const CommandPicture &a : PopupPictures) {
