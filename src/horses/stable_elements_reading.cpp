@@ -5,7 +5,7 @@
 #include "foundation/parallel_for_holding_messages.h"
 #include "nutrition/nutrition_context.h"
 
-#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -26,6 +26,21 @@ bool ChangesTheUsersFeeds(const pugi::xml_node &stable)
     return false;
 }
 
+// Whether any element changes the user's feeds; the elements are looked at on every core, since a
+// look at every horse of a large user costs milliseconds.
+bool AnyChangesTheUsersFeeds(const std::vector<pugi::xml_node> &elements)
+{
+    std::atomic<bool> any{false};
+    ParallelForHoldingMessages(
+        int(elements.size()),
+        [&](int index) {
+            if (!any.load(std::memory_order_relaxed) && ChangesTheUsersFeeds(elements[size_t(index)]))
+                any.store(true, std::memory_order_relaxed);
+        },
+        [](int) {});
+    return any.load();
+}
+
 void ReadStableElement(const pugi::xml_node &element, StableElementReading &reading)
 {
     reading.stable = std::make_unique<TStable>();
@@ -39,7 +54,7 @@ void ReadStableElements(const std::vector<pugi::xml_node> &elements,
 {
     // Elements that change the user's feeds are read one after the other on the calling thread, in
     // their order, as their readers expect.
-    if (std::any_of(elements.begin(), elements.end(), ChangesTheUsersFeeds)) {
+    if (AnyChangesTheUsersFeeds(elements)) {
         for (const pugi::xml_node &element : elements) {
             StableElementReading reading;
             ReadStableElement(element, reading);
