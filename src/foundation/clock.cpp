@@ -4,9 +4,6 @@ namespace {
 QDateTime fixedInstant;
 
 constexpr qint64 MSecsPerMinute = 60 * 1000;
-constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
-// Julian day number of 1 January 1970.
-constexpr qint64 JulianDayOfEpoch = 2440588;
 
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
@@ -16,7 +13,7 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 
 qint64 wallMSecsOf(const QDateTime &dateTime)
 {
-    return (dateTime.date().toJulianDay() - JulianDayOfEpoch) * MSecsPerDay + dateTime.time().msecsSinceStartOfDay();
+    return (dateTime.date().toJulianDay() - JulianDayOfEpoch) * MSecsPerDayWhole + dateTime.time().msecsSinceStartOfDay();
 }
 } // namespace
 
@@ -46,7 +43,7 @@ qint64 Clock::localWallMSecs()
 
 QDate Clock::today()
 {
-    return QDate::fromJulianDay(floorDiv(localWallMSecs(), MSecsPerDay) + JulianDayOfEpoch);
+    return QDate::fromJulianDay(floorDiv(localWallMSecs(), MSecsPerDayWhole) + JulianDayOfEpoch);
 }
 
 void Clock::setFixed(const QDateTime &instant)

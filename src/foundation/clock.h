@@ -4,6 +4,11 @@
 
 // "Today" and "now" for every rule that reads the calendar (month numbers, plausibility windows,
 // time scopes, autosave ticks). Tests fix the instant; the program reads the system clock.
+// Julian day number of 1 January 1970, day 0 of the clock's milliseconds.
+constexpr qint64 JulianDayOfEpoch = 2440588;
+// The milliseconds of a day, as a whole number.
+constexpr qint64 MSecsPerDayWhole = 86400000;
+
 class Clock
 {
 public:

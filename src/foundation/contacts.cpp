@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/base64_text.h"
 #include "foundation/language_organizer.h"
+#include "foundation/line_end.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 // The text of a Base64 attribute: decoded when it is well-formed Base64 of UTF-8 text, otherwise
 // the text itself (older files and hand edits hold plain names).

@@ -13,3 +13,9 @@ public:
 
     QString message() const { return QString::fromStdString(what()); }
 };
+
+// Ends a reading that met such a text.
+[[noreturn]] inline void FailConversion(const QString &message)
+{
+    throw EConvertError(message);
+}

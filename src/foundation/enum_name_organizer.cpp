@@ -18,10 +18,6 @@ QString jsonString(const QString &text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-bool isElement(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_element;
-}
 } // namespace
 
 TEnumNameOrganizerBase::TEnumNameOrganizerBase(const QString &typeName, const QString &elementName)
@@ -84,7 +80,7 @@ OperationResult TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &ty
     TEnumNameOrganizerBase loaded = *this;
     for (pugi::xml_node countryNode = typeNode.child("Country"); countryNode;
          countryNode = countryNode.next_sibling()) {
-        if (!isElement(countryNode))
+        if (!XmlIsElement(countryNode))
             continue;
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").toInt(&numeric);
@@ -93,7 +89,7 @@ OperationResult TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &ty
                                                 .arg(FElementName, XmlAttributeText(countryNode, "CountryCode")));
         loaded.AddCountry(country);
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
-            if (!isElement(nameNode))
+            if (!XmlIsElement(nameNode))
                 continue;
             if (!nameNode.attribute("Global") || !nameNode.attribute("Value"))
                 return OperationResult::failure(

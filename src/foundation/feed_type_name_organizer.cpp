@@ -8,13 +8,6 @@
 #include "foundation/xml_tag_line.h"
 #include "foundation/xml_text.h"
 
-namespace {
-bool isElement(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_element;
-}
-} // namespace
-
 OperationResult TFeedTypeNameOrganizer::LoadOrganizerFromXMLFile(const QString &fileName)
 {
     XmlDocument document;
@@ -39,7 +32,7 @@ OperationResult TFeedTypeNameOrganizer::LoadOrganizerFromXMLNode(const pugi::xml
 {
     QMap<int, QMap<TFeedType, QString>> loaded;
     for (pugi::xml_node countryNode = node.child("Country"); countryNode; countryNode = countryNode.next_sibling()) {
-        if (!isElement(countryNode))
+        if (!XmlIsElement(countryNode))
             continue;
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").toInt(&numeric);
@@ -50,7 +43,7 @@ OperationResult TFeedTypeNameOrganizer::LoadOrganizerFromXMLNode(const pugi::xml
             return OperationResult::failure(QStringLiteral("Country %1 given twice").arg(country));
         QMap<TFeedType, QString> &names = loaded[country];
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
-            if (!isElement(nameNode))
+            if (!XmlIsElement(nameNode))
                 continue;
             const TFeedType type = FeedTypeOfName(XmlAttributeText(nameNode, "Global"));
             if (names.contains(type))

@@ -14,11 +14,6 @@
 namespace {
 constexpr int IdCount = 10000;
 
-bool isElement(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_element;
-}
-
 bool isProteinName(const QString &displayName)
 {
     return displayName.toUpper().contains(QLatin1String("PROTEIN")) || displayName.contains(QLatin1String("(DCP)"))
@@ -112,7 +107,7 @@ OperationResult TNutrientInfo::LoadNutrientElementsFromXMLNode(const pugi::xml_n
 {
     std::vector<std::unique_ptr<TNutrientElement>> read;
     for (pugi::xml_node child = node.child("NutrientElement"); child; child = child.next_sibling()) {
-        if (!isElement(child))
+        if (!XmlIsElement(child))
             continue;
         QString problem;
         std::unique_ptr<TNutrientElement> element = TNutrientElement::CreatefromXMLNode(child, problem);
@@ -132,7 +127,7 @@ OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::x
 {
     std::map<int, TNameTable> read;
     for (pugi::xml_node countryNode = node.child("Country"); countryNode; countryNode = countryNode.next_sibling()) {
-        if (!isElement(countryNode))
+        if (!XmlIsElement(countryNode))
             continue;
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").trimmed().toInt(&numeric);
@@ -143,7 +138,7 @@ OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::x
             return OperationResult::failure(QStringLiteral("Country %1 given twice").arg(country));
         TNameTable &names = read[country];
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
-            if (!isElement(nameNode))
+            if (!XmlIsElement(nameNode))
                 continue;
             const QString globalName = XmlAttributeText(nameNode, "Global");
             if (!names.emplace(globalName, XmlAttributeText(nameNode, "Value")).second)

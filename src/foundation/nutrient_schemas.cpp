@@ -8,13 +8,6 @@
 #include "foundation/xml_tag_line.h"
 #include "foundation/xml_text.h"
 
-namespace {
-bool isElement(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_element;
-}
-} // namespace
-
 void TNutrientGroup::AddNutrient(int position, const QString &name)
 {
     NutrientSequence[position] = name;
@@ -23,7 +16,7 @@ void TNutrientGroup::AddNutrient(int position, const QString &name)
 void TNutrientGroup::LoadFromGroupNode(const pugi::xml_node &node)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (isElement(child))
+        if (XmlIsElement(child))
             AddNutrient(Count(), XmlAttributeText(child, "Value"));
     }
 }
@@ -56,7 +49,7 @@ void TNutrientSchema::AddGroup(int number, std::unique_ptr<TNutrientGroup> group
 void TNutrientSchema::LoadFromSchemaNode(const pugi::xml_node &node)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (!isElement(child))
+        if (!XmlIsElement(child))
             continue;
         auto group = std::make_unique<TNutrientGroup>(XmlAttributeText(child, "Name"));
         group->LoadFromGroupNode(child);
@@ -92,7 +85,7 @@ OperationResult TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node
 {
     QStringList problems;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (!isElement(child))
+        if (!XmlIsElement(child))
             continue;
         const QString name = XmlAttributeText(child, "Name");
         if (HasSchema(name)) {

@@ -1,5 +1,6 @@
 #include "foundation/proxy_params.h"
 
+#include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/network_http_client.h"
 #include "foundation/text_file.h"
@@ -11,7 +12,6 @@
 
 namespace {
 const QString RootTag = QStringLiteral("proxyparams");
-const QString LineEnd = QStringLiteral("\r\n");
 
 OperationResult reported(const QString &message)
 {
@@ -35,11 +35,11 @@ TProxyParams TProxyParams::CreateFromFile(const QString &fileName)
 QString TProxyParams::GetAsXml() const
 {
     const QString indent = XMLIndent(2);
-    return XMLDeclaration() + LineEnd + XMLStartTag(RootTag) + LineEnd + indent
-        + XMLElement(QStringLiteral("proxyserver"), ProxyServer) + LineEnd + indent
-        + XMLElement(QStringLiteral("proxyport"), QString::number(ProxyPort)) + LineEnd + indent
-        + XMLElement(QStringLiteral("proxyusername"), ProxyUserName) + LineEnd + indent
-        + XMLElement(QStringLiteral("proxypassword"), ProxyPassWord) + LineEnd + XMLEndTag(RootTag) + LineEnd;
+    return XMLDeclaration() + CRLF + XMLStartTag(RootTag) + CRLF + indent
+        + XMLElement(QStringLiteral("proxyserver"), ProxyServer) + CRLF + indent
+        + XMLElement(QStringLiteral("proxyport"), QString::number(ProxyPort)) + CRLF + indent
+        + XMLElement(QStringLiteral("proxyusername"), ProxyUserName) + CRLF + indent
+        + XMLElement(QStringLiteral("proxypassword"), ProxyPassWord) + CRLF + XMLEndTag(RootTag) + CRLF;
 }
 
 OperationResult TProxyParams::SaveToFile(const QString &fileName) const
@@ -77,12 +77,12 @@ QString TProxyParams::GetSettings() const
         ? QStringLiteral("Password not set  [Password if Proxy requires authentication]")
         : QStringLiteral("Proxy Password = ") + ProxyPassWord
             + QStringLiteral("  [Password if Proxy requires authentication]");
-    return QStringLiteral("Current Proxy settings for Vandrel HTTP communication...") + LineEnd + LineEnd + password
-        + LineEnd + QStringLiteral("Proxy port   = ") + QString::number(ProxyPort)
-        + QStringLiteral("  [Port the HTTP Proxy listens on]") + LineEnd + QStringLiteral("Proxy server = ")
-        + ProxyServer + QStringLiteral("  [DNS name of the Proxy server]") + LineEnd
+    return QStringLiteral("Current Proxy settings for Vandrel HTTP communication...") + CRLF + CRLF + password
+        + CRLF + QStringLiteral("Proxy port   = ") + QString::number(ProxyPort)
+        + QStringLiteral("  [Port the HTTP Proxy listens on]") + CRLF + QStringLiteral("Proxy server = ")
+        + ProxyServer + QStringLiteral("  [DNS name of the Proxy server]") + CRLF
         + QStringLiteral("Proxy username = ") + ProxyUserName
-        + QStringLiteral("[Username if Proxy requires authentication]") + LineEnd;
+        + QStringLiteral("[Username if Proxy requires authentication]") + CRLF;
 }
 
 void TProxyParams::SetIdHttpParameters(NetworkHttpClient &client) const

@@ -14,3 +14,8 @@ int UserHomeCountry()
     const AppContext *context = AppContext::current();
     return context && context->shell ? context->shell->userHomeCountry() : TPreferences::ActiveCountry();
 }
+
+QString UserCurrencySymbol()
+{
+    return CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
+}

@@ -56,3 +56,5 @@ private:
 // The telephone code of the country the user lives in, from the shell of the current context; the
 // active country while there is no shell (command-line tools, early start).
 int UserHomeCountry();
+// The currency symbol of prices: the active country's symbol for the country the user lives in.
+QString UserCurrencySymbol();

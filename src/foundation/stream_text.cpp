@@ -1,13 +1,13 @@
 #include "foundation/stream_text.h"
 
 #include "foundation/base64_text.h"
+#include "foundation/line_end.h"
 #include "foundation/text_encoding.h"
 
 #include <QBuffer>
 #include <QFileDevice>
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
 
 bool writeAll(QIODevice &stream, const QByteArray &bytes)
 {
@@ -33,7 +33,7 @@ bool Base64ToStream(QIODevice &stream, const QString &base64)
     const QString text = DecodeBase64Text(base64);
     if (text.isEmpty())
         return true;
-    return writeAll(stream, (text + LineBreak).toUtf8());
+    return writeAll(stream, (text + CRLF).toUtf8());
 }
 
 bool StringsToStream(QIODevice &stream, const QStringList &strings)
@@ -42,7 +42,7 @@ bool StringsToStream(QIODevice &stream, const QStringList &strings)
         return false;
     QString text;
     for (const QString &line : strings)
-        text += line + LineBreak;
+        text += line + CRLF;
     return writeAll(stream, text.toUtf8()) && truncateAtPosition(stream);
 }
 

@@ -34,6 +34,11 @@ QString TranslateKey(const char *key)
     return TranslateText(QString::fromLatin1(key));
 }
 
+QString TranslateKeyLowerFirst(const char *key)
+{
+    return TranslateTextLowerFirst(QString::fromLatin1(key));
+}
+
 QString TranslateTextUpperFirst(const QString &key)
 {
     return key.isEmpty() ? QString() : UpperCaseFirstLetter(TranslateText(key));

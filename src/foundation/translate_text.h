@@ -11,5 +11,7 @@ QString TranslateKey(const char *key);
 QString TranslateTextUpperFirst(const QString &key);
 // TranslateText with the first letter lower-cased when it is "A" to "Z".
 QString TranslateTextLowerFirst(const QString &key);
+// The same for a key the code writes as a Latin-1 literal.
+QString TranslateKeyLowerFirst(const char *key);
 // Lower-cased first letter when the active country is 49, upper-cased otherwise.
 QString TranslateTextCountryCase(const QString &key);

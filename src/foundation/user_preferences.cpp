@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 
 namespace {
-const QString RootTag = QStringLiteral("UserPreferences");
+const QString PreferencesRootTag = QStringLiteral("UserPreferences");
 
 QString boolText(bool value)
 {
@@ -127,10 +127,10 @@ std::vector<std::pair<QString, QString>> TUserPreferences::fieldTexts() const
 QStringList TUserPreferences::AsXML(int indent)
 {
     SignificantDigits = SignificantDigitsSetting();
-    QStringList lines{XMLIndent(indent) + XMLStartTag(RootTag)};
+    QStringList lines{XMLIndent(indent) + XMLStartTag(PreferencesRootTag)};
     for (const auto &[tag, value] : fieldTexts())
         lines << XMLIndent(indent + 2) + XMLElement(tag, value);
-    lines << XMLIndent(indent) + XMLEndTag(RootTag);
+    lines << XMLIndent(indent) + XMLEndTag(PreferencesRootTag);
     return lines;
 }
 
@@ -205,13 +205,13 @@ TUserPreferences TUserPreferences::CreateFromJson(const QString &json)
     if (!parsed.isObject())
         return preferences;
     const QJsonObject object = parsed.object();
-    QStringList lines{XMLStartTag(RootTag)};
+    QStringList lines{XMLStartTag(PreferencesRootTag)};
     for (const auto &field : preferences.fieldTexts()) {
         const QJsonValue value = object.value(field.first);
         if (value.isString())
             lines << XMLElement(field.first, value.toString());
     }
-    lines << XMLEndTag(RootTag);
+    lines << XMLEndTag(PreferencesRootTag);
     XmlDocument document;
     if (document.loadText(lines.join(QString()).toUtf8()))
         preferences.readFields(document.documentElement());

@@ -8,12 +8,9 @@
 namespace {
 // Julian day number of 30 December 1899, day 0 of the program's dates.
 constexpr qint64 JulianDayOfDayZero = 2415019;
-// Julian day number of 1 January 1970, day 0 of the clock's milliseconds.
-constexpr qint64 JulianDayOfEpoch = 2440588;
 // 31 December 9999 and 1 January 0001 as day counts: the range the program's dates cover.
 constexpr double LastDay = 2958465.0;
 constexpr double FirstDay = -693593.0;
-constexpr qint64 MSecsPerDayWhole = 86400000;
 
 bool isInRange(TDateTime value)
 {

@@ -1,12 +1,12 @@
 #include "foundation/xml_file_load_error.h"
 
+#include "foundation/line_end.h"
 #include "foundation/translate_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
 
 // Moves the damaged file to errorPath, replacing an older error file there. False when the file
 // is still under its own name.
@@ -25,13 +25,13 @@ QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
     const bool moved = moveToErrorFile(fullPath, errorPath);
 
     QString text = TranslateText(QStringLiteral("CouldNotOpenTxt")) + u' '
-        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + u' ' + QFileInfo(fullPath).fileName() + LineBreak
-        + fullPath + LineBreak + TranslateText(QStringLiteral("ErrorMessageTxt")) + u':' + LineBreak + LineBreak
-        + parserMessage + LineBreak + LineBreak;
+        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + u' ' + QFileInfo(fullPath).fileName() + CRLF
+        + fullPath + CRLF + TranslateText(QStringLiteral("ErrorMessageTxt")) + u':' + CRLF + CRLF
+        + parserMessage + CRLF + CRLF;
     if (!moved) {
-        text += TranslateText(QStringLiteral("CouldNotRenameFileTxt")) + u' ' + errorPath + LineBreak + LineBreak;
+        text += TranslateText(QStringLiteral("CouldNotRenameFileTxt")) + u' ' + errorPath + CRLF + CRLF;
     }
     text +=
-        TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + LineBreak + (moved ? errorPath : fullPath);
+        TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + CRLF + (moved ? errorPath : fullPath);
     return text;
 }

@@ -10,12 +10,12 @@
 #include <string>
 
 namespace {
-char16_t code(QChar c)
+char16_t codeUnit(QChar c)
 {
     return c.unicode();
 }
 
-char16_t code(char c)
+char16_t codeUnit(char c)
 {
     return static_cast<unsigned char>(c);
 }
@@ -77,7 +77,7 @@ void appendEscaped(std::string &bytes, View text, bool attribute)
             appendRun(bytes, text, plainStart, end - plainStart);
     };
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = code(text[i]);
+        const char16_t c = codeUnit(text[i]);
         if (c >= 0x80)
             continue;
         if (c == u'&') {
@@ -177,7 +177,7 @@ template <typename View>
 bool isPlainElementText(View text)
 {
     for (const auto c : text) {
-        const char16_t unit = code(c);
+        const char16_t unit = codeUnit(c);
         if (unit >= 0x80 || unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"')
             return false;
     }

@@ -47,5 +47,10 @@ QString XmlText(const pugi::xml_node &node);
 QString XmlChildText(const pugi::xml_node &node, const char *name);
 // The value of the named attribute, empty when there is none.
 QString XmlAttributeText(const pugi::xml_node &node, const char *name);
+// True when the node is an element (not text, a comment or a declaration).
+inline bool XmlIsElement(const pugi::xml_node &node)
+{
+    return node.type() == pugi::node_element;
+}
 // True when the node has a child element with this name.
 bool XmlHasChild(const pugi::xml_node &node, const char *name);

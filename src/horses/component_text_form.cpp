@@ -1,5 +1,6 @@
 #include "horses/component_text_form.h"
 
+#include "foundation/line_end.h"
 #include "foundation/text_file.h"
 
 #include "foundation/decimal_digits.h"
@@ -82,7 +83,6 @@ const TComponentProperty *TComponentText::property(const QString &name) const
 // Writing
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
 constexpr int MinimumFloatDecimals = 18;
 constexpr int BinaryBytesPerLine = 32;
 
@@ -143,7 +143,7 @@ QString binaryText(const QByteArray &bytes, const QString &indent)
 {
     QString text = QStringLiteral("{");
     for (qsizetype start = 0; start < bytes.size(); start += BinaryBytesPerLine)
-        text += LineBreak + indent + QStringLiteral("  ")
+        text += CRLF + indent + QStringLiteral("  ")
             + QString::fromLatin1(bytes.mid(start, BinaryBytesPerLine).toHex().toUpper());
     return text + QStringLiteral("}");
 }
@@ -152,7 +152,7 @@ QString stringListText(const QStringList &lines, const QString &indent)
 {
     QString text = QStringLiteral("(");
     for (const QString &line : lines)
-        text += LineBreak + indent + QStringLiteral("  ") + quotedText(line);
+        text += CRLF + indent + QStringLiteral("  ") + quotedText(line);
     return text + QStringLiteral(")");
 }
 
@@ -185,12 +185,12 @@ QString componentText(const TComponentText &component, const QString &outerInden
     QString text = outerIndent + QStringLiteral("object ");
     if (!component.ObjectName.isEmpty())
         text += component.ObjectName + QStringLiteral(": ");
-    text += component.ClassName + LineBreak;
+    text += component.ClassName + CRLF;
     for (const TComponentProperty &p : component.Properties)
-        text += indent + p.Name + QStringLiteral(" = ") + valueText(p, indent) + LineBreak;
+        text += indent + p.Name + QStringLiteral(" = ") + valueText(p, indent) + CRLF;
     for (const TComponentText &child : component.Children)
         text += componentText(child, indent);
-    return text + outerIndent + QStringLiteral("end") + LineBreak;
+    return text + outerIndent + QStringLiteral("end") + CRLF;
 }
 } // namespace
 

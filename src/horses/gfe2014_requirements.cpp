@@ -15,7 +15,7 @@ double MaintenanceEnergyPerMetabolicWeight(TBloodType bloodType)
     }
 }
 
-double PregnancyFactorOfMonth(int pregnancyMonth)
+double Gfe2014PregnancyFactorOfMonth(int pregnancyMonth)
 {
     if (pregnancyMonth >= 1 && pregnancyMonth <= 7)
         return 0;
@@ -54,7 +54,7 @@ double YoungHorseBreedFactor(TBloodType bloodType)
     }
 }
 
-TGfe2014Requirements YoungHorseRequirements(const TDirectRequirementHorse &horse)
+TGfe2014Requirements Gfe2014YoungHorseRequirements(const TDirectRequirementHorse &horse)
 {
     double maintenance = MetabolicBodyWeight(horse) * 0.45 * YoungHorseBreedFactor(horse.BloodType);
     double growth = 7.784 * PositivePower(horse.AgeInDays, 0.0011);
@@ -85,7 +85,7 @@ TGfe2014Requirements AdultRequirements(const TDirectRequirementHorse &horse)
         protein = 6 * energy;
         break;
     case TAnimalCategory::acPregnant:
-        energy = (1 + PregnancyFactor(PregnancyFactorOfMonth(horse.PregnancyMonth), horse)) * maintenance;
+        energy = (1 + PregnancyFactor(Gfe2014PregnancyFactorOfMonth(horse.PregnancyMonth), horse)) * maintenance;
         protein = 6 * energy + FetalProtein(horse);
         break;
     case TAnimalCategory::acLactating:
@@ -106,7 +106,7 @@ TGfe2014Requirements AdultRequirements(const TDirectRequirementHorse &horse)
 TGfe2014Requirements Gfe2014Requirements(const TDirectRequirementHorse &horse)
 {
     TGfe2014Requirements result =
-        horse.AnimalCategory == TAnimalCategory::acYoung ? YoungHorseRequirements(horse) : AdultRequirements(horse);
+        horse.AnimalCategory == TAnimalCategory::acYoung ? Gfe2014YoungHorseRequirements(horse) : AdultRequirements(horse);
     result.Requirements.Lysine = result.Requirements.Protein * LysineShareOfProtein(horse);
     return result;
 }

@@ -19,11 +19,6 @@ using enum TAnimalCategory;
 
 constexpr int YoungMonthsShownAsMonths = 25;
 
-QString lcT(const char *key)
-{
-    return TranslateTextLowerFirst(QLatin1String(key));
-}
-
 QString category(const THorse &horse)
 {
     return AnimalCategoryDisplayName(horse.Data.AnimalCategory);
@@ -62,7 +57,7 @@ QString workLevelName(const THorse &horse)
 QString youngMonthsAndDays(const THorse &horse)
 {
     return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + TranslateKey("MonthTxt")
-        + QStringLiteral(", - ") + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + lcT("DaysTxt");
+        + QStringLiteral(", - ") + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + TranslateKeyLowerFirst("DaysTxt");
 }
 
 int adultYears(const THorse &horse)
@@ -113,7 +108,7 @@ void youngWeightLines(const THorse &horse, QStringList &lines)
 QString untrainedActiveSuffix(const THorse &horse)
 {
     if (horse.Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && horse.IsActiveHorse())
-        return QStringLiteral(", ") + lcT("ActiveHorseTxt");
+        return QStringLiteral(", ") + TranslateKeyLowerFirst("ActiveHorseTxt");
     return QString();
 }
 
@@ -139,7 +134,7 @@ QString youngGainLine(const THorse &horse)
     QString line = TranslateKey("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (")
         + TranslateKey("TheoreticalTxt") + u')';
     if (rate == TYoungHorseWeightGainRate::wgFast)
-        line += QStringLiteral(". ") + TranslateKey("NutrientsTxt") + u' ' + lcT("IncreasedTxt");
+        line += QStringLiteral(". ") + TranslateKey("NutrientsTxt") + u' ' + TranslateKeyLowerFirst("IncreasedTxt");
     return line;
 }
 

@@ -10,6 +10,7 @@
 #include "horses/inra_requirements.h"
 #include "horses/standard_requirements.h"
 #include "nutrition/energy_protein_conversions.h"
+#include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/requirement_native_units.h"
 
@@ -18,8 +19,6 @@
 
 namespace {
 
-const QString EnergyName = QStringLiteral("Energy");
-const QString ProteinName = QStringLiteral("Protein");
 const QString LysineName = QStringLiteral("Lysine");
 
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();

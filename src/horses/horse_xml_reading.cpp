@@ -4,6 +4,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/file_names.h"
+#include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr double VersionWithoutFileVersion = 3.25;
-const QString CRLF = QStringLiteral("\r\n");
 
 // The damaged children of one Horse element, by name with the reason.
 class DamageList

@@ -17,7 +17,7 @@ double MaintenanceUFCPerMetabolicWeight(TBloodType bloodType)
     }
 }
 
-double PregnancyFactorOfMonth(int pregnancyMonth)
+double InraPregnancyFactorOfMonth(int pregnancyMonth)
 {
     if (pregnancyMonth >= 1 && pregnancyMonth <= 5)
         return 0;
@@ -91,7 +91,7 @@ double AdultUFC(const TDirectRequirementHorse &horse)
     case TAnimalCategory::acTraining:
         return (1 + horse.UserDefWorkFactor) * maintenance;
     case TAnimalCategory::acPregnant:
-        return (1 + PregnancyFactor(PregnancyFactorOfMonth(horse.PregnancyMonth), horse)) * maintenance;
+        return (1 + PregnancyFactor(InraPregnancyFactorOfMonth(horse.PregnancyMonth), horse)) * maintenance;
     case TAnimalCategory::acLactating:
         return horse.LastBW * MilkUFCPerBodyWeight(horse.LactationMonth)
             + (1 + MaintenanceAllowance(horse)) * maintenance;

@@ -19,11 +19,6 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
 const QString MealChartHead = QStringLiteral(
     "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><style type=\"text/css\"><!--"
     "table {border: 1px solid #000000; background-color:#FFFFFF;}th{font-family:Arial; font-size:10points; }"
@@ -84,7 +79,7 @@ void MealChartAsHTML(const THorse &horse, QStringList &lines)
     const int meals = MealChartMealCount(horse);
     lines << MealChartHead << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">")
           << QStringLiteral("<tr>")
-          << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + tr("MealsTxt") + QStringLiteral(" - ")
+          << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + TranslateKey("MealsTxt") + QStringLiteral(" - ")
             + horse.HorseName.toHtmlEscaped() + QStringLiteral("</span></td>")
           << QStringLiteral("<td align=\"right\" class=\"Head18\">") + ShortDateTimeText(Now())
             + QStringLiteral("</td>")
@@ -114,7 +109,7 @@ void MealChartAsHTML(const THorse &horse, QStringList &lines)
         lines << QStringLiteral("</tr>");
     }
     lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=%1 class=\"Head18\">").arg(meals + 1)
-            + tr("AmountsInKgTxt") + QStringLiteral("</td></tr>")
+            + TranslateKey("AmountsInKgTxt") + QStringLiteral("</td></tr>")
           << HTMLFrameTableEnd() << ReportHeaderHTML() << HTMLPageEnd();
 }
 
@@ -130,19 +125,19 @@ QString NutrientIntakePerMealAsHtml(const THorse &horse, const QStringList &nutr
     if (withPageHead)
         lines << HTMLHeadText;
     if (withTitle) {
-        QString title = tr("IntakeTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("PerMealTxt"));
+        QString title = TranslateKey("IntakeTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("PerMealTxt"));
         if (bucketFeedsOnly)
-            title += QStringLiteral(" - ") + tr("BucketFeedTxt");
+            title += QStringLiteral(" - ") + TranslateKey("BucketFeedTxt");
         lines << HTMLTitleBar(title, QStringLiteral(" "));
     }
     lines << HTMLFrameTableStart() + HTMLHeaderRowStart()
-          << QStringLiteral("<th width=\"25%\" align=\"left\">") + tr("NutrientTxt") + QStringLiteral("</th>");
+          << QStringLiteral("<th width=\"25%\" align=\"left\">") + TranslateKey("NutrientTxt") + QStringLiteral("</th>");
     for (int meal = 0; meal < meals; ++meal) {
         const QString time = MealTimeText(horse, meal);
         lines << QStringLiteral("<th width=\"%1%\" align=\"center\">").arg(width)
                 + (time.isEmpty() ? QStringLiteral("#%1").arg(meal + 1) : time) + QStringLiteral("</th>");
     }
-    lines << QStringLiteral("<th width=\"%1%\" align=\"center\">").arg(width) + tr("TotalTxt") + QLatin1Char(' ')
+    lines << QStringLiteral("<th width=\"%1%\" align=\"center\">").arg(width) + TranslateKey("TotalTxt") + QLatin1Char(' ')
             + TranslateTextCountryCase(QStringLiteral("RationTxt")) + QStringLiteral("</th>")
           << HTMLRowEnd();
     for (const QString &nutrient : nutrients) {
@@ -161,11 +156,11 @@ QString NutrientIntakePerMealAsHtml(const THorse &horse, const QStringList &nutr
               << QStringLiteral("</tr>");
     }
     lines << HTMLFrameTableEnd() << HTMLFrameTableStart() << QStringLiteral("<tr width=\"100%\" bgcolor=\"#FFFFFF\">")
-          << QStringLiteral("<td Align=\"left\"><font color=\"black\"/>") + tr("BlackTxt") + QStringLiteral(": ")
-            + tr("NormalTxt") + QStringLiteral(". <font color=\"green\"/>")
-            + TranslateTextLowerFirst(QStringLiteral("GreenTxt")) + QStringLiteral(": ") + tr("HighTxt")
+          << QStringLiteral("<td Align=\"left\"><font color=\"black\"/>") + TranslateKey("BlackTxt") + QStringLiteral(": ")
+            + TranslateKey("NormalTxt") + QStringLiteral(". <font color=\"green\"/>")
+            + TranslateTextLowerFirst(QStringLiteral("GreenTxt")) + QStringLiteral(": ") + TranslateKey("HighTxt")
             + QStringLiteral("(OK). <font color=\"red\"/>") + TranslateTextLowerFirst(QStringLiteral("RedTxt"))
-            + QStringLiteral(": ") + tr("TooMuchTxt") + QStringLiteral("</td>")
+            + QStringLiteral(": ") + TranslateKey("TooMuchTxt") + QStringLiteral("</td>")
           << QStringLiteral("</tr>") << HTMLFrameTableEnd();
     if (withPageHead)
         lines << HTMLPageEnd();

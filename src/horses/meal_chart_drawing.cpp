@@ -3,6 +3,7 @@
 // small ration does not get huge rows; the unit column and the meal columns stand left, the feed
 // names to the right of the grid; the horse's name and picture above, the date and consultant
 // below.
+#include "foundation/round_nearest.h"
 #include "horses/meal_chart.h"
 
 #include "foundation/app_context.h"
@@ -22,11 +23,6 @@
 #include <cmath>
 
 namespace {
-int rnd(double value)
-{
-    return int(std::lround(value));
-}
-
 // Writes the text with its top left corner at the point.
 void textOut(QPainter &painter, int x, int y, const QString &text)
 {
@@ -50,7 +46,7 @@ void drawPicture(QPainter &painter, const QImage &picture, int top, int right, i
 {
     if (picture.isNull() || picture.height() <= 0)
         return;
-    const int left = rnd(right - double(picture.width()) / picture.height() * (bottom - top));
+    const int left = RoundNearest(right - double(picture.width()) / picture.height() * (bottom - top));
     painter.drawImage(QRect(QPoint(left, top), QPoint(right, bottom)), picture);
 }
 
@@ -110,8 +106,8 @@ QImage DrawMealchart(const THorse &horse, const QSize &size, const QImage &pictu
     image.fill(Qt::white);
     const int W = image.width();
     const int H = image.height();
-    const auto X = [W](double f) { return rnd(W * f); };
-    const auto Y = [H](double f) { return rnd(H * (0.25 + f)); };
+    const auto X = [W](double f) { return RoundNearest(W * f); };
+    const auto Y = [H](double f) { return RoundNearest(H * (0.25 + f)); };
     const std::vector<TMealChartLine> lines = MealChartLines(horse);
     const int M = MealChartMealCount(horse);
     const Grid grid = gridOf(lines);
@@ -127,7 +123,7 @@ QImage DrawMealchart(const THorse &horse, const QSize &size, const QImage &pictu
     for (int j = 0; j <= M; ++j)
         painter.drawLine(X(s / 2) + X(j * s), Y(0), X(s / 2) + X(j * s), Y(grid.rows * r));
 
-    setFontHeight(painter, rnd(H * 0.5 * r));
+    setFontHeight(painter, RoundNearest(H * 0.5 * r));
     const auto centredInMeal = [&](const QString &text, int j) {
         return X(s / 2) + X((s - double(textWidth(painter, text)) / W) / 2 + j * s);
     };
@@ -141,20 +137,20 @@ QImage DrawMealchart(const THorse &horse, const QSize &size, const QImage &pictu
     for (const TMealChartLine &line : lines)
         textOut(painter, X(s / 2) + X(0.2 * s + M * s), rowY(k++), line.Feed->FeedName);
 
-    setFontHeight(painter, rnd(H * 0.2 * 0.5));
+    setFontHeight(painter, RoundNearest(H * 0.2 * 0.5));
     const QFontMetrics nameMetrics = painter.fontMetrics();
-    textOut(painter, nameMetrics.horizontalAdvance(QLatin1Char('H')), rnd(0.1 * H - nameMetrics.height() / 2.0),
+    textOut(painter, nameMetrics.horizontalAdvance(QLatin1Char('H')), RoundNearest(0.1 * H - nameMetrics.height() / 2.0),
             horse.HorseName);
 
-    const int footerHeight = rnd(H * 0.08 * 0.6);
+    const int footerHeight = RoundNearest(H * 0.08 * 0.6);
     setFontHeight(painter, footerHeight);
-    const int footerY = rnd(0.92 * H + footerHeight / 2.0);
+    const int footerY = RoundNearest(0.92 * H + footerHeight / 2.0);
     textOut(painter, 1, footerY, ShortDateText(Today()));
     const QString consultant = consultantText();
     textOut(painter, W - textWidth(painter, consultant), footerY, consultant);
 
-    const int top = rnd(H * 0.011);
-    drawPicture(painter, picture, top, rnd(W - W * 0.01), rnd(H * 0.18 + top));
+    const int top = RoundNearest(H * 0.011);
+    drawPicture(painter, picture, top, RoundNearest(W - W * 0.01), RoundNearest(H * 0.18 + top));
     return image;
 }
 
@@ -166,13 +162,13 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
         return false;
     const int PW = device.width();
     const int PH = device.height();
-    const auto Y = [PH](double f) { return rnd(PH * (0.25 + f)); };
+    const auto Y = [PH](double f) { return RoundNearest(PH * (0.25 + f)); };
     const std::vector<TMealChartLine> lines = MealChartLines(horse);
     const int M = MealChartMealCount(horse);
     const Grid grid = gridOf(lines);
     const double r = grid.rowHeight;
     const double p = double(PW / 2) / (M + 1);
-    const int penWidth = std::max(1, rnd(PW / 2000.0));
+    const int penWidth = std::max(1, RoundNearest(PW / 2000.0));
 
     painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine));
     for (int i = 0; i <= grid.rows; ++i)
@@ -180,12 +176,12 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
     const int gridBottom = Y(grid.rows * r);
     painter.drawLine(1, Y(0), 1, gridBottom);
     for (int j = 0; j <= M; ++j)
-        painter.drawLine(rnd(p / 2) + rnd(j * p), Y(0), rnd(p / 2) + rnd(j * p), gridBottom);
+        painter.drawLine(RoundNearest(p / 2) + RoundNearest(j * p), Y(0), RoundNearest(p / 2) + RoundNearest(j * p), gridBottom);
     painter.drawLine(PW - penWidth, Y(0), PW - penWidth, gridBottom);
 
-    setFontHeight(painter, M < 5 ? rnd(PH * 0.4 * r) : rnd(r * PH * 0.35));
+    setFontHeight(painter, M < 5 ? RoundNearest(PH * 0.4 * r) : RoundNearest(r * PH * 0.35));
     const auto centredInMeal = [&](const QString &text, int j) {
-        return rnd(p / 2) + rnd(j * p) + rnd((p - textWidth(painter, text)) / 2);
+        return RoundNearest(p / 2) + RoundNearest(j * p) + RoundNearest((p - textWidth(painter, text)) / 2);
     };
     for (int j = 0; j < M; ++j) {
         const QString heading = MealTimeText(horse, j);
@@ -194,10 +190,10 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
     }
     drawAmountsAndUnits(
         painter, lines, M, TMealAmountForm::Trimmed, [&](int k) { return Y(0.2 * r + k * r); }, centredInMeal,
-        rnd(p / 4));
+        RoundNearest(p / 4));
 
     // The feed names get what is left of the page; the longest name decides a font that fits.
-    const int nameX = rnd(p / 2) + rnd(0.1 * p + M * p);
+    const int nameX = RoundNearest(p / 2) + RoundNearest(0.1 * p + M * p);
     const int space = PW - nameX;
     QString longest;
     for (const TMealChartLine &line : lines) {
@@ -205,20 +201,20 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
             longest = line.Feed->FeedName;
     }
     double factor = 0.4;
-    setFontHeight(painter, rnd(PH * factor * r));
+    setFontHeight(painter, RoundNearest(PH * factor * r));
     while (textWidth(painter, longest) > space && factor > 0.25) {
         factor -= 0.05;
-        setFontHeight(painter, rnd(PH * factor * r));
+        setFontHeight(painter, RoundNearest(PH * factor * r));
     }
     int k = 1;
     for (const TMealChartLine &line : lines)
         textOut(painter, nameX, Y(0.2 * r + k++ * r), line.Feed->FeedName);
 
-    setFontHeight(painter, rnd(PH * 0.2 * 0.4));
-    textOut(painter, 1, rnd(0.1 * PH - painter.fontMetrics().height() / 2.0), horse.HorseName);
+    setFontHeight(painter, RoundNearest(PH * 0.2 * 0.4));
+    textOut(painter, 1, RoundNearest(0.1 * PH - painter.fontMetrics().height() / 2.0), horse.HorseName);
 
-    setFontHeight(painter, rnd(PH * 0.07 * 0.4));
-    const int footerY = rnd(PH * 0.93 + PH * 0.0175);
+    setFontHeight(painter, RoundNearest(PH * 0.07 * 0.4));
+    const int footerY = RoundNearest(PH * 0.93 + PH * 0.0175);
     textOut(painter, 1, footerY,
             TranslateText(QStringLiteral("RationTxt")) + QLatin1Char(' ') + ShortDateText(Today()));
     const QString caption = MakerWebSiteCaption();
@@ -226,8 +222,8 @@ bool PrintMealchart(const THorse &horse, QPagedPaintDevice &device, const QImage
     const QString consultant = consultantText();
     textOut(painter, PW - textWidth(painter, consultant) - 10, footerY, consultant);
 
-    const int top = rnd(PH * 0.01);
-    drawPicture(painter, picture, top, rnd(PW - PW * 0.01), rnd(PH * 0.18 + top));
+    const int top = RoundNearest(PH * 0.01);
+    drawPicture(painter, picture, top, RoundNearest(PW - PW * 0.01), RoundNearest(PH * 0.18 + top));
     return painter.end();
 }
 

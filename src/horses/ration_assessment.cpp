@@ -9,6 +9,7 @@
 #include "horses/horse.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/report_cells.h"
 
 namespace {
 using enum TAnimalCategory;
@@ -18,7 +19,6 @@ const QString LeftCell = QStringLiteral("<td align=\"left\">");
 const QString LeftBlackCell = QStringLiteral("<td align=\"left\" ><font color=\"black\">");
 const QString LeftRedCell = QStringLiteral("<td align=\"left\" ><font color=\"red\">");
 const QString BlackAfterCell = QStringLiteral("</td><font color=\"black\">");
-const QString CellEnd = QStringLiteral("</td>");
 
 bool capitalNouns()
 {
@@ -61,8 +61,8 @@ private:
     {
         if (!Nutrition().UserSettings.UserNutrients().Reporting(QLatin1String(nutrient)))
             return;
-        const QString commentCell = m_bw > 0 ? (this->*comment)() : LeftCell + u'-' + CellEnd;
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF>") + nameCellOpening + name(nutrient).toHtmlEscaped() + CellEnd
+        const QString commentCell = m_bw > 0 ? (this->*comment)() : LeftCell + u'-' + ReportCells::CellEnd;
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF>") + nameCellOpening + name(nutrient).toHtmlEscaped() + ReportCells::CellEnd
                 + amountCell + commentCell + HTMLRowEnd();
     }
 
@@ -87,12 +87,12 @@ private:
 
     static QString gramsCell(double grams)
     {
-        return QStringLiteral("<td align=\"center\">") + QString::number(Tens(grams)) + QStringLiteral(" g") + CellEnd;
+        return QStringLiteral("<td align=\"center\">") + QString::number(Tens(grams)) + QStringLiteral(" g") + ReportCells::CellEnd;
     }
     static QString milligramsCell(double milligrams)
     {
         return QStringLiteral("<td align=\"center\">") + FormatFloatPadded(milligrams, 5, 0) + QStringLiteral(" mg")
-            + CellEnd;
+            + ReportCells::CellEnd;
     }
 
     QString perKgNumber(double amount, int decimals) const
@@ -140,7 +140,7 @@ private:
         return LeftCell + TranslateKey("FiberTotalOKTxt") + u' ' + perKgNumber(roughage, 1) + QStringLiteral(" g/kg ")
             + W + QStringLiteral(". ") + TranslateKey("TotalTxt") + u' ' + nounName("Fibre") + u' '
             + perKg(fibre, unit("Fibre")) + u' ' + W + QStringLiteral("<BR>") + TranslateKey("ForageFeedingAdviceTxt")
-            + CellEnd;
+            + ReportCells::CellEnd;
     }
 
     QString starchComment() const
@@ -151,10 +151,10 @@ private:
         const QString amount = perKg(starch, unit("Starch"));
         if (perKgBW <= 1.5)
             return LeftCell + TranslateKey("StarchOKTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
-                + TranslateKey("StarchFeedingAdviceTxt") + CellEnd;
+                + TranslateKey("StarchFeedingAdviceTxt") + ReportCells::CellEnd;
         if (perKgBW < 2)
             return LeftCell + TranslateKey("StarchOKHighRangeTxt") + u' ' + amount + u' ' + W + QStringLiteral(". ")
-                + TranslateKey("StarchFeedingAdviceTxt") + CellEnd;
+                + TranslateKey("StarchFeedingAdviceTxt") + ReportCells::CellEnd;
         const int feedings = ConcentrateFeedings(starch, m_bw);
         const QString distribution = feedings > 1 ? TranslateKey("DistributeConcentrateOnAtLeastTxt") + u' '
                 + QString::number(feedings) + u' ' + TranslateKey("FeedingsTxt") + u'.'
@@ -168,7 +168,7 @@ private:
     QString sugarComment() const
     {
         return LeftCell + TranslateKey("SugarOKTxt") + QStringLiteral(": ") + perKg(supply("Sugar"), unit("Sugar"))
-            + u' ' + bodyWeightWord() + QStringLiteral("<BR>") + TranslateKey("SugarFeedingAdviceTxt") + CellEnd;
+            + u' ' + bodyWeightWord() + QStringLiteral("<BR>") + TranslateKey("SugarFeedingAdviceTxt") + ReportCells::CellEnd;
     }
 
     QString fatComment() const
@@ -176,9 +176,9 @@ private:
         const double fat = supply("Fat");
         const QString amount = perKg(fat, QStringLiteral("g")) + u' ' + bodyWeightWord() + QStringLiteral("<br>");
         if (fat / m_bw < 1)
-            return LeftCell + TranslateKey("FatOKTxt") + u' ' + amount + TranslateKey("FatFeedingAdviceTxt") + CellEnd;
+            return LeftCell + TranslateKey("FatOKTxt") + u' ' + amount + TranslateKey("FatFeedingAdviceTxt") + ReportCells::CellEnd;
         return LeftRedCell + TranslateKey("FatContentOfRationTxt") + u' ' + amount + TranslateKey("FatWarningTxt")
-            + CellEnd;
+            + ReportCells::CellEnd;
     }
 
     QString biotinComment() const
@@ -186,9 +186,9 @@ private:
         if (supply("Biotin") != 0)
             return QStringLiteral("<td align=\"left\" >") + name("Biotin").toHtmlEscaped() + u' '
                 + TranslateKey("IntakeOKTxt") + QStringLiteral("<br>") + TranslateKey("BiotinFeedingAdviceTxt")
-                + CellEnd;
+                + ReportCells::CellEnd;
         return LeftCell + TranslateKey("NutrientNotAccountedForTxt") + QStringLiteral("<br>")
-            + TranslateKey("BiotinFeedingAdviceTxt") + CellEnd;
+            + TranslateKey("BiotinFeedingAdviceTxt") + ReportCells::CellEnd;
     }
 
     QString vitaminCComment() const
@@ -196,7 +196,7 @@ private:
         if (supply("Vitamin_C") != 0)
             return QStringLiteral("<td align=\"left\" >") + name("Vitamin_C").toHtmlEscaped() + u' '
                 + TranslateKey("IntakeOKTxt") + BlackAfterCell;
-        return LeftCell + TranslateKey("NutrientNotAccountedForTxt") + CellEnd;
+        return LeftCell + TranslateKey("NutrientNotAccountedForTxt") + ReportCells::CellEnd;
     }
 
     QString ratioText() const

@@ -1,6 +1,7 @@
 // The ration bar chart. The legend's three texts stand over the thirds of the plot, each wrapped
 // within its third when it is too long; the swatches, the scale and the bars move down by the
 // lines the wrap adds.
+#include "foundation/round_nearest.h"
 #include "horses/ration_graphics.h"
 
 #include "foundation/translate_text.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-int rnd(double value)
-{
-    return int(std::lround(value));
-}
-
 QColor statusColour(TFlag flag)
 {
     switch (flag) {
@@ -75,7 +71,7 @@ QTextOption legendWrap()
 // The rectangles the legend's texts may fill: each from its swatch to the next one, three lines high.
 std::array<QRect, 3> legendRects(int L, int P, int th)
 {
-    const int starts[] = {L, L + P / 3, L + rnd(P * 0.67), RationGraphic::Width - 2};
+    const int starts[] = {L, L + P / 3, L + RoundNearest(P * 0.67), RationGraphic::Width - 2};
     std::array<QRect, 3> rects;
     for (int i = 0; i < 3; ++i) {
         const int end = i < 2 ? starts[i + 1] - 4 : starts[3];
@@ -91,7 +87,7 @@ void drawLegend(QPainter &painter, const TRationGraphicLayout &layout, const QSt
     for (int i = 0; i < 3; ++i) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(rects[i]), texts.value(i), legendWrap());
-        const QRect swatch(rects[i].left(), layout.SwatchTop, layout.PlotWidth / 10, rnd(0.7 * th));
+        const QRect swatch(rects[i].left(), layout.SwatchTop, layout.PlotWidth / 10, RoundNearest(0.7 * th));
         painter.fillRect(swatch, LegendColours[i]);
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     }
@@ -108,12 +104,12 @@ void drawScale(QPainter &painter, int L, int R, int P, int A, int B)
         painter.drawLine(x, A - 25, x, A - 20);
     };
     label(L, QStringLiteral("0%"));
-    label(L + rnd(P * 0.25), QStringLiteral("50%"));
-    label(L + rnd(P * 0.5), QStringLiteral("100%"));
+    label(L + RoundNearest(P * 0.25), QStringLiteral("50%"));
+    label(L + RoundNearest(P * 0.5), QStringLiteral("100%"));
     painter.drawLine(L, A - 20, R, A - 20);
     painter.drawLine(L, B, R, B);
     for (int q = 2; q <= 10; ++q) {
-        const int x = L + rnd(rnd(P * 0.5) * std::log10(q)) + rnd(P * 0.5);
+        const int x = L + RoundNearest(RoundNearest(P * 0.5) * std::log10(q)) + RoundNearest(P * 0.5);
         painter.setPen(solid);
         if (q == 2 || q == 5 || q == 10) {
             label(x, QString::number(q * 100) + QLatin1Char('%'));
@@ -126,7 +122,7 @@ void drawScale(QPainter &painter, int L, int R, int P, int A, int B)
     painter.setPen(solid);
     painter.drawLine(L, A - 25, L, B);
     painter.setPen(QPen(Qt::red, 1));
-    painter.drawLine(L + rnd(P * 0.5), A - 20, L + rnd(P * 0.5), B);
+    painter.drawLine(L + RoundNearest(P * 0.5), A - 20, L + RoundNearest(P * 0.5), B);
 }
 } // namespace
 
@@ -137,14 +133,14 @@ int RationGraphicPercentage(double supply, double requirement)
     const double percentage = supply * 100 / requirement;
     if (!(percentage > 0))
         return 0;
-    return percentage >= 1000 ? 1000 : rnd(percentage);
+    return percentage >= 1000 ? 1000 : RoundNearest(percentage);
 }
 
 int RationGraphicBarEnd(int percentage, int left, int width)
 {
     if (percentage <= 99)
-        return left + rnd(width * 0.5 / 100 * std::max(percentage, 0));
-    return left + rnd(std::log10(percentage / 100.0) * width * 0.5) + width / 2;
+        return left + RoundNearest(width * 0.5 / 100 * std::max(percentage, 0));
+    return left + RoundNearest(std::log10(percentage / 100.0) * width * 0.5) + width / 2;
 }
 
 QStringList RationGraphicLegendTexts()
@@ -163,7 +159,7 @@ TRationGraphicLayout RationGraphicLayout(const QStringList &barNames, const QStr
     for (const QString &name : barNames)
         widest = std::max(widest, metrics.horizontalAdvance(name));
     layout.PlotLeft = 2 + widest + 5;
-    layout.PlotRight = rnd(RationGraphic::Width * 0.96);
+    layout.PlotRight = RoundNearest(RationGraphic::Width * 0.96);
     layout.PlotWidth = layout.PlotRight - layout.PlotLeft + 1;
     const std::array<QRect, 3> rects = legendRects(layout.PlotLeft, layout.PlotWidth, th);
     QImage scratch(1, 1, QImage::Format_RGB32);
@@ -177,9 +173,9 @@ TRationGraphicLayout RationGraphicLayout(const QStringList &barNames, const QStr
     layout.LegendShift = std::max(0, legendHeight - th);
     layout.SwatchTop = 18 + layout.LegendShift;
     layout.Axis = layout.SwatchTop + 4 * th;
-    layout.BarStep = rnd(th * 1.2);
+    layout.BarStep = RoundNearest(th * 1.2);
     layout.FirstBarTop = layout.Axis - th - 2;
-    layout.Bottom = rnd(4 * th + 3) + layout.LegendShift + layout.BarStep * int(barNames.size());
+    layout.Bottom = RoundNearest(4 * th + 3) + layout.LegendShift + layout.BarStep * int(barNames.size());
     return layout;
 }
 

@@ -16,29 +16,18 @@
 #include "horses/ration_assessment.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
+#include "horses/requirement_report.h"
 #include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 
 namespace {
-const QString RequirementListSchema = QStringLiteral("Requirementlist");
 const QString Sodium = QStringLiteral("Sodium");
-
-QString tr(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
 
 QString nutrientValue(const QString &nutrient, double value)
 {
     return Nutrition().NutrientOrganizer.NutrientValueString(nutrient, value);
-}
-
-int userHomeCountry()
-{
-    const AppContext *context = AppContext::current();
-    return context && context->shell ? context->shell->userHomeCountry() : TPreferences::ActiveCountry();
 }
 
 bool showPercentageDeviation()
@@ -51,7 +40,7 @@ QString rationTitle(const THorse &horse)
 {
     const TFeedList *list = horse.FeedList();
     const QString date = list ? ShortDateText(list->LastUpdated()) : QString();
-    return HTMLTitleBarWithRule(tr("RationTxt") + QLatin1Char(' ') + date, horse.HorseName.toHtmlEscaped());
+    return HTMLTitleBarWithRule(TranslateKey("RationTxt") + QLatin1Char(' ') + date, horse.HorseName.toHtmlEscaped());
 }
 
 // The rows of the feed table: name, amount, unit and price per kg.
@@ -80,8 +69,8 @@ QStringList feedTableHeading(const char *feedsWidth, const char *priceWidth)
 {
     return {HTMLFrameTableStart(), HTMLHeaderRowStart(),
             QStringLiteral("<th width=\"%1\" colspan=\"3\" align=\"center\">").arg(QLatin1String(feedsWidth))
-                + tr("FeedsAndAmountsInRationTxt") + QStringLiteral("</th>"),
-            QStringLiteral("<th width=\"%1\" align=\"center\">").arg(QLatin1String(priceWidth)) + tr("FeedPriceTxt")
+                + TranslateKey("FeedsAndAmountsInRationTxt") + QStringLiteral("</th>"),
+            QStringLiteral("<th width=\"%1\" align=\"center\">").arg(QLatin1String(priceWidth)) + TranslateKey("FeedPriceTxt")
                 + QStringLiteral("/kg</th>"),
             HTMLRowEnd()};
 }
@@ -94,7 +83,7 @@ QString costText(const THorse &horse)
         return QStringLiteral(" ");
     return TranslateTextUpperFirst(QStringLiteral("RationCostTxt")) + QStringLiteral(": ")
         + FormatFloatPadded(cost, 6, 2) + QLatin1Char(' ')
-        + CurrencySymbol(TPreferences::ActiveCountry(), userHomeCountry()) + tr("PerDayTxt");
+        + UserCurrencySymbol() + TranslateKey("PerDayTxt");
 }
 
 // The sixth cell of a nutrient row: the supply in percent of the requirement, or the comment.
@@ -107,15 +96,15 @@ QString lastNutrientCell(const QString &open, TFlag flag, std::optional<double> 
     }
     switch (flag) {
     case fcRed:
-        return open + tr("TooLittleTxt") + QStringLiteral("</td></tr>");
+        return open + TranslateKey("TooLittleTxt") + QStringLiteral("</td></tr>");
     case fcGreen:
         return open + QStringLiteral("OK</td></tr>");
     case fcYellow:
-        return open + tr("TooMuchTxt") + QStringLiteral("</td></tr>");
+        return open + TranslateKey("TooMuchTxt") + QStringLiteral("</td></tr>");
     case fcUnknown:
         break;
     }
-    return open + tr("UnknownTxt") + QStringLiteral("</td></tr>");
+    return open + TranslateKey("UnknownTxt") + QStringLiteral("</td></tr>");
 }
 
 QString nutrientColour(TFlag flag)
@@ -157,7 +146,7 @@ QStringList nutrientRow(const THorse &horse, const QString &nutrient, bool &faul
         << QStringLiteral("<td Align=\"left\"><font color=") + colour + QStringLiteral(">")
             + organizer.GetName(nutrient) + nutrientMark(flag) + close
         << open + organizer.GetUnit(nutrient) + close
-        << open + (requirement ? nutrientValue(nutrient, *requirement) : tr("UnknownTxt")) + close
+        << open + (requirement ? nutrientValue(nutrient, *requirement) : TranslateKey("UnknownTxt")) + close
         << open + nutrientValue(nutrient, supply) + close
         << open + (requirement ? nutrientValue(nutrient, supply - *requirement) : QStringLiteral("&nbsp;")) + close
         << lastNutrientCell(open, flag, requirement, supply);
@@ -218,9 +207,9 @@ QStringList RationGraphNutrients()
 QString FeedAllocationTableAsHTML(const THorse &horse)
 {
     QStringList lines;
-    lines << HTMLTitleBar(tr("RationTxt"), costText(horse)) << feedTableHeading("70%", "30%") << feedRows(horse);
+    lines << HTMLTitleBar(TranslateKey("RationTxt"), costText(horse)) << feedTableHeading("70%", "30%") << feedRows(horse);
     if (horse.GetFlag(Sodium) == fcRed)
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + tr("ProvideSaltTxt")
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + TranslateKey("ProvideSaltTxt")
                 + QStringLiteral("</td></tr>");
     lines << HTMLFrameTableEnd();
     return lines.join(QLatin1Char('\n'));
@@ -233,11 +222,11 @@ QString NutrientAmountsTableAsHtml(const THorse &horse)
             + QStringLiteral("</th>");
     };
     QStringList lines;
-    lines << QStringLiteral("<a name=\"StartShow\"></a>") << HTMLTitleBar(tr("NutrientsInRationTxt"), QString())
-          << HTMLFrameTableStart() + HTMLHeaderRowStart() << heading("21%", "left", tr("NutrientTxt"))
-          << heading("10%", "center", tr("UnitTxt")) << heading("17%", "center", tr("RequirementsTxt"))
-          << heading("17%", "center", tr("IntakeTxt")) << heading("17%", "center", tr("BalanceTxt"))
-          << heading("17%", "center", showPercentageDeviation() ? QStringLiteral("%") : tr("CommentTxt"))
+    lines << QStringLiteral("<a name=\"StartShow\"></a>") << HTMLTitleBar(TranslateKey("NutrientsInRationTxt"), QString())
+          << HTMLFrameTableStart() + HTMLHeaderRowStart() << heading("21%", "left", TranslateKey("NutrientTxt"))
+          << heading("10%", "center", TranslateKey("UnitTxt")) << heading("17%", "center", TranslateKey("RequirementsTxt"))
+          << heading("17%", "center", TranslateKey("IntakeTxt")) << heading("17%", "center", TranslateKey("BalanceTxt"))
+          << heading("17%", "center", showPercentageDeviation() ? QStringLiteral("%") : TranslateKey("CommentTxt"))
           << HTMLRowEnd();
     bool anyFault = false;
     for (const QString &nutrient : RationReportNutrients()) {
@@ -247,7 +236,7 @@ QString NutrientAmountsTableAsHtml(const THorse &horse)
     }
     lines << HTMLFrameTableEnd();
     if (anyFault)
-        lines << QStringLiteral("<font color=\"red\" face=\"Arial\" size=\"2\">") + tr("RationAsterixTxt")
+        lines << QStringLiteral("<font color=\"red\" face=\"Arial\" size=\"2\">") + TranslateKey("RationAsterixTxt")
                 + QStringLiteral("</font><br>");
     lines << QStringLiteral("<P CLASS=\"breakhere\">");
     return lines.join(QLatin1Char('\n'));
@@ -259,9 +248,9 @@ QString ConsultantRationMessageAsHtml(const QString &agentMessage)
         return QString();
     QString message = agentMessage.toHtmlEscaped();
     message.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    const QStringList lines{HTMLTitleBar(tr("FeedingAdviceTxt"), QString()),
+    const QStringList lines{HTMLTitleBar(TranslateKey("FeedingAdviceTxt"), QString()),
                             HTMLFrameTableStart() + HTMLHeaderRowStart(),
-                            QStringLiteral("<th width=\"100%\" align=\"left\">") + tr("ConsultantTxt")
+                            QStringLiteral("<th width=\"100%\" align=\"left\">") + TranslateKey("ConsultantTxt")
                                 + QStringLiteral(": ") + ConsultantNameOfRun().toHtmlEscaped()
                                 + QStringLiteral("</th>"),
                             HTMLRowEnd(),
@@ -283,7 +272,7 @@ QByteArray ForplanExtendedAsHTML(const THorse &horse, bool)
 {
     QStringList lines;
     lines << HTMLHeadText << rationTitle(horse) << QStringLiteral("<br>")
-          << HTMLTitleBar(tr("HorseInfoTxt"), QStringLiteral(" ")) << StatusInfoAsHTML(horse, true);
+          << HTMLTitleBar(TranslateKey("HorseInfoTxt"), QStringLiteral(" ")) << StatusInfoAsHTML(horse, true);
     if (!horse.AgentMessage.isEmpty())
         lines << QStringLiteral("<br>") << ConsultantRationMessageAsHtml(horse.AgentMessage);
     lines << QStringLiteral("<br>") << FeedAllocationTableAsHTML(horse) << QStringLiteral("<br>")

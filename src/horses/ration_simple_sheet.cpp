@@ -16,30 +16,20 @@
 #include "nutrition/nutrition_context.h"
 
 namespace {
-QString tr(const char *key)
-{
-    return TranslateText(QLatin1String(key));
-}
-
-QString lowerFirst(const char *key)
-{
-    return TranslateTextLowerFirst(QLatin1String(key));
-}
-
 QString adultLine(const THorse &horse)
 {
     using enum TAnimalCategory;
-    QString line = tr("BornTxt") + QLatin1Char(' ') + QString::number(DateTimeToQDate(horse.Data.BirthDate).year());
+    QString line = TranslateKey("BornTxt") + QLatin1Char(' ') + QString::number(DateTimeToQDate(horse.Data.BirthDate).year());
     switch (horse.Data.AnimalCategory) {
     case acMaintenance:
         return line + QLatin1Char('.');
     case acTraining:
         return line + QStringLiteral(", ") + LowerCaseFirstLetter(AdultTrainingInfo(horse).toHtmlEscaped());
     case acPregnant:
-        return line + QStringLiteral(", ") + lowerFirst("MatingDateTxt") + QLatin1Char(' ')
+        return line + QStringLiteral(", ") + TranslateKeyLowerFirst("MatingDateTxt") + QLatin1Char(' ')
             + ShortDateText(horse.Data.MatingDate);
     case acLactating:
-        return line + QStringLiteral(", ") + lowerFirst("ParturitionDateTxt") + QLatin1Char(' ')
+        return line + QStringLiteral(", ") + TranslateKeyLowerFirst("ParturitionDateTxt") + QLatin1Char(' ')
             + ShortDateText(horse.Data.PartusDate);
     default:
         return line + QStringLiteral(", ");
@@ -49,13 +39,13 @@ QString adultLine(const THorse &horse)
 QString youngLine(const THorse &horse)
 {
     const TAnimalData &data = horse.Data;
-    QString line = tr("BirthDateTxt") + QLatin1Char(' ') + ShortDateTimeText(data.BirthDate) + QStringLiteral(".  ")
+    QString line = TranslateKey("BirthDateTxt") + QLatin1Char(' ') + ShortDateTimeText(data.BirthDate) + QStringLiteral(".  ")
         + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity);
     line += data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
-        ? QStringLiteral(", ") + tr("RapidRaisingRegimeTxt")
+        ? QStringLiteral(", ") + TranslateKey("RapidRaisingRegimeTxt")
         : QStringLiteral(". ");
     if (data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && horse.IsActiveHorse())
-        line += QStringLiteral(" - ") + tr("IncreasedEnergyRequirement10pctTxt");
+        line += QStringLiteral(" - ") + TranslateKey("IncreasedEnergyRequirement10pctTxt");
     return line;
 }
 
@@ -93,7 +83,7 @@ QStringList pageStart()
     QStringList lines{
         QStringLiteral(
             "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"https://www.w3.org/TR/html4/strict.dtd\">"),
-        QStringLiteral("<html><head><title>") + tr("VandrelTxt") + QLatin1Char(' ') + lowerFirst("RationTxt")
+        QStringLiteral("<html><head><title>") + TranslateKey("VandrelTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("RationTxt")
             + QStringLiteral("</title>"),
         QStringLiteral("<meta name=\"generator\" content=\"Vandrel\" >"),
         QStringLiteral("<meta name=\"keywords\" content=\"Horse Nutrition Feed Ration\">"),
@@ -126,7 +116,7 @@ QStringList headingTable(const THorse &horse)
 QStringList feedTable(const THorse &horse)
 {
     const TFeedList *list = horse.FeedList();
-    QStringList lines{QStringLiteral("<br><h3>") + tr("RationTxt") + QLatin1Char(' ')
+    QStringList lines{QStringLiteral("<br><h3>") + TranslateKey("RationTxt") + QLatin1Char(' ')
                           + (list ? ShortDateText(list->LastUpdated()) : QString()) + QStringLiteral("</h3><hr>"),
                       QStringLiteral("<table id=\"rasjon\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                                      "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;"
@@ -151,7 +141,7 @@ QString conclusionLine(const THorse &horse)
         return QString();
     QString line;
     if (horse.GetFlag(QStringLiteral("Sodium")) == fcRed)
-        line += tr("ProvideSaltTxt") + QStringLiteral(" - ");
+        line += TranslateKey("ProvideSaltTxt") + QStringLiteral(" - ");
     const QString calcium = QStringLiteral("Calcium");
     const QString phosphorus = QStringLiteral("Phosphorus");
     const double ratio = list->RationNutrientRatio(calcium, phosphorus);
@@ -170,12 +160,12 @@ QStringList nutrientTable(const THorse &horse)
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
     const TUserNutrients &user = Nutrition().UserSettings.UserNutrients();
-    QStringList lines{QStringLiteral("<h3>") + tr("ProvisionOfTxt") + QLatin1Char(' ') + lowerFirst("NutrientsTxt")
+    QStringList lines{QStringLiteral("<h3>") + TranslateKey("ProvisionOfTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("NutrientsTxt")
                           + QStringLiteral("</h3><hr>"),
                       QStringLiteral("<table id=\"naering\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                                      "style=\"max-width:1000px;width:100%;border:solid 0px #CCCCCC;padding:20px;\">"),
-                      QStringLiteral("<tr><th class=\"na left\"> </th><th class=\"nb right\">") + tr("RequirementsTxt")
-                          + QStringLiteral("</th><th class=\"nc right\">") + tr("IntakeTxt")
+                      QStringLiteral("<tr><th class=\"na left\"> </th><th class=\"nb right\">") + TranslateKey("RequirementsTxt")
+                          + QStringLiteral("</th><th class=\"nc right\">") + TranslateKey("IntakeTxt")
                           + QStringLiteral("</th><th class=\"nd right\">%</th></tr>")};
     for (const char *name : SheetNutrients) {
         const QString nutrient = QLatin1String(name);
@@ -190,7 +180,7 @@ QStringList nutrientTable(const THorse &horse)
               << QStringLiteral("<td class=\"na left\">") + organizer.GetName(nutrient) + QStringLiteral("  (")
                 + organizer.GetUnit(nutrient) + QStringLiteral(")</td>")
               << QStringLiteral("<td class=\"nb right\">")
-                + (requirement ? organizer.NutrientValueString(nutrient, *requirement) : tr("UnknownTxt"))
+                + (requirement ? organizer.NutrientValueString(nutrient, *requirement) : TranslateKey("UnknownTxt"))
                 + QStringLiteral("</td>")
               << QStringLiteral("<td class=\"nc right\">") + organizer.NutrientValueString(nutrient, supply)
                 + QStringLiteral("</td>")

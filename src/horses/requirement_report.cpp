@@ -10,7 +10,6 @@
 #include "nutrition/nutrition_context.h"
 
 namespace {
-const QString RequirementListSchema = QStringLiteral("Requirementlist");
 const QString CellFont = QStringLiteral("<font face=\"Arial\" size=\"2\">");
 
 const TNutrientOrganizer &organizer()

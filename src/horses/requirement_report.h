@@ -5,6 +5,9 @@
 
 class THorse;
 
+// The nutrient organizer's display schema of the requirement list and of the ration reports.
+inline const QString RequirementListSchema = QStringLiteral("Requirementlist");
+
 // What a horse needs per day, as HTML pages in UTF-8 (they only read the horse). Values come with
 // the display decimals and units of the nutrient organizer, energy and protein in the user's
 // outputs; a requirement that cannot be computed shows the translated "UnknownTxt", never a number.

@@ -1,4 +1,5 @@
 // The Stable element and the stable files of TStable.
+#include "foundation/line_end.h"
 #include "horses/stable.h"
 
 #include "foundation/base64_text.h"
@@ -20,7 +21,6 @@
 #include <optional>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 // Adds a copy of every line of the source whose feed ID the target lacks and the merged
 // collection holds; with userFeedsOnly only the lines of the user's own feeds (IDs below 0).

@@ -1,4 +1,5 @@
 // The report folder, the report files and the six stable reports of TStable.
+#include "foundation/line_end.h"
 #include "horses/stable.h"
 
 #include "foundation/app_context.h"
@@ -20,6 +21,7 @@
 #include "horses/report_header.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/report_cells.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,8 @@
 #include <QRegularExpression>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 const QString WhiteRow = QStringLiteral("<tr bgColor=\"#FFFFFF\">");
 const QString ValueCellStart = QStringLiteral("<td align=\"center\">");
-const QString CellEnd = QStringLiteral("</td>");
 
 // The word of each report kind in its file name.
 const QStringList ReportWordKeys{QStringLiteral("Info_ShortTxt"), QStringLiteral("FeedUseStableTxt"),
@@ -45,12 +45,12 @@ QString Escaped(const QString &text)
 
 QString NameCell(const QString &text)
 {
-    return QStringLiteral("<td>") + Escaped(text) + CellEnd;
+    return QStringLiteral("<td>") + Escaped(text) + ReportCells::CellEnd;
 }
 
 QString ValueCell(const QString &text)
 {
-    return ValueCellStart + text + CellEnd;
+    return ValueCellStart + text + ReportCells::CellEnd;
 }
 
 // Header cells: left-aligned for the first column, centred for the others.
@@ -360,7 +360,7 @@ QString TStable::StallInfoAsHTML() const
 {
     QString html = PageStart(FStableName, TranslateText(QStringLiteral("SummaryOfHorsesTxt"))) + CreationLine();
     html += QStringLiteral("<br>") + HTMLFrameTableStart();
-    const QString currency = CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
+    const QString currency = UserCurrencySymbol();
     QString row = HTMLHeaderRowStart();
     const QStringList headers{TranslateText(QStringLiteral("NameTxt")),
                               TranslateText(QStringLiteral("OwnerInfoTxt")),
@@ -538,7 +538,7 @@ QString TStable::StableExpectedFoalingsAsHTML() const
             + HTMLRowEnd();
     }
     if (foalings.isEmpty())
-        html += WhiteRow + QStringLiteral("<td>") + TranslateText(QStringLiteral("NoPregnantHorsesTxt")) + CellEnd
+        html += WhiteRow + QStringLiteral("<td>") + TranslateText(QStringLiteral("NoPregnantHorsesTxt")) + ReportCells::CellEnd
             + QStringLiteral("<td>-</td><td>-</td><td>-</td>") + HTMLRowEnd();
     return html + HTMLFrameTableEnd() + PageEnd();
 }

@@ -15,11 +15,6 @@ using enum TAnimalCategory;
 
 const QString Br = QStringLiteral("<br>");
 
-QString lcT(const char *key)
-{
-    return TranslateTextLowerFirst(QLatin1String(key));
-}
-
 QString categoryName(const THorse &horse)
 {
     return AnimalCategoryDisplayName(horse.Data.AnimalCategory);
@@ -34,7 +29,7 @@ QString categoryMonth(const THorse &horse, int month)
 
 QString activeEnergyText()
 {
-    return TranslateKey("ActiveHorseTxt") + QStringLiteral(", ") + lcT("IncreasedEnergyRequirement10pctTxt");
+    return TranslateKey("ActiveHorseTxt") + QStringLiteral(", ") + TranslateKeyLowerFirst("IncreasedEnergyRequirement10pctTxt");
 }
 
 QString youngFurtherInfo(const THorse &horse)
@@ -65,7 +60,7 @@ QString lactatingFurtherInfo(const THorse &horse)
 {
     QString text = categoryMonth(horse, horse.LactationMonth()) + u'.';
     if (horse.Data.MatingDate > horse.Data.PartusDate + 8)
-        text += QStringLiteral(" - ") + QString::number(horse.PregnancyMonth()) + u' ' + lcT("PregnancyMonthTxt");
+        text += QStringLiteral(" - ") + QString::number(horse.PregnancyMonth()) + u' ' + TranslateKeyLowerFirst("PregnancyMonthTxt");
     return text;
 }
 

@@ -11,14 +11,14 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/report_header.h"
+#include "nutrition/report_cells.h"
 
 #include <algorithm>
 
 namespace {
 const QString WhiteCell = QStringLiteral("<td bgColor=\"#FFFFFF\">");
-const QString CellEnd = QStringLiteral("</td>");
 
-int userHomeCountry()
+int homeCountryOrFallback()
 {
     const AppContext *context = AppContext::current();
     return context && context->shell ? context->shell->userHomeCountry() : FallbackCountry;
@@ -26,7 +26,7 @@ int userHomeCountry()
 
 QString currencySymbol()
 {
-    return CurrencySymbol(TPreferences::ActiveCountry(), userHomeCountry());
+    return CurrencySymbol(TPreferences::ActiveCountry(), homeCountryOrFallback());
 }
 
 // The cost with the price decimals of the active country, every digit kept, padded with blanks
@@ -54,17 +54,17 @@ QString TTreatment::ReportTreatmentLineAsHTML() const
     QString line;
     QString notes = Notes.toHtmlEscaped();
     if (TreatmentDone()) {
-        line = QStringLiteral("<tr>") + WhiteCell + ShortDateText(DoneDate) + CellEnd + QStringLiteral("\r");
+        line = QStringLiteral("<tr>") + WhiteCell + ShortDateText(DoneDate) + ReportCells::CellEnd + QStringLiteral("\r");
         if (notes.isEmpty())
             notes = QStringLiteral("OK");
     } else {
-        line = QStringLiteral("<tr>") + statusCell(GetColorCode()) + ShortDateText(PlannedDate) + CellEnd
+        line = QStringLiteral("<tr>") + statusCell(GetColorCode()) + ShortDateText(PlannedDate) + ReportCells::CellEnd
             + QStringLiteral("\r");
     }
-    line += WhiteCell + TreatmentTypeTextKey(TreatmentType) + CellEnd;
-    line += WhiteCell + TreatmentName.toHtmlEscaped() + CellEnd;
-    line += WhiteCell + costText(Cost, 5) + CellEnd;
-    line += WhiteCell + notes + CellEnd;
+    line += WhiteCell + TreatmentTypeTextKey(TreatmentType) + ReportCells::CellEnd;
+    line += WhiteCell + TreatmentName.toHtmlEscaped() + ReportCells::CellEnd;
+    line += WhiteCell + costText(Cost, 5) + ReportCells::CellEnd;
+    line += WhiteCell + notes + ReportCells::CellEnd;
     return line + QStringLiteral("</tr>");
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/file_names.h"
 #include "foundation/folder_routines.h"
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/line_end.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 QString Tr(const char *key)
 {
@@ -464,7 +464,7 @@ QList<QPair<QString, QString>> ContactFields(const QString &text)
     return fields;
 }
 
-QString Escaped(const QString &value)
+QString ComponentTextEscaped(const QString &value)
 {
     QString escaped;
     for (const QChar c : value) {
@@ -502,8 +502,8 @@ OperationResult LoadFromWebHorseFile(THorse &horse, const QString &fileName, con
 
 QString WebHorseContactText(const QString &country, const QString &customer, const QString &email, const QString &phone)
 {
-    return QStringLiteral("[{Country=") + Escaped(country) + QStringLiteral("} {Customer=") + Escaped(customer)
-        + QStringLiteral("} {Email=") + Escaped(email) + QStringLiteral("} {Phone=") + Escaped(phone)
+    return QStringLiteral("[{Country=") + ComponentTextEscaped(country) + QStringLiteral("} {Customer=") + ComponentTextEscaped(customer)
+        + QStringLiteral("} {Email=") + ComponentTextEscaped(email) + QStringLiteral("} {Phone=") + ComponentTextEscaped(phone)
         + QStringLiteral("}]");
 }
 

@@ -1,5 +1,6 @@
 #include "nutrition/analysis_acceptance.h"
 
+#include "foundation/line_end.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/feed.h"
@@ -8,8 +9,6 @@
 #include "nutrition/nutrition_context.h"
 
 namespace {
-const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
 
 // The analysed values, one line each: dry matter first, then every nutrient with its unit.
 QString NutrientsInfoAsText(const TFeed &feed)

@@ -4,6 +4,7 @@
 #include "foundation/app_context.h"
 #include "foundation/convert_error.h"
 #include "foundation/feed_type_name_organizer.h"
+#include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
@@ -17,19 +18,11 @@
 #include <algorithm>
 
 namespace {
-const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
 const QString DryMatterKey = QStringLiteral("DryMatterTxt");
 
 QString LowerT(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
-}
-
-// A failure that ends the import: its text is shown within the import's error message.
-[[noreturn]] void Fail(const QString &message)
-{
-    throw EConvertError(message);
 }
 
 // The message of a nutrient value the import could not take.
@@ -100,7 +93,7 @@ public:
         XmlDocument document;
         if (!document.loadText(text)) {
             if (!document.errorMessage().startsWith(QLatin1String("No document element")))
-                Fail(document.errorMessage());
+                FailConversion(document.errorMessage());
             ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral(": xml ") + LowerT("FileTxt") + CR
                                + TranslateKey("TaskAbortedTxt"));
             return false;

@@ -13,7 +13,7 @@
 #include <cstring>
 
 namespace {
-constexpr char Bom[] = "\xEF\xBB\xBF";
+constexpr char FeedFileBom[] = "\xEF\xBB\xBF";
 const QByteArray BlankCR = " \r";
 constexpr int MaxFeedsInMessage = 10;
 
@@ -49,7 +49,7 @@ QByteArray TFeedCollection::CollectionFileBytes(bool userFeedsOnly) const
 {
     QByteArray bytes;
     bytes.reserve(qsizetype(FeedDict.size()) * 3000 + 128);
-    bytes += Bom;
+    bytes += FeedFileBom;
     bytes += XMLDeclaration().toUtf8() + BlankCR + "<FeedCollection>" + BlankCR;
     for (const auto &[id, feed] : FeedDict) {
         if (userFeedsOnly && id >= 0)
@@ -188,7 +188,7 @@ bool TFeedCollection::HasSavedEncryptedCollectionFile() const
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray start = file.read(64);
-    if (start.startsWith(Bom))
+    if (start.startsWith(FeedFileBom))
         start.remove(0, 3);
     return start.startsWith(XMLDeclaration().toUtf8());
 }

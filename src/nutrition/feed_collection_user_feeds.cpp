@@ -1,5 +1,6 @@
 // The requests about the user's own feeds kept on the web service: the list of them, one of them,
 // and the upload of a feed of this collection.
+#include "foundation/line_end.h"
 #include "nutrition/feed_collection.h"
 
 #include "foundation/json_object_members.h"
@@ -9,7 +10,6 @@
 #include <QUrl>
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
 
 // A JSON member value that is a whole number, bare or quoted.
 std::optional<int> feedIDOf(const QByteArray &value)
@@ -38,12 +38,12 @@ HttpResponse getWith(HttpClient *client, const QString &url)
 QString TFeedCollection::userFeedReplyText(const QString &statusLabel, const QString &failureText)
 {
     if (!FResponse.complete()) {
-        ShowClassicMessage(failureText + LineBreak + QStringLiteral("StatusCode: ") + QString::number(FResponse.status)
-                           + LineBreak + FResponse.error);
+        ShowClassicMessage(failureText + CRLF + QStringLiteral("StatusCode: ") + QString::number(FResponse.status)
+                           + CRLF + FResponse.error);
         return QString();
     }
     const QString reply = QString::fromUtf8(FResponse.body);
-    ShowClassicMessage(statusLabel + QString::number(FResponse.status) + LineBreak + reply);
+    ShowClassicMessage(statusLabel + QString::number(FResponse.status) + CRLF + reply);
     return reply;
 }
 
@@ -63,7 +63,7 @@ QString TFeedCollection::GetUserFeedFromServer(int userID, int feedID)
     FHasResponse = true;
     return userFeedReplyText(QStringLiteral("Status code: "),
                              QStringLiteral("Could not get UserFeed from server:  ID = ") + QString::number(feedID)
-                                 + LineBreak + QStringLiteral("URL ") + url);
+                                 + CRLF + QStringLiteral("URL ") + url);
 }
 
 QString TFeedCollection::AddUserFeedOnServer(int userID, int feedID)
@@ -82,7 +82,7 @@ QString TFeedCollection::AddUserFeedOnServer(int userID, int feedID)
     FResponse = FNetHttpClient ? FNetHttpClient->postMultipart(QUrl(url), fields) : noClientResponse();
     FHasResponse = true;
     return userFeedReplyText(QStringLiteral("Status code:"),
-                             QStringLiteral("Error during POST of ") + feed->FeedName + LineBreak
+                             QStringLiteral("Error during POST of ") + feed->FeedName + CRLF
                                  + QStringLiteral("URL ") + url);
 }
 
@@ -102,6 +102,6 @@ void TFeedCollection::PopulateUserFeedNamesDictionary(int userID)
     }
     QString text = QStringLiteral("Finished PopulateUserFeedNamesDictionary");
     for (const auto &[id, name] : FUserFeedNamesDictionary)
-        text += LineBreak + QString::number(id) + QLatin1Char(' ') + name;
+        text += CRLF + QString::number(id) + QLatin1Char(' ') + name;
     ShowClassicMessage(text);
 }

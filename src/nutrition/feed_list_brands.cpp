@@ -1,4 +1,5 @@
 // The brands of a feed list's feeds, and counts and removals by brand.
+#include "foundation/line_end.h"
 #include "nutrition/feed_list.h"
 
 #include "foundation/number_text.h"
@@ -13,7 +14,6 @@
 #include <set>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 void SortByName(TBrandList &brands)
 {

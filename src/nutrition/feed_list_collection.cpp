@@ -1,5 +1,6 @@
 #include "nutrition/feed_list_collection.h"
 
+#include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 bool SameFile(const QString &a, const QString &b)
 {

@@ -1,5 +1,6 @@
 // Feed-list exchange files: a list together with copies of its feeds, and the import that maps the
 // sender's feed IDs onto the receiver's.
+#include "foundation/line_end.h"
 #include "nutrition/feed_list.h"
 
 #include "foundation/app_context.h"
@@ -19,7 +20,6 @@
 #include <map>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 ShellServices *Shell()
 {

@@ -1,4 +1,5 @@
 // Selections of feed-list lines by their feeds, and the lists of names, IDs and counts.
+#include "foundation/line_end.h"
 #include "nutrition/feed_list.h"
 
 #include "foundation/number_text.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 // The types of a feed-class number; none for a number outside 0..4.
 TFeedClass ClassOfNumber(int feedClassID)

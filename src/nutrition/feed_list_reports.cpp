@@ -32,7 +32,7 @@ QStringList PricePageHead(const QString &listName)
             QStringLiteral("<th width=\"60%\" align=\"left\">") + TranslateText(QStringLiteral("FeedTxt"))
                 + QStringLiteral("</th>"),
             QStringLiteral("<th width=\"40%\" align=\"center\">")
-                + CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry()) + QStringLiteral("/kg")
+                + UserCurrencySymbol() + QStringLiteral("/kg")
                 + QStringLiteral("</th>"),
             HTMLRowEnd()};
 }

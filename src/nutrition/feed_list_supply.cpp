@@ -198,7 +198,7 @@ QString TFeedList::RationPriceInfo() const
     if (price <= 0.0)
         return cost + QLatin1Char(' ') + TranslateText(QStringLiteral("NotCalculatedTxt"));
     return cost + QLatin1Char(' ') + FormatFloatPadded(price, 6, 2).trimmed() + QLatin1Char(' ')
-        + CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry()) + TranslateText(QStringLiteral("PerDayTxt"));
+        + UserCurrencySymbol() + TranslateText(QStringLiteral("PerDayTxt"));
 }
 
 std::unique_ptr<TFeed> TFeedList::GetInitializedNewEditFeed()

@@ -3,6 +3,7 @@
 #include "foundation/base64_text.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/text_encoding.h"
@@ -14,7 +15,6 @@
 #include "foundation/xml_text.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 TDateTime LastUpdatedOrNow(const QString &text)
 {

@@ -2,10 +2,9 @@
 
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/nutrient_organizer.h"
 
 namespace {
-const QString EnergyName = QStringLiteral("Energy");
-const QString ProteinName = QStringLiteral("Protein");
 const QString VitaminAName = QStringLiteral("Vitamin_A");
 const QString IronName = QStringLiteral("Iron");
 } // namespace

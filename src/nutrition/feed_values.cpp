@@ -5,11 +5,10 @@
 #include "foundation/number_text.h"
 #include "nutrition/energy_protein_conversions.h"
 #include "nutrition/feed_energy_protein_conversions.h"
+#include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
 
 namespace {
-const QString EnergyName = QStringLiteral("Energy");
-const QString ProteinName = QStringLiteral("Protein");
 constexpr double HighEnergyLimitFU = 0.66;
 constexpr double MiddleEnergyLimitFU = 0.52;
 

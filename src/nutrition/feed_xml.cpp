@@ -1,5 +1,6 @@
 // The Feed element: the XML form of a feed in the collection files, the feed-list exchange files
 // and the web-service feed record.
+#include "foundation/line_end.h"
 #include "nutrition/feed.h"
 
 #include "foundation/convert_error.h"
@@ -19,7 +20,6 @@
 namespace {
 constexpr int DryMatterDigits = 2;
 constexpr int LastUpdatedDigits = 7;
-const QString LineBreak = QStringLiteral("\r\n");
 
 QString dryMatterText(double dryMatter)
 {
@@ -85,8 +85,8 @@ private:
 
 QString FeedLoadProblemText(const TFeed &feed, const QStringList &problems)
 {
-    return QStringLiteral("Error loading feed %1, ID = %2").arg(feed.FeedName).arg(feed.VarnokID) + LineBreak
-        + problems.join(LineBreak);
+    return QStringLiteral("Error loading feed %1, ID = %2").arg(feed.FeedName).arg(feed.VarnokID) + CRLF
+        + problems.join(CRLF);
 }
 
 void TFeed::FeedAsXML(QStringList &lines, int indent) const
@@ -119,14 +119,14 @@ QString TFeed::FeedAsXMLString() const
 {
     QStringList lines;
     FeedAsXML(lines, 2);
-    return lines.join(LineBreak);
+    return lines.join(CRLF);
 }
 
 QString TFeed::ReportValuesAsXML() const
 {
     QStringList lines;
     FeedAsXML(lines, 0);
-    return lines.join(LineBreak);
+    return lines.join(CRLF);
 }
 
 void TFeed::FeedAsTVandrelXMLObjectXML(QStringList &lines, int indent) const

@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/line_end.h"
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
@@ -15,17 +16,11 @@
 #include <map>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 bool FileContains(const QString &fileName, bool (*test)(const QByteArray &))
 {
     const std::optional<QByteArray> bytes = LoadFileBytes(fileName);
     return bytes && test(*bytes);
-}
-
-[[noreturn]] void Fail(const QString &message)
-{
-    throw EConvertError(message);
 }
 
 // The first element of that name below the node, depth first; fails when there is none.
@@ -35,14 +30,14 @@ pugi::xml_node RequiredElement(const pugi::xml_node &start, const char *name)
         return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
     });
     if (!found)
-        Fail(QStringLiteral("No element %1 in the file").arg(QLatin1String(name)));
+        FailConversion(QStringLiteral("No element %1 in the file").arg(QLatin1String(name)));
     return found;
 }
 
 QString RequiredChildText(const pugi::xml_node &node, const char *name)
 {
     if (!node.child(name))
-        Fail(QStringLiteral("The element %1 lacks its element %2")
+        FailConversion(QStringLiteral("The element %1 lacks its element %2")
                  .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
     return XmlChildText(node, name).trimmed();
 }
@@ -72,7 +67,7 @@ std::optional<QString> Converted(const QByteArray &text, QString *error, QString
     XmlDocument document;
     try {
         if (!document.loadText(text))
-            Fail(document.errorMessage());
+            FailConversion(document.errorMessage());
         return convert(document.documentElement().parent()).join(CRLF);
     } catch (const EConvertError &failure) {
         if (error)
@@ -192,7 +187,7 @@ QStringList BLGGLines(const pugi::xml_node &document)
         return node.type() == pugi::node_element;
     });
     if (!row)
-        Fail(QStringLiteral("The element RECORD holds no sample"));
+        FailConversion(QStringLiteral("The element RECORD holds no sample"));
     const QString labID = RequiredAnalysisAttribute(row, "LabId");
     const QString countryCode = RequiredAnalysisAttribute(row, "Country");
     const QString sampleDate = RequiredAnalysisAttribute(row, "SampDt");

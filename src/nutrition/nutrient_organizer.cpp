@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString EnergyName = QStringLiteral("Energy");
-const QString ProteinName = QStringLiteral("Protein");
 constexpr int DefaultDecimals = 2;
 
 // The name of "Protein" in a requirements country, for CP and DCP outputs.

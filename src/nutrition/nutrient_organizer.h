@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+// The names of the two nutrients whose values each energy and protein system computes.
+inline const QString EnergyName = QStringLiteral("Energy");
+inline const QString ProteinName = QStringLiteral("Protein");
+
 class T3UserRequirementSetup;
 
 // How every screen, report and file shows a nutrient: its name, unit, decimals and order, for the

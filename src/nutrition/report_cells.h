@@ -1,10 +1,11 @@
 #pragma once
 
+#include "foundation/line_end.h"
+
 #include <QString>
 
 // The row and cell tags the feed and feed-list pages share.
 namespace ReportCells {
-inline const QString CRLF = QStringLiteral("\r\n");
 // A white table row.
 inline const QString RowStart = QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
 inline const QString LeftCell = QStringLiteral("<td Align=\"left\">");

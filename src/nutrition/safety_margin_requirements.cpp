@@ -14,14 +14,14 @@
 namespace {
 
 constexpr int BlockLines = 15;
-constexpr int CategoryCount = 6;
+constexpr int SafetyMarginCategoryCount = 6;
 
 struct SafetyMarginNutrient
 {
     QString name;
     double optFactor = 0.0;
     double maxFactor = 0.0;
-    std::array<std::pair<TAnimalCategory, QString>, CategoryCount> equations;
+    std::array<std::pair<TAnimalCategory, QString>, SafetyMarginCategoryCount> equations;
 };
 
 // A line that does not read; line is counted from 1.
@@ -46,7 +46,7 @@ TAnimalCategory categoryOf(const QStringList &lines, int index)
         number = StrictIntegerOf(lines[index]);
     } catch (const EConvertError &) {
     }
-    if (number < 0 || number >= CategoryCount)
+    if (number < 0 || number >= SafetyMarginCategoryCount)
         throw SafetyMarginLineError{index + 1, QStringLiteral("'%1' is no animal category").arg(lines[index])};
     return static_cast<TAnimalCategory>(number);
 }
@@ -59,7 +59,7 @@ SafetyMarginNutrient nutrientAt(const QStringList &lines, int first)
         throw SafetyMarginLineError{first + 1, QStringLiteral("no nutrient name")};
     nutrient.optFactor = factorOf(lines, first + 1);
     nutrient.maxFactor = factorOf(lines, first + 2);
-    for (int pair = 0; pair < CategoryCount; ++pair) {
+    for (int pair = 0; pair < SafetyMarginCategoryCount; ++pair) {
         const int line = first + 3 + 2 * pair;
         nutrient.equations[pair] = {categoryOf(lines, line), lines[line + 1]};
     }

@@ -1,5 +1,6 @@
 #include "presentation/category_page_rules.h"
 
+#include "foundation/round_nearest.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
@@ -11,10 +12,6 @@
 namespace {
 constexpr double DaysPerMonth = THorse::DaysPerMonth;
 
-int rnd(double value)
-{
-    return int(std::lround(value));
-}
 } // namespace
 
 int MonthNumberOf(TDateTime date)
@@ -92,7 +89,7 @@ QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenance
     if (maintenanceFactor != 0) {
         const QString sign = maintenanceFactor >= 0 ? QStringLiteral(" (+") : QStringLiteral(" (-");
         return TranslateText(QStringLiteral("MaintenanceTxt")) + ' ' + format(energies.Maintenance) + u + ' ' + sign
-            + QString::number(rnd(std::abs(maintenanceFactor) * 100)) + "%)\n" + training + '\n'
+            + QString::number(RoundNearest(std::abs(maintenanceFactor) * 100)) + "%)\n" + training + '\n'
             + TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Work + energies.Maintenance) + u;
     }
     return TranslateText(QStringLiteral("MaintenanceTxt")) + ": " + format(energies.Maintenance) + u + '\n' + training
@@ -104,13 +101,13 @@ TEnergyBar EnergyBarGeometry(double intake, double requirement, double roughageP
 {
     const double p = width / 125.0;
     TEnergyBar bar;
-    bar.HundredX = rnd(100 * p);
+    bar.HundredX = RoundNearest(100 * p);
     if (requirement > 0 && intake / requirement < 1.26) {
         const double share = std::clamp(roughagePercent, 0.0, 100.0);
-        bar.GreenEnd = rnd(intake * share / 100 * 100 / requirement * p);
-        bar.YellowEnd = rnd(intake * p * 100 / requirement);
+        bar.GreenEnd = RoundNearest(intake * share / 100 * 100 / requirement * p);
+        bar.YellowEnd = RoundNearest(intake * p * 100 / requirement);
     } else {
-        bar.RedEnd = rnd(p * 126);
+        bar.RedEnd = RoundNearest(p * 126);
     }
     return bar;
 }
@@ -161,7 +158,7 @@ double SteppedGain(double gain, double theoretical, int width, int clicks)
 int GainMarkerX(double gain, double theoretical, int width)
 {
     const double scale = GainScale(theoretical, width);
-    return rnd(width / 2.0 + (scale == 0 ? 0 : (gain - theoretical) * scale));
+    return RoundNearest(width / 2.0 + (scale == 0 ? 0 : (gain - theoretical) * scale));
 }
 
 QImage GainControlImage(double gain, double theoretical, int width, int height)
@@ -185,7 +182,7 @@ QString GainText(double gain, double theoretical, const QString &separator)
     QString text = TranslateText(QStringLiteral("SelectedGainNowTxt")) + ' ' + QString::number(gain, 'f', 2) + ' '
         + TranslateText(QStringLiteral("KgPerDayTxt"));
     if (theoretical > 0)
-        text += separator + '(' + QString::number(rnd(gain * 100 / theoretical)) + "% "
+        text += separator + '(' + QString::number(RoundNearest(gain * 100 / theoretical)) + "% "
             + TranslateTextLowerFirst(QStringLiteral("TheoreticalGainTxt")) + ')';
     return text;
 }

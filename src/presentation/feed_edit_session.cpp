@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
+#include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/short_date_text.h"
@@ -10,14 +11,13 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_tree.h"
+#include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
 
 #include <cmath>
 
 namespace {
-const QString ProteinName = QStringLiteral("Protein");
 const QString LysineName = QStringLiteral("Lysine");
-const QString CRLF = QStringLiteral("\r\n");
 
 QString t(const char *key)
 {
@@ -139,7 +139,7 @@ TCellEditPermission TFeedEditSession::BeginEdit(const QString &nutrient)
 
 double TFeedEditSession::storedValueFor(const QString &nutrient, double typedValue) const
 {
-    if (nutrient != QLatin1String("Energy") && nutrient != ProteinName)
+    if (nutrient != EnergyName && nutrient != ProteinName)
         return typedValue;
     // The cell shows the stored value converted into the user's output; the
     // conversion rises with the value, so the stored value that shows as typed is

@@ -19,7 +19,7 @@ constexpr int OldestYoungYears = 2;
 constexpr int MonthsInYear = 12;
 constexpr double DaysPerYearOfDate = 365;  // from a date to an age
 constexpr double DaysPerYearOfAge = 365.4; // from an age to a date
-constexpr double DaysPerMonth = 30.4;
+constexpr double DaysPerMonthOfAge = 30.4;
 constexpr int YoungHorseDays = 1095;
 // The oldest adult the years list shows: 40.5 years of 365 days round to 40.
 constexpr int OldestAdultDays = 14782;
@@ -75,7 +75,7 @@ TNewHorseAge NewHorseAgeOfBirthDate(TDateTime birthDate, TDateTime today, bool a
         return {std::clamp(years, YoungestAdultYears, OldestAdultYears) - YoungestAdultYears, 0};
     }
     int years = int(std::floor(days / DaysPerYearOfDate));
-    int months = int(RoundHalfEven((days - years * DaysPerYearOfDate) / DaysPerMonth));
+    int months = int(RoundHalfEven((days - years * DaysPerYearOfDate) / DaysPerMonthOfAge));
     if (months >= MonthsInYear) {
         ++years;
         months -= MonthsInYear;
@@ -88,7 +88,7 @@ TNewHorseAge NewHorseAgeOfBirthDate(TDateTime birthDate, TDateTime today, bool a
 TDateTime NewHorseBirthDateOfAge(bool adult, TNewHorseAge age, TDateTime today)
 {
     const double years = age.YearsIndex + FirstYear(adult);
-    const double days = adult ? years * DaysPerYearOfAge : years * DaysPerYearOfAge + age.MonthsIndex * DaysPerMonth;
+    const double days = adult ? years * DaysPerYearOfAge : years * DaysPerYearOfAge + age.MonthsIndex * DaysPerMonthOfAge;
     return today - RoundHalfEven(days);
 }
 

@@ -1,16 +1,13 @@
 #include "presentation/nutrient_pictures.h"
 
+#include "foundation/round_nearest.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-int rnd(double value)
-{
-    return int(std::lround(value));
-}
-
 int widestOf(const QStringList &texts, const QFontMetrics &metrics)
 {
     int widest = 0;
@@ -81,7 +78,7 @@ int NutrientCoverage(double intake, double requirement)
 {
     if (!(requirement > 0) || !std::isfinite(intake))
         return 0;
-    return rnd(intake * 100 / requirement);
+    return RoundNearest(intake * 100 / requirement);
 }
 
 int NutrientColumnEnd(int coverage, int x0)
@@ -89,7 +86,7 @@ int NutrientColumnEnd(int coverage, int x0)
     const int c = std::clamp(coverage, 0, 1000);
     if (c < 100)
         return x0 + 2 * c;
-    return x0 + NutrientPictures::ColumnsLinearEnd + rnd(std::log10(c / 100.0) * 200);
+    return x0 + NutrientPictures::ColumnsLinearEnd + RoundNearest(std::log10(c / 100.0) * 200);
 }
 
 TNutrientColumnsLayout NutrientColumnsLayout(const QStringList &names)
@@ -101,7 +98,7 @@ TNutrientColumnsLayout NutrientColumnsLayout(const QStringList &names)
     layout.X0 = layout.NameWidth + 10;
     layout.X100 = layout.X0 + NutrientPictures::ColumnsLinearEnd;
     layout.AxisY = layout.LegendBoxY + layout.TextHeight + 2 * layout.TextHeight + 6;
-    layout.RowStep = rnd(1.2 * layout.TextHeight);
+    layout.RowStep = RoundNearest(1.2 * layout.TextHeight);
     layout.FirstRowY = layout.AxisY + 6;
     return layout;
 }
@@ -175,7 +172,7 @@ QList<QRect> FeedLegendRects(const QStringList &legendTexts, int width, const QF
         const int entryWidth = h + 4 + metrics.horizontalAdvance(text);
         if (x > 5 && x + entryWidth > width - 20) {
             x = 5;
-            y += rnd(1.3 * h);
+            y += RoundNearest(1.3 * h);
         }
         rects << QRect(x, y, entryWidth, h);
         x += entryWidth + LegendEntryGap;
@@ -193,9 +190,9 @@ QList<QPair<int, int>> ContributionSegments(const QList<double> &amounts, int x,
         return segments;
     double sum = 0;
     for (double amount : amounts) {
-        const int from = x + rnd(sum * length / total);
+        const int from = x + RoundNearest(sum * length / total);
         sum += std::max(amount, 0.0);
-        segments << qMakePair(from, x + rnd(sum * length / total));
+        segments << qMakePair(from, x + RoundNearest(sum * length / total));
     }
     return segments;
 }
@@ -233,7 +230,7 @@ void DrawNutrientContributions(QImage &image, const QString &title, const QStrin
         names << row.Name;
     const int B = ContributionBarStart(names);
     const int end = B + NutrientPictures::ContributionBarLength;
-    const int step = rnd(1.3 * h);
+    const int step = RoundNearest(1.3 * h);
     const int top = ContributionFirstRowY(legendTexts, image.width());
     const int bottom = top + step * int(rows.size());
 

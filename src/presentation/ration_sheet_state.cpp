@@ -8,7 +8,7 @@ namespace {
 
 constexpr int ExtendedSheetFile = 9;
 constexpr int SimpleSheetFile = 8;
-constexpr double DaysPerMonth = 30.0;
+constexpr double DaysPerPriceMonth = 30.0;
 
 } // namespace
 
@@ -83,7 +83,7 @@ QString RationCostInfoLine(double price, const QString &priceInfo, const QString
 {
     if (price == 0.0)
         return TranslateText("RationCostTxt") + " " + TranslateTextLowerFirst("NotCalculatedTxt");
-    return priceInfo + ", " + FormatFloatPadded(price * DaysPerMonth, 8, 2).trimmed() + " " + currency + "/"
+    return priceInfo + ", " + FormatFloatPadded(price * DaysPerPriceMonth, 8, 2).trimmed() + " " + currency + "/"
         + TranslateTextLowerFirst("MonthTxt");
 }
 

@@ -23,11 +23,6 @@
 #include <filesystem>
 
 namespace {
-QString t(const char *key)
-{
-    return TranslateTextLowerFirst(QString::fromLatin1(key));
-}
-
 void TellNewName(const QString &newName, const QString &oldName)
 {
     if (newName != oldName)
@@ -163,15 +158,15 @@ void TTreeCommands::ImportExternalHorse(TStable &stable)
     if (!Files)
         return;
     const QStringList files = Files->ChooseFiles(
-        TranslateKey("ImportTxt") + QLatin1Char(' ') + t("ExternalTxt") + QLatin1Char(' ') + t("HorseTxt"),
+        TranslateKey("ImportTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("ExternalTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("HorseTxt"),
         TPreferences::ExportImportFolder(),
         TranslateKey("HorseTxt") + QStringLiteral(" Ver3 (*HorseExportImport.xml);;All XML files (*.XML *.xml)"));
     QTreeWidgetItem *stableNode = m_tree.FindStableNode(stable.StableName());
     for (const QString &file : files) {
         if (!IsXMLExportFile(file)) {
             ShowClassicMessage(TranslateKey("HorseTxt") + QStringLiteral(": ") + TranslateKey("IllegalTxt")
-                               + QLatin1Char(' ') + t("ImportFileTxt") + QStringLiteral("\r\n")
-                               + TranslateKey("ImportTxt") + QLatin1Char(' ') + t("CancelledTxt")
+                               + QLatin1Char(' ') + TranslateKeyLowerFirst("ImportFileTxt") + QStringLiteral("\r\n")
+                               + TranslateKey("ImportTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("CancelledTxt")
                                + QStringLiteral("\r\n") + file);
             continue;
         }

@@ -13,13 +13,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-QString t(const char *key)
-{
-    return TranslateTextLowerFirst(QString::fromLatin1(key));
-}
-} // namespace
-
 TfrmVandrelDownload::TfrmVandrelDownload(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmVandrelDownload"));
@@ -57,8 +50,8 @@ void TfrmVandrelDownload::FormShow(const QString &newestVersion)
         + QStringLiteral(": ") + newestVersion + u')';
     setWindowTitle(caption);
     lblNewVersion->setText(caption + u'\n' + TranslateKey("YourVandrelVersionTxt") + QStringLiteral(" 3.33\n\n")
-                           + TranslateKey("StartTxt") + u' ' + t("DownloadTxt") + u' ' + t("FromTxt") + u' '
-                           + t("WebPageTxt") + QStringLiteral("\n\n") + TranslateKey("SelectYesToTerminateVandrelTxt")
+                           + TranslateKey("StartTxt") + u' ' + TranslateKeyLowerFirst("DownloadTxt") + u' ' + TranslateKeyLowerFirst("FromTxt") + u' '
+                           + TranslateKeyLowerFirst("WebPageTxt") + QStringLiteral("\n\n") + TranslateKey("SelectYesToTerminateVandrelTxt")
                            + u'\n' + TranslateKey("SelectCancelToContinueTxt"));
     btnDownloadNow->setText(TranslateKey("YesTxt"));
     btnDownloadLater->setText(TranslateKey("CancelTxt"));

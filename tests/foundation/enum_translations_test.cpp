@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString FixtureFile = QStringLiteral(VANDREL_FIXTURES_DIR "/enumerations/EnumTranslations.xml");
+const QString TranslationsFile = QStringLiteral(VANDREL_FIXTURES_DIR "/enumerations/EnumTranslations.xml");
 
 QByteArray fixtureText()
 {
-    QFile file(FixtureFile);
+    QFile file(TranslationsFile);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
 }
@@ -86,7 +86,7 @@ TEST(EnumTranslations, WithoutAnyContextTheGlobalNamesAnswer)
 TEST(EnumTranslations, LoadedNamesAnswerPerCountryWithFallbacks)
 {
     TestContext test;
-    ASSERT_TRUE(LoadEnumTranslations(FixtureFile, 46));
+    ASSERT_TRUE(LoadEnumTranslations(TranslationsFile, 46));
     EXPECT_EQ(AnimalCategoryDisplayName(TAnimalCategory::acYoung), QStringLiteral("Unghäst"));
     EXPECT_EQ(AnimalCategoryDisplayName(TAnimalCategory::acTraining), QStringLiteral("Training"));
     EXPECT_EQ(SexDisplayName(TSex::seFemale), QStringLiteral("Sto"));
@@ -101,7 +101,7 @@ TEST(EnumTranslations, LoadedNamesAnswerPerCountryWithFallbacks)
 TEST(EnumTranslations, CountrySwitchReachesEveryTranslatorAndTheFeedTypes)
 {
     TestContext test;
-    ASSERT_TRUE(LoadEnumTranslations(FixtureFile, 47));
+    ASSERT_TRUE(LoadEnumTranslations(TranslationsFile, 47));
     expectAllGlobal("country 47");
     SetEnumTranslationCountry(45);
     for (const DisplayCase &row : oneValueOfEachTranslator())
@@ -116,7 +116,7 @@ TEST(EnumTranslations, CountrySwitchReachesEveryTranslatorAndTheFeedTypes)
 TEST(EnumTranslations, WorkIntensityLevelBelowTheMinimumIsMinimal)
 {
     TestContext test;
-    ASSERT_TRUE(LoadEnumTranslations(FixtureFile, 45));
+    ASSERT_TRUE(LoadEnumTranslations(TranslationsFile, 45));
     EXPECT_EQ(WorkIntensityLevelDisplayName(TWorkIntensity::wiModerate, 0.05), QStringLiteral("MinimalTxt"));
     EXPECT_EQ(WorkIntensityLevelDisplayName(TWorkIntensity::wiModerate, 0.06), QStringLiteral("Moderat arbejde"));
 }
@@ -177,7 +177,7 @@ TEST(EnumTranslations, WrittenElementsMakeATranslationFileThatReadsBack)
 {
     TestContext test;
     TempDataRoot root;
-    ASSERT_TRUE(LoadEnumTranslations(FixtureFile, 45));
+    ASSERT_TRUE(LoadEnumTranslations(TranslationsFile, 45));
     EnumTranslations().SexNames.AddTranslation(36, TSex::seFemale, QStringLiteral("Kanca & <ló> \"ő\""));
     QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
                       QStringLiteral("<EnumTranslations>")};

@@ -11,7 +11,7 @@ const QString FixtureFile = QStringLiteral(VANDREL_FIXTURES_DIR "/enumerations/F
 const char *const English[] = {
     "Pasture",  "Haylage",        "Hay",         "Roots", "Concentrate", "Grain", "Vitamins & minerals",
     "Feed mix", "Digestive aids", "Medical feed"};
-const char *const Danish[] = {
+const char *const DanishNames[] = {
     "Græs",      "Wrap",           "Hø",          "Rodfrugter", "Kraftfoder", "Korn", "Vitaminer/mineraler",
     "Fuldfoder", "Digestive aids", "Medical feed"};
 
@@ -30,11 +30,11 @@ TEST(FeedTypeNameOrganizer, NamesOfAllTenTypesPerCountryWithTheEnglishFallback)
     for (int index = 0; index < 10; ++index) {
         const auto type = static_cast<TFeedType>(index);
         // 45 names eight types, the others come from 44; 46 has an empty table and 47 none.
-        EXPECT_EQ(names.GetNameForCountry(45, type), QString::fromUtf8(Danish[index])) << index;
+        EXPECT_EQ(names.GetNameForCountry(45, type), QString::fromUtf8(DanishNames[index])) << index;
         EXPECT_EQ(names.GetNameForCountry(46, type), QString::fromUtf8(English[index])) << index;
         EXPECT_EQ(names.GetNameForCountry(47, type), QString::fromUtf8(English[index])) << index;
         names.SetActiveCountry(45);
-        EXPECT_EQ(names.GetDisplayName(type), QString::fromUtf8(Danish[index])) << index;
+        EXPECT_EQ(names.GetDisplayName(type), QString::fromUtf8(DanishNames[index])) << index;
         names.SetActiveCountry(1);
         EXPECT_EQ(names.GetDisplayName(type), QString::fromUtf8(English[index])) << index;
     }

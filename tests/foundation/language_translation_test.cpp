@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString fixture(const QString &name)
+const QString translationFixture(const QString &name)
 {
     return QStringLiteral(VANDREL_FIXTURES_DIR "/translations/") + name;
 }
@@ -64,7 +64,7 @@ TEST(LanguageTranslation, KeyValueStringsAreSortedAndClearEmpties)
 TEST(LanguageTranslation, ReadsALanguageTranslationFile)
 {
     TLanguageTranslation translation;
-    ASSERT_TRUE(translation.LoadfromXMLFile(fixture("LanguageTranslation47.xml")));
+    ASSERT_TRUE(translation.LoadfromXMLFile(translationFixture("LanguageTranslation47.xml")));
     EXPECT_EQ(translation.Count(), 2);
     EXPECT_EQ(translation.GetTranslation("FeedListTxt"), "Fôrliste");
 }

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString OrganizerFile = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrients/NutrientOrganizer.xml");
+const QString SchemasOrganizerFile = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrients/NutrientOrganizer.xml");
 
 QString loadFixture(TNutrientSchemas &schemas)
 {
     XmlDocument document;
-    EXPECT_TRUE(document.loadFile(OrganizerFile)) << document.errorMessage().toStdString();
+    EXPECT_TRUE(document.loadFile(SchemasOrganizerFile)) << document.errorMessage().toStdString();
     return schemas.LoadFromSchemasNode(document.documentElement().child("NutrientSchemas")).message;
 }
 

@@ -29,7 +29,7 @@ std::string joined(const QStringList &list)
     return list.join(QStringLiteral(", ")).toStdString();
 }
 
-QStringList sequenceOf(const TNutrientSchema &schema)
+QStringList shippedSequenceOf(const TNutrientSchema &schema)
 {
     QStringList list;
     schema.GetNutrientSequence(list);
@@ -112,7 +112,7 @@ protected:
 
     QStringList allNutrients() const
     {
-        return sequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::AllNutrientsName));
+        return shippedSequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::AllNutrientsName));
     }
 
     // The display names of one country as the information writes them out, by global name.
@@ -197,11 +197,11 @@ TEST_F(ShippedNutrientOrganizer, AllNutrientsHoldsEveryNutrientOnceAndTheOtherSc
     EXPECT_TRUE(duplicatesIn(all).isEmpty()) << joined(duplicatesIn(all));
     EXPECT_EQ(all.size(), info.NutrientElementCount()) << "a nutrient element is missing from AllNutrients";
 
-    const QStringList grouped = sequenceOf(schemas.GetNutrientSchema(QStringLiteral("GroupedNutrients")));
+    const QStringList grouped = shippedSequenceOf(schemas.GetNutrientSchema(QStringLiteral("GroupedNutrients")));
     EXPECT_TRUE(duplicatesIn(grouped).isEmpty()) << joined(duplicatesIn(grouped));
     EXPECT_EQ(QSet<QString>(grouped.cbegin(), grouped.cend()), QSet<QString>(all.cbegin(), all.cend()));
 
-    const QStringList required = sequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName));
+    const QStringList required = shippedSequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName));
     EXPECT_TRUE(duplicatesIn(required).isEmpty()) << joined(duplicatesIn(required));
     QStringList unknown;
     for (const QString &nutrient : required) {
@@ -253,7 +253,7 @@ TEST_F(ShippedNutrientOrganizer, HoldsTheNutrientsOfTheProgramsFixedLists)
          "Vitamin_C Calcium Phosphorus Magnesium Sodium Chlor Cobalt Iodine Vitamin_B12 Selenium",
          false},
     };
-    const QStringList required = sequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName));
+    const QStringList required = shippedSequenceOf(schemas.GetNutrientSchema(TNutrientSchemas::RequirementlistName));
     for (const Case &c : cases) {
         for (const QString &nutrient : QString::fromLatin1(c.nutrients).split(QLatin1Char(' '))) {
             EXPECT_TRUE(info.HasNutrientelement(nutrient)) << c.list << ": " << nutrient.toStdString();

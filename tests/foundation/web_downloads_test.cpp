@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int ShortTimeoutMs = 150;
+constexpr int DownloadTimeoutMs = 150;
 
 class WebDownloadsTest : public ::testing::Test
 {
 protected:
-    WebDownloadsTest() : client(ShortTimeoutMs) { test.context.http = &client; }
+    WebDownloadsTest() : client(DownloadTimeoutMs) { test.context.http = &client; }
 
     TestContext test;
     NetworkHttpClient client;

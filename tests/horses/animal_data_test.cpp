@@ -4,17 +4,12 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
+#include "test_calendar.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-const QDate TodayDate(2021, 6, 10);
-
-TDateTime day(int y, int m, int d)
-{
-    return QDateToDateTime(QDate(y, m, d));
-}
 
 TAnimalData readData(const QByteArray &xml, TAnimalData data = TAnimalData())
 {

@@ -10,7 +10,7 @@ namespace {
 
 using enum TAnimalCategory;
 
-TDirectRequirementHorse warmbloodMare(TAnimalCategory category, double weight = 500)
+TDirectRequirementHorse cbvMare(TAnimalCategory category, double weight = 500)
 {
     TDirectRequirementHorse horse;
     horse.AnimalCategory = category;
@@ -26,7 +26,7 @@ TDirectRequirementHorse warmbloodMare(TAnimalCategory category, double weight = 
 // A young warmblood of 200 kg growing to 500 kg, 100 days old (month 4), without training.
 TDirectRequirementHorse foal()
 {
-    TDirectRequirementHorse horse = warmbloodMare(acYoung, 200);
+    TDirectRequirementHorse horse = cbvMare(acYoung, 200);
     horse.AdultWeight = 500;
     horse.AgeInDays = 100;
     horse.YoungHorseAgeInMonths = 4;
@@ -58,7 +58,7 @@ TEST(CbvRequirements, MaintenanceByBloodTypeAndSex)
     for (const Case &c :
          {Case{btColdBlood, TSex::seFemale, mw * 0.039}, Case{btWarmBlood, TSex::seCastrate, mw * 0.04},
           Case{btFullBlood, TSex::seFemale, mw * 0.0411}, Case{btWarmBlood, TSex::seMale, mw * 0.04 * 1.1}}) {
-        TDirectRequirementHorse horse = warmbloodMare(acMaintenance);
+        TDirectRequirementHorse horse = cbvMare(acMaintenance);
         horse.BloodType = c.blood;
         horse.Sex = c.sex;
         const TCbvRequirement result = requirements(horse);
@@ -71,7 +71,7 @@ TEST(CbvRequirements, MaintenanceByBloodTypeAndSex)
 TEST(CbvRequirements, WorkShare)
 {
     const double mw = metabolicWeight(500);
-    TDirectRequirementHorse horse = warmbloodMare(acMaintenance);
+    TDirectRequirementHorse horse = cbvMare(acMaintenance);
     horse.UserDefWorkFactor = 0.5;
     horse.UserDefMaintenanceEnergyFactor = 0.1;
     EXPECT_NEAR(requirements(horse).Energy, mw * 0.04 * 1.1, 1e-9);
@@ -91,7 +91,7 @@ TEST(CbvRequirements, WorkShare)
 TEST(CbvRequirements, BreedingMale)
 {
     const double mw = metabolicWeight(600);
-    TDirectRequirementHorse horse = warmbloodMare(acBreedingMale, 600);
+    TDirectRequirementHorse horse = cbvMare(acBreedingMale, 600);
     horse.Sex = TSex::seMale;
     const double maintenance = mw * 0.04 * 1.1;
     EXPECT_NEAR(requirements(horse).Energy, maintenance * 1.25, 1e-9);
@@ -102,7 +102,7 @@ TEST(CbvRequirements, BreedingMale)
 TEST(CbvRequirements, PregnantMare)
 {
     const double mw = metabolicWeight(500);
-    TDirectRequirementHorse horse = warmbloodMare(acPregnant);
+    TDirectRequirementHorse horse = cbvMare(acPregnant);
     horse.PregnancyMonth = 7;
     EXPECT_NEAR(requirements(horse).Energy, mw * 0.04, 1e-9);
     EXPECT_NEAR(requirements(horse).Protein, mw * 3, 1e-9);
@@ -128,7 +128,7 @@ TEST(CbvRequirements, PregnantMare)
 //     milk protein = 0.01 x 500 x 3.0 x 44 = 660 g.
 TEST(CbvRequirements, LactatingMareOf500KgInMonths1And3)
 {
-    TDirectRequirementHorse horse = warmbloodMare(acLactating);
+    TDirectRequirementHorse horse = cbvMare(acLactating);
     horse.LactationMonth = 1;
     EXPECT_NEAR(requirements(horse).Energy, 4.216825 + 4.229485, 1e-6); // 8.446310
     EXPECT_NEAR(requirements(horse).Protein, 625 + 317.211379, 1e-6);   // 942.211379
@@ -140,7 +140,7 @@ TEST(CbvRequirements, LactatingMareOf500KgInMonths1And3)
 // Below 200 kg the higher milk percentage; at exactly 200 kg the lower one.
 TEST(CbvRequirements, MilkTableRows)
 {
-    TDirectRequirementHorse horse = warmbloodMare(acLactating);
+    TDirectRequirementHorse horse = cbvMare(acLactating);
     struct Case
     {
         double weight;
@@ -176,7 +176,7 @@ TEST(CbvRequirements, MilkTableRows)
 // a maintenance factor of 0.1 raises the young maintenance by a tenth.
 TEST(CbvRequirements, SixMonthFoalOfA500KgBreed)
 {
-    TDirectRequirementHorse horse = warmbloodMare(acYoung, 216);
+    TDirectRequirementHorse horse = cbvMare(acYoung, 216);
     horse.AdultWeight = 500;
     horse.AgeInDays = 180;
     horse.YoungHorseAgeInMonths = 6;
@@ -268,14 +268,14 @@ TEST(CbvRequirements, YoungHorseOutsideTheTables)
     EXPECT_FALSE(CbvRequirements(horse).has_value());
     EXPECT_FALSE(CbvRequirement(horse, QStringLiteral("Energy")).has_value());
 
-    TDirectRequirementHorse adult = warmbloodMare(acMaintenance);
+    TDirectRequirementHorse adult = cbvMare(acMaintenance);
     adult.AdultWeight = 0;
     EXPECT_TRUE(CbvRequirements(adult).has_value());
 }
 
 TEST(CbvRequirements, NutrientByName)
 {
-    const TDirectRequirementHorse horse = warmbloodMare(acMaintenance);
+    const TDirectRequirementHorse horse = cbvMare(acMaintenance);
     const TCbvRequirement all = requirements(horse);
     EXPECT_EQ(CbvRequirement(horse, QStringLiteral("Energy")), all.Energy);
     EXPECT_EQ(CbvRequirement(horse, QStringLiteral("Protein")), all.Protein);

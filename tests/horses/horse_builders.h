@@ -16,6 +16,12 @@ inline TDateTime daysAgo(double days)
     return QDateToDateTime(FixedToday.date()) - days;
 }
 
+// The first day of the given month counted back from today (month 1 began yesterday).
+inline TDateTime startOfMonth(int month)
+{
+    return daysAgo((month - 1) * THorse::DaysPerMonth + 1);
+}
+
 inline FakeFeedPlan *fakePlanOf(THorse &horse)
 {
     return static_cast<FakeFeedPlan *>(&horse.FeedPlan());

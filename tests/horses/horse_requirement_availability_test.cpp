@@ -92,11 +92,6 @@ struct MonthCase
 };
 
 // The first day of a month number counted from a date.
-TDateTime startOfMonth(int month)
-{
-    return daysAgo((month - 1) * THorse::DaysPerMonth + 1);
-}
-
 std::unique_ptr<THorse> mareOf(const MonthCase &c)
 {
     auto mare = warmbloodMare(500);

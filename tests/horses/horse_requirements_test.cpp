@@ -16,14 +16,8 @@ namespace {
 using enum TAnimalCategory;
 using enum T3RequirementType;
 
-const T3RequirementType Systems[] = {rtnrc2007, rtnordic, rtinra, rtdutch, rtgfe2014};
 
 // The first day of the month number (pregnancy or lactation) counted from a date.
-TDateTime startOfMonth(int month)
-{
-    return daysAgo((month - 1) * THorse::DaysPerMonth + 1);
-}
-
 std::unique_ptr<THorse> horseOf(TAnimalCategory category, double weight = 500)
 {
     auto horse = warmbloodMare(weight);
@@ -111,7 +105,7 @@ TEST_P(EveryCategory, GetsEveryRequirementlistNutrientUnderEverySystem)
         .GetNutrientSequence(nutrients);
     ASSERT_EQ(nutrients.size(), 7);
     const std::unique_ptr<THorse> horse = GetParam().make();
-    for (T3RequirementType type : Systems) {
+    for (T3RequirementType type : AllRequirementSystems) {
         useSystem(type);
         for (const QString &nutrient : nutrients) {
             const std::optional<double> value = horse->GetRequirement(nutrient);
@@ -356,7 +350,7 @@ TEST_F(HorseRequirements, FaultyEquationsAreToldAtLoad)
 TEST_F(HorseRequirements, UnavailableRequirements)
 {
     auto mare = horseOf(acMaintenance);
-    for (T3RequirementType type : Systems) {
+    for (T3RequirementType type : AllRequirementSystems) {
         useSystem(type);
         for (const char *nutrient : {"Niacin", "Copper", "Zinc", "energy"})
             EXPECT_FALSE(mare->GetRequirement(QString::fromLatin1(nutrient)).has_value()) << nutrient << int(type);

@@ -11,16 +11,11 @@
 #include "horse_fakes.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
+#include "test_calendar.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const QDate TodayDate(2021, 6, 10);
-
-TDateTime day(int y, int m, int d)
-{
-    return QDateToDateTime(QDate(y, m, d));
-}
 
 std::unique_ptr<THorse> newHorse()
 {

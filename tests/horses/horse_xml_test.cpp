@@ -11,6 +11,7 @@
 #include "horse_fakes.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
+#include "test_calendar.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -18,12 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QDate TodayDate(2021, 6, 10);
-
-TDateTime day(int y, int m, int d)
-{
-    return QDateToDateTime(QDate(y, m, d));
-}
 
 QByteArray fileBytes(const QString &fileName)
 {

@@ -49,7 +49,7 @@ const QStringList PonyBreeds = {"Shetland Pony",          "Welsh Mountain Pony (
 // Countries that show the alias of country 44, so that an alias of their own is never seen.
 constexpr int CountriesShowingTheUkAlias[] = {31, 61, 353};
 
-std::string text(const QString &value)
+std::string stdText(const QString &value)
 {
     return value.toStdString();
 }
@@ -71,9 +71,9 @@ protected:
     QString shippedCopy(const QString &fileName)
     {
         QFile source(QStringLiteral(VANDREL_RESOURCES_DIR "/") + fileName);
-        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << text(fileName);
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << stdText(fileName);
         const QString copy = TPreferences::ResourcesFolder() + fileName;
-        EXPECT_TRUE(SaveBytesToFile(copy, source.readAll())) << text(copy);
+        EXPECT_TRUE(SaveBytesToFile(copy, source.readAll())) << stdText(copy);
         return copy;
     }
 
@@ -81,13 +81,13 @@ protected:
     {
         TBreeds breeds;
         const OperationResult result = breeds.LoadFromXMLFile(fileName);
-        EXPECT_TRUE(result) << text(result.message);
+        EXPECT_TRUE(result) << stdText(result.message);
         return breeds;
     }
 
     void expectNoMessage() const
     {
-        EXPECT_TRUE(test.prompter.messages().empty()) << text(test.prompter.messages().front());
+        EXPECT_TRUE(test.prompter.messages().empty()) << stdText(test.prompter.messages().front());
     }
 
     TestContext test;
@@ -99,7 +99,7 @@ protected:
 QMap<QString, BreedText> breedTexts(const QString &fileName, int &elementCount)
 {
     XmlDocument document;
-    EXPECT_TRUE(document.loadFile(fileName)) << text(document.errorMessage());
+    EXPECT_TRUE(document.loadFile(fileName)) << stdText(document.errorMessage());
     QMap<QString, BreedText> texts;
     elementCount = 0;
     for (const pugi::xml_node &breed : document.documentElement().children("Breed")) {
@@ -117,7 +117,7 @@ QMap<QString, BreedText> breedTexts(const QString &fileName, int &elementCount)
 QMap<TTreatmentType, QStringList> treatmentItems(const QString &fileName)
 {
     XmlDocument document;
-    EXPECT_TRUE(document.loadFile(fileName)) << text(document.errorMessage());
+    EXPECT_TRUE(document.loadFile(fileName)) << stdText(document.errorMessage());
     QMap<TTreatmentType, QStringList> items;
     for (const pugi::xml_node &country : document.documentElement().children("Country")) {
         if (XmlChildText(country, "id").trimmed() != QStringLiteral("44"))
@@ -145,11 +145,11 @@ TEST_F(ShippedBreedsAndTreatments, BreedsLoadSilentlyWithoutLosingADuplicateName
     EXPECT_EQ(breeds.Count(), elementCount);
     QSet<QString> folded;
     for (const QString &name : breeds.GetGlobalBreedNames()) {
-        EXPECT_FALSE(folded.contains(name.toCaseFolded())) << "twice apart from letter case: " << text(name);
+        EXPECT_FALSE(folded.contains(name.toCaseFolded())) << "twice apart from letter case: " << stdText(name);
         folded.insert(name.toCaseFolded());
     }
     for (const QString &pony : PonyBreeds)
-        EXPECT_TRUE(breeds.HasBreed(pony)) << "the pony table names a breed the file lacks: " << text(pony);
+        EXPECT_TRUE(breeds.HasBreed(pony)) << "the pony table names a breed the file lacks: " << stdText(pony);
 }
 
 TEST_F(ShippedBreedsAndTreatments, EveryBreedHasPlausibleWeightsAndAKnownBloodType)
@@ -161,7 +161,7 @@ TEST_F(ShippedBreedsAndTreatments, EveryBreedHasPlausibleWeightsAndAKnownBloodTy
 
     for (int key : breeds.Keys()) {
         const TBreed &breed = *breeds.GetBreedByKey(key);
-        const std::string name = text(breed.GlobalName);
+        const std::string name = stdText(breed.GlobalName);
         const WeightRange range = PonyBreeds.contains(breed.GlobalName) ? PonyWeights : HorseWeights;
         for (double weight : {breed.MaleWeight, breed.FemaleWeight}) {
             EXPECT_GE(weight, range.low) << name;
@@ -173,7 +173,7 @@ TEST_F(ShippedBreedsAndTreatments, EveryBreedHasPlausibleWeightsAndAKnownBloodTy
         EXPECT_GE(breed.FemaleWeight, 0.8 * breed.MaleWeight) << name << ": mares are rarely 20 % lighter";
         // An unknown name would silently read as the first blood type.
         const QString bloodType = texts.value(breed.GlobalName).bloodType;
-        EXPECT_EQ(bloodType, EnumName(BloodTypeGlobalNames, breed.BloodType)) << name << ": " << text(bloodType);
+        EXPECT_EQ(bloodType, EnumName(BloodTypeGlobalNames, breed.BloodType)) << name << ": " << stdText(bloodType);
     }
 }
 
@@ -182,11 +182,11 @@ TEST_F(ShippedBreedsAndTreatments, BreedNamesMakePictureFileNamesAndEveryAliasCa
     const TBreeds breeds = loadedBreeds(shippedCopy(QStringLiteral("Breeds.xml")));
     for (int key : breeds.Keys()) {
         const TBreed &breed = *breeds.GetBreedByKey(key);
-        const std::string name = text(breed.GlobalName);
+        const std::string name = stdText(breed.GlobalName);
         EXPECT_FALSE(breed.GlobalName.trimmed().isEmpty());
         EXPECT_EQ(breed.GlobalName, breed.GlobalName.trimmed()) << name;
         for (QChar c : breed.GlobalName)
-            EXPECT_FALSE(IsIllegalFileNameChar(c)) << name << ": the picture file name would hold " << text(QString(c));
+            EXPECT_FALSE(IsIllegalFileNameChar(c)) << name << ": the picture file name would hold " << stdText(QString(c));
         for (auto alias = breed.Alias.constBegin(); alias != breed.Alias.constEnd(); ++alias) {
             EXPECT_TRUE(IsValidCountry(alias.key())) << name << " " << alias.key();
             for (int country : CountriesShowingTheUkAlias)
@@ -213,7 +213,7 @@ TEST_F(ShippedBreedsAndTreatments, BreedsKeepEveryValueThroughSaveAndReload)
     ASSERT_EQ(reloaded.Count(), shipped.Count());
     for (int key : shipped.Keys()) {
         const TBreed &breed = *shipped.GetBreedByKey(key);
-        const std::string name = text(breed.GlobalName);
+        const std::string name = stdText(breed.GlobalName);
         const TBreed *again = reloaded.GetBreed(breed.GlobalName);
         ASSERT_NE(again, nullptr) << name;
         EXPECT_EQ(again->MaleWeight, breed.MaleWeight) << name;
@@ -239,13 +239,13 @@ TEST_F(ShippedBreedsAndTreatments, StartUpOffersNamesOfEveryTreatmentTypeToCount
     EXPECT_EQ(catalogue.ActiveCountry(), 44);
     EXPECT_EQ(catalogue.GetCountryList(), QStringList{"44"});
     for (TTreatmentType type : AllTreatmentTypes) {
-        const std::string group = text(TreatmentGroupElementName(type));
+        const std::string group = stdText(TreatmentGroupElementName(type));
         const QStringList names = catalogue.GetTreatmentNames(type);
         EXPECT_FALSE(names.isEmpty()) << group;
         // The reader drops a name met twice (letter case aside): each listed name must arrive.
         EXPECT_EQ(names, items.value(type)) << group;
         for (const QString &name : names)
-            EXPECT_TRUE(!name.isEmpty() && name == name.trimmed()) << group << ": \"" << text(name) << "\"";
+            EXPECT_TRUE(!name.isEmpty() && name == name.trimmed()) << group << ": \"" << stdText(name) << "\"";
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ShippedBreedsAndTreatments, TreatmentNamesKeepThroughSaveAndReload)
     reloaded.SetActiveCountry(44);
     for (TTreatmentType type : AllTreatmentTypes)
         EXPECT_EQ(reloaded.GetTreatmentNames(type), catalogue.GetTreatmentNames(type))
-            << text(TreatmentGroupElementName(type));
+            << stdText(TreatmentGroupElementName(type));
 }
 
 } // namespace

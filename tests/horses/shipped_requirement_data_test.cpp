@@ -5,8 +5,10 @@
 // values.
 #include "fake_formula_variables.h"
 #include "horses/formula_evaluator.h"
+#include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
+#include "requirement_data.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -33,25 +35,23 @@ const QStringList EquationNutrients = {"Energy",    "Protein",    "Calcium",   "
 const QStringList NutrientsWithoutRequirement = {"Vitamin_B6", "Vitamin_B12", "Niacin", "Folic_acid"};
 
 const TAnimalCategory Categories[] = {acYoung, acMaintenance, acTraining, acPregnant, acLactating, acBreedingMale};
-const T3RequirementType Systems[] = {rtnrc2007, rtnordic, rtinra, rtdutch, rtgfe2014};
 
-const QString ProteinName = QStringLiteral("Protein");
 
 std::string text(const QString &value)
 {
     return value.toStdString();
 }
 
-struct Evaluation
+struct EquationEvaluation
 {
     bool success = false;
     double value = 0;
 };
 
-Evaluation evaluate(const QString &equation, const QString &nutrient, const FormulaVariables &horse)
+EquationEvaluation evaluate(const QString &equation, const QString &nutrient, const FormulaVariables &horse)
 {
     TUttrykk formula(equation, nutrient);
-    Evaluation result;
+    EquationEvaluation result;
     result.value = formula.CalculateHorseRequirements(horse, result.success, true);
     return result;
 }
@@ -97,7 +97,7 @@ FakeFormulaVariables workingHorse(int intensity)
 }
 
 // The fetal demands are inputs of a plausible size; the horse model computes them.
-FakeFormulaVariables pregnantMare(int month, double fetusEnergy, double fetusProtein)
+FakeFormulaVariables pregnantMareVariables(int month, double fetusEnergy, double fetusProtein)
 {
     FakeFormulaVariables horse = adultHorse();
     horse.mop = month;
@@ -107,7 +107,7 @@ FakeFormulaVariables pregnantMare(int month, double fetusEnergy, double fetusPro
 }
 
 // Dry-matter intake 2.5 % of body weight.
-FakeFormulaVariables lactatingMare(int month, double milk)
+FakeFormulaVariables lactatingMareVariables(int month, double milk)
 {
     FakeFormulaVariables horse = adultHorse();
     horse.mol = month;
@@ -131,7 +131,7 @@ FakeFormulaVariables youngHorse(double months, double bw, double adg, int intens
 }
 
 // A breeding stallion loses sweat at 0.25 % of body weight.
-FakeFormulaVariables stallion(double bw)
+FakeFormulaVariables stallionVariables(double bw)
 {
     FakeFormulaVariables horse = adultHorse();
     horse.bw = bw;
@@ -165,13 +165,13 @@ const HorseCase HorseCases[] = {
     {"ModerateWork", acTraining, workingHorse(1)},
     {"HardWork", acTraining, workingHorse(2)},
     {"IntenseWork", acTraining, workingHorse(3)},
-    {"PregnantMonth5", acPregnant, pregnantMare(5, 0.3, 20)},
-    {"PregnantMonth8", acPregnant, pregnantMare(8, 1.6, 80)},
-    {"PregnantMonth11", acPregnant, pregnantMare(11, 4.7, 261)},
-    {"LactatingMonth2", acLactating, lactatingMare(2, 16.0)},
-    {"LactatingMonth6", acLactating, lactatingMare(6, 10.9)},
-    {"Stallion500", acBreedingMale, stallion(500)},
-    {"Stallion650", acBreedingMale, stallion(650)},
+    {"PregnantMonth5", acPregnant, pregnantMareVariables(5, 0.3, 20)},
+    {"PregnantMonth8", acPregnant, pregnantMareVariables(8, 1.6, 80)},
+    {"PregnantMonth11", acPregnant, pregnantMareVariables(11, 4.7, 261)},
+    {"LactatingMonth2", acLactating, lactatingMareVariables(2, 16.0)},
+    {"LactatingMonth6", acLactating, lactatingMareVariables(6, 10.9)},
+    {"Stallion500", acBreedingMale, stallionVariables(500)},
+    {"Stallion650", acBreedingMale, stallionVariables(650)},
 };
 
 // Boots both files from a copy of resources/ (a file that fails to load is moved aside by the
@@ -233,7 +233,7 @@ TEST_F(ShippedRequirementData, CoverEveryNutrientOfTheModelForEveryCategory)
     }
     for (const QString &nutrient : NutrientsWithoutRequirement)
         EXPECT_FALSE(nrc->HasNutrient(nutrient)) << text(nutrient);
-    for (T3RequirementType type : Systems) {
+    for (T3RequirementType type : AllRequirementSystems) {
         const T3Requirement *system = catalogue().FindRequirement(type);
         ASSERT_NE(system, nullptr) << text(RequirementTypeName(type));
         int known = 0;
@@ -252,13 +252,13 @@ class EveryEquation : public ShippedRequirementData, public ::testing::WithParam
 TEST_P(EveryEquation, EvaluatesForAHorseOfItsCategory)
 {
     const HorseCase &c = GetParam();
-    for (T3RequirementType type : Systems) {
+    for (T3RequirementType type : AllRequirementSystems) {
         catalogue().SetActiveRequirement(type);
         for (const QString &nutrient : EquationNutrients) {
             const QString equation = catalogue().GetEquationWithFallback(nutrient, c.category);
             const std::string where = text(RequirementTypeName(type) + " " + nutrient + ": " + equation);
             ASSERT_FALSE(equation.isEmpty()) << where;
-            const Evaluation result = evaluate(equation, nutrient, c.horse);
+            const EquationEvaluation result = evaluate(equation, nutrient, c.horse);
             EXPECT_TRUE(result.success) << where;
             EXPECT_TRUE(std::isfinite(result.value) && result.value > 0) << where << " = " << result.value;
         }
@@ -267,7 +267,7 @@ TEST_P(EveryEquation, EvaluatesForAHorseOfItsCategory)
         const THorseRequirement *set = sets().Items(index);
         const TNutrientEquation *protein = set->GetNutrientEquation(ProteinName, c.category);
         ASSERT_NE(protein, nullptr) << text(set->RequirementSystemName());
-        const Evaluation result = evaluate(protein->Equation(), ProteinName, c.horse);
+        const EquationEvaluation result = evaluate(protein->Equation(), ProteinName, c.horse);
         EXPECT_TRUE(result.success) << text(protein->Equation());
         EXPECT_TRUE(std::isfinite(result.value) && result.value > 0) << text(protein->Equation());
     }
@@ -293,7 +293,7 @@ TEST_F(ShippedRequirementData, RequirementSetsCarryTheNrc2007ProteinEquations)
     // The worked example: 630 g crude protein, so lysine 0.043 x 630 = 27.1 g.
     const TNutrientEquation *maintenance = Nutrition().HorseRequirement.GetNutrientEquation(ProteinName, acMaintenance);
     ASSERT_NE(maintenance, nullptr);
-    const Evaluation protein = evaluate(maintenance->Equation(), ProteinName, adultHorse());
+    const EquationEvaluation protein = evaluate(maintenance->Equation(), ProteinName, adultHorse());
     ASSERT_TRUE(protein.success);
     EXPECT_NEAR(protein.value, 630, 1e-9);
     EXPECT_NEAR(protein.value * 0.043, 27.1, 0.05);
@@ -386,7 +386,7 @@ TEST_P(WorkedValues, ComeOutOfTheNrc2007Equations)
     const WorkedValue &c = GetParam();
     const QString nutrient = QString::fromLatin1(c.nutrient);
     const QString equation = nrcEquation(nutrient, c.category);
-    const Evaluation result = evaluate(equation, nutrient, c.horse);
+    const EquationEvaluation result = evaluate(equation, nutrient, c.horse);
     ASSERT_TRUE(result.success) << text(equation);
     EXPECT_NEAR(result.value, c.expected, c.tolerance) << text(equation);
 }
@@ -448,24 +448,24 @@ const WorkedValue WorkedValueCases[] = {
     // Months 1 to 4 of pregnancy are maintenance: no fetal protein (the fetus's demand given here
     // must not count), vitamin A 30 IU and vitamin E 1 IU per kg. From month 5 the fetal protein,
     // vitamin A 60 IU and vitamin E 1.6 IU per kg (800 IU for 500 kg).
-    {"PregnantMonth4Protein", acPregnant, pregnantMare(4, 0.2, 25), "Protein", 630, Exact},
-    {"PregnantMonth5Protein", acPregnant, pregnantMare(5, 0.3, 20), "Protein", 650, Exact},
-    {"PregnantMonth1VitaminA", acPregnant, pregnantMare(1, 0, 0), "Vitamin_A", 15000, Exact},
-    {"PregnantMonth4VitaminA", acPregnant, pregnantMare(4, 0, 0), "Vitamin_A", 15000, Exact},
-    {"PregnantMonth5VitaminA", acPregnant, pregnantMare(5, 0, 0), "Vitamin_A", 30000, Exact},
-    {"PregnantMonth4VitaminE", acPregnant, pregnantMare(4, 0, 0), "Vitamin_E", 500, Exact},
-    {"PregnantMonth5VitaminE", acPregnant, pregnantMare(5, 0, 0), "Vitamin_E", 800, Exact},
-    {"PregnantMonth11VitaminE", acPregnant, pregnantMare(11, 0, 0), "Vitamin_E", 800, Exact},
+    {"PregnantMonth4Protein", acPregnant, pregnantMareVariables(4, 0.2, 25), "Protein", 630, Exact},
+    {"PregnantMonth5Protein", acPregnant, pregnantMareVariables(5, 0.3, 20), "Protein", 650, Exact},
+    {"PregnantMonth1VitaminA", acPregnant, pregnantMareVariables(1, 0, 0), "Vitamin_A", 15000, Exact},
+    {"PregnantMonth4VitaminA", acPregnant, pregnantMareVariables(4, 0, 0), "Vitamin_A", 15000, Exact},
+    {"PregnantMonth5VitaminA", acPregnant, pregnantMareVariables(5, 0, 0), "Vitamin_A", 30000, Exact},
+    {"PregnantMonth4VitaminE", acPregnant, pregnantMareVariables(4, 0, 0), "Vitamin_E", 500, Exact},
+    {"PregnantMonth5VitaminE", acPregnant, pregnantMareVariables(5, 0, 0), "Vitamin_E", 800, Exact},
+    {"PregnantMonth11VitaminE", acPregnant, pregnantMareVariables(11, 0, 0), "Vitamin_E", 800, Exact},
     // Late pregnancy.
-    {"PregnantMonth7Calcium", acPregnant, pregnantMare(7, 0, 0), "Calcium", 28, Exact},
-    {"PregnantMonth9Calcium", acPregnant, pregnantMare(9, 0, 0), "Calcium", 36, Exact},
-    {"PregnantMonth7Phosphorus", acPregnant, pregnantMare(7, 0, 0), "Phosphorus", 20, Exact},
-    {"PregnantMonth9Phosphorus", acPregnant, pregnantMare(9, 0, 0), "Phosphorus", 26.3, OneDecimal},
+    {"PregnantMonth7Calcium", acPregnant, pregnantMareVariables(7, 0, 0), "Calcium", 28, Exact},
+    {"PregnantMonth9Calcium", acPregnant, pregnantMareVariables(9, 0, 0), "Calcium", 36, Exact},
+    {"PregnantMonth7Phosphorus", acPregnant, pregnantMareVariables(7, 0, 0), "Phosphorus", 20, Exact},
+    {"PregnantMonth9Phosphorus", acPregnant, pregnantMareVariables(9, 0, 0), "Phosphorus", 26.3, OneDecimal},
     // First month of lactation, milk 3.26 % of body weight (16.3 kg). The published phosphorus
     // (38.3 g) lies 0.15 g below the equation's 38.45 g.
-    {"LactatingMonth1Protein", acLactating, lactatingMare(1, 16.3), "Protein", 1535, 0.5},
-    {"LactatingMonth1Calcium", acLactating, lactatingMare(1, 16.3), "Calcium", 59.1, OneDecimal},
-    {"LactatingMonth1Phosphorus", acLactating, lactatingMare(1, 16.3), "Phosphorus", 38.3, 0.2},
+    {"LactatingMonth1Protein", acLactating, lactatingMareVariables(1, 16.3), "Protein", 1535, 0.5},
+    {"LactatingMonth1Calcium", acLactating, lactatingMareVariables(1, 16.3), "Calcium", 59.1, OneDecimal},
+    {"LactatingMonth1Phosphorus", acLactating, lactatingMareVariables(1, 16.3), "Phosphorus", 38.3, 0.2},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedData, WorkedValues, ::testing::ValuesIn(WorkedValueCases),

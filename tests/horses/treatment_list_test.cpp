@@ -4,11 +4,11 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
+#include "test_calendar.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const QDate TodayDate(2021, 6, 10);
 
 class TreatmentListTest : public ::testing::Test
 {

@@ -6,11 +6,11 @@
 #include "support/test_context.h"
 
 #include "support/qt_test_printers.h"
+#include "test_calendar.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const QDate TodayDate(2021, 6, 10);
 
 class TreatmentReportsTest : public ::testing::Test
 {

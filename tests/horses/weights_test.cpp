@@ -4,15 +4,11 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
+#include "test_calendar.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime day(int y, int m, int d)
-{
-    return QDateToDateTime(QDate(y, m, d));
-}
-
 TWeights logOf(std::initializer_list<TWeight> entries)
 {
     TWeights log;

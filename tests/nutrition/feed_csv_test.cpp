@@ -1,13 +1,12 @@
 #include "feeds_test_support.h"
 
+#include "energy_protein_objects.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_csv_fields.h"
 
 namespace {
-const T3EnergyObject DEMJ(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0);
-const T3ProteinObject CP(TProteinCalculationSystem::CP, 0);
 const QString Header = QStringLiteral(
     "FeedName;Brand;Distribution;Origin;FeedType;FeedURL;FeedNo;V_ID;Carotene;DryMatter;Energy;Protein;Calcium;Sodium;"
     "Selenium;Biotin;UserText");
@@ -17,7 +16,7 @@ class FeedCSVTest : public FeedsTest
 protected:
     FeedCSVTest()
     {
-        useNutrients(DEMJ, CP);
+        useNutrients(DigestibleEnergyMJ, CrudeProtein);
         brands.AddBrand(12, std::make_unique<TBrand>(12, QStringLiteral("Oats & Co")));
     }
 

@@ -8,11 +8,11 @@ constexpr double MJPerMCal = 4.185;
 
 // Barley from the United Kingdom (DE MJ, CP), pellets of the user's from Norway (NE FU, DCP) and
 // hay from the United States (DE MCal, CP), all per kg dry matter.
-const FeedEntry Barley{101, "Barley", TFeedType::grain,
+const FeedEntry SupplyBarley{101, "Barley", TFeedType::grain,
                        44,  86.0,     {{"Energy", 15.0}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Iron", 60.0}}};
-const FeedEntry Pellets{-1, "Pellets", TFeedType::concentrate,
+const FeedEntry SupplyPellets{-1, "Pellets", TFeedType::concentrate,
                         47, 90.0,      {{"Energy", 1.0}, {"Protein", 100.0}, {"Calcium", 12.0}, {"Iron", 250.0}}};
-const FeedEntry Hay{7, "Hay", TFeedType::hay,
+const FeedEntry SupplyHay{7, "Hay", TFeedType::hay,
                     1, 85.0,  {{"Energy", 2.0}, {"Protein", 100.0}, {"Calcium", 4.0}, {"Iron", 200.0}}};
 
 class FeedListSupply : public FeedListsTest
@@ -20,7 +20,7 @@ class FeedListSupply : public FeedListsTest
 protected:
     FeedListSupply()
     {
-        installFeeds({Barley, Hay}, {Pellets});
+        installFeeds({SupplyBarley, SupplyHay}, {SupplyPellets});
         // 3 kg barley, 2 kg pellets, 8 kg hay and 1 kg of a feed this user does not have.
         ration = listOf({{101, TFeedInfo(0.5, 3.0)},
                          {-1, TFeedInfo(2.0, 2.0)},

@@ -9,12 +9,12 @@
 
 namespace {
 constexpr int UserID = 4711;
-constexpr int ShortTimeoutMs = 400;
+constexpr int SyncTimeoutMs = 400;
 
 class FeedSyncTest : public FeedsTest
 {
 protected:
-    FeedSyncTest() : client(ShortTimeoutMs), collection(&client)
+    FeedSyncTest() : client(SyncTimeoutMs), collection(&client)
     {
         test.context.http = &client;
         test.context.progress = &progress;

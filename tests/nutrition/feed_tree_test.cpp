@@ -9,7 +9,7 @@ const FeedEntry GenericHaylage{12, "Early haylage", TFeedType::haylage, 44, 60.0
 const FeedEntry GenericHay2{13, "Alfalfa hay", TFeedType::hay, 44, 86.0, {{"Calcium", 12.0}}, 44, "GENERIC44"};
 const FeedEntry GenericPasture{14, "Spring pasture", TFeedType::pasture, 44, 20.0, {{"Calcium", 5.0}}, 44, "GENERIC44"};
 const FeedEntry GenericOats{15, "Oats", TFeedType::grain, 44, 87.0, {{"Calcium", 1.0}}, 44, "GENERIC44"};
-const FeedEntry Pellets{21, "Pellets", TFeedType::concentrate, 44, 88.0, {{"Calcium", 10.0}}, 20, "Oats & <Co>"};
+const FeedEntry TreePellets{21, "Pellets", TFeedType::concentrate, 44, 88.0, {{"Calcium", 10.0}}, 20, "Oats & <Co>"};
 const FeedEntry Zeta{22, "Zeta", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 20, "Oats & <Co>"};
 const FeedEntry Alpha{23, "alpha", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 20, "Oats & <Co>"};
 const FeedEntry NordHay{31, "Nord hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 21, "Nordfor"};
@@ -21,7 +21,7 @@ class FeedTree : public ReportsTest
 protected:
     FeedTree()
     {
-        installFeeds({GenericHay, GenericHaylage, GenericHay2, GenericPasture, GenericOats, Pellets, Zeta, Alpha,
+        installFeeds({GenericHay, GenericHaylage, GenericHay2, GenericPasture, GenericOats, TreePellets, Zeta, Alpha,
                       NordHay, Paste, Stray},
                      {});
     }

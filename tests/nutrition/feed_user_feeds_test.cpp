@@ -6,13 +6,13 @@
 #include "support/fake_web_service.h"
 
 namespace {
-constexpr int UserID = 4711;
-constexpr int ShortTimeoutMs = 400;
+constexpr int FeedsUserID = 4711;
+constexpr int UserFeedsTimeoutMs = 400;
 
 class FeedUserFeedsTest : public FeedsTest
 {
 protected:
-    FeedUserFeedsTest() : client(ShortTimeoutMs), collection(&client)
+    FeedUserFeedsTest() : client(UserFeedsTimeoutMs), collection(&client)
     {
         test.context.http = &client;
         test.context.webService.ProductionServerURL = service.baseURL();
@@ -36,33 +36,33 @@ protected:
 TEST_F(FeedUserFeedsTest, TheUserFeedListAndOneUserFeedAreShownWithTheirStatus)
 {
     const QByteArray list = FeedFixture(QStringLiteral("web/userfeed_list.json"));
-    EXPECT_EQ(collection.DownloadUserFeedList(UserID), QString::fromUtf8(list));
+    EXPECT_EQ(collection.DownloadUserFeedList(FeedsUserID), QString::fromUtf8(list));
     EXPECT_EQ(lastMessage(), QStringLiteral("Status code:200\r\n") + QString::fromUtf8(list));
     EXPECT_TRUE(service.lastRequest().path.startsWith(QStringLiteral("feed/userfeed_list/")));
 
-    const QString feed = collection.GetUserFeedFromServer(UserID, 502);
+    const QString feed = collection.GetUserFeedFromServer(FeedsUserID, 502);
     EXPECT_EQ(feed, QStringLiteral("<Feed><VarnokID>502</VarnokID></Feed>"));
     EXPECT_EQ(lastMessage(), QStringLiteral("Status code: 200\r\n") + feed);
 
     service.serve(QStringLiteral("feed/userfeed_get/"), FakeReply::withStatus(404, "no such feed"));
-    EXPECT_EQ(collection.GetUserFeedFromServer(UserID, 9), QStringLiteral("no such feed"));
+    EXPECT_EQ(collection.GetUserFeedFromServer(FeedsUserID, 9), QStringLiteral("no such feed"));
     EXPECT_EQ(lastMessage(), QStringLiteral("Status code: 404\r\nno such feed"));
 }
 
 TEST_F(FeedUserFeedsTest, ARequestWithoutReplyTellsTheAddressAndGivesNoText)
 {
     service.serve(QStringLiteral("feed/userfeed_list/"), FakeReply::garbage());
-    EXPECT_EQ(collection.DownloadUserFeedList(UserID), QString());
+    EXPECT_EQ(collection.DownloadUserFeedList(FeedsUserID), QString());
     EXPECT_EQ(lastMessage(),
               QStringLiteral("Could not get UserFeedList from server\r\nURL ") + lastURL()
                   + QStringLiteral("\r\nStatusCode: 0\r\nConnection closed"));
 
     service.serve(QStringLiteral("feed/userfeed_get/"), FakeReply::hanging());
-    EXPECT_EQ(collection.GetUserFeedFromServer(UserID, 502), QString());
+    EXPECT_EQ(collection.GetUserFeedFromServer(FeedsUserID, 502), QString());
     EXPECT_EQ(lastMessage(),
               QStringLiteral("Could not get UserFeed from server:  ID = 502\r\nURL ") + lastURL()
                   + QStringLiteral("\r\nStatusCode: 0\r\nNo reply from ") + lastURL()
-                  + QStringLiteral(" within %1 ms").arg(ShortTimeoutMs));
+                  + QStringLiteral(" within %1 ms").arg(UserFeedsTimeoutMs));
 }
 
 TEST_F(FeedUserFeedsTest, AFeedOfTheCollectionIsPostedWithItsNameAndElement)
@@ -72,7 +72,7 @@ TEST_F(FeedUserFeedsTest, AFeedOfTheCollectionIsPostedWithItsNameAndElement)
     feed->FeedName = QStringLiteral("Hay & <straw>");
     collection.AddFeed(-3, feed);
 
-    EXPECT_EQ(collection.AddUserFeedOnServer(UserID, -3), QStringLiteral("{\"stored\": true}"));
+    EXPECT_EQ(collection.AddUserFeedOnServer(FeedsUserID, -3), QStringLiteral("{\"stored\": true}"));
     const std::vector<QString> &messages = test.prompter.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages.at(0), QStringLiteral("Add 1 feedURL = \r\n") + lastURL());
@@ -88,7 +88,7 @@ TEST_F(FeedUserFeedsTest, AFeedOfTheCollectionIsPostedWithItsNameAndElement)
 
 TEST_F(FeedUserFeedsTest, WithoutTheFeedOrAReplyNothingIsStored)
 {
-    EXPECT_EQ(collection.AddUserFeedOnServer(UserID, -8), QString());
+    EXPECT_EQ(collection.AddUserFeedOnServer(FeedsUserID, -8), QString());
     EXPECT_EQ(lastMessage(), QStringLiteral("No feed defined"));
     EXPECT_EQ(service.requestCount(QStringLiteral("feed/userfeed_add/")), 0);
 
@@ -96,7 +96,7 @@ TEST_F(FeedUserFeedsTest, WithoutTheFeedOrAReplyNothingIsStored)
     feed->FeedName = QStringLiteral("Haylage");
     collection.AddFeed(-1, feed);
     service.serve(QStringLiteral("feed/userfeed_add/"), FakeReply::truncated("{\"stored\""));
-    EXPECT_EQ(collection.AddUserFeedOnServer(UserID, -1), QString());
+    EXPECT_EQ(collection.AddUserFeedOnServer(FeedsUserID, -1), QString());
     EXPECT_EQ(lastMessage(),
               QStringLiteral("Error during POST of Haylage\r\nURL ") + lastURL()
                   + QStringLiteral("\r\nStatusCode: 200\r\nConnection closed"));
@@ -108,7 +108,7 @@ TEST_F(FeedUserFeedsTest, WithoutTheFeedOrAReplyNothingIsStored)
 
 TEST_F(FeedUserFeedsTest, TheUserFeedNamesAreReadFromTheList)
 {
-    collection.PopulateUserFeedNamesDictionary(UserID);
+    collection.PopulateUserFeedNamesDictionary(FeedsUserID);
 
     EXPECT_EQ(
         lastMessage(),
@@ -124,7 +124,7 @@ TEST_F(FeedUserFeedsTest, TheUserFeedNamesAreReadFromTheList)
 
     // A list that is not a JSON object adds nothing.
     service.serve(QStringLiteral("feed/userfeed_list/"), FakeReply::withBody("<html>maintenance</html>"));
-    collection.PopulateUserFeedNamesDictionary(UserID);
+    collection.PopulateUserFeedNamesDictionary(FeedsUserID);
     collection.GetUserFeedIDList(ids);
     EXPECT_EQ(ids.size(), 2);
 }
@@ -133,11 +133,11 @@ TEST_F(FeedUserFeedsTest, TheCacheStateGivesItsStatusCode)
 {
     int status = -1;
     service.setFeedCacheReadyAfter(1);
-    EXPECT_FALSE(collection.FeedCacheComplete(UserID, status));
+    EXPECT_FALSE(collection.FeedCacheComplete(FeedsUserID, status));
     EXPECT_EQ(status, 202);
-    EXPECT_TRUE(collection.FeedCacheComplete(UserID, status));
+    EXPECT_TRUE(collection.FeedCacheComplete(FeedsUserID, status));
     EXPECT_EQ(status, 200);
     service.serve(QStringLiteral("feed/userlist_async/"), FakeReply::garbage());
-    EXPECT_TRUE(collection.FeedCacheComplete(UserID, status)); // the wait ends
+    EXPECT_TRUE(collection.FeedCacheComplete(FeedsUserID, status)); // the wait ends
     EXPECT_EQ(status, 0);
 }

@@ -1,5 +1,6 @@
 #include "feeds_test_support.h"
 
+#include "energy_protein_objects.h"
 #include "nutrition/energy_protein_conversions.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_energy_protein_conversions.h"
@@ -7,11 +8,8 @@
 #include <cmath>
 
 namespace {
-const T3EnergyObject DEMJ(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0);
 const T3EnergyObject DEMCal(TEnergyBasis::DE, TEnergyUnit::MCal, 1, 0);
 const T3EnergyObject NEFU(TEnergyBasis::NE, TEnergyUnit::fe, 1, 0);
-const T3ProteinObject CP(TProteinCalculationSystem::CP, 0);
-const T3ProteinObject DCP(TProteinCalculationSystem::DCP, 0);
 
 TFeed feedOf(TFeedType type, int origin, double dryMatter, double energy, double protein)
 {
@@ -32,7 +30,7 @@ class FeedValuesTest : public FeedsTest
 
 TEST_F(FeedValuesTest, WithinTheOriginsSystemValuesPassUnchanged)
 {
-    useNutrients(DEMJ, CP);
+    useNutrients(DigestibleEnergyMJ, CrudeProtein);
     const TFeed feed = feedOf(TFeedType::concentrate, 44, 88, 12.5, 110);
     EXPECT_DOUBLE_EQ(feed.GetNutrientValue(QStringLiteral("Energy")), 12.5);
     EXPECT_DOUBLE_EQ(feed.GetNutrientValue(QStringLiteral("Protein")), 110);
@@ -43,10 +41,10 @@ TEST_F(FeedValuesTest, WithinTheOriginsSystemValuesPassUnchanged)
 
 TEST_F(FeedValuesTest, EnergyAndProteinAreConvertedPerKgDryMatter)
 {
-    useNutrients(DEMJ, CP);
+    useNutrients(DigestibleEnergyMJ, CrudeProtein);
     // A Norwegian hay: NE FU and DCP per kg feed at 85 % dry matter.
     const TFeed hay = feedOf(TFeedType::hay, 47, 85, 0.35, 30);
-    const double energyPerDM = ConvertRoughageEnergy(TFeedType::hay, NEFU.WithValue(0.35 * 100 / 85), DEMJ).EValue;
+    const double energyPerDM = ConvertRoughageEnergy(TFeedType::hay, NEFU.WithValue(0.35 * 100 / 85), DigestibleEnergyMJ).EValue;
     EXPECT_NEAR(hay.GetNutrientValue(QStringLiteral("Energy")), energyPerDM * 0.85, 1e-12);
     EXPECT_NEAR(hay.GetNutrientValue(QStringLiteral("Protein")), (1.047 * (30 / 0.85) + 38.41) * 0.85, 1e-9);
 
@@ -56,10 +54,10 @@ TEST_F(FeedValuesTest, EnergyAndProteinAreConvertedPerKgDryMatter)
 
     // Concentrates take the proportional conversion.
     const TFeed oats = feedOf(TFeedType::grain, 44, 87, 13.0, 100);
-    useNutrients(DEMCal, CP);
+    useNutrients(DEMCal, CrudeProtein);
     T3EnergyObject target = DEMCal;
     EXPECT_NEAR(oats.GetNutrientValue(QStringLiteral("Energy")),
-                ConvertEnergy(DEMJ.WithValue(13.0 * 100 / 87), target).EValue * 0.87, 1e-12);
+                ConvertEnergy(DigestibleEnergyMJ.WithValue(13.0 * 100 / 87), target).EValue * 0.87, 1e-12);
 }
 
 TEST_F(FeedValuesTest, AFeedWithoutDryMatterNeverGivesInfiniteOrUndefinedValues)
@@ -75,9 +73,9 @@ TEST_F(FeedValuesTest, AFeedWithoutDryMatterNeverGivesInfiniteOrUndefinedValues)
         double protein;
     };
     const Case table[] = {
-        {"same systems", TFeedType::hay, 44, DEMJ, CP, 9.5, 80},
-        {"roughage through regressions", TFeedType::hay, 47, DEMJ, CP, 0, 0},
-        {"concentrate, proportional energy", TFeedType::concentrate, 44, DEMCal, DCP, 9.5 / 4.185, 0},
+        {"same systems", TFeedType::hay, 44, DigestibleEnergyMJ, CrudeProtein, 9.5, 80},
+        {"roughage through regressions", TFeedType::hay, 47, DigestibleEnergyMJ, CrudeProtein, 0, 0},
+        {"concentrate, proportional energy", TFeedType::concentrate, 44, DEMCal, DigestibleCrudeProtein, 9.5 / 4.185, 0},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
@@ -97,7 +95,7 @@ TEST_F(FeedValuesTest, AFeedWithoutDryMatterNeverGivesInfiniteOrUndefinedValues)
 
 TEST_F(FeedValuesTest, AnOriginWithoutSelectionOfItsOwnReadsAsAnyCountry)
 {
-    useNutrients(DEMCal, CP);
+    useNutrients(DEMCal, CrudeProtein);
     const TFeed hungarian = feedOf(TFeedType::concentrate, 36, 88, 3.1, 120);
     EXPECT_DOUBLE_EQ(hungarian.GetNutrientValue(QStringLiteral("Energy")), 3.1); // any country: DE MCal CP
     EXPECT_DOUBLE_EQ(hungarian.GetNutrientValue(QStringLiteral("Protein")), 120);
@@ -105,7 +103,7 @@ TEST_F(FeedValuesTest, AnOriginWithoutSelectionOfItsOwnReadsAsAnyCountry)
 
 TEST_F(FeedValuesTest, TextsUnitsAndLysine)
 {
-    useNutrients(DEMJ, CP);
+    useNutrients(DigestibleEnergyMJ, CrudeProtein);
     const TFeed feed = feedOf(TFeedType::concentrate, 44, 50, 12.345, 110);
     EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")),
               QStringLiteral("4.30")); // two significant digits, the feed decimals of calcium
@@ -113,7 +111,7 @@ TEST_F(FeedValuesTest, TextsUnitsAndLysine)
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Calcium")), QStringLiteral("g"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Biotin")), QString()); // the feed lacks it
     EXPECT_DOUBLE_EQ(feed.GetLysineWhenProteinIsChanged(100), 3);
-    useNutrients(DEMJ, DCP);
+    useNutrients(DigestibleEnergyMJ, DigestibleCrudeProtein);
     EXPECT_DOUBLE_EQ(feed.GetLysineWhenProteinIsChanged(100), 5.4);
 
     TFeed unknown;
@@ -124,7 +122,7 @@ TEST_F(FeedValuesTest, TextsUnitsAndLysine)
 
 TEST_F(FeedValuesTest, TheTemplateKindFollowsTheEnergyLevel)
 {
-    useNutrients(DEMJ, CP);
+    useNutrients(DigestibleEnergyMJ, CrudeProtein);
     T3EnergyObject norwegian = NEFU; // origin 47 stores NE FU: the limits are 0.66 and 0.52 as they stand
     const double high = ConvertEnergy(NEFU.WithValue(0.66), norwegian).EValue;
     struct Case
@@ -156,7 +154,7 @@ TEST_F(FeedValuesTest, TheTemplateKindFollowsTheEnergyLevel)
 
 TEST_F(FeedValuesTest, TemplateValuesFillWhatTheFeedLacksInItsOwnSystem)
 {
-    useNutrients(DEMJ, CP);
+    useNutrients(DigestibleEnergyMJ, CrudeProtein);
     // A Danish template hay (NE FU, DCP) per kg feed at 80 % dry matter, without biotin or sodium.
     const TFeed templateHay = feedOf(TFeedType::hay, 45, 80, 0.48, 64);
     // A new British hay (DE MJ, CP) at 50 % dry matter that has its calcium already.
@@ -176,7 +174,7 @@ TEST_F(FeedValuesTest, TemplateValuesFillWhatTheFeedLacksInItsOwnSystem)
     EXPECT_DOUBLE_EQ(biotin->Value, 0);
     // Energy and protein are stored in the British system: per kg DM of the template, converted,
     // times the new feed's dry matter.
-    const double energy = ConvertRoughageEnergy(TFeedType::hay, NEFU.WithValue(0.6), DEMJ).EValue * 0.5;
+    const double energy = ConvertRoughageEnergy(TFeedType::hay, NEFU.WithValue(0.6), DigestibleEnergyMJ).EValue * 0.5;
     EXPECT_NEAR(hay.GetStoredValue(QStringLiteral("Energy")), energy, 1e-12);
     EXPECT_NEAR(hay.GetStoredValue(QStringLiteral("Protein")), (1.047 * 80 + 38.41) * 0.5, 1e-9);
     EXPECT_EQ(hay.GetNutrient(QStringLiteral("Energy"))->NutrientSource, TNutrientSource::nsTemplated);

@@ -1,6 +1,7 @@
 // Damaged copies of the real nutrient, requirement, settings, brand, feed and feed-list files:
 // every load returns, leaves a usable object and fails on a file that does not parse.
 #include "feed_list_test_support.h"
+#include "energy_protein_objects.h"
 #include "feeds_test_support.h"
 
 #include "foundation/preferences.h"
@@ -16,15 +17,13 @@
 
 namespace {
 
-const T3EnergyObject DEMJ(TEnergyBasis::DE, TEnergyUnit::MJ, 1, 0);
-const T3ProteinObject CP(TProteinCalculationSystem::CP, 0);
 
 class NutritionLoadersRobustnessTest : public FeedsTest
 {
 protected:
     NutritionLoadersRobustnessTest()
     {
-        useNutrients(DEMJ, CP);
+        useNutrients(DigestibleEnergyMJ, CrudeProtein);
         brands.SetTempDirectory(TPreferences::TempFolder());
         brands.AddBrand(12, std::make_unique<TBrand>(12, QStringLiteral("Oats & Co")));
     }

@@ -14,7 +14,7 @@ namespace {
 using enum TAnimalCategory;
 using enum T3RequirementType;
 
-const QString FixtureFile = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition/VandrelT3Requirements.xml");
+const QString WriterRequirementsFile = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition/VandrelT3Requirements.xml");
 
 // A catalogue whose equations need escaping, so that the writer is shown to mirror the reader.
 const QByteArray EscapedCatalogue = R"(<RequirementSystem><Name>A &amp; B</Name><Requirements>
@@ -74,7 +74,7 @@ TEST(RequirementSystemWriter, SavedFileLoadsBackAsItWasAndTellsTheUser)
     for (const QByteArray &source : {QByteArray(), EscapedCatalogue}) {
         T3RequirementSystem original;
         if (source.isEmpty())
-            ASSERT_TRUE(original.LoadFromXMLFile(FixtureFile).ok);
+            ASSERT_TRUE(original.LoadFromXMLFile(WriterRequirementsFile).ok);
         else
             ASSERT_TRUE(original.LoadFromXMLText(source, QStringLiteral("mem")).ok);
         const QString path = folder.filePath(QStringLiteral("saved.xml"));
@@ -110,7 +110,7 @@ TEST(RequirementSystemMembers, DescriptionNamesTheCatalogueAndItsSystems)
 {
     TestContext test;
     T3RequirementSystem system;
-    ASSERT_TRUE(system.LoadFromXMLFile(FixtureFile).ok);
+    ASSERT_TRUE(system.LoadFromXMLFile(WriterRequirementsFile).ok);
     EXPECT_EQ(system.GetDescription(),
               "RequirementSystem VandrelT3Requirements test catalogue\r\nNRC2007\r\nNORDIC\r\nCBV");
     EXPECT_EQ(system.FindRequirement(rtdutch)->GetDescription(), "CBV");
@@ -120,7 +120,7 @@ TEST(RequirementSystemMembers, AddRequirementReplacesTheSystemOfItsTypeAndKeepsT
 {
     TestContext test;
     T3RequirementSystem system;
-    ASSERT_TRUE(system.LoadFromXMLFile(FixtureFile).ok);
+    ASSERT_TRUE(system.LoadFromXMLFile(WriterRequirementsFile).ok);
     system.SetActiveRequirement(rtnordic);
 
     auto replacement = std::make_unique<T3Requirement>(rtnordic);
@@ -170,7 +170,7 @@ TEST(RequirementMembers, EquationPairsListNutrientsAndTranslatedCategories)
     TestContext test;
     ASSERT_TRUE(LoadEnumTranslations(QStringLiteral(VANDREL_FIXTURES_DIR "/enumerations/EnumTranslations.xml"), 46));
     T3RequirementSystem system;
-    ASSERT_TRUE(system.LoadFromXMLFile(FixtureFile).ok);
+    ASSERT_TRUE(system.LoadFromXMLFile(WriterRequirementsFile).ok);
     const T3Requirement &nrc = *system.FindRequirement(rtnrc2007);
 
     QStringList pairs{"kept"};
@@ -222,7 +222,7 @@ TEST(RequirementMembers, RequirementElementReadsBackThroughItsNutrients)
 {
     TestContext test;
     T3RequirementSystem system;
-    ASSERT_TRUE(system.LoadFromXMLFile(FixtureFile).ok);
+    ASSERT_TRUE(system.LoadFromXMLFile(WriterRequirementsFile).ok);
     const T3Requirement &nrc = *system.FindRequirement(rtnrc2007);
     QStringList lines;
     nrc.AsXML(lines, 0);

@@ -14,8 +14,8 @@
 
 namespace {
 const QString SharedResources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
-const QString FeedsFolder = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/");
-const QString GlobalFile = FeedsFolder + QStringLiteral("GlobalFeedCollection.xml");
+const QString ShippedFeedsFolder = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/");
+const QString ShippedGlobalFile = ShippedFeedsFolder + QStringLiteral("GlobalFeedCollection.xml");
 const QString BrandFile = QStringLiteral("My Documents/Vandrel3/Temp/BrandsCollection.xml");
 constexpr int ShippedFeedCount = 13 + 17;
 constexpr int GenericBrandID = 101;
@@ -350,26 +350,26 @@ TEST_F(ShippedFeedsTest, TheFirstStartSeedsTheUsersFilesOnceAndNeverReplacesThem
 {
     installShippedFiles();
     startOffLine();
-    EXPECT_EQ(root.read(GlobalFile), shippedFile(QStringLiteral("GlobalFeedCollection.xml")));
+    EXPECT_EQ(root.read(ShippedGlobalFile), shippedFile(QStringLiteral("GlobalFeedCollection.xml")));
     EXPECT_EQ(root.read(BrandFile), shippedFile(QStringLiteral("BrandsCollection.xml")));
-    EXPECT_FALSE(root.exists(FeedsFolder + QStringLiteral("UserFeedCollection.xml")));
+    EXPECT_FALSE(root.exists(ShippedFeedsFolder + QStringLiteral("UserFeedCollection.xml")));
 
     // The user's own files, valid or damaged, stay as they are.
     const QByteArray userGlobal = FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml"));
     const QByteArray userBrands = FeedFixture(QStringLiteral("brands/BrandsCollection.xml"));
-    root.write(GlobalFile, userGlobal);
+    root.write(ShippedGlobalFile, userGlobal);
     root.write(BrandFile, userBrands);
     startOffLine();
-    EXPECT_EQ(root.read(GlobalFile), userGlobal);
+    EXPECT_EQ(root.read(ShippedGlobalFile), userGlobal);
     EXPECT_EQ(root.read(BrandFile), userBrands);
     EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 3);
     EXPECT_FALSE(feeds.GGlobalFeedCollection->HasFeed(990100));
 
     // A damaged file is told and moved aside, not replaced by the shipped one.
-    root.write(GlobalFile, "<FeedCollection><Feed>");
+    root.write(ShippedGlobalFile, "<FeedCollection><Feed>");
     startOffLine();
-    EXPECT_FALSE(root.exists(GlobalFile));
-    EXPECT_EQ(root.read(GlobalFile + QStringLiteral("_Error")), "<FeedCollection><Feed>");
+    EXPECT_FALSE(root.exists(ShippedGlobalFile));
+    EXPECT_EQ(root.read(ShippedGlobalFile + QStringLiteral("_Error")), "<FeedCollection><Feed>");
     EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 0);
     EXPECT_EQ(test.prompter.messages().size(), 1u);
 }
@@ -377,7 +377,7 @@ TEST_F(ShippedFeedsTest, TheFirstStartSeedsTheUsersFilesOnceAndNeverReplacesThem
 TEST_F(ShippedFeedsTest, WithoutShippedFilesAFirstStartHasNoFeeds)
 {
     startOffLine();
-    EXPECT_FALSE(root.exists(GlobalFile));
+    EXPECT_FALSE(root.exists(ShippedGlobalFile));
     EXPECT_FALSE(root.exists(BrandFile));
     EXPECT_EQ(feeds.GFeedCollection->Count(), 0);
     EXPECT_EQ(Nutrition().GBrands.Count(), 0);

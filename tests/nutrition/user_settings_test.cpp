@@ -7,13 +7,13 @@ namespace {
 using enum TNutrientVisibility;
 using enum TOutputUsageType;
 
-const QString FixtureFolder = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition");
+const QString SettingsFixtureFolder = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition");
 
 // A nutrition context with the fixture organizer and a user-data folder of its own.
 class UserSettingsFixture : public ::testing::Test, protected NutrientOrganizerInstallation
 {
 protected:
-    UserSettingsFixture() { startOrganizer(FixtureFolder); }
+    UserSettingsFixture() { startOrganizer(SettingsFixtureFolder); }
     TUserNutrients &nutrients() { return nutrition.UserSettings.UserNutrients(); }
 };
 

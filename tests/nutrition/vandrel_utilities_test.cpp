@@ -12,11 +12,11 @@ namespace {
 
 using enum TAnimalCategory;
 
-const QString FixtureFile = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition/UtilityClassData.xml");
+const QString UtilityFixtureFile = QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition/UtilityClassData.xml");
 
-QByteArray fixtureText()
+QByteArray utilityFixtureText()
 {
-    QFile file(FixtureFile);
+    QFile file(UtilityFixtureFile);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
 }
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         QString problem;
-        ASSERT_TRUE(document.FromText(QString::fromUtf8(fixtureText()), &problem)) << problem.toStdString();
+        ASSERT_TRUE(document.FromText(QString::fromUtf8(utilityFixtureText()), &problem)) << problem.toStdString();
     }
     THorseRequirements &sets() { return document.RequirementSystem().HorseRequirements(); }
 
@@ -147,7 +147,7 @@ TEST_P(BrokenNutrient, FailsTheLoadAndKeepsTheDocument)
 {
     TestContext test;
     TVandrelUtilities document;
-    ASSERT_TRUE(document.FromText(QString::fromUtf8(fixtureText())));
+    ASSERT_TRUE(document.FromText(QString::fromUtf8(utilityFixtureText())));
     QString problem;
     EXPECT_FALSE(document.FromText(oneNutrientDocument(GetParam().fields), &problem));
     EXPECT_FALSE(problem.isEmpty());
@@ -200,7 +200,7 @@ protected:
 
 TEST_F(UtilityBoot, DividesEveryFactorByTen)
 {
-    install(fixtureText());
+    install(utilityFixtureText());
     InitializeVandrelUtilitiesObject(nutrition, resources(), "NRC-Safety");
     const TRequirementSetInUse &inUse = nutrition.HorseRequirement;
     EXPECT_EQ(inUse.Name(), "NRC-Safety");
@@ -236,7 +236,7 @@ class UtilitySetChoice : public UtilityBoot, public ::testing::WithParamInterfac
 
 TEST_P(UtilitySetChoice, TheUsersSetElseNrcSafety)
 {
-    install(fixtureText());
+    install(utilityFixtureText());
     InitializeVandrelUtilitiesObject(nutrition, resources(), GetParam().userSet);
     EXPECT_EQ(nutrition.HorseRequirement.Name(), GetParam().inUse);
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QDateTime Instant(QDate(2021, 6, 10), QTime(10, 0));
+const QDateTime WriteBackInstant(QDate(2021, 6, 10), QTime(10, 0));
 
 struct WriteCase
 {
@@ -54,14 +54,14 @@ const WriteCase Cases[] = {
 class PropertiesWriteBack : public ::testing::TestWithParam<WriteCase>
 {
 protected:
-    FixedClock clock{Instant};
+    FixedClock clock{WriteBackInstant};
     TestContext test;
 };
 
 TEST_P(PropertiesWriteBack, WritesTheCategoryAndWorkFactor)
 {
     const WriteCase &c = GetParam();
-    const TDateTime today = QDateToDateTime(Instant.date());
+    const TDateTime today = QDateToDateTime(WriteBackInstant.date());
     TAnimalData data;
     data.AnimalCategory = TAnimalCategory::acMaintenance;
     THorsePropertiesEdit edit;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertiesWriteBack, ::testing::ValuesIn(Cases),
 
 TEST(PropertiesWriteBackRules, AnAdultWithoutBreedFallsBackTo500AndAYoungHorseKeepsItsWeight)
 {
-    FixedClock clock{Instant};
+    FixedClock clock{WriteBackInstant};
     TestContext test;
     TAnimalData adult;
     adult.AnimalCategory = TAnimalCategory::acMaintenance;
@@ -109,9 +109,9 @@ TEST(PropertiesWriteBackRules, AnAdultWithoutBreedFallsBackTo500AndAYoungHorseKe
 
 TEST(PropertiesWriteBackRules, ALactatingMareKeepsHerMatingUnlessMatedAgain)
 {
-    FixedClock clock{Instant};
+    FixedClock clock{WriteBackInstant};
     TestContext test;
-    const TDateTime today = QDateToDateTime(Instant.date());
+    const TDateTime today = QDateToDateTime(WriteBackInstant.date());
     TAnimalData data;
     data.AnimalCategory = TAnimalCategory::acLactating;
     data.MatingDate = today - 400;
@@ -141,7 +141,7 @@ TEST(SexPanels, AGeldingStaysAGeldingWhenShown)
 
 TEST(SexPanels, LoadingAndWritingAGeldingKeepsHisSex)
 {
-    FixedClock clock{Instant};
+    FixedClock clock{WriteBackInstant};
     TestContext test;
     TempDataRoot root;
     auto horse = THorse::Create(QStringLiteral("Max"));

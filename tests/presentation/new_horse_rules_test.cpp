@@ -9,7 +9,7 @@
 
 namespace {
 
-const QDateTime Instant(QDate(2021, 6, 10), QTime(10, 0));
+const QDateTime NewHorseInstant(QDate(2021, 6, 10), QTime(10, 0));
 
 TDateTime DayOf(int year, int month, int day)
 {
@@ -21,7 +21,7 @@ TDateTime DayOf(int year, int month, int day)
 class NewHorseRules : public ::testing::Test
 {
 protected:
-    FixedClock clock{Instant};
+    FixedClock clock{NewHorseInstant};
     TestContext test;
     TDateTime today = Today();
     TBreed breed = TBreed::CreateTest(); // 567 kg males, 456 kg mares

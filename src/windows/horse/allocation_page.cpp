@@ -42,11 +42,6 @@ QLabel *makeLabel(const char *name, QWidget *parent)
     return label;
 }
 
-QString currency()
-{
-    return CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
-}
-
 // The diet pie with its labels, on white.
 QPixmap DietPie(const std::vector<TDietSlice> &slices)
 {
@@ -263,7 +258,7 @@ void TAllocationPage::showRationProfile()
     const TFeedList &list = *m_horse->FeedList();
     const double total = list.TotalKiloDM();
     const std::optional<QString> profile =
-        RationProfileText(RationCostLine(list.RationPrice(), currency()), total, m_horse->MaxDMIntake(),
+        RationProfileText(RationCostLine(list.RationPrice(), UserCurrencySymbol()), total, m_horse->MaxDMIntake(),
                           list.TotalKiloDMFromFeedClass(RoughageFeeds));
     if (!profile)
         return;

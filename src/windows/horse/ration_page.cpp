@@ -28,15 +28,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-QString currency()
-{
-    return CurrencySymbol(TPreferences::ActiveCountry(), UserHomeCountry());
-}
-
-} // namespace
-
 TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
 {
     wbForplan = named(new QTextBrowser(this), "wbForplan");
@@ -95,7 +86,7 @@ void TRationPage::Oversett()
     btnAddRationComments->setText(TranslateText("FeedingAdviceTxt"));
     btnClearRationComments->setText(TranslateText("DeleteTxt"));
     otRation->setHorizontalHeaderLabels(
-        {TranslateText("FeedsTxt"), PriceGridCostHeading(currency()), PriceGridPriceHeading(currency())});
+        {TranslateText("FeedsTxt"), PriceGridCostHeading(UserCurrencySymbol()), PriceGridPriceHeading(UserCurrencySymbol())});
 }
 
 void TRationPage::Load(const THorse &)
@@ -162,7 +153,7 @@ void TRationPage::fillHorseInformation()
     StatusInfo(*m_horse, lines);
     lines << BodyWeightInfoLine(m_horse->GetLastBW()) << QString();
     const TFeedList &list = *m_horse->FeedList();
-    lines << RationCostInfoLine(list.RationPrice(), list.RationPriceInfo(), currency());
+    lines << RationCostInfoLine(list.RationPrice(), list.RationPriceInfo(), UserCurrencySymbol());
     lbRationHorseInformation->addItems(lines);
 }
 
