@@ -4,6 +4,7 @@
 #include "nutrition/feed_list.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
+#include "start_of_work_fixture.h"
 #include "support/fixture_files.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
@@ -30,12 +31,6 @@ QStringList TopLevelTexts(const QTreeWidget &widget)
     for (int i = 0; i < widget.topLevelItemCount(); ++i)
         texts << widget.topLevelItem(i)->text(0);
     return texts;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class NavigationTreeTest : public ::testing::Test

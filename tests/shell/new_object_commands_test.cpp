@@ -41,7 +41,7 @@ namespace {
 
 // The horse windows: the new-horse wizard accepts or refuses as the test says; every opened
 // window is recorded.
-class FakeHorseWindows : public HorseWindows
+class WizardHorseWindows : public HorseWindows
 {
 public:
     bool acceptWizard = true;
@@ -149,7 +149,7 @@ protected:
     QTreeWidgetItem *feedListNode(const QString &name) { return tree().FindFeedListNode(name); }
     int nodeCount() { return int(tree().NodesInTreeOrder().size()); }
 
-    FakeHorseWindows horses;
+    WizardHorseWindows horses;
     GatedCounts counts;
     QStringList mixWindows;
     int deletes = 0;

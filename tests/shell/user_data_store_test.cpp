@@ -4,6 +4,7 @@
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
+#include "start_of_work_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/golden_file.h"
 #include "support/temp_data_root.h"
@@ -47,12 +48,6 @@ protected:
     TNavigationTree tree;
     TUserDataStore store;
 };
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A second tree and store on the same folders, as at the next start of the program.
 struct NextStart
