@@ -388,6 +388,8 @@ public:
     static std::unique_ptr<TFeed> LoadFromXMLFeedAnalysisFile(const QString &fileName);
 
     // Checksums.
+    // A hash of the lines (ID, kilograms, price, meals) and of their feeds' own checksums: any
+    // change the user makes to a line changes it. An empty list gives 0. It is never stored.
     int CheckSumNow() const;
     // Name, "StartCheckSum = " and "CheckSumNow = " on three lines.
     QString CheckSumsText() const;
