@@ -344,7 +344,8 @@ public:
     // Drops the changes made since the mirror was written: the list is emptied and filled from the
     // mirror, then the user's own feeds that were made meanwhile (lines with negative IDs that the
     // mirror lacks and that the user's collection did not hold when the mirror was written) are
-    // removed by the feed system, which saves the user's feeds and rebuilds the merged collection.
+    // removed by the feed system, which saves the user's feeds and rebuilds the merged collection,
+    // unless another list, quick list or ration holds them (TFeedSystem::IsFeedInUse).
     // An own feed that existed before is never removed. Nothing happens without a mirror; a
     // mirror that cannot be read is told and changes nothing.
     void ReloadMirrorXML();
