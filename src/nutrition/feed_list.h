@@ -371,9 +371,9 @@ public:
     // line for every line whose feed the element carries, under the ID that feed has for this
     // user: a web-service feed this user has keeps its ID; otherwise a user feed of the same name
     // that is compatible is taken; otherwise the feed becomes a new user feed under a new negative
-    // ID. Lines present before stay; meals and selections are not taken over. New feeds are saved
-    // with the user's feeds and the merged collection is rebuilt at once, so every imported line
-    // finds its feed. The autosave pauses meanwhile. False, and nothing changed, when the element
+    // ID. Lines present before stay; a line taken in keeps its meals (selections are not taken
+    // over). New feeds are saved with the user's feeds and the merged collection is rebuilt at
+    // once, so every imported line finds its feed. The autosave pauses meanwhile. False, and nothing changed, when the element
     // holds no FeedList or the user's feeds are not loaded yet. Problems in the element's feeds are
     // told, as when reading without matching.
     bool LoadFromXMLExportNode(const pugi::xml_node &node);
