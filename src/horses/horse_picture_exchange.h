@@ -24,6 +24,7 @@ void AppendHorsePictureElement(const THorse &horse, XmlLineWriter &writer, int i
 // folder under the picture's file name made legal (the horse's name and ".jpg" for what it lacks),
 // and the horse shows them as its own picture. A file of that name with other bytes is never
 // overwritten: the picture then takes a name of its own (" (2)", " (3)", ... before the suffix); a
-// file with the same bytes is shared. Bytes that are no picture, or a write that fails, give a failure, and the horse
-// shows no picture of the user's own: the name it came with is that of a file of the sender's.
+// file with the same bytes is shared. Bytes that are no picture, or a write that fails, give a
+// failure, and the horse shows no picture of the user's own: the name it came with is that of a
+// file of the sender's.
 OperationResult TakeInHorsePicture(THorse &horse, const QByteArray &bytes);

@@ -373,9 +373,9 @@ public:
     // that is compatible is taken; otherwise the feed becomes a new user feed under a new negative
     // ID. Lines present before stay; a line taken in keeps its meals (selections are not taken
     // over). New feeds are saved with the user's feeds and the merged collection is rebuilt at
-    // once, so every imported line finds its feed. The autosave pauses meanwhile. False, and nothing changed, when the element
-    // holds no FeedList or the user's feeds are not loaded yet. Problems in the element's feeds are
-    // told, as when reading without matching.
+    // once, so every imported line finds its feed. The autosave pauses meanwhile. False, and
+    // nothing changed, when the element holds no FeedList or the user's feeds are not loaded yet.
+    // Problems in the element's feeds are told, as when reading without matching.
     bool LoadFromXMLExportNode(const pugi::xml_node &node);
     // Read the list and the element's feeds as they are, without matching.
     bool ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection);
