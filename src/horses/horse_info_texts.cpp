@@ -7,6 +7,7 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
+#include "horses/horse_picture_exchange.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
@@ -242,10 +243,8 @@ QString ActiveImageFileName(const THorse &horse)
         return found.isEmpty() ? caveHorse : found;
     }
     case THorseImageSource::hiUserHorse: {
-        if (horse.Data.ImageFileName.isEmpty())
-            return caveHorse;
-        const QString own = TPreferences::UserDataImageFolder() + QFileInfo(horse.Data.ImageFileName).fileName();
-        return QFileInfo::exists(own) ? own : caveHorse;
+        const QString own = UserPictureFileName(horse);
+        return own.isEmpty() ? caveHorse : own;
     }
     case THorseImageSource::hiCaveHorse:
         break;

@@ -12,6 +12,7 @@
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
+#include "horses/horse_picture_exchange.h"
 #include "nutrition/feed_list.h"
 
 const QString HorseFileVersion = QStringLiteral("3.33");
@@ -93,6 +94,9 @@ void HorseAsXML(const THorse &horse, XmlLineWriter &writer, int indent)
     horse.TreatmentList().Asxml(writer, in);
     horse.MealHoursAsXML(writer, in);
     appendFeedList(horse, writer, in);
+    // The export form carries the user's own picture, which lies in a folder of its own.
+    if (horse.FUseExportXMLFileMode)
+        AppendHorsePictureElement(horse, writer, in);
     writer.EndTag(indent, "Horse");
 }
 

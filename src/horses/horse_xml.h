@@ -20,7 +20,8 @@ extern const QString HorseFileVersion;
 // (FileVersion, Name and HorseOwner in Base64, CreatedDate, IsArchived, ArchivedDate only when
 // archived, LastUpdated, the nine free texts in Base64, Breed, AnimalData, BodyWeights,
 // HorseUserInfo, TreatmentList, MealHours, and the feed list: FeedList, or FeedListExport while
-// the horse is written in export mode), </Horse> at indent.
+// the horse is written in export mode, then also HorsePicture with the user's own picture),
+// </Horse> at indent.
 void HorseAsXML(const THorse &horse, QStringList &lines, int indent);
 void HorseAsXML(const THorse &horse, XmlLineWriter &writer, int indent);
 // The exchange form: the element at indent + 2 with the feed list written with copies of its
@@ -49,7 +50,8 @@ OperationResult ImportFromXMLExportFile(THorse &horse, const QString &fileName);
 // Reads a Horse element into the horse. Every child is read on its own: a child that is missing
 // keeps its default, and one that does not read (a bad date, an unreadable truth value) is set to
 // its default and reported, while the rest of the horse is still read. All damaged children are
-// told to the user in one message. Then the fix-ups for older files run (see
+// told to the user in one message. A HorsePicture (export form) goes into the user-data image
+// folder as the horse's own picture (TakeInHorsePicture). Then the fix-ups for older files run (see
 // ApplyHorseFileFixUps). Returns false when some child was damaged.
 bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node);
 // The fix-ups after every read, for a file of the given version:

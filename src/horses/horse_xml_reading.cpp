@@ -10,6 +10,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "horses/horse.h"
+#include "horses/horse_picture_exchange.h"
 #include "nutrition/feed_list.h"
 
 #include <cmath>
@@ -178,6 +179,17 @@ void readParts(THorse &horse, const XmlChildren &children, DamageList &damage)
         horse.Data.LoadFromXMLNode(animalData);
 }
 
+// The picture an exchange file carries, after the animal data have named it.
+void readPicture(THorse &horse, const XmlChildren &children, DamageList &damage)
+{
+    const pugi::xml_node picture = children.child("HorsePicture");
+    if (!picture)
+        return;
+    const OperationResult taken = TakeInHorsePicture(horse, DecodeBase64Bytes(QByteArray(picture.child_value())));
+    if (!taken)
+        damage.add("HorsePicture", taken.message);
+}
+
 void tellDamage(const THorse &horse, const DamageList &damage)
 {
     ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + u' '
@@ -237,6 +249,7 @@ bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
         readIdentity(horse, children, damage);
         readFreeTexts(horse, children);
         readParts(horse, children, damage);
+        readPicture(horse, children, damage);
     }
     ApplyHorseFileFixUps(horse, version);
     if (!damage.empty())

@@ -5,8 +5,9 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -42,12 +43,9 @@ std::optional<int> StrictInteger(const QString &text)
 }
 } // namespace
 
-int TruncToCheckSum(double value)
+int CheckSumOfHash(std::size_t hash)
 {
-    if (!std::isfinite(value))
-        return 0;
-    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
-    return int(std::uint32_t(std::int64_t(wrapped)));
+    return int(std::uint32_t(hash) ^ std::uint32_t(std::uint64_t(hash) >> 32));
 }
 
 void TFeedInfo::ClearValues()
@@ -104,10 +102,16 @@ bool TFeedInfo::HasAllocatedMeals() const
 
 int TFeedInfo::CheckSumNow() const
 {
-    double sum = FKilo + FPrice;
-    for (int i = 1; i <= MaxMeals; ++i)
-        sum += i * TempMealAllocations[i - 1];
-    return TruncToCheckSum(sum);
+    // The values count in full: a sum cut to whole numbers would not see a price changed from 12.30
+    // to 12.80, and the window would close without asking. A meal of nothing counts as no meal, so
+    // that fitting the meals to the stable's number changes nothing.
+    std::size_t hash = qHashMulti(0, FKilo, FPrice);
+    for (qsizetype meal = 0; meal < Meals.size(); ++meal) {
+        const double amount = TextToFloat(Meals[meal]);
+        if (amount != 0.0)
+            hash = qHashMulti(hash, meal, amount);
+    }
+    return CheckSumOfHash(hash);
 }
 
 void TFeedInfo::FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <pugixml.hpp>
 
 class XmlLineWriter;
@@ -51,7 +52,8 @@ public:
     // 0 when the collection lacks the feed or the feed the nutrient.
     double GetFeedNutrientAmount(int feedID, const QString &nutrient) const;
 
-    // The whole part of Kilo + Price + sum(i x slot i-1, i = 1..10), wrapped to 32 bits.
+    // A hash of Kilo, Price and the amount of every meal that is not 0, so that any change of them
+    // changes it, however small (12.30 to 12.80 included). Lines of equal values give equal sums.
     int CheckSumNow() const;
 
     // The FeedInfo element at indent: FeedID, Kilo, Price (10 significant digits, 5 decimals)
@@ -84,6 +86,5 @@ private:
     bool FSelected = false;
 };
 
-// The whole part (toward zero) of a finite value, wrapped to 32 bits as the change checksums add up;
-// 0 for infinity and NaN.
-int TruncToCheckSum(double value);
+// A hash folded to the int the change checksums are kept in.
+int CheckSumOfHash(std::size_t hash);

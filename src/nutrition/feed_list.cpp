@@ -2,7 +2,7 @@
 
 #include "nutrition/feed.h"
 
-#include <cstdint>
+#include <QHashFunctions>
 
 TFeedList::TFeedList() : FLastUpdated(Now()) {}
 
@@ -106,13 +106,15 @@ bool TFeedList::HasAllocatedMeals() const
 
 int TFeedList::CheckSumNow() const
 {
-    std::uint32_t sum = std::uint32_t(Count());
+    if (FeedListFeedDict.empty())
+        return 0;
+    // The lines in their order, each with its ID: values moved from one line to another count too.
+    std::size_t hash = 0;
     for (const auto &[ID, line] : FeedListFeedDict) {
-        sum += std::uint32_t(ID) + std::uint32_t(line.CheckSumNow());
-        if (const TFeed *feed = GetFeed(ID))
-            sum += std::uint32_t(feed->CheckSumNow());
+        const TFeed *feed = GetFeed(ID);
+        hash = qHashMulti(hash, ID, line.CheckSumNow(), feed ? feed->CheckSumNow() : 0);
     }
-    return int(sum);
+    return CheckSumOfHash(hash);
 }
 
 QString TFeedList::CheckSumsText() const

@@ -344,7 +344,8 @@ public:
     // Drops the changes made since the mirror was written: the list is emptied and filled from the
     // mirror, then the user's own feeds that were made meanwhile (lines with negative IDs that the
     // mirror lacks and that the user's collection did not hold when the mirror was written) are
-    // removed by the feed system, which saves the user's feeds and rebuilds the merged collection.
+    // removed by the feed system, which saves the user's feeds and rebuilds the merged collection,
+    // unless another list, quick list or ration holds them (TFeedSystem::IsFeedInUse).
     // An own feed that existed before is never removed. Nothing happens without a mirror; a
     // mirror that cannot be read is told and changes nothing.
     void ReloadMirrorXML();
@@ -370,11 +371,11 @@ public:
     // line for every line whose feed the element carries, under the ID that feed has for this
     // user: a web-service feed this user has keeps its ID; otherwise a user feed of the same name
     // that is compatible is taken; otherwise the feed becomes a new user feed under a new negative
-    // ID. Lines present before stay; meals and selections are not taken over. New feeds are saved
-    // with the user's feeds and the merged collection is rebuilt at once, so every imported line
-    // finds its feed. The autosave pauses meanwhile. False, and nothing changed, when the element
-    // holds no FeedList or the user's feeds are not loaded yet. Problems in the element's feeds are
-    // told, as when reading without matching.
+    // ID. Lines present before stay; a line taken in keeps its meals (selections are not taken
+    // over). New feeds are saved with the user's feeds and the merged collection is rebuilt at
+    // once, so every imported line finds its feed. The autosave pauses meanwhile. False, and
+    // nothing changed, when the element holds no FeedList or the user's feeds are not loaded yet.
+    // Problems in the element's feeds are told, as when reading without matching.
     bool LoadFromXMLExportNode(const pugi::xml_node &node);
     // Read the list and the element's feeds as they are, without matching.
     bool ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection);
@@ -388,6 +389,8 @@ public:
     static std::unique_ptr<TFeed> LoadFromXMLFeedAnalysisFile(const QString &fileName);
 
     // Checksums.
+    // A hash of the lines (ID, kilograms, price, meals) and of their feeds' own checksums: any
+    // change the user makes to a line changes it. An empty list gives 0. It is never stored.
     int CheckSumNow() const;
     // Name, "StartCheckSum = " and "CheckSumNow = " on three lines.
     QString CheckSumsText() const;

@@ -200,7 +200,10 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     std::map<int, int> sourceOfNewFeed;
     for (const auto &[sourceID, line] : sent.Lines()) {
         const std::optional<int> target = mapping.TargetOf(sourceID);
-        if (!target || !Add(*target, TFeedInfo(line.Price(), line.Kilo())))
+        // The line comes whole: daily amount, price and its meals.
+        TFeedInfo taken = line;
+        taken.SetSelected(false);
+        if (!target || !Add(*target, taken))
             continue;
         if (*target < 0 && !userFeeds.HasFeed(*target))
             sourceOfNewFeed.emplace(*target, sourceID);

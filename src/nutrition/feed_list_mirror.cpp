@@ -65,7 +65,10 @@ void TFeedList::ReloadMirrorXML()
     }
     Clear();
     LoadFromXMLNode(document.documentElement());
-    std::erase_if(madeMeanwhile, [this](int ID) { return HasFeed(ID); });
+    // A feed made in this window may have gone into another list (open in its own window), a quick
+    // list or a ration meanwhile: it stays while anything holds it.
+    TFeedSystem &feedSystem = Nutrition().FeedSystem;
+    std::erase_if(madeMeanwhile, [&](int ID) { return HasFeed(ID) || feedSystem.FeedInUse(ID); });
     if (!madeMeanwhile.empty())
-        (void)Nutrition().FeedSystem.RemoveUserFeeds(madeMeanwhile);
+        (void)feedSystem.RemoveUserFeeds(madeMeanwhile);
 }

@@ -31,6 +31,11 @@ public:
 
     // Called after the user's feeds were saved, so that the main window refills its own-feeds list.
     std::function<void()> OnUserFeedsChanged;
+    // Set by the shell while the user's data are loaded: whether a feed list, quick list or ration
+    // of the user's data holds the feed. Unset, nothing outside the list at hand holds a feed.
+    std::function<bool(int feedID)> IsFeedInUse;
+    // IsFeedInUse when it is set; false otherwise.
+    bool FeedInUse(int feedID) const { return IsFeedInUse && IsFeedInUse(feedID); }
 
     // Builds the web-service collection from its file and, on line and unless feed updates are
     // switched off, brings it up to date and saves it. Without a file (a first start in the

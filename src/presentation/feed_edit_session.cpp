@@ -217,8 +217,22 @@ QString TFeedEditSession::DryMatterErrorText()
         + TranslateKey("CorrectNowTxt") + QLatin1Char('!');
 }
 
-bool TFeedEditSession::SetDryMatter(double dryMatter)
+double TFeedEditSession::FieldValueOf(double value, int decimals)
 {
+    // The spin boxes round a value they are given through its text in this form.
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+double TFeedEditSession::DryMatterOfField(double fieldValue) const
+{
+    if (m_feed && fieldValue == FieldValueOf(m_feed->DryMatter, DryMatterDecimals))
+        return m_feed->DryMatter;
+    return fieldValue;
+}
+
+bool TFeedEditSession::SetDryMatter(double fieldValue)
+{
+    const double dryMatter = DryMatterOfField(fieldValue);
     if (!DryMatterAcceptable(dryMatter)) {
         UserPrompter().showMessage(DryMatterErrorText());
         return false;
@@ -228,10 +242,11 @@ bool TFeedEditSession::SetDryMatter(double dryMatter)
     return true;
 }
 
-void TFeedEditSession::EnterPrice(double price)
+void TFeedEditSession::EnterPrice(double fieldValue)
 {
-    if (!std::isfinite(price) || price < 0.0)
+    if (!std::isfinite(fieldValue) || fieldValue < 0.0 || fieldValue == FieldValueOf(m_price, PriceDecimals))
         return;
+    const double price = fieldValue;
     m_price = price;
     if (m_feed && m_feed->VarnokID != 0 && m_list.HasFeed(m_feed->VarnokID))
         m_list.SetPrice(m_feed->VarnokID, price);
@@ -300,8 +315,8 @@ void TFeedEditSession::ControlsToFeedForReport(const TFeedPageControls &controls
 
 void TFeedEditSession::takeDryMatterAndType(const TFeedPageControls &controls)
 {
-    if (DryMatterAcceptable(controls.DryMatter))
-        m_feed->DryMatter = controls.DryMatter;
+    if (const double dryMatter = DryMatterOfField(controls.DryMatter); DryMatterAcceptable(dryMatter))
+        m_feed->DryMatter = dryMatter;
     if (m_feed->FeedType != TFeedType::digestive && m_feed->FeedType != TFeedType::medical)
         m_feed->FeedType = controls.Type;
 }

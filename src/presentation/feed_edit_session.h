@@ -43,7 +43,8 @@ struct TRowColours
     bool operator==(const TRowColours &) const = default;
 };
 
-// The page's edit controls as the accept command reads them.
+// The page's edit controls as the accept command reads them. The dry matter and the price are the
+// values their fields hold, which show DryMatterDecimals and PriceDecimals decimals.
 struct TFeedPageControls
 {
     QString Name;
@@ -119,16 +120,26 @@ public:
     bool StoreEdit(const QString &nutrient, double typedValue);
     TRowColours RowColours(const QString &nutrient) const;
 
+    // The decimals the page's dry-matter and price fields show.
+    static constexpr int DryMatterDecimals = 1;
+    static constexpr int PriceDecimals = 2;
+    // The value a field of that many decimals shows for the value (as the field rounds it).
+    static double FieldValueOf(double value, int decimals);
+
     // Dry matter: above 0 and at most 100.
     static bool DryMatterAcceptable(double dryMatter);
     static QString DryMatterErrorText();
-    // Takes an acceptable dry matter into the feed; otherwise tells the user and
-    // returns false.
-    bool SetDryMatter(double dryMatter);
+    // The dry matter the field stands for: the feed's own, to every decimal, while the field shows
+    // it unchanged (88.37 shown as 88.4 stays 88.37); otherwise what the user typed.
+    double DryMatterOfField(double fieldValue) const;
+    // Takes the field's dry matter (DryMatterOfField) into the feed when it is acceptable;
+    // otherwise tells the user and returns false.
+    bool SetDryMatter(double fieldValue);
 
-    // The price shown; a line of the feed's ID in the list takes it at once.
+    // The price shown; a line of the feed's ID in the list takes it at once. A field that shows the
+    // price unchanged changes nothing (12.345 shown as 12.35 stays 12.345).
     double Price() const { return m_price; }
-    void EnterPrice(double price);
+    void EnterPrice(double fieldValue);
 
     // Texts of the page.
     QString ExplanationText() const;
@@ -138,7 +149,8 @@ public:
 
     // Copies the controls into the feed: LastUpdated now, trimmed name, dry
     // matter, values back per kg feed, the price into the list's line, type, and
-    // the user text when it may be edited.
+    // the user text when it may be edited. A dry matter or price field that
+    // shows the stored value unchanged leaves it as it is.
     void ControlsToFeed(const TFeedPageControls &controls);
     // What the feed's report shows of the controls: the name as it stands, the type and the dry
     // matter, and the values per kg feed. Nothing else of the feed changes.

@@ -15,6 +15,7 @@
 #include "nutrition/nutrition_context.h"
 #include "shell/backup_reminder.h"
 #include "shell/child_windows.h"
+#include "shell/feed_use_query.h"
 #include "shell/shell_context.h"
 #include "shell/version_download_dialog.h"
 
@@ -59,11 +60,18 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
     tiAutosave.setInterval(60000);
     connect(&tiAutosave, &QTimer::timeout, this, [this] { m_store.tiAutosaveTimer(); });
     connect(&tvAll, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *node) { tvAllDblClick(node); });
+    // The feed lists tell whether an own feed is still held before they remove it.
+    Nutrition().FeedSystem.IsFeedInUse = [this](int feedID) {
+        const TFeedListCollection *quickLists =
+            m_shell.VandrelClasses ? m_shell.VandrelClasses->UserFeedListCollection.get() : nullptr;
+        return IsfeedInUse(m_tree, quickLists, feedID);
+    };
 }
 
 TStartOfWork::~TStartOfWork()
 {
     tiAutosave.stop();
+    Nutrition().FeedSystem.IsFeedInUse = nullptr;
 }
 
 QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences)

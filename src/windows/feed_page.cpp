@@ -219,7 +219,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     lblNewEditFeedDMpct = new QLabel(paEditFeed);
     nfNewEditFeedDMpct = new QDoubleSpinBox(paEditFeed);
     nfNewEditFeedDMpct->setObjectName(QStringLiteral("nfNewEditFeedDMpct"));
-    nfNewEditFeedDMpct->setDecimals(1);
+    nfNewEditFeedDMpct->setDecimals(TFeedEditSession::DryMatterDecimals);
     nfNewEditFeedDMpct->setRange(0.0, 1000.0); // values above 100 are refused with a message
     nfNewEditFeedDMpct->setButtonSymbols(QAbstractSpinBox::NoButtons);
     connect(nfNewEditFeedDMpct, &QDoubleSpinBox::editingFinished, this, [this] { dryMatterEntered(); });
@@ -227,7 +227,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     lblFeedPrice->setObjectName(QStringLiteral("lblFeedPrice"));
     nfEditFeedPrice = new QDoubleSpinBox(paEditFeed);
     nfEditFeedPrice->setObjectName(QStringLiteral("nfEditFeedPrice"));
-    nfEditFeedPrice->setDecimals(2);
+    nfEditFeedPrice->setDecimals(TFeedEditSession::PriceDecimals);
     nfEditFeedPrice->setRange(0.0, 100000.0);
     nfEditFeedPrice->setButtonSymbols(QAbstractSpinBox::NoButtons);
     connect(nfEditFeedPrice, &QDoubleSpinBox::editingFinished, this, [this] {

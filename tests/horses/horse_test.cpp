@@ -136,8 +136,6 @@ TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
         {"name two characters shorter", [](THorse &h) { h.HorseName.chop(2); }, -2},
         {"diary three bytes longer", [](THorse &h) { h.FDiaryStream += "abc"; }, 3},
         {"condition text", [](THorse &h) { h.FHorseConditionStream = "Meget god"; }, 6},
-        {"hay line 5 kg more", [](THorse &h) { h.FeedList()->GetInfo(103)->AddKilo(5); }, 5},
-        {"hay line's price 1.5 higher", [](THorse &h) { h.FeedList()->SetPrice(103, 3.5); }, 1},
         {"feed list renamed", [](THorse &h) { h.FeedList()->FeedListName = QStringLiteral("Sommer"); }, 0},
         {"a body weight", [](THorse &h) { h.BodyWeights.GetWeight(2)->Weight += 2; }, 2},
         {"pasture hours", [](THorse &h) { h.Data.HoursOnPasture += 1; }, 10},
@@ -160,9 +158,26 @@ TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
         EXPECT_EQ(changed->CheckSumNow() - expected, c.difference) << c.name;
     }
 
+    // Every change of the ration counts, however small.
+    const struct
+    {
+        const char *name;
+        std::function<void(THorse &)> change;
+    } rationChanges[] = {
+        {"hay line 5 kg more", [](THorse &h) { h.FeedList()->GetInfo(103)->AddKilo(5); }},
+        {"hay line 0.3 kg more", [](THorse &h) { h.FeedList()->GetInfo(103)->AddKilo(0.3); }},
+        {"hay line's price 0.5 higher",
+         [](THorse &h) { h.FeedList()->SetPrice(103, h.FeedList()->GetPrice(103) + 0.5); }},
+    };
+    for (const auto &c : rationChanges) {
+        auto changed = bella();
+        c.change(*changed);
+        EXPECT_NE(changed->CheckSumNow(), expected) << c.name;
+    }
+
     // The feed list counts its feeds too: oats with 3 % more dry matter in the merged collection.
     Nutrition().FeedSystem.GFeedCollection->GetFeed(101)->DryMatter += 3;
-    EXPECT_EQ(bella()->CheckSumNow() - expected, 3);
+    EXPECT_NE(bella()->CheckSumNow(), expected);
 }
 
 TEST_F(HorseTest, EveryPartRoundTripsThroughItsElement)

@@ -2,6 +2,7 @@
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
+#include "horses/horse_info_texts.h"
 #include "horses/horse_xml.h"
 #include "support/scoped_locale.h"
 #include "support/temp_known_folders.h"
@@ -13,6 +14,7 @@
 #include "support/qt_test_printers.h"
 #include "test_calendar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <functional>
@@ -352,6 +354,51 @@ TEST_F(HorseXmlTest, ExchangeFileCarriesTheFeedsAndReadsBack)
     EXPECT_EQ(imported->FeedList()->Count(), 3);
     EXPECT_EQ(imported->FeedList()->GetInfo(101)->Kilo(), 1.5);
     EXPECT_EQ(imported->BodyWeights.CheckSum(), horse->BodyWeights.CheckSum());
+}
+
+TEST_F(HorseXmlTest, AnExchangeFileRebuildsTheHorseWithItsMealsAndPictureInAnotherDataRoot)
+{
+    auto horse = FilledHorse();
+    horse->FeedList()->GetInfo(-2)->Meals = QStringList{QStringLiteral("0,1"), QStringLiteral("0,15")};
+    const QByteArray picture = SmallPictureBytes(Qt::darkRed);
+    ASSERT_TRUE(SaveBytesToFile(TPreferences::UserDataImageFolder() + horse->Data.ImageFileName, picture));
+    const QStringList ration = RationLinesByFeedName(*horse->FeedList());
+    ASSERT_TRUE(SaveAsExportFile(*horse, true));
+    const QByteArray bytes = fileBytes(ExportImportFileName(*horse));
+    EXPECT_TRUE(bytes.contains("<HorsePicture>"));
+
+    OtherUserDataRoot other;
+    const QString received = other.root.write(QStringLiteral("received.xml"), bytes);
+    auto imported = THorse::Create();
+    ASSERT_TRUE(ImportFromXMLExportFile(*imported, received));
+    EXPECT_TRUE(other.user.prompter.messages().empty());
+    EXPECT_EQ(imported->HorseName, horse->HorseName);
+    EXPECT_EQ(RationLinesByFeedName(*imported->FeedList()), ration) << "amounts, prices and meals";
+    EXPECT_EQ(imported->Data.HorseImageSource, THorseImageSource::hiUserHorse);
+    EXPECT_EQ(LoadFileBytes(ActiveImageFileName(*imported)), picture);
+
+    // Another horse of the receiver already has a picture of that name: neither is overwritten.
+    const QString taken = TPreferences::UserDataImageFolder() + horse->Data.ImageFileName;
+    const QByteArray receiversOwn = SmallPictureBytes(Qt::yellow);
+    ASSERT_TRUE(SaveBytesToFile(taken, receiversOwn));
+    auto again = THorse::Create();
+    ASSERT_TRUE(ImportFromXMLExportFile(*again, received));
+    EXPECT_EQ(LoadFileBytes(taken), receiversOwn);
+    EXPECT_NE(ActiveImageFileName(*again), taken);
+    EXPECT_EQ(LoadFileBytes(ActiveImageFileName(*again)), picture);
+
+    // Bytes that are no picture are told and written nowhere.
+    QByteArray damaged = bytes;
+    const qsizetype start = damaged.indexOf("<HorsePicture>") + 14;
+    damaged.replace(start, damaged.indexOf("</HorsePicture>") - start, "bm90IGEgcGljdHVyZQ==");
+    const QString damagedFile = other.root.write(QStringLiteral("damaged.xml"), damaged);
+    const QStringList before = QDir(TPreferences::UserDataImageFolder()).entryList(QDir::Files);
+    auto third = THorse::Create();
+    ASSERT_TRUE(ImportFromXMLExportFile(*third, damagedFile));
+    EXPECT_TRUE(other.user.prompter.toldUser(QStringLiteral("HorsePicture: no picture")));
+    EXPECT_EQ(QDir(TPreferences::UserDataImageFolder()).entryList(QDir::Files), before);
+    EXPECT_EQ(third->Data.HorseImageSource, THorseImageSource::hiCaveHorse) << "no other horse's picture";
+    EXPECT_EQ(RationLinesByFeedName(*third->FeedList()), ration) << "the rest of the horse is read";
 }
 
 TEST_F(HorseXmlTest, CopiedHorseIsIndependentOfItsSource)

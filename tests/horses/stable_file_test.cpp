@@ -2,6 +2,7 @@
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "horses/horse.h"
+#include "horses/horse_info_texts.h"
 #include "horses/stable.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
@@ -92,14 +93,58 @@ TEST_F(StableFileTest, TheOrdinaryFormSurvivesWriteReadWriteByteForByte)
     EXPECT_FALSE(text.contains(QStringLiteral("FeedListExport")));
 }
 
+// Every horse of the stable (active, archived and the groups' horses) by name, with its ration.
+QStringList stableRations(const TStable &stable)
+{
+    QStringList rations;
+    const auto add = [&rations](const THorse &horse) {
+        rations << horse.HorseName + QStringLiteral(" eats ")
+                + RationLinesByFeedName(*horse.FeedList()).join(QStringLiteral("; "));
+    };
+    for (const auto &entry : stable.HorseCollection.Horses())
+        add(*entry.second);
+    for (const auto &group : stable.HorseGroups.Groups())
+        for (const auto &activity : group->Activities())
+            add(*activity->ActivityHorse);
+    rations.sort();
+    return rations;
+}
+
+const THorse *horseNamed(const TStable &stable, const QString &name)
+{
+    for (const auto &entry : stable.HorseCollection.Horses())
+        if (entry.second->HorseName == name)
+            return entry.second.get();
+    return nullptr;
+}
+
 TEST_F(StableFileTest, TheExportFormSurvivesWriteReadWriteAndRebuildsTheStableInAnotherDataRoot)
 {
     const auto stable = FilledStable();
-    // The exchange reader of feed lists takes the lines' daily amounts and prices, not their meal
-    // allocations: a stable that travels has its horses' meals given out anew.
+    // Meals on every line of the active horses, the archived horse's own feed and a group horse.
+    THorse &ann = *stable->GetHorse(QStringLiteral("Ann"));
+    ann.FeedList()->GetInfo(101)->Meals = QStringList{QStringLiteral("1"), QStringLiteral("1,5")};
+    ann.FeedList()->GetInfo(103)->Meals = QStringList{QStringLiteral("4"), QStringLiteral("5")};
+    THorse &anna = *stable->GetHorse(QStringLiteral("Anna"));
+    anna.FeedList()->GetInfo(-1)->Meals = QStringList{QStringLiteral("2"), QStringLiteral("4")};
+    THorse *archived = nullptr;
     for (const auto &entry : stable->HorseCollection.Horses())
-        for (const auto &line : entry.second->FeedList()->Lines())
-            entry.second->FeedList()->GetInfo(line.first)->Meals.clear();
+        if (entry.second->IsArchived())
+            archived = entry.second.get();
+    ASSERT_NE(archived, nullptr);
+    archived->FeedList()->GetInfo(-2)->Meals = QStringList{QStringLiteral("0,1"), QStringLiteral("0,15")};
+    THorse &weaning = *stable->HorseGroups.GetHorseGroupByName(QStringLiteral("Foals"))->GroupHorse();
+    weaning.FeedList()->GetInfo(-2)->Meals = QStringList{QStringLiteral("0,5"), QStringLiteral("1")};
+    // The archived horse and Anna show pictures of the user's own; the archived one's file name
+    // comes from the fixture.
+    const QByteArray archivedPicture = SmallPictureBytes(Qt::darkGreen);
+    const QByteArray annaPicture = SmallPictureBytes(Qt::blue);
+    ASSERT_TRUE(SaveBytesToFile(TPreferences::UserDataImageFolder() + archived->Data.ImageFileName, archivedPicture));
+    ASSERT_TRUE(SaveBytesToFile(TPreferences::UserDataImageFolder() + QStringLiteral("anna.png"), annaPicture));
+    anna.Data.ImageFileName = QStringLiteral("anna.png");
+    anna.Data.HorseImageSource = THorseImageSource::hiUserHorse;
+    const QStringList rations = stableRations(*stable);
+
     const int stableFeedsBefore = stable->StableFeedList->Count();
     ASSERT_TRUE(stable->SaveAsExportFile(true));
     EXPECT_TRUE(test.prompter.messages().empty());
@@ -117,47 +162,47 @@ TEST_F(StableFileTest, TheExportFormSurvivesWriteReadWriteAndRebuildsTheStableIn
         ASSERT_TRUE(read.LoadFromFile(exportFile));
         ASSERT_TRUE(read.SaveAsExportFile(true));
         EXPECT_EQ(bytesOf(exportFile), first);
+        EXPECT_EQ(QDir(TPreferences::UserDataImageFolder()).entryList(QDir::Files).size(), 2)
+            << "the pictures read back share the files they came from: "
+            << QDir(TPreferences::UserDataImageFolder()).entryList(QDir::Files).join(u' ').toStdString();
     }
 
-    // Another user's data root, with the same web-service feeds and no feeds of the user's own.
-    TestContext otherUser;
-    TempDataRoot otherRoot;
-    UseTempKnownFolders(otherUser.context.folders, otherRoot);
-    InstallFeedCollections(
-        otherRoot, QStringLiteral(VANDREL_FIXTURES_DIR "/feeds/collections/GlobalFeedCollection.xml"), QString());
-    TFeedSystem &feeds = Nutrition().FeedSystem;
-    feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
-    feeds.BuildMergedFeedCollection();
-    const QString copied = otherRoot.write(QStringLiteral("import.xml"), first);
+    OtherUserDataRoot other;
+    const QString copied = other.root.write(QStringLiteral("import.xml"), first);
 
     TStable rebuilt;
     rebuilt.UseExportXMLFileMode = true;
     ASSERT_TRUE(rebuilt.LoadFromFile(copied));
+    EXPECT_TRUE(other.user.prompter.messages().empty());
     EXPECT_EQ(rebuilt.StableName(), stable->StableName());
     EXPECT_EQ(rebuilt.ActiveHorseList(), (QStringList{"Ann", "Anna"}));
     EXPECT_EQ(rebuilt.ArchivedHorseCount(), 1);
     EXPECT_EQ(rebuilt.HorseGroups.Count(), 2);
+    EXPECT_EQ(stableRations(rebuilt), rations) << "every horse eats what it ate, in the same meals";
+    const THorse *rebuiltArchived = horseNamed(rebuilt, archived->HorseName);
+    ASSERT_NE(rebuiltArchived, nullptr);
+    EXPECT_EQ(LoadFileBytes(ActiveImageFileName(*rebuiltArchived)), archivedPicture);
+    EXPECT_EQ(LoadFileBytes(ActiveImageFileName(*rebuilt.GetHorse(QStringLiteral("Anna")))), annaPicture);
+    EXPECT_TRUE(
+        ActiveImageFileName(*rebuilt.GetHorse(QStringLiteral("Ann"))).endsWith(QStringLiteral("cavehorse.jpg")));
+
     // The user's haylage came along as a user feed of the new user, and Anna eats it.
-    const TFeedCollection *userFeeds = feeds.GUserFeedCollection.get();
+    const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();
     ASSERT_TRUE(userFeeds->HasFeedNamed(QStringLiteral("Haylage")));
-    const THorse *anna = rebuilt.GetHorse(QStringLiteral("Anna"));
+    const THorse *rebuiltAnna = rebuilt.GetHorse(QStringLiteral("Anna"));
     int haylage = 0;
-    for (const auto &line : anna->FeedList()->Lines())
+    for (const auto &line : rebuiltAnna->FeedList()->Lines())
         if (line.first < 0)
             haylage = line.first;
     ASSERT_LT(haylage, 0);
     EXPECT_EQ(TFeedList::GetFeed(haylage)->FeedName, QStringLiteral("Haylage"));
-    EXPECT_DOUBLE_EQ(anna->FeedList()->GetKilo(haylage), 6);
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(haylage));
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(101));
     // The group horse's own feed came along too, under the ID the new user gave it.
-    const TFeedList *weaning =
+    const TFeedList *rebuiltWeaning =
         rebuilt.HorseGroups.GetHorseGroupByName(QStringLiteral("Foals"))->GroupHorse()->FeedList();
-    ASSERT_EQ(weaning->Count(), 1);
-    const int clover = weaning->GetFirstFeedID();
-    ASSERT_NE(TFeedList::GetFeed(clover), nullptr);
-    EXPECT_EQ(TFeedList::GetFeed(clover)->FeedName, QStringLiteral("My hay & clover"));
-    EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(clover));
+    ASSERT_EQ(rebuiltWeaning->Count(), 1);
+    EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(rebuiltWeaning->GetFirstFeedID()));
 }
 
 TEST_F(StableFileTest, TheExportCarriesOnlyTheFeedsInUseAndTheUsersOwn)

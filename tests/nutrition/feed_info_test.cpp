@@ -69,27 +69,42 @@ TEST(FeedInfo, ClearValuesKeepsTheMealSlots)
     EXPECT_EQ(line.MealAllocation(0), 4.0);
 }
 
-TEST(FeedInfo, CheckSumAddsKiloPriceAndWeightedMeals)
+TEST(FeedInfo, CheckSumSeesEveryChangeOfKiloPriceAndMeals)
 {
-    struct Case
+    struct Values
     {
         double kilo, price;
         QStringList meals;
-        int expected;
     };
-    const std::vector<Case> cases = {
-        {2.0, 1.5, {}, 3},
-        {2.0, 1.5, {QStringLiteral("1"), QStringLiteral("2")}, 8}, // 3.5 + 1x1 + 2x2
-        {0.2, 0.3, {}, 0},
-        {-2.5, 0.0, {}, -2},              // toward zero
-        {4294967296.0 + 7.0, 0.0, {}, 7}, // wraps at 32 bits
-        {std::numeric_limits<double>::quiet_NaN(), 1.0, {}, 0},
+    const auto checkSumOf = [](const Values &values) {
+        TFeedInfo line(values.price, values.kilo);
+        line.Meals = values.meals;
+        return line.CheckSumNow();
     };
-    for (const Case &c : cases) {
-        TFeedInfo line(c.price, c.kilo);
-        line.Meals = c.meals;
-        line.SetTempMealAllocation();
-        EXPECT_EQ(line.CheckSumNow(), c.expected) << c.kilo << " kg at " << c.price;
-    }
-    EXPECT_EQ(TruncToCheckSum(2147483648.0), std::numeric_limits<int>::min());
+    const QString zero = QStringLiteral("0");
+    const QString one = QStringLiteral("1");
+    struct Change
+    {
+        const char *what;
+        Values before, after;
+    };
+    // Changes within one whole number, which a sum cut to whole numbers did not see.
+    const std::vector<Change> changes = {
+        {"price 12.30 to 12.80", {1.0, 12.30, {}}, {1.0, 12.80, {}}},
+        {"price 0.40 to 0.90", {1.0, 0.40, {}}, {1.0, 0.90, {}}},
+        {"price 3.00 to 3.99", {1.0, 3.00, {}}, {1.0, 3.99, {}}},
+        {"kilo 2.3 to 2.8", {2.3, 1.0, {}}, {2.8, 1.0, {}}},
+        {"kilo by a gram", {2.0, 1.0, {}}, {2.001, 1.0, {}}},
+        {"kilo and price traded", {2.0, 1.5, {}}, {1.5, 2.0, {}}},
+        {"a meal 0.2 to 0.7", {1.0, 1.0, {QStringLiteral("0.2")}}, {1.0, 1.0, {QStringLiteral("0.7")}}},
+        {"a meal moved to the next", {1.0, 1.0, {one, zero}}, {1.0, 1.0, {zero, one}}},
+    };
+    for (const Change &change : changes)
+        EXPECT_NE(checkSumOf(change.before), checkSumOf(change.after)) << change.what;
+
+    EXPECT_EQ(checkSumOf({2.0, 1.5, {one}}), checkSumOf({2.0, 1.5, {one}})) << "equal lines, equal sums";
+    EXPECT_EQ(checkSumOf({2.0, 1.5, {}}), checkSumOf({2.0, 1.5, {zero, zero, zero}}))
+        << "meals of nothing fitted to the stable change nothing";
+    EXPECT_EQ(checkSumOf({2.0, 1.5, {one}}), checkSumOf({2.0, 1.5, {QStringLiteral("1.0")}}))
+        << "one amount written two ways";
 }

@@ -98,7 +98,8 @@ TEST(FeedListExchange, ImportMapsIDsBetweenTwoInstallationsWithoutDuplicates)
               (QStringList{QStringLiteral("-7"), QStringLiteral("-6"), QStringLiteral("-5"), QStringLiteral("101")}));
     EXPECT_EQ(first.GetKilo(-6), 2.0);
     EXPECT_EQ(first.GetPrice(-6), 2.0);
-    EXPECT_TRUE(first.GetInfo(-6)->Meals.isEmpty()) << "meals are not taken over";
+    EXPECT_EQ(first.GetInfo(-6)->Meals, (QStringList{QStringLiteral("1"), QStringLiteral("1")}))
+        << "a line comes with its meals";
     EXPECT_EQ(first.GetKilo(-5), 0.1);
 
     ASSERT_EQ(feeds.GUserFeedCollection->Count(), 4);

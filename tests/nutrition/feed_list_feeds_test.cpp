@@ -104,11 +104,10 @@ TEST_F(FeedListWithFeeds, ListsRepresentingACollection)
 TEST_F(FeedListWithFeeds, CheckSumAddsTheFeedsOwnChecksum)
 {
     TFeedList list = listOf({{3, TFeedInfo(1.5, 2.0)}, {99, TFeedInfo(1.5, 2.0)}});
-    const int feedCheckSum = list.GetFeed(3)->CheckSumNow();
-    EXPECT_NE(feedCheckSum, 0);
-    EXPECT_EQ(list.CheckSumNow(), 2 + (3 + 3 + feedCheckSum) + (99 + 3));
+    const int start = list.CheckSumNow();
+    EXPECT_EQ(listOf({{3, TFeedInfo(1.5, 2.0)}, {99, TFeedInfo(1.5, 2.0)}}).CheckSumNow(), start);
     list.GetFeed(3)->DryMatter = 50.0;
-    EXPECT_NE(list.CheckSumNow(), 2 + (3 + 3 + feedCheckSum) + (99 + 3)) << "a changed feed changes the list";
+    EXPECT_NE(list.CheckSumNow(), start) << "a changed feed changes the list";
 }
 
 TEST_F(FeedListWithFeeds, SelectionsByClassTypeAndBrand)

@@ -78,10 +78,23 @@ TEST(FeedList, CheckSumOfTheLines)
 {
     TFeedList list(QStringLiteral("Winter"));
     EXPECT_EQ(list.CheckSumNow(), 0);
-    list.Add(7, TFeedInfo(1.5, 2.0));
-    EXPECT_EQ(list.CheckSumNow(), 1 + 7 + 3);
-    list.Add(-2, TFeedInfo(0.0, 1.0));
-    EXPECT_EQ(list.CheckSumNow(), 2 + 7 + 3 - 2 + 1);
+    list.Add(7, TFeedInfo(12.30, 2.0));
+    list.Add(-2, TFeedInfo(0.0, 2.0));
+    const int start = list.CheckSumNow();
+    EXPECT_NE(start, 0);
+
+    list.SetPrice(7, 12.80);
+    EXPECT_NE(list.CheckSumNow(), start) << "a price changed within one whole number";
+    list.SetPrice(7, 12.30);
+    EXPECT_EQ(list.CheckSumNow(), start) << "the old price back: unchanged";
+
+    // The same prices on the other lines: the values moved, the sum of them did not.
+    TFeedList traded(QStringLiteral("Winter"));
+    traded.Add(7, TFeedInfo(0.0, 2.0));
+    traded.Add(-2, TFeedInfo(12.30, 2.0));
+    EXPECT_NE(traded.CheckSumNow(), start);
+
     list.StartChecksum = 5;
-    EXPECT_EQ(list.CheckSumsText(), QStringLiteral("Winter\r\nStartCheckSum = 5\r\nCheckSumNow = 11"));
+    EXPECT_EQ(list.CheckSumsText(),
+              QStringLiteral("Winter\r\nStartCheckSum = 5\r\nCheckSumNow = ") + QString::number(start));
 }

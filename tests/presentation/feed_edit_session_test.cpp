@@ -273,6 +273,50 @@ TEST_F(FeedEditSessionTest, AnEditedOwnFeedSurvivesTheRebuildAndARestart)
     check("after a restart");
 }
 
+TEST_F(FeedEditSessionTest, AcceptingUntouchedFieldsChangesNothing)
+{
+    // The fields show one decimal of dry matter and two of the price; what they show unchanged
+    // stands for the stored value to every decimal.
+    struct Case
+    {
+        double dryMatter, dryMatterShown, price, priceShown;
+    } cases[] = {{88.37, 88.4, 12.345, 12.35}, {0.55, 0.6, 0.404, 0.40}};
+    TFeedSystem &system = Nutrition().FeedSystem;
+    for (const Case &c : cases) {
+        installFeeds(
+            {{-1, "Wet mash", TFeedType::concentrate, TBrand::MyFeedsBrandID, TFeedSource::ownersource, c.dryMatter}});
+        TFeedList ration(QStringLiteral("Ration"));
+        ration.Add(-1, TFeedInfo(c.price, 1.0));
+        TFeedEditSession edit(ration);
+        edit.Open(system.GFeedCollection->GetFeedCopy(-1));
+        TFeedPageControls controls;
+        controls.Name = QStringLiteral("Wet mash");
+        controls.DryMatter = c.dryMatterShown;
+        controls.Type = TFeedType::concentrate;
+        controls.Price = c.priceShown;
+        QString shown;
+        ASSERT_EQ(edit.Accept(controls, shown), TFeedAcceptOutcome::StoredExisting) << c.dryMatter;
+        EXPECT_EQ(ration.GetPrice(-1), c.price) << c.price;
+
+        reloadUserFeeds();
+        const TFeed *stored = system.GUserFeedCollection->GetFeed(-1);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->DryMatter, c.dryMatter);
+        EXPECT_NEAR(stored->GetStoredValue(Calcium), 5.0, 1e-9) << "per kg dry matter at " << c.dryMatter;
+    }
+
+    // What the user types is taken.
+    TFeedList ration(QStringLiteral("Ration"));
+    ration.Add(-1, TFeedInfo(0.404, 1.0));
+    TFeedEditSession edit(ration);
+    edit.Open(system.GFeedCollection->GetFeedCopy(-1));
+    edit.ShowPerKgDM(true);
+    ASSERT_TRUE(edit.SetDryMatter(0.7));
+    edit.EnterPrice(0.41);
+    EXPECT_EQ(edit.Feed()->DryMatter, 0.7);
+    EXPECT_EQ(ration.GetPrice(-1), 0.41);
+}
+
 TEST_F(FeedEditSessionTest, ARenameToATakenNameKeepsTheFormerName)
 {
     open(-1);

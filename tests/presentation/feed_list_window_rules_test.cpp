@@ -105,6 +105,30 @@ TEST_F(FeedListClosing, OnlyChangedListsOfTheirOwnAsk)
     }
 }
 
+TEST_F(FeedListClosing, ChangesWithinOneWholeNumberAsk)
+{
+    installStandardFeeds();
+    struct Case
+    {
+        const char *what;
+        double priceBefore, priceAfter, kiloBefore, kiloAfter;
+    } cases[] = {
+        {"price 12.30 to 12.80", 12.30, 12.80, 1.0, 1.0},
+        {"price 0.40 to 0.90", 0.40, 0.90, 1.0, 1.0},
+        {"price 3.00 to 3.99", 3.00, 3.99, 1.0, 1.0},
+        {"amount 2.3 to 2.8", 1.0, 1.0, 2.3, 2.8},
+    };
+    for (const Case &c : cases) {
+        auto list = listOf(QStringLiteral("List"), {101, 102});
+        list->GetInfo(101)->SetPrice(c.priceBefore);
+        list->GetInfo(101)->SetKilo(c.kiloBefore);
+        list->StartChecksum = list->CheckSumNow();
+        list->GetInfo(101)->SetPrice(c.priceAfter);
+        list->GetInfo(101)->SetKilo(c.kiloAfter);
+        EXPECT_TRUE(FeedListCloseAsks(*list)) << c.what;
+    }
+}
+
 TEST_F(FeedListClosing, YesWritesTheListWithTheClosingTime)
 {
     installStandardFeeds();

@@ -4,6 +4,10 @@
 #include "foundation/user_preferences.h"
 #include "horses/stable.h"
 #include "horses/stable_fakes.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
 #include "shell/main_form.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
@@ -126,6 +130,45 @@ TEST(MainWindowGeometry, HeightAtMost96PercentWidthUnlimited)
 }
 
 // A child window that refuses to close.
+TEST_F(StartOfWorkTest, DroppingTheChangesOfOneListKeepsAnOwnFeedAnotherListHolds)
+{
+    boot(false);
+    WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    ASSERT_NE(feeds.GUserFeedCollection, nullptr);
+    TFeedList *first = work->Tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("First")));
+    TFeedList *second = work->Tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Second")));
+    // Both windows open, then two own feeds are made in the first; one also goes into the second.
+    ASSERT_TRUE(first->SaveMirrorXML());
+    ASSERT_TRUE(second->SaveMirrorXML());
+    const auto makeOwnFeed = [&](const QString &name) {
+        auto feed = std::make_shared<TFeed>();
+        feed->FeedName = name;
+        feed->FeedSource = TFeedSource::ownersource;
+        feed->DryMatter = 88.0;
+        feed->VarnokID = feeds.GUserFeedCollection->GetFirstFreeUserFeedID();
+        feeds.GUserFeedCollection->AddFeed(feed->VarnokID, feed);
+        first->Add(feed->VarnokID, TFeedInfo(2.0, 1.0));
+        return feed->VarnokID;
+    };
+    const int shared = makeOwnFeed(QStringLiteral("Shared mash"));
+    const int alone = makeOwnFeed(QStringLiteral("Lonely mash"));
+    ASSERT_TRUE(feeds.SaveUserFeedsAndRefresh());
+    second->Add(shared, TFeedInfo(2.0, 1.0));
+
+    first->ReloadMirrorXML(); // "No" in the first window
+    EXPECT_TRUE(feeds.GUserFeedCollection->HasFeed(shared)) << "the second list holds it";
+    EXPECT_FALSE(feeds.GUserFeedCollection->HasFeed(alone)) << "nothing else holds it";
+    const QByteArray saved = ReadAll(TFeedSystem::UserFeedFileName());
+    EXPECT_TRUE(saved.contains("Shared mash"));
+    EXPECT_FALSE(saved.contains("Lonely mash"));
+    first->DeleteMirrorXMLFile();
+    second->DeleteMirrorXMLFile();
+    expectBackupQuestion(mrNo);
+    work->FormClose();
+}
+
 class StubbornWidget : public QLabel
 {
 protected:
