@@ -1,5 +1,5 @@
 // A feed-list exchange file (a list with its feeds, as one user sends it to another), imported
-// both into a collection of its own and against the merged collection.
+// both into a collection of its own and twice against the user's feeds.
 #include "fuzz_environment.h"
 #include "fuzz_feeds.h"
 
@@ -13,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TFeedList withFeeds;
     TFeedCollection feeds;
     (void)withFeeds.ImportFromXMLExportFile(file, feeds);
-    TFeedList matched;
-    (void)matched.ImportFromXMLExportFile(file);
+    // The second import against the user's feeds compares the received feeds with those the first
+    // one made.
+    for (int import = 0; import < 2; ++import) {
+        TFeedList matched;
+        (void)matched.ImportFromXMLExportFile(file);
+    }
     return 0;
 }

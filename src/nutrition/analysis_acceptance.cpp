@@ -58,7 +58,10 @@ const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed
 
 void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed)
 {
+    // The feed's date stays the laboratory's analysis date, which filling in values would replace.
+    const TDateTime analysisDate = analysed.LastUpDated;
     analysed.GetTemplateValues(templateFeed);
+    analysed.LastUpDated = analysisDate;
     if (!analysed.UserText.isEmpty())
         analysed.UserText += QStringLiteral(". ");
     analysed.UserText += TranslateKey("AnalysedFeedTxt") + QStringLiteral(" (") + TranslateKey("TemplatefeedUsedTxt")

@@ -55,7 +55,8 @@ public:
 // analysed feed's energy). None when the collection lacks it.
 const TFeed *TemplateFeedOfChoice(const TAnalysisAcceptance &choice, const TFeed &analysed);
 
-// Fills the nutrients the feed lacks from the template and notes the template in the user text.
+// Fills the nutrients the feed lacks from the template and notes the template in the user text;
+// the feed keeps its analysis date.
 void CompleteAnalysedFeed(TFeed &analysed, const TFeed &templateFeed);
 
 // The feed-list window's import of a laboratory result file as a new own feed: reads the file

@@ -9,9 +9,10 @@ namespace {
 const QString CalciumName = QStringLiteral("Calcium");
 const QString SeleniumName = QStringLiteral("Selenium");
 
-int truncatedHundredths(double value)
+// Kept as a double: a value from a file may be far beyond the range of an integer.
+double truncatedHundredths(double value)
 {
-    return int(std::trunc(value * 100));
+    return std::trunc(value * 100);
 }
 } // namespace
 

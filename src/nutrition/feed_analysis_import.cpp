@@ -132,6 +132,7 @@ private:
             return false;
         }
         FCountry = *country;
+        FAnalysisDate = AnalysisDateOfText();
         return true;
     }
 
@@ -158,9 +159,12 @@ private:
             return SettleDryMatter(value, unit);
         const QString nutrient = FeedNutrientOfAnalysisName(name, FCountry.Protein);
         // A value the laboratory gives as a remark ("n.d.", "< 0,1") is no analysed value.
-        const std::optional<double> number = TextToFloatChecked(value.trimmed());
-        if (nutrient.isEmpty() || !number)
+        const std::optional<double> read = TextToFloatChecked(value.trimmed());
+        if (nutrient.isEmpty() || !read)
             return true;
+        const std::optional<double> number = AnalysisValueInFeedUnit(nutrient, *read, unit);
+        if (!number)
+            Fail(QStringLiteral("The unit \"%1\" of %2 is not known").arg(unit, name));
         if (nutrient != QLatin1String("Protein")) {
             FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, *number));
             return true;
@@ -190,11 +194,21 @@ private:
     {
         FFeed.Origin = FCountry.Origin;
         FFeed.FeedType = AnalysedFeedType(FLaboratoryFeedType, FFeed.FeedName);
-        const std::optional<QDate> date = FDateText.trimmed().isEmpty() ? std::nullopt : AnalysisDate(FDateText);
-        FFeed.LastUpDated = date ? QDateToDateTime(*date) : Today();
+        FFeed.LastUpDated = FAnalysisDate;
         FFeed.FeedUrl.clear();
         FFeed.Documentation = DocumentationText();
         FFeed.ExpressPerKGFeed();
+    }
+
+    // The laboratory's date; an empty one is today. A date that does not read ends the import.
+    TDateTime AnalysisDateOfText() const
+    {
+        if (FDateText.trimmed().isEmpty())
+            return Today();
+        const std::optional<QDate> date = AnalysisDate(FDateText);
+        if (!date)
+            Fail(QStringLiteral("The analysis date \"%1\" is not a date").arg(FDateText));
+        return QDateToDateTime(*date);
     }
 
     QString DocumentationText() const
@@ -217,6 +231,7 @@ private:
     TFeed &FFeed;
     TLaboratoryCountry FCountry;
     QString FCountryText, FLabName, FLabID, FDateText;
+    TDateTime FAnalysisDate = NoDate;
     QString FHygieneText, FLaboratoryFeedType;
     bool FDryMatterSettled = false;
 };

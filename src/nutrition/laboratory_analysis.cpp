@@ -4,8 +4,11 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
+#include "foundation/vandrel_date.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 namespace {
 struct CountryRow
@@ -47,6 +50,54 @@ std::optional<QDate> DateOf(int day, int month, int year)
     const QDate date(year, month, day);
     return date.isValid() && year > 0 ? std::optional<QDate>(date) : std::nullopt;
 }
+
+// A year as the laboratory wrote it: four digits as they stand; two digits as the latest year
+// up to this one that ends in them. None for any other length.
+std::optional<int> LaboratoryYearOf(const QString &digits)
+{
+    if (digits.size() == 4)
+        return digits.toInt();
+    if (digits.size() != 2)
+        return std::nullopt;
+    const int thisYear = DateTimeToQDate(Today()).year();
+    int year = thisYear - thisYear % 100 + digits.toInt();
+    if (year > thisYear)
+        year -= 100;
+    return year;
+}
+
+// The date of three parts of digits: year, month, day when the first has four digits, else
+// day, month, year.
+std::optional<QDate> LaboratoryDateOfParts(const QStringList &parts)
+{
+    if (parts.at(0).size() == 4 && parts.at(2).size() <= 2)
+        return DateOf(parts.at(2).toInt(), parts.at(1).toInt(), parts.at(0).toInt());
+    if (parts.at(0).size() > 2 || parts.at(1).size() > 2)
+        return std::nullopt;
+    const std::optional<int> year = LaboratoryYearOf(parts.at(2));
+    return year ? DateOf(parts.at(0).toInt(), parts.at(1).toInt(), *year) : std::nullopt;
+}
+
+// Grams per kilogram of dry matter that one of the laboratory's units stands for; none for a
+// unit the program does not know. The dry-matter basis may be written or left out.
+std::optional<double> LaboratoryGramsPerKiloOfUnit(const QString &unit)
+{
+    static const QRegularExpression basis(QStringLiteral("\\s*(of\\s+)?DM$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString key = unit.simplified().remove(basis).remove(QLatin1Char(' ')).toLower();
+    for (const char16_t micro : {u'\u00b5', u'\u03bc'})
+        key.replace(QChar(micro), QLatin1Char('u'));
+    key.replace(QStringLiteral("mcg"), QStringLiteral("ug"));
+    static const std::map<QString, double> gramsPerKilo{
+        {QStringLiteral("%"), 10.0},     {QStringLiteral("g/100g"), 10.0}, {QStringLiteral("g/kg"), 1.0},
+        {QStringLiteral("mg/kg"), 1e-3}, {QStringLiteral("ppm"), 1e-3},    {QStringLiteral("ug/kg"), 1e-6},
+    };
+    const auto found = gramsPerKilo.find(key);
+    return found == gramsPerKilo.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+// The feed nutrients the program keeps in milligrams per kilogram; every other one is in grams.
+const QStringList MilligramNutrients{"Copper", "Zinc", "Iron", "Cobalt", "Selenium", "Iodine", "Manganese"};
 } // namespace
 
 bool TLaboratoryCountry::AcceptedFor(int userCountry) const
@@ -96,29 +147,37 @@ QString FeedNutrientOfAnalysisName(const QString &analysisName, TLaboratoryProte
 std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const QString &unit)
 {
     const std::optional<double> value = TextToFloatChecked(valueText.trimmed());
-    if (!value || *value <= 0.0)
+    const std::optional<double> gramsPerKilo = LaboratoryGramsPerKiloOfUnit(unit);
+    if (!value || !gramsPerKilo)
         return std::nullopt;
-    if (unit.contains(QLatin1Char('%')))
-        return *value <= 100.0 ? value : std::nullopt;
-    if (unit.contains(QLatin1String("g/kg DM")))
-        return *value <= 1000.0 ? std::optional<double>(*value / 10.0) : std::nullopt;
-    return std::nullopt;
+    const double percent = *value * *gramsPerKilo / 10.0;
+    return percent > 0.0 && percent <= 100.0 ? std::optional<double>(percent) : std::nullopt;
+}
+
+std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, double value, const QString &unit)
+{
+    if (feedNutrient == QLatin1String("Energy"))
+        return value;
+    const std::optional<double> gramsPerKilo = LaboratoryGramsPerKiloOfUnit(unit);
+    if (!gramsPerKilo)
+        return std::nullopt;
+    return value * *gramsPerKilo * (MilligramNutrients.contains(feedNutrient) ? 1000.0 : 1.0);
 }
 
 std::optional<QDate> AnalysisDate(const QString &text)
 {
     static const QRegularExpression separators(QStringLiteral("[,./\\\\-]"));
-    const QStringList parts = text.trimmed().split(separators, Qt::SkipEmptyParts);
-    bool ok[3] = {false, false, false};
-    if (parts.size() == 3) {
-        const int day = parts.at(0).trimmed().toInt(&ok[0]);
-        const int month = parts.at(1).trimmed().toInt(&ok[1]);
-        const int year = parts.at(2).trimmed().toInt(&ok[2]);
-        return ok[0] && ok[1] && ok[2] ? DateOf(day, month, year) : std::nullopt;
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    QStringList parts = text.trimmed().split(separators);
+    for (QString &part : parts) {
+        part = part.trimmed();
+        if (!digits.match(part).hasMatch())
+            return std::nullopt;
     }
-    static const QRegularExpression eightDigits(QStringLiteral("^\\d{8}$"));
-    const QString joined = parts.join(QString());
-    if (parts.size() == 1 && eightDigits.match(joined).hasMatch())
+    if (parts.size() == 3)
+        return LaboratoryDateOfParts(parts);
+    const QString &joined = parts.front();
+    if (parts.size() == 1 && joined.size() == 8)
         return DateOf(joined.mid(0, 2).toInt(), joined.mid(2, 2).toInt(), joined.mid(4, 4).toInt());
     return std::nullopt;
 }

@@ -38,14 +38,24 @@ bool IsLaboratoryAnalysisRoot(const QString &rootName);
 // country does not use). "Dry matter" is not a nutrient and gives empty too.
 QString FeedNutrientOfAnalysisName(const QString &analysisName, TLaboratoryProtein protein);
 
-// The dry matter in percent of a "Dry matter" value of the analysis format: a value in "%" is
-// taken from above 0 up to 100, a value in "g/kg DM" from above 0 up to 1000 and divided by 10.
-// None for any other value or unit.
+// The dry matter in percent of a "Dry matter" value of the analysis format: a value in percent
+// ("%", "% DM") is taken from above 0 up to 100, a value in a mass per kilogram ("g/kg DM",
+// "g/kg", "mg/kg DM", ...) is turned into percent and taken in the same range. None for any
+// other value or unit.
 std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const QString &unit);
 
-// The analysis date of a Date attribute: day, month and year separated by ",", ".", "/" or "\"
-// ("05.06.2023", "5/6/2023") or eight digits without separators ("05062023"). None for a text that
-// gives no date.
+// An analysed value of a feed nutrient (a name FeedNutrientOfAnalysisName gives) in the unit the
+// program keeps that nutrient in, per kilogram of dry matter: grams for the major nutrients and
+// minerals, milligrams for the trace elements. The laboratory's unit may be a percent of the dry
+// matter ("%", "% DM"), grams, milligrams or micrograms per kilogram ("g/kg DM", "mg/kg",
+// "µg/kg DM") or parts per million. Energy is taken as given, in the energy system of the
+// laboratory's country. None for a unit that is none of these.
+std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, double value, const QString &unit);
+
+// The analysis date of a Date attribute: day, month and year separated by ",", ".", "/", "\" or
+// "-" ("05.06.2023", "5/6/2023"), eight digits without separators ("05062023"), or year, month
+// and day with a four-digit year first ("2023-06-05"). A two-digit year is one of the last
+// hundred years up to this one ("05.06.23" is 2023). None for a text that gives no date.
 std::optional<QDate> AnalysisDate(const QString &text);
 
 // The text of an attribute an analysis file must give; throws EConvertError naming the element and

@@ -290,6 +290,15 @@ bool XmlChildElementScanner::skipElementContent()
     return true;
 }
 
+bool XmlChildElementScanner::refuseNullCharacter(qsizetype from)
+{
+    // The parser takes a null character for the end of the text: in a part parsed on its own it
+    // may end the part early where it would end the whole document (an end tag "</name\0>" passes),
+    // so the part could parse although the document does not.
+    const void *null = from < m_pos ? std::memchr(m_data + from, 0, size_t(m_pos - from)) : nullptr;
+    return !null || fail(QStringLiteral("Null character in the document"), static_cast<const char *>(null) - m_data);
+}
+
 bool XmlChildElementScanner::parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result)
 {
     result = m_child.load_buffer_inplace(m_data + start, size_t(end - start), pugi::parse_default, pugi::encoding_utf8);
@@ -310,6 +319,8 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
         Markup kind;
         QByteArrayView name;
         if (!readMarkup(kind, name))
+            return false;
+        if (!refuseNullCharacter(textStart))
             return false;
         if (kind == Markup::EndTag) {
             if (name != m_rootName)
@@ -332,7 +343,7 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
         } else if (kind == Markup::StartTag && !skipElementContent()) {
             return false;
         }
-        if (!parseChild(start, m_pos, result))
+        if (!refuseNullCharacter(start) || !parseChild(start, m_pos, result))
             return fail(QString::fromUtf8(result.description()), start + qsizetype(result.offset));
         element = m_child.document_element();
         return true;

@@ -70,6 +70,8 @@ private:
     qsizetype likelyElementEnd(QByteArrayView name) const;
     // Reads markup up to the end tag of the element whose start tag was just read.
     bool skipElementContent();
+    // Fails at a null character in text[from, m_pos), which a parse of the whole document refuses.
+    bool refuseNullCharacter(qsizetype from);
     // Parses text[start, end) in place as the current child element.
     bool parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result);
 

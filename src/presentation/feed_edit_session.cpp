@@ -28,6 +28,7 @@ QString t(const char *key)
 void TFeedEditSession::Open(std::unique_ptr<TFeed> feed)
 {
     m_feed = std::move(feed);
+    m_keepsDate = false;
     m_perKgDM = false;
     m_price = m_feed && m_feed->VarnokID != 0 ? m_list.GetPrice(m_feed->VarnokID) : 0.0;
 }
@@ -35,6 +36,7 @@ void TFeedEditSession::Open(std::unique_ptr<TFeed> feed)
 void TFeedEditSession::Close()
 {
     m_feed.reset();
+    m_keepsDate = false;
     m_perKgDM = false;
     m_price = 0.0;
 }
@@ -294,7 +296,8 @@ void TFeedEditSession::ControlsToFeed(const TFeedPageControls &controls)
 {
     if (!m_feed)
         return;
-    m_feed->LastUpDated = Now();
+    if (!m_keepsDate)
+        m_feed->LastUpDated = Now();
     m_feed->FeedName = controls.Name.trimmed();
     takeDryMatterAndType(controls);
     ShowPerKgDM(false);

@@ -85,6 +85,9 @@ public:
     void Open(std::unique_ptr<TFeed> feed);
     // Discards the feed (the page's cancel).
     void Close();
+    // The open feed keeps its date when it is accepted (a laboratory's analysis keeps the
+    // laboratory's date); otherwise the accept dates it now.
+    void KeepDateOnAccept() { m_keepsDate = true; }
     bool IsOpen() const { return bool(m_feed); }
     const TFeed *Feed() const { return m_feed.get(); }
     TFeed *Feed() { return m_feed.get(); }
@@ -174,6 +177,7 @@ private:
 
     TFeedList &m_list;
     std::unique_ptr<TFeed> m_feed;
+    bool m_keepsDate = false;
     bool m_perKgDM = false;
     double m_price = 0.0;
 };

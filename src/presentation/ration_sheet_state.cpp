@@ -55,6 +55,11 @@ QString PriceGridFeedText(TFeedType type, double kilos, const QString &feedName)
     return FormatFloatPadded(kilos, 5, 1) + " kg  " + feedName;
 }
 
+QString PriceInputMask()
+{
+    return QStringLiteral("########.##");
+}
+
 QString PriceGridCostText(double kilos, double price)
 {
     if (price == 0.0)

@@ -34,6 +34,8 @@ QString PriceGridFeedText(TFeedType type, double kilos, const QString &feedName)
 QString PriceGridCostText(double kilos, double price);
 QString PriceGridCostHeading(const QString &currency);
 QString PriceGridPriceHeading(const QString &currency);
+// The picture mask of a price cell: "########.##".
+QString PriceInputMask();
 
 // The horse-information lines of the ration page.
 QString BodyWeightInfoLine(double bodyWeight);

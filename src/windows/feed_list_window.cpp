@@ -4,10 +4,14 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "nutrition/analysis_acceptance.h"
+#include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "widgets/picture_icons.h"
+#include "windows/feed_list_analysis_import.h"
 #include "windows/feed_list_export_page.h"
+#include "windows/feed_list_new_feed_page.h"
 #include "windows/feed_list_summary_page.h"
 #include "windows/feed_page.h"
 
@@ -42,10 +46,12 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     m_summaryPage = new TFeedListSummaryPage(list, pcForm);
     m_feedPage = new TFeedPage(m_session, pcForm);
     m_exportPage = new TFeedListExportPage(list, pcForm);
+    m_newFeedPage = new TFeedListNewFeedPage(pcForm);
     for (int index = 0; index < FeedListPageCount; ++index) {
         QWidget *page = index == int(TFeedListPage::Summary) ? m_summaryPage
             : index == int(TFeedListPage::Feed)              ? m_feedPage
             : index == int(TFeedListPage::Export)            ? static_cast<QWidget *>(m_exportPage)
+            : index == int(TFeedListPage::NewFeed)           ? static_cast<QWidget *>(m_newFeedPage)
                                                              : new QWidget(pcForm);
         page->setObjectName(QString::fromLatin1(PageEntries[index].name));
         const int picture = index == 0 ? OFL.FeedListIcon() : PageEntries[index].picture;
@@ -59,6 +65,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     connect(m_summaryPage, &TFeedListSummaryPage::FeedChosen, this, [this](int feedID) { feedChosen(feedID); });
     connect(m_feedPage, &TFeedPage::AcceptRequested, this, [this] { AcceptFeed(); });
     connect(m_feedPage, &TFeedPage::CancelRequested, this, [this] { CancelFeed(); });
+    connect(m_newFeedPage, &TFeedListNewFeedPage::OwnAnalysedFeedRequested, this,
+            [this] { ImportAnalysedFeedWithDialogs(*this); });
     Oversett();
     FormShow();
 }
@@ -156,6 +164,18 @@ void TfrmFeedListInfo::NewEditFeed()
     m_session.Open(TFeedList::GetInitializedNewEditFeed());
 }
 
+bool TfrmFeedListInfo::ImportAnalysedFeed(const QString &fileName, AnalysisAcceptor &acceptor)
+{
+    std::unique_ptr<TFeed> feed = ReadAnalysedFeed(fileName, &OFL, acceptor);
+    if (!feed)
+        return false;
+    const QString name = feed->FeedName;
+    OpenFeed(std::move(feed));
+    m_session.KeepDateOnAccept();
+    UserPrompter().showMessage(AnalysedFeedReadyText(name));
+    return true;
+}
+
 TFeedAcceptOutcome TfrmFeedListInfo::AcceptFeed()
 {
     if (!m_session.IsOpen())
@@ -200,6 +220,7 @@ void TfrmFeedListInfo::Oversett()
     m_summaryPage->Oversett();
     m_feedPage->Oversett();
     m_exportPage->Oversett();
+    m_newFeedPage->Oversett();
 }
 
 void TfrmFeedListInfo::closeEvent(QCloseEvent *event)

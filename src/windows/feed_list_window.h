@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <memory>
 
+class AnalysisAcceptor;
 class QTabWidget;
 class TFeed;
 class TFeedList;
 class TFeedListExportPage;
+class TFeedListNewFeedPage;
 class TFeedListSummaryPage;
 class TFeedPage;
 
@@ -50,6 +52,10 @@ public:
     void OpenFeed(std::unique_ptr<TFeed> feed);
     // Replaces the feed being edited by a new own feed, not yet on the page.
     void NewEditFeed();
+    // Reads a laboratory's analysis file through the acceptor into a new own feed and opens it on
+    // the feed page; the feed keeps the analysis date when the user accepts it. False when the
+    // file was refused (the user was told) or the user cancelled.
+    bool ImportAnalysedFeed(const QString &fileName, AnalysisAcceptor &acceptor);
     // The feed page's accept and cancel.
     TFeedAcceptOutcome AcceptFeed();
     void CancelFeed();
@@ -72,4 +78,5 @@ private:
     TFeedListSummaryPage *m_summaryPage = nullptr;
     TFeedPage *m_feedPage = nullptr;
     TFeedListExportPage *m_exportPage = nullptr;
+    TFeedListNewFeedPage *m_newFeedPage = nullptr;
 };

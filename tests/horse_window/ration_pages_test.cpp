@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,6 +212,63 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), *FirstRoughageKilos(500, dryMatter(Hay))); // 8.52 -> 8.75
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    bella.FeedList()->Add(Hay, TFeedInfo(2.0, 8.0));
+    bella.FeedList()->Add(Mineral, TFeedInfo(20.0, 0.05));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    ProcessEvents();
+    auto *amounts = Find<QTableWidget>(window, "otAllocations");
+    const int hayRow = rowOf(amounts, QStringLiteral("Grass hay"));
+    const int mineralRow = rowOf(amounts, QStringLiteral("Horse mineral"));
+    ASSERT_GE(hayRow, 0);
+    ASSERT_GE(mineralRow, 0);
+
+    // A text that reaches the cell without its editor (pasted, set by a script) is refused.
+    for (const char *slip : {"8 kg", "8..5", "abc", "-2", "8.555"}) {
+        amounts->item(hayRow, 1)->setText(QLatin1String(slip));
+        EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0) << slip;
+        EXPECT_EQ(amounts->item(hayRow, 1)->text(), QStringLiteral("8.00")) << slip;
+    }
+    amounts->item(mineralRow, 1)->setText(QStringLiteral("50.5")); // grams are whole
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Mineral), 0.05);
+
+    // Typed into the cell's editor, the slip's wrong keys are not taken.
+    const auto typeInto = [&](QTableWidget *grid, int row, int column, const char *keys) {
+        grid->setCurrentCell(row, column);
+        grid->editItem(grid->item(row, column));
+        auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("MaskedNumberEditor"));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLatin1String(keys));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ProcessEvents();
+    };
+    typeInto(amounts, hayRow, 1, "8..5 kg");
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.5);
+    typeInto(amounts, hayRow, 1, "abc");
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.5) << "no letter is taken: the amount stays";
+    EXPECT_EQ(amounts->item(hayRow, 1)->text(), QStringLiteral("8.50"));
+    typeInto(amounts, hayRow, 1, "7.25");
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 7.25);
+
+    // The price cells likewise.
+    window.ShowFeedingPage(THorseTab::tsRation);
+    ProcessEvents();
+    auto *prices = Find<QTableWidget>(window, "otRation");
+    const int hayPriceRow = rowOf(prices, QStringLiteral("Grass hay"));
+    ASSERT_GE(hayPriceRow, 0);
+    for (const char *slip : {"3 kr", "3..5", "abc"}) {
+        prices->item(hayPriceRow, 2)->setText(QLatin1String(slip));
+        EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 2.0) << slip;
+    }
+    typeInto(prices, hayPriceRow, 2, "3..5 kr");
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 3.5);
 }
 
 TEST_F(RationPages, AnEmptySelectionIsRefused)

@@ -121,6 +121,8 @@ TEST_F(AnalysisAcceptanceTest, EachChoiceFillsTheNutrientsTheLaboratoryDidNotAna
         const std::unique_ptr<TFeed> feed = read(QStringLiteral("eurofins_norge.xml"));
         ASSERT_NE(feed, nullptr);
         EXPECT_TRUE(feed->Documentation.isEmpty());
+        // Filling in from a template keeps the laboratory's date.
+        EXPECT_EQ(feed->LastUpDated, EncodeDate(2023, 6, 5));
         // The analysed calcium stays; the template gives only what is missing.
         EXPECT_NEAR(feed->GetStoredValue(QStringLiteral("Calcium")), 2.7, 1e-9);
         EXPECT_EQ(feed->GetNutrient(QStringLiteral("Calcium"))->NutrientSource, TNutrientSource::nsAnalysed);
@@ -163,7 +165,7 @@ TEST_F(AnalysisAcceptanceTest, TheFeedListReadsAnalysisFilesWithTheGrassTemplate
 
 TEST_F(AnalysisAcceptanceTest, AnAcceptedFeedSurvivesARebuildAndARestart)
 {
-    acceptor.answer = Choice(TTemplateFeedSelection::tsUseNoTemplate);
+    acceptor.answer = Choice(TTemplateFeedSelection::tsVandrelSelected);
     const std::unique_ptr<TFeed> feed = read(QStringLiteral("eurofins_norge.xml"));
     ASSERT_NE(feed, nullptr);
     const std::optional<int> ID = AddAnalysedFeedToUserFeeds(*feed, &list);
@@ -186,6 +188,7 @@ TEST_F(AnalysisAcceptanceTest, AnAcceptedFeedSurvivesARebuildAndARestart)
     EXPECT_EQ(kept->FeedName, QStringLiteral("Timothy Haylage 1st cut"));
     EXPECT_EQ(kept->FeedType, TFeedType::haylage);
     EXPECT_EQ(kept->Origin, 47);
+    EXPECT_EQ(DateTimeToQDate(kept->LastUpDated), QDate(2023, 6, 5));
     EXPECT_NEAR(kept->DryMatter, 60.0, 1e-9);
     EXPECT_NEAR(kept->GetStoredValue(QStringLiteral("Protein")), 100.0, 1e-6);
     EXPECT_NEAR(kept->GetStoredValue(QStringLiteral("Calcium")), 4.5, 1e-6);

@@ -271,6 +271,10 @@ TEST_F(FeedCollectionTest, MarkupAWholeParseRefusesIsRefusedByTheScanToo)
          replaced(declaration, declaration + "<!DOCTYPE FeedCollection [<!ENTITY e \"x\">")},
         {"document type inside the collection",
          replaced("<FeedCollection>", "<FeedCollection><!DOCTYPE FeedCollection>")},
+        // A null character ends a parse early, also a parse of one feed on its own.
+        {"null character in a feed's end tag", replaced("</Feed>", QByteArray("</Feed\0>", 8))},
+        {"null character in a feed's text", replaced("</FeedName>", QByteArray("\0</FeedName>", 12))},
+        {"null character between feeds", replaced("<Feed>", QByteArray("\0<Feed>", 7))},
     };
     for (const auto &[name, content] : table) {
         SCOPED_TRACE(name);

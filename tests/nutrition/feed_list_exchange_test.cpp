@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 const FeedEntry SenderBarley{101, "Barley", TFeedType::grain, 44, 86.0, {{"Calcium", 0.6}, {"Selenium", 0.1}}};
@@ -122,6 +123,40 @@ TEST(FeedListExchange, ImportMapsIDsBetweenTwoInstallationsWithoutDuplicates)
     EXPECT_EQ(againIDs, ids) << "the second import finds the feeds the first one made";
     EXPECT_EQ(feeds.GUserFeedCollection->Count(), 4) << "no duplicate feeds";
     EXPECT_TRUE(receiver.test.prompter.messages().empty());
+}
+
+TEST(FeedListExchange, FeedsWithDryMattersOfFiftyFiveDigitsAreComparedWithoutOverflow)
+{
+    // A damaged or hostile file: the dry matter is far beyond the range of an integer.
+    QByteArray bytes;
+    {
+        FeedListInstallation sender;
+        FeedEntry huge = SenderPellets;
+        huge.dryMatter = 1e54;
+        InstallFeeds({}, {huge});
+        TFeedList list(QStringLiteral("Huge"));
+        list.Add(-1, TFeedInfo(2.0, 2.0));
+        ASSERT_TRUE(list.SaveAsExportFile());
+        bytes = ReadFile(list.ExportImportFileName());
+    }
+    static const QRegularExpression longDryMatter(QStringLiteral("<DryMatter>\\d{55}"));
+    ASSERT_TRUE(longDryMatter.match(QString::fromUtf8(bytes)).hasMatch());
+
+    // The receiver's pellets of another huge dry matter are another feed.
+    FeedListInstallation receiver;
+    FeedEntry otherHuge = SenderPellets;
+    otherHuge.ID = -3;
+    otherHuge.dryMatter = 5e54;
+    InstallFeeds({}, {otherHuge});
+    const QString fileName = WriteFile(TPreferences::ExportImportFolder() + QStringLiteral("huge.xml"), bytes);
+    TFeedList first;
+    ASSERT_TRUE(first.ImportFromXMLExportFile(fileName));
+    EXPECT_FALSE(first.HasFeed(-3));
+    EXPECT_TRUE(first.HasFeed(-4));
+    TFeedList second;
+    ASSERT_TRUE(second.ImportFromXMLExportFile(fileName));
+    EXPECT_TRUE(second.HasFeed(-4)) << "the second import finds the feed the first one made";
+    EXPECT_EQ(Nutrition().FeedSystem.GUserFeedCollection->Count(), 2);
 }
 
 TEST(FeedListExchange, ALineKeepsItsPlaceBesideImportedLines)

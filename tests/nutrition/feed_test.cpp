@@ -3,6 +3,8 @@
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 
+#include <cmath>
+
 namespace {
 TFeed hay(double dryMatter)
 {
@@ -90,6 +92,30 @@ TEST(Feed, CompatibilityComparesTypeDryMatterCalciumAndSelenium)
         EXPECT_EQ(first.IsCompatible(&second), c.compatible);
     }
     EXPECT_FALSE(first.IsCompatible(nullptr));
+
+    // Values from a damaged file, far beyond the range of an integer, are compared as they are.
+    const struct
+    {
+        double first;
+        double second;
+        bool compatible;
+    } huge[] = {
+        {1e54, 1e54, true},
+        {1e54, 5e54, false},
+        {1e54, -1e54, false},
+        {1e300, 1e300, true},
+        {std::nan(""), std::nan(""), false},
+    };
+    for (const auto &c : huge) {
+        SCOPED_TRACE(c.first);
+        TFeed one = hay(c.first);
+        TFeed other = hay(c.second);
+        EXPECT_EQ(one.IsCompatible(&other), c.compatible);
+        one.DryMatter = other.DryMatter = 85;
+        one.AddNutrient(TNutrient(QStringLiteral("Selenium"), TNutrientSource::nsAnalysed, c.first));
+        other.AddNutrient(TNutrient(QStringLiteral("Selenium"), TNutrientSource::nsAnalysed, c.second));
+        EXPECT_EQ(one.IsCompatible(&other), c.compatible);
+    }
 }
 
 TEST(Feed, TheCopyIsIndependentAndLeavesTheDocumentationOut)

@@ -5,6 +5,8 @@
 #include "nutrition/feed.h"
 #include "nutrition/laboratory_analysis.h"
 
+#include "foundation/clock.h"
+
 #include <cmath>
 
 namespace {
@@ -182,11 +184,12 @@ TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
         const char *unit;
         std::optional<double> percent;
     } cases[] = {
-        {"88,5", "%", 88.5},          {"88.5", "%", 88.5},        {" 100 ", "% DM", 100.0},
-        {"100.1", "%", std::nullopt}, {"0", "%", std::nullopt},   {"-5", "%", std::nullopt},
-        {"", "%", std::nullopt},      {"abc", "%", std::nullopt}, {"875", "g/kg DM", 87.5},
-        {"88.5", "g/kg DM", 8.85},    {"1000", "g/kg DM", 100.0}, {"1200", "g/kg DM", std::nullopt},
-        {"88", "g", std::nullopt},    {"88", "", std::nullopt},
+        {"88,5", "%", 88.5},          {"88.5", "%", 88.5},         {" 100 ", "% DM", 100.0},
+        {"100.1", "%", std::nullopt}, {"0", "%", std::nullopt},    {"-5", "%", std::nullopt},
+        {"", "%", std::nullopt},      {"abc", "%", std::nullopt},  {"875", "g/kg DM", 87.5},
+        {"88.5", "g/kg DM", 8.85},    {"1000", "g/kg DM", 100.0},  {"1200", "g/kg DM", std::nullopt},
+        {"88", "g", std::nullopt},    {"88", "", std::nullopt},    {"875", "g/kg", 87.5},
+        {"87.5", "% of DM", 87.5},    {"88", "g/l", std::nullopt},
     };
     for (const auto &c : cases) {
         const std::optional<double> percent = AnalysisDryMatterPercent(QLatin1String(c.value), QLatin1String(c.unit));
@@ -199,26 +202,112 @@ TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
 
 TEST(LaboratoryDates, DayMonthAndYearWithAnySeparatorOrNone)
 {
+    const FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     const QDate june5(2023, 6, 5);
-    for (const char *text :
-         {"05.06.2023", "05062023", "5.6.2023", "5/6/2023", "05\\06\\2023", "05,06,2023", "05-06-2023"})
+    for (const char *text : {"05.06.2023", "05062023", "5.6.2023", "5/6/2023", "05\\06\\2023", "05,06,2023",
+                             "05-06-2023", " 05. 06. 2023 ", "2023-06-05", "2023.6.5", "05.06.23", "5/6/23"})
         EXPECT_EQ(AnalysisDate(QLatin1String(text)), june5) << text;
-    for (const char *text : {"31.02.2023", "2023", "5.6", "abc", "05.06.2023.1", "0000000"})
+    // A two-digit year is the latest one up to this year that ends in it.
+    EXPECT_EQ(AnalysisDate(QStringLiteral("01.02.26")), QDate(2026, 2, 1));
+    EXPECT_EQ(AnalysisDate(QStringLiteral("01.02.99")), QDate(1999, 2, 1));
+    for (const char *text : {"31.02.2023", "2023", "5.6", "abc", "05.06.2023.1", "0000000", "05.06.223", "05..06.2023",
+                             "05.06.2023x", "2023-06-5-1", "005.06.2023", "00.06.2023", "05.06.0000"})
         EXPECT_FALSE(AnalysisDate(QLatin1String(text))) << text;
 }
 
-TEST_F(LaboratoryAnalysisTest, AnUnreadableOrEmptyDateIsToday)
+TEST_F(LaboratoryAnalysisTest, AnEmptyDateIsTodayAndAnUnreadableOneEndsTheImport)
 {
-    for (const char *date : {"", "sometime in May"}) {
+    const auto analysisWithDate = [](const char *date) {
+        return AnalysisText(
+            QStringLiteral("Eurofins_FeedAnalysis"),
+            QStringLiteral("<Lab Country=\"Norge\" Name=\"E\" ID=\"1\" Date=\"%1\"/>").arg(QLatin1String(date)),
+            QStringLiteral("<Customer_FeedName>Hay</Customer_FeedName><Nutrients>%1</Nutrients>").arg(DryMatter60));
+    };
+    ASSERT_TRUE(import(analysisWithDate(" ")));
+    EXPECT_EQ(feed.LastUpDated, Today());
+
+    for (const char *date : {"sometime in May", "31.02.2023", "05.06.223"}) {
         TFeed read = PreparedFeed();
-        ASSERT_TRUE(read.LoadFeedAnalysisFromXMLText(
-            AnalysisText(
-                QStringLiteral("Eurofins_FeedAnalysis"),
-                QStringLiteral("<Lab Country=\"Norge\" Name=\"E\" ID=\"1\" Date=\"%1\"/>").arg(QLatin1String(date)),
-                QString()),
-            QStringLiteral("a.xml")));
-        EXPECT_EQ(read.LastUpDated, Today()) << date;
+        test.prompter.clearMessages();
+        EXPECT_FALSE(read.LoadFeedAnalysisFromXMLText(analysisWithDate(date), QStringLiteral("a.xml"))) << date;
+        EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\na.xml\r\n\r\n"
+                                                  "The analysis date \"%1\" is not a date")
+                                       .arg(QLatin1String(date))))
+            << date;
+        EXPECT_EQ(test.prompter.messages().size(), 1u) << date; // no question about the dry matter first
+        EXPECT_EQ(read.FeedName, QStringLiteral("unchanged"));
+        EXPECT_EQ(read.NutrientCount(), 0);
     }
+}
+
+TEST(LaboratoryUnits, EachUnitOfTheFormatsBecomesTheUnitTheFeedKeeps)
+{
+    const struct
+    {
+        const char *nutrient;
+        double value;
+        const char *unit;
+        double expected;
+    } cases[] = {
+        {"Calcium", 0.45, "% DM", 4.5},
+        {"Calcium", 0.45, "%", 4.5},
+        {"Calcium", 0.45, "% of DM", 4.5},
+        {"Calcium", 4.5, "g/kg DM", 4.5},
+        {"Calcium", 4.5, "g/kg", 4.5},
+        {"Calcium", 4500, "mg/kg DM", 4.5},
+        {"Calcium", 0.45, "g/100 g DM", 4.5},
+        {"Protein", 12.0, "%DM", 120.0},
+        {"Copper", 6, "mg/kg DM", 6},
+        {"Copper", 6, "ppm", 6},
+        {"Copper", 0.006, "g/kg DM", 6},
+        {"Selenium", 150, "\u00b5g/kg DM", 0.15},
+        {"Selenium", 150, "\u03bcg/kg DM", 0.15},
+        {"Selenium", 150, "ug/kg", 0.15},
+        {"Iodine", 200, "mcg/kg DM", 0.2},
+        {"Zinc", 0.004, "%", 40},
+        {"Calcium", 4.5, " G/KG  dm ", 4.5},
+        {"Energy", 0.8, "FEh/kg DM", 0.8},
+        {"Energy", 9.5, "MJ/kg DM", 9.5},
+    };
+    for (const auto &c : cases) {
+        const std::optional<double> value =
+            AnalysisValueInFeedUnit(QLatin1String(c.nutrient), c.value, QString::fromUtf8(c.unit));
+        ASSERT_TRUE(value) << c.nutrient << " " << c.unit;
+        EXPECT_NEAR(*value, c.expected, 1e-9) << c.nutrient << " " << c.unit;
+    }
+    for (const char *unit : {"", "g", "g/l", "kg/kg DM", "mg", "IU/kg DM", "%%"})
+        EXPECT_FALSE(AnalysisValueInFeedUnit(QStringLiteral("Calcium"), 1.0, QLatin1String(unit))) << unit;
+}
+
+TEST_F(LaboratoryAnalysisTest, ValuesInOtherUnitsAreConvertedAndAnUnknownUnitIsRefused)
+{
+    ASSERT_TRUE(import(NorwegianAnalysis(
+        DryMatter60 + NutrientElement(QStringLiteral("Calcium"), QStringLiteral("0,45"), QStringLiteral("% DM"))
+        + NutrientElement(QStringLiteral("Phosphorus"), QStringLiteral("2500"), QStringLiteral("mg/kg DM"))
+        + NutrientElement(QStringLiteral("Copper"), QStringLiteral("10"), QStringLiteral("mg/kg DM"))
+        + NutrientElement(QStringLiteral("Selenium"), QStringLiteral("200"), QStringLiteral("\u00b5g/kg DM"))
+        + NutrientElement(QStringLiteral("Digestible protein"), QStringLiteral("10"), QStringLiteral("% DM")))));
+    // Per kg feed at 60 % dry matter.
+    EXPECT_NEAR(value("Calcium"), 4.5 * 0.6, 1e-9);
+    EXPECT_NEAR(value("Phosphorus"), 2.5 * 0.6, 1e-9);
+    EXPECT_NEAR(value("Copper"), 10 * 0.6, 1e-9);
+    EXPECT_NEAR(value("Selenium"), 0.2 * 0.6, 1e-9);
+    EXPECT_NEAR(value("Protein"), 100 * 0.6, 1e-9);
+    EXPECT_NEAR(value("Lysine"), 0.054 * 100 * 0.6, 1e-9);
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    // An unknown unit ends the import with its name; a remark value or an ignored name is not
+    // looked at.
+    TFeed refused = PreparedFeed();
+    EXPECT_FALSE(refused.LoadFeedAnalysisFromXMLText(
+        NorwegianAnalysis(DryMatter60
+                          + NutrientElement(QStringLiteral("Selenium"), QStringLiteral("n.d."), QStringLiteral("?"))
+                          + NutrientElement(QStringLiteral("Ash"), QStringLiteral("70"), QStringLiteral("g/l"))
+                          + NutrientElement(QStringLiteral("Calcium"), QStringLiteral("4,5"), QStringLiteral("g/l"))),
+        QStringLiteral("a.xml")));
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("The unit \"g/l\" of Calcium is not known")));
+    EXPECT_EQ(refused.FeedName, QStringLiteral("unchanged"));
+    EXPECT_EQ(refused.NutrientCount(), 0);
 }
 
 TEST_F(LaboratoryAnalysisTest, TheFeedTypeFollowsTheLaboratoryTypeAndTheName)
@@ -369,8 +458,9 @@ TEST_F(LaboratoryAnalysisTest, BritishCrudeProteinGivesLysineAtThreePercent)
         QStringLiteral("<Lab Country=\"UK\" Name=\"S\" ID=\"1\" Date=\"1.1.2024\"/>"),
         QStringLiteral("<Nutrients>%1%2%3</Nutrients>")
             .arg(DryMatter60,
-                 NutrientElement(QStringLiteral("Crude protein"), QStringLiteral("100"), QStringLiteral("g")),
-                 NutrientElement(QStringLiteral("Digestible protein"), QStringLiteral("70"), QStringLiteral("g"))))));
+                 NutrientElement(QStringLiteral("Crude protein"), QStringLiteral("100"), QStringLiteral("g/kg DM")),
+                 NutrientElement(QStringLiteral("Digestible protein"), QStringLiteral("70"),
+                                 QStringLiteral("g/kg DM"))))));
     EXPECT_EQ(feed.Origin, 44);
     EXPECT_NEAR(value("Protein"), 60.0, 1e-9);
     EXPECT_NEAR(value("Lysine"), 1.8, 1e-9);

@@ -2,6 +2,8 @@
 #include "support/widget_driver.h"
 
 #include "foundation/language_organizer.h"
+#include "foundation/vandrel_date.h"
+#include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
 #include "widgets/feed_tree_widget.h"
 #include "windows/feed_list_window.h"
@@ -223,6 +225,58 @@ TEST_F(FeedListWindowTest, ANewOwnFeedIsMadeOnTheFeedPage)
         EXPECT_TRUE(std::isfinite(value.Value)) << value.Name.toStdString();
     EXPECT_TRUE(list->HasFeed(-3));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NewFeedTxt \"Spring pasture\"")));
+}
+
+TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLaboratorysDate)
+{
+    // Answers the acceptance dialogs: no template.
+    class NoTemplateAcceptor : public AnalysisAcceptor
+    {
+    public:
+        std::optional<TAnalysisAcceptance> AcceptAnalysis(const TAnalysisAcceptanceRequest &) override
+        {
+            return TAnalysisAcceptance();
+        }
+    } acceptor;
+    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
+    test.context.LanguageOrganizer->SetActiveCountry(44);
+    auto list = listOf(QStringLiteral("My feeds"), {-1, -2});
+    list->IsUserFeedList = true;
+    TfrmFeedListInfo *window = open(*list);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(Find<QPushButton>(*window, "btnOwnAnalysedFeed"), nullptr);
+    const QString file =
+        root.write(QStringLiteral("lab/analysis.xml"),
+                   "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"Sciantec\" ID=\"7\" Date=\"2023-06-05\"/>"
+                   "<Feed><Customer_FeedName>Meadow hay 2023</Customer_FeedName><Nutrients>"
+                   "<Nutrient Name=\"Dry matter\" Value=\"880\" Unit=\"g/kg DM\"/>"
+                   "<Nutrient Name=\"Calcium\" Value=\"0,45\" Unit=\"% DM\"/>"
+                   "<Nutrient Name=\"Copper\" Value=\"6\" Unit=\"mg/kg DM\"/>"
+                   "</Nutrients></Feed></Sciantec_FeedAnalysis>");
+
+    ASSERT_TRUE(window->ImportAnalysedFeed(file, acceptor));
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Meadow hay 2023\r\nChangeOfNutrientValuesAllowedTxt")));
+    Click(Find<QToolButton>(*window, "imgEdFeedEditOK"));
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
+
+    const TFeed *feed = Nutrition().FeedSystem.GUserFeedCollection->GetFeed(-3);
+    ASSERT_NE(feed, nullptr);
+    EXPECT_EQ(feed->FeedName, QStringLiteral("Meadow hay 2023"));
+    EXPECT_EQ(DateTimeToQDate(feed->LastUpDated), QDate(2023, 6, 5));
+    EXPECT_NEAR(feed->DryMatter, 88.0, 1e-9);
+    EXPECT_NEAR(feed->GetStoredValue(Calcium), 4.5, 1e-9); // per kg DM
+    EXPECT_NEAR(feed->GetStoredValue(QStringLiteral("Copper")), 6.0, 1e-9);
+    EXPECT_TRUE(list->HasFeed(-3));
+
+    // A file the import refuses opens nothing.
+    const QString undated = root.write(QStringLiteral("lab/undated.xml"),
+                                       "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"S\" ID=\"8\" "
+                                       "Date=\"05.06.223\"/></Sciantec_FeedAnalysis>");
+    EXPECT_FALSE(window->ImportAnalysedFeed(undated, acceptor));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("The analysis date \"05.06.223\" is not a date")));
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
 }
 
 TEST_F(FeedListWindowTest, TheFeedPageWithoutAFeedGoesBackToTheSummary)

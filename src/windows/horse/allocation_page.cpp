@@ -1,6 +1,7 @@
 #include "windows/horse/allocation_page.h"
 
 #include "foundation/countries.h"
+#include "foundation/masked_number_text.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
@@ -14,6 +15,7 @@
 #include "presentation/feed_amount_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
+#include "widgets/masked_number_delegate.h"
 #include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
@@ -117,6 +119,10 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 
+    otAllocations->setItemDelegateForColumn(
+        1,
+        new TMaskedNumberDelegate(
+            [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, otAllocations));
     connect(otAllocations, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { amountEdited(item); });
     connect(SpinnerUp, &QToolButton::clicked, this, [this] { Spin(true); });
     connect(SpinnerDown, &QToolButton::clicked, this, [this] { Spin(false); });
@@ -196,7 +202,20 @@ void TAllocationPage::amountEdited(QTableWidgetItem *item)
 {
     if (m_filling || !item || item->column() != 1)
         return;
-    SetAmount(item->row() + 1, TextToFloat(item->text().trimmed()));
+    const std::optional<double> cellValue = MaskedNumberOf(item->text(), AmountInputMask(TypeOfRow(item->row() + 1)));
+    if (!cellValue) {
+        // A text that is no amount is refused: the line keeps its amount and the cell shows it.
+        if (m_horse)
+            fillGrid();
+        return;
+    }
+    SetAmount(item->row() + 1, *cellValue);
+}
+
+TFeedType TAllocationPage::TypeOfRow(int row) const
+{
+    const TFeed *feed = TFeedList::GetFeed(FeedIDOfRow(row));
+    return feed ? feed->FeedType : TFeedType::hay;
 }
 
 void TAllocationPage::SetAmount(int row, double cellValue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/feed_enumerations.h"
 #include "windows/horse/horse_window_page.h"
 
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void Spin(bool up);
     // The feed ID of a row (rows from 1); 0 for none.
     int FeedIDOfRow(int row) const;
+    // The feed type of a row's feed (hay for a row without one), which sets the cell's mask.
+    TFeedType TypeOfRow(int row) const;
 
 Q_SIGNALS:
     // An amount changed.

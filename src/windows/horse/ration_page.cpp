@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
+#include "foundation/masked_number_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
@@ -15,6 +16,7 @@
 #include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "widgets/masked_number_delegate.h"
 #include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
@@ -75,6 +77,8 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
             AddAdvice(memo->split('\n'));
     });
     connect(btnClearRationComments, &QPushButton::clicked, this, [this] { ClearAdvice(); });
+    otRation->setItemDelegateForColumn(
+        2, new TMaskedNumberDelegate([](const QModelIndex &) { return PriceInputMask(); }, otRation));
     connect(otRation, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { priceEdited(item); });
     Oversett();
 }
@@ -188,7 +192,14 @@ void TRationPage::priceEdited(QTableWidgetItem *item)
 {
     if (m_filling || !item || item->column() != 2)
         return;
-    SetPrice(item->row() + 1, TextToFloat(item->text().trimmed()));
+    const std::optional<double> price = MaskedNumberOf(item->text(), PriceInputMask());
+    if (!price) {
+        // A text that is no price is refused: the line keeps its price and the cell shows it.
+        if (m_horse)
+            fillGrid();
+        return;
+    }
+    SetPrice(item->row() + 1, *price);
 }
 
 void TRationPage::SetPrice(int row, double price)

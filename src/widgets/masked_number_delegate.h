@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+#include <functional>
+
+// Input of a numeric grid cell through its picture mask (see masked_number_text.h): a typing
+// slip is refused while it is typed, and a text the mask does not take never reaches the cell.
+class TMaskedNumberValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit TMaskedNumberValidator(const QString &mask, QObject *parent = nullptr);
+
+    QString Mask() const { return FMask; }
+    State validate(QString &input, int &position) const override;
+
+private:
+    QString FMask;
+};
+
+// The editor of a numeric column: a line edit with the mask of its row's cell. The cell takes the
+// text only when the mask takes it; otherwise the cell keeps what it held.
+class TMaskedNumberDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using MaskOfIndex = std::function<QString(const QModelIndex &)>;
+
+    TMaskedNumberDelegate(MaskOfIndex maskOf, QObject *parent = nullptr);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+private:
+    MaskOfIndex FMaskOf;
+};
