@@ -164,7 +164,7 @@ private:
             return true;
         const std::optional<double> number = AnalysisValueInFeedUnit(nutrient, *read, unit);
         if (!number)
-            Fail(QStringLiteral("The unit \"%1\" of %2 is not known").arg(unit, name));
+            FailConversion(QStringLiteral("The unit \"%1\" of %2 is not known").arg(unit, name));
         if (nutrient != QLatin1String("Protein")) {
             FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, *number));
             return true;
@@ -207,7 +207,7 @@ private:
             return Today();
         const std::optional<QDate> date = AnalysisDate(FDateText);
         if (!date)
-            Fail(QStringLiteral("The analysis date \"%1\" is not a date").arg(FDateText));
+            FailConversion(QStringLiteral("The analysis date \"%1\" is not a date").arg(FDateText));
         return QDateToDateTime(*date);
     }
 
