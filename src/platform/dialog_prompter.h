@@ -11,8 +11,9 @@ class TfrmTestStringsInListbox;
 // Puts the program's messages and questions on screen as modal message boxes and the small shared
 // dialogs. A message or question belongs to a window that is shown, so that a window manager keeps
 // it above that window: the open modal dialog, else the parent given when it is shown, else a
-// shown window that stays on top of the others (the start screen), else the active window. The comment editor and the text-list window live as long as the prompter, so the
-// editor keeps its text from one use to the next.
+// shown window that stays on top of the others (the start screen), else the active window. The
+// comment editor and the text-list window live as long as the prompter, so the editor keeps its
+// text from one use to the next.
 class DialogPrompter : public Prompter
 {
 public:
