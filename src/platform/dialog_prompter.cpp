@@ -28,9 +28,32 @@ void SetBoxTexts(QMessageBox &box, const QString &text, const QString &informati
         label->setTextFormat(Qt::PlainText);
 }
 
+// A shown window of the program that keeps itself above the others (the start screen).
+QWidget *ShownWindowStayingOnTop()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 DialogPrompter::DialogPrompter(QWidget *parent) : m_parent(parent) {}
+
+QWidget *DialogPrompter::owner() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (m_parent && m_parent->isVisible())
+        return m_parent;
+    if (QWidget *onTop = ShownWindowStayingOnTop())
+        return onTop;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
 
 DialogPrompter::~DialogPrompter()
 {
@@ -40,7 +63,7 @@ DialogPrompter::~DialogPrompter()
 
 void DialogPrompter::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok, owner());
     SetBoxTexts(box, text, QString());
     box.exec();
 }
@@ -48,8 +71,8 @@ void DialogPrompter::showMessage(const QString &text)
 int DialogPrompter::ask(const PromptQuestion &question)
 {
     if (question.radioChoices)
-        return AskWithRadioChoices(question, m_parent);
-    QMessageBox box(m_parent);
+        return AskWithRadioChoices(question, owner());
+    QMessageBox box(owner());
     box.setWindowTitle(question.caption);
     SetBoxTexts(box, question.title, question.text);
     std::vector<std::pair<QAbstractButton *, int>> results;
@@ -71,14 +94,14 @@ int DialogPrompter::ask(const PromptQuestion &question)
 
 QString DialogPrompter::chooseFolder(const QString &title)
 {
-    return QFileDialog::getExistingDirectory(m_parent, title, QString(),
+    return QFileDialog::getExistingDirectory(owner(), title, QString(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 std::optional<QString> DialogPrompter::editString(const QString &caption, const QString &explanation,
                                                   const QString &defaultText)
 {
-    TfrmStringEdit dialog(m_parent);
+    TfrmStringEdit dialog(owner());
     dialog.setWindowTitle(caption);
     dialog.SetExplanation(ShownText(explanation));
     dialog.SetDefaultName(defaultText);
@@ -89,7 +112,7 @@ std::optional<QString> DialogPrompter::editString(const QString &caption, const 
 
 int DialogPrompter::pickFromList(const QString &caption, const QStringList &entries)
 {
-    TfrmPickFromStringList dialog(m_parent);
+    TfrmPickFromStringList dialog(owner());
     dialog.setWindowTitle(caption);
     dialog.SetEntries(entries);
     if (dialog.exec() != mrOk)
@@ -109,7 +132,7 @@ std::optional<QString> DialogPrompter::editMemo(const QString &caption)
 
 std::optional<QDate> DialogPrompter::inputDate(const QString &caption, const QDate &initialDate)
 {
-    TfrmInputDate dialog(m_parent);
+    TfrmInputDate dialog(owner());
     dialog.setWindowTitle(caption);
     dialog.SetDate(initialDate);
     if (dialog.exec() != mrOk)

@@ -9,8 +9,11 @@ class TfrmMemo;
 class TfrmTestStringsInListbox;
 
 // Puts the program's messages and questions on screen as modal message boxes and the small shared
-// dialogs. The comment editor and the text-list window live as long as the prompter, so the
-// editor keeps its text from one use to the next.
+// dialogs. A message or question belongs to a window that is shown, so that a window manager keeps
+// it above that window: the open modal dialog, else the parent given when it is shown, else a
+// shown window that stays on top of the others (the start screen), else the active window. The
+// comment editor and the text-list window live as long as the prompter, so the editor keeps its
+// text from one use to the next.
 class DialogPrompter : public Prompter
 {
 public:
@@ -30,6 +33,9 @@ public:
     void showStrings(const QString &caption, const QStringList &lines) override;
 
 private:
+    // The shown window the next message or question opens over; may be none.
+    QWidget *owner() const;
+
     QWidget *m_parent;
     // Made when first needed; owned here unless the parent window deletes them first.
     QPointer<TfrmMemo> m_memo;

@@ -7,7 +7,9 @@
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <atomic>
 
 namespace {
@@ -54,6 +56,18 @@ void THorseTempFiles::DeleteBoth() const
 {
     QFile::remove(StartFileName());
     QFile::remove(SaveFileName());
+}
+
+void THorseTempFiles::RemoveLeftovers(const QStringList &stemsInUse)
+{
+    // "<stable>_<key>" and a suffix, the key a number or "0-<n>".
+    static const QRegularExpression workingFile(QStringLiteral("^(.*_(?:\\d+|0-\\d+))(?:_start|_temp)\\.xml$"));
+    const QString folder = TPreferences::TempFolder();
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = workingFile.match(name);
+        if (match.hasMatch() && !stemsInUse.contains(match.captured(1)))
+            QFile::remove(folder + name);
+    }
 }
 
 OperationResult THorseTempFiles::WriteStartFile(const THorse &horse) const

@@ -3,6 +3,7 @@
 #include "foundation/operation_result.h"
 
 #include <QString>
+#include <QStringList>
 
 class THorse;
 
@@ -27,6 +28,11 @@ public:
     QString LastSavedStateFile() const;
     // Deletes both files; a file that is not there is no failure.
     void DeleteBoth() const;
+
+    // Deletes the working files in the temporary folder whose name part is none of stemsInUse (the
+    // Stem() of every open horse window): those a window left when the program ended without
+    // closing it.
+    static void RemoveLeftovers(const QStringList &stemsInUse);
 
     // Writes the horse to the start file; a failure is told to the user.
     OperationResult WriteStartFile(const THorse &horse) const;

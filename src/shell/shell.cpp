@@ -115,6 +115,7 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts});
     TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows});
+    work.OpenHorseWorkingFiles = [&horseWindows] { return horseWindows.WorkingFileStems(); };
     // The web-horse count is asked for on a thread of its own, with a client of its own.
     TMainFormCommands commands(shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); });
     commands.NewObjects.HideSplash = [&splash] { splash.hide(); };

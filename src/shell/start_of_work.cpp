@@ -13,6 +13,7 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/horse_temp_files.h"
 #include "shell/backup_reminder.h"
 #include "shell/child_windows.h"
 #include "shell/feed_use_query.h"
@@ -145,6 +146,7 @@ bool TStartOfWork::BootAsVersion3()
     feeds.BuildMergedFeedCollection();
     m_store.UserFeedCollection = feeds.GUserFeedCollection.get();
     BootTvAll();
+    THorseTempFiles::RemoveLeftovers(OpenHorseWorkingFiles ? OpenHorseWorkingFiles() : QStringList());
     m_loaded = true;
     StartAutosave();
     return true;

@@ -5,7 +5,9 @@
 #include "shell/user_data_store.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class FeedListWindows;
@@ -43,6 +45,8 @@ public:
     // The object windows the tree opens; every stable of the tree opens its windows through them.
     void SetWindows(const TTreeWindows &windows);
     TTreeWindows Windows;
+    // The name parts of the working files of the open horse windows; none when unset.
+    std::function<QStringList()> OpenHorseWorkingFiles;
 
     // The window's place: the user's percentages of the screen, the height at most 96 %.
     static QRect MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences);
@@ -51,6 +55,8 @@ public:
     bool StartMainForm();
     bool InitialiserMain2();
     void InitializeUserSettings();
+    // The feed collections and the tree; the working files that crashed horse windows left go
+    // once the user's data are loaded.
     bool BootAsVersion3();
     void BootTvAll();
     void BootFeedListNodes();

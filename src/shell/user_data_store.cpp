@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -243,12 +244,17 @@ bool TUserDataStore::automaticBackupWanted() const
     return m_tree.HorseCount() != 0 || m_tree.StableCount() != 0;
 }
 
+OperationResult TUserDataStore::writeUserFeedBackup() const
+{
+    QDir().mkpath(m_automaticBackupFolder);
+    return UserFeedCollection->SaveToNamedFileCleartext(AutomaticFeedBackupFile());
+}
+
 bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
 {
     if (!UserFeedCollection)
         return false;
-    QDir().mkpath(m_automaticBackupFolder);
-    const OperationResult saved = UserFeedCollection->SaveToNamedFileCleartext(AutomaticFeedBackupFile());
+    const OperationResult saved = writeUserFeedBackup();
     if (!saved)
         TellCouldNotSave(AutomaticFeedBackupFile(), saved.message);
     return bool(saved);
@@ -256,6 +262,11 @@ bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
 
 void TUserDataStore::tiAutosaveTimer()
 {
+    // The tick's own message runs the event loop while it waits for the user, and the timer with
+    // it: a tick that comes meanwhile is left out, and the next one writes what this one could not.
+    if (m_ticking)
+        return;
+    const QScopedValueRollback ticking(m_ticking, true);
     ++NoSaves;
     // The history file and the automatic backup hold the same document: it is made once.
     std::string bytes;
@@ -263,10 +274,14 @@ void TUserDataStore::tiAutosaveTimer()
     if (!made || bytes != m_tickDocument)
         m_tickFiles.clear();
     writeTickFile(HistoryFile(), made, bytes);
-    if (NoSaves % 5 == 0) {
+    // The automatic backups come every fifth tick, and at every tick after one that failed.
+    if (NoSaves % 5 == 0 || m_failingTickFiles.contains(AutomaticBackupFile())) {
         if (automaticBackupWanted())
             writeTickFile(AutomaticBackupFile(), made, bytes);
-        SaveUserFeedCollectionAutomaticBackupFile();
+    }
+    if (UserFeedCollection && (NoSaves % 5 == 0 || m_failingTickFiles.contains(AutomaticFeedBackupFile()))) {
+        const OperationResult saved = writeUserFeedBackup();
+        noteTickWrite(AutomaticFeedBackupFile(), saved);
     }
     m_tickDocument = made ? std::move(bytes) : std::string();
 }
@@ -279,11 +294,26 @@ bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &m
     if (made && written != m_tickFiles.end() && StampOf(path) == written->second)
         return true;
     m_tickFiles.erase(path);
-    if (!writeBytes(path, made, bytes))
+    QString why = made.message;
+    const bool saved = made && WriteWhole(path, bytes, &why);
+    noteTickWrite(path, saved ? OperationResult::success() : OperationResult::failure(why));
+    if (!saved)
         return false;
     if (const std::optional<FileStamp> stamp = StampOf(path))
         m_tickFiles.emplace(path, *stamp);
     return true;
+}
+
+void TUserDataStore::noteTickWrite(const QString &path, const OperationResult &saved)
+{
+    if (saved) {
+        m_failingTickFiles.erase(path);
+        return;
+    }
+    // A file that keeps failing is told once; the ticks after it try again in silence until it is
+    // written, and a failure after that is told again.
+    if (m_failingTickFiles.insert(path).second)
+        TellCouldNotSave(path, saved.message);
 }
 
 bool TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)

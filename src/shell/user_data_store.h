@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 class TNavigationTree;
@@ -49,7 +50,9 @@ public:
     // One autosave tick: the history file, and the automatic backups at every fifth tick. The
     // document is made whole every tick; a file that still lies on disk as this same document was
     // written to it by an earlier tick is not written again (the copy of the last document is kept
-    // for the comparison).
+    // for the comparison). A file the tick cannot write is told once per spell of failures and
+    // tried again at every tick until it is written; a tick called while one runs (from the event
+    // loop of its message) does nothing.
     void tiAutosaveTimer();
     int NoSaves = 0;
 
@@ -82,6 +85,9 @@ private:
     bool writeDocument(const QString &path);
     bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
     bool writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes);
+    // Tells the failure of a tick's write unless the file failed at the tick before.
+    void noteTickWrite(const QString &path, const OperationResult &saved);
+    OperationResult writeUserFeedBackup() const;
 
     // A file as it lies on disk: a file replaced, rewritten or removed since has another stamp.
     struct FileStamp
@@ -104,6 +110,9 @@ private:
     // The document of the last tick, and the files that still hold it as the ticks wrote it.
     std::string m_tickDocument;
     std::map<QString, FileStamp> m_tickFiles;
+    // The files whose last write by a tick failed, and whether a tick is running.
+    std::set<QString> m_failingTickFiles;
+    bool m_ticking = false;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

@@ -82,6 +82,7 @@ TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
 {
     bella->ShowfrmHorseInfo(stableRegistry);
     const THorseTempFiles files = stableRegistry.HorseWindow(*bella)->TempFiles();
+    EXPECT_EQ(stableRegistry.WorkingFileStems(), QStringList{files.Stem()});
     bella->FeedList()->GetInfo(Hay)->SetKilo(9);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrDeleteHorse);
     stableRegistry.CloseHorseWindow(*bella);
@@ -91,6 +92,7 @@ TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
     EXPECT_TRUE(fakes.tree.calls.contains(QStringLiteral("remove Bella")));
     EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("lists Hilltop")));
     EXPECT_EQ(stableRegistry.OpenWindowCount(), 0);
+    EXPECT_TRUE(stableRegistry.WorkingFileStems().isEmpty());
     EXPECT_FALSE(exists(files.StartFileName()));
 }
 TEST_F(StableHorseWindow, ANewNameOnThePropertiesPageRenamesTheHorsesReportFiles)

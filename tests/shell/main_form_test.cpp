@@ -1,10 +1,15 @@
 #include "boot_fixture.h"
 
+#include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
+#include "platform/dialog_prompter.h"
+#include "shell/deferred_prompter.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
+#include "support/modal_dialog_driver.h"
+#include "support/widget_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 class MainFormTest : public BootFixture
@@ -161,6 +167,40 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     splash.show();
     QTest::mouseDClick(help, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
+}
+
+// The messages the boot held back open over the splash, which stays on top of every other window:
+// the message is the active window and belongs to the splash, so that a window manager keeps it
+// above; once it is answered, Start works.
+TEST_F(MainFormTest, TheBootsMessagesOpenOverTheSplashAndStartWorksAfterThem)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    ConnectSplashLabels(splash, shell.State);
+    DialogPrompter dialogs;
+    DeferredPrompter deferred(dialogs);
+    deferred.showMessage(TranslateText(QStringLiteral("NoInternetAvailableTxt")));
+    splash.show();
+    form.show();
+    splash.raise();
+    form.activateWindow();
+
+    bool shown = false;
+    WhenMessageBoxShown([&](QMessageBox &box) {
+        shown = true;
+        EXPECT_TRUE(WidgetDriver::WaitUntil([&box] { return QApplication::activeWindow() == &box; }));
+        EXPECT_EQ(box.parentWidget(), &splash);
+        ASSERT_NE(box.windowHandle(), nullptr);
+        EXPECT_EQ(box.windowHandle()->transientParent(), splash.windowHandle());
+        EXPECT_EQ(box.text(), QStringLiteral("No Internet connection available"));
+        box.buttons().front()->click();
+    });
+    deferred.Flush();
+    EXPECT_TRUE(shown);
+
+    QTest::mouseClick(child<QLabel>(splash, "lblStart"), Qt::LeftButton);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(MainFormTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashIsUp)

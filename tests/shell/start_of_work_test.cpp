@@ -1,6 +1,7 @@
 #include "start_of_work_fixture.h"
 
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
 #include "foundation/user_preferences.h"
 #include "horses/stable.h"
 #include "horses/stable_fakes.h"
@@ -127,6 +128,35 @@ TEST(MainWindowGeometry, HeightAtMost96PercentWidthUnlimited)
     };
     for (const Case &c : cases)
         EXPECT_EQ(TStartOfWork::MainWindowGeometry(screen, c.width, c.height, c.preferences), c.expected);
+}
+
+// The working files of horse windows that a crash left in the temporary folder go once the user's
+// data are loaded; those of an open window and the folder's other files stay.
+TEST_F(StartOfWorkTest, TheStartRemovesTheWorkingFilesOfNoOpenHorseWindow)
+{
+    boot(false);
+    WriteUser();
+    const struct
+    {
+        const char *name;
+        bool stays;
+    } files[] = {
+        {"Hilltop_17_start.xml", false},      {"Hilltop_17_temp.xml", false},
+        {"Stable 000_2_start.xml", false},    {"_0-3_start.xml", false},
+        {"Open_5_start.xml", true},           {"Open_5_temp.xml", true},
+        {"Hilltop_HorseNutrients.csv", true}, {"CopyHorse.xml", true},
+        {"Hilltop_start.xml", true},          {"Hilltop_17_start.txt", true},
+    };
+    const QString temp = TPreferences::TempFolder();
+    for (const auto &file : files)
+        ASSERT_TRUE(SaveBytesToFile(temp + QLatin1String(file.name), "<Horse/>")) << file.name;
+    work->OpenHorseWorkingFiles = [] { return QStringList{QStringLiteral("Open_5")}; };
+
+    ASSERT_TRUE(work->StartMainForm());
+    for (const auto &file : files)
+        EXPECT_EQ(QFile::exists(temp + QLatin1String(file.name)), file.stays) << file.name;
+    expectBackupQuestion(mrNo);
+    work->FormClose();
 }
 
 // A child window that refuses to close.

@@ -1,4 +1,5 @@
 #include "bench/generated_user_data.h"
+#include "foundation/app_context.h"
 #include "foundation/clock.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
@@ -10,6 +11,7 @@
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -334,6 +336,87 @@ TEST_F(UserDataStoreTest, AWriteThatStopsHalfWayKeepsTheFileAndIsTold)
     EXPECT_EQ(ReadAll(store.UserDataFile()), userData);
     EXPECT_EQ(test.prompter.messages().size(), 2u);
     test.prompter.clearMessages();
+}
+
+// Stands in for the message box of a tick: while a message is up the event loop runs, and with it
+// the autosave timer, which ticks once more.
+class TickWhileShownPrompter : public ScriptedPrompter
+{
+public:
+    explicit TickWhileShownPrompter(TUserDataStore &store) : m_store(store) {}
+    void showMessage(const QString &text) override
+    {
+        ScriptedPrompter::showMessage(text);
+        if (!m_inMessage) {
+            m_inMessage = true;
+            m_store.tiAutosaveTimer();
+            m_inMessage = false;
+        }
+    }
+
+private:
+    TUserDataStore &m_store;
+    bool m_inMessage = false;
+};
+
+// Puts a file where the folder is expected, so that every write into the folder fails (whoever
+// runs the tests), or gives the folder back.
+void BlockFolder(const TempDataRoot &root, const QString &folder, bool blocked)
+{
+    QDir(root.filePath(folder)).removeRecursively();
+    QFile::remove(root.filePath(folder));
+    if (blocked)
+        root.write(folder, "not a folder");
+    else
+        ASSERT_TRUE(QDir().mkpath(root.filePath(folder)));
+}
+
+// A tick that cannot write the history file tells it once, runs no tick inside its own message,
+// stays silent while the failure lasts, writes at the first tick after the cause is gone, and
+// tells a new failure again.
+TEST_F(UserDataStoreTest, AFailingHistoryIsToldOncePerSpellAndRetriedAtTheNextTick)
+{
+    addStables({1, 1, 1, 1});
+    TickWhileShownPrompter prompter(store);
+    const ThreadPrompterScope scope(prompter);
+    BlockFolder(root, QStringLiteral("UserData"), true);
+
+    store.tiAutosaveTimer();
+    EXPECT_EQ(store.NoSaves, 1) << "no tick inside the tick's own message";
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages().front().contains(store.HistoryFile()));
+    store.tiAutosaveTimer();
+    store.tiAutosaveTimer();
+    EXPECT_EQ(prompter.messages().size(), 1u) << "the same spell of failures";
+
+    BlockFolder(root, QStringLiteral("UserData"), false);
+    store.tiAutosaveTimer();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+    EXPECT_EQ(prompter.messages().size(), 1u);
+
+    BlockFolder(root, QStringLiteral("UserData"), true);
+    store.tiAutosaveTimer();
+    EXPECT_EQ(prompter.messages().size(), 2u) << "a new spell is told";
+}
+
+// An automatic backup that fails at the fifth tick is told once and written at the first tick
+// that can, not five minutes later.
+TEST_F(UserDataStoreTest, AFailingAutomaticBackupIsToldOnceAndRetriedAtTheNextTick)
+{
+    addStables({1, 1, 1, 1});
+    TickWhileShownPrompter prompter(store);
+    const ThreadPrompterScope scope(prompter);
+    BlockFolder(root, QStringLiteral("Automatic"), true);
+    for (int tick = 1; tick <= 7; ++tick)
+        store.tiAutosaveTimer();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages().front().contains(store.AutomaticBackupFile()));
+
+    BlockFolder(root, QStringLiteral("Automatic"), false);
+    store.tiAutosaveTimer();
+    EXPECT_EQ(store.NoSaves, 8);
+    EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), document());
+    EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
 // The history file made at the start holds the data of the start until a tick writes it, whatever

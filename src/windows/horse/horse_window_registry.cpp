@@ -37,6 +37,16 @@ TfrmHorse *THorseWindowRegistry::HorseWindow(const THorse &horse) const
     return subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr;
 }
 
+QStringList THorseWindowRegistry::WorkingFileStems() const
+{
+    QStringList stems;
+    for (const auto &[horse, subWindow] : m_windows) {
+        if (const TfrmHorse *window = subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr)
+            stems << window->TempFiles().Stem();
+    }
+    return stems;
+}
+
 void THorseWindowRegistry::BringHorseWindowToFront(THorse &horse)
 {
     if (QMdiSubWindow *subWindow = HorseSubWindow(horse)) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <map>
 
 class HorseStableServices;
@@ -40,6 +41,8 @@ public:
     TfrmHorse *HorseWindow(const THorse &horse) const;
     QMdiSubWindow *HorseSubWindow(const THorse &horse) const;
     int OpenWindowCount() const { return int(m_windows.size()); }
+    // The name parts of the open windows' working files (THorseTempFiles::Stem).
+    QStringList WorkingFileStems() const;
 
 private:
     QMdiArea &m_area;
