@@ -1,6 +1,7 @@
 // The readers of numbers and dates in files and replies. The two readers of decimal numbers and the
 // two readers of "dd/mm/yyyy" dates, each one on text and one on UTF-8 bytes, must agree; the strict
-// readers either give a value or throw EConvertError.
+// readers either give a value or throw EConvertError. A date or date-time that reads is written and
+// read again: the same day (and minute), the same text.
 #include "fuzz_environment.h"
 
 #include "foundation/convert_error.h"
@@ -69,7 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ReadDate([&] { return DDMMYYYYUtf8ToDate(std::string_view(bytes.constData(), size_t(bytes.size()))); });
     if (!SameNumber(fromBytes.date, fromText.date) || fromBytes.error != fromText.error)
         std::abort();
-    ReadStrictly([&] { return DDMMYYYYHHNNToDateTime(text); });
+    if (fromText.error.isEmpty()) {
+        const QString written = DateToDDMMYYYY(fromText.date);
+        if (DDMMYYYYToDate(written) != fromText.date || DateToDDMMYYYY(DDMMYYYYToDate(written)) != written)
+            std::abort();
+    }
+    const DateOrError moment = ReadDate([&] { return DDMMYYYYHHNNToDateTime(text); });
+    if (moment.error.isEmpty()) {
+        const QString written = DateTimeToDDMMYYYYHHNN(moment.date);
+        if (DateTimeToDDMMYYYYHHNN(DDMMYYYYHHNNToDateTime(written)) != written)
+            std::abort();
+    }
     ReadStrictly([&] { return ParseServerDateTime(text); });
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -13,6 +14,16 @@ void appendTwoDigits(std::string &text, int value)
     }
     text += char('0' + value / 10);
     text += char('0' + value % 10);
+}
+
+// The year with all its digits, at least four: a year before 1000 is padded with zeros, so that
+// every date text has the same length and a year is never cut.
+void appendYear(std::string &text, int year)
+{
+    const std::string digits = std::to_string(year);
+    if (digits.size() < 4)
+        text.append(4 - digits.size(), '0');
+    text += digits;
 }
 
 // "dd/mm/yyyy" of a valid date.
@@ -28,50 +39,105 @@ std::string dayText(const QDate &day)
     text += '/';
     appendTwoDigits(text, month);
     text += '/';
-    text += std::to_string(year);
+    appendYear(text, year);
     return text;
 }
 
-// A whole number as the platform reads one: leading blanks, an optional sign, at least one digit
-// and nothing after them.
-int readWholeNumber(const QString &text, qsizetype position, qsizetype length)
+// The parts of a date text, read by their separators.
+struct DateTextParts
 {
-    const QStringView part = QStringView(text).mid(position, length);
-    qsizetype index = 0;
-    while (index < part.size() && part.at(index) == QLatin1Char(' '))
-        ++index;
-    bool negative = false;
-    if (index < part.size() && (part.at(index) == QLatin1Char('-') || part.at(index) == QLatin1Char('+'))) {
-        negative = part.at(index) == QLatin1Char('-');
-        ++index;
-    }
-    if (index == part.size())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part.toString()));
-    int value = 0;
-    for (; index < part.size(); ++index) {
-        const char16_t c = part.at(index).unicode();
-        if (c < u'0' || c > u'9')
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part.toString()));
-        value = value * 10 + (c - u'0');
-    }
-    return negative ? -value : value;
-}
-
-struct DayMonthYear
-{
-    int day;
-    int month;
-    int year;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    int hour = 0;
+    int minute = 0;
 };
 
-DayMonthYear readDayMonthYear(const QString &text)
+// A year of more digits than this is no year of the calendar (and would overflow).
+constexpr qsizetype DateTextMaxYearDigits = 9;
+
+bool isDateTextDigit(QChar c)
 {
-    return {readWholeNumber(text, 0, 2), readWholeNumber(text, 3, 2), readWholeNumber(text, 6, 4)};
+    return c >= u'0' && c <= u'9';
+}
+
+// A run of 1 to maxDigits decimal digits at `at`, as a number; `at` moves past it. A longer run
+// or none gives nothing.
+std::optional<int> readDateTextNumber(QStringView text, qsizetype &at, qsizetype maxDigits)
+{
+    const qsizetype start = at;
+    int value = 0;
+    for (; at < text.size() && isDateTextDigit(text[at]); ++at) {
+        if (at - start == maxDigits)
+            return std::nullopt;
+        value = value * 10 + (text[at].unicode() - u'0');
+    }
+    if (at == start)
+        return std::nullopt;
+    return value;
+}
+
+// One separator: a single character that is not a digit.
+bool skipDateTextSeparator(QStringView text, qsizetype &at)
+{
+    if (at >= text.size() || isDateTextDigit(text[at]))
+        return false;
+    ++at;
+    return true;
+}
+
+// Reads "d/m/y" with an optional time after it ("d/m/y/h/n" or "d/m/y h:n", seconds after the
+// minute ignored). Day, month, hour, minute and second have one or two digits, the year one or
+// more; each separator is one character that is not a digit, so "05.03.2021" reads as well;
+// blanks around the whole text are skipped. Any other text gives nothing.
+std::optional<DateTextParts> readDateTextParts(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QStringView view(trimmed);
+    qsizetype at = 0;
+    const std::optional<int> day = readDateTextNumber(view, at, 2);
+    const bool dayEnded = day && skipDateTextSeparator(view, at);
+    const std::optional<int> month = dayEnded ? readDateTextNumber(view, at, 2) : std::nullopt;
+    const bool monthEnded = month && skipDateTextSeparator(view, at);
+    const std::optional<int> year = monthEnded ? readDateTextNumber(view, at, DateTextMaxYearDigits) : std::nullopt;
+    if (!year)
+        return std::nullopt;
+    DateTextParts parts{*day, *month, *year};
+    if (at == view.size())
+        return parts;
+    std::optional<int> hour;
+    std::optional<int> minute;
+    if (skipDateTextSeparator(view, at))
+        hour = readDateTextNumber(view, at, 2);
+    if (hour && skipDateTextSeparator(view, at))
+        minute = readDateTextNumber(view, at, 2);
+    if (!minute)
+        return std::nullopt;
+    if (at < view.size()) {
+        qsizetype secondAt = at;
+        if (!skipDateTextSeparator(view, secondAt) || !readDateTextNumber(view, secondAt, 2) || secondAt != view.size())
+            return std::nullopt;
+    }
+    parts.hour = *hour;
+    parts.minute = *minute;
+    return parts;
 }
 
 EConvertError notADate(const QString &text)
 {
     return EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+}
+
+// The date of the parts; no date when day, month or year is 0.
+TDateTime dateOfDateTextParts(const DateTextParts &parts, const QString &text)
+{
+    if (parts.day == 0 || parts.month == 0 || parts.year == 0)
+        return NoDate;
+    try {
+        return EncodeDate(parts.year, parts.month, parts.day);
+    } catch (const EConvertError &) {
+        throw notADate(text);
+    }
 }
 } // namespace
 
@@ -101,24 +167,20 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
 
 TDateTime DDMMYYYYToDate(const QString &text)
 {
-    const DayMonthYear parts = readDayMonthYear(text);
-    if (parts.day == 0 || parts.month == 0 || parts.year == 0)
-        return NoDate;
-    try {
-        return EncodeDate(parts.year, parts.month, parts.day);
-    } catch (const EConvertError &) {
+    const std::optional<DateTextParts> parts = readDateTextParts(text);
+    if (!parts)
         throw notADate(text);
-    }
+    return dateOfDateTextParts(*parts, text);
 }
 
 TDateTime DDMMYYYYUtf8ToDate(std::string_view text)
 {
-    // Ten ASCII characters with digits for day, month and year read as they stand; any other text
-    // takes the general way (blanks, signs, other characters, errors).
+    // "dd/mm/yyyy" in ten ASCII characters, the form every file holds, reads as it stands; any
+    // other text takes the general way (blanks, one-digit parts, time, errors).
     const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
-    const auto ascii = [&](std::size_t i) { return static_cast<unsigned char>(text[i]) < 0x80; };
-    if (text.size() < 10 || !digit(0) || !digit(1) || !ascii(2) || !digit(3) || !digit(4) || !ascii(5) || !digit(6)
-        || !digit(7) || !digit(8) || !digit(9))
+    const auto separator = [&](std::size_t i) { return static_cast<unsigned char>(text[i]) < 0x80 && !digit(i); };
+    if (text.size() != 10 || !digit(0) || !digit(1) || !separator(2) || !digit(3) || !digit(4) || !separator(5)
+        || !digit(6) || !digit(7) || !digit(8) || !digit(9))
         return DDMMYYYYToDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     const auto number = [&](std::size_t from, std::size_t length) {
         int value = 0;
@@ -126,28 +188,23 @@ TDateTime DDMMYYYYUtf8ToDate(std::string_view text)
             value = value * 10 + (text[i] - '0');
         return value;
     };
-    const DayMonthYear parts{number(0, 2), number(3, 2), number(6, 4)};
+    const DateTextParts parts{number(0, 2), number(3, 2), number(6, 4)};
     if (parts.day == 0 || parts.month == 0 || parts.year == 0)
         return NoDate;
     try {
         return EncodeDate(parts.year, parts.month, parts.day);
     } catch (const EConvertError &) {
-        throw notADate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        throw notADate(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
 }
 
 TDateTime DDMMYYYYHHNNToDateTime(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    const DayMonthYear parts = readDayMonthYear(trimmed);
-    int hour = 0;
-    int minute = 0;
-    if (trimmed.size() != 10) {
-        hour = readWholeNumber(trimmed, 11, 2);
-        minute = readWholeNumber(trimmed, 14, 2);
-    }
+    const std::optional<DateTextParts> parts = readDateTextParts(text);
+    if (!parts)
+        throw notADate(text);
     try {
-        return EncodeDateTime(parts.year, parts.month, parts.day, hour, minute, 0, 0);
+        return EncodeDateTime(parts->year, parts->month, parts->day, parts->hour, parts->minute, 0, 0);
     } catch (const EConvertError &) {
         throw notADate(text);
     }

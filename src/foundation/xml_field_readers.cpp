@@ -33,14 +33,19 @@ bool readNumber(const pugi::xml_node &child, double &field)
     return true;
 }
 
-bool readDate(const pugi::xml_node &child, TDateTime &field)
+bool readDate(const pugi::xml_node &child, TDateTime &field, QStringList *problems)
 {
     if (!child)
         return false;
+    const QString text = XmlText(child);
+    if (text.trimmed().isEmpty())
+        return false;
     try {
-        field = DDMMYYYYToDate(XmlText(child));
+        field = DDMMYYYYToDate(text);
         return true;
-    } catch (const EConvertError &) {
+    } catch (const EConvertError &error) {
+        if (problems)
+            *problems << QString::fromUtf8(child.name()) + QStringLiteral(": ") + error.message();
         return false;
     }
 }
@@ -76,12 +81,12 @@ bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &f
     return readNumber(children.child(name), field);
 }
 
-bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field)
+bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field, QStringList *problems)
 {
-    return readDate(node.child(name), field);
+    return readDate(node.child(name), field, problems);
 }
 
-bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field)
+bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field, QStringList *problems)
 {
-    return readDate(children.child(name), field);
+    return readDate(children.child(name), field, problems);
 }

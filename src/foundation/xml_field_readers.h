@@ -3,6 +3,7 @@
 #include "foundation/vandrel_date.h"
 
 #include <QString>
+#include <QStringList>
 #include <pugixml.hpp>
 
 class XmlChildren;
@@ -21,6 +22,7 @@ bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &fie
 // A decimal number with "," or "." (TextToFloat: an unreadable text reads as 0).
 bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field);
 bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &field);
-// A "dd/mm/yyyy" date; an unreadable date leaves the field.
-bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field);
-bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field);
+// A "dd/mm/yyyy" date (DDMMYYYYToDate). An empty element leaves the field; so does a date that
+// cannot be read, which is also added to the problems (when given) as "<name>: <reason>".
+bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field, QStringList *problems = nullptr);
+bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field, QStringList *problems = nullptr);

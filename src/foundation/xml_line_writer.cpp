@@ -2,7 +2,6 @@
 
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
-#include "foundation/xml_text.h"
 
 #include <QLocale>
 #include <charconv>
@@ -24,6 +23,8 @@ char16_t codeUnit(char c)
 std::string_view entityOf(char16_t c, bool attribute)
 {
     switch (c) {
+    case u'&':
+        return "&amp;";
     case u'<':
         return "&lt;";
     case u'>':
@@ -80,16 +81,6 @@ void appendEscaped(std::string &bytes, View text, bool attribute)
         const char16_t c = codeUnit(text[i]);
         if (c >= 0x80)
             continue;
-        if (c == u'&') {
-            if (const qsizetype length = XMLEntityLength(text, i); length > 0) {
-                i += length - 1;
-                continue;
-            }
-            flush(i);
-            bytes += "&amp;";
-            plainStart = i + 1;
-            continue;
-        }
         const std::string_view entity = entityOf(c, attribute);
         if (entity.empty())
             continue;

@@ -9,9 +9,9 @@
 
 // Writes the program's hand-written XML lines straight into UTF-8, for the writers of large files
 // (the user's stables): no QString is made per line. The lines come out as the builders of
-// xml_text.h make them: indented by blanks, values escaped the same way ("&", "<", ">" and '"'
-// become entities, an entity already in the value is kept; in attributes line breaks and tabs
-// become character references too), numbers with the locale's decimal separator.
+// xml_text.h make them: indented by blanks, values escaped the same way (every "&", "<", ">" and
+// '"' becomes an entity; in attributes line breaks and tabs become character references too),
+// numbers with the locale's decimal separator.
 //
 // A writer either collects the bytes of a whole file, each line ended by CR LF, or hands every
 // finished line to a string list, for the callers that work with lines.

@@ -4,83 +4,6 @@
 #include "foundation/xml_reader.h"
 
 #include <cstring>
-#include <string_view>
-
-namespace {
-// The helpers below read UTF-16 text (QStringView) and UTF-8 text (std::string_view) alike: an
-// entity is ASCII in both.
-char16_t code(QChar c)
-{
-    return c.unicode();
-}
-
-char16_t code(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-
-bool isDecimalDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isHexDigit(char16_t c)
-{
-    return isDecimalDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-// The length of a numeric character reference ("&#38;", "&#x26;") starting at `at`, or 0.
-template <typename View>
-qsizetype numericReferenceLength(View text, qsizetype at)
-{
-    const qsizetype size = qsizetype(text.size());
-    qsizetype pos = at + 1;
-    if (pos >= size || code(text[pos]) != u'#')
-        return 0;
-    ++pos;
-    const bool hex = pos < size && (code(text[pos]) == u'x' || code(text[pos]) == u'X');
-    if (hex)
-        ++pos;
-    const qsizetype digitsStart = pos;
-    while (pos < size && (hex ? isHexDigit(code(text[pos])) : isDecimalDigit(code(text[pos]))))
-        ++pos;
-    if (pos == digitsStart || pos >= size || code(text[pos]) != u';')
-        return 0;
-    return pos + 1 - at;
-}
-
-template <typename View>
-bool startsWithAt(View text, qsizetype at, std::string_view entity)
-{
-    if (qsizetype(text.size()) - at < qsizetype(entity.size()))
-        return false;
-    for (std::size_t i = 0; i < entity.size(); ++i)
-        if (code(text[at + qsizetype(i)]) != code(entity[i]))
-            return false;
-    return true;
-}
-
-template <typename View>
-qsizetype entityLength(View text, qsizetype at)
-{
-    static constexpr std::string_view named[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
-    for (const std::string_view entity : named) {
-        if (startsWithAt(text, at, entity))
-            return qsizetype(entity.size());
-    }
-    return numericReferenceLength(text, at);
-}
-} // namespace
-
-qsizetype XMLEntityLength(QStringView text, qsizetype at)
-{
-    return entityLength(text, at);
-}
-
-qsizetype XMLEntityLength(std::string_view text, qsizetype at)
-{
-    return entityLength(text, at);
-}
 
 QString XMLDeclaration()
 {
@@ -140,25 +63,17 @@ QString EscapeAmpersands(const QString &text)
 {
     QString result;
     result.reserve(text.size() + text.size() / 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'&') {
-            const qsizetype length = XMLEntityLength(QStringView(text), i);
-            if (length > 0) {
-                result += QStringView(text).mid(i, length);
-                i += length - 1;
-            } else {
-                result += QLatin1String("&amp;");
-            }
-        } else if (c == u'<') {
+    for (const QChar c : text) {
+        if (c == u'&')
+            result += QLatin1String("&amp;");
+        else if (c == u'<')
             result += QLatin1String("&lt;");
-        } else if (c == u'>') {
+        else if (c == u'>')
             result += QLatin1String("&gt;");
-        } else if (c == u'"') {
+        else if (c == u'"')
             result += QLatin1String("&quot;");
-        } else {
+        else
             result += c;
-        }
     }
     return result;
 }

@@ -8,9 +8,9 @@
 // Builders of the single lines of the program's hand-written XML files. None adds a line break;
 // the lines are collected in a QStringList and saved with SaveTextLines (text_file.h).
 //
-// Values are escaped: "&", "<", ">" and '"' become entities, while an entity that is already in
-// the value (&amp; &lt; &gt; &quot; &apos; &#..; &#x..;) is kept, so an escaped value is not
-// escaped twice. The readers (pugixml) decode the entities again.
+// Values are escaped: every "&", "<", ">" and '"' becomes an entity, also where the value holds
+// what looks like one, so that "&amp;" typed by a user reads back as typed. The readers (pugixml)
+// decode the entities again.
 
 // The first line of every XML file the program writes.
 QString XMLDeclaration();
@@ -33,12 +33,8 @@ QString XMLAttribute(const QString &name, const QString &value);
 QString XMLTagClose();
 // "/>"
 QString XMLEmptyTagClose();
-// The value with "&", "<", ">" and '"' escaped, existing entities kept (see above).
+// The value with every "&", "<", ">" and '"' escaped (see above).
 QString EscapeAmpersands(const QString &text);
-// The length of the entity that starts at the "&" at `at` (&amp; &lt; &gt; &quot; &apos; &#..;
-// &#x..;), or 0 when none does; in UTF-16 or UTF-8 text.
-qsizetype XMLEntityLength(QStringView text, qsizetype at);
-qsizetype XMLEntityLength(std::string_view text, qsizetype at);
 
 // Appends indent + "<tag>", one indent+2 + "<itemTag>item</itemTag>" line per string, and
 // indent + "</tag>".

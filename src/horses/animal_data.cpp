@@ -123,15 +123,15 @@ void TAnimalData::AsXML(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "AnimalData");
 }
 
-void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node)
+void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     const XmlChildren children(node);
-    ReadXmlChildDate(children, "BirthDate", BirthDate);
-    ReadXmlChildDate(children, "MatingDate", MatingDate);
-    ReadXmlChildDate(children, "PartusDate", PartusDate);
+    ReadXmlChildDate(children, "BirthDate", BirthDate, problems);
+    ReadXmlChildDate(children, "MatingDate", MatingDate, problems);
+    ReadXmlChildDate(children, "PartusDate", PartusDate, problems);
     ReadXmlChildInteger(children, "GestationLength", GestationLength);
-    ReadXmlChildDate(children, "BreedStartDate", BreedingPeriodStartDate);
-    ReadXmlChildDate(children, "BreedEndDate", BreedingPeriodEndDate);
+    ReadXmlChildDate(children, "BreedStartDate", BreedingPeriodStartDate, problems);
+    ReadXmlChildDate(children, "BreedEndDate", BreedingPeriodEndDate, problems);
     readName(children, "Sex", &SexOfName, Sex);
     ReadXmlChildText(children, "RegNo", RegNo);
     ReadXmlChildText(children, "FathersName", FathersName);

@@ -61,7 +61,8 @@ public:
     void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every element that is present on its own (also Girth, which web horses carry): one that
     // is missing or does not read leaves its field as it was, and the other fields are still read.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // A date that does not read is added to the problems (when given) as "<element>: <reason>".
+    void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // Developer text: an empty line, "TestReport TAnimalData" and a blank line, then one
     // "Name = value" line per element of AnimalData, as it is written there, and the chest girth

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -15,6 +16,7 @@
 #include "nutrition/feed_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 bool SameName(const QString &a, const QString &b)
@@ -88,10 +90,12 @@ void THorseGroupActivity::LoadfromXMLNode(const pugi::xml_node &activityNode, QS
     const QString owner = QStringLiteral("Activity ") + ActivityName;
     ReadCount(activityNode, "Count", HorseCount, owner, problems);
     ReadCount(activityNode, "Duration", Duration, owner, problems);
-    try {
-        StartDate = DDMMYYYYToDate(XmlChildText(activityNode, "StartDate"));
-    } catch (const EConvertError &) {
-        StartDate = NoDate;
+    StartDate = NoDate;
+    QStringList dateProblems;
+    ReadXmlChildDate(activityNode, "StartDate", StartDate, &dateProblems);
+    if (problems) {
+        for (const QString &problem : std::as_const(dateProblems))
+            *problems << owner + QStringLiteral(": ") + problem;
     }
     if (const pugi::xml_node horseNode = activityNode.child("Horse"))
         ::LoadFromXMLNode(*ActivityHorse, horseNode);

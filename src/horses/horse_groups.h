@@ -40,8 +40,9 @@ public:
     // feeds of the user's own reach the other user under the IDs they get there.
     void AsXML(XmlLineWriter &writer, int indent, bool exportForm = false) const;
     // Reads an Activity element. Name and Description missing read as empty; a StartDate that is
-    // no date reads as no date; a Count or Duration that is no whole number leaves the field as it
-    // was and is added to the problems (when given).
+    // missing or no date reads as no date; a Count or Duration that is no whole number leaves the
+    // field as it was, and such a number or a StartDate that cannot be read is added to the
+    // problems (when given).
     void LoadfromXMLNode(const pugi::xml_node &activityNode, QStringList *problems = nullptr);
 
     // Developer text: the name, count, start, duration, the horse's name, its fixed and changing

@@ -52,12 +52,12 @@ void THorseUserInfo::AsXML(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "HorseUserInfo");
 }
 
-void THorseUserInfo::LoadFromXMLNode(const pugi::xml_node &node)
+void THorseUserInfo::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
-    ReadXmlChildDate(node, "NextShoeing", NextShoeing);
-    ReadXmlChildDate(node, "NextWorming", NextWorming);
-    ReadXmlChildDate(node, "NextVaccination", NextVaccination);
-    ReadXmlChildDate(node, "FirstRacingDate", FirstRacingDate);
+    ReadXmlChildDate(node, "NextShoeing", NextShoeing, problems);
+    ReadXmlChildDate(node, "NextWorming", NextWorming, problems);
+    ReadXmlChildDate(node, "NextVaccination", NextVaccination, problems);
+    ReadXmlChildDate(node, "FirstRacingDate", FirstRacingDate, problems);
     readList(node, "Vaccinations", slVaccinations);
     readList(node, "Shoeing", slShoeing);
     readList(node, "Worming", slWorming);

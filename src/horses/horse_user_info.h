@@ -32,8 +32,9 @@ public:
     void AsXML(QStringList &lines, int indent) const;
     void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every element of the node on its own: a date or list element that is missing, or a
-    // date that does not read, leaves its field as it was.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // date that does not read, leaves its field as it was; a date that does not read is added to
+    // the problems (when given) as "<element>: <reason>".
+    void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // Developer text: "TestReport THorseUserInfo", then "NextShoeing = ", "NextWorming = ",
     // "NextVaccination = " and "FirstRacingDate = " with the dates in the locale's short form, and

@@ -27,6 +27,12 @@ public:
     {
         m_lines << QLatin1String(element) + QStringLiteral(": ") + reason;
     }
+    // The problems a part of the horse found, each under the part's element name.
+    void addPart(const char *part, const QStringList &problems)
+    {
+        for (const QString &problem : problems)
+            m_lines << QLatin1String(part) + u'/' + problem;
+    }
     bool empty() const { return m_lines.isEmpty(); }
     QString text() const { return m_lines.join(CRLF); }
 
@@ -155,7 +161,9 @@ void readFeedList(THorse &horse, const XmlChildren &children, DamageList &damage
         if (!feedList->LoadFromXMLExportNode(exportNode))
             damage.add("FeedListExport", TranslateText(QStringLiteral("NotAvailableTxt")));
     } else {
-        feedList->LoadFromXMLNode(listNode);
+        QStringList problems;
+        feedList->LoadFromXMLNode(listNode, &problems);
+        damage.addPart("FeedList", problems);
     }
 }
 
@@ -166,17 +174,29 @@ void readParts(THorse &horse, const XmlChildren &children, DamageList &damage)
         if (!horse.Breed.LoadFromXMLNode(breed))
             damage.add("Breed", QStringLiteral("NameAlias"));
     }
-    if (const pugi::xml_node weights = children.child("BodyWeights"))
-        horse.BodyWeights.LoadFromXMLNode(weights);
-    if (const pugi::xml_node userInfo = children.child("HorseUserInfo"))
-        horse.UserInfo.LoadFromXMLNode(userInfo);
-    if (const pugi::xml_node treatments = children.child("TreatmentList"))
-        horse.TreatmentList().LoadFromXMLNode(treatments);
+    if (const pugi::xml_node weights = children.child("BodyWeights")) {
+        QStringList problems;
+        horse.BodyWeights.LoadFromXMLNode(weights, &problems);
+        damage.addPart("BodyWeights", problems);
+    }
+    if (const pugi::xml_node userInfo = children.child("HorseUserInfo")) {
+        QStringList problems;
+        horse.UserInfo.LoadFromXMLNode(userInfo, &problems);
+        damage.addPart("HorseUserInfo", problems);
+    }
+    if (const pugi::xml_node treatments = children.child("TreatmentList")) {
+        QStringList problems;
+        horse.TreatmentList().LoadFromXMLNode(treatments, &problems);
+        damage.addPart("TreatmentList", problems);
+    }
     readFeedList(horse, children, damage);
     if (const pugi::xml_node mealHours = children.child("MealHours"))
         horse.LoadMealHoursFromXMLNode(mealHours);
-    if (const pugi::xml_node animalData = children.child("AnimalData"))
-        horse.Data.LoadFromXMLNode(animalData);
+    if (const pugi::xml_node animalData = children.child("AnimalData")) {
+        QStringList problems;
+        horse.Data.LoadFromXMLNode(animalData, &problems);
+        damage.addPart("AnimalData", problems);
+    }
 }
 
 // The picture an exchange file carries, after the animal data have named it.

@@ -239,11 +239,20 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
 
     QuickFeedListName = DecodeBase64Text(XmlChildText(stableNode, "QuickFeedList"));
 
+    // The problems of a feed list read here, each under the list's place in the stable.
+    const auto addFeedListProblems = [&dropped](const QString &place, const QStringList &problems) {
+        for (const QString &problem : problems)
+            dropped << place + u'/' + problem;
+    };
     const pugi::xml_node exportFeedList = stableNode.child("FeedListExport");
     const bool exportForm = UseExportXMLFileMode || exportFeedList;
-    if (!exportForm)
-        if (const pugi::xml_node diet = stableNode.child("LastHorseDietTag").child("FeedList"))
-            FLastSelectedHorseDiet->LoadFromXMLNode(diet);
+    if (!exportForm) {
+        if (const pugi::xml_node diet = stableNode.child("LastHorseDietTag").child("FeedList")) {
+            QStringList problems;
+            FLastSelectedHorseDiet->LoadFromXMLNode(diet, &problems);
+            addFeedListProblems(QStringLiteral("LastHorseDietTag/FeedList"), problems);
+        }
+    }
 
     QStringList mealHours;
     XMLChildTexts(stableNode.child("MealHours"), &mealHours);
@@ -258,7 +267,9 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
         if (!StableFeedList->LoadFromXMLExportNode(exportFeedList))
             dropped << QStringLiteral("FeedListExport");
     } else if (const pugi::xml_node feedList = stableNode.child("FeedList")) {
-        StableFeedList->LoadFromXMLNode(feedList);
+        QStringList problems;
+        StableFeedList->LoadFromXMLNode(feedList, &problems);
+        addFeedListProblems(QStringLiteral("FeedList"), problems);
     }
 
     HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"));

@@ -7,19 +7,18 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
 namespace {
-// The date of the element; 0 when it is missing or does not read.
-TDateTime readDate(const pugi::xml_node &node, const char *name)
+// The date of the element; 0 when it is missing, empty or does not read.
+TDateTime readTreatmentDate(const pugi::xml_node &node, const char *name, QStringList *problems)
 {
-    try {
-        return DDMMYYYYToDate(XmlChildText(node, name));
-    } catch (const EConvertError &) {
-        return NoDate;
-    }
+    TDateTime date = NoDate;
+    ReadXmlChildDate(node, name, date, problems);
+    return date;
 }
 } // namespace
 
@@ -126,12 +125,12 @@ void TTreatment::AsXML(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "Treatment");
 }
 
-void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode)
+void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode, QStringList *problems)
 {
     TreatmentName = XmlChildText(treatmentNode, "TreatmentName");
     TreatmentType = TreatmentTypeOfCode(XmlChildText(treatmentNode, "TreatmentType"));
-    PlannedDate = readDate(treatmentNode, "PlannedDate");
-    DoneDate = readDate(treatmentNode, "DoneDate");
+    PlannedDate = readTreatmentDate(treatmentNode, "PlannedDate", problems);
+    DoneDate = readTreatmentDate(treatmentNode, "DoneDate", problems);
     if (!HasDoneDate())
         DoneDate = InitialDonedate();
     Cost = TextToFloat(XmlChildText(treatmentNode, "Cost"));

@@ -2,11 +2,13 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 using TreatmentPtr = std::unique_ptr<TTreatment>;
@@ -192,22 +194,25 @@ void TTreatmentList::Asxml(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "TreatmentList");
 }
 
-void TTreatmentList::LoadFromXMLNode(const pugi::xml_node &treatmentListNode)
+void TTreatmentList::LoadFromXMLNode(const pugi::xml_node &treatmentListNode, QStringList *problems)
 {
     if (!treatmentListNode.first_child())
         return;
     TreatmentListName = XmlChildText(treatmentListNode, "Name");
-    try {
-        HorseOKToStartDate = DDMMYYYYToDate(XmlChildText(treatmentListNode, "OKToStartDate"));
-    } catch (const EConvertError &) {
-    }
+    ReadXmlChildDate(treatmentListNode, "OKToStartDate", HorseOKToStartDate, problems);
     if (!treatmentListNode.child("Treatment"))
         return;
     SelectedTreatment = nullptr;
     Clear();
+    int number = 0;
+    QStringList treatmentProblems;
     for (const pugi::xml_node &node : treatmentListNode.children("Treatment")) {
+        ++number;
         auto treatment = std::make_unique<TTreatment>();
-        treatment->LoadFromXMLNode(node);
+        treatment->LoadFromXMLNode(node, problems ? &treatmentProblems : nullptr);
+        for (const QString &problem : std::as_const(treatmentProblems))
+            *problems << QStringLiteral("Treatment %1/").arg(number) + problem;
+        treatmentProblems.clear();
         AddTreatment(std::move(treatment));
     }
 }

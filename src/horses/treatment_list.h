@@ -83,8 +83,9 @@ public:
     void Asxml(XmlLineWriter &writer, int indent) const;
     // An element without children changes nothing. Otherwise Name and OKToStartDate are read
     // (an unreadable date leaves the day as it was) and, when the element has Treatment children,
-    // they replace the treatments.
-    void LoadFromXMLNode(const pugi::xml_node &treatmentListNode);
+    // they replace the treatments. A date that cannot be read is added to the problems (when
+    // given) as "OKToStartDate: <reason>" or "Treatment <n>/<element>: <reason>", n counting from 1.
+    void LoadFromXMLNode(const pugi::xml_node &treatmentListNode, QStringList *problems = nullptr);
 
     // The HTML page of all treatments: pending ones by planned date, then done ones, latest first.
     // The header (the text of "HorseTxt" when empty) heads the page.

@@ -154,6 +154,12 @@ private:
         }
     }
     void problem(const QString &text) { m_problems << text; }
+    // The problems a part of the horse found, each under the part's element name.
+    void partProblems(const char *part, const QStringList &problems)
+    {
+        for (const QString &text : problems)
+            problem(QLatin1String(part) + u'/' + text);
+    }
 
     void readName()
     {
@@ -227,7 +233,9 @@ private:
             return;
         if (XmlHasChild(data, "HeigthHands"))
             m_diary += Tr("HeightTxt") + QStringLiteral(": ") + XmlChildText(data, "HeigthHands") + CRLF;
-        m_horse.Data.LoadFromXMLNode(data);
+        QStringList dataProblems;
+        m_horse.Data.LoadFromXMLNode(data, &dataProblems);
+        partProblems("AnimalData", dataProblems);
         TAnimalData &d = m_horse.Data;
         if (d.AnimalCategory == TAnimalCategory::acPregnant)
             d.GestationLength = 340;
@@ -270,7 +278,9 @@ private:
         if (!weights)
             return;
         TWeights &log = m_horse.BodyWeights;
-        log.LoadFromXMLNode(weights);
+        QStringList weightProblems;
+        log.LoadFromXMLNode(weights, &weightProblems);
+        partProblems("BodyWeights", weightProblems);
         if (TWeight *first = log.GetWeight(0))
             first->WeightRegistration = TWeight::Registered;
         if (m_horse.Data.AnimalCategory != TAnimalCategory::acYoung) {

@@ -52,7 +52,7 @@ void readRegistration(std::string_view text, int &registration)
 }
 } // namespace
 
-void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
+void TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     // The attributes are looked at in one pass (a log holds many weights); of a name given twice
     // the first counts.
@@ -71,7 +71,9 @@ void TWeight::LoadFromXMLNode(const pugi::xml_node &node)
     if (date) {
         try {
             Date = DDMMYYYYUtf8ToDate(date.value());
-        } catch (const EConvertError &) {
+        } catch (const EConvertError &error) {
+            if (problems)
+                *problems << QStringLiteral("Date: ") + error.message();
         }
     }
     if (kg)

@@ -35,8 +35,9 @@ public:
     void AsXML(XmlLineWriter &writer, int indent) const;
     QString AsXML() const;
     // Reads the attributes Date, Kg and RegBW, each on its own: one that is missing or unreadable
-    // leaves its field as it was.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // leaves its field as it was. A date that cannot be read is added to the problems (when given)
+    // as "Date: <reason>".
+    void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // "<short date>, <whole kg> kg"
     QString DateKgText() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TWeights TWeights::CreateTest()
 {
@@ -126,12 +127,18 @@ void TWeights::Asxml(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "BodyWeights");
 }
 
-void TWeights::LoadFromXMLNode(const pugi::xml_node &node)
+void TWeights::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     Clear();
+    int number = 0;
+    QStringList weightProblems;
     for (const pugi::xml_node &child : node.children("Weight")) {
+        ++number;
         TWeight weight;
-        weight.LoadFromXMLNode(child);
+        weight.LoadFromXMLNode(child, problems ? &weightProblems : nullptr);
+        for (const QString &problem : std::as_const(weightProblems))
+            *problems << QStringLiteral("Weight %1/").arg(number) + problem;
+        weightProblems.clear();
         Add(weight);
     }
 }

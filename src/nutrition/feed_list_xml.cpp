@@ -16,11 +16,18 @@
 
 namespace {
 
-TDateTime LastUpdatedOrNow(const QString &text)
+// The LastUpdated of the list; now when it is missing or empty, and when it cannot be read, which
+// is added to the problems (when given).
+TDateTime LastUpdatedOrNow(const pugi::xml_node &node, QStringList *problems)
 {
+    const QString text = XmlChildText(node, "LastUpdated");
+    if (text.trimmed().isEmpty())
+        return Now();
     try {
         return DDMMYYYYHHNNToDateTime(text);
-    } catch (const EConvertError &) {
+    } catch (const EConvertError &error) {
+        if (problems)
+            *problems << QStringLiteral("LastUpdated: ") + error.message();
         return Now();
     }
 }
@@ -55,12 +62,12 @@ void TFeedList::FeedListAsXML(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "FeedList");
 }
 
-void TFeedList::LoadFromXMLNode(const pugi::xml_node &node)
+void TFeedList::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     if (!node.first_child())
         return;
     FeedListName = DecodeBase64Text(XmlChildText(node, "Name"));
-    FLastUpdated = LastUpdatedOrNow(XmlChildText(node, "LastUpdated"));
+    FLastUpdated = LastUpdatedOrNow(node, problems);
     IsMixFeedList = IsTrueText(XmlChildText(node, "MixFeedList"));
     FeedMixFeedType = FeedTypeOfName(XmlChildText(node, "FeedType"));
     for (const pugi::xml_node &element : node.child("FeedInfoList").children()) {

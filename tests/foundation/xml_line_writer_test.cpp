@@ -2,6 +2,7 @@
 #include "foundation/number_text.h"
 #include "foundation/vandrel_date.h"
 #include "foundation/xml_line_writer.h"
+#include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "support/scoped_locale.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-// Values that the escaping treats differently: entities kept or escaped, characters beyond ASCII
+// Values that the escaping treats differently: ampersands, also in what looks like an entity, characters beyond ASCII
 // (two and four bytes in UTF-8), lone surrogates, line breaks and tabs.
 struct ValueCase
 {
@@ -27,7 +28,7 @@ const ValueCase valueCases[] = {
     {"Empty", QString()},
     {"Plain", QStringLiteral("Paddock 7")},
     {"Specials", QStringLiteral("a < b > c \"d\" 'e' & f")},
-    {"EntitiesKept", QStringLiteral("&amp;&lt;&gt;&quot;&apos;&#38;&#x26;&#X2f;")},
+    {"EntityLookalikes", QStringLiteral("&amp;&lt;&gt;&quot;&apos;&#38;&#x26;&#X2f;")},
     {"BrokenEntities", QStringLiteral("&#; &#x; &amp &ampx; &x; &#12a; &")},
     {"AmpersandAtEnd", QStringLiteral("salt &")},
     {"NonAscii", QString::fromUtf8("Føl Ærø € 😀 and &amp; ü<")},
@@ -90,6 +91,33 @@ TEST_P(XmlLineWriterValues, HandLinesToAList)
 
 INSTANTIATE_TEST_SUITE_P(Values, XmlLineWriterValues, ::testing::ValuesIn(valueCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A value typed by a user comes back as typed through the reader, also one that looks escaped,
+// from the text and from the UTF-8 form of elements and attributes alike.
+TEST(XmlLineWriter, ValuesThatLookEscapedReadBackAsTyped)
+{
+    const QString values[] = {QStringLiteral("&amp;"), QStringLiteral("&lt;tag&gt;"), QStringLiteral("&#38;&#x26;"),
+                              QStringLiteral("Smith &amp; Sons"), QString::fromUtf8("Hø &quot;x&quot; &")};
+    for (const QString &value : values) {
+        const std::string utf8 = value.toUtf8().toStdString();
+        XmlLineWriter writer;
+        writer.StartTag(0, "Root");
+        writer.Element(2, "Text", value);
+        writer.Element(2, "Utf8", std::string_view(utf8));
+        writer.OpenTag(2, "Tag");
+        writer.Attribute("Text", value);
+        writer.Attribute("Utf8", std::string_view(utf8));
+        writer.CloseEmptyTag();
+        writer.EndTag(0, "Root");
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(QByteArray::fromStdString(writer.Bytes()))) << writer.Bytes();
+        const pugi::xml_node root = document.documentElement();
+        EXPECT_EQ(XmlChildText(root, "Text"), value) << writer.Bytes();
+        EXPECT_EQ(XmlChildText(root, "Utf8"), value) << writer.Bytes();
+        EXPECT_EQ(XmlAttributeText(root.child("Tag"), "Text"), value) << writer.Bytes();
+        EXPECT_EQ(XmlAttributeText(root.child("Tag"), "Utf8"), value) << writer.Bytes();
+    }
+}
 
 TEST(XmlLineWriter, TagsBlankLinesAndByteOrderMark)
 {

@@ -32,7 +32,7 @@ const TextCase builderCases[] = {
     {"StartTag", XMLStartTag("Stable"), "<Stable>"},
     {"EndTag", XMLEndTag("Stable"), "</Stable>"},
     {"Element", XMLElement("Name", "Salt & Pepper"), "<Name>Salt &amp; Pepper</Name>"},
-    {"ElementAlreadyEscaped", XMLElement("Name", "Salt &amp; Pepper"), "<Name>Salt &amp; Pepper</Name>"},
+    {"ElementHoldingAnEntity", XMLElement("Name", "Salt &amp; Pepper"), "<Name>Salt &amp;amp; Pepper</Name>"},
     {"ElementAmpersandAtEnd", XMLElement("X", "&"), "<X>&amp;</X>"},
     {"ElementEmpty", XMLElement("X", ""), "<X></X>"},
     {"FileVersion", FileVersionElement("3.33"), "<FileVersion>3.33</FileVersion>"},
@@ -52,7 +52,7 @@ class EscapeAmpersandsCases : public ::testing::TestWithParam<TextCase>
 {
 };
 
-TEST_P(EscapeAmpersandsCases, EscapesOnce)
+TEST_P(EscapeAmpersandsCases, EscapesEveryAmpersand)
 {
     EXPECT_EQ(EscapeAmpersands(GetParam().actual).toStdString(), GetParam().expected.toStdString());
 }
@@ -63,14 +63,12 @@ const TextCase escapeCases[] = {
     {"LoneAmpersand", "A & B", "A &amp; B"},
     {"AmpersandAtEnd", "AB&", "AB&amp;"},
     {"ShortTailAfterAmpersand", "&am", "&amp;am"},
-    {"AmpEntityKept", "A &amp; B", "A &amp; B"},
-    {"LessThanEntityKept", "&lt;5", "&lt;5"},
-    {"OtherNamedEntitiesKept", "&gt;&quot;&apos;", "&gt;&quot;&apos;"},
-    {"DecimalReferenceKept", "&#38;", "&#38;"},
-    {"HexReferenceKept", "&#x26;&#X3c;", "&#x26;&#X3c;"},
+    {"AmpEntityEscaped", "A &amp; B", "A &amp;amp; B"},
+    {"LessThanEntityEscaped", "&lt;tag&gt;", "&amp;lt;tag&amp;gt;"},
+    {"OtherNamedEntitiesEscaped", "&quot;&apos;", "&amp;quot;&amp;apos;"},
+    {"DecimalReferenceEscaped", "&#38;", "&amp;#38;"},
+    {"HexReferenceEscaped", "&#x26;", "&amp;#x26;"},
     {"UnknownEntityEscaped", "&nbsp;", "&amp;nbsp;"},
-    {"ReferenceWithoutDigits", "&#;", "&amp;#;"},
-    {"ReferenceWithoutSemicolon", "&#38 x", "&amp;#38 x"},
     {"AngleBrackets", "<b>", "&lt;b&gt;"},
     {"Quotes", "6\" nail", "6&quot; nail"},
     {"ApostropheUntouched", "Horse's", "Horse's"},
@@ -79,10 +77,12 @@ const TextCase escapeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, EscapeAmpersandsCases, ::testing::ValuesIn(escapeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// What the builders write, the reader gives back unchanged.
+// What the builders write, the reader gives back unchanged, also a value that looks escaped.
 TEST(XmlText, ElementAndAttributeValuesSurviveTheReader)
 {
-    const QStringList values{"Salt & Pepper", "<b>bold</b>", "6\" nail", "Hø/Strå \u00e9", "two\nlines", "tab\there"};
+    const QStringList values{"Salt & Pepper", "<b>bold</b>",     "6\" nail",       "Hø/Strå \u00e9",
+                             "two\nlines",    "tab\there",       "&amp;",          "&lt;tag&gt;",
+                             "&#38;&#x26;",   "Smith &amp Sons", "&quot;A&quot; &"};
     for (const QString &value : values) {
         const QString line = XMLTagOpen("Item") + XMLAttribute("Value", value) + XMLTagClose() + EscapeAmpersands(value)
             + XMLEndTag("Item");
@@ -90,6 +90,32 @@ TEST(XmlText, ElementAndAttributeValuesSurviveTheReader)
         ASSERT_TRUE(document.loadText(line.toUtf8())) << line.toStdString();
         EXPECT_EQ(XmlAttributeText(document.documentElement(), "Value"), value) << line.toStdString();
         EXPECT_EQ(XmlText(document.documentElement()), value) << line.toStdString();
+    }
+}
+
+// A line the program wrote before every "&" was escaped reads as it did and is written back with
+// the same bytes: the escaping of values without an entity in them did not change.
+TEST(XmlText, StoredLinesReadAndWriteAsBefore)
+{
+    const struct
+    {
+        const char *line;
+        const char *value;
+    } stored[] = {
+        {"<Item Value=\"Salt &amp; Pepper\" >Salt &amp; Pepper</Item>", "Salt & Pepper"},
+        {"<Item Value=\"&lt;b&gt; &quot;x&quot;\" >&lt;b&gt; &quot;x&quot;</Item>", "<b> \"x\""},
+        {"<Item Value=\"Hø &amp; Strå &amp;\" >Hø &amp; Strå &amp;</Item>", "Hø & Strå &"},
+    };
+    for (const auto &c : stored) {
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(c.line)) << c.line;
+        const QString attribute = XmlAttributeText(document.documentElement(), "Value");
+        const QString text = XmlText(document.documentElement());
+        EXPECT_EQ(attribute, QString::fromUtf8(c.value)) << c.line;
+        EXPECT_EQ(text, QString::fromUtf8(c.value)) << c.line;
+        const QString rewritten = XMLTagOpen("Item") + XMLAttribute("Value", attribute) + XMLTagClose()
+            + EscapeAmpersands(text) + XMLEndTag("Item");
+        EXPECT_EQ(rewritten.toUtf8().toStdString(), std::string(c.line));
     }
 }
 

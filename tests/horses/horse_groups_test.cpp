@@ -126,7 +126,7 @@ TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
     const QByteArray text =
         "<HorseGroups>"
         "<HorseGroup><Name>UGFkZG9jaw==</Name>"
-        "<Activity><Name>R3Jheg==</Name><Count>x</Count><StartDate>01/05/2021</StartDate><Duration>14</Duration></"
+        "<Activity><Name>R3Jheg==</Name><Count>x</Count><StartDate> 1/5/2021</StartDate><Duration>14</Duration></"
         "Activity>"
         "<Activity><Name>U3RhYmxl</Name><Count>3</Count><StartDate>bad</StartDate><Duration></Duration></Activity>"
         "<Remark/>"
@@ -147,11 +147,14 @@ TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
     EXPECT_EQ(paddock->GetActivity(0)->ActivityName, QStringLiteral("Graz"));
     EXPECT_EQ(paddock->GetActivity(0)->HorseCount, 0);
     EXPECT_EQ(paddock->GetActivity(0)->Duration, 14);
+    EXPECT_EQ(paddock->GetActivity(0)->StartDate, StableDay(2021, 5, 1));
     EXPECT_EQ(paddock->GetActivity(1)->HorseCount, 3);
     EXPECT_EQ(paddock->GetActivity(1)->StartDate, NoDate);
     EXPECT_EQ(groups.GetHorseGroup(1)->GroupName, QStringLiteral("Foals"));
-    EXPECT_EQ(problems.size(), 2);
+    EXPECT_EQ(problems.size(), 3);
     EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QStringLiteral("Count \"x\"")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Activity Stable: StartDate: 'bad' is not a valid date")))
+        << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

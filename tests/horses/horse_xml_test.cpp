@@ -292,6 +292,82 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
     EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\nCheckTxt InformationTxt!"))) << message.toStdString();
 }
 
+// Dates typed or kept by other programs read with blanks around them and one-digit days and
+// months; a date that cannot be read is told with the horse and the field, takes its default,
+// and its entry (a weight, a treatment) is kept with the rest of what it holds.
+TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField)
+{
+    const auto written = FilledHorse();
+    QStringList lines = elementOf(*written);
+    const std::pair<const char *, const char *> edits[] = {
+        {"Date=\"05/01/2021\"", "Date=\"5/1/2021\""},
+        {"Date=\"05/04/2021\"", "Date=\"31/02/2021\""},
+        {"<BirthDate>02/05/2014<", "<BirthDate> 02/05/2014 <"},
+        {"<MatingDate>01/03/2021<", "<MatingDate>1.3.2021<"},
+        {"<NextShoeing>15/07/2021<", "<NextShoeing>01/01/10000<"},
+        {"<OKToStartDate>10/05/2021<", "<OKToStartDate> 10/5/2021<"},
+        {"<PlannedDate>01/05/2021<", "<PlannedDate>31/04/2021<"},
+        {"<LastUpdated>08/06/2021/12/00<", "<LastUpdated>8/6/2021 12:00<"},
+    };
+    for (const auto &[from, to] : edits) {
+        ASSERT_EQ(lines.filter(QString::fromUtf8(from)).size(), 1) << from;
+        lines.replaceInStrings(QString::fromUtf8(from), QString::fromUtf8(to));
+    }
+    ASSERT_TRUE(SaveTextLines(file("dates.xml"), lines));
+
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file("dates.xml")));
+    EXPECT_EQ(read->Data.BirthDate, written->Data.BirthDate);
+    EXPECT_EQ(read->Data.MatingDate, written->Data.MatingDate);
+    EXPECT_EQ(read->TreatmentList().HorseOKToStartDate, written->TreatmentList().HorseOKToStartDate);
+    EXPECT_EQ(read->FeedList()->LastUpdated(), written->FeedList()->LastUpdated());
+    ASSERT_EQ(read->BodyWeights.Count(), 2);
+    EXPECT_EQ(read->BodyWeights.GetWeight(0)->Date, day(2021, 1, 5));
+    EXPECT_EQ(read->BodyWeights.GetWeight(1)->Date, NoDate);
+    EXPECT_EQ(read->BodyWeights.GetWeight(1)->Weight, 470);
+    EXPECT_EQ(read->UserInfo.NextShoeing, NoDate);
+    EXPECT_EQ(read->UserInfo.slShoeing, written->UserInfo.slShoeing);
+    ASSERT_EQ(read->TreatmentList().Count(), 2);
+    const TTreatment &vaccination = *read->TreatmentList().GetTreatment(0);
+    EXPECT_EQ(vaccination.PlannedDate, NoDate);
+    EXPECT_EQ(vaccination.DoneDate, day(2021, 5, 2));
+    EXPECT_EQ(vaccination.TreatmentName, written->TreatmentList().GetTreatment(0)->TreatmentName);
+    EXPECT_EQ(vaccination.Cost, 1450.5);
+
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName))
+        << message.toStdString();
+    for (const char *line : {"\r\nBodyWeights/Weight 2/Date: '31/02/2021' is not a valid date\r\n",
+                             "\r\nHorseUserInfo/NextShoeing: '01/01/10000' is not a valid date\r\n",
+                             "\r\nTreatmentList/Treatment 1/PlannedDate: '31/04/2021' is not a valid date\r\n"})
+        EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << line << "\n" << message.toStdString();
+    EXPECT_EQ(message.count(QStringLiteral("is not a valid date")), 3) << message.toStdString();
+}
+
+// Dates before the year 1000 are written with a four-digit year and survive write, read, write.
+TEST_F(HorseXmlTest, EarlyYearsSurviveWriteReadWrite)
+{
+    auto written = FilledHorse();
+    written->Data.PartusDate = day(999, 5, 20);
+    written->UserInfo.FirstRacingDate = day(5, 6, 7);
+    written->FeedList()->SetLastUpdated(EncodeDateTime(999, 6, 8, 12, 0, 0, 0));
+    ASSERT_TRUE(Savetofile(*written, file("first.xml")));
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file("first.xml")));
+    ASSERT_TRUE(Savetofile(*read, file("second.xml")));
+
+    const QByteArray first = fileBytes(file("first.xml"));
+    EXPECT_TRUE(first.contains("<PartusDate>20/05/0999</PartusDate>"));
+    EXPECT_TRUE(first.contains("<FirstRacingDate>07/06/0005</FirstRacingDate>"));
+    EXPECT_TRUE(first.contains("<LastUpdated>08/06/0999/12/00</LastUpdated>"));
+    EXPECT_EQ(fileBytes(file("second.xml")), first);
+    EXPECT_EQ(read->Data.PartusDate, written->Data.PartusDate);
+    EXPECT_EQ(read->UserInfo.FirstRacingDate, written->UserInfo.FirstRacingDate);
+    EXPECT_EQ(read->FeedList()->LastUpdated(), written->FeedList()->LastUpdated());
+    EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
+}
+
 TEST_F(HorseXmlTest, FilesThatAreNoHorse)
 {
     auto horse = FilledHorse();

@@ -179,7 +179,7 @@ TEST_F(FeedCollectionTest, TextsWithSpecialCharactersSurviveASaveAndLoad)
     ASSERT_TRUE(back.LoadFromFile(brands));
     ASSERT_TRUE(back.HasFeed(-1));
     EXPECT_EQ(back.GetFeed(-1)->FeedName, feed->FeedName);
-    EXPECT_EQ(back.GetFeed(-1)->UserText, QStringLiteral("a & b < c > d \" e & f"));
+    EXPECT_EQ(back.GetFeed(-1)->UserText, feed->UserText);
     EXPECT_EQ(back.GetFeed(-1)->FeedUrl, feed->FeedUrl);
 }
 

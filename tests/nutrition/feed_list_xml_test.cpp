@@ -126,17 +126,52 @@ TEST(FeedListXml, WithoutMixElementsTheListIsNoMixListAndItsTypeHay)
     EXPECT_EQ(list.FeedMixFeedType, TFeedType::hay);
 }
 
-TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowAndKeepsTheLines)
+// A missing or empty LastUpdated is none and reads as now; one that cannot be read reads as now
+// too and is told as a problem of the list; the lines are kept either way.
+TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowIsToldAndKeepsTheLines)
 {
     FixedClock clock(FixedNow);
     const QByteArray lines = "<FeedInfoList><FeedInfo><FeedID>5</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>";
-    for (const QByteArray &lastUpdated :
-         {QByteArray(), QByteArray("<LastUpdated></LastUpdated>"), QByteArray("<LastUpdated>yesterday</LastUpdated>"),
-          QByteArray("<LastUpdated>31/02/2024/10/00</LastUpdated>")}) {
-        const TFeedList list = ListFromElement(NamedElement("Hay", lastUpdated + lines));
+    const struct
+    {
+        QByteArray lastUpdated;
+        QStringList problems;
+    } cases[] = {
+        {QByteArray(), {}},
+        {QByteArray("<LastUpdated></LastUpdated>"), {}},
+        {QByteArray("<LastUpdated>yesterday</LastUpdated>"),
+         {QStringLiteral("LastUpdated: 'yesterday' is not a valid date")}},
+        {QByteArray("<LastUpdated>31/02/2024/10/00</LastUpdated>"),
+         {QStringLiteral("LastUpdated: '31/02/2024/10/00' is not a valid date")}},
+    };
+    for (const auto &c : cases) {
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(NamedElement("Hay", c.lastUpdated + lines)));
+        TFeedList list;
+        QStringList problems;
+        list.LoadFromXMLNode(document.documentElement(), &problems);
         EXPECT_EQ(list.FeedListName, QStringLiteral("Hay"));
-        EXPECT_EQ(DateTimeToQDateTime(list.LastUpdated()), FixedNow) << lastUpdated.toStdString();
-        EXPECT_EQ(list.GetKilo(5), 2.0) << lastUpdated.toStdString();
+        EXPECT_EQ(DateTimeToQDateTime(list.LastUpdated()), FixedNow) << c.lastUpdated.toStdString();
+        EXPECT_EQ(list.GetKilo(5), 2.0) << c.lastUpdated.toStdString();
+        EXPECT_EQ(problems, c.problems) << c.lastUpdated.toStdString();
+    }
+}
+
+// Dates with blanks around them, one-digit parts and years before 1000 read as written.
+TEST(FeedListXml, LastUpdatedReadsByItsSeparators)
+{
+    const struct
+    {
+        const char *text;
+        QDateTime expected;
+    } cases[] = {
+        {" 5/3/2024 7:05 ", QDateTime(QDate(2024, 3, 5), QTime(7, 5))},
+        {"05/03/0999/07/45", QDateTime(QDate(999, 3, 5), QTime(7, 45))},
+    };
+    for (const auto &c : cases) {
+        const TFeedList list =
+            ListFromElement(NamedElement("Hay", QByteArray("<LastUpdated>") + c.text + "</LastUpdated>"));
+        EXPECT_EQ(DateTimeToQDateTime(list.LastUpdated()), c.expected) << c.text;
     }
 }
 
