@@ -3,7 +3,6 @@
 #include "foundation/base64_text.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
-#include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
@@ -89,7 +88,9 @@ QByteArray decodedStream(const XmlChildren &children, const char *element)
 QString horseNameOf(const XmlChildren &children)
 {
     const QString name = DecodeBase64Text(XmlText(children.child("Name")));
-    return name.trimmed().isEmpty() ? QString() : LegalizeFileName(name);
+    // The name is data: it comes back exactly as stored, and becomes part of a file name only
+    // where a file is named after it.
+    return name.trimmed().isEmpty() ? QString() : name;
 }
 
 double fileVersionOf(const XmlChildren &children, DamageList &damage)
