@@ -3,6 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -107,6 +108,17 @@ QString LegalizeFileName(const QString &name)
 QString LegalFileNamePart(const QString &name, qsizetype maxBytes)
 {
     return LegalizedWithin(name, maxBytes);
+}
+
+QString DistinctFileNamePart(const QString &name, qsizetype maxBytes)
+{
+    constexpr qsizetype digestChars = 8;
+    const QString legal = LegalizedWithin(name, maxBytes);
+    if (legal == name || maxBytes <= digestChars + 1)
+        return legal;
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return LegalizedWithin(name, maxBytes - digestChars - 1) + QLatin1Char('~')
+        + QString::fromLatin1(digest.left(digestChars));
 }
 
 QString LegalFileName(const QString &name, const QString &suffix)

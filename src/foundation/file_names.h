@@ -24,6 +24,14 @@ inline constexpr qsizetype MaxFileNameBytes = 255;
 // is one part of a longer file name.
 QString LegalFileNamePart(const QString &name, qsizetype maxBytes);
 
+// The name as one part of longer file names (a report's, a folder's), at most maxBytes bytes of
+// UTF-8, told apart from the part of every other name: the name itself when it is a legal file
+// name of that length; otherwise its legal form, cut to leave room for "~" and eight hexadecimal
+// digits of a digest of the whole name, so that "Star/1" and "Star_1", or two long names that
+// begin alike, name files of their own. Names that differ only in letter case give parts that do
+// too. For a maxBytes below 10 it is LegalFileNamePart.
+QString DistinctFileNamePart(const QString &name, qsizetype maxBytes);
+
 // The legal file name of name followed by suffix (".xml"): the legal name is cut so that the whole
 // fits in MaxFileNameBytes.
 QString LegalFileName(const QString &name, const QString &suffix);

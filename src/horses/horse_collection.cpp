@@ -38,12 +38,14 @@ int THorseCollection::AddHorse(std::unique_ptr<THorse> horse)
     if (key < 0)
         return -1;
     HorseDict.emplace(key, std::move(horse));
+    m_addedOrder[key] = m_nextAddedOrder++;
     return key;
 }
 
 void THorseCollection::RemoveHorse(int ID)
 {
     HorseDict.erase(ID);
+    m_addedOrder.erase(ID);
 }
 
 std::unique_ptr<THorse> THorseCollection::TakeHorse(int ID)
@@ -53,12 +55,14 @@ std::unique_ptr<THorse> THorseCollection::TakeHorse(int ID)
         return nullptr;
     std::unique_ptr<THorse> horse = std::move(it->second);
     HorseDict.erase(it);
+    m_addedOrder.erase(ID);
     return horse;
 }
 
 void THorseCollection::Clear()
 {
     HorseDict.clear();
+    m_addedOrder.clear();
 }
 
 THorse *THorseCollection::GetHorse(int ID) const
@@ -107,24 +111,27 @@ int THorseCollection::ArchivedCount() const
 }
 
 namespace {
-QStringList HorseNames(const std::map<int, std::unique_ptr<THorse>> &horses, bool archived)
+// Names that sort alike (differing only in letter case) keep the order in which their horses
+// were added.
+QStringList SortedHorseNames(const std::vector<THorse *> &horses, bool archived)
 {
     QStringList names;
-    for (const auto &entry : horses)
-        if (entry.second->IsArchived() == archived)
-            names << entry.second->HorseName;
-    return SortedTextList(names);
+    for (const THorse *horse : horses)
+        if (horse->IsArchived() == archived)
+            names << horse->HorseName;
+    std::stable_sort(names.begin(), names.end(), TextSortOrder());
+    return names;
 }
 } // namespace
 
 void THorseCollection::GetHorseList(QStringList &sl) const
 {
-    sl = HorseNames(HorseDict, false);
+    sl = SortedHorseNames(HorsesInAddedOrder(), false);
 }
 
 void THorseCollection::GetArchivedHorseList(QStringList &sl) const
 {
-    sl = HorseNames(HorseDict, true);
+    sl = SortedHorseNames(HorsesInAddedOrder(), true);
 }
 
 void THorseCollection::GetHorseIDList(QStringList &sl) const
@@ -212,11 +219,21 @@ QString THorseCollection::Testreport() const
         .join(QStringLiteral("\r\n"));
 }
 
+std::vector<THorse *> THorseCollection::HorsesInAddedOrder() const
+{
+    std::vector<std::pair<quint64, THorse *>> added;
+    for (const auto &[key, horse] : HorseDict)
+        added.emplace_back(m_addedOrder.at(key), horse.get());
+    std::sort(added.begin(), added.end());
+    std::vector<THorse *> horses;
+    for (const auto &entry : added)
+        horses.push_back(entry.second);
+    return horses;
+}
+
 std::vector<THorse *> THorseCollection::HorsesInNameOrder() const
 {
-    std::vector<THorse *> horses;
-    for (const auto &entry : HorseDict)
-        horses.push_back(entry.second.get());
+    std::vector<THorse *> horses = HorsesInAddedOrder();
     std::stable_sort(horses.begin(), horses.end(),
                      [](const THorse *a, const THorse *b) { return a->HorseName < b->HorseName; });
     return horses;

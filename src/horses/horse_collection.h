@@ -52,7 +52,7 @@ public:
     int ArchivedCount() const;
 
     // Empties the list, then the names of the non-archived (archived) horses in the program's
-    // sorted order (letter case ignored, repeats left out).
+    // sorted order (letter case ignored), every horse once: a name borne twice stands twice.
     void GetHorseList(QStringList &sl) const;
     void GetArchivedHorseList(QStringList &sl) const;
     // Appends every key as decimal text, in key order.
@@ -65,9 +65,12 @@ public:
 
     // The horses in key order.
     const std::map<int, std::unique_ptr<THorse>> &Horses() const { return HorseDict; }
-    // The horses by name (exact comparison), horses of one name by key: the order in which the
-    // files hold them, so that a stable written twice gives the same file.
+    // The horses by name (exact comparison), horses of one name in the order they were added: the
+    // order in which the files hold them, so that a stable written twice, or read and written
+    // again, gives the same file.
     std::vector<THorse *> HorsesInNameOrder() const;
+    // The horses in the order they were added (a file's horses in the file's order).
+    std::vector<THorse *> HorsesInAddedOrder() const;
 
     // "<HorseCollection>" at indent, every horse's Horse element at indent + 2 in name order (in
     // its export form for the export variant), "</HorseCollection>".
@@ -89,4 +92,7 @@ private:
     void AppendHorseElements(XmlLineWriter &writer, int indent, bool exportForm) const;
 
     std::map<int, std::unique_ptr<THorse>> HorseDict;
+    // key -> when the horse of the key was added, counted from 0; keys are drawn at random.
+    std::map<int, quint64> m_addedOrder;
+    quint64 m_nextAddedOrder = 0;
 };

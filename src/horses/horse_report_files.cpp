@@ -136,10 +136,11 @@ QString PathHorseInfoFileName(const THorse &horse, int infoFileNo)
 }
 
 namespace {
-// Where "_<horse>" starts in the file name of one of the horse's reports; -1 for any other file.
-qsizetype HorseTagPosition(const QString &fileName, const QString &horseName)
+// Where "_<name part>" starts in the file name of a report of the horse with that name part; -1
+// for any other file.
+qsizetype HorseTagPosition(const QString &fileName, const QString &namePart)
 {
-    const QString tag = QLatin1Char('_') + HorseReportNamePart(horseName);
+    const QString tag = QLatin1Char('_') + namePart;
     const QRegularExpressionMatch match = ReportNamePattern().match(fileName);
     if (!match.hasMatch())
         return -1;
@@ -153,19 +154,24 @@ qsizetype HorseTagPosition(const QString &fileName, const QString &horseName)
 
 bool IsHorseReportFileName(const QString &fileName, const QString &horseName)
 {
-    return HorseTagPosition(fileName, horseName) >= 0;
+    return HorseTagPosition(fileName, HorseReportNamePart(horseName)) >= 0;
 }
 
-QStringList HorseReportFilesIn(const QString &folder, const QString &horseName)
+QStringList HorseReportFilesWithNamePart(const QString &folder, const QString &namePart)
 {
     QStringList files;
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return files;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (IsHorseReportFileName(name, horseName))
+        if (HorseTagPosition(name, namePart) >= 0)
             files << dir.filePath(name);
     return files;
+}
+
+QStringList HorseReportFilesIn(const QString &folder, const QString &horseName)
+{
+    return HorseReportFilesWithNamePart(folder, HorseReportNamePart(horseName));
 }
 
 int GetHorseReportFileCount(const THorse &horse)
@@ -217,17 +223,15 @@ OperationResult WriteHorseReportPicture(const THorse &horse, int infoFileNo, con
     return WriteReportBytes(horse, infoFileNo, png);
 }
 
-OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseName)
+OperationResult RenameHorseReportNamePart(const QString &folder, const QString &oldPart, const QString &newPart)
 {
-    const QString oldPart = HorseReportNamePart(oldHorseName);
-    const QString newPart = HorseReportNamePart(horse.HorseName);
     if (oldPart == newPart)
         return OperationResult::success();
     QStringList failed;
-    for (const QString &file : HorseReportFilesIn(HorseReportsFolder(horse), oldHorseName)) {
+    for (const QString &file : HorseReportFilesWithNamePart(folder, oldPart)) {
         const QFileInfo info(file);
         const QString name = info.fileName();
-        const qsizetype at = HorseTagPosition(name, oldHorseName);
+        const qsizetype at = HorseTagPosition(name, oldPart);
         const QString renamed = info.path() + QLatin1Char('/') + name.left(at) + QLatin1Char('_') + newPart
             + name.mid(at + 1 + oldPart.size());
         if (!IsPathInsideFolder(renamed, TPreferences::UserReportsFolder()) || !QFile::rename(file, renamed))
@@ -237,6 +241,12 @@ OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseN
         return OperationResult::success();
     return OperationResult::failure(QStringLiteral("Could not rename the report files:\r\n")
                                     + failed.join(QStringLiteral("\r\n")));
+}
+
+OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseName)
+{
+    return RenameHorseReportNamePart(HorseReportsFolder(horse), HorseReportNamePart(oldHorseName),
+                                     HorseReportNamePart(horse.HorseName));
 }
 
 OperationResult LagForplanAsHTMLFil(const THorse &horse, bool nutrientErrorTextIncluded)

@@ -14,7 +14,8 @@ class THorse;
 // A report is known by its number (0 to 13), which fixes the type text and extension of its file:
 // "<number in two digits><type text>_<horse>_<today's short date without . and />_00<extension>",
 // for example "03Requirements_Bella_10122026_00.htm". The horse's name takes part only as a legal
-// file-name part (TStable::NameComponent), so no name leads a file out of the folder.
+// file-name part (TStable::NameComponent), so no name leads a file out of the folder and no two
+// horses share their files.
 
 enum THorseReportNumber : int {
     hrDiary = 0,
@@ -62,6 +63,8 @@ QString PathHorseInfoFileName(const THorse &horse, int infoFileNo);
 bool IsHorseReportFileName(const QString &fileName, const QString &horseName);
 // The full paths of the horse's report files directly in the folder (any extension), sorted.
 QStringList HorseReportFilesIn(const QString &folder, const QString &horseName);
+// The same for the horse whose reports carry that name part.
+QStringList HorseReportFilesWithNamePart(const QString &folder, const QString &namePart);
 
 // The number of the horse's HTML report files (".htm") in its stable's report folder; 0 for a
 // horse outside a stable or a folder that does not exist.
@@ -81,6 +84,9 @@ OperationResult WriteHorseReportPicture(const THorse &horse, int infoFileNo, con
 // old name. A file that cannot be renamed (another file has the new name) is named in the failure
 // and keeps its name; the others are still renamed.
 OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseName);
+// Gives the horse report files of the folder that carry the name part oldPart the part newPart
+// instead, as RenameHorseReports does; a file whose new name is taken keeps its name.
+OperationResult RenameHorseReportNamePart(const QString &folder, const QString &oldPart, const QString &newPart);
 
 // The writers of the report pages.
 OperationResult LagForplanAsHTMLFil(const THorse &horse, bool nutrientErrorTextIncluded);         // 1

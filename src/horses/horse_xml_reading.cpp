@@ -96,7 +96,9 @@ QByteArray decodedStream(const XmlChildren &children, const char *element)
 QString horseNameOf(const XmlChildren &children)
 {
     const QString name = DecodeBase64Text(XmlText(children.child("Name")));
-    return name.trimmed().isEmpty() ? QString() : LegalizeFileName(name);
+    // The name is data: it comes back exactly as stored, and becomes part of a file name only
+    // where a file is named after it.
+    return name.trimmed().isEmpty() ? QString() : name;
 }
 
 double fileVersionOf(const XmlChildren &children, DamageList &damage)

@@ -6,6 +6,7 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "horses/dup_names.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
 #include "horses/sorted_text_list.h"
@@ -15,6 +16,7 @@
 #include "nutrition/nutrition_context.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <exception>
 
@@ -119,12 +121,10 @@ QStringList TStable::ArchivedHorseList() const
 
 std::vector<THorse *> TStable::ActiveHorses() const
 {
-    // Every active horse once, also those whose names differ only in letter case (which the name
-    // list shows once).
     std::vector<THorse *> horses;
-    for (const auto &entry : HorseCollection.Horses())
-        if (!entry.second->IsArchived())
-            horses.push_back(entry.second.get());
+    for (THorse *horse : HorseCollection.HorsesInAddedOrder())
+        if (!horse->IsArchived())
+            horses.push_back(horse);
     const TextSortOrder byName;
     std::stable_sort(horses.begin(), horses.end(),
                      [&](const THorse *a, const THorse *b) { return byName(a->HorseName, b->HorseName); });
@@ -201,6 +201,36 @@ bool TStable::HasHorseNameIgnoringCase(const QString &horseName) const
         if (horse->HorseName.compare(horseName, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+void TStable::GiveHorsesDistinctNames()
+{
+    QSet<QString> borne;
+    for (const auto &entry : HorseCollection.Horses())
+        borne.insert(entry.second->HorseName.toCaseFolded());
+    QSet<QString> kept;
+    QStringList renamed;
+    // The active horses keep their names before the archived ones.
+    std::vector<THorse *> horses = HorseCollection.HorsesInAddedOrder();
+    std::stable_partition(horses.begin(), horses.end(), [](const THorse *horse) { return !horse->IsArchived(); });
+    for (THorse *horse : horses) {
+        const QString folded = horse->HorseName.toCaseFolded();
+        if (!kept.contains(folded)) {
+            kept.insert(folded);
+            continue;
+        }
+        const QString name = FirstFreeDupName(
+            horse->HorseName, [&](const QString &candidate) { return borne.contains(candidate.toCaseFolded()); });
+        renamed << QLatin1Char('"') + horse->HorseName + QStringLiteral("\" -> \"") + name + QLatin1Char('"');
+        horse->HorseName = name;
+        borne.insert(name.toCaseFolded());
+        kept.insert(name.toCaseFolded());
+    }
+    if (!renamed.isEmpty())
+        ShowClassicMessage(FStableName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt"))
+                           + QStringLiteral(" (") + TranslateTextLowerFirst(QStringLiteral("HorseNameTxt"))
+                           + QStringLiteral(" ") + TranslateTextLowerFirst(QStringLiteral("ExistsTxt"))
+                           + QStringLiteral(")\r\n") + renamed.join(QStringLiteral("\r\n")));
 }
 
 QString TStable::GetFirstFreeHorseName(const QString &horseName, Qt::CaseSensitivity taken) const
@@ -469,6 +499,11 @@ void TStable::ShowfrmStableInfo()
 }
 
 QString TStable::NameComponent(const QString &name)
+{
+    return DistinctFileNamePart(name, 100);
+}
+
+QString TStable::EarlierNameComponent(const QString &name)
 {
     return LegalFileNamePart(name, 100);
 }

@@ -88,6 +88,8 @@ public:
     int GetHorseID(const QString &horseName) const { return HorseCollection.GetHorseID(horseName); }
     // The names of the active (archived) horses, sorted without regard to letter case.
     QStringList ActiveHorseList() const;
+    // The active horses in ActiveHorseList order: every one once, also where two bear one name.
+    std::vector<THorse *> ActiveHorses() const;
     QStringList ArchivedHorseList() const;
     int ActiveHorseCount() const { return HorseCollection.ActiveCount(); }
     int ArchivedHorseCount() const { return HorseCollection.ArchivedCount(); }
@@ -165,10 +167,17 @@ public:
     // told, keeps the reports where they were and does not stop the rename. A new name equal to
     // the current one changes nothing.
     void RegisterNewStableName(const QString &newStableName);
-    // A stable's or horse's name as one part of a file or folder name: the legal file name, cut to
+    // Moves the report folder of that name component, with the stable's own reports in it, to the
+    // stable's own folder and name component, as a rename does; nothing when there is no such folder.
+    void TakeReportsFiledUnder(const QString &nameComponent);
+    // A stable's or horse's name as one part of a file or folder name: DistinctFileNamePart cut to
     // 100 bytes of UTF-8, which leaves room for the words, numbers and dates the report and export
-    // files add to it.
+    // files add to it; two names never share it.
     static QString NameComponent(const QString &name);
+    // The name component that earlier versions of the program gave a name: its legal file name cut
+    // to 100 bytes, shared by names that only differ in what that form cuts or replaces. Reports
+    // on disk may still carry it.
+    static QString EarlierNameComponent(const QString &name);
     QString StableNameComponent() const { return NameComponent(FStableName); }
     // The active save folder + the stable's name component + "/".
     QString StallDirNavn() const;
@@ -244,6 +253,11 @@ public:
 private:
     // The Stable element in the form, with the stable feed list given.
     void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList) const;
+    // Gives every horse whose name an earlier horse of the stable bears (letter case ignored) the
+    // first free "-Dup" form of it (FirstFreeDupName), so that names find one horse each; the
+    // active horses come first, each kind in the order it was added. Tells the user of the new
+    // names in one message.
+    void GiveHorsesDistinctNames();
     // Removes from the active horses' feed lists the user feeds the user no longer has, and gives
     // the stable feed list a line for every user feed they use. Nothing while the user's feeds are
     // not loaded.
@@ -259,8 +273,6 @@ private:
     void RenameStableReportFiles(const QString &folder, const QString &oldTag, const QString &newTag) const;
     // Moves or merges the old report folder into the new one; false (told) on failure.
     bool MoveReportFolder(const QString &oldFolder, const QString &newFolder) const;
-    // The active horses in ActiveHorseList order.
-    std::vector<THorse *> ActiveHorses() const;
 
     QString FStableName;
     int FNumberOfMeals = 0;

@@ -275,6 +275,7 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
     HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"));
     for (const auto &entry : HorseCollection.Horses())
         entry.second->OwnerStablePtr = this;
+    GiveHorsesDistinctNames();
 
     HorseGroups.LoadfromXMLNode(stableNode.child("HorseGroups"), &dropped);
     for (const auto &group : HorseGroups.Groups())

@@ -288,15 +288,22 @@ void TStable::RegisterNewStableName(const QString &newStableName)
 {
     if (newStableName == FStableName)
         return;
-    const QString oldFolder = ReportFolder();
-    const QString oldTag = QLatin1Char('_') + StableNameComponent() + QLatin1Char('_');
+    const QString oldComponent = StableNameComponent();
+    ForceFolder(ReportFolderPath(oldComponent));
     FStableName = newStableName;
     SetFeedListName();
     if (Services.Tree)
         Services.Tree->ShowStableNames(*this);
+    TakeReportsFiledUnder(oldComponent);
+}
+
+void TStable::TakeReportsFiledUnder(const QString &nameComponent)
+{
+    const QString oldFolder = ReportFolderPath(nameComponent);
     const QString newFolder = ReportFolderPath(StableNameComponent());
     if (QDir::cleanPath(oldFolder) != QDir::cleanPath(newFolder) && !MoveReportFolder(oldFolder, newFolder))
         return;
+    const QString oldTag = QLatin1Char('_') + nameComponent + QLatin1Char('_');
     const QString newTag = QLatin1Char('_') + StableNameComponent() + QLatin1Char('_');
     if (newTag != oldTag)
         RenameStableReportFiles(newFolder, oldTag, newTag);

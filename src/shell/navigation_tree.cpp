@@ -1,6 +1,7 @@
 #include "shell/navigation_tree.h"
 
 #include "foundation/message_dialogs.h"
+#include "horses/dup_names.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
@@ -176,13 +177,7 @@ TFeedList *TNavigationTree::AddGlobalFeedlist(std::unique_ptr<TFeedList> list)
 
 QString TNavigationTree::UniqueStableName(const QString &stableName) const
 {
-    if (!StableNameExists(stableName))
-        return stableName;
-    for (int k = 1;; ++k) {
-        const QString candidate = stableName + QLatin1Char(' ') + QString(k, QLatin1Char('-')) + QStringLiteral("Dup");
-        if (!StableNameExists(candidate))
-            return candidate;
-    }
+    return FirstFreeDupName(stableName, [this](const QString &name) { return StableNameExists(name); });
 }
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
@@ -205,11 +200,12 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
     list->OwnerStable = s;
     list->IsStableFeedList = true;
     QList<QTreeWidgetItem *> children{listNode};
-    for (const QString &name : s->ActiveHorseList())
-        if (THorse *horse = s->GetHorse(name)) {
-            children << newNode(Kind::Horse, horse->HorseName, horse);
-            horse->OwnerStablePtr = s;
-        }
+    // Each active horse by itself, never by its name: an archived horse, or another of one name,
+    // cannot take an active horse's node.
+    for (THorse *horse : s->ActiveHorses()) {
+        children << newNode(Kind::Horse, horse->HorseName, horse);
+        horse->OwnerStablePtr = s;
+    }
     // The stable's branch is made whole and then shown in one step: every node added to a shown
     // tree is told to its view on its own.
     node->addChildren(children);

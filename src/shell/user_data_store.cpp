@@ -12,6 +12,7 @@
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "horses/horse_xml.h"
+#include "horses/report_name_parts.h"
 #include "horses/stable.h"
 #include "horses/stable_elements_reading.h"
 #include "nutrition/feed_collection.h"
@@ -419,6 +420,9 @@ QString TUserDataStore::BootStables()
         const QString loaded = LoadStablesXML();
         if (!loaded.isEmpty())
             messages << loaded;
+        const QStringList notRenamed = GiveReportsDistinctNameParts(m_tree.Stables());
+        if (!notRenamed.isEmpty())
+            messages << notRenamed.join(QStringLiteral("\r\n"));
         const QStringList young = CheckYoungHorseAges();
         if (!young.isEmpty())
             messages << YoungHorseMessage(young);

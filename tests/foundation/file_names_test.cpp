@@ -124,6 +124,45 @@ TEST(UniqueFileNames, AlikeNamesGetFilesOfTheirOwn)
     EXPECT_EQ(second, QString(247, QLatin1Char('a')) + QStringLiteral(" (2).xml"));
 }
 
+TEST(DistinctFileNamePart, NamesThatALegalCutFormWouldMergeKeepPartsOfTheirOwn)
+{
+    const QString oslash(50, QChar(0x00F8)); // 50 x "ø": 100 bytes of UTF-8
+    const QString long300 = QString(300, QLatin1Char('a'));
+    // Pairs of names that one legal, cut form shares, and pairs whose parts differ already.
+    const struct
+    {
+        QString a;
+        QString b;
+    } pairs[] = {
+        {QStringLiteral("Star/1"), QStringLiteral("Star_1")},
+        {QStringLiteral("Smith & Sons Livery"), QStringLiteral("Smith _ Sons Livery")},
+        {long300 + QLatin1Char('1'), long300 + QLatin1Char('2')},
+        {oslash + QStringLiteral(" nord"), oslash + QStringLiteral(" s\u00F8r")},
+        {QStringLiteral(" Hay "), QStringLiteral("Hay")},
+        {QStringLiteral("Mare/Foal"), QStringLiteral("mare/foal")},
+    };
+    for (const auto &p : pairs) {
+        const QString a = DistinctFileNamePart(p.a, 100);
+        const QString b = DistinctFileNamePart(p.b, 100);
+        EXPECT_NE(a.toCaseFolded(), b.toCaseFolded()) << p.a.left(20).toStdString();
+        for (const QString &part : {a, b}) {
+            EXPECT_LE(part.toUtf8().size(), 100) << part.toStdString();
+            EXPECT_EQ(LegalizeFileName(part), part) << "a legal file name: " << part.toStdString();
+        }
+    }
+    // A legal name that fits stays as it is; the others keep their legal form in front, and a name
+    // gives the same part on every call.
+    EXPECT_EQ(DistinctFileNamePart(QStringLiteral("Star_1"), 100), QStringLiteral("Star_1"));
+    EXPECT_EQ(DistinctFileNamePart(oslash, 100), oslash);
+    const QString star = DistinctFileNamePart(QStringLiteral("Star/1"), 100);
+    EXPECT_TRUE(star.startsWith(QStringLiteral("Star_1~"))) << star.toStdString();
+    EXPECT_EQ(star, DistinctFileNamePart(QStringLiteral("Star/1"), 100));
+    EXPECT_EQ(DistinctFileNamePart(long300, 100).size(), 100);
+    EXPECT_TRUE(DistinctFileNamePart(long300, 100).startsWith(QString(91, QLatin1Char('a'))));
+    // Too little room for the digest: the legal cut form.
+    EXPECT_EQ(DistinctFileNamePart(QStringLiteral("Star/1"), 5), QStringLiteral("Star_"));
+}
+
 TEST(ReplaceFirstInName, ReplacesOnlyTheFirstExactOccurrence)
 {
     EXPECT_EQ(ReplaceFirstInName(QStringLiteral("Bella_Bella.xml"), QStringLiteral("Bella"), QStringLiteral("Luna")),

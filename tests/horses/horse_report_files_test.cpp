@@ -98,8 +98,9 @@ TEST_F(HorseReportFilesTest, FileNamesByNumberHorseAndLocale)
     const QString folder = TPreferences::UserReportsFolder() + QStringLiteral("North/");
     EXPECT_EQ(HorseReportsFolder(bella), folder);
     EXPECT_EQ(PathHorseInfoFileName(bella, 3), folder + QStringLiteral("03Requirements_Bella_10062021_00.htm"));
+    // A name that is no legal file name is told apart from the legal name it would become.
     EXPECT_EQ(HorseInfoFileName(*stable->GetHorse(QStringLiteral("St.Olav")), 1),
-              QStringLiteral("01Ration_St_Olav_10062021_00.htm"));
+              QStringLiteral("01Ration_St_Olav~a8176ca1_10062021_00.htm"));
     const QString hostile = PathHorseInfoFileName(*stable->GetHorse(QStringLiteral("../../etc")), 1);
     EXPECT_TRUE(hostile.startsWith(folder)) << hostile.toStdString();
     EXPECT_FALSE(hostile.mid(folder.size()).contains(QLatin1Char('/'))) << hostile.toStdString();
@@ -149,7 +150,9 @@ TEST_F(HorseReportFilesTest, WhichFilesAreAHorsesReports)
         {"30Info_Ann_10062021.htm", "Ann", false}, // the stable's own report
         {"33Summary_Ann_10062021_00.htm", "Ann", false},
         {"notes_Ann_10062021_00.txt", "Ann", false},
-        {"01Ration_St_Olav_10062021_00.htm", "St.Olav", true},
+        {"01Ration_St_Olav~a8176ca1_10062021_00.htm", "St.Olav", true},
+        {"01Ration_St_Olav_10062021_00.htm", "St.Olav", false}, // the reports of "St_Olav"
+        {"01Ration_St_Olav_10062021_00.htm", "St_Olav", true},
     };
     for (const Case &c : table)
         EXPECT_EQ(IsHorseReportFileName(QString::fromUtf8(c.file), QString::fromUtf8(c.horse)), c.isReport)
@@ -202,8 +205,9 @@ TEST_F(HorseReportFilesTest, RenamingAHorseRetagsOnlyItsOwnReports)
     ASSERT_TRUE(WriteHorseReportPicture(ann, hrBodyWeightGraph, graph));
     EXPECT_FALSE(WriteHorseReportPicture(ann, hrRationGraphics, QImage()));
     const QString folder = HorseReportsFolder(ann);
+    // "Ann B." is no legal file name: its reports carry "Ann B_~" and a digest of the name.
     for (const char *name : {"03Requirements_Anna_10062021_00.htm", "03Requirements_Ann_09062021_00.htm",
-                             "03Requirements_Ann B__09062021_00.htm"})
+                             "03Requirements_Ann B_~1faa04e2_09062021_00.htm"})
         touch(folder + QString::fromUtf8(name));
 
     ann.HorseName = QStringLiteral("Ann B.");
@@ -212,13 +216,47 @@ TEST_F(HorseReportFilesTest, RenamingAHorseRetagsOnlyItsOwnReports)
     // The report of 9 June could not take its new name, which another file has: it keeps its own.
     EXPECT_FALSE(renamed);
     EXPECT_TRUE(renamed.message.contains(QStringLiteral("03Requirements_Ann_09062021_00.htm")));
-    EXPECT_EQ(filesIn(folder),
-              (QStringList{"03Requirements_Ann B__09062021_00.htm", "03Requirements_Ann B__10062021_00.htm",
-                           "03Requirements_Ann_09062021_00.htm", "03Requirements_Anna_10062021_00.htm",
-                           "13Body weightGraph_Ann B__10062021_00.png"}));
+    EXPECT_EQ(
+        filesIn(folder),
+        (QStringList{"03Requirements_Ann B_~1faa04e2_09062021_00.htm", "03Requirements_Ann B_~1faa04e2_10062021_00.htm",
+                     "03Requirements_Ann_09062021_00.htm", "03Requirements_Anna_10062021_00.htm",
+                     "13Body weightGraph_Ann B_~1faa04e2_10062021_00.png"}));
     EXPECT_EQ(QImage(PathHorseInfoFileName(ann, hrBodyWeightGraph)).size(), QSize(4, 3));
     EXPECT_EQ(GetHorseReportFileCount(ann), 2);
     EXPECT_TRUE(RenameHorseReports(ann, ann.HorseName)) << "the same name changes nothing";
+}
+
+TEST_F(HorseReportFilesTest, HorsesWhoseNamesOneFileNameFormWouldMergeKeepTheirReportsApart)
+{
+    const QString oslash(50, QChar(0x00F8)); // 100 bytes of UTF-8, the length a name part is cut to
+    const struct
+    {
+        QString first;
+        QString second;
+    } pairs[] = {
+        {oslash + QStringLiteral(" nord"), oslash + QStringLiteral(" s\u00F8r")},
+        {QStringLiteral("Star/1"), QStringLiteral("Star_1")},
+        {QStringLiteral("Smith & Sons Livery"), QStringLiteral("Smith _ Sons Livery")},
+    };
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.first.toStdString());
+        auto stable = std::make_unique<TStable>(QStringLiteral("North"));
+        THorse &first = *stable->AddHorse(FedHorse(p.first, TAnimalCategory::acMaintenance, {{101, 2, 4}}));
+        THorse &second = *stable->AddHorse(FedHorse(p.second, TAnimalCategory::acMaintenance, {{101, 3, 4}}));
+        // The reports of one number and day are two files.
+        ASSERT_TRUE(RequirementsAsHTMLFile(first));
+        ASSERT_TRUE(RequirementsAsHTMLFile(second));
+        EXPECT_NE(PathHorseInfoFileName(first, hrRequirements), PathHorseInfoFileName(second, hrRequirements));
+        EXPECT_EQ(LoadFileBytes(PathHorseInfoFileName(first, hrRequirements)).value_or(QByteArray()),
+                  QByteArray("\xEF\xBB\xBF") + RequirementsAsHTML(first));
+        EXPECT_EQ(GetHorseReportFileCount(first), 1);
+        EXPECT_EQ(GetHorseReportFileCount(second), 1);
+        // Deleting one horse leaves the other's reports.
+        ASSERT_TRUE(stable->DeleteHorse(p.first));
+        EXPECT_EQ(GetHorseReportFileCount(second), 1);
+        EXPECT_TRUE(QFile::exists(PathHorseInfoFileName(second, hrRequirements)));
+        stable->DeleteReportFiles(true);
+    }
 }
 
 TEST_F(HorseReportFilesTest, AHorseOutsideAStableWritesNothing)

@@ -250,11 +250,12 @@ TEST_F(HorseXmlTest, OtherFixUpsOfTheReader)
     EXPECT_EQ(male->FArchivedDate, day(2020, 4, 3));
     EXPECT_DOUBLE_EQ(male->LastPeriodsWeightGain, male->Data.UserDefWeightGain);
 
-    // A name that a file name cannot hold reads back legalised.
+    // A name that a file name cannot hold reads back as it was stored: files named after it make
+    // their own legal form of it.
     const auto slash = readElement(QStringLiteral("<FileVersion>3.33</FileVersion><Name>QmVsbGEvUm9zZQ==</Name>"
                                                   "<CreatedDate>01/02/2015</CreatedDate><IsArchived>0</IsArchived>"
                                                   "<LastUpdated>01/06/2021</LastUpdated>"));
-    EXPECT_EQ(slash->HorseName, QStringLiteral("Bella_Rose"));
+    EXPECT_EQ(slash->HorseName, QStringLiteral("Bella/Rose"));
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/base64_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
@@ -335,6 +336,85 @@ TEST_F(StableFileTest, LoadingAttachesTheUsersQuickListAndIgnoresOtherDocuments)
     const QString broken = root.write(QStringLiteral("broken.xml"), "<Stable><StableName>");
     EXPECT_FALSE(other.LoadFromFile(broken));
     EXPECT_FALSE(TStable::IsXMLExportFile(broken));
+}
+
+// The names of the stable's horses, sorted, with "(archived)" after an archived horse's.
+QStringList horseNamesOf(const TStable &stable)
+{
+    QStringList names;
+    for (const auto &entry : stable.HorseCollection.Horses())
+        names << entry.second->HorseName + (entry.second->IsArchived() ? QStringLiteral(" (archived)") : QString());
+    names.sort();
+    return names;
+}
+
+TEST_F(StableFileTest, HorseNamesComeBackAsStoredAndANameBorneTwiceIsToldApartWithOneMessage)
+{
+    const QString long300(300, QLatin1Char('a'));
+    TStable stable(QStringLiteral("North"));
+    const auto add = [&](const QString &name, bool archived = false) {
+        auto horse = FedHorse(name, TAnimalCategory::acMaintenance, {{101, 2, 4}});
+        horse->FArchived = archived;
+        horse->FArchivedDate = archived ? StableDay(2021, 1, 1) : NoDate;
+        stable.AddHorse(std::move(horse));
+    };
+    // Names that were once made legal file names and cut, and names that a file holds twice.
+    add(QStringLiteral("Bella"), true);
+    for (const QString &name :
+         {QStringLiteral("Star/1"), QStringLiteral("Star_1"), QStringLiteral("Smith & Sons Livery"),
+          long300 + QLatin1Char('1'), long300 + QLatin1Char('2'), QStringLiteral("Dancer"), QStringLiteral("dancer"),
+          QStringLiteral("Bella"), QStringLiteral("Bella -Dup")})
+        add(name);
+    const QString first = root.filePath(QStringLiteral("first.xml"));
+    ASSERT_TRUE(stable.Savetofile(first));
+
+    TStable read;
+    ASSERT_TRUE(read.LoadFromFile(first));
+    // The active horse keeps its name before the archived one; a new name is one no horse bears.
+    EXPECT_EQ(horseNamesOf(read),
+              (QStringList{"Bella", "Bella --Dup (archived)", "Bella -Dup", "Dancer", "Smith & Sons Livery", "Star/1",
+                           "Star_1", long300 + QLatin1Char('1'), long300 + QLatin1Char('2'), "dancer -Dup"}));
+    EXPECT_EQ(read.ActiveHorseList().size(), 9);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages()[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("North: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"dancer\" -> \"dancer -Dup\""))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"Bella\" -> \"Bella --Dup\""))) << message.toStdString();
+
+    // Read and written again, the file stays as it is.
+    const QString second = root.filePath(QStringLiteral("second.xml"));
+    const QString third = root.filePath(QStringLiteral("third.xml"));
+    ASSERT_TRUE(read.Savetofile(second));
+    TStable again;
+    ASSERT_TRUE(again.LoadFromFile(second));
+    ASSERT_TRUE(again.Savetofile(third));
+    EXPECT_EQ(bytesOf(third), bytesOf(second));
+    EXPECT_EQ(test.prompter.messages().size(), 1u) << "distinct names are read without a word";
+}
+
+TEST_F(StableFileTest, HorsesOfOneNameAreWrittenInTheOrderTheyWereAdded)
+{
+    // Keys are drawn at random: stables built alike give one file however the keys fall.
+    QByteArray firstFile;
+    for (int round = 0; round < 20; ++round) {
+        TStable stable(QStringLiteral("North"));
+        for (const char *owner : {"Kari", "Ola", "Per"}) {
+            auto horse = FedHorse(QStringLiteral("Star"), TAnimalCategory::acMaintenance, {{101, 2, 4}});
+            horse->HorseOwner = QString::fromLatin1(owner);
+            stable.AddHorse(std::move(horse));
+        }
+        const QByteArray file = stable.StableAsXMLString().toUtf8();
+        if (round == 0)
+            firstFile = file;
+        ASSERT_EQ(file, firstFile) << "round " << round;
+    }
+    const auto at = [&](const char *owner) {
+        return firstFile.indexOf(EncodeBase64Text(QString::fromLatin1(owner)).toUtf8());
+    };
+    const qsizetype kari = at("Kari");
+    const qsizetype ola = at("Ola");
+    const qsizetype per = at("Per");
+    EXPECT_TRUE(kari >= 0 && kari < ola && ola < per) << kari << " " << ola << " " << per;
 }
 
 TEST_F(StableFileTest, FileNamesAreBuiltFromTheStableName)

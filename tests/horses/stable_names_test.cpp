@@ -142,7 +142,28 @@ TEST_F(StableNamesTest, LongNamesAreCutToAFileNameThatFits)
     ASSERT_TRUE(stable.Store_StallInfoFileAsHTML(3));
     const QString name = QFileInfo(stable.PathStableInfoFileName(3)).fileName();
     EXPECT_LE(name.toUtf8().size(), 255);
-    EXPECT_EQ(stable.StableNameComponent(), QString(50, QChar(0x00F8)));
+    // The cut name is marked as cut, so that no other long name shares it.
+    EXPECT_LE(stable.StableNameComponent().toUtf8().size(), 100);
+    EXPECT_TRUE(stable.StableNameComponent().startsWith(QString(45, QChar(0x00F8)) + QLatin1Char('~')));
+}
+
+TEST_F(StableNamesTest, StablesWhoseNamesBeginAlikeShareNoFileOrFolder)
+{
+    const QString oslash(50, QChar(0x00F8)); // 100 bytes of UTF-8, the length a name part is cut to
+    TStable north(oslash + QStringLiteral(" nord"));
+    TStable south(oslash + QStringLiteral(" s\u00F8r"));
+    EXPECT_NE(north.ReportFolder(), south.ReportFolder());
+    EXPECT_NE(north.StableFileName(), south.StableFileName());
+    EXPECT_NE(north.ExportImportFileName(), south.ExportImportFileName());
+    EXPECT_NE(north.NutrientOverviewFileName(), south.NutrientOverviewFileName());
+    EXPECT_NE(north.StableInfoFileName(0), south.StableInfoFileName(0));
+
+    ASSERT_TRUE(north.Store_StallInfoFileAsHTML(0));
+    ASSERT_TRUE(south.Store_StallInfoFileAsHTML(0));
+    EXPECT_EQ(north.StableReportFileCount(), 1);
+    north.DeleteReportFiles(true);
+    EXPECT_TRUE(QFile::exists(south.PathStableInfoFileName(0)));
+    EXPECT_EQ(south.StableReportFileCount(), 1);
 }
 
 } // namespace

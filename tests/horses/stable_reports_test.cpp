@@ -55,10 +55,11 @@ protected:
 TEST_F(StableReportsTest, ReportFilesAreNamedByKindStableAndDate)
 {
     TStable stable(QStringLiteral("St.Olav"));
-    EXPECT_EQ(stable.StableInfoFileName(0), QStringLiteral("30Info_ShortTxt_St_Olav_10062021.htm"));
-    EXPECT_EQ(stable.StableInfoFileName(5), QStringLiteral("35ParturitionDateTxt_St_Olav_10062021.htm"));
-    EXPECT_EQ(stable.StableInfoFileName(7), QStringLiteral("37Other_St_Olav_10062021.htm"));
-    const QString folder = TPreferences::UserReportsFolder() + QStringLiteral("St_Olav/");
+    // A name that is no legal file name is told apart from the legal name it would become.
+    EXPECT_EQ(stable.StableInfoFileName(0), QStringLiteral("30Info_ShortTxt_St_Olav~a8176ca1_10062021.htm"));
+    EXPECT_EQ(stable.StableInfoFileName(5), QStringLiteral("35ParturitionDateTxt_St_Olav~a8176ca1_10062021.htm"));
+    EXPECT_EQ(stable.StableInfoFileName(7), QStringLiteral("37Other_St_Olav~a8176ca1_10062021.htm"));
+    const QString folder = TPreferences::UserReportsFolder() + QStringLiteral("St_Olav~a8176ca1/");
     EXPECT_EQ(stable.ReportFolder(), folder);
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_EQ(stable.PathStableInfoFileName(3), folder + stable.StableInfoFileName(3));

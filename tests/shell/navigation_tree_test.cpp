@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -174,6 +175,32 @@ TEST_F(NavigationTreeTest, StableNamesStayUniqueIgnoringCase)
     EXPECT_EQ(third->StableName(), QStringLiteral("north --Dup"));
     EXPECT_EQ(tree.GetStable(QStringLiteral("NORTH -Dup")), second);
     EXPECT_EQ(tree.StableCount(), 3);
+}
+
+TEST_F(NavigationTreeTest, EveryActiveHorseHasANodeOfItsOwnWhateverItsName)
+{
+    // Keys are drawn at random, so the stable is built again and again: an archived namesake
+    // never takes the active horse's node, and names differing in letter case are two nodes.
+    for (int round = 0; round < 20; ++round) {
+        auto stable = std::make_unique<TStable>(QStringLiteral("Barn %1").arg(round));
+        THorse *archived = stable->AddHorse(THorse::Create(QStringLiteral("Bella")));
+        archived->FArchived = true;
+        const std::set<const THorse *> active{stable->AddHorse(THorse::Create(QStringLiteral("Bella"))),
+                                              stable->AddHorse(THorse::Create(QStringLiteral("Dancer"))),
+                                              stable->AddHorse(THorse::Create(QStringLiteral("dancer")))};
+        TStable *barn = tree.AddStableToTVAll(std::move(stable));
+        QTreeWidgetItem *node = tree.FindStableNode(barn->StableName());
+        ASSERT_NE(node, nullptr);
+        ASSERT_EQ(node->childCount(), 4) << "round " << round;
+        std::set<const THorse *> shown;
+        for (int i = 1; i < node->childCount(); ++i) {
+            const THorse *horse = tree.HorseOf(node->child(i));
+            ASSERT_NE(horse, nullptr);
+            EXPECT_EQ(node->child(i)->text(0), horse->HorseName);
+            shown.insert(horse);
+        }
+        EXPECT_EQ(shown, active) << "round " << round;
+    }
 }
 
 TEST_F(NavigationTreeTest, FreeNames)

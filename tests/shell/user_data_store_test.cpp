@@ -1,7 +1,9 @@
 #include "bench/generated_user_data.h"
 #include "foundation/app_context.h"
 #include "foundation/clock.h"
+#include "foundation/preferences.h"
 #include "horses/horse.h"
+#include "horses/horse_report_files.h"
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
@@ -9,6 +11,7 @@
 #include "support/file_size_limit.h"
 #include "support/golden_file.h"
 #include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -77,6 +80,82 @@ TEST_F(UserDataStoreTest, DocumentHasDeclarationVersionStablesByNameAndCrLfLines
     EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
 }
 
+// The file name of a horse report of number 3, dated today, with the name part given.
+QString RequirementsReportWithPart(const QString &namePart)
+{
+    return QStringLiteral("03") + HorseReportTypeText(hrRequirements) + QLatin1Char('_') + namePart + QLatin1Char('_')
+        + ReportFileDateText() + QStringLiteral("_00.htm");
+}
+
+TEST_F(UserDataStoreTest, ReportsNamedTheEarlierWayTakeTheNewNamesAtStartWhereTheirOwnerIsClear)
+{
+    UseTempKnownFolders(test.context.folders, root);
+    const QString oslash(50, QChar(0x00F8));
+    const QString north = oslash + QStringLiteral(" nord");                      // alone with its earlier folder
+    const QString longA = QString(100, QLatin1Char('x')) + QStringLiteral(" A"); // these two shared one
+    const QString longB = QString(100, QLatin1Char('x')) + QStringLiteral(" B");
+    auto stable = std::make_unique<TStable>(north);
+    for (const char *name : {"Smith & Sons Livery", "Star/1", "Star_1"})
+        stable->AddHorse(THorse::Create(QString::fromUtf8(name)))->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    tree.AddStableToTVAll(std::move(stable));
+    tree.AddStableToTVAll(std::make_unique<TStable>(longA));
+    tree.AddStableToTVAll(std::make_unique<TStable>(longB));
+    root.write(QStringLiteral("UserData/UserData.xml"), document());
+
+    const QString reports = TPreferences::UserReportsFolder();
+    const QString earlierNorth = reports + TStable::EarlierNameComponent(north) + QLatin1Char('/');
+    const QString smithReport =
+        RequirementsReportWithPart(TStable::EarlierNameComponent(QStringLiteral("Smith & Sons Livery")));
+    // "Star/1" and "Star_1" wrote this one file: it stays with "Star_1", whose name part it carries.
+    const QString starReport = RequirementsReportWithPart(QStringLiteral("Star_1"));
+    const QString stableReport = QStringLiteral("30Info_") + TStable::EarlierNameComponent(north) + QLatin1Char('_')
+        + ReportFileDateText() + QStringLiteral(".htm");
+    for (const QString &file : {smithReport, starReport, stableReport})
+        root.write(QDir(root.path()).relativeFilePath(earlierNorth + file), "report");
+    const QString sharedFolder = reports + TStable::EarlierNameComponent(longA) + QLatin1Char('/');
+    root.write(QDir(root.path()).relativeFilePath(sharedFolder + QStringLiteral("30Info_x.htm")), "shared");
+
+    NextStart next(root);
+    const QString told = next.store.BootStables();
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    TStable *read = next.tree.GetStable(north);
+    ASSERT_NE(read, nullptr);
+    const QString folder = read->ReportFolder();
+    EXPECT_NE(QDir::cleanPath(folder), QDir::cleanPath(earlierNorth));
+    EXPECT_FALSE(QDir(earlierNorth).exists());
+    const THorse &smith = *read->GetHorse(QStringLiteral("Smith & Sons Livery"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{HorseInfoFileName(smith, hrRequirements), starReport,
+                           QStringLiteral("30Info_") + read->StableNameComponent() + QLatin1Char('_')
+                               + ReportFileDateText() + QStringLiteral(".htm")}));
+    EXPECT_EQ(GetHorseReportFileCount(smith), 1);
+    EXPECT_EQ(GetHorseReportFileCount(*read->GetHorse(QStringLiteral("Star_1"))), 1);
+    EXPECT_EQ(GetHorseReportFileCount(*read->GetHorse(QStringLiteral("Star/1"))), 0);
+    EXPECT_EQ(read->StableReportFileCount(), 1);
+    // The folder two stables shared is neither's: it stays as it is.
+    EXPECT_EQ(root.read(QDir(root.path()).relativeFilePath(sharedFolder + QStringLiteral("30Info_x.htm"))), "shared");
+}
+
+TEST_F(UserDataStoreTest, HorsesOfOneNameGiveTheSameFileOnEverySave)
+{
+    // Every start draws new keys; the file must not follow them.
+    QByteArray firstFile;
+    for (int round = 0; round < 20; ++round) {
+        NextStart next(root);
+        auto stable = std::make_unique<TStable>(QStringLiteral("North"));
+        for (const char *owner : {"Kari", "Ola", "Per"}) {
+            THorse *star = stable->AddHorse(THorse::Create(QStringLiteral("Star")));
+            star->HorseOwner = QString::fromLatin1(owner);
+        }
+        next.tree.AddStableToTVAll(std::move(stable));
+        QStringList lines;
+        ASSERT_TRUE(next.store.MakeStablesXML(lines));
+        const QByteArray file = TUserDataStore::DocumentBytes(lines);
+        if (round == 0)
+            firstFile = file;
+        ASSERT_EQ(file, firstFile) << "round " << round;
+    }
+}
 TEST_F(UserDataStoreTest, GeneratedUserDataLoadsIntoTheTreeAndBecomesTheFixture)
 {
     addStables({});
@@ -167,7 +246,8 @@ TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartRestoresToTheSameData
     EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak")), saved);
 
     NextStart next(root);
-    EXPECT_TRUE(next.store.BootStables().isEmpty());
+    const QString told = next.store.BootStables();
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
     EXPECT_EQ(next.tree.StableCount(), 2);
     EXPECT_EQ(ReadAll(next.store.HistoryFile()), saved);
     EXPECT_FALSE(QFile::exists(next.store.HistoryFile() + QStringLiteral(".tmp")));
