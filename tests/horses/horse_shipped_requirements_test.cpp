@@ -35,10 +35,13 @@ TEST_F(ShippedRequirementsThroughTheHorse, WorkedValuesOfAWarmbloodMare)
     const auto text = [&](const char *nutrient) {
         return shown.NutrientValueString(QString::fromLatin1(nutrient), requirement(*mare, nutrient)).toStdString();
     };
+    // Rounded to two significant digits (three for energy and protein), with no decimal the
+    // rounding dropped: 15.4 g phosphorus reads "15", not "15.0".
     EXPECT_EQ(text("Energy"), "16.7");
     EXPECT_EQ(text("Protein"), "630");
-    EXPECT_EQ(text("Calcium"), "22.0");
-    EXPECT_EQ(text("Selenium"), "1.10");
+    EXPECT_EQ(text("Calcium"), "22");
+    EXPECT_EQ(text("Phosphorus"), "15");
+    EXPECT_EQ(text("Selenium"), "1.1");
 
     mare->Data.AnimalCategory = acTraining;
     mare->Data.WorkIntensity = TWorkIntensity::wiModerate;
