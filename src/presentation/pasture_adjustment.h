@@ -30,8 +30,9 @@ struct TPastureAdjustment
 // Room = MaxDMIntake - OtherRoughageDM - 0.7 x ConcentrateDM. When the
 // requested pasture dry matter exceeds the room, the pasture shrinks to the
 // room; otherwise, when the grazing intake lies above the request and below the
-// room, it rises to the intake. New kilos are cut to one decimal and never fall
-// below 0. A pasture without dry matter keeps its kilos.
+// room, it rises to the intake. New kilos are cut to one decimal (a result a
+// rounding error below a whole tenth is that tenth) and never fall below 0. A
+// pasture without dry matter keeps its kilos.
 TPastureAdjustment AdjustPasture(const TPastureRoom &room);
 
 // The room of the horse's ration: its first pasture line, the dry matter of its
