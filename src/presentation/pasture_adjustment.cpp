@@ -2,6 +2,7 @@
 
 #include "foundation/feed_enumerations.h"
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
@@ -94,4 +95,9 @@ bool AdjustHorsePasture(THorse &horse)
     list.SelectFeed(pastureID);
     list.GetInfo(pastureID)->SetKilo(AdjustPasture(room).Kilos);
     return true;
+}
+
+QString NoPastureSelectedMessage()
+{
+    return TranslateKey("No pasture selectedTxt") + QStringLiteral("\r\nSelect pasture and continue");
 }

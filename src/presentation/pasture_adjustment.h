@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class THorse;
 
 // The dry-matter room a grazing horse leaves for its pasture, in kg of dry
@@ -45,3 +47,7 @@ bool PastureRoomOfHorse(const THorse &horse, TPastureRoom &room);
 // horse has no pasture line; true and nothing changed for a horse that does not
 // graze.
 bool AdjustHorsePasture(THorse &horse);
+
+// What a grazing horse's window tells the user when the adjustment finds no
+// pasture line: "No pasture selected", then how to go on.
+QString NoPastureSelectedMessage();
