@@ -19,7 +19,7 @@ int rnd(double value)
 
 int MonthNumberOf(TDateTime date)
 {
-    return int(std::floor((Today() - DateOf(date)) / DaysPerMonth)) + 1;
+    return MonthNumberSince(date, Today());
 }
 
 TDateTime DateOfMonthNumber(int n)
