@@ -2,9 +2,9 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
-#include "foundation/significant_number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/significant_digits.h"
+#include "foundation/significant_number_text.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
