@@ -37,29 +37,32 @@ inline TDateTime LastUpdated()
 }
 
 // One row of a feed table: dry matter in % of the feed, DE in Mcal/kg DM, the rest in % of DM.
+// The fibre is crude fibre (Weende), the measure the program's "Fibre" holds; NDF and ADF have no
+// nutrient of their own in the program and are not kept.
 struct TableRow
 {
-    double dryMatter, deMcal, crudeProtein, lysine, calcium, phosphorus, magnesium, potassium, sodium, starch, sugar,
-        fat;
+    double dryMatter, deMcal, crudeProtein, lysine, calcium, phosphorus, magnesium, potassium, sodium, crudeFibre,
+        starch, sugar, fat;
 };
 
-// The published rows (typical values, NRC 2007 feed composition tables and open feed tables).
-inline constexpr TableRow GrassHayMid{88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 2, 10, 2.5};
-inline constexpr TableRow GrassHayLate{89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 1.5, 8, 2};
-inline constexpr TableRow TimothyHay{89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 2, 9, 2.5};
-inline constexpr TableRow GrassHaylage{55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 1, 6, 3};
-inline constexpr TableRow AlfalfaHay{90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 2, 6, 2};
-inline constexpr TableRow SpringPasture{20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 2, 12, 4};
-inline constexpr TableRow Oats{89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 44, 2, 5};
-inline constexpr TableRow Barley{89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 57, 2.5, 2};
-inline constexpr TableRow MaizeGrain{88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 70, 2, 4};
-inline constexpr TableRow WheatBran{89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 22, 6, 4};
-inline constexpr TableRow BeetPulp{90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 0.5, 7, 0.8};
-inline constexpr TableRow SoybeanMeal{89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 2, 9, 1.5};
-inline constexpr TableRow Linseed{92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 2, 2, 37};
-inline constexpr TableRow VegetableOil{100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100};
+// The published rows (typical values, NRC 2007 feed composition tables and open feed tables; the
+// crude fibre from the crude-fibre columns of such tables).
+inline constexpr TableRow GrassHayMid{88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 30, 2, 10, 2.5};
+inline constexpr TableRow GrassHayLate{89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 34, 1.5, 8, 2};
+inline constexpr TableRow TimothyHay{89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 32, 2, 9, 2.5};
+inline constexpr TableRow GrassHaylage{55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 28, 1, 6, 3};
+inline constexpr TableRow AlfalfaHay{90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 29, 2, 6, 2};
+inline constexpr TableRow SpringPasture{20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 20, 2, 12, 4};
+inline constexpr TableRow Oats{89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 11.5, 44, 2, 5};
+inline constexpr TableRow Barley{89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 5.5, 57, 2.5, 2};
+inline constexpr TableRow MaizeGrain{88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 2.5, 70, 2, 4};
+inline constexpr TableRow WheatBran{89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 11, 22, 6, 4};
+inline constexpr TableRow BeetPulp{90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 20, 0.5, 7, 0.8};
+inline constexpr TableRow SoybeanMeal{89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 7, 2, 9, 1.5};
+inline constexpr TableRow Linseed{92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 6.5, 2, 2, 37};
+inline constexpr TableRow VegetableOil{100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100};
 // Cereal straw, estimated typical values (not in the published table above).
-inline constexpr TableRow CerealStraw{90, 1.6, 4, 0.12, 0.30, 0.08, 0.10, 1.3, 0.05, 0.5, 1.5, 1.5};
+inline constexpr TableRow CerealStraw{90, 1.6, 4, 0.12, 0.30, 0.08, 0.10, 1.3, 0.05, 43, 0.5, 1.5, 1.5};
 
 // Rows of the templates the published table has no row for, made from the rows it has. Only the
 // values per kg DM move; the dry matter is the one of the first row.
@@ -75,6 +78,7 @@ inline constexpr TableRow Fieldwise(const TableRow &a, const TableRow &b, const 
             value(a.magnesium, b.magnesium, c.magnesium),
             value(a.potassium, b.potassium, c.potassium),
             value(a.sodium, b.sodium, c.sodium),
+            value(a.crudeFibre, b.crudeFibre, c.crudeFibre),
             value(a.starch, b.starch, c.starch),
             value(a.sugar, b.sugar, c.sugar),
             value(a.fat, b.fat, c.fat)};
@@ -203,7 +207,8 @@ inline std::vector<FeedFromTable> TableFeeds()
     };
 }
 
-// Minerals: values per kg as fed, as their labels give them.
+// Minerals: values per kg as fed, as their labels give them. They hold no plant matter, so no
+// crude fibre.
 struct LabelValue
 {
     const char *nutrient;
@@ -223,7 +228,8 @@ inline std::vector<MineralFeed> MineralFeeds()
         {StarterFeedIDBase + 15,
          "Horse mineral and vitamin mix",
          95,
-         {{"Calcium", 180},
+         {{"Fibre", 0},
+          {"Calcium", 180},
           {"Phosphorus", 50},
           {"Magnesium", 50},
           {"Sodium", 60},
@@ -236,8 +242,8 @@ inline std::vector<MineralFeed> MineralFeeds()
           {"Vitamin_A", 300000},
           {"Vitamin_D", 40000},
           {"Vitamin_E", 5000}}},
-        {StarterFeedIDBase + 16, "Salt (sodium chloride)", 100, {{"Sodium", 393}, {"Chlor", 607}}},
-        {StarterFeedIDBase + 17, "Limestone (calcium carbonate)", 99, {{"Calcium", 380}}},
+        {StarterFeedIDBase + 16, "Salt (sodium chloride)", 100, {{"Fibre", 0}, {"Sodium", 393}, {"Chlor", 607}}},
+        {StarterFeedIDBase + 17, "Limestone (calcium carbonate)", 99, {{"Fibre", 0}, {"Calcium", 380}}},
     };
 }
 
@@ -286,6 +292,7 @@ inline std::shared_ptr<TFeed> FeedOf(const FeedFromTable &entry)
     Add(*feed, "Energy", EnergyInOriginSystem(entry.type, row.deMcal));
     Add(*feed, "Protein", ProteinInOriginSystem(entry.type, row.crudeProtein * GramsPerPercent));
     Add(*feed, "Lysine", row.lysine * GramsPerPercent);
+    Add(*feed, "Fibre", row.crudeFibre * GramsPerPercent);
     Add(*feed, "Starch", row.starch * GramsPerPercent);
     Add(*feed, "Sugar", row.sugar * GramsPerPercent);
     Add(*feed, "Fat", row.fat * GramsPerPercent);

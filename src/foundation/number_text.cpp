@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/decimal_digits.h"
+#include "foundation/significant_number_text.h"
 
 #include <QLocale>
 
@@ -274,6 +275,19 @@ std::string FloatToFixedAscii(double value, int precision, int digits)
     if (exactFixedText(value, clampedPrecision(precision), clampedDigits(digits), text))
         return text;
     return fixedOrWideText(value, precision, digits, wholeNumberText);
+}
+
+QString FloatToSignificantText(double value, int precision, int digits)
+{
+    if (!std::isfinite(value))
+        return FloatToFixedText(value, precision, digits);
+    const int significant = clampedPrecision(precision);
+    const int asked = clampedDigits(digits);
+    const DecimalDigits rounded = roundedForFixedForm(value, significant, asked).number;
+    // A rounded number ±0.d1..dn x 10^e holds its significant digits down to the place
+    // 10^(e - significant): that many decimals, none when e reaches the precision.
+    const int held = rounded.isZero() ? asked : std::max(0, significant - rounded.exponent);
+    return FloatToFixedText(value, precision, std::min(asked, held));
 }
 
 QString FormatFloatPadded(double value, int precision, int digits)

@@ -1,5 +1,9 @@
 #include "horses/horse_date_rules.h"
 
+#include "horses/horse.h"
+
+#include <cmath>
+
 TDateTime YoungHorseBirthDateLimit()
 {
     return Today() - 1095;
@@ -33,6 +37,11 @@ bool IsMatingTooSoonAfterFoaling(TDateTime mating, TDateTime foaling)
 TDateTime EarliestNewMatingDate(TDateTime foaling)
 {
     return foaling + 8;
+}
+
+int MonthNumberSince(TDateTime date, TDateTime today)
+{
+    return int(std::trunc((today - date) / THorse::DaysPerMonth)) + 1;
 }
 
 bool IsDateOrderValid(TDateTime a, TDateTime b)

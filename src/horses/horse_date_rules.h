@@ -17,6 +17,10 @@ bool IsImplausibleFoalingDate(TDateTime date);
 bool IsMatingTooSoonAfterFoaling(TDateTime mating, TDateTime foaling);
 // The foaling + 8 days.
 TDateTime EarliestNewMatingDate(TDateTime foaling);
+// The month number of today counted from the date: whole months of 30.4375 days (the horse's
+// month) elapsed, cut toward zero, plus one, so that a date up to a month ahead still gives 1.
+// Every month of pregnancy, lactation or age, and every window that shows one, counts with it.
+int MonthNumberSince(TDateTime date, TDateTime today);
 // A before B, or both unset.
 bool IsDateOrderValid(TDateTime a, TDateTime b);
 // start <= today < end

@@ -4,6 +4,7 @@
 
 #include "foundation/round_half_even.h"
 #include "horses/breed_sex_factors.h"
+#include "horses/horse_date_rules.h"
 
 #include <cmath>
 #include <limits>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr double FetalDaysPerMonth = 30.4;
-
-int MonthNumberSince(TDateTime date, TDateTime today)
-{
-    return int(std::trunc((today - date) / THorse::DaysPerMonth)) + 1;
-}
 
 double MilkShareOfBodyWeight(double daysSinceFoaling)
 {

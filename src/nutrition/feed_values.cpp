@@ -3,6 +3,7 @@
 #include "nutrition/feed.h"
 
 #include "foundation/number_text.h"
+#include "foundation/significant_number_text.h"
 #include "nutrition/energy_protein_conversions.h"
 #include "nutrition/feed_energy_protein_conversions.h"
 #include "nutrition/nutrient_organizer.h"
@@ -28,12 +29,14 @@ double energyWithoutDryMatter(TFeedType type, double value, const T3EnergyObject
     return ConvertFeedEnergy(type, source.WithValue(value), target).EValue;
 }
 
+// Rounded to the nutrient's precision, with no decimal shown that the rounding dropped: calcium
+// 12.15 at precision 2 reads "12", not "12.00".
 QString valueText(const QString &key, double value)
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
     if (organizer.HasNutrientElement(key))
-        return FloatToFixedText(value, organizer.GetPrecision(key), organizer.GetFeedDisplayDecimals(key));
-    return FloatToFixedText(value, 5, 2).trimmed();
+        return FloatToSignificantText(value, organizer.GetPrecision(key), organizer.GetFeedDisplayDecimals(key));
+    return FloatToSignificantText(value, 5, 2).trimmed();
 }
 
 TFeedTemplate templateOfLevel(TFeedType type, int level)

@@ -4,6 +4,7 @@
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/significant_digits.h"
+#include "foundation/significant_number_text.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -226,12 +227,14 @@ int TNutrientOrganizer::GetPrecision(const QString &nutrient) const
     return nutrient == ProteinName || nutrient == EnergyName ? 3 : 2;
 }
 
+// Rounded to the precision, with no decimal shown that the rounding dropped: a phosphorus
+// requirement of 15.4 g reads "15", not "15.0".
 QString TNutrientOrganizer::NutrientValueString(const QString &nutrient, double value) const
 {
     if (!HasNutrientElement(nutrient))
-        return FloatToFixedText(value, 3, 2).trimmed();
+        return FloatToSignificantText(value, 3, 2).trimmed();
     const int decimals = nutrient == EnergyName && FSetup ? energyOutputDecimals() : GetUserDecimals(nutrient);
-    return FloatToFixedText(value, GetPrecision(nutrient), decimals).trimmed();
+    return FloatToSignificantText(value, GetPrecision(nutrient), decimals).trimmed();
 }
 
 QString TNutrientOrganizer::NutrientValueUnitString(const QString &nutrient, double value) const

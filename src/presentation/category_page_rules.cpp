@@ -16,7 +16,7 @@ constexpr double DaysPerMonth = THorse::DaysPerMonth;
 
 int MonthNumberOf(TDateTime date)
 {
-    return int(std::floor((Today() - DateOf(date)) / DaysPerMonth)) + 1;
+    return MonthNumberSince(date, Today());
 }
 
 TDateTime DateOfMonthNumber(int n)

@@ -11,7 +11,8 @@
 // pregnancy and lactation, the new-mating choice of a lactating mare, the exercise energy texts
 // and bar, and the young horse's gain control.
 
-// Whole months of 30.4375 days (the horse's month) from the date to today, plus one.
+// The month number of today counted from the date as the horse's requirements count it
+// (MonthNumberSince): whole months of 30.4375 days, cut toward zero, plus one.
 int MonthNumberOf(TDateTime date);
 // The latest date (going back from today) whose month number is n (at least 1).
 TDateTime DateOfMonthNumber(int n);

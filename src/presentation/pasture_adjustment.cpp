@@ -2,13 +2,27 @@
 
 #include "foundation/feed_enumerations.h"
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double ConcentrateRoomShare = 0.7;
+
+// Fresh kilos of pasture cut to one decimal. The kilos come out of a few
+// multiplications and divisions, which can land a hair below a whole tenth
+// (45.99999999999999 for 46.0); a result less than a billionth of its size
+// below the next tenth counts as that tenth, anything further below is cut.
+double PastureKilosCutToTenths(double kilos)
+{
+    constexpr double ArithmeticTolerance = 1e-9;
+    return TruncToDecimals(kilos + ArithmeticTolerance * std::max(1.0, std::abs(kilos)), 1);
+}
 
 // The ID of the first line, in list order, whose feed is a pasture; 0 when
 // there is none.
@@ -33,9 +47,9 @@ TPastureAdjustment AdjustPasture(const TPastureRoom &room)
     const double rest = room.MaxDMIntake - room.OtherRoughageDM - ConcentrateRoomShare * room.ConcentrateDM;
     const double intake = room.PastureDMIntake;
     if (rest < requested) {
-        result = {TruncToDecimals(rest * 100.0 / room.PastureDryMatter, 1), TPastureCase::LimitedByRoom};
+        result = {PastureKilosCutToTenths(rest * 100.0 / room.PastureDryMatter), TPastureCase::LimitedByRoom};
     } else if (requested < intake && intake < rest) {
-        result = {TruncToDecimals(intake * 100.0 / room.PastureDryMatter, 1), TPastureCase::RaisedToIntake};
+        result = {PastureKilosCutToTenths(intake * 100.0 / room.PastureDryMatter), TPastureCase::RaisedToIntake};
     }
     if (result.Kilos < 0.0)
         result.Kilos = 0.0;
@@ -81,4 +95,9 @@ bool AdjustHorsePasture(THorse &horse)
     list.SelectFeed(pastureID);
     list.GetInfo(pastureID)->SetKilo(AdjustPasture(room).Kilos);
     return true;
+}
+
+QString NoPastureSelectedMessage()
+{
+    return TranslateKey("No pasture selectedTxt") + QStringLiteral("\r\nSelect pasture and continue");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class THorse;
 
 // The dry-matter room a grazing horse leaves for its pasture, in kg of dry
@@ -30,8 +32,9 @@ struct TPastureAdjustment
 // Room = MaxDMIntake - OtherRoughageDM - 0.7 x ConcentrateDM. When the
 // requested pasture dry matter exceeds the room, the pasture shrinks to the
 // room; otherwise, when the grazing intake lies above the request and below the
-// room, it rises to the intake. New kilos are cut to one decimal and never fall
-// below 0. A pasture without dry matter keeps its kilos.
+// room, it rises to the intake. New kilos are cut to one decimal (a result a
+// rounding error below a whole tenth is that tenth) and never fall below 0. A
+// pasture without dry matter keeps its kilos.
 TPastureAdjustment AdjustPasture(const TPastureRoom &room);
 
 // The room of the horse's ration: its first pasture line, the dry matter of its
@@ -44,3 +47,7 @@ bool PastureRoomOfHorse(const THorse &horse, TPastureRoom &room);
 // horse has no pasture line; true and nothing changed for a horse that does not
 // graze.
 bool AdjustHorsePasture(THorse &horse);
+
+// What a grazing horse's window tells the user when the adjustment finds no
+// pasture line: "No pasture selected", then how to go on.
+QString NoPastureSelectedMessage();

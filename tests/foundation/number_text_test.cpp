@@ -1,5 +1,6 @@
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
+#include "foundation/significant_number_text.h"
 #include "support/scoped_locale.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,40 @@ TEST(NumberText, FloatToFixedTextOfInfinityAndNaN)
     EXPECT_EQ(FloatToFixedText(std::numeric_limits<double>::infinity(), 15, 2), "INF");
     EXPECT_EQ(FloatToFixedText(-std::numeric_limits<double>::infinity(), 15, 2), "-INF");
     EXPECT_EQ(FloatToFixedText(std::numeric_limits<double>::quiet_NaN(), 15, 2), "NAN");
+}
+
+// Shown to people, a value rounded to its significant digits carries no decimal that the
+// rounding dropped; a zero the precision still covers stays.
+TEST(NumberText, FloatToSignificantTextShowsOnlyTheDecimalsTheRoundedValueHolds)
+{
+    const FixedCase cases[] = {
+        {15.4, 2, 1, "15"},      // not "15.0": the tenth was rounded away
+        {12.15, 2, 2, "12"},     // not "12.00"
+        {-15.4, 2, 1, "-15"},    //
+        {1.1, 2, 2, "1.1"},      // the precision reaches the tenths only
+        {1.25, 2, 2, "1.3"},     // ties away from zero, as FloatToFixedText rounds
+        {16.65, 3, 1, "16.7"},   // fewer decimals asked than the precision holds
+        {1.5, 3, 2, "1.50"},     // a significant zero stays
+        {0.0123, 2, 3, "0.012"}, // leading zeros are no significant digits
+        {9.96, 2, 1, "10"},      // rounding up moves the last significant place
+        {12345, 4, 2, "12350"},  // more integer digits than the precision
+        {630.4, 3, 0, "630"},    //
+        {0.0, 2, 1, "0.0"},      // zero keeps the decimals asked for
+        {0.004, 2, 1, "0.0"},    // as does a value that rounds to zero
+        {1234.5678, 15, 2, "1234.57"},
+    };
+    for (const FixedCase &c : cases) {
+        {
+            ScopedLocale locale(PointLocale);
+            EXPECT_EQ(FloatToSignificantText(c.value, c.precision, c.digits), QString::fromUtf8(c.expected))
+                << c.value << " " << c.precision << " " << c.digits;
+        }
+        ScopedLocale locale(CommaLocale);
+        EXPECT_EQ(FloatToSignificantText(c.value, c.precision, c.digits), withComma(c.expected))
+            << c.value << " " << c.precision << " " << c.digits;
+    }
+    EXPECT_EQ(FloatToSignificantText(std::numeric_limits<double>::infinity(), 2, 1), "INF");
+    EXPECT_EQ(FloatToSignificantText(std::numeric_limits<double>::quiet_NaN(), 2, 1), "NAN");
 }
 
 TEST(NumberText, FormatFloatPaddedPadsToThePrecision)

@@ -1,6 +1,7 @@
 // The properties page and its category pages in the horse window: a horse switched through every
 // category and back, with the requirements following; the name, sex and mating-date rules.
 #include "foundation/prompter.h"
+#include "foundation/translate_text.h"
 #include "presentation/category_page_rules.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/properties_page.h"
@@ -192,6 +193,35 @@ TEST_F(PropertiesPage, UntickingMatedAgainKeepsTheMareHerOldMatingDate)
     again->setChecked(true);
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.MatingDate, Today() - 32);
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
+// A mare never mated nor foaled, mated today and then foaled today: each time she is in her
+// first month, as her requirements count it, and the lactation text names the month in words.
+TEST_F(PropertiesPage, AMareMatedOrFoaledTodayIsInHerFirstMonth)
+{
+    THorse &horse = addHorse(QStringLiteral("Maiden"), acMaintenance);
+    horse.Data.MatingDate = NoDate;
+    horse.Data.PartusDate = NoDate;
+    TfrmHorse &window = openProperties(horse);
+
+    choose(window, acPregnant);
+    Find<QCheckBox>(window, "cbHorseIsCovered")->setChecked(true);
+    EXPECT_EQ(QDateToDateTime(Find<QDateEdit>(window, "dtpMatingDate")->date()), Today());
+    EXPECT_EQ(Find<QComboBox>(window, "cbPregnancyMonth")->currentText().trimmed(), QStringLiteral("1"));
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.MatingDate, Today());
+    EXPECT_EQ(horse.PregnancyMonth(), 1);
+
+    choose(window, acLactating);
+    EXPECT_EQ(Find<QComboBox>(window, "cbLactationMonth")->currentText().trimmed(), QStringLiteral("1"));
+    const QString text = Find<QLabel>(window, "lblLactationSelectionInfo")->text();
+    EXPECT_TRUE(text.contains(QStringLiteral(", ") + TranslateTextLowerFirst(QStringLiteral("LactationMonthTxt"))
+                              + QStringLiteral(" 1")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(", - "))) << text.toStdString();
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.LactationMonth(), 1);
     EXPECT_TRUE(closeKeeping(horse));
 }
 

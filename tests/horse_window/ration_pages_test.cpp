@@ -271,6 +271,33 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 3.5);
 }
 
+// A horse that grazes (hours and a pasture quality of her own) with only hay and
+// oats in her ration: opening the amounts page and each changed amount tell her
+// owner that no pasture is selected, and her amounts stay as typed.
+TEST_F(RationPages, AGrazingHorseWithoutAPastureLineIsToldToSelectOne)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    bella.Data.HoursOnPasture = 6;
+    bella.Data.UserDefPastureQualityFactor = 0.7;
+    feed(bella, Hay, 8);
+    feed(bella, Oats, 1);
+    stable.stableList.Add(Hay, TFeedInfo());
+    ASSERT_TRUE(bella.IsOnPasture());
+    TfrmHorse &window = open(bella);
+    const QString told = QStringLiteral("No pasture selectedTxt\r\nSelect pasture and continue");
+
+    Click(window, "btnFormulateRation");
+    ASSERT_TRUE(window.IsActivePage(THorseTab::tsAllocateFeed));
+    EXPECT_EQ(test.prompter.messages(), std::vector<QString>{told});
+
+    test.prompter.clearMessages();
+    auto *grid = Find<QTableWidget>(window, "otAllocations");
+    grid->item(rowOf(grid, QStringLiteral("Oats")), 1)->setText(QStringLiteral("1.5"));
+    EXPECT_EQ(test.prompter.messages(), std::vector<QString>{told});
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Oats), 1.5);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0);
+}
+
 TEST_F(RationPages, AnEmptySelectionIsRefused)
 {
     THorse &bella = addHorse(QStringLiteral("Bella"));

@@ -4,6 +4,8 @@
 #include "horse_feeds.h"
 #include "requirement_data.h"
 
+#include "foundation/translate_text.h"
+#include "horses/ration_assessment.h"
 #include "nutrition/feed_list.h"
 
 #include <cmath>
@@ -35,10 +37,13 @@ TEST_F(ShippedRequirementsThroughTheHorse, WorkedValuesOfAWarmbloodMare)
     const auto text = [&](const char *nutrient) {
         return shown.NutrientValueString(QString::fromLatin1(nutrient), requirement(*mare, nutrient)).toStdString();
     };
+    // Rounded to two significant digits (three for energy and protein), with no decimal the
+    // rounding dropped: 15.4 g phosphorus reads "15", not "15.0".
     EXPECT_EQ(text("Energy"), "16.7");
     EXPECT_EQ(text("Protein"), "630");
-    EXPECT_EQ(text("Calcium"), "22.0");
-    EXPECT_EQ(text("Selenium"), "1.10");
+    EXPECT_EQ(text("Calcium"), "22");
+    EXPECT_EQ(text("Phosphorus"), "15");
+    EXPECT_EQ(text("Selenium"), "1.1");
 
     mare->Data.AnimalCategory = acTraining;
     mare->Data.WorkIntensity = TWorkIntensity::wiModerate;
@@ -178,6 +183,27 @@ TEST_F(ShippedRequirementsThroughTheHorse, RationOfShippedHayAndOatsInTheHorsesF
     EXPECT_EQ(mare->GetFlag(QStringLiteral("Vitamin_D")), fcGreen);
     EXPECT_NEAR(mare->GetIntake(QStringLiteral("Calcium")), hay * 4.5 + oats * 1.0, 1e-9);
     EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// A 540 kg mare at maintenance on 10 kg of the shipped medium-cut hay (88 % dry matter, 30 % crude
+// fibre in it) eats 2,640 g of fibre, 4.9 g per kg body weight, all of it from roughage: the ration
+// plan finds enough fibre and does not ask for more roughage.
+TEST_F(ShippedRequirementsThroughTheHorse, AHayRationOfTheShippedHayHasEnoughFibreFromRoughage)
+{
+    InstallShippedFeeds(root);
+    constexpr int MediumCutHay = 990101;
+    auto mare = THorse::Create();
+    makeWarmbloodMare(*mare, 540);
+    ASSERT_TRUE(mare->FeedList()->Add(MediumCutHay, TFeedInfo(0, 10)));
+    const QString Fibre = QStringLiteral("Fibre");
+    EXPECT_NEAR(mare->GetIntake(Fibre), 10 * 0.88 * 300, 1e-6);
+    Nutrition().UserSettings.UserNutrients().UserNutrientInfos().Add(Fibre)->SetShowInRationReports(
+        TNutrientVisibility::nvVisible);
+
+    const QString plan = RationIngredientsInfoAsHTML(*mare);
+    EXPECT_TRUE(plan.contains(TranslateKey("FiberTotalOKTxt") + QStringLiteral(" 4.9 g/kg"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(TranslateKey("TooLittleFiberFromRoughageTxt"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(TranslateKey("FiberTooLittleTotalTxt"))) << plan.toStdString();
 }
 
 // The nutrients the model gives no requirement are unknown in the status, not "too much".

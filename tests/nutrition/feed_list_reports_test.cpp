@@ -145,8 +145,8 @@ TEST_F(FeedListReports, MixAnalysisShowsValuesPerKgFeedAndPerKgDryMatter)
     TFeedList list = mixList();
     const QString page = list.FeedMixAnalysisAsHTML();
     const QString calciumRow = QStringLiteral("<font color=\"green\">Calcium</td>\r\n"
-                                              "<td Align=\"center\"><font color=\"green\">4.80</td>\r\n"
-                                              "<td Align=\"center\"><font color=\"green\">5.50</td>");
+                                              "<td Align=\"center\"><font color=\"green\">4.8</td>\r\n"
+                                              "<td Align=\"center\"><font color=\"green\">5.5</td>");
     EXPECT_TRUE(page.contains(calciumRow)) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<td Align=\"center\">86</td>"))) << "dry matter 86.1 %";
 }

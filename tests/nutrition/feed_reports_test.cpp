@@ -98,6 +98,19 @@ TEST_F(FeedReports, WithoutDryMatterTheDryMatterColumnStaysEmpty)
         << "the legend is left out by default";
 }
 
+// The print rounds to the nutrient's significant digits (two for calcium) and shows the decimals
+// the rounded value holds: 12.15 g reads "12", 12.15 / 0.88 = 13.8 g per kg dry matter "14".
+TEST_F(FeedReports, PrintedValuesShowOnlyTheDecimalsTheirRoundingKeeps)
+{
+    TFeedList::GetFeed(-3)->GetNutrient(QStringLiteral("Calcium"))->Value = 12.15;
+    const TFeed &mash = feed(-3);
+    EXPECT_EQ(mash.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("12"));
+    EXPECT_EQ(mash.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("14"));
+    const QString page = mash.ReportComplete_NutrientValuesAsHTML();
+    EXPECT_TRUE(page.contains(QStringLiteral("<font color=\"grey\">12</td>"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("12.00")));
+}
+
 TEST_F(FeedReports, DcabPerKgDryMatter)
 {
     EXPECT_EQ(feed(-3).DCABInFeedText(), QStringLiteral("+332.6"));

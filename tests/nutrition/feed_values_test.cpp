@@ -105,9 +105,10 @@ TEST_F(FeedValuesTest, TextsUnitsAndLysine)
 {
     useNutrients(DigestibleEnergyMJ, CrudeProtein);
     const TFeed feed = feedOf(TFeedType::concentrate, 44, 50, 12.345, 110);
-    EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")),
-              QStringLiteral("4.30")); // two significant digits, the feed decimals of calcium
-    EXPECT_EQ(feed.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("8.50"));
+    // Two significant digits: the feed decimals of calcium show no zero in place of a digit the
+    // rounding dropped.
+    EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("4.3"));
+    EXPECT_EQ(feed.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("8.5"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Calcium")), QStringLiteral("g"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Biotin")), QString()); // the feed lacks it
     EXPECT_DOUBLE_EQ(feed.GetLysineWhenProteinIsChanged(100), 3);

@@ -48,7 +48,7 @@ struct PresentationCase
     const char *proteinName;
     const char *energyUnit;
     int energyDecimals;
-    const char *energyText; // 12.345 in the energy output
+    const char *energyText; // 1.2345 in the energy output
     const char *calciumName;
 };
 
@@ -73,30 +73,30 @@ TEST_P(CountryPresentation, NamesUnitsAndDecimalsFollowCountryAndOutputs)
     EXPECT_EQ(organizer().GetUnit("Protein"), "g");
     EXPECT_EQ(organizer().GetDec("Energy"), c.energyDecimals);
     EXPECT_EQ(organizer().GetUserDecimals("Energy"), c.energyDecimals);
-    EXPECT_EQ(organizer().NutrientValueString("Energy", 12.345), c.energyText);
+    EXPECT_EQ(organizer().NutrientValueString("Energy", 1.2345), c.energyText);
     EXPECT_EQ(organizer().NutrientValueString("Protein", 456.7), "457");
     EXPECT_EQ(organizer().GetGlobalNutrientName(c.proteinName), "Protein");
 }
 
 // 12.345 has 3 significant digits in every output: 12.3 with 1 decimal, 12.30 with 2.
-INSTANTIATE_TEST_SUITE_P(
-    Countries, CountryPresentation,
-    ::testing::Values(PresentationCase{33, CP, MJ, "Proteines (CP)", "MJ", 1, "12.3", "Calcium"},
-                      PresentationCase{33, DCP, MJ, "Proteines (MADC)", "MJ", 1, "12.3", "Calcium"},
-                      PresentationCase{33, CP, fe, "Proteines (CP)", "UFC", 2, "12.30", "Calcium"},
-                      PresentationCase{33, DCP, fe, "Proteines (MADC)", "UFC", 2, "12.30", "Calcium"},
-                      PresentationCase{44, CP, MJ, "Protein (CP)", "MJ", 1, "12.3", "Calcium"},
-                      PresentationCase{44, DCP, MJ, "Protein (DCP)", "MJ", 1, "12.3", "Calcium"},
-                      PresentationCase{44, CP, fe, "Protein (CP)", "FU", 2, "12.30", "Calcium"},
-                      PresentationCase{44, DCP, fe, "Protein (DCP)", "FU", 2, "12.30", "Calcium"},
-                      PresentationCase{47, CP, MJ, "Protein (CP)", "MJ", 1, "12.3", "Kalsium"},
-                      PresentationCase{47, DCP, MJ, "Protein (DCP)", "MJ", 1, "12.3", "Kalsium"},
-                      PresentationCase{47, CP, fe, "Protein (CP)", "FEh", 2, "12.30", "Kalsium"},
-                      PresentationCase{47, DCP, fe, "Protein (DCP)", "FEh", 2, "12.30", "Kalsium"}),
-    [](const ::testing::TestParamInfo<PresentationCase> &info) {
-        return "Country" + std::to_string(info.param.country) + (info.param.protein == CP ? "Cp" : "Dcp")
-            + (info.param.energy == MJ ? "Mj" : "Fu");
-    });
+INSTANTIATE_TEST_SUITE_P(Countries, CountryPresentation,
+                         ::testing::Values(PresentationCase{33, CP, MJ, "Proteines (CP)", "MJ", 1, "1.2", "Calcium"},
+                                           PresentationCase{33, DCP, MJ, "Proteines (MADC)", "MJ", 1, "1.2", "Calcium"},
+                                           PresentationCase{33, CP, fe, "Proteines (CP)", "UFC", 2, "1.23", "Calcium"},
+                                           PresentationCase{33, DCP, fe, "Proteines (MADC)", "UFC", 2, "1.23",
+                                                            "Calcium"},
+                                           PresentationCase{44, CP, MJ, "Protein (CP)", "MJ", 1, "1.2", "Calcium"},
+                                           PresentationCase{44, DCP, MJ, "Protein (DCP)", "MJ", 1, "1.2", "Calcium"},
+                                           PresentationCase{44, CP, fe, "Protein (CP)", "FU", 2, "1.23", "Calcium"},
+                                           PresentationCase{44, DCP, fe, "Protein (DCP)", "FU", 2, "1.23", "Calcium"},
+                                           PresentationCase{47, CP, MJ, "Protein (CP)", "MJ", 1, "1.2", "Kalsium"},
+                                           PresentationCase{47, DCP, MJ, "Protein (DCP)", "MJ", 1, "1.2", "Kalsium"},
+                                           PresentationCase{47, CP, fe, "Protein (CP)", "FEh", 2, "1.23", "Kalsium"},
+                                           PresentationCase{47, DCP, fe, "Protein (DCP)", "FEh", 2, "1.23", "Kalsium"}),
+                         [](const ::testing::TestParamInfo<PresentationCase> &info) {
+                             return "Country" + std::to_string(info.param.country)
+                                 + (info.param.protein == CP ? "Cp" : "Dcp") + (info.param.energy == MJ ? "Mj" : "Fu");
+                         });
 
 TEST_F(OrganizerFixture, TheProteinNameFollowsTheRequirementsCountry)
 {
@@ -150,8 +150,9 @@ TEST_F(OrganizerFixture, DecimalsOfUnknownAndUserSetNutrients)
     setUserDecimals("Calcium", 3);
     setUserDecimals("Energy", 3);
     EXPECT_EQ(organizer().GetUserDecimals("Calcium"), 3);
-    EXPECT_EQ(organizer().NutrientValueString("Calcium", 1.23456), "1.200"); // 2 significant digits for minerals
-    EXPECT_EQ(organizer().NutrientValueString("Energy", 12.345), "12.3");    // the MJ output decides
+    // Two significant digits for minerals: the user's third decimal shows no digit they dropped.
+    EXPECT_EQ(organizer().NutrientValueString("Calcium", 1.23456), "1.2");
+    EXPECT_EQ(organizer().NutrientValueString("Energy", 12.345), "12.3"); // the MJ output decides
 }
 
 TEST_F(OrganizerFixture, FeedTablesShowAtLeastTheFeedDefault)

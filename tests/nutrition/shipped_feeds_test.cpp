@@ -191,27 +191,63 @@ TEST_F(ShippedFeedsTest, TheTemplatesOfACutLoseEnergyAndProteinAsTheGrassMatures
     }
 }
 
-// The published values per kg dry matter: DE in Mcal, the rest in % of DM.
+// A hay ration is judged by the crude fibre its roughage brings: every shipped feed states its
+// fibre, a roughage a share of its dry matter that hay, haylage and pasture have, and within a
+// series of cuts the fibre grows as the grass matures.
+TEST_F(ShippedFeedsTest, EveryFeedStatesItsCrudeFibreAndTheRoughagesHaveTheirs)
+{
+    installShippedFiles();
+    startOffLine();
+    const QString Fibre = QStringLiteral("Fibre");
+    for (const auto &[id, feed] : feeds.GFeedCollection->Feeds()) {
+        SCOPED_TRACE(feed->FeedName.toStdString());
+        EXPECT_TRUE(feed->HasNutrient(Fibre));
+        const double perKgDM = feed->GetNutrientDMValue(Fibre);
+        if (IsRoughage(feed->FeedType)) {
+            EXPECT_GE(perKgDM, 150.0); // 15 % of DM: young pasture grass has about 20 %
+            EXPECT_LE(perKgDM, 450.0); // straw, the coarsest, about 43 %
+        } else {
+            EXPECT_LE(perKgDM, 200.0); // beet pulp, the most of the concentrates
+        }
+    }
+    using enum TFeedTemplate;
+    const std::vector<std::vector<TFeedTemplate>> series = {
+        {TemplateFeed_HayEarlyCut, TemplateFeed_HayMediumCut, TemplateFeed_HayLateCut, TemplateFeed_Straw},
+        {TemplateFeed_HaylageEarlyCut, TemplateFeed_HaylageMediumCut, TemplateFeed_HaylageLateCut},
+        {TemplateFeed_PastureSpring, TemplateFeed_PastureSummer, TemplateFeed_PastureWinter},
+    };
+    for (const std::vector<TFeedTemplate> &templates : series) {
+        for (std::size_t index = 1; index < templates.size(); ++index) {
+            const TFeed *younger = feeds.GFeedCollection->GetTemplateFeed(templates[index - 1]);
+            const TFeed *older = feeds.GFeedCollection->GetTemplateFeed(templates[index]);
+            ASSERT_TRUE(younger && older);
+            SCOPED_TRACE(younger->FeedName.toStdString() + " before " + older->FeedName.toStdString());
+            EXPECT_LT(younger->GetNutrientDMValue(Fibre), older->GetNutrientDMValue(Fibre));
+        }
+    }
+}
+
+// The published values per kg dry matter: DE in Mcal, the rest in % of DM (cf: crude fibre).
 struct PublishedFeed
 {
     const char *name;
-    double dryMatter, de, cp, lysine, ca, p, mg, k, na, starch, sugar, fat;
+    double dryMatter, de, cp, lysine, ca, p, mg, k, na, cf, starch, sugar, fat;
 };
 const PublishedFeed PublishedFeeds[] = {
-    {"Grass hay, mid maturity", 88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 2, 10, 2.5},
-    {"Grass hay, late cut", 89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 1.5, 8, 2},
-    {"Timothy hay", 89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 2, 9, 2.5},
-    {"Grass haylage", 55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 1, 6, 3},
-    {"Alfalfa (lucerne) hay", 90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 2, 6, 2},
-    {"Pasture grass, spring", 20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 2, 12, 4},
-    {"Oats", 89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 44, 2, 5},
-    {"Barley", 89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 57, 2.5, 2},
-    {"Maize grain", 88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 70, 2, 4},
-    {"Wheat bran", 89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 22, 6, 4},
-    {"Sugar-beet pulp, dried", 90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 0.5, 7, 0.8},
-    {"Soybean meal, 44 % CP", 89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 2, 9, 1.5},
-    {"Linseed, whole", 92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 2, 2, 37},
-    {"Vegetable oil", 100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100},
+    {"Grass hay, mid maturity", 88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 30, 2, 10, 2.5},
+    {"Grass hay, late cut", 89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 34, 1.5, 8, 2},
+    {"Timothy hay", 89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 32, 2, 9, 2.5},
+    {"Grass haylage", 55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 28, 1, 6, 3},
+    {"Alfalfa (lucerne) hay", 90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 29, 2, 6, 2},
+    {"Pasture grass, spring", 20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 20, 2, 12, 4},
+    {"Oats", 89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 11.5, 44, 2, 5},
+    {"Barley", 89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 5.5, 57, 2.5, 2},
+    {"Maize grain", 88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 2.5, 70, 2, 4},
+    {"Wheat bran", 89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 11, 22, 6, 4},
+    {"Sugar-beet pulp, dried", 90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 20, 0.5, 7, 0.8},
+    {"Soybean meal, 44 % CP", 89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 7, 2, 9, 1.5},
+    {"Linseed, whole", 92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 6.5, 2, 2, 37},
+    {"Vegetable oil", 100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100},
 };
 
 TEST_F(ShippedFeedsTest, EveryStarterFeedReadsAsItsPublishedValues)
@@ -234,6 +270,7 @@ TEST_F(ShippedFeedsTest, EveryStarterFeedReadsAsItsPublishedValues)
             {QStringLiteral("Magnesium"), published.mg},
             {QStringLiteral("Potassium"), published.k},
             {QStringLiteral("Sodium"), published.na},
+            {QStringLiteral("Fibre"), published.cf},
             {QStringLiteral("Starch"), published.starch},
             {QStringLiteral("Sugar"), published.sugar},
             {QStringLiteral("Fat"), published.fat},

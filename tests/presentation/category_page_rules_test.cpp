@@ -28,7 +28,18 @@ TEST_F(CategoryPageRules, MonthNumbersCountWholeMonthsOf30AndAQuarterDays)
     {
         int daysBack;
         int month;
-    } cases[] = {{0, 1}, {10, 1}, {30, 1}, {31, 2}, {60, 2}, {61, 3}, {304, 10}, {305, 11}};
+    } cases[] = {{0, 1},
+                 {10, 1},
+                 {30, 1},
+                 {31, 2},
+                 {60, 2},
+                 {61, 3},
+                 {304, 10},
+                 {305, 11},
+                 // A date up to a month ahead is month 1, as the requirements count it.
+                 {-10, 1},
+                 {-30, 1},
+                 {-31, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(MonthNumberOf(today() - c.daysBack), c.month) << c.daysBack;
 }

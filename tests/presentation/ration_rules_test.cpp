@@ -15,26 +15,33 @@ namespace {
 
 TEST(PastureAdjustment, RoomAndIntakeDecideThePastureAmount)
 {
-    // Pasture of 20 % dry matter, 10 kg (2.0 kg requested), maximum 12.5 kg,
-    // concentrate 2.0 kg.
+    // Room: pasture kilos, its dry matter %, maximum dry matter, other roughage DM,
+    // concentrate DM, grazing intake. Most rows: pasture of 20 % dry matter, 10 kg
+    // (2.0 kg requested), maximum 12.5 kg, concentrate 2.0 kg.
     struct Case
     {
-        double otherRoughage;
-        double intake;
+        TPastureRoom room;
         double kilos;
         TPastureCase expectedCase;
     } cases[] = {
-        {8.0, 2.5, 12.5, TPastureCase::RaisedToIntake},   // room 3.1, request < intake < room
-        {8.0, 4.0, 10.0, TPastureCase::Unchanged},        // intake not below the room
-        {8.0, 1.5, 10.0, TPastureCase::Unchanged},        // intake below the request
-        {8.0, 2.476, 12.3, TPastureCase::RaisedToIntake}, // 12.38 is cut, not rounded
-        {11.5, 2.5, 0.0, TPastureCase::LimitedByRoom},    // room -0.4: -2 kg becomes 0
-        {10.0, 2.5, 5.5, TPastureCase::LimitedByRoom},    // room 1.1 < 2.0: 5.5 kg
+        {{10.0, 20.0, 12.5, 8.0, 2.0, 2.5}, 12.5, TPastureCase::RaisedToIntake},   // room 3.1, request < intake < room
+        {{10.0, 20.0, 12.5, 8.0, 2.0, 4.0}, 10.0, TPastureCase::Unchanged},        // intake not below the room
+        {{10.0, 20.0, 12.5, 8.0, 2.0, 1.5}, 10.0, TPastureCase::Unchanged},        // intake below the request
+        {{10.0, 20.0, 12.5, 8.0, 2.0, 2.476}, 12.3, TPastureCase::RaisedToIntake}, // 12.38 is cut, not rounded
+        {{10.0, 20.0, 12.5, 11.5, 2.0, 2.5}, 0.0, TPastureCase::LimitedByRoom},    // room -0.4: -2 kg becomes 0
+        {{10.0, 20.0, 12.5, 10.0, 2.0, 2.5}, 5.5, TPastureCase::LimitedByRoom},    // room 1.1 < 2.0: 5.5 kg
+        // Whole tenths that the arithmetic misses by a hair are whole tenths: a 500 kg
+        // horse (12.5 kg) with 3.75 kg of hay at 88 % leaves 9.2 kg, 45.99999999999999
+        // kg of pasture at 20 %; an intake of 2.3 kg is 11.499999999999998 kg.
+        {{50.0, 20.0, 12.5, 3.75 * 88 / 100, 0.0, 2.5}, 46.0, TPastureCase::LimitedByRoom},
+        {{10.0, 20.0, 12.5, 8.0, 2.0, 2.3}, 11.5, TPastureCase::RaisedToIntake},
+        // A true shortfall is still cut: 45.99 kg gives 45.9.
+        {{50.0, 20.0, 12.5, 3.302, 0.0, 2.5}, 45.9, TPastureCase::LimitedByRoom},
     };
     for (const Case &c : cases) {
-        const TPastureAdjustment result = AdjustPasture({10.0, 20.0, 12.5, c.otherRoughage, 2.0, c.intake});
-        EXPECT_NEAR(result.Kilos, c.kilos, 1e-9) << c.otherRoughage << " " << c.intake;
-        EXPECT_EQ(result.Case, c.expectedCase) << c.otherRoughage << " " << c.intake;
+        const TPastureAdjustment result = AdjustPasture(c.room);
+        EXPECT_NEAR(result.Kilos, c.kilos, 1e-9) << c.room.OtherRoughageDM << " " << c.room.PastureDMIntake;
+        EXPECT_EQ(result.Case, c.expectedCase) << c.room.OtherRoughageDM << " " << c.room.PastureDMIntake;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "windows/horse/allocation_page.h"
 
+#include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/masked_number_text.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
+#include "foundation/prompter.h"
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
@@ -146,7 +148,10 @@ void TAllocationPage::Load(const THorse &)
 void TAllocationPage::Open(THorse &horse)
 {
     m_horse = &horse;
-    Refresh();
+    if (m_horse->IsOnPasture() && m_horse->FeedList()->TotalKiloFeed() > 0)
+        adjustPasture();
+    fillGrid();
+    refreshRation();
     if (otAllocations->rowCount() > 0)
         otAllocations->setCurrentCell(0, 1);
 }
@@ -248,11 +253,17 @@ void TAllocationPage::amountChanged(int currentRow)
 {
     m_horse->FeedList()->SetLastUpdated(Today());
     if (m_horse->IsOnPasture())
-        AdjustHorsePasture(*m_horse);
+        adjustPasture();
     fillGrid();
     otAllocations->setCurrentCell(currentRow < otAllocations->rowCount() ? currentRow : 0, 1);
     refreshRation();
     Q_EMIT AmountsChanged();
+}
+
+void TAllocationPage::adjustPasture()
+{
+    if (!AdjustHorsePasture(*m_horse))
+        UserPrompter().showMessage(NoPastureSelectedMessage());
 }
 
 void TAllocationPage::refreshRation()

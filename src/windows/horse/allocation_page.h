@@ -55,6 +55,8 @@ private:
     // After an amount changed: the list's date, the pasture, the grid with the cursor on the row
     // (rows from 0; the first when it is past the last) and the ration pictures.
     void amountChanged(int currentRow);
+    // Adjusts a grazing horse's pasture; tells the user when her list has no pasture line.
+    void adjustPasture();
 
     THorse *m_horse = nullptr;
     std::vector<int> m_rowFeeds; // the feed ID of each row below the header

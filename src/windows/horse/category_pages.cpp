@@ -20,12 +20,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 using enum TAnimalCategory;
 
 QString t(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
+}
+
+// The row of a month list (month 1 in row 0) for the month number of the date; months beyond the
+// list show its last row, months before the first its first.
+int monthListRow(const QComboBox *months, TDateTime date)
+{
+    return std::clamp(MonthNumberOf(date) - 1, 0, months->count() - 1);
 }
 
 QLabel *infoLabel(const char *name, QWidget *parent)
@@ -357,7 +366,8 @@ void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
         box->setChecked(edit.ActiveHorse);
     setCurrentIndex(int(edit.Category));
     m_loading = false;
-    cbPregnancyMonth->setCurrentIndex(std::clamp(MonthNumberOf(edit.MatingDate) - 1, 0, 10));
+    // The month of the date the picker shows (today for a mare without a mating date).
+    cbPregnancyMonth->setCurrentIndex(monthListRow(cbPregnancyMonth, dateOf(dtpMatingDate)));
     foalingDateChosen();
     refreshGain(0);
     refreshEnergy();
@@ -393,6 +403,9 @@ void TCategoryPages::PrepareCategory(TAnimalCategory category)
         }
         gbMatingDates->setVisible(cbHorseIsCovered->isChecked());
         cbActivePregnant->setVisible(m_edit->WorkFactor <= ActiveHorseWorkFactor);
+        // The picker may have shown today already, so that setting it changed nothing: the
+        // month list follows the mating date all the same.
+        matingDateChosen();
         break;
     case acLactating:
         m_edit->Sex = TSex::seFemale;
@@ -443,7 +456,7 @@ void TCategoryPages::matingDateChosen()
         return;
     }
     m_edit->MatingDate = date;
-    cbPregnancyMonth->setCurrentIndex(std::clamp(MonthNumberOf(date) - 1, 0, 10));
+    cbPregnancyMonth->setCurrentIndex(monthListRow(cbPregnancyMonth, date));
     refreshInfo();
 }
 
@@ -458,7 +471,7 @@ void TCategoryPages::foalingDateChosen()
         return;
     }
     m_edit->ParturitionDate = date;
-    cbLactationMonth->setCurrentIndex(std::clamp(MonthNumberOf(date) - 1, 0, 7));
+    cbLactationMonth->setCurrentIndex(monthListRow(cbLactationMonth, date));
     if (m_newMating)
         m_newMating->SetFoaling(date);
     gbNewMatingDate->setVisible(NewMatingPossible(date));
@@ -573,8 +586,8 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
     }
     case acLactating: {
         QString text = firstLine(category, "LactationInfoTxt") + '\n' + TranslateKey("ParturitionDateTxt") + ' '
-            + shortDate(m_edit->ParturitionDate) + ", - " + QString::number(MonthNumberOf(m_edit->ParturitionDate))
-            + ". " + t("LactationMonthTxt");
+            + shortDate(m_edit->ParturitionDate) + ", " + t("LactationMonthTxt") + ' '
+            + QString::number(MonthNumberOf(m_edit->ParturitionDate));
         if (m_newMating && m_newMating->MatedAgain() && gbNewMatingDate->isVisibleTo(this))
             text += '\n' + TranslateKey("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". "
                 + (m_horse ? TranslateKey("ExpectedDateOfParturitionTxt") + ' '
