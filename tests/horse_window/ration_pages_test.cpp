@@ -269,6 +269,8 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     }
     typeInto(prices, hayPriceRow, 2, "3..5 kr");
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 3.5);
+    // The changed amounts and price are changes the closing question sees.
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
 // A horse that grazes (hours and a pasture quality of her own) with only hay and
@@ -296,6 +298,7 @@ TEST_F(RationPages, AGrazingHorseWithoutAPastureLineIsToldToSelectOne)
     EXPECT_EQ(test.prompter.messages(), std::vector<QString>{told});
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Oats), 1.5);
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
 TEST_F(RationPages, AnEmptySelectionIsRefused)
