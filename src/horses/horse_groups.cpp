@@ -94,7 +94,8 @@ void THorseGroupActivity::LoadfromXMLNode(const pugi::xml_node &activityNode, QS
         StartDate = NoDate;
     }
     if (const pugi::xml_node horseNode = activityNode.child("Horse"))
-        ::LoadFromXMLNode(*ActivityHorse, horseNode);
+        if (!::LoadFromXMLNode(*ActivityHorse, horseNode) && problems)
+            *problems << owner + QStringLiteral(": Horse ") + ActivityHorse->HorseName;
 }
 
 QString THorseGroupActivity::TestReport() const

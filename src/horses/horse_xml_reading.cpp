@@ -154,7 +154,10 @@ void readFeedList(THorse &horse, const XmlChildren &children, DamageList &damage
         if (!feedList->LoadFromXMLExportNode(exportNode))
             damage.add("FeedListExport", TranslateText(QStringLiteral("NotAvailableTxt")));
     } else {
-        feedList->LoadFromXMLNode(listNode);
+        QStringList unread;
+        feedList->LoadFromXMLNode(listNode, &unread);
+        if (!unread.isEmpty())
+            damage.add("FeedList", unread.join(QStringLiteral("; ")));
     }
 }
 
@@ -166,7 +169,8 @@ void readParts(THorse &horse, const XmlChildren &children, DamageList &damage)
             damage.add("Breed", QStringLiteral("NameAlias"));
     }
     if (const pugi::xml_node weights = children.child("BodyWeights"))
-        horse.BodyWeights.LoadFromXMLNode(weights);
+        if (const QStringList unread = horse.BodyWeights.LoadFromXMLNode(weights); !unread.isEmpty())
+            damage.add("BodyWeights", unread.join(QStringLiteral("; ")));
     if (const pugi::xml_node userInfo = children.child("HorseUserInfo"))
         horse.UserInfo.LoadFromXMLNode(userInfo);
     if (const pugi::xml_node treatments = children.child("TreatmentList"))

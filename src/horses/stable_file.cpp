@@ -243,7 +243,7 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
     const bool exportForm = UseExportXMLFileMode || exportFeedList;
     if (!exportForm)
         if (const pugi::xml_node diet = stableNode.child("LastHorseDietTag").child("FeedList"))
-            FLastSelectedHorseDiet->LoadFromXMLNode(diet);
+            FLastSelectedHorseDiet->LoadFromXMLNode(diet, &dropped);
 
     QStringList mealHours;
     XMLChildTexts(stableNode.child("MealHours"), &mealHours);
@@ -258,10 +258,10 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
         if (!StableFeedList->LoadFromXMLExportNode(exportFeedList))
             dropped << QStringLiteral("FeedListExport");
     } else if (const pugi::xml_node feedList = stableNode.child("FeedList")) {
-        StableFeedList->LoadFromXMLNode(feedList);
+        StableFeedList->LoadFromXMLNode(feedList, &dropped);
     }
 
-    HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"));
+    HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"), &dropped);
     for (const auto &entry : HorseCollection.Horses())
         entry.second->OwnerStablePtr = this;
 

@@ -34,9 +34,12 @@ public:
     void AsXML(QStringList &lines, int indent) const;
     void AsXML(XmlLineWriter &writer, int indent) const;
     QString AsXML() const;
-    // Reads the attributes Date, Kg and RegBW, each on its own: one that is missing or unreadable
-    // leaves its field as it was.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // Reads the attributes Date, Kg and RegBW, each on its own: a date or weight that is missing or
+    // unreadable leaves its field as it was. The registration is 0 or 1; a weight without one, or
+    // with another, is a weight the file holds, not one the program estimated: it reads as
+    // registered, so that no fix-up drops it as an estimate. Returns what could not be read
+    // ("RegBW \"yes\""), empty when everything could.
+    QString LoadFromXMLNode(const pugi::xml_node &node);
 
     // "<short date>, <whole kg> kg"
     QString DateKgText() const;

@@ -126,14 +126,17 @@ void TWeights::Asxml(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "BodyWeights");
 }
 
-void TWeights::LoadFromXMLNode(const pugi::xml_node &node)
+QStringList TWeights::LoadFromXMLNode(const pugi::xml_node &node)
 {
     Clear();
+    QStringList unread;
     for (const pugi::xml_node &child : node.children("Weight")) {
         TWeight weight;
-        weight.LoadFromXMLNode(child);
+        if (const QString left = weight.LoadFromXMLNode(child); !left.isEmpty())
+            unread << weight.DateKgText() + QStringLiteral(": ") + left;
         Add(weight);
     }
+    return unread;
 }
 
 void TWeights::GetWeightsAsHTML(QStringList &lines) const

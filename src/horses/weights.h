@@ -61,8 +61,10 @@ public:
     // <BodyWeights> at indent, one Weight line per entry at indent + 4, </BodyWeights> at indent.
     void Asxml(QStringList &lines, int indent) const;
     void Asxml(XmlLineWriter &writer, int indent) const;
-    // Empties the log, then appends every Weight child of the node, in file order.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // Empties the log, then appends every Weight child of the node, in file order. Returns one line
+    // for each entry of which something could not be read ("06.03.2021, 410 kg: RegBW \"yes\""); the
+    // entry is kept all the same.
+    QStringList LoadFromXMLNode(const pugi::xml_node &node);
 
     // Appends one ReportValues line per entry.
     void GetWeightsAsHTML(QStringList &lines) const;

@@ -305,7 +305,8 @@ public:
     void AsXML(QStringList &lines, int indent) const { FeedListAsXML(lines, indent); }
     // Reads a FeedList element; the lines read are added to those present. A missing or unreadable
     // LastUpdated reads as now and an unreadable FeedInfo is skipped: the rest of the list is kept.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // Each skipped line is added to unread (when given) with the text of its FeedID.
+    void LoadFromXMLNode(const pugi::xml_node &node, QStringList *unread = nullptr);
     // The feed-list file. Saving tells the user when it fails (the old file then stays); after a
     // successful save the list counts as unchanged.
     OperationResult SaveToFile(const QString &fileName);

@@ -55,7 +55,7 @@ void TFeedList::FeedListAsXML(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "FeedList");
 }
 
-void TFeedList::LoadFromXMLNode(const pugi::xml_node &node)
+void TFeedList::LoadFromXMLNode(const pugi::xml_node &node, QStringList *unread)
 {
     if (!node.first_child())
         return;
@@ -71,6 +71,9 @@ void TFeedList::LoadFromXMLNode(const pugi::xml_node &node)
         // Of an ID given twice the first line counts, as with Add.
         if (line.LoadFromXMLNode(element, ID))
             FeedListFeedDict.try_emplace(ID, std::move(line));
+        else if (unread)
+            *unread << QStringLiteral("FeedList ") + FeedListName + QStringLiteral(": FeedID \"")
+                    + XmlChildText(element, "FeedID") + QLatin1Char('"');
     }
 }
 
