@@ -5,15 +5,33 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <utility>
 
 namespace {
 const QByteArray Utf8ByteOrderMark("\xEF\xBB\xBF");
+
+TFileFaultCheck &InstalledFileFaultCheck()
+{
+    static TFileFaultCheck check;
+    return check;
+}
 
 QString fileError(const QString &fileName, const QString &cause)
 {
     return QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + cause;
 }
 } // namespace
+
+TFileFaultCheck SetFileFaultCheck(TFileFaultCheck check)
+{
+    return std::exchange(InstalledFileFaultCheck(), std::move(check));
+}
+
+OperationResult CheckFileStep(TFileStep step, const QString &fileName)
+{
+    const TFileFaultCheck &check = InstalledFileFaultCheck();
+    return check ? check(step, fileName) : OperationResult::success();
+}
 
 std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error)
 {
@@ -44,6 +62,10 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return OperationResult::failure(fileError(fileName, file.errorString()));
+    if (const OperationResult fault = CheckFileStep(TFileStep::Write, fileName); !fault) {
+        file.cancelWriting();
+        return OperationResult::failure(fileError(fileName, fault.message));
+    }
     // A short write (a full disk, a size limit) can pass unnoticed through the write buffer, so the
     // size that reached the disk is checked before the new file replaces the old one.
     const bool written = file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size();
@@ -53,6 +75,10 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
             : QStringLiteral("the file could not be written in full");
         file.cancelWriting();
         return OperationResult::failure(fileError(fileName, cause));
+    }
+    if (const OperationResult fault = CheckFileStep(TFileStep::Rename, fileName); !fault) {
+        file.cancelWriting();
+        return OperationResult::failure(fileError(fileName, fault.message));
     }
     if (!file.commit())
         return OperationResult::failure(fileError(fileName, file.errorString()));

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The whole file as it stands on the disk. A file that is missing or cannot be read gives no
@@ -13,6 +14,20 @@ std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error 
 // The whole file read as UTF-8; a leading UTF-8 byte-order mark is not part of the text.
 // A file that is missing or cannot be read gives no text; error (when given) then says why.
 std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error = nullptr);
+
+// The steps of a save, or of a move or copy of a file, at which the disk can let the program down:
+// the bytes reaching the disk (a full disk, an I/O error), and the rename that puts a file in its
+// place or aside.
+enum class TFileStep { Write, Rename };
+
+// A check run before every step of SaveBytesToFile and of the moves and copies of
+// file_keeping.h. A failure it returns is what the step reports, and the step is not taken. Tests
+// install one to make each step fail in turn; the program runs without one. Returns the check
+// that was installed before.
+using TFileFaultCheck = std::function<OperationResult(TFileStep step, const QString &fileName)>;
+TFileFaultCheck SetFileFaultCheck(TFileFaultCheck check);
+// The installed check's verdict on the step; success without a check.
+OperationResult CheckFileStep(TFileStep step, const QString &fileName);
 
 // Replaces the file by the bytes. The bytes go to a temporary file first, which replaces the old
 // file only when every byte reached the disk, so a failed save keeps the old file. Every file the

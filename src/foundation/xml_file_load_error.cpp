@@ -1,6 +1,7 @@
 #include "foundation/xml_file_load_error.h"
 
 #include "foundation/line_end.h"
+#include "foundation/file_keeping.h"
 #include "foundation/translate_text.h"
 
 #include <QFile>
@@ -17,13 +18,9 @@ bool moveToErrorFile(const QString &fullPath, const QString &errorPath)
         QFile::remove(errorPath);
     return QFile::rename(fullPath, errorPath);
 }
-} // namespace
 
-QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
+QString LoadErrorMessage(const QString &fullPath, const QString &parserMessage, const QString &errorPath, bool moved)
 {
-    const QString errorPath = fullPath + QStringLiteral("_Error");
-    const bool moved = moveToErrorFile(fullPath, errorPath);
-
     QString text = TranslateText(QStringLiteral("CouldNotOpenTxt")) + u' '
         + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + u' ' + QFileInfo(fullPath).fileName() + CRLF
         + fullPath + CRLF + TranslateText(QStringLiteral("ErrorMessageTxt")) + u':' + CRLF + CRLF
@@ -34,4 +31,20 @@ QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
     text +=
         TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + CRLF + (moved ? errorPath : fullPath);
     return text;
+}
+} // namespace
+
+QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
+{
+    const QString errorPath = fullPath + QStringLiteral("_Error");
+    return LoadErrorMessage(fullPath, parserMessage, errorPath, moveToErrorFile(fullPath, errorPath));
+}
+
+QString XMLFileLoadErrorMovedTo(const QString &fullPath, const QString &parserMessage, const QString &errorPath,
+                                bool *moved)
+{
+    const bool left = bool(MoveFileAside(fullPath, errorPath));
+    if (moved)
+        *moved = left;
+    return LoadErrorMessage(fullPath, parserMessage, errorPath, left);
 }

@@ -8,3 +8,9 @@
 // the parser's message and where the damaged file now is (or, when it could not be moved, that
 // it could not and where it still is). The caller shows the message and falls back.
 QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage);
+
+// The same message for a file that is moved aside to errorPath, a name no file has yet
+// (DatedFreeFileName): an earlier error file is never replaced. moved tells whether the file
+// left its name (the caller then knows the file still lies under its own name when it did not).
+QString XMLFileLoadErrorMovedTo(const QString &fullPath, const QString &parserMessage, const QString &errorPath,
+                                bool *moved = nullptr);

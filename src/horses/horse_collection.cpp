@@ -198,15 +198,28 @@ QString THorseCollection::HorseDictAsXMLString() const
     return lines.join(QStringLiteral("\r\n"));
 }
 
-int THorseCollection::LoadFromXMLNode(const pugi::xml_node &horseCollectionNode)
+int THorseCollection::LoadFromXMLNode(const pugi::xml_node &horseCollectionNode, QStringList *unread)
 {
     int read = 0;
+    int leftOut = 0;
     for (pugi::xml_node node = horseCollectionNode.child("Horse"); node; node = node.next_sibling("Horse")) {
+        // A horse that finds no key is not read at all.
+        if (TotalCount() >= KeyCount) {
+            ++leftOut;
+            continue;
+        }
         auto horse = THorse::Create();
-        ::LoadFromXMLNode(*horse, node);
+        const bool whole = ::LoadFromXMLNode(*horse, node);
+        if (!whole && unread)
+            *unread << QStringLiteral("Horse ") + horse->HorseName;
         if (AddHorse(std::move(horse)) >= 0)
             ++read;
     }
+    if (leftOut > 0 && unread)
+        *unread << QStringLiteral("%1 of %2 horses (a stable holds at most %3)")
+                       .arg(leftOut)
+                       .arg(read + leftOut)
+                       .arg(KeyCount);
     return read;
 }
 

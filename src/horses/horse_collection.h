@@ -79,8 +79,10 @@ public:
     void HorseDictAsExportXML(XmlLineWriter &writer, int indent) const;
     QString HorseDictAsXMLString() const;
     // Reads every Horse child element, from the first one on, into a new horse under a new key.
-    // Children of other names are passed over. Returns the number of horses read.
-    int LoadFromXMLNode(const pugi::xml_node &horseCollectionNode);
+    // Children of other names are passed over. Returns the number of horses read. What could not be
+    // read is added to unread (when given): each horse of which a part could not be read, and the
+    // number of horses left out because every key was taken.
+    int LoadFromXMLNode(const pugi::xml_node &horseCollectionNode, QStringList *unread = nullptr);
 
     // "TestReport THorseCollection", "#Horses = ", "#Active Horses = ", "#Archived Horses = ",
     // one line each, joined by CR LF.

@@ -98,7 +98,8 @@ void THorseGroupActivity::LoadfromXMLNode(const pugi::xml_node &activityNode, QS
             *problems << owner + QStringLiteral(": ") + problem;
     }
     if (const pugi::xml_node horseNode = activityNode.child("Horse"))
-        ::LoadFromXMLNode(*ActivityHorse, horseNode);
+        if (!::LoadFromXMLNode(*ActivityHorse, horseNode) && problems)
+            *problems << owner + QStringLiteral(": Horse ") + ActivityHorse->HorseName;
 }
 
 QString THorseGroupActivity::TestReport() const

@@ -272,7 +272,7 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
         addFeedListProblems(QStringLiteral("FeedList"), problems);
     }
 
-    HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"));
+    HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"), &dropped);
     for (const auto &entry : HorseCollection.Horses())
         entry.second->OwnerStablePtr = this;
     GiveHorsesDistinctNames();

@@ -8,7 +8,7 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
-#include <algorithm>
+#include <optional>
 #include <string_view>
 
 void TWeight::AsXML(QStringList &lines, int indent) const
@@ -34,21 +34,19 @@ QString TWeight::AsXML() const
 }
 
 namespace {
-// A whole number; a text that is none leaves the registration as it is. Plain digits, the form
-// every file holds, are read without building a QString.
-void readRegistration(std::string_view text, int &registration)
+// "0" estimated, "1" registered (blanks and a sign allowed); none for any other text. Plain digits,
+// the form every file holds, are read without building a QString.
+std::optional<int> WeightRegistrationOf(std::string_view text)
 {
-    if (!text.empty() && text.size() <= 9
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        registration = 0;
-        for (const char c : text)
-            registration = registration * 10 + (c - '0');
-        return;
-    }
+    if (text == "0")
+        return TWeight::Estimated;
+    if (text == "1")
+        return TWeight::Registered;
     bool ok = false;
     const int value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().toInt(&ok);
-    if (ok)
-        registration = value;
+    if (ok && (value == TWeight::Estimated || value == TWeight::Registered))
+        return value;
+    return std::nullopt;
 }
 } // namespace
 
@@ -78,8 +76,15 @@ void TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
     }
     if (kg)
         Weight = Utf8TextToFloat(kg.value());
-    if (registered)
-        readRegistration(registered.value(), WeightRegistration);
+    WeightRegistration = Registered;
+    if (!registered)
+        return;
+    if (const std::optional<int> registration = WeightRegistrationOf(registered.value())) {
+        WeightRegistration = *registration;
+        return;
+    }
+    if (problems)
+        *problems << QStringLiteral("RegBW \"") + QString::fromUtf8(registered.value()) + QLatin1Char('"');
 }
 
 QString TWeight::KgText() const

@@ -34,9 +34,11 @@ public:
     void AsXML(QStringList &lines, int indent) const;
     void AsXML(XmlLineWriter &writer, int indent) const;
     QString AsXML() const;
-    // Reads the attributes Date, Kg and RegBW, each on its own: one that is missing or unreadable
-    // leaves its field as it was. A date that cannot be read is added to the problems (when given)
-    // as "Date: <reason>".
+    // Reads the attributes Date, Kg and RegBW, each on its own: a date or weight that is missing or
+    // unreadable leaves its field as it was. The registration is 0 or 1; a weight without one, or
+    // with another, is a weight the file holds, not one the program estimated: it reads as
+    // registered, so that no fix-up drops it as an estimate. What could not be read is added to the
+    // problems (when given): "Date: <reason>", "RegBW \"yes\"".
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // "<short date>, <whole kg> kg"

@@ -62,8 +62,8 @@ public:
     void Asxml(QStringList &lines, int indent) const;
     void Asxml(XmlLineWriter &writer, int indent) const;
     // Empties the log, then appends every Weight child of the node, in file order. A field of an
-    // entry that cannot be read keeps its default and is added to the problems (when given) as
-    // "Weight <n>/<field>: <reason>", n counting the entries from 1.
+    // entry that cannot be read keeps its default, the entry is kept all the same, and the field is
+    // added to the problems (when given) as "Weight <n>/<field>: <reason>", n counting from 1.
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // Appends one ReportValues line per entry.

@@ -78,6 +78,9 @@ void TFeedList::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problem
         // Of an ID given twice the first line counts, as with Add.
         if (line.LoadFromXMLNode(element, ID))
             FeedListFeedDict.try_emplace(ID, std::move(line));
+        else if (problems)
+            *problems << QStringLiteral("FeedList ") + FeedListName + QStringLiteral(": FeedID \"")
+                    + XmlChildText(element, "FeedID") + QLatin1Char('"');
     }
 }
 

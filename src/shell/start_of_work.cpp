@@ -132,7 +132,7 @@ bool TStartOfWork::BootAsVersion3()
 {
     if (m_shell.VandrelClasses)
         m_shell.VandrelClasses->InitTreatments();
-    TUserDataStore::RestoreUserDataFromHistoryFile(m_store.HistoryFile());
+    m_store.RestoreHistoryFile();
     TFeedSystem &feeds = Nutrition().FeedSystem;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;

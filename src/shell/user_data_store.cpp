@@ -1,9 +1,11 @@
 #include "shell/user_data_store.h"
 
+#include "foundation/file_keeping.h"
 #include "foundation/file_names.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/parallel_for_holding_messages.h"
+#include "foundation/prompter.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
@@ -23,7 +25,6 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <exception>
-#include <filesystem>
 #include <pugixml.hpp>
 #include <sys/stat.h>
 
@@ -32,36 +33,37 @@ namespace {
 const QString kUserData = QStringLiteral("UserData.xml");
 const QString kHistory = QStringLiteral("UserData.$$$");
 
-bool ParsesAsStableCollection(const QString &path)
+// Whether the document's element is StableCollection; else why not: the parser's message, or the
+// name of another document element.
+bool ParsesAsStableCollection(const pugi::xml_document &doc, const pugi::xml_parse_result &parsed, QString *why)
+{
+    if (!parsed) {
+        *why = QString::fromUtf8(parsed.description());
+        return false;
+    }
+    const QString root = QString::fromUtf8(doc.document_element().name());
+    if (root == QStringLiteral("StableCollection"))
+        return true;
+    *why = root.isEmpty() ? QStringLiteral("No document element") : QStringLiteral("Wrong DocumentElement ") + root;
+    return false;
+}
+
+bool FileParsesAsStableCollection(const QString &path, QString *why)
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
-    return parsed && QString::fromUtf8(doc.document_element().name()) == QStringLiteral("StableCollection");
+    return ParsesAsStableCollection(doc, parsed, why);
 }
 
-// Replaces target by source in one rename. When both are names of one file (a history file not
-// written since the start), a rename would leave both names: the source's name goes instead.
-bool ReplaceFile(const QString &source, const QString &target)
+QString HistoryNotAppliedMessage(const QString &history, const QString &userData, const QString &why,
+                                 const QString &userDataNowAt)
 {
-    const std::filesystem::path from(QFile::encodeName(source).constData());
-    const std::filesystem::path to(QFile::encodeName(target).constData());
-    std::error_code error;
-    if (std::filesystem::equivalent(from, to, error))
-        return std::filesystem::remove(from, error);
-    error.clear();
-    std::filesystem::rename(from, to, error);
-    return !error;
-}
-
-// Gives target the bytes of source: a second name of the same file where the file system allows
-// it, else a copy. A second name holds the bytes of the moment for good, since no file of the
-// user's data is ever written in place: each write makes a new file renamed over the old one.
-bool LinkOrCopyFile(const QString &source, const QString &target)
-{
-    std::error_code error;
-    std::filesystem::create_hard_link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(),
-                                      error);
-    return !error || QFile::copy(source, target);
+    QString text = TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(": the data of the last session\r\n")
+        + history + QStringLiteral("\r\ncould not take the place of\r\n") + userData + QStringLiteral("\r\n\r\n") + why
+        + QStringLiteral("\r\n\r\nThey are read from the first file, which keeps its name until they are saved.");
+    if (!userDataNowAt.isEmpty())
+        text += QStringLiteral("\r\n") + userData + QStringLiteral(" is now\r\n") + userDataNowAt;
+    return text;
 }
 
 // Writes the bytes through a temporary file that replaces the file only when every byte reached
@@ -242,7 +244,7 @@ bool TUserDataStore::SaveStablesAutomaticBackupFile()
 
 bool TUserDataStore::automaticBackupWanted() const
 {
-    return m_tree.HorseCount() != 0 || m_tree.StableCount() != 0;
+    return m_automaticBackupAllowed && (m_tree.HorseCount() != 0 || m_tree.StableCount() != 0);
 }
 
 OperationResult TUserDataStore::writeUserFeedBackup() const
@@ -289,6 +291,8 @@ void TUserDataStore::tiAutosaveTimer()
 
 bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes)
 {
+    if (isKept(path))
+        return false;
     // A file that still lies as this document was written to it is left as it is; one replaced,
     // changed or removed since is written again.
     const auto written = m_tickFiles.find(path);
@@ -317,64 +321,156 @@ void TUserDataStore::noteTickWrite(const QString &path, const OperationResult &s
         TellCouldNotSave(path, saved.message);
 }
 
-bool TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)
+TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)
 {
     const QFileInfo history(historyPath);
     if (!history.exists() || history.size() <= 1000)
-        return false;
+        return {};
     const QString userData = history.dir().filePath(kUserData);
-    if (!ParsesAsStableCollection(historyPath)) {
-        ReplaceFile(historyPath, historyPath + QStringLiteral("_Error"));
-        return false;
+    QString why;
+    if (!FileParsesAsStableCollection(historyPath, &why)) {
+        bool moved = false;
+        const QString message =
+            XMLFileLoadErrorMovedTo(historyPath, why, DatedFreeFileName(historyPath, QStringLiteral("_Error")), &moved);
+        return {moved ? THistoryOutcome::SetAside : THistoryOutcome::Kept, message};
     }
-    if (QFile::exists(userData)) {
-        const QString backup = userData + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (!QFile::copy(userData, backup))
-            return false;
+    // Two renames, which need no free space: the old file aside, the history file in its place.
+    QString backup;
+    if (QFileInfo::exists(userData)) {
+        backup = DatedFreeFileName(userData, QStringLiteral(".bak"));
+        if (const OperationResult aside = MoveFileAside(userData, backup); !aside)
+            return {THistoryOutcome::NotApplied, HistoryNotAppliedMessage(historyPath, userData, aside.message, {})};
     }
-    return ReplaceFile(historyPath, userData);
+    if (const OperationResult placed = MoveFileAside(historyPath, userData); !placed) {
+        const bool back = backup.isEmpty() || MoveFileAside(backup, userData);
+        return {THistoryOutcome::NotApplied,
+                HistoryNotAppliedMessage(historyPath, userData, placed.message, back ? QString() : backup)};
+    }
+    return {THistoryOutcome::Applied, {}};
 }
 
-int TUserDataStore::readStables(const QString &path, bool legalizeNames, QString *message)
+TUserDataStore::THistoryOutcome TUserDataStore::RestoreHistoryFile()
 {
+    const THistoryRestore restore = RestoreUserDataFromHistoryFile(HistoryFile());
+    m_historyOutcome = restore.Outcome;
+    if (restore.Outcome == THistoryOutcome::Kept)
+        m_keptFiles << HistoryFile();
+    if (!restore.Message.isEmpty())
+        ShowClassicMessage(restore.Message);
+    return restore.Outcome;
+}
+
+QString TUserDataStore::startFile() const
+{
+    return m_historyOutcome == THistoryOutcome::NotApplied ? HistoryFile() : UserDataFile();
+}
+
+TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path, bool legalizeNames)
+{
+    TStablesReading reading;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
-    if (!parsed) {
-        *message = XMLFileLoadError(path, QString::fromUtf8(parsed.description()));
-        return 0;
+    if (!ParsesAsStableCollection(doc, parsed, &reading.Why)) {
+        reading.State = TStablesReading::NotRead;
+        return reading;
     }
     const pugi::xml_node root = doc.document_element();
-    if (QString::fromUtf8(root.name()) != QStringLiteral("StableCollection"))
-        return 0;
     std::vector<pugi::xml_node> elements;
     for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable"))
         elements.push_back(node);
-    QStringList damaged;
-    ReadStableElements(elements, [&](StableElementReading &reading) {
-        if (!reading.result)
-            damaged << reading.result.message;
+    ReadStableElements(elements, [&](StableElementReading &stable) {
+        if (!stable.result)
+            reading.LeftOut << stable.result.message;
         if (legalizeNames)
-            reading.stable->SetStableName(LegalizeFileName(reading.stable->StableName()));
-        m_tree.AddStableToTVAll(std::move(reading.stable));
+            stable.stable->SetStableName(LegalizeFileName(stable.stable->StableName()));
+        m_tree.AddStableToTVAll(std::move(stable.stable));
     });
-    const int count = int(elements.size());
-    if (!damaged.isEmpty())
-        *message = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
-            + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
-            + QStringLiteral("\r\n\r\n") + damaged.join(QStringLiteral("\r\n"));
-    return count;
+    reading.Count = int(elements.size());
+    if (!reading.LeftOut.isEmpty())
+        reading.State = TStablesReading::Partly;
+    return reading;
 }
 
 QString TUserDataStore::LoadStablesXML()
 {
-    const QString path = UserDataFile();
-    QFile::remove(HistoryFile() + QStringLiteral(".tmp"));
-    LinkOrCopyFile(path, HistoryFile() + QStringLiteral(".tmp"));
-    ReplaceFile(HistoryFile() + QStringLiteral(".tmp"), HistoryFile());
-    QString message;
-    readStables(path, true, &message);
-    return message;
+    const QString path = startFile();
+    const TStablesReading reading = readStables(path, true);
+    if (reading.State != TStablesReading::Whole) {
+        keepWhatWasNotRead(path, reading);
+        return {};
+    }
+    // The history file starts as "UserData.xml" as it was read: a second name of it, put in place
+    // in one rename.
+    if (path == UserDataFile() && !isKept(HistoryFile())) {
+        const QString temporary = HistoryFile() + QStringLiteral(".tmp");
+        QFile::remove(temporary);
+        if (KeepFileCopy(path, temporary))
+            (void)MoveFileOver(temporary, HistoryFile());
+    }
+    return {};
+}
+
+void TUserDataStore::keepWhatWasNotRead(const QString &path, const TStablesReading &reading)
+{
+    if (reading.State == TStablesReading::NotRead)
+        setAsideUnreadFile(path, reading);
+    else
+        keepFileReadInPart(path, reading);
+}
+
+void TUserDataStore::keepFileReadInPart(const QString &path, const TStablesReading &reading)
+{
+    // The copy lies in the user-data folder, whatever file was read.
+    const QString base = QFileInfo(path).absolutePath() == QFileInfo(UserDataFile()).absolutePath()
+        ? path
+        : QDir(m_userDataFolder).filePath(QStringLiteral("AutomaticBackup_") + kUserData);
+    const QString kept = DatedFreeFileName(base, QStringLiteral("_NotReadInFull"));
+    const OperationResult copied = KeepFileCopy(path, kept);
+    QString text = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
+        + QStringLiteral("\r\n\r\nNot read:\r\n") + reading.LeftOut.join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n\r\n");
+    if (copied) {
+        text += QStringLiteral("The file is kept as it was:\r\n") + kept;
+    } else {
+        m_keptFiles << path;
+        text += QStringLiteral("The file could not be kept under another name (") + copied.message
+            + QStringLiteral("). It is not written over:\r\n") + path;
+    }
+    if (!QFile::exists(AutomaticBackupFile())) {
+        ShowClassicMessage(text);
+        return;
+    }
+    text += QStringLiteral("\r\n\r\nThe automatic backup\r\n") + AutomaticBackupFile()
+        + QStringLiteral("\r\nholds your data as they were on ")
+        + QFileInfo(AutomaticBackupFile()).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+        + QStringLiteral(".\r\nMay the automatic saves replace it with the data as read now?");
+    m_automaticBackupAllowed = YesNoDialog(TranslateText(QStringLiteral("VandrelTxt")),
+                                           TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
+                                               + TranslateTextLowerFirst(QStringLiteral("FileTxt")),
+                                           text)
+        == mrYes;
+}
+
+void TUserDataStore::setAsideUnreadFile(const QString &path, const TStablesReading &reading)
+{
+    bool moved = false;
+    QString text =
+        XMLFileLoadErrorMovedTo(path, reading.Why, DatedFreeFileName(path, QStringLiteral("_Error")), &moved);
+    if (!moved)
+        m_keptFiles << path;
+    // What this session makes of nothing never replaces the backup of what was.
+    m_automaticBackupAllowed = false;
+    if (!CanRecoverAutomaticBackup()) {
+        ShowClassicMessage(text);
+        return;
+    }
+    const QString recover = TranslateText(QStringLiteral("RecoverAutomaticBackupTxt"));
+    text += QStringLiteral("\r\n\r\n") + recover + QStringLiteral(" (")
+        + QFileInfo(AutomaticBackupFile()).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+        + QStringLiteral(")?\r\n") + AutomaticBackupFile();
+    if (YesNoDialog(TranslateText(QStringLiteral("VandrelTxt")), recover, text) == mrYes)
+        miRecoverAutomaticBackupClick();
 }
 
 QStringList TUserDataStore::CheckYoungHorseAges()
@@ -416,7 +512,7 @@ QString TUserDataStore::YoungHorseMessage(const QStringList &lines)
 QString TUserDataStore::BootStables()
 {
     QStringList messages;
-    if (QFile::exists(UserDataFile())) {
+    if (QFile::exists(startFile())) {
         const QString loaded = LoadStablesXML();
         if (!loaded.isEmpty())
             messages << loaded;
@@ -433,6 +529,14 @@ QString TUserDataStore::BootStables()
 
 bool TUserDataStore::WriteAtShutDown()
 {
+    if (isKept(UserDataFile())) {
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + UserDataFile()
+                           + QStringLiteral("\r\n\r\nIt was not read in full and is not written over. "
+                                            "This session's data stay in\r\n")
+                           + HistoryFile());
+        return false;
+    }
     if (!SaveStablesXML())
         return false;
     pugi::xml_document doc;
@@ -444,7 +548,8 @@ bool TUserDataStore::WriteAtShutDown()
         ++stables;
     if (QString::fromUtf8(root.name()) != QStringLiteral("StableCollection") || stables != m_tree.StableCount())
         return false;
-    QFile::remove(HistoryFile());
+    if (!isKept(HistoryFile()))
+        QFile::remove(HistoryFile());
     return true;
 }
 
@@ -457,20 +562,18 @@ int TUserDataStore::miRecoverAutomaticBackupClick()
 {
     if (!CanRecoverAutomaticBackup())
         return 0;
-    // A backup that does not parse is told and left where it is.
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(AutomaticBackupFile()).constData());
-    if (!parsed) {
-        ShowClassicMessage(AutomaticBackupFile() + QStringLiteral("\r\n\r\n")
-                           + QString::fromUtf8(parsed.description()));
+    const TStablesReading reading = readStables(AutomaticBackupFile(), false);
+    // A backup that cannot be read is told and left where it is.
+    if (reading.State == TStablesReading::NotRead) {
+        ShowClassicMessage(AutomaticBackupFile() + QStringLiteral("\r\n\r\n") + reading.Why);
         return 0;
     }
-    QString message;
-    const int count = readStables(AutomaticBackupFile(), false, &message);
-    if (!message.isEmpty())
-        ShowClassicMessage(message);
+    if (reading.State == TStablesReading::Partly)
+        keepFileReadInPart(AutomaticBackupFile(), reading);
+    else
+        m_automaticBackupAllowed = true;
     m_tree.UpdatetvAllIconsVer3();
-    return count;
+    return reading.Count;
 }
 
 QString UsageRecordBody(int stableCount, int horseCount, int userFeedCount)

@@ -56,15 +56,40 @@ public:
     void tiAutosaveTimer();
     int NoSaves = 0;
 
+    // What the history rule at start did with the history file.
+    enum class THistoryOutcome {
+        NotUsed,    // none, or of 1000 bytes or less
+        Applied,    // it is "UserData.xml" now
+        SetAside,   // it did not parse and lies under a name of its own
+        NotApplied, // it parses but could not take the place of "UserData.xml": it keeps its name
+        Kept        // it did not parse and could not be set aside: it keeps its name
+    };
+    struct THistoryRestore
+    {
+        THistoryOutcome Outcome = THistoryOutcome::NotUsed;
+        // What the user is told; empty when nothing is to be told.
+        QString Message;
+    };
     // At start: a history file of more than 1000 bytes that parses with the root StableCollection
-    // takes the place of "UserData.xml", which is kept as "UserData.xml.bak". Returns whether it
-    // did. A larger history file that does not parse is kept aside as "UserData.$$$_Error".
-    static bool RestoreUserDataFromHistoryFile(const QString &historyPath);
+    // takes the place of "UserData.xml". Both steps are renames, which need no free space: the old
+    // "UserData.xml" goes aside as "UserData.xml.bak_<date and time>", then the history file takes
+    // its name. When a rename fails, what was moved goes back, and the history file keeps its name.
+    // A larger history file that does not parse is set aside as "UserData.$$$_Error_<date and
+    // time>" (or, when that fails, kept under its name).
+    static THistoryRestore RestoreUserDataFromHistoryFile(const QString &historyPath);
+    // The rule on this store's history file; what it did is told to the user. A history file that
+    // was not applied is never written over or removed by this store: when it parses, the stables
+    // are read from it instead of "UserData.xml", so the ticks and the shut-down save what it holds.
+    THistoryOutcome RestoreHistoryFile();
 
     // Builds the stable part of the tree from "UserData.xml" (after the feed-list nodes) and
     // fixes the ages of young horses. Returns the message for the user, empty when there is none.
     QString BootStables();
-    // The reader; the stables already in the tree stay. Returns the message, empty when none.
+    // The reader; the stables already in the tree stay. A file read in full becomes the first
+    // history file. A file of which something could not be read is kept as it was under a name of
+    // its own, and the user is told where and what was left out, then asked whether this session
+    // may replace the automatic backup. A file that cannot be read at all is set aside and the
+    // recovery of the automatic backup is offered at once. Returns the message, empty when none.
     QString LoadStablesXML();
     // Active young horses born before today - 1095 days become maintenance horses; returns the
     // lines "stable, horse" with an empty line after each stable that had one.
@@ -80,6 +105,10 @@ public:
     // backup. Returns the number of stables read.
     int miRecoverAutomaticBackupClick();
     bool CanRecoverAutomaticBackup() const;
+
+    // Whether the ticks may write the automatic backup of the stables: not while this session's
+    // stables come from a file that was not read in full, unless the user said yes.
+    bool AutomaticBackupAllowed() const { return m_automaticBackupAllowed; }
 
 private:
     bool writeDocument(const QString &path);
@@ -101,7 +130,29 @@ private:
     };
     static std::optional<FileStamp> StampOf(const QString &path);
     bool automaticBackupWanted() const;
-    int readStables(const QString &path, bool legalizeNames, QString *message);
+
+    // How a user-data file was read.
+    struct TStablesReading
+    {
+        enum TState { Whole, Partly, NotRead } State = Whole;
+        int Count = 0;
+        // Why nothing was read (the parser's message, a wrong document element).
+        QString Why;
+        // What could not be read of a file read in part.
+        QStringList LeftOut;
+    };
+    TStablesReading readStables(const QString &path, bool legalizeNames);
+    // The file to read the stables from at start: "UserData.xml", or the history file that could
+    // not take its place.
+    QString startFile() const;
+    // Keeps the file that was not read in full, tells the user and asks about the automatic
+    // backup; sets aside one that was not read at all and offers the recovery.
+    void keepWhatWasNotRead(const QString &path, const TStablesReading &reading);
+    void keepFileReadInPart(const QString &path, const TStablesReading &reading);
+    void setAsideUnreadFile(const QString &path, const TStablesReading &reading);
+    // A file of this session that must not be written over or removed: it holds what was not read
+    // or not applied and could not be kept under another name.
+    bool isKept(const QString &path) const { return m_keptFiles.contains(path); }
 
     TNavigationTree &m_tree;
     QString m_userDataFolder;
@@ -113,6 +164,9 @@ private:
     // The files whose last write by a tick failed, and whether a tick is running.
     std::set<QString> m_failingTickFiles;
     bool m_ticking = false;
+    THistoryOutcome m_historyOutcome = THistoryOutcome::NotUsed;
+    bool m_automaticBackupAllowed = true;
+    QStringList m_keptFiles;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

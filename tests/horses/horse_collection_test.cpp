@@ -139,4 +139,31 @@ TEST_F(HorseCollectionTest, ReadsEveryHorseElementAndPassesOverOthers)
     EXPECT_TRUE(second.HasHorse(QStringLiteral("Bob")));
 }
 
+// A stable file of more horses than there are keys: what does not fit is named, not dropped
+// without a word, and horses of which a part could not be read are named too.
+TEST_F(HorseCollectionTest, HorsesThatDoNotFitOrAreReadInPartAreNamed)
+{
+    THorseCollection collection;
+    for (int i = 0; i < THorseCollection::KeyCount - 1; ++i)
+        ASSERT_GE(collection.AddHorse(std::make_unique<THorse>(std::make_unique<FakeFeedPlan>())), 0);
+    THorseCollection source;
+    source.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {}));
+    source.AddHorse(FedHorse(QStringLiteral("Bob"), TAnimalCategory::acMaintenance, {}));
+    source.AddHorse(FedHorse(QStringLiteral("Cid"), TAnimalCategory::acMaintenance, {}));
+    QStringList lines;
+    source.HorseDictAsXML(lines, 0);
+    QString text = lines.join(QStringLiteral("\r\n"));
+    text.replace(QStringLiteral("RegBW=\"1\""), QStringLiteral("RegBW=\"?\""));
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(text.toUtf8()));
+
+    QStringList unread;
+    EXPECT_EQ(collection.LoadFromXMLNode(document.documentElement(), &unread), 1);
+    EXPECT_EQ(collection.TotalCount(), THorseCollection::KeyCount);
+    EXPECT_EQ(
+        unread,
+        (QStringList{QStringLiteral("Horse Ann"), QStringLiteral("2 of 3 horses (a stable holds at most 10000)")}));
+    EXPECT_EQ(test.prompter.messages().size(), 1u) << "the horse read in part is told; those left out are not read";
+    test.prompter.clearMessages();
+}
 } // namespace

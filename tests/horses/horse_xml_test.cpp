@@ -9,6 +9,7 @@
 #include "support/test_context.h"
 
 #include "filled_horse.h"
+#include "filled_stable.h"
 #include "horse_fakes.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
@@ -367,6 +368,41 @@ TEST_F(HorseXmlTest, EarlyYearsSurviveWriteReadWrite)
     EXPECT_EQ(read->UserInfo.FirstRacingDate, written->UserInfo.FirstRacingDate);
     EXPECT_EQ(read->FeedList()->LastUpdated(), written->FeedList()->LastUpdated());
     EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
+}
+
+// A weight whose registration flag cannot be read is kept whole, as registered: an estimate would
+// go in the adult fix-up. A feed line without a readable feed ID cannot be kept; it is told, as the
+// flag is, and the rest of the plan is read.
+TEST_F(HorseXmlTest, AnUnreadableFlagKeepsItsWeightAndAnUnreadableFeedLineIsTold)
+{
+    auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acTraining, {{101, 2, 4}, {103, 5, 1}});
+    written->BodyWeights.Add(TWeight::Registered, 545, day(2021, 5, 20));
+    written->BodyWeights.Add(TWeight::Registered, 548, day(2021, 6, 1));
+    QString element = elementOf(*written).join(QStringLiteral("\r\n"));
+    element.replace(QStringLiteral("Kg=\"545\" RegBW=\"1\""), QStringLiteral("Kg=\"545\" RegBW=\"ja\""));
+    element.replace(QStringLiteral("Kg=\"548\" RegBW=\"1\""), QStringLiteral("Kg=\"548\" RegBW=\"2\""));
+    element.replace(QStringLiteral("<FeedID>103</FeedID>"), QStringLiteral("<FeedID>x103</FeedID>"));
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(element.toUtf8()));
+
+    auto read = THorse::Create();
+    EXPECT_FALSE(LoadFromXMLNode(*read, document.documentElement()));
+    QStringList weights;
+    for (int i = 0; i < read->BodyWeights.Count(); ++i)
+        weights << read->BodyWeights.GetWeight(i)->KgText() + u'/'
+                + QString::number(read->BodyWeights.GetWeight(i)->WeightRegistration);
+    EXPECT_EQ(weights, (QStringList{QStringLiteral("540/1"), QStringLiteral("545/1"), QStringLiteral("548/1")}));
+    EXPECT_EQ(read->FeedList()->Count(), 1);
+    EXPECT_EQ(read->FeedList()->GetKilo(101), 2);
+
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages().front();
+    EXPECT_TRUE(message.contains(QStringLiteral("BodyWeights: 20.05.2021, 545 kg: RegBW \"ja\"; "
+                                                "01.06.2021, 548 kg: RegBW \"2\"")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("FeedList: FeedList Ann ration: FeedID \"x103\"")))
+        << message.toStdString();
+    test.prompter.clearMessages();
 }
 
 TEST_F(HorseXmlTest, FilesThatAreNoHorse)

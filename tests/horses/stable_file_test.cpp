@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 namespace {
 
@@ -261,6 +262,62 @@ TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhat
     ASSERT_EQ(stable->HorseGroups.Count(), 1);
     EXPECT_EQ(stable->HorseGroups.GetHorseGroup(0)->GetActivity(0)->Duration, 3);
     EXPECT_EQ(stable->StableType(), TStableType::stNormalStable);
+}
+
+// What the stable element holds below its own children: a horse, a group's horse or a line of the
+// stable feed list of which something could not be read makes the reading a failure that names
+// it, and the rest is kept.
+TEST_F(StableFileTest, WhatCouldNotBeReadBelowTheStableIsNamed)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(pugi::xml_node)> damage;
+        QString named;
+    };
+    const auto horseNamed = [](pugi::xml_node stable, const QString &name) {
+        for (pugi::xml_node horse : stable.child("HorseCollection").children("Horse"))
+            if (DecodeBase64Text(XmlChildText(horse, "Name")) == name)
+                return horse;
+        return pugi::xml_node();
+    };
+    const std::vector<Case> cases{
+        {"stable feed line without a readable feed ID",
+         [](pugi::xml_node stable) {
+             stable.child("FeedList").child("FeedInfoList").first_child().child("FeedID").text().set("x");
+         },
+         QStringLiteral("FeedList ") + TStable(QStringLiteral("North & <Sør>")).GetStableFeedListName()
+             + QStringLiteral(": FeedID \"x\"")},
+        {"a group's horse with an unreadable weight flag",
+         [](pugi::xml_node stable) {
+             stable.child("HorseGroups")
+                 .first_child()
+                 .child("Activity")
+                 .child("Horse")
+                 .child("BodyWeights")
+                 .child("Weight")
+                 .attribute("RegBW")
+                 .set_value("?");
+         },
+         QStringLiteral("Activity Grazing: Horse Grazing horse")},
+        {"a horse with an unreadable date",
+         [&](pugi::xml_node stable) { horseNamed(stable, QStringLiteral("Ann")).child("CreatedDate").text().set("x"); },
+         QStringLiteral("Horse Ann")},
+    };
+    QStringList lines;
+    FilledStable()->AsXML(lines, 0);
+    for (const Case &c : cases) {
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8()));
+        c.damage(document.documentElement());
+        TStable stable;
+        const OperationResult read = stable.LoadFromXMLNode(document.documentElement());
+        EXPECT_FALSE(read) << c.name;
+        EXPECT_TRUE(read.message.contains(c.named)) << c.name << ": " << read.message.toStdString();
+        EXPECT_EQ(stable.HorseCollection.TotalCount(), 3) << c.name;
+        EXPECT_EQ(stable.HorseGroups.Count(), 2) << c.name;
+    }
+    test.prompter.clearMessages();
 }
 
 TEST_F(StableFileTest, TypeAndModelFlagAreReadAndWrittenTogether)

@@ -61,34 +61,54 @@ TEST(Weights, EachAttributeIsReadOnItsOwn)
 {
     const TWeights log = readLog("<BodyWeights>"
                                  "<Weight Date=\"05/03/2021\" Kg=\"512,5\"/>"
-                                 "<Weight Date=\"31/02/2021\" Kg=\"400\" RegBW=\"1\"/>"
+                                 "<Weight Date=\"31/02/2021\" Kg=\"400\" RegBW=\"0\"/>"
                                  "<Weight Date=\"06/03/2021\" Kg=\"410\" RegBW=\"yes\"/>"
                                  "<Note>not a weight</Note>"
                                  "<Weight Kg=\"420\" RegBW=\"1\"/>"
                                  "</BodyWeights>");
     EXPECT_EQ(describe(log),
-              (QStringList{QStringLiteral("512.5@05.03/0"), QStringLiteral("400@30.12/1"),
-                           QStringLiteral("410@06.03/0"), QStringLiteral("420@30.12/1")}));
+              (QStringList{QStringLiteral("512.5@05.03/1"), QStringLiteral("400@30.12/0"),
+                           QStringLiteral("410@06.03/1"), QStringLiteral("420@30.12/1")}));
     EXPECT_EQ(readLog("<BodyWeights/>").Count(), 0);
 }
 
-// The registration is a whole number as the platform reads one (blanks around it, a sign);
-// anything else leaves it as a new weight has it.
-TEST(Weights, RegistrationReadsAWholeNumber)
+// The registration is 0 (estimated) or 1 (registered), with blanks around it or a sign. A weight
+// whose registration says neither is one the file holds, not an estimate of the program: it reads
+// as registered, so that no fix-up drops it, and what could not be read is told with the entry.
+TEST(Weights, AnUnreadableRegistrationKeepsTheWeightAsRegisteredAndIsTold)
 {
+    ScopedLocale locale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     struct Case
     {
-        const char *text;
+        const char *attribute; // the RegBW attribute, none when empty
         int expected;
+        const char *unread; // the line told, empty when the flag was read
     };
-    const Case cases[] = {{"1", 1},    {"0", 0},    {"007", 7},  {" 1 ", 1},         {"+1", 1},
-                          {"-1", -1},  {"yes", 0},  {"", 0},     {"1.0", 0},         {"123456789", 123456789},
-                          {"9999999999", 0}, {"\xC2\xA0" "1", 1}};
+    const Case cases[] = {{"RegBW=\"1\"", 1, ""},
+                          {"RegBW=\"0\"", 0, ""},
+                          {"RegBW=\" 1 \"", 1, ""},
+                          {"RegBW=\"+0\"", 0, ""},
+                          {"RegBW=\"\xC2\xA0"
+                           "1\"",
+                           1, ""},
+                          {"", 1, ""},
+                          {"RegBW=\"yes\"", 1, "Weight 1/RegBW \"yes\""},
+                          {"RegBW=\"\"", 1, "Weight 1/RegBW \"\""},
+                          {"RegBW=\"2\"", 1, "Weight 1/RegBW \"2\""},
+                          {"RegBW=\"-1\"", 1, "Weight 1/RegBW \"-1\""},
+                          {"RegBW=\"1.0\"", 1, "Weight 1/RegBW \"1.0\""},
+                          {"RegBW=\"9999999999\"", 1, "Weight 1/RegBW \"9999999999\""}};
     for (const Case &c : cases) {
-        const TWeights log = readLog(QByteArray("<BodyWeights><Weight Date=\"05/03/2021\" Kg=\"1\" RegBW=\"")
-                                     + c.text + "\"/></BodyWeights>");
-        ASSERT_EQ(log.Count(), 1) << c.text;
-        EXPECT_EQ(log.GetWeight(0)->WeightRegistration, c.expected) << c.text;
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(QByteArray("<BodyWeights><Weight Date=\"05/03/2021\" Kg=\"412\" ") + c.attribute
+                                      + "/></BodyWeights>"));
+        TWeights log;
+        QStringList unread;
+        log.LoadFromXMLNode(document.documentElement(), &unread);
+        ASSERT_EQ(log.Count(), 1) << c.attribute;
+        EXPECT_EQ(log.GetWeight(0)->WeightRegistration, c.expected) << c.attribute;
+        EXPECT_EQ(log.GetWeight(0)->Weight, 412) << c.attribute;
+        EXPECT_EQ(unread, *c.unread ? QStringList{QString::fromUtf8(c.unread)} : QStringList()) << c.attribute;
     }
 }
 

@@ -2,12 +2,14 @@
 #include "foundation/app_context.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/prompter.h"
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 #include "start_of_work_fixture.h"
+#include "support/file_fault_injection.h"
 #include "support/file_size_limit.h"
 #include "support/golden_file.h"
 #include "support/temp_data_root.h"
@@ -183,7 +185,7 @@ struct HistoryCase
     int size;         // the history file is padded to this many bytes
     bool foreignRoot; // another document element
     bool truncated;   // cut in the middle of an element
-    bool replaces;
+    TUserDataStore::THistoryOutcome outcome;
 };
 
 class HistoryRule : public UserDataStoreTest, public ::testing::WithParamInterface<HistoryCase>
@@ -199,8 +201,11 @@ QByteArray HistoryOfSize(int size, bool foreignRoot)
     return head + "<!--" + padding + "-->" + tail;
 }
 
+const QString Stamp = QStringLiteral("_2024-06-15_12-00-00");
+
 TEST_P(HistoryRule, ReplacesUserDataOnlyWhenLargerThan1000BytesAndWhole)
 {
+    using Outcome = TUserDataStore::THistoryOutcome;
     const HistoryCase c = GetParam();
     const QByteArray good = "\xEF\xBB\xBF<StableCollection></StableCollection>\r\n";
     root.write(QStringLiteral("UserData/UserData.xml"), good);
@@ -210,22 +215,54 @@ TEST_P(HistoryRule, ReplacesUserDataOnlyWhenLargerThan1000BytesAndWhole)
     ASSERT_EQ(history.size(), c.truncated ? c.size - 30 : c.size);
     root.write(QStringLiteral("UserData/UserData.$$$"), history);
 
-    EXPECT_EQ(TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile()), c.replaces) << c.name;
-    if (c.replaces) {
+    const TUserDataStore::THistoryRestore restore = TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile());
+    EXPECT_EQ(restore.Outcome, c.outcome) << c.name;
+    const QString aside = store.HistoryFile() + QStringLiteral("_Error") + Stamp;
+    if (c.outcome == Outcome::Applied) {
         EXPECT_EQ(ReadAll(store.UserDataFile()), history);
-        EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak")), good);
+        EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), good);
         EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+        EXPECT_TRUE(restore.Message.isEmpty());
     } else {
         EXPECT_EQ(ReadAll(store.UserDataFile()), good);
     }
+    // A history file that does not parse is set aside, and the user is told what and where.
+    if (c.outcome == Outcome::SetAside) {
+        EXPECT_EQ(ReadAll(aside), history);
+        EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+        EXPECT_TRUE(restore.Message.contains(store.HistoryFile())) << restore.Message.toStdString();
+        EXPECT_TRUE(restore.Message.endsWith(aside)) << restore.Message.toStdString();
+    } else {
+        EXPECT_FALSE(QFile::exists(aside));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HistoryRule,
-                         ::testing::Values(HistoryCase{"exactly 1000 bytes", 1000, false, false, false},
-                                           HistoryCase{"1001 bytes", 1001, false, false, true},
-                                           HistoryCase{"foreign root", 2000, true, false, false},
-                                           HistoryCase{"truncated", 2000, false, true, false}),
-                         [](const auto &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HistoryRule,
+    ::testing::Values(HistoryCase{"exactly 1000 bytes", 1000, false, false, TUserDataStore::THistoryOutcome::NotUsed},
+                      HistoryCase{"1001 bytes", 1001, false, false, TUserDataStore::THistoryOutcome::Applied},
+                      HistoryCase{"foreign root", 2000, true, false, TUserDataStore::THistoryOutcome::SetAside},
+                      HistoryCase{"truncated", 2000, false, true, TUserDataStore::THistoryOutcome::SetAside}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+// A copy set aside never takes the place of an earlier one: two damaged history files, two
+// starts in the same second, two files; the user is told of each.
+TEST_F(UserDataStoreTest, HistoryFilesSetAsideNeverReplaceEachOther)
+{
+    const QByteArray first = HistoryOfSize(2000, true);
+    const QByteArray second = HistoryOfSize(3000, false).left(2500);
+    for (const QByteArray &history : {first, second}) {
+        root.write(QStringLiteral("UserData/UserData.$$$"), history);
+        EXPECT_EQ(store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::SetAside);
+    }
+    const QString aside = store.HistoryFile() + QStringLiteral("_Error") + Stamp;
+    EXPECT_EQ(ReadAll(aside), first);
+    EXPECT_EQ(ReadAll(aside + QStringLiteral("_2")), second);
+    ASSERT_EQ(test.prompter.messages().size(), 2u);
+    EXPECT_TRUE(test.prompter.messages()[0].endsWith(aside));
+    EXPECT_TRUE(test.prompter.messages()[1].endsWith(aside + QStringLiteral("_2")));
+    test.prompter.clearMessages();
+}
 
 // A crash before the first tick leaves the history file as the start made it: a second name of
 // "UserData.xml". The next start keeps the data and leaves one name.
@@ -240,10 +277,11 @@ TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartRestoresToTheSameData
     }
     ASSERT_TRUE(QFile::exists(store.HistoryFile()));
 
-    EXPECT_TRUE(TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile()));
+    EXPECT_EQ(TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile()).Outcome,
+              TUserDataStore::THistoryOutcome::Applied);
     EXPECT_FALSE(QFile::exists(store.HistoryFile()));
     EXPECT_EQ(ReadAll(store.UserDataFile()), saved);
-    EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak")), saved);
+    EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), saved);
 
     NextStart next(root);
     const QString told = next.store.BootStables();
@@ -251,6 +289,82 @@ TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartRestoresToTheSameData
     EXPECT_EQ(next.tree.StableCount(), 2);
     EXPECT_EQ(ReadAll(next.store.HistoryFile()), saved);
     EXPECT_FALSE(QFile::exists(next.store.HistoryFile() + QStringLiteral(".tmp")));
+}
+
+// A user whose last session ended without the shut-down: "UserData.xml" as before the session,
+// the history file as its last tick wrote it (a stable more).
+struct LastSession
+{
+    QByteArray before;
+    QByteArray session;
+};
+
+LastSession WriteLastSession(const TempDataRoot &root)
+{
+    LastSession last;
+    NextStart earlier(root);
+    for (auto &stable : bench::MakeUserStables({1, 2, 1, 1}))
+        earlier.tree.AddStableToTVAll(std::move(stable));
+    EXPECT_TRUE(earlier.store.SaveStablesXML());
+    last.before = ReadAll(earlier.store.UserDataFile());
+    for (auto &stable : bench::MakeUserStables({1, 2, 1, 1}, 1))
+        earlier.tree.AddStableToTVAll(std::move(stable));
+    earlier.store.tiAutosaveTimer();
+    last.session = ReadAll(earlier.store.HistoryFile());
+    EXPECT_GT(last.session.size(), last.before.size());
+    return last;
+}
+
+// A full disk at start: the old "UserData.xml" goes aside and the history file takes its place by
+// renames, which need no space; the last session is what the start reads.
+TEST_F(UserDataStoreTest, AFullDiskAtStartStillPutsTheLastSessionInPlace)
+{
+    const LastSession last = WriteLastSession(root);
+    NextStart next(root);
+    {
+        FileSizeLimit limit(16);
+        EXPECT_EQ(next.store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::Applied);
+        EXPECT_TRUE(next.store.BootStables().isEmpty());
+    }
+    EXPECT_EQ(next.tree.StableCount(), 2);
+    EXPECT_EQ(ReadAll(store.UserDataFile()), last.session);
+    EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), last.before);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), last.session);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// A rename of the history rule that fails (the old file aside; the history file in its place):
+// what was moved goes back, the user is told, and the history file keeps its name. The start reads
+// it, it is never replaced by the older "UserData.xml", and the shut-down saves what it held.
+TEST_F(UserDataStoreTest, AHistoryFileThatCouldNotTakeItsPlaceIsReadAndNeverReplaced)
+{
+    for (int failing : {0, 1}) {
+        QFile::remove(store.HistoryFile());
+        const LastSession last = WriteLastSession(root);
+        NextStart next(root);
+        {
+            FileFaultInjection faults(failing, QStringLiteral("Input/output error"));
+            EXPECT_EQ(next.store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::NotApplied) << failing;
+            ASSERT_TRUE(faults.failed());
+            EXPECT_EQ(faults.steps()[size_t(failing)].kind, TFileStep::Rename);
+        }
+        ASSERT_EQ(test.prompter.messages().size(), 1u);
+        EXPECT_TRUE(test.prompter.messages()[0].contains(QStringLiteral("Input/output error")));
+        EXPECT_TRUE(test.prompter.messages()[0].contains(store.HistoryFile()));
+        test.prompter.clearMessages();
+        EXPECT_EQ(ReadAll(store.UserDataFile()), last.before) << failing;
+
+        EXPECT_TRUE(next.store.BootStables().isEmpty());
+        EXPECT_EQ(next.tree.StableCount(), 2) << failing;
+        EXPECT_EQ(ReadAll(store.HistoryFile()), last.session) << failing;
+        ASSERT_TRUE(next.store.WriteAtShutDown());
+        EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+
+        NextStart after(root);
+        EXPECT_EQ(after.store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::NotUsed);
+        EXPECT_TRUE(after.store.BootStables().isEmpty());
+        EXPECT_EQ(after.tree.StableCount(), 2) << failing;
+    }
 }
 
 TEST_F(UserDataStoreTest, YoungHorseOlderThan1095DaysBecomesMaintenance)
@@ -292,24 +406,117 @@ TEST_F(UserDataStoreTest, RecoveryReadsTheAutomaticBackupOnlyIntoAnEmptyTree)
     EXPECT_EQ(empty.HorseCount(), 4);
 }
 
-TEST_F(UserDataStoreTest, UnparsableUserDataIsMovedAsideAndTheBackupSurvives)
+// "UserData.xml" that cannot be read at all: it is set aside under a dated name, and the recovery
+// of the automatic backup is offered at once. Declined, the tree starts empty, the ticks leave the
+// backup alone and the recovery command still finds it; accepted, the backup's stables are read.
+TEST_F(UserDataStoreTest, UserDataThatCannotBeReadIsSetAsideAndTheRecoveryOffered)
 {
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *why;
+        int answer;
+    };
+    const Case cases[] = {
+        {"unparsable", "<StableCollection><Stable>", "", mrNo},
+        {"wrong root", "\xEF\xBB\xBF<StableCollections><Stable></Stable></StableCollections>\r\n",
+         "Wrong DocumentElement StableCollections", mrNo},
+        {"wrong root, recovered", "<FeedList/>", "Wrong DocumentElement FeedList", mrYes},
+    };
     addStables({1, 1, 1, 1});
     ASSERT_TRUE(store.SaveStablesAutomaticBackupFile());
     const QByteArray backup = ReadAll(store.AutomaticBackupFile());
+    int kept = 0;
+    for (const Case &c : cases) {
+        NextStart booting(root);
+        root.write(QStringLiteral("UserData/UserData.xml"), c.bytes);
+        test.prompter.expectQuestion(QStringLiteral("RecoverAutomaticBackupTxt"), c.answer);
+        EXPECT_TRUE(booting.store.BootStables().isEmpty()) << c.name;
+        const QString aside = store.UserDataFile() + QStringLiteral("_Error") + Stamp
+            + (kept ? QStringLiteral("_%1").arg(kept + 1) : QString());
+        ++kept;
+        EXPECT_EQ(ReadAll(aside), c.bytes) << c.name;
+        ASSERT_FALSE(test.prompter.questions().empty());
+        const QString asked = test.prompter.questions().back().text;
+        EXPECT_TRUE(asked.contains(aside)) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QString::fromUtf8(c.why))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(booting.store.AutomaticBackupFile())) << asked.toStdString();
+        if (c.answer == mrYes) {
+            EXPECT_EQ(booting.tree.StableCount(), 1) << c.name;
+            EXPECT_TRUE(booting.store.AutomaticBackupAllowed());
+            continue;
+        }
+        EXPECT_EQ(booting.tree.StableCount(), 0) << c.name;
+        booting.tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Made after the start")));
+        for (int tick = 0; tick < 5; ++tick)
+            booting.store.tiAutosaveTimer();
+        EXPECT_EQ(ReadAll(booting.store.AutomaticBackupFile()), backup) << c.name;
+        ASSERT_TRUE(booting.store.WriteAtShutDown());
+        EXPECT_EQ(ReadAll(aside), c.bytes) << "the shut-down writes a new file beside the one set aside";
+        QFile::remove(store.UserDataFile());
+        NextStart later(root);
+        EXPECT_EQ(later.store.miRecoverAutomaticBackupClick(), 1);
+    }
+}
 
-    QTreeWidget emptyWidget;
-    TNavigationTree empty(emptyWidget);
-    TUserDataStore booting(empty, root.filePath(QStringLiteral("UserData")),
-                           root.filePath(QStringLiteral("Automatic")));
-    root.write(QStringLiteral("UserData/UserData.xml"), "<StableCollection><Stable>");
-    EXPECT_FALSE(booting.BootStables().isEmpty());
-    EXPECT_TRUE(root.exists(QStringLiteral("UserData/UserData.xml_Error")));
-    EXPECT_EQ(empty.StableCount(), 0);
-    for (int tick = 0; tick < 5; ++tick)
-        booting.tiAutosaveTimer();
-    EXPECT_EQ(ReadAll(booting.AutomaticBackupFile()), backup);
-    EXPECT_EQ(booting.miRecoverAutomaticBackupClick(), 1);
+// A file of which something could not be read: the file is kept as it was, under a dated name in
+// the user-data folder; the user is told where and what was left out, and asked whether this
+// session may replace the automatic backup. Without a yes the ticks leave the backup as it was;
+// the shut-down writes "UserData.xml" and the kept file stays.
+TEST_F(UserDataStoreTest, AFileReadInPartIsKeptAndTheBackupWaitsForTheUsersYes)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray from;
+        QByteArray to;
+        const char *leftOut;
+        int answer;
+    };
+    const Case cases[] = {
+        {"stable type", "<StableType>0</StableType>", "<StableType>7</StableType>", "StableType \"7\"", mrNo},
+        {"group", "<Count>10</Count>", "<Count>ten</Count>", "Count \"ten\"", mrNo},
+        {"exchange-form feed list", "<StableType>0</StableType>", "<StableType>0</StableType><FeedListExport/>",
+         "FeedListExport", mrNo},
+        {"weight flag", " RegBW=\"1\"", " RegBW=\"yes\"", "Horse Horse 0-00", mrNo},
+        {"feed line", "<FeedID>100</FeedID>", "<FeedID>1OO</FeedID>", "Horse Horse 0-00", mrNo},
+        {"answered yes", "<StableType>0</StableType>", "<StableType>x</StableType>", "StableType \"x\"", mrYes},
+    };
+    addStables({2, 2, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    ASSERT_TRUE(store.SaveStablesAutomaticBackupFile());
+    const QByteArray whole = ReadAll(store.UserDataFile());
+    const QByteArray backup = ReadAll(store.AutomaticBackupFile());
+    int kept = 0;
+    for (const Case &c : cases) {
+        QByteArray damaged = whole;
+        ASSERT_GE(damaged.indexOf(c.from), 0) << c.name;
+        damaged.replace(damaged.indexOf(c.from), c.from.size(), c.to);
+        root.write(QStringLiteral("UserData/UserData.xml"), damaged);
+        root.write(QStringLiteral("Automatic/UserData.xml"), backup);
+
+        NextStart next(root);
+        test.prompter.expectQuestion(QStringLiteral("May the automatic saves replace it"), c.answer);
+        EXPECT_TRUE(next.store.BootStables().isEmpty()) << c.name;
+        EXPECT_EQ(next.tree.StableCount(), 2) << c.name;
+        const QString copy = store.UserDataFile() + QStringLiteral("_NotReadInFull") + Stamp
+            + (kept ? QStringLiteral("_%1").arg(kept + 1) : QString());
+        ++kept;
+        EXPECT_EQ(ReadAll(copy), damaged) << c.name;
+        ASSERT_FALSE(test.prompter.questions().empty());
+        const QString asked = test.prompter.questions().back().text;
+        EXPECT_TRUE(asked.contains(copy)) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QString::fromUtf8(c.leftOut))) << asked.toStdString();
+
+        for (int tick = 0; tick < 5; ++tick)
+            next.store.tiAutosaveTimer();
+        EXPECT_EQ(ReadAll(next.store.AutomaticBackupFile()) == backup, c.answer != mrYes) << c.name;
+        ASSERT_TRUE(next.store.WriteAtShutDown());
+        EXPECT_NE(ReadAll(store.UserDataFile()), damaged) << c.name;
+        EXPECT_EQ(ReadAll(copy), damaged) << c.name;
+        test.prompter.clearMessages();
+    }
 }
 
 TEST_F(UserDataStoreTest, AutosaveWritesTheHistoryEveryTickAndTheBackupEveryFifth)
@@ -534,8 +741,10 @@ TEST_F(UserDataStoreTest, DamageInManyStablesIsToldInTheFilesOrder)
     TUserDataStore &reread = next.store;
     EXPECT_TRUE(reread.BootStables().isEmpty());
     ASSERT_EQ(other.StableCount(), 24);
-    // The horse of each stable and the horse of its group activity are told, in that order.
-    ASSERT_EQ(test.prompter.messages().size(), 48u);
+    // The horse of each stable and the horse of its group activity are told, in that order; then
+    // where the file is kept.
+    ASSERT_EQ(test.prompter.messages().size(), 49u);
+    EXPECT_TRUE(test.prompter.messages().back().contains(QStringLiteral("UserData.xml_NotReadInFull")));
     for (int stable = 0; stable < 24; ++stable) {
         EXPECT_TRUE(other.Stables()[size_t(stable)]->StableName().startsWith(
             QStringLiteral("Stable %1").arg(stable, 3, 10, QLatin1Char('0'))));

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
             tree.AddStableToTVAll(std::move(stable));
         return store.SaveStablesXML() ? 0 : 2;
     }
-    TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile());
+    store.RestoreHistoryFile();
     const QString message = store.BootStables();
     const std::vector<TStable *> stables = tree.Stables();
     int generation = stables.empty() ? -1 : GenerationOf(stables.front()->StableName());

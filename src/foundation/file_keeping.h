@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+
+#include <QString>
+
+// Files set aside and moved into place. Each step goes through the check of text_file.h, as every
+// save does, so that a test can make it fail.
+
+// A name that no file has yet for a copy of the file set aside: the file's path, the tag and the
+// date and time of now ("UserData.xml_Error_2024-06-15_12-00-00"), with "_2", "_3", ... after it
+// when that name is taken. A copy set aside so never takes the place of an earlier one.
+QString DatedFreeFileName(const QString &fileName, const QString &tag);
+
+// Gives the file the new name in one rename, which needs no free space on the disk. A file that
+// already bears the new name is never replaced: the move then fails.
+OperationResult MoveFileAside(const QString &fileName, const QString &newName);
+
+// Puts the file in the place of target, replacing it, in one rename. When both are names of one
+// file, the file keeps only the target's name.
+OperationResult MoveFileOver(const QString &fileName, const QString &target);
+
+// Gives newName the bytes the file holds now, without touching the file: a second name of the same
+// file where the file system allows it (no free space needed; every save of the program makes a
+// new file and renames it into place, so the second name keeps these bytes), else a copy written
+// through SaveBytesToFile. A file that already bears the new name is never replaced.
+OperationResult KeepFileCopy(const QString &fileName, const QString &newName);
