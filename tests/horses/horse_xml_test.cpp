@@ -397,10 +397,10 @@ TEST_F(HorseXmlTest, AnUnreadableFlagKeepsItsWeightAndAnUnreadableFeedLineIsTold
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
-    EXPECT_TRUE(message.contains(QStringLiteral("BodyWeights: 20.05.2021, 545 kg: RegBW \"ja\"; "
-                                                "01.06.2021, 548 kg: RegBW \"2\"")))
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nBodyWeights/Weight 2/RegBW \"ja\"\r\n"
+                                                "BodyWeights/Weight 3/RegBW \"2\"\r\n")))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("FeedList: FeedList Ann ration: FeedID \"x103\"")))
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nFeedList/FeedList Ann ration: FeedID \"x103\"")))
         << message.toStdString();
     test.prompter.clearMessages();
 }
