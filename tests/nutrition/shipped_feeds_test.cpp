@@ -10,6 +10,7 @@
 #include "support/scoped_locale.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -37,6 +38,21 @@ protected:
     ShippedFeedsTest() : feeds(Nutrition().FeedSystem)
     {
         Nutrition().UserRequirementSetup.LoadFromCountryEPSelection(T3CountryEPSelection(44));
+    }
+
+    // Calls check with each template feed of a series and the one after it (an earlier cut first).
+    void forEachCutAndTheNext(const std::vector<std::vector<TFeedTemplate>> &series,
+                              const std::function<void(const TFeed &, const TFeed &)> &check) const
+    {
+        for (const std::vector<TFeedTemplate> &templates : series) {
+            for (std::size_t index = 1; index < templates.size(); ++index) {
+                const TFeed *younger = feeds.GFeedCollection->GetTemplateFeed(templates[index - 1]);
+                const TFeed *older = feeds.GFeedCollection->GetTemplateFeed(templates[index]);
+                ASSERT_TRUE(younger && older);
+                SCOPED_TRACE(younger->FeedName.toStdString() + " before " + older->FeedName.toStdString());
+                check(*younger, *older);
+            }
+        }
     }
 
     // The shipped files as the shared data folder holds them after the program's first start.
@@ -179,16 +195,10 @@ TEST_F(ShippedFeedsTest, TheTemplatesOfACutLoseEnergyAndProteinAsTheGrassMatures
         {TemplateFeed_AlfAlfa, TemplateFeed_HayCloverEarlyCut, TemplateFeed_HayCloverMediumCut,
          TemplateFeed_HayMediumCut},
     };
-    for (const std::vector<TFeedTemplate> &templates : series) {
-        for (std::size_t index = 1; index < templates.size(); ++index) {
-            const TFeed *younger = feeds.GFeedCollection->GetTemplateFeed(templates[index - 1]);
-            const TFeed *older = feeds.GFeedCollection->GetTemplateFeed(templates[index]);
-            ASSERT_TRUE(younger && older);
-            SCOPED_TRACE(younger->FeedName.toStdString() + " before " + older->FeedName.toStdString());
-            EXPECT_GT(younger->GetNutrientDMValue(Energy), older->GetNutrientDMValue(Energy));
-            EXPECT_GT(younger->GetNutrientDMValue(Protein), older->GetNutrientDMValue(Protein));
-        }
-    }
+    forEachCutAndTheNext(series, [&](const TFeed &younger, const TFeed &older) {
+        EXPECT_GT(younger.GetNutrientDMValue(Energy), older.GetNutrientDMValue(Energy));
+        EXPECT_GT(younger.GetNutrientDMValue(Protein), older.GetNutrientDMValue(Protein));
+    });
 }
 
 // A hay ration is judged by the crude fibre its roughage brings: every shipped feed states its
@@ -216,15 +226,9 @@ TEST_F(ShippedFeedsTest, EveryFeedStatesItsCrudeFibreAndTheRoughagesHaveTheirs)
         {TemplateFeed_HaylageEarlyCut, TemplateFeed_HaylageMediumCut, TemplateFeed_HaylageLateCut},
         {TemplateFeed_PastureSpring, TemplateFeed_PastureSummer, TemplateFeed_PastureWinter},
     };
-    for (const std::vector<TFeedTemplate> &templates : series) {
-        for (std::size_t index = 1; index < templates.size(); ++index) {
-            const TFeed *younger = feeds.GFeedCollection->GetTemplateFeed(templates[index - 1]);
-            const TFeed *older = feeds.GFeedCollection->GetTemplateFeed(templates[index]);
-            ASSERT_TRUE(younger && older);
-            SCOPED_TRACE(younger->FeedName.toStdString() + " before " + older->FeedName.toStdString());
-            EXPECT_LT(younger->GetNutrientDMValue(Fibre), older->GetNutrientDMValue(Fibre));
-        }
-    }
+    forEachCutAndTheNext(series, [&](const TFeed &younger, const TFeed &older) {
+        EXPECT_LT(younger.GetNutrientDMValue(Fibre), older.GetNutrientDMValue(Fibre));
+    });
 }
 
 // The published values per kg dry matter: DE in Mcal, the rest in % of DM (cf: crude fibre).
