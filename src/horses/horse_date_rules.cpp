@@ -6,7 +6,12 @@
 
 TDateTime YoungHorseBirthDateLimit()
 {
-    return Today() - 1095;
+    return YoungHorseBirthDateLimit(Today());
+}
+
+TDateTime YoungHorseBirthDateLimit(TDateTime today)
+{
+    return today - 1095;
 }
 
 bool IsInvalidYoungHorseBirthDate(TDateTime date)
@@ -19,9 +24,14 @@ bool IsYoungHorseBirthDate(TDateTime date)
     return date > YoungHorseBirthDateLimit();
 }
 
+TDateTime EarliestPlausibleMatingDate()
+{
+    return Now() - 375;
+}
+
 bool IsImplausibleMatingDate(TDateTime date)
 {
-    return date > Now() + 1 || date < Now() - 375;
+    return date > Now() + 1 || date < EarliestPlausibleMatingDate();
 }
 
 bool IsImplausibleFoalingDate(TDateTime date)

@@ -5,12 +5,17 @@
 // The date rules the horse window checks its entries with. "Today" is the calendar day, "now" the
 // current moment, both from the program's clock.
 
-// Today - 1095 days: a horse born after it is young.
+// Today - 1095 days: a horse born after it is young. Every rule that tells a young horse from an
+// adult by its birth date counts from here.
 TDateTime YoungHorseBirthDateLimit();
+TDateTime YoungHorseBirthDateLimit(TDateTime today);
 // The day is on or before the limit, or not in the past.
 bool IsInvalidYoungHorseBirthDate(TDateTime date);
 bool IsYoungHorseBirthDate(TDateTime date);
-// More than a day ahead, or more than 375 (mating) or 500 (foaling) days ago.
+// Mating dates are plausible from 375 days before now on.
+TDateTime EarliestPlausibleMatingDate();
+// More than a day ahead, or before the earliest plausible mating date (mating) or more than 500
+// days ago (foaling).
 bool IsImplausibleMatingDate(TDateTime date);
 bool IsImplausibleFoalingDate(TDateTime date);
 // A mating within 7 days after the foaling.

@@ -234,22 +234,27 @@ QString HorseTypeInfo(const THorse &horse)
         + u' ' + category(horse);
 }
 
-QString ActiveImageFileName(const THorse &horse)
+QString HorsePictureFileName(THorseImageSource source, const QString &imageFileName, const QString &breedImageFileName)
 {
     const QString caveHorse = TPreferences::BreedImagesFolder() + QStringLiteral("cavehorse.jpg");
-    switch (horse.Data.HorseImageSource) {
+    switch (source) {
     case THorseImageSource::hiBreedHorse: {
-        const QString found = existingFileIgnoringCase(TPreferences::BreedImagesFolder(), horse.Breed.ImageFileName());
+        const QString found = existingFileIgnoringCase(TPreferences::BreedImagesFolder(), breedImageFileName);
         return found.isEmpty() ? caveHorse : found;
     }
     case THorseImageSource::hiUserHorse: {
-        const QString own = UserPictureFileName(horse);
+        const QString own = UserPictureFileOfName(imageFileName);
         return own.isEmpty() ? caveHorse : own;
     }
     case THorseImageSource::hiCaveHorse:
         break;
     }
     return caveHorse;
+}
+
+QString ActiveImageFileName(const THorse &horse)
+{
+    return HorsePictureFileName(horse.Data.HorseImageSource, horse.Data.ImageFileName, horse.Breed.ImageFileName());
 }
 
 QString GetRequirementRelevantInformation(const THorse &horse)

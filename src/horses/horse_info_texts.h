@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/horse_enumerations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +33,12 @@ QString BodyWeightCorrectionText(const THorse &horse);
 QString GrazingInfo(const THorse &horse);
 // "BloodTypeTxt <blood type>. SexTxt <sex>. CategoryTxt <category>"
 QString HorseTypeInfo(const THorse &horse);
-// The picture of the horse: the user's own picture or the breed's when its file exists (the
-// breed picture's name matched without regard to letter case), else the cave horse.
+// The picture a horse shows, by the source and file name stored with it and its breed's picture
+// name: the user's own picture or the breed's when its file exists (the breed picture's name
+// matched without regard to letter case), else the cave horse. Every window that shows a horse's
+// picture takes it from here.
+QString HorsePictureFileName(THorseImageSource source, const QString &imageFileName, const QString &breedImageFileName);
+// The picture of the horse as it is stored.
 QString ActiveImageFileName(const THorse &horse);
 
 // One line in fixed English words that sums up what the requirements depend on.

@@ -41,9 +41,16 @@ OperationResult StorePictureBytes(const QString &folder, const QString &wanted, 
 
 QString UserPictureFileName(const THorse &horse)
 {
-    if (horse.Data.HorseImageSource != THorseImageSource::hiUserHorse || horse.Data.ImageFileName.isEmpty())
+    if (horse.Data.HorseImageSource != THorseImageSource::hiUserHorse)
         return QString();
-    const QString own = TPreferences::UserDataImageFolder() + QFileInfo(horse.Data.ImageFileName).fileName();
+    return UserPictureFileOfName(horse.Data.ImageFileName);
+}
+
+QString UserPictureFileOfName(const QString &imageFileName)
+{
+    if (imageFileName.isEmpty())
+        return QString();
+    const QString own = TPreferences::UserDataImageFolder() + QFileInfo(imageFileName).fileName();
     return QFileInfo(own).isFile() ? own : QString();
 }
 

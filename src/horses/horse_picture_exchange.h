@@ -15,6 +15,9 @@ class XmlLineWriter;
 // The file of the horse's own picture in the user-data image folder; empty when the horse shows
 // no picture of the user's own or its file is missing.
 QString UserPictureFileName(const THorse &horse);
+// The file of a picture of the user's own by the name stored with a horse; empty when the name is
+// empty or the file is missing.
+QString UserPictureFileOfName(const QString &imageFileName);
 
 // Appends <HorsePicture> with the Base64 bytes of the horse's own picture at indent; nothing when
 // the horse has none or its file cannot be read.

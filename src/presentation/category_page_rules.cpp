@@ -4,13 +4,32 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
+#include "nutrition/feed_list.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double DaysPerMonth = THorse::DaysPerMonth;
+
+// A horse with the breed, body-weight log and feeds of the horse and the animal data given: what a
+// page shows for data it has not yet written is computed on it.
+std::unique_ptr<THorse> categoryPreviewHorse(const THorse &horse, const TAnimalData &data)
+{
+    auto preview = THorse::Create(horse.FeedList() ? TFeedList::CreateCopyFeedList(*horse.FeedList())
+                                                   : std::make_unique<TFeedList>());
+    preview->Breed = horse.Breed;
+    preview->BodyWeights = horse.BodyWeights;
+    preview->Data = data;
+    return preview;
+}
+
+QString categoryRulesShortDate(TDateTime date)
+{
+    return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat);
+}
 
 } // namespace
 
@@ -78,6 +97,23 @@ bool PregnancyWarning(bool female, bool covered, TDateTime mating, double workFa
 {
     return female && covered && mating != NoDate && std::floor((Today() - DateOf(mating)) / DaysPerMonth) > 8
         && workFactor >= 0.25;
+}
+
+TExerciseEnergies ExerciseEnergiesOf(const THorse &horse, double workFactor)
+{
+    static const QString Energy = QStringLiteral("Energy");
+    TAnimalData data = horse.Data;
+    data.AnimalCategory = TAnimalCategory::acTraining;
+    data.UserDefWorkFactor = workFactor;
+    TExerciseEnergies energies;
+    energies.Total = categoryPreviewHorse(horse, data)->GetRequirement(Energy).value_or(0);
+    data.AnimalCategory = TAnimalCategory::acMaintenance;
+    data.UserDefWorkFactor = 0;
+    energies.Maintenance = categoryPreviewHorse(horse, data)->GetRequirement(Energy).value_or(0);
+    data.UserDefMaintenanceEnergyFactor = 0;
+    energies.MaintenanceWithoutFactor = categoryPreviewHorse(horse, data)->GetRequirement(Energy).value_or(0);
+    energies.Work = energies.MaintenanceWithoutFactor * workFactor;
+    return energies;
 }
 
 QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenanceFactor, double workFactor,
@@ -185,6 +221,20 @@ QString GainText(double gain, double theoretical, const QString &separator)
         text += separator + '(' + QString::number(RoundNearest(gain * 100 / theoretical)) + "% "
             + TranslateTextLowerFirst(QStringLiteral("TheoreticalGainTxt")) + ')';
     return text;
+}
+
+double TheoreticalGainWith(const THorse &horse, double expectedAdultWeight)
+{
+    TAnimalData data = horse.Data;
+    data.ExpectedAdultWeight = expectedAdultWeight;
+    return categoryPreviewHorse(horse, data)->TheoreticalGain(Today());
+}
+
+QString IllegalMatingDateMessage(TDateTime date)
+{
+    return TranslateText(QStringLiteral("IllegalMatingDateTxt")) + ' ' + categoryRulesShortDate(date) + "\r\n"
+        + TranslateText(QStringLiteral("MatingDateTxt")) + ' ' + TranslateText(QStringLiteral("WithinIntervalTxt"))
+        + ' ' + categoryRulesShortDate(EarliestPlausibleMatingDate()) + " - " + categoryRulesShortDate(Today());
 }
 
 TAdultWeightEntry CheckExpectedAdultWeight(const QString &text)

@@ -7,6 +7,9 @@
 #include <functional>
 #include <optional>
 
+class TAnimalData;
+class THorse;
+
 // The rules of the category pages of the horse window that do not need a widget: month numbers of
 // pregnancy and lactation, the new-mating choice of a lactating mare, the exercise energy texts
 // and bar, and the young horse's gain control.
@@ -54,6 +57,11 @@ struct TExerciseEnergies
     double Total = 0;                    // T
     double Work = 0;                     // W = M0 x factor
 };
+// The energies of the exercise page for a work factor the page holds but has not yet written: each
+// requirement is computed on a copy of the horse's animal data (in exercise at that factor, in
+// maintenance, in maintenance without the user's factor); the work is the maintenance without the
+// factor times the work factor. The horse stays as it is.
+TExerciseEnergies ExerciseEnergiesOf(const THorse &horse, double workFactor);
 QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenanceFactor, double workFactor,
                            const QString &unit, const QString &maintenanceName,
                            const std::function<QString(double)> &format);
@@ -82,6 +90,13 @@ QImage GainControlImage(double gain, double theoretical, int width, int height);
 // "<selected gain> kg/day<sep>(<p>% theoretical gain)"; without a theoretical gain the percentage
 // is left out.
 QString GainText(double gain, double theoretical, const QString &separator);
+
+// The horse's theoretical daily gain today were its expected adult weight the one given (0 for an
+// adult), computed on a copy of its animal data.
+double TheoreticalGainWith(const THorse &horse, double expectedAdultWeight);
+
+// The message of a mating date outside the plausible window, naming the window.
+QString IllegalMatingDateMessage(TDateTime date);
 
 // A typed expected adult weight: the weight, or the message that refuses it.
 struct TAdultWeightEntry

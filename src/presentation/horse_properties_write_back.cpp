@@ -99,12 +99,13 @@ TPropertiesWriteOutcome ApplyPropertiesToAnimalData(THorsePropertiesEdit &edit, 
     TPropertiesWriteOutcome outcome;
     data.HorseImageSource = edit.ImageSource;
     data.ImageFileName = edit.ImageFileName;
-    if (data.AnimalCategory != TAnimalCategory::acYoung) {
+    if (data.AnimalCategory != TAnimalCategory::acYoung || edit.YoungMadeAdult) {
         outcome.BreedUndefined = !edit.BreedAdultWeight.has_value();
         data.ExpectedAdultWeight = edit.BreedAdultWeight.value_or(FallbackAdultWeight);
     }
     data.AnimalCategory = edit.Category;
     data.BirthDate = edit.BirthDate;
+    data.GestationLength = edit.GestationLength;
     data.Sex = edit.Sex;
     writeCategoryValues(edit, data);
     if (data.AnimalCategory != TAnimalCategory::acTraining && data.AnimalCategory != TAnimalCategory::acPregnant)
@@ -118,8 +119,15 @@ TPropertiesWriteOutcome ApplyPropertiesToAnimalData(THorsePropertiesEdit &edit, 
 
 TPropertiesWriteOutcome ApplyPropertiesToHorse(THorsePropertiesEdit &edit, THorse &horse)
 {
+    const double adultWeightBefore = horse.Data.ExpectedAdultWeight;
     const TPropertiesWriteOutcome outcome = ApplyPropertiesToAnimalData(edit, horse.Data);
     horse.HorseOwner = edit.Owner.trimmed();
+    if (edit.YoungMadeAdult)
+        horse.BodyWeights.Clear();
+    else if (!horse.IsAdult() && horse.Data.ExpectedAdultWeight != adultWeightBefore && horse.BodyWeights.Count() > 0)
+        horse.InitializeYoungHorseBodyWeights(); // only a log with entries has a first and a last entry to fix
+    // The log starts again once.
+    edit.YoungMadeAdult = false;
     horse.LogBreedAdultWeightWhenEmpty();
     return outcome;
 }
@@ -141,6 +149,7 @@ THorsePropertiesEdit PropertiesEditOf(const THorse &horse)
     edit.HorseIsCovered = data.AnimalCategory == TAnimalCategory::acPregnant;
     edit.MatingDate = data.MatingDate;
     edit.ParturitionDate = data.PartusDate;
+    edit.GestationLength = data.GestationLength;
     edit.MatedAgain = data.PartusDate != NoDate && !IsMatingTooSoonAfterFoaling(data.MatingDate, data.PartusDate);
     edit.BreedingStart = data.BreedingPeriodStartDate;
     edit.BreedingEnd = data.BreedingPeriodEndDate;
@@ -150,6 +159,19 @@ THorsePropertiesEdit PropertiesEditOf(const THorse &horse)
     edit.RegNo = data.RegNo;
     edit.Owner = horse.HorseOwner;
     return edit;
+}
+
+TCategoryChange CategoryChangeOf(TAnimalCategory chosen, TDateTime birthDate)
+{
+    const bool youngBirth = IsYoungHorseBirthDate(birthDate);
+    if (chosen == TAnimalCategory::acYoung)
+        return youngBirth ? TCategoryChange::Allowed : TCategoryChange::AdultCannotBeYoung;
+    return youngBirth ? TCategoryChange::YoungBecomesAdult : TCategoryChange::Allowed;
+}
+
+TDateTime AdultBirthDateOfYoungHorse()
+{
+    return QDateToDateTime(DateTimeToQDate(Today()).addMonths(-60));
 }
 
 THorseNameCheck CheckHorseName(const QString &typed, const QString &currentName, const QStringList &stableNames)

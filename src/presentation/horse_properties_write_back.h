@@ -29,6 +29,7 @@ struct THorsePropertiesEdit
     bool HorseIsCovered = false; // the pregnant page's box
     TDateTime MatingDate = NoDate;
     TDateTime ParturitionDate = NoDate;
+    int GestationLength = 340;
     bool MatedAgain = false; // the lactating page's box
     TDateTime BreedingStart = NoDate;
     TDateTime BreedingEnd = NoDate;
@@ -37,6 +38,9 @@ struct THorsePropertiesEdit
     QString MothersName;
     QString RegNo;
     QString Owner;
+    // The young horse was made an adult: its body-weight log starts again from the breed's adult
+    // weight.
+    bool YoungMadeAdult = false;
 
     bool operator==(const THorsePropertiesEdit &) const = default;
 };
@@ -58,19 +62,28 @@ struct TPropertiesWriteOutcome
 };
 
 // Writes the edit into the animal data, in this order: picture; the breed's adult weight for an
-// adult; category, birth date, sex; the category's own values (an exercised mare covered at a
+// adult (a young horse made adult included); category, birth date, sex; the category's own values (an exercised mare covered at a
 // plausible date becomes pregnant, a pregnant mare not covered goes to exercise or maintenance, a
 // lactating mare keeps her mating date unless mated again after the foaling, a stallion out of his
 // season goes to maintenance); the work factor 0 outside exercise and pregnancy; the active-horse
 // box; names and registration number. The edit's work factor may change (active pregnant mare).
 TPropertiesWriteOutcome ApplyPropertiesToAnimalData(THorsePropertiesEdit &edit, TAnimalData &data);
 
-// The whole write-back into a horse: the animal data as above, the owner, and the first entry of an
-// adult's empty body-weight log.
+// The whole write-back into a horse: the animal data as above, the owner, the body-weight log (a
+// young horse made adult starts it again; a young horse's log with entries follows a new expected
+// adult weight), and the first entry of an adult's empty body-weight log.
 TPropertiesWriteOutcome ApplyPropertiesToHorse(THorsePropertiesEdit &edit, THorse &horse);
 
 // The edit copy of a horse, as the page loads it.
 THorsePropertiesEdit PropertiesEditOf(const THorse &horse);
+
+// A category chosen on the properties page, by the horse's birth date: an adult cannot become
+// young; a young horse (born after the young-horse limit) becomes an adult only when the user
+// agrees, and then takes AdultBirthDateOfYoungHorse.
+enum class TCategoryChange { Allowed, AdultCannotBeYoung, YoungBecomesAdult };
+TCategoryChange CategoryChangeOf(TAnimalCategory chosen, TDateTime birthDate);
+// Today, five years (60 months) back.
+TDateTime AdultBirthDateOfYoungHorse();
 
 enum class THorseNameCheck { Accepted, Empty, Illegal, Duplicate };
 // Checks a typed name (trimmed first) against the horse's current name and the other horses of

@@ -20,7 +20,6 @@ constexpr int MonthsInYear = 12;
 constexpr double DaysPerYearOfDate = 365;  // from a date to an age
 constexpr double DaysPerYearOfAge = 365.4; // from an age to a date
 constexpr double DaysPerMonthOfAge = 30.4;
-constexpr int YoungHorseDays = 1095;
 // The oldest adult the years list shows: 40.5 years of 365 days round to 40.
 constexpr int OldestAdultDays = 14782;
 
@@ -94,12 +93,12 @@ TDateTime NewHorseBirthDateOfAge(bool adult, TNewHorseAge age, TDateTime today)
 
 TDateTime EarliestNewHorseBirthDate(bool adult, TDateTime today)
 {
-    return today - (adult ? OldestAdultDays : YoungHorseDays - 1);
+    return adult ? today - OldestAdultDays : YoungHorseBirthDateLimit(today) + 1;
 }
 
 TDateTime LatestNewHorseBirthDate(bool adult, TDateTime today)
 {
-    return adult ? today - YoungHorseDays : today;
+    return adult ? YoungHorseBirthDateLimit(today) : today;
 }
 
 int TypedAgeItemIndex(const QStringList &items, const QString &typed, int fallbackIndex)

@@ -6,6 +6,7 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
+#include "horses/horse_info_texts.h"
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/tree_commands.h"
@@ -19,20 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-// The horse's picture: its image file as named, else by that name in the user-data images folder.
-QString HorsePicturePath(const THorse &horse)
-{
-    const QString name = horse.Data.ImageFileName;
-    if (name.isEmpty())
-        return QString();
-    if (QFileInfo(name).isFile())
-        return name;
-    const QString inImages = TPreferences::UserDataImageFolder() + QFileInfo(name).fileName();
-    return QFileInfo(inImages).isFile() ? inImages : QString();
-}
-} // namespace
 
 TfrmMoveHorse::TfrmMoveHorse(TTreeCommands &commands, QWidget *parent) : QDialog(parent), m_commands(commands)
 {
@@ -76,9 +63,9 @@ void TfrmMoveHorse::Prepare(THorse &horse)
     const TStable *owner = dynamic_cast<const TStable *>(horse.OwnerStablePtr);
     setWindowTitle(TranslateKey("MoveTxt") + QLatin1Char(' ') + horse.HorseName);
     paStableHeader->setText(TranslateKey("StableTxt") + QStringLiteral(": ") + TranslateKey("DblClickToSelectTxt"));
-    const QString picture = HorsePicturePath(horse);
-    imgHorse->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture).scaledToHeight(120));
-    imgHorse->setVisible(!picture.isEmpty());
+    const QPixmap picture(ActiveImageFileName(horse));
+    imgHorse->setPixmap(picture.isNull() ? QPixmap() : picture.scaledToHeight(120));
+    imgHorse->setVisible(!picture.isNull());
     lblHorse->setText(TranslateKey("MoveFromTxt") + QLatin1Char(' ') + TranslateKey("StableTxt") + QStringLiteral(": ")
                       + (owner ? owner->StableName() : QString()));
     rgCopyMode->setTitle(TranslateKey("CopyModeTxt"));

@@ -476,7 +476,6 @@ void TUserDataStore::setAsideUnreadFile(const QString &path, const TStablesReadi
 QStringList TUserDataStore::CheckYoungHorseAges()
 {
     QStringList lines;
-    const TDateTime limit = YoungHorseBirthDateLimit();
     for (TStable *stable : m_tree.Stables()) {
         if (stable->IsModelHorseStable())
             continue;
@@ -485,7 +484,7 @@ QStringList TUserDataStore::CheckYoungHorseAges()
         bool any = false;
         for (const QString &name : young) {
             THorse *horse = stable->GetHorse(name);
-            if (!horse || horse->Data.BirthDate >= limit)
+            if (!horse || IsYoungHorseBirthDate(horse->Data.BirthDate))
                 continue;
             lines << stable->StableName() + QStringLiteral(", ") + name;
             horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;

@@ -91,7 +91,8 @@ public:
     // may replace the automatic backup. A file that cannot be read at all is set aside and the
     // recovery of the automatic backup is offered at once. Returns the message, empty when none.
     QString LoadStablesXML();
-    // Active young horses born before today - 1095 days become maintenance horses; returns the
+    // Active young horses whose birth date is no longer a young horse's (IsYoungHorseBirthDate)
+    // become maintenance horses; returns the
     // lines "stable, horse" with an empty line after each stable that had one.
     QStringList CheckYoungHorseAges();
     // The message that lists the horses CheckYoungHorseAges changed.

@@ -2,6 +2,7 @@
 // category and back, with the requirements following; the name, sex and mating-date rules.
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
+#include "horses/horse_xml.h"
 #include "presentation/category_page_rules.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/properties_page.h"
@@ -11,11 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <functional>
 
 namespace {
 using enum THorseTab;
@@ -238,5 +241,84 @@ TEST_F(PropertiesPage, AMonthNumberStepsTheMatingDateIntoThatMonth)
         EXPECT_EQ(months->currentIndex(), month - 1);
     }
     EXPECT_TRUE(closeKeeping(horse));
+}
+// The horse as its working file holds it: every value the closing question takes back.
+std::string PropertiesHorseFileText(const THorse &horse, const QString &file)
+{
+    EXPECT_TRUE(MakeTemporaryXMLFile(horse, file));
+    QFile read(file);
+    EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+    return read.readAll().toStdString();
+}
+
+// Changes on each category page, made as the user makes them: the horse stays as it was until the
+// page is written, and "No" at closing takes back what the page wrote.
+TEST_F(PropertiesPage, ChangesOnEveryCategoryPageReachTheHorseOnlyWhenWrittenAndNoTakesThemBack)
+{
+    struct Case
+    {
+        const char *page;
+        TAnimalCategory category; // the horse's when the window opens
+        std::function<void(TfrmHorse &)> edit;
+    };
+    const Case cases[] = {
+        {"young horse", acYoung,
+         [](TfrmHorse &window) {
+             auto *weight = Find<QLineEdit>(window, "edExpectedAdultWeight");
+             weight->setText(QStringLiteral("620"));
+             Q_EMIT weight->editingFinished();
+             Find<QComboBox>(window, "cbYoungHorseWorkIntensity")->setCurrentIndex(2);
+             Find<QComboBox>(window, "cbYoungHorseWeightGainRate")->setCurrentIndex(1);
+         }},
+        {"young horse made adult", acYoung,
+         [this](TfrmHorse &window) {
+             test.prompter.expectQuestion(QStringLiteral("->"), mrYes);
+             choose(window, acMaintenance);
+         }},
+        {"maintenance after exercise", acTraining, [](TfrmHorse &window) { choose(window, acMaintenance); }},
+        {"exercise", acMaintenance,
+         [](TfrmHorse &window) {
+             choose(window, acTraining);
+             Find<QSlider>(window, "tbExerciseLevel")->setValue(80);
+         }},
+        {"pregnant", acMaintenance,
+         [](TfrmHorse &window) {
+             choose(window, acPregnant);
+             Find<QCheckBox>(window, "cbHorseIsCovered")->setChecked(true);
+             Find<QDateEdit>(window, "dtpMatingDate")->setDate(DateTimeToQDate(Today() - 200));
+             auto *gestation = Find<QComboBox>(window, "cbGestationLength");
+             gestation->setCurrentIndex(30);
+             Q_EMIT gestation->activated(30);
+         }},
+        {"lactating", acTraining,
+         [](TfrmHorse &window) {
+             choose(window, acLactating);
+             Find<QDateEdit>(window, "dtpPartusDate")->setDate(DateTimeToQDate(Today() - 30));
+             Find<QCheckBox>(window, "cbLactatingHorseMatedAgain")->setChecked(true);
+         }},
+        {"stallion", acBreedingMale,
+         [](TfrmHorse &window) {
+             Find<QDateEdit>(window, "dtpBreedingPeriodEndDate")->setDate(DateTimeToQDate(Today() + 40));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        THorse &horse = addHorse(QLatin1String(c.page), c.category);
+        horse.Data.UserDefWorkFactor = c.category == acTraining ? 0.5 : 0;
+        // A lactating mare starts from a foaling today, a stallion is in his season.
+        horse.Data.PartusDate = NoDate;
+        horse.Data.BreedingPeriodStartDate = Today() - 10;
+        horse.Data.BreedingPeriodEndDate = Today() + 10;
+        TfrmHorse &window = openProperties(horse);
+        const QString file = root.filePath(QStringLiteral("horse.xml"));
+        const std::string opened = PropertiesHorseFileText(horse, file);
+        c.edit(window);
+        EXPECT_EQ(PropertiesHorseFileText(horse, file), opened) << "the page edits only its copy";
+        window.ControlsToHorse();
+        EXPECT_NE(PropertiesHorseFileText(horse, file), opened) << "written, the changes reach the horse";
+        test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+        EXPECT_TRUE(closeWindow(horse));
+        EXPECT_EQ(PropertiesHorseFileText(horse, file), opened) << "No takes every change back";
+    }
 }
 } // namespace

@@ -312,4 +312,44 @@ TEST_F(RationPages, AnEmptySelectionIsRefused)
     EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
 }
 
+// Grazing asked for and then given up leaves nothing behind: a pasture chosen later is a feed like
+// any other, and the horse does not start grazing.
+TEST_F(RationPages, GrazingGivenUpDoesNotStartWhenAPastureIsChosenLater)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ProcessEvents();
+    test.prompter.expectQuestion(QStringLiteral("PastureGrasMissingTxt"), mrYes);
+    Click(window, "rbGrazing");
+    Click(window, "rbNotGrazing");
+    auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
+    EXPECT_NE(FindFeedNodeByID(*roughages, Hay), nullptr) << "every roughage is offered again";
+    doubleClickFeed(roughages, Pasture);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Pasture));
+    EXPECT_EQ(bella.Data.HoursOnPasture, 0);
+    EXPECT_FALSE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
+    EXPECT_TRUE(Find<QRadioButton>(window, "rbNotGrazing")->isChecked());
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// Opening the selection page shows a grazing horse's intake and leaves her pasture amount, as the
+// amounts page left it, alone.
+TEST_F(RationPages, OpeningTheSelectionPageLeavesTheGrazingHorsesAmountsAlone)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    bella.Data.HoursOnPasture = 6;
+    feed(bella, Pasture, 3.5);
+    feed(bella, Hay, 8);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ProcessEvents();
+    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+    EXPECT_TRUE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
+    EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")->text().startsWith(QStringLiteral("Pasture, spring:")));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Pasture), 3.5);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0);
+    EXPECT_TRUE(closeWindow(bella)) << "nothing changed: no question";
+}
+
 } // namespace

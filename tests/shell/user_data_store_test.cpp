@@ -367,11 +367,12 @@ TEST_F(UserDataStoreTest, AHistoryFileThatCouldNotTakeItsPlaceIsReadAndNeverRepl
     }
 }
 
-TEST_F(UserDataStoreTest, YoungHorseOlderThan1095DaysBecomesMaintenance)
+// A horse born on the young-horse limit is an adult here as on the properties page.
+TEST_F(UserDataStoreTest, AYoungHorseBornOnTheYoungHorseLimitOrBeforeBecomesMaintenance)
 {
     auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
     const TDateTime today = Today();
-    for (const auto &[name, age] : {std::pair{"Colt", 1095}, std::pair{"Filly", 1096}}) {
+    for (const auto &[name, age] : {std::pair{"Colt", 1094}, std::pair{"Filly", 1095}}) {
         auto horse = THorse::Create(QString::fromLatin1(name));
         horse->Data.AnimalCategory = TAnimalCategory::acYoung;
         horse->Data.BirthDate = today - age;

@@ -140,12 +140,7 @@ void TAllocationPage::Oversett()
     lblGrazingHorsewarning->setText(TranslateText("GrazingTxt"));
 }
 
-void TAllocationPage::Load(const THorse &)
-{
-    Refresh();
-}
-
-void TAllocationPage::Open(THorse &horse)
+void TAllocationPage::Load(THorse &horse)
 {
     m_horse = &horse;
     if (m_horse->IsOnPasture() && m_horse->FeedList()->TotalKiloFeed() > 0)
@@ -160,8 +155,6 @@ void TAllocationPage::Refresh()
 {
     if (!m_horse)
         return;
-    if (m_horse->IsOnPasture() && m_horse->FeedList()->TotalKiloFeed() > 0)
-        AdjustHorsePasture(*m_horse);
     fillGrid();
     refreshRation();
 }

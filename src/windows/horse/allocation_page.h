@@ -24,13 +24,12 @@ class TAllocationPage : public THorseWindowPage
 public:
     explicit TAllocationPage(QWidget *parent = nullptr);
 
-    void Load(const THorse &horse) override;
+    // Opens the page on the horse it edits; a grazing horse's pasture is adjusted first.
+    void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
     void Oversett() override;
 
-    // Opens the page on the horse it edits.
-    void Open(THorse &horse);
     // The amount of the row's feed, as typed into its cell (grams for a
     // vitamin/mineral mix).
     void SetAmount(int row, double cellValue);

@@ -25,11 +25,6 @@
 namespace {
 using enum TAnimalCategory;
 
-QString t(const char *key)
-{
-    return TranslateTextLowerFirst(QLatin1String(key));
-}
-
 // The row of a month list (month 1 in row 0) for the month number of the date; months beyond the
 // list show its last row, months before the first its first.
 int monthListRow(const QComboBox *months, TDateTime date)
@@ -52,21 +47,6 @@ QDateEdit *datePicker(const char *name, QWidget *parent)
     return picker;
 }
 
-QString shortDate(TDateTime date)
-{
-    return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat);
-}
-
-QString activeLine(const QCheckBox *box)
-{
-    return box->isChecked() ? QStringLiteral("\n") + TranslateKey("ActiveHorseHintTxt") : QString();
-}
-
-QString firstLine(TAnimalCategory category, const char *infoKey)
-{
-    return TranslateKey("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + ". "
-        + TranslateKey(infoKey);
-}
 } // namespace
 
 TCategoryPages::TCategoryPages(QWidget *parent) : QTabWidget(parent)
@@ -125,7 +105,7 @@ void TCategoryPages::buildYoung()
         if (m_loading || !m_horse)
             return;
         if (TYoungHorseWeightGainRate(index) != TYoungHorseWeightGainRate::wgAdvanced)
-            m_edit->UserDefinedWeightGain = m_horse->YoungHorseDailyGainAt(Today());
+            m_edit->UserDefinedWeightGain = theoreticalGain();
         gbGainControls->setVisible(TYoungHorseWeightGainRate(index) == TYoungHorseWeightGainRate::wgAdvanced);
         refreshGain(0);
     });
@@ -138,10 +118,6 @@ void TCategoryPages::buildYoung()
             return;
         }
         m_edit->ExpectedAdultWeight = *entry.Weight;
-        m_horse->Data.ExpectedAdultWeight = *entry.Weight;
-        // Only a log with entries has a first and a last entry to fix.
-        if (m_horse->BodyWeights.Count() > 0)
-            m_horse->InitializeYoungHorseBodyWeights();
         edExpectedAdultWeight->setText(QString::number(*entry.Weight).rightJustified(5));
         refreshGain(0);
     });
@@ -219,8 +195,8 @@ void TCategoryPages::buildPregnant()
     connect(cbPregnancyMonth, &QComboBox::activated, this,
             [this](int index) { setDate(dtpMatingDate, DateOfMonthNumber(index + 1)); });
     connect(cbGestationLength, &QComboBox::activated, this, [this](int index) {
-        if (m_horse)
-            m_horse->Data.GestationLength = 320 + index;
+        if (m_edit)
+            m_edit->GestationLength = 320 + index;
         refreshInfo();
     });
     connect(cbActivePregnant, &QCheckBox::toggled, this, [this](bool active) {
@@ -339,7 +315,7 @@ TDateTime TCategoryPages::dateOf(const QDateEdit *picker) const
     return QDateToDateTime(picker->date());
 }
 
-void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
+void TCategoryPages::Load(const THorse &horse, THorsePropertiesEdit &edit)
 {
     m_horse = &horse;
     m_edit = &edit;
@@ -348,15 +324,15 @@ void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
     cbYoungHorseWorkIntensity->setCurrentIndex(int(edit.YoungWork));
     cbYoungHorseWeightGainRate->setCurrentIndex(int(edit.YoungGainRate));
     if (edit.Category == acYoung && horse.Data.UserDefWeightGain == 0)
-        edit.UserDefinedWeightGain = horse.YoungHorseDailyGainAt(Today());
+        edit.UserDefinedWeightGain = theoreticalGain();
     gbGainControls->setVisible(edit.YoungGainRate == TYoungHorseWeightGainRate::wgAdvanced);
     tbExerciseLevel->setValue(std::clamp(qRound(edit.WorkFactor * 100), 1, 125));
     cbHorseIsCovered->setChecked(edit.Category == acPregnant);
     gbMatingDates->setVisible(cbHorseIsCovered->isChecked());
     setDate(dtpMatingDate, edit.MatingDate);
-    cbGestationLength->setCurrentIndex(std::clamp(horse.Data.GestationLength - 320, 0, 45));
+    cbGestationLength->setCurrentIndex(std::clamp(edit.GestationLength - 320, 0, 45));
     setDate(dtpPartusDate, edit.ParturitionDate);
-    m_newMating = std::make_unique<TNewMatingChoice>(edit.ParturitionDate, edit.MatingDate, horse.Data.GestationLength);
+    m_newMating = std::make_unique<TNewMatingChoice>(edit.ParturitionDate, edit.MatingDate, edit.GestationLength);
     const bool inService = edit.BreedingStart != NoDate && IsDateWithinPeriod(edit.BreedingStart, edit.BreedingEnd);
     cbStallionInActiveService->setChecked(inService);
     gbStallionInActiveBreeding->setVisible(inService);
@@ -388,7 +364,6 @@ void TCategoryPages::PrepareCategory(TAnimalCategory category)
         tbExerciseLevel->setValue(tbExerciseLevel->minimum());
         m_loading = false;
         m_edit->WorkFactor = 0;
-        m_horse->Data.UserDefWorkFactor = 0;
         break;
     case acTraining:
         if (m_edit->WorkFactor == 0)
@@ -412,7 +387,6 @@ void TCategoryPages::PrepareCategory(TAnimalCategory category)
         if (IsImplausibleFoalingDate(m_edit->ParturitionDate)) {
             m_edit->ParturitionDate = Today();
             setDate(dtpPartusDate, Today());
-            m_horse->Data.UserDefWorkFactor = 0;
         }
         foalingDateChosen();
         break;
@@ -449,9 +423,7 @@ void TCategoryPages::matingDateChosen()
         return;
     const TDateTime date = dateOf(dtpMatingDate);
     if (IsImplausibleMatingDate(date)) {
-        ShowClassicMessage(TranslateKey("IllegalMatingDateTxt") + ' ' + shortDate(date) + "\r\n"
-                           + TranslateKey("MatingDateTxt") + ' ' + TranslateKey("WithinIntervalTxt") + ' '
-                           + shortDate(Today() - 375) + " - " + shortDate(Today()));
+        ShowClassicMessage(IllegalMatingDateMessage(date));
         setDate(dtpMatingDate, Today());
         return;
     }
@@ -496,7 +468,7 @@ void TCategoryPages::refreshGain(int clicks)
 {
     if (!m_horse || !m_edit)
         return;
-    const double theoretical = m_horse->TheoreticalGain(Today());
+    const double theoretical = theoreticalGain();
     m_edit->UserDefinedWeightGain = SteppedGain(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, clicks);
     imgGainControl->setPixmap(
         QPixmap::fromImage(GainControlImage(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, 40)));
@@ -509,22 +481,11 @@ void TCategoryPages::refreshEnergy()
     if (!m_horse || !m_edit)
         return;
     static const QString Energy = QStringLiteral("Energy");
-    // The horse is evaluated on changed animal data and gets its own data back afterwards.
-    const TAnimalData saved = m_horse->Data;
-    TExerciseEnergies energies;
-    m_horse->Data.AnimalCategory = acTraining;
-    m_horse->Data.UserDefWorkFactor = m_edit->WorkFactor;
-    energies.Total = m_horse->GetRequirement(Energy).value_or(0);
-    m_horse->Data.AnimalCategory = acMaintenance;
-    m_horse->Data.UserDefWorkFactor = 0;
-    energies.Maintenance = m_horse->GetRequirement(Energy).value_or(0);
-    m_horse->Data.UserDefMaintenanceEnergyFactor = 0;
-    energies.MaintenanceWithoutFactor = m_horse->GetRequirement(Energy).value_or(0);
-    energies.Work = energies.MaintenanceWithoutFactor * m_edit->WorkFactor;
-    m_horse->Data = saved;
+    const TExerciseEnergies energies = ExerciseEnergiesOf(*m_horse, m_edit->WorkFactor);
+    const double maintenanceFactor = m_horse->Data.UserDefMaintenanceEnergyFactor;
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
     lblTrainingEnergyRequirement->setText(ExerciseEnergyText(
-        energies, saved.UserDefMaintenanceEnergyFactor, m_edit->WorkFactor, organizer.GetUnit(Energy),
+        energies, maintenanceFactor, m_edit->WorkFactor, organizer.GetUnit(Energy),
         AnimalCategoryDisplayName(acMaintenance), [&](double v) { return organizer.NutrientValueString(Energy, v); }));
     const double intake = m_horse->GetIntake(Energy);
     imgTraining->setVisible(intake > 0);
@@ -535,87 +496,38 @@ void TCategoryPages::refreshEnergy()
                                + " * " + AnimalCategoryDisplayName(acMaintenance))));
 }
 
-QString TCategoryPages::InfoText(TAnimalCategory category) const
+double TCategoryPages::theoreticalGain() const
 {
-    if (!m_edit)
-        return {};
-    const double factor = m_edit->WorkFactor;
-    const QString expectedFoaling = IsImplausibleMatingDate(m_edit->MatingDate) || !m_horse
-        ? QString()
-        : TranslateKey("ExpectedDateOfParturitionTxt") + ' '
-            + shortDate(m_edit->MatingDate + m_horse->Data.GestationLength);
-    switch (category) {
-    case acYoung: {
-        QString text = firstLine(category, "YoungInfoTxt") + '\n'
-            + YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex()));
-        const int work = cbYoungHorseWorkIntensity->currentIndex();
-        if (work > 0)
-            text += ". " + TranslateKey("EnergyRequirementTxt") + ' ' + t("IncreasedTxt") + ' '
-                + QString::number(20 * work) + '%';
-        else
-            text += activeLine(cbActiveYoung);
-        text += '\n' + WeightGainRateDisplayName(TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex()))
-            + ' ' + t("RaisingIntensityTxt");
-        if (m_horse)
-            text +=
-                '\n' + GainText(m_edit->UserDefinedWeightGain, m_horse->TheoreticalGain(Today()), QStringLiteral(" "));
-        return text;
-    }
-    case acMaintenance:
-        return firstLine(category, "MaintenanceInfoTxt") + activeLine(cbActiveMaintenance);
-    case acTraining: {
-        const TWorkIntensity work = WorkIntensityFromLevel(acTraining, factor);
-        const QString className = factor <= 0.05 ? TranslateKey("MinimalTxt") : WorkIntensityDisplayName(work);
-        const char *examples[] = {factor >= 0.1 ? "LightTrainingExampleTxt" : "MinimalTrainingExampleTxt",
-                                  "ModerateTrainingExampleTxt", "HardTrainingExampleTxt", "IntenseTrainingExampleTxt"};
-        QString text = firstLine(category, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2) + " * "
-            + AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" " + t("TrainingTxt") + '\n'
-            + TranslateKey(examples[int(work)]);
-        if (PregnancyWarning(m_edit->Sex == TSex::seFemale, cbHorseIsCovered->isChecked(), m_edit->MatingDate, factor))
-            text += '\n' + TranslateKey("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * "
-                + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
-        return text;
-    }
-    case acPregnant: {
-        QString text = firstLine(category, "PregnantInfoTxt") + '\n';
-        if (cbHorseIsCovered->isChecked())
-            text += TranslateKey("MatingDateTxt") + ' ' + shortDate(m_edit->MatingDate) + ". " + expectedFoaling;
-        else
-            text += TranslateKey("MatingDateTxt") + ' ' + t("MissingTxt");
-        return text + activeLine(cbActivePregnant);
-    }
-    case acLactating: {
-        QString text = firstLine(category, "LactationInfoTxt") + '\n' + TranslateKey("ParturitionDateTxt") + ' '
-            + shortDate(m_edit->ParturitionDate) + ", " + t("LactationMonthTxt") + ' '
-            + QString::number(MonthNumberOf(m_edit->ParturitionDate));
-        if (m_newMating && m_newMating->MatedAgain() && gbNewMatingDate->isVisibleTo(this))
-            text += '\n' + TranslateKey("MatingDateTxt") + ' ' + shortDate(m_newMating->MatingDate()) + ". "
-                + (m_horse ? TranslateKey("ExpectedDateOfParturitionTxt") + ' '
-                           + shortDate(m_newMating->MatingDate() + m_horse->Data.GestationLength)
-                           : QString());
-        return text + activeLine(cbActiveLactating);
-    }
-    case acBreedingMale: {
-        if (!cbStallionInActiveService->isChecked())
-            return firstLine(category, "BreedingStallionInfoTxt") + activeLine(cbActiveStallion);
-        return TranslateKey("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(category) + '\n'
-            + TranslateKey("StallionInActiveServiceTxt") + ". " + TranslateKey("BreedingSeasonStartTxt") + ' '
-            + shortDate(m_edit->BreedingStart) + ", " + TranslateKey("BreedingSeasonEndTxt") + ' '
-            + shortDate(m_edit->BreedingEnd) + '\n' + TranslateKey("IncreasedEnergyProteinRequirementTxt") + " 5%"
-            + activeLine(cbActiveStallion);
-    }
-    }
-    return {};
+    return m_horse && m_edit ? TheoreticalGainWith(*m_horse, m_edit->ExpectedAdultWeight) : 0;
+}
+
+TCategoryInfoState TCategoryPages::infoState() const
+{
+    TCategoryInfoState state;
+    state.GestationLength = m_edit->GestationLength;
+    if (m_horse)
+        state.TheoreticalGain = theoreticalGain();
+    state.YoungWork = TYoungHorseWorkIntensity(cbYoungHorseWorkIntensity->currentIndex());
+    state.YoungGainRate = TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex());
+    state.Covered = cbHorseIsCovered->isChecked();
+    state.StallionInService = cbStallionInActiveService->isChecked();
+    if (m_newMating && m_newMating->MatedAgain() && gbNewMatingDate->isVisibleTo(this))
+        state.NewMating = m_newMating->MatingDate();
+    state.ActiveTicked = {
+        cbActiveYoung->isChecked(),    cbActiveMaintenance->isChecked(), false,
+        cbActivePregnant->isChecked(), cbActiveLactating->isChecked(),   cbActiveStallion->isChecked()};
+    return state;
 }
 
 void TCategoryPages::refreshInfo()
 {
     if (m_loading || !m_edit)
         return;
-    lblYoungHorseSelection->setText(InfoText(acYoung));
-    lblMaintenanceSelectionInfo->setText(InfoText(acMaintenance));
-    meExerciseExamples->setText(InfoText(acTraining));
-    lblPregnantSelectionInfo->setText(InfoText(acPregnant));
-    lblLactationSelectionInfo->setText(InfoText(acLactating));
-    lblStallionSelectionInfo->setText(InfoText(acBreedingMale));
+    const TCategoryInfoState state = infoState();
+    lblYoungHorseSelection->setText(CategoryInfoText(acYoung, *m_edit, state));
+    lblMaintenanceSelectionInfo->setText(CategoryInfoText(acMaintenance, *m_edit, state));
+    meExerciseExamples->setText(CategoryInfoText(acTraining, *m_edit, state));
+    lblPregnantSelectionInfo->setText(CategoryInfoText(acPregnant, *m_edit, state));
+    lblLactationSelectionInfo->setText(CategoryInfoText(acLactating, *m_edit, state));
+    lblStallionSelectionInfo->setText(CategoryInfoText(acBreedingMale, *m_edit, state));
 }

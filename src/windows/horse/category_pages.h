@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/horse_enumerations.h"
+#include "presentation/category_info_texts.h"
 #include "presentation/category_page_rules.h"
 #include "presentation/horse_properties_write_back.h"
 
@@ -18,7 +19,8 @@ class THorse;
 
 // The category sub-pages of the properties page (pcCategory): young horse, maintenance, exercise,
 // pregnant, lactating and stallion, in the order of the categories, each with its info text. They
-// edit the properties page's edit copy; the horse takes it when the page is written.
+// edit only the properties page's edit copy and read the horse; the horse takes the copy when the
+// page is written.
 class TCategoryPages : public QTabWidget
 {
     Q_OBJECT
@@ -28,13 +30,11 @@ public:
     ~TCategoryPages() override;
 
     // Loads the controls of every category from the horse and the edit copy.
-    void Load(THorse &horse, THorsePropertiesEdit &edit);
+    void Load(const THorse &horse, THorsePropertiesEdit &edit);
     // Prepares the category that has just been chosen.
     void PrepareCategory(TAnimalCategory category);
     // The edit copy takes what the controls hold.
     void ControlsToEdit();
-    // The info text of a category.
-    QString InfoText(TAnimalCategory category) const;
     QWidget *CategoryPage(TAnimalCategory category) const { return widget(int(category)); }
 
 private:
@@ -50,11 +50,15 @@ private:
     void matingDateChosen();
     void foalingDateChosen();
     void refreshMatedAgain();
+    // What the info texts read of the controls.
+    TCategoryInfoState infoState() const;
+    // The young horse's theoretical gain with the expected adult weight of the edit copy.
+    double theoreticalGain() const;
     void setDate(QDateEdit *picker, TDateTime date);
     TDateTime dateOf(const QDateEdit *picker) const;
     bool nrc2007() const;
 
-    THorse *m_horse = nullptr;
+    const THorse *m_horse = nullptr;
     THorsePropertiesEdit *m_edit = nullptr;
     std::unique_ptr<TNewMatingChoice> m_newMating;
     bool m_loading = false;

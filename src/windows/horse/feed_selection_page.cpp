@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int DefaultPastureHours = 6;
-
 QTreeWidget *makeTree(const char *name, QWidget *parent)
 {
     auto *tree = named(new QTreeWidget(parent), name);
@@ -53,26 +51,24 @@ QWidget *headedTree(QTreeWidget *tree, const char *panelName, const char *key, c
     return panel;
 }
 
-// Selected feeds below the item, counted through the tree list's selection.
-int countSelected(const QTreeWidgetItem &item, const TFeedList &list)
+// Feeds below the item that the horse's list holds.
+int countSelected(const QTreeWidgetItem &item, const TFeedList &horseList)
 {
     const int feedID = FeedTreeFeedID(&item);
-    if (feedID != 0) {
-        const TFeedInfo *line = list.GetInfo(feedID);
-        return line && line->Selected() ? 1 : 0;
-    }
+    if (feedID != 0)
+        return horseList.HasFeed(feedID) ? 1 : 0;
     int count = 0;
     for (int i = 0; i < item.childCount(); ++i)
-        count += countSelected(*item.child(i), list);
+        count += countSelected(*item.child(i), horseList);
     return count;
 }
 
+// Marks the feeds the horse's list holds.
 void markItem(QTreeWidgetItem &item, const TFeedList &list)
 {
     const int feedID = FeedTreeFeedID(&item);
     if (feedID != 0) {
-        const TFeedInfo *line = list.GetInfo(feedID);
-        SetStateIndex(item, line && line->Selected() ? CheckedStateIndex : NoStateIndex);
+        SetStateIndex(item, list.HasFeed(feedID) ? CheckedStateIndex : NoStateIndex);
         return;
     }
     for (int i = 0; i < item.childCount(); ++i)
@@ -164,7 +160,7 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
         if (UserPrompter().ask(question) != mrYes)
             return;
         m_horse->FeedList()->Clear();
-        Refresh();
+        feedsChanged();
         Q_EMIT SelectionChanged();
     });
     Oversett();
@@ -181,20 +177,23 @@ void TFeedSelectionPage::Oversett()
     btnClearHorseFeedList->setText(TranslateText("DeleteAllFeedsTxt"));
 }
 
-void TFeedSelectionPage::Load(const THorse &)
+void TFeedSelectionPage::OfferFeedLists(const QStringList &listNames, ListOfName listOfName)
 {
-    Refresh();
+    m_listNames = listNames;
+    m_listOfName = std::move(listOfName);
 }
 
-void TFeedSelectionPage::Open(THorse &horse, const QStringList &listNames, ListOfName listOfName)
+void TFeedSelectionPage::Load(THorse &horse)
 {
     m_horse = &horse;
-    m_listOfName = std::move(listOfName);
+    m_grazing.Load(horse);
+    // The page works on every line of the horse's list.
+    horse.FeedList()->SelectAllFeeds();
     cbSelectFeedList->clear();
-    cbSelectFeedList->addItems(listNames);
+    cbSelectFeedList->addItems(m_listNames);
     const QString current = m_treeList ? m_treeList->FeedListName : QString();
-    SelectFeedList(listNames.contains(current) || listNames.isEmpty() ? current : listNames.first());
-    syncGrazingControls();
+    SelectFeedList(m_listNames.contains(current) || m_listNames.isEmpty() ? current : m_listNames.first());
+    showGrazing();
 }
 
 void TFeedSelectionPage::Refresh()
@@ -222,14 +221,15 @@ void TFeedSelectionPage::SelectFeedList(const QString &name)
     if (TFeedList *list = m_listOfName && !chosen.isEmpty() ? m_listOfName(chosen) : nullptr)
         m_treeList = list;
     cbSelectFeedList->setCurrentIndex(m_treeList ? cbSelectFeedList->findText(m_treeList->FeedListName) : -1);
-    fillTrees(false);
+    fillTrees();
     Refresh();
 }
 
-void TFeedSelectionPage::fillTrees(bool pastureOnly)
+void TFeedSelectionPage::fillTrees()
 {
     if (!m_treeList)
         return;
+    const bool pastureOnly = m_grazing.PasturesOnly();
     FillFeedListTree(*m_treeList, *tvRoughages, pastureOnly ? PastureFeeds : RoughageFeeds);
     FillFeedListTree(*m_treeList, *tvConcentrates, ConcentrateFeeds);
     FillFeedListTree(*m_treeList, *tvVitMin, SupplementFeeds);
@@ -241,11 +241,9 @@ void TFeedSelectionPage::markTrees()
 {
     if (!m_treeList || !m_horse)
         return;
-    m_treeList->ClearFeedSelections();
-    m_treeList->SelectFeedsPresentInFeedList(*m_horse->FeedList());
     for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            markItem(*tree->topLevelItem(i), *m_treeList);
+            markItem(*tree->topLevelItem(i), *m_horse->FeedList());
 }
 
 void TFeedSelectionPage::refreshSelectedFeeds()
@@ -253,7 +251,7 @@ void TFeedSelectionPage::refreshSelectedFeeds()
     lbSelectedFeeds->clear();
     if (!m_horse)
         return;
-    TFeedList &list = *m_horse->FeedList();
+    const TFeedList &list = *m_horse->FeedList();
     if (list.Count() == 0) {
         lbSelectedFeeds->addItem(TranslateText("NoFeedsSelectedTxt"));
         return;
@@ -261,14 +259,16 @@ void TFeedSelectionPage::refreshSelectedFeeds()
     QStringList names;
     list.GetFeedNamesTypeSortedAsStringList(names);
     lbSelectedFeeds->addItems(names);
-    list.SelectAllFeeds();
-    if (ControllingPastureSelection && list.GetFirstPastureFeed() != nullptr) {
-        ControllingPastureSelection = false;
-        fillTrees(false);
-        if (m_horse->Data.HoursOnPasture == 0)
-            m_horse->Data.HoursOnPasture = DefaultPastureHours;
-        syncGrazingControls();
+}
+
+void TFeedSelectionPage::feedsChanged()
+{
+    m_horse->FeedList()->SelectAllFeeds();
+    if (m_grazing.FeedsChanged()) {
+        fillTrees();
+        showGrazing();
     }
+    Refresh();
 }
 
 void TFeedSelectionPage::treeDoubleClicked(QTreeWidgetItem *item)
@@ -289,9 +289,7 @@ void TFeedSelectionPage::ToggleFeed(int feedID)
         const std::optional<TFeedInfo> line = m_treeList->GetInfoCopy(feedID);
         list.Add(feedID, line ? TFeedInfo(line->Price(), line->Kilo()) : TFeedInfo());
     }
-    Refresh();
-    if (!m_horse->IsOnPasture() && gbAdjustGrazing->isVisible())
-        resetGrazing();
+    feedsChanged();
     Q_EMIT SelectionChanged();
 }
 
@@ -312,44 +310,46 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
             }
             m_horse->FeedList()->Clear();
         }
-        resetGrazing();
-        Refresh();
-        rgGrazing->button(0)->setChecked(true);
+        m_grazing.Quit();
+        fillTrees();
+        showGrazing();
+        feedsChanged();
         Q_EMIT SelectionChanged();
         return;
     }
-    if (m_treeList->Count() == 0 || !m_treeList->HasPastureFeed()) {
+    switch (m_grazing.AskToGraze(*m_treeList)) {
+    case TGrazingStart::NoPastureToChoose:
         UserPrompter().showMessage(PastureMissingMessage(m_treeList->FeedListName));
-        rgGrazing->button(0)->setChecked(true);
+        showGrazing();
         return;
-    }
-    if (m_horse->FeedList()->GetFirstPastureFeed() != nullptr) {
-        if (m_horse->Data.HoursOnPasture == 0)
-            m_horse->Data.HoursOnPasture = DefaultPastureHours;
-        syncGrazingControls();
+    case TGrazingStart::Grazing:
+        showGrazing();
         Q_EMIT SelectionChanged();
         return;
+    case TGrazingStart::ChoosePasture:
+        break;
     }
-    fillTrees(true);
+    m_grazing.ChoosePastures();
+    fillTrees();
     markTrees();
     PromptQuestion question{QString(),
                             TranslateText("GrazingTxt"),
                             TranslateText("PastureGrasMissingTxt"),
                             {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
                             mrCancel};
-    if (UserPrompter().ask(question) == mrYes) {
-        ControllingPastureSelection = true;
+    if (UserPrompter().ask(question) == mrYes)
         return;
-    }
-    resetGrazing();
-    rgGrazing->button(0)->setChecked(true);
+    m_grazing.Quit();
+    fillTrees();
+    markTrees();
+    showGrazing();
 }
 
 void TFeedSelectionPage::SetPastureHours(int hours)
 {
     if (!m_horse)
         return;
-    m_horse->Data.HoursOnPasture = hours;
+    m_grazing.SetHours(hours);
     showPastureIntake();
     Q_EMIT SelectionChanged();
 }
@@ -358,7 +358,7 @@ void TFeedSelectionPage::SetPastureQualityIndex(int index)
 {
     if (!m_horse)
         return;
-    m_horse->Data.UserDefPastureQualityFactor = FactorForPastureQuality(PastureQualityOfIndex(index));
+    m_grazing.SetQualityIndex(index);
     showPastureIntake();
     Q_EMIT SelectionChanged();
 }
@@ -366,51 +366,27 @@ void TFeedSelectionPage::SetPastureQualityIndex(int index)
 void TFeedSelectionPage::showPastureIntake()
 {
     lblIntakeFreshweigt->clear();
-    if (!m_horse || !m_horse->IsOnPasture())
+    if (!m_horse)
         return;
-    TFeedList &list = *m_horse->FeedList();
-    const TFeed *pasture = list.GetFirstPastureFeed();
-    if (!pasture)
-        return;
-    const double intake = m_horse->PastureDMIntake();
-    const std::optional<double> kilos = FreshKilosOfDryMatter(intake, pasture->DryMatter);
-    if (!kilos)
-        return;
-    lblIntakeFreshweigt->setText(PastureIntakeText(pasture->FeedName, *kilos, intake));
-    for (const auto &[id, line] : list.Lines())
-        if (TFeedList::GetFeed(id) == pasture) {
-            list.GetInfo(id)->SetKilo(*kilos);
-            break;
-        }
+    if (const std::optional<TPastureIntake> intake = PastureIntakeOf(*m_horse))
+        lblIntakeFreshweigt->setText(PastureIntakeText(intake->FeedName, intake->FreshKilos, intake->DryMatterKilos));
 }
 
-void TFeedSelectionPage::syncGrazingControls()
+void TFeedSelectionPage::showGrazing()
 {
     if (!m_horse)
         return;
-    if (!m_horse->IsOnPasture()) {
-        m_horse->Data.HoursOnPasture = 0;
-        rgGrazing->button(0)->setChecked(true);
+    const TGrazingStep step = m_grazing.Step();
+    rgGrazing->button(step == TGrazingStep::NotGrazing ? 0 : 1)->setChecked(true);
+    if (step != TGrazingStep::Grazing) {
         gbAdjustGrazing->hide();
         return;
     }
-    rgGrazing->button(1)->setChecked(true);
     if (m_horse->Data.HoursOnPasture > 0)
         cbHoursGrazing->setCurrentIndex(m_horse->Data.HoursOnPasture - 1);
     rgrBeiteRikelighet->button(PastureQualityIndex(m_horse->Data.UserDefPastureQualityFactor))->setChecked(true);
     showPastureIntake();
     gbAdjustGrazing->show();
-}
-
-void TFeedSelectionPage::resetGrazing()
-{
-    if (m_horse) {
-        m_horse->Data.HoursOnPasture = 0;
-        m_horse->Data.UserDefPastureQualityFactor = 1.0;
-    }
-    gbAdjustGrazing->hide();
-    fillTrees(false);
-    markTrees();
 }
 
 bool TFeedSelectionPage::CheckSelection()

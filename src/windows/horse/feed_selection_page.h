@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/grazing_selection.h"
 #include "windows/horse/horse_window_page.h"
 
 #include <functional>
@@ -28,14 +29,15 @@ public:
 
     explicit TFeedSelectionPage(QWidget *parent = nullptr);
 
-    void Load(const THorse &horse) override;
+    // The lists the next Load offers, by name; the first name's list is chosen
+    // when the current one is not among them.
+    void OfferFeedLists(const QStringList &listNames, ListOfName listOfName);
+    // Opens the page on the horse it edits.
+    void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
     void Oversett() override;
 
-    // Opens the page on the horse it edits, offering the named lists; the first
-    // name's list is chosen when the current one is not among them.
-    void Open(THorse &horse, const QStringList &listNames, ListOfName listOfName);
     TFeedList *TreeFeedList() const { return m_treeList; }
 
     // Chooses the list of that name; an unknown name keeps the current list.
@@ -57,17 +59,19 @@ Q_SIGNALS:
 
 private:
     void refreshSelectedFeeds();
-    void fillTrees(bool pastureOnly);
+    void fillTrees();
     void markTrees();
     void showPastureIntake();
-    void syncGrazingControls();
-    void resetGrazing();
+    void showGrazing();
+    // The horse's feed list changed: grazing follows it, the page shows it.
+    void feedsChanged();
     void treeDoubleClicked(QTreeWidgetItem *item);
 
     THorse *m_horse = nullptr;
     TFeedList *m_treeList = nullptr;
+    QStringList m_listNames;
     ListOfName m_listOfName;
-    bool ControllingPastureSelection = false;
+    TGrazingSelection m_grazing;
 
     QComboBox *cbSelectFeedList;
     QTreeWidget *tvRoughages;

@@ -228,7 +228,7 @@ void TfrmHorse::pcFormChange()
         updateFeedMenu();
         break;
     case tsHorseProperties:
-        m_properties->Edit(*HO);
+        m_properties->Load(*HO);
         m_propertiesOpen = true;
         SelectedSex = m_properties->EditCopy().Sex;
         actTabcontrolsExecute(tsHorseProperties);
@@ -277,20 +277,21 @@ void TfrmHorse::pcFeedingChange()
     case tsSelectFeeds: {
         actTabcontrolsExecute(tsSelectFeeds);
         TFeedList *treeList = m_treeFeedList;
-        m_selection->Open(*HO, treeList ? QStringList{treeList->FeedListName} : QStringList{},
-                          [treeList](const QString &name) {
-                              return treeList && treeList->FeedListName == name ? treeList : nullptr;
-                          });
+        m_selection->OfferFeedLists(treeList ? QStringList{treeList->FeedListName} : QStringList{},
+                                    [treeList](const QString &name) {
+                                        return treeList && treeList->FeedListName == name ? treeList : nullptr;
+                                    });
+        m_selection->Load(*HO);
         break;
     }
     case tsAllocateFeed:
         ControlsToHorse();
-        m_allocation->Open(*HO);
+        m_allocation->Load(*HO);
         updateRationTab();
         break;
     case tsRation:
         ControlsToHorse();
-        m_ration->Open(*HO);
+        m_ration->Load(*HO);
         break;
     default:
         break;

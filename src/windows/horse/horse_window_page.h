@@ -4,8 +4,9 @@
 
 class THorse;
 
-// One page of the horse window. The window loads the page from its horse when the page opens,
-// refreshes it after a change elsewhere and clears it when the horse goes.
+// One page of the horse window. The window loads the page with its horse when the page opens,
+// refreshes it after a change elsewhere and clears it when the horse goes. A page that edits the
+// horse edits the one it was loaded with, so the horse comes without const.
 class THorseWindowPage : public QWidget
 {
     Q_OBJECT
@@ -13,9 +14,9 @@ class THorseWindowPage : public QWidget
 public:
     using QWidget::QWidget;
 
-    // Fills the page from the horse; the page keeps the horse until Clear.
-    virtual void Load(const THorse &horse) = 0;
-    // Fills the page again from the horse it holds.
+    // Fills the page from the horse; the page keeps the horse until Clear or the next Load.
+    virtual void Load(THorse &horse) = 0;
+    // Draws the page again from the horse it holds; changes nothing of the horse.
     virtual void Refresh() = 0;
     // Empties the page and forgets the horse.
     virtual void Clear() = 0;

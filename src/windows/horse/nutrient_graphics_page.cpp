@@ -91,7 +91,7 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
     connect(saveContribution, &QPushButton::clicked, this, [this] { savePicture(false); });
 }
 
-void TNutrientGraphicsPage::Load(const THorse &horse)
+void TNutrientGraphicsPage::Load(THorse &horse)
 {
     m_horse = &horse;
     Refresh();

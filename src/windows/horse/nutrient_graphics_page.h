@@ -20,7 +20,7 @@ class TNutrientGraphicsPage : public THorseWindowPage
 public:
     explicit TNutrientGraphicsPage(QWidget *parent = nullptr);
 
-    void Load(const THorse &horse) override;
+    void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
 

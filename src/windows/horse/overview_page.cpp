@@ -114,7 +114,7 @@ QPushButton *THorseOverviewPage::Shortcut(const char *name) const
     return paRapidButtons->findChild<QPushButton *>(QLatin1String(name));
 }
 
-void THorseOverviewPage::Load(const THorse &horse)
+void THorseOverviewPage::Load(THorse &horse)
 {
     m_horse = &horse;
     Refresh();

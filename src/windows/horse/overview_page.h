@@ -16,7 +16,7 @@ class THorseOverviewPage : public THorseWindowPage
 public:
     explicit THorseOverviewPage(QWidget *parent = nullptr);
 
-    void Load(const THorse &horse) override;
+    void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
     void Oversett() override;

@@ -6,7 +6,7 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
-#include "horses/horse_date_rules.h"
+#include "horses/horse_info_texts.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_report_files.h"
 #include "presentation/horse_picture_files.h"
@@ -132,16 +132,9 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     });
 }
 
-void TPropertiesPage::Edit(THorse &horse)
+void TPropertiesPage::Load(THorse &horse)
 {
     m_horse = &horse;
-    Load(horse);
-}
-
-void TPropertiesPage::Load(const THorse &horse)
-{
-    if (&horse != m_horse)
-        return; // the page edits only the horse handed to Edit
     m_loading = true;
     m_edit = PropertiesEditOf(horse);
     m_previousCategory = m_edit.Category;
@@ -167,8 +160,10 @@ void TPropertiesPage::Load(const THorse &horse)
 
 void TPropertiesPage::Refresh()
 {
-    if (m_horse)
-        Load(*m_horse);
+    if (!m_horse)
+        return;
+    showSex();
+    showPicture();
 }
 
 void TPropertiesPage::Clear()
@@ -224,13 +219,13 @@ void TPropertiesPage::categoryChosen(int index)
     if (m_loading || !m_horse || index < 0 || index > 5)
         return;
     const auto category = TAnimalCategory(index);
-    const bool youngBirth = IsYoungHorseBirthDate(m_edit.BirthDate);
+    const TCategoryChange change = CategoryChangeOf(category, m_edit.BirthDate);
     const auto back = [this] {
         m_loading = true;
         pcCategory->setCurrentIndex(int(m_previousCategory));
         m_loading = false;
     };
-    if (category == acYoung && !youngBirth) {
+    if (change == TCategoryChange::AdultCannotBeYoung) {
         ContinueDialog(QStringLiteral("ContinueTxt"),
                        TranslateKey("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt"))
                            + ": \r\n" + TranslateKey("AdultTxt") + ", " + AnimalCategoryDisplayName(m_previousCategory)
@@ -239,8 +234,8 @@ void TPropertiesPage::categoryChosen(int index)
         back();
         return;
     }
-    if (category != acYoung && youngBirth) {
-        const QDate fiveYears = DateTimeToQDate(Today()).addMonths(-60);
+    if (change == TCategoryChange::YoungBecomesAdult) {
+        const QDate fiveYears = DateTimeToQDate(AdultBirthDateOfYoungHorse());
         const int answer = YesCancelDialog(m_horse->HorseName,
                                            TranslateKey("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung)
                                                + "->" + TranslateKey("AdultTxt") + '?',
@@ -256,10 +251,7 @@ void TPropertiesPage::categoryChosen(int index)
         m_loading = true;
         dtpBirthDate->setDate(fiveYears);
         m_loading = false;
-        m_horse->Data.BirthDate = m_edit.BirthDate;
-        m_horse->Data.AnimalCategory = category;
-        m_horse->BodyWeights.Clear();
-        m_horse->LogBreedAdultWeightWhenEmpty();
+        m_edit.YoungMadeAdult = true;
     }
     m_previousCategory = category;
     pcCategory->PrepareCategory(category);
@@ -297,20 +289,8 @@ void TPropertiesPage::WriteToHorse()
 
 void TPropertiesPage::showPicture()
 {
-    QString file;
-    switch (m_edit.ImageSource) {
-    case THorseImageSource::hiCaveHorse:
-        file = TPreferences::BreedImagesFolder() + QStringLiteral("cavehorse.jpg");
-        break;
-    case THorseImageSource::hiBreedHorse:
-        file = QFileInfo::exists(m_edit.ImageFileName) ? m_edit.ImageFileName
-                                                       : TPreferences::BreedImagesFolder() + m_edit.ImageFileName;
-        break;
-    case THorseImageSource::hiUserHorse:
-        file = TPreferences::UserDataImageFolder() + m_edit.ImageFileName;
-        break;
-    }
-    const QImage picture(file);
+    const QImage picture(HorsePictureFileName(m_edit.ImageSource, m_edit.ImageFileName,
+                                              m_horse ? m_horse->Breed.ImageFileName() : QString()));
     if (picture.isNull())
         imgHorseMain->setText(SexDisplayName(m_edit.Sex));
     else

@@ -13,7 +13,8 @@ class TCategoryPages;
 
 // The properties page of the horse window: name, birth date, sex, the category pages, the picture
 // and the optional information (owner, parents, registration number). It edits a copy; the horse
-// takes it when the page is written (on leaving the page and by the window's ControlsToHorse).
+// takes it when the page is written (on leaving the page and by the window's ControlsToHorse). The
+// name alone is taken at once, as it renames the horse's report files and its node in the tree.
 class TPropertiesPage : public THorseWindowPage
 {
     Q_OBJECT
@@ -21,9 +22,8 @@ class TPropertiesPage : public THorseWindowPage
 public:
     explicit TPropertiesPage(QWidget *parent = nullptr);
 
-    // The page edits this horse from now on.
-    void Edit(THorse &horse);
-    void Load(const THorse &horse) override;
+    // The page edits a copy of the horse's properties from now on.
+    void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
     // Writes the page into the horse.

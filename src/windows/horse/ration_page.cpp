@@ -93,12 +93,7 @@ void TRationPage::Oversett()
         {TranslateText("FeedsTxt"), PriceGridCostHeading(UserCurrencySymbol()), PriceGridPriceHeading(UserCurrencySymbol())});
 }
 
-void TRationPage::Load(const THorse &)
-{
-    Refresh();
-}
-
-void TRationPage::Open(THorse &horse)
+void TRationPage::Load(THorse &horse)
 {
     m_horse = &horse;
     if (const AppContext *context = AppContext::current(); context && context->UserPreferences)

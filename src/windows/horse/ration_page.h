@@ -23,14 +23,13 @@ class TRationPage : public THorseWindowPage
 public:
     explicit TRationPage(QWidget *parent = nullptr);
 
-    void Load(const THorse &horse) override;
+    // Opens the page on the horse it edits: the sheets are written again, the
+    // extended one shown.
+    void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
     void Oversett() override;
 
-    // Opens the page on the horse it edits: the sheets are written again, the
-    // extended one shown.
-    void Open(THorse &horse);
     // The sheet button.
     void SwitchSheet();
     // The price per kg of the row's feed (rows from 1).

@@ -49,7 +49,7 @@ TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
     Oversett();
 }
 
-void TRequirementsPage::Load(const THorse &horse)
+void TRequirementsPage::Load(THorse &horse)
 {
     m_horse = &horse;
     Refresh();

@@ -1,0 +1,140 @@
+// The category-page rules that read a horse: the exercise energies and the young horse's gain for
+// values not yet written (the horse stays as it is), the young/adult category change, and what
+// the write-back does to the body-weight log.
+#include "foundation/clock.h"
+#include "horses/horse_date_rules.h"
+#include "horses/horse_xml.h"
+#include "presentation/category_page_rules.h"
+#include "presentation/horse_properties_write_back.h"
+
+#include "presentation_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+using enum TAnimalCategory;
+
+class CategoryPageHorseRules : public HorseRulesTest
+{
+protected:
+    // The horse as its file holds it.
+    QByteArray fileBytes(const THorse &of)
+    {
+        const QString file = root.filePath(QStringLiteral("category_rules_horse.xml"));
+        EXPECT_TRUE(MakeTemporaryXMLFile(of, file));
+        QFile read(file);
+        EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+        return read.readAll();
+    }
+
+    double energyAs(TAnimalCategory category, double workFactor, double maintenanceFactor)
+    {
+        const TAnimalData kept = horse->Data;
+        horse->Data.AnimalCategory = category;
+        horse->Data.UserDefWorkFactor = workFactor;
+        horse->Data.UserDefMaintenanceEnergyFactor = maintenanceFactor;
+        const double energy = horse->GetRequirement(QStringLiteral("Energy")).value_or(-1);
+        horse->Data = kept;
+        return energy;
+    }
+};
+
+TEST_F(CategoryPageHorseRules, ExerciseEnergiesAreThoseOfTheHorseInEachCategoryAndLeaveItAsItIs)
+{
+    horse->Data.AnimalCategory = acMaintenance;
+    horse->Data.UserDefMaintenanceEnergyFactor = 0.1;
+    const QByteArray before = fileBytes(*horse);
+    const TExerciseEnergies energies = ExerciseEnergiesOf(*horse, 0.5);
+    EXPECT_EQ(fileBytes(*horse), before);
+    EXPECT_DOUBLE_EQ(energies.Total, energyAs(acTraining, 0.5, 0.1));
+    EXPECT_DOUBLE_EQ(energies.Maintenance, energyAs(acMaintenance, 0, 0.1));
+    EXPECT_DOUBLE_EQ(energies.MaintenanceWithoutFactor, energyAs(acMaintenance, 0, 0));
+    EXPECT_DOUBLE_EQ(energies.Work, energies.MaintenanceWithoutFactor * 0.5);
+    EXPECT_GT(energies.Total, energies.Maintenance);
+    EXPECT_GT(energies.Maintenance, energies.MaintenanceWithoutFactor);
+}
+
+TEST_F(CategoryPageHorseRules, AYoungHorsesGainFollowsTheExpectedAdultWeightNotYetWritten)
+{
+    horse->Data.AnimalCategory = acYoung;
+    horse->Data.BirthDate = Today() - 300;
+    horse->Data.ExpectedAdultWeight = 500;
+    const QByteArray before = fileBytes(*horse);
+    const double now = horse->TheoreticalGain(Today());
+    ASSERT_GT(now, 0);
+    EXPECT_DOUBLE_EQ(TheoreticalGainWith(*horse, 500), now);
+    EXPECT_GT(TheoreticalGainWith(*horse, 650), now);
+    EXPECT_EQ(fileBytes(*horse), before);
+    horse->Data.AnimalCategory = acMaintenance;
+    horse->Data.BirthDate = Today() - 3000;
+    EXPECT_EQ(TheoreticalGainWith(*horse, 650), 0) << "an adult does not grow";
+}
+
+TEST_F(CategoryPageHorseRules, AYoungHorseBecomesAdultOnlyWhenAskedAndAnAdultNeverYoung)
+{
+    const TDateTime limit = YoungHorseBirthDateLimit();
+    const struct
+    {
+        TAnimalCategory chosen;
+        TDateTime birth;
+        TCategoryChange change;
+    } cases[] = {
+        {acYoung, limit + 1, TCategoryChange::Allowed},
+        {acYoung, limit, TCategoryChange::AdultCannotBeYoung},
+        {acMaintenance, limit + 1, TCategoryChange::YoungBecomesAdult},
+        {acTraining, limit, TCategoryChange::Allowed},
+        {acBreedingMale, limit - 400, TCategoryChange::Allowed},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CategoryChangeOf(c.chosen, c.birth), c.change) << int(c.chosen) << " " << c.birth - limit;
+    EXPECT_EQ(DateTimeToQDate(AdultBirthDateOfYoungHorse()), DateTimeToQDate(Today()).addMonths(-60));
+    EXPECT_EQ(CategoryChangeOf(acMaintenance, AdultBirthDateOfYoungHorse()), TCategoryChange::Allowed);
+}
+
+// The young horse made adult starts its log again from the breed's weight, once; a young horse's
+// new expected adult weight puts its log on the new curve; the gestation length is written.
+TEST_F(CategoryPageHorseRules, TheWriteBackStartsOrFixesTheLogAndWritesTheGestation)
+{
+    horse->Data.AnimalCategory = acYoung;
+    horse->Data.BirthDate = Today() - 300;
+    horse->Data.ExpectedAdultWeight = 500;
+    horse->BodyWeights.Clear();
+    horse->InitializeYoungHorseBodyWeights();
+    const double youngWeight = horse->GetLastBW();
+
+    THorsePropertiesEdit grown = PropertiesEditOf(*horse);
+    grown.ExpectedAdultWeight = 650;
+    ApplyPropertiesToHorse(grown, *horse);
+    EXPECT_EQ(horse->Data.ExpectedAdultWeight, 650);
+    EXPECT_GT(horse->GetLastBW(), youngWeight) << "today's estimate on the curve of 650 kg";
+
+    THorsePropertiesEdit adult = PropertiesEditOf(*horse);
+    adult.Category = acMaintenance;
+    adult.BirthDate = AdultBirthDateOfYoungHorse();
+    adult.YoungMadeAdult = true;
+    adult.BreedAdultWeight = 580;
+    adult.GestationLength = 335;
+    ApplyPropertiesToHorse(adult, *horse);
+    EXPECT_EQ(horse->Data.AnimalCategory, acMaintenance);
+    EXPECT_EQ(horse->Data.GestationLength, 335);
+    EXPECT_EQ(horse->Data.ExpectedAdultWeight, 580) << "an adult takes its breed's weight";
+    ASSERT_EQ(horse->BodyWeights.Count(), 1);
+    EXPECT_EQ(horse->GetLastBW(), horse->HorseBreedAdultBodyWeight());
+    EXPECT_FALSE(adult.YoungMadeAdult);
+    horse->BodyWeights.Add(TWeight::Registered, 555, Today() - 1);
+    ApplyPropertiesToHorse(adult, *horse);
+    EXPECT_EQ(horse->BodyWeights.Count(), 2) << "a second write keeps the log";
+}
+
+TEST_F(CategoryPageHorseRules, TheIllegalMatingDateMessageNamesTheWindow)
+{
+    const QString message = IllegalMatingDateMessage(Today() - 400);
+    const auto shown = [](TDateTime date) { return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat); };
+    EXPECT_TRUE(message.startsWith(QStringLiteral("IllegalMatingDateTxt ") + shown(Today() - 400) + "\r\n"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(shown(Today() - 375) + " - " + shown(Today()))) << message.toStdString();
+    EXPECT_FALSE(IsImplausibleMatingDate(EarliestPlausibleMatingDate()));
+    EXPECT_TRUE(IsImplausibleMatingDate(EarliestPlausibleMatingDate() - 0.01));
+}
+} // namespace
