@@ -2,6 +2,7 @@
 
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
@@ -531,7 +532,7 @@ void TCategoryPages::refreshEnergy()
     if (intake > 0)
         imgTraining->setPixmap(QPixmap::fromImage(
             EnergyBarImage(EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
-                           TranslateKey("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2)
+                           TranslateKey("RequirementsTxt") + ": " + FloatToFixedText(1 + m_edit->WorkFactor, 15, 2)
                                + " * " + AnimalCategoryDisplayName(acMaintenance))));
 }
 
@@ -568,12 +569,12 @@ QString TCategoryPages::InfoText(TAnimalCategory category) const
         const QString className = factor <= 0.05 ? TranslateKey("MinimalTxt") : WorkIntensityDisplayName(work);
         const char *examples[] = {factor >= 0.1 ? "LightTrainingExampleTxt" : "MinimalTrainingExampleTxt",
                                   "ModerateTrainingExampleTxt", "HardTrainingExampleTxt", "IntenseTrainingExampleTxt"};
-        QString text = firstLine(category, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2) + " * "
+        QString text = firstLine(category, "ExerciseInfoTxt") + " (" + FloatToFixedText(1 + factor, 15, 2) + " * "
             + AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" " + t("TrainingTxt") + '\n'
             + TranslateKey(examples[int(work)]);
         if (PregnancyWarning(m_edit->Sex == TSex::seFemale, cbHorseIsCovered->isChecked(), m_edit->MatingDate, factor))
-            text += '\n' + TranslateKey("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * "
-                + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
+            text += '\n' + TranslateKey("WarningTrainingAndPregnancyTxt") + "  (max " + FloatToFixedText(1.25, 15, 2)
+                + " * " + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
         return text;
     }
     case acPregnant: {
