@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/feed_type_name_organizer.h"
+#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -366,7 +367,7 @@ void TFeedPage::fillTable(QTableWidget *table)
         name->setFlags(Qt::ItemIsEnabled);
         const double value = m_session.DisplayValue(nutrient);
         auto *cell =
-            new QTableWidgetItem(m_session.IsOpen() ? QString::number(value, 'f', Decimals(table, row)) : QString());
+            new QTableWidgetItem(m_session.IsOpen() ? FloatToFixedText(value, 15, Decimals(table, row)) : QString());
         cell->setData(Qt::UserRole, value);
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
