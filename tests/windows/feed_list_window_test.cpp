@@ -434,7 +434,7 @@ TEST_F(FeedListWindowTest, ALanguageChangeRenamesTheCaptionsAndKeepsTheTabs)
 }
 
 // The feed page's cells, dry matter and price under a locale whose decimal separator is ",": shown
-// with it, and typed with it.
+// with it, and typed with it or with ".".
 class FeedListWindowDecimalSeparator : private ParamScopedLocale,
                                        public FeedListWindowTest,
                                        public ::testing::WithParamInterface<const char *>
@@ -461,8 +461,18 @@ TEST_P(FeedListWindowDecimalSeparator, TheFeedPageShowsAndReadsTheLocalesSeparat
 
     ASSERT_TRUE(EditCell(*minerals, phosphorus, 1, QStringLiteral("2,5")));
     EXPECT_EQ(minerals->item(phosphorus, 1)->text(), QStringLiteral("2,50"));
-    TypeText(price, QStringLiteral("3,25"));
-    EXPECT_DOUBLE_EQ(list->GetPrice(-1), 3.25);
+    // The price typed with the locale's separator, and with ".", which the number cells take as well.
+    const struct
+    {
+        const char *typed;
+        double price;
+        const char *shown;
+    } typings[] = {{"3,25", 3.25, "3,25"}, {"4.5", 4.5, "4,50"}, {"12,", 12, "12,00"}};
+    for (const auto &typing : typings) {
+        TypeText(price, QString::fromLatin1(typing.typed));
+        EXPECT_DOUBLE_EQ(list->GetPrice(-1), typing.price) << typing.typed;
+        EXPECT_EQ(price->text(), QString::fromLatin1(typing.shown)) << typing.typed;
+    }
     Click(Find<QRadioButton>(*window, "rgShowDM_PerKgDM"));
     EXPECT_EQ(minerals->item(phosphorus, 1)->text(), QStringLiteral("5,00"));
     TypeText(Find<QDoubleSpinBox>(*window, "nfNewEditFeedDMpct"), QStringLiteral("40,5"));
