@@ -1,6 +1,7 @@
 #include "nutrition/analysis_acceptance.h"
 
 #include "foundation/line_end.h"
+#include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/feed.h"
@@ -13,7 +14,7 @@ namespace {
 // The analysed values, one line each: dry matter first, then every nutrient with its unit.
 QString NutrientsInfoAsText(const TFeed &feed)
 {
-    QStringList lines{TranslateKey("DryMatterTxt") + QStringLiteral(": ") + QString::number(feed.DryMatter, 'f', 1)
+    QStringList lines{TranslateKey("DryMatterTxt") + QStringLiteral(": ") + FloatToFixedText(feed.DryMatter, 15, 1)
                       + QStringLiteral(" %")};
     for (const TNutrient &nutrient : feed.Nutrients())
         lines << TranslateText(nutrient.Name) + QStringLiteral(": ") + feed.GetNutrientValueText(nutrient.Name)

@@ -1,6 +1,7 @@
 #include "presentation/category_info_texts.h"
 
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse_date_rules.h"
 #include "presentation/category_page_rules.h"
@@ -55,12 +56,12 @@ QString exerciseInfoText(const THorsePropertiesEdit &edit, const TCategoryInfoSt
     const QString className = factor <= 0.05 ? TranslateKey("MinimalTxt") : WorkIntensityDisplayName(work);
     const char *examples[] = {factor >= 0.1 ? "LightTrainingExampleTxt" : "MinimalTrainingExampleTxt",
                               "ModerateTrainingExampleTxt", "HardTrainingExampleTxt", "IntenseTrainingExampleTxt"};
-    QString text = categoryInfoFirstLine(acTraining, "ExerciseInfoTxt") + " (" + QString::number(1 + factor, 'f', 2)
+    QString text = categoryInfoFirstLine(acTraining, "ExerciseInfoTxt") + " (" + FloatToFixedText(1 + factor, 15, 2)
         + " * " + AnimalCategoryDisplayName(acMaintenance) + ")\n\"" + className + "\" "
         + categoryInfoLowerFirst("TrainingTxt") + '\n' + TranslateKey(examples[int(work)]);
     if (PregnancyWarning(edit.Sex == TSex::seFemale, state.Covered, edit.MatingDate, factor))
-        text += '\n' + TranslateKey("WarningTrainingAndPregnancyTxt") + "  (max 1.25 * "
-            + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
+        text += '\n' + TranslateKey("WarningTrainingAndPregnancyTxt") + "  (max " + FloatToFixedText(1.25, 15, 2)
+            + " * " + AnimalCategoryDisplayName(acMaintenance).toLower() + ')';
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/category_page_rules.h"
 
+#include "foundation/number_text.h"
 #include "foundation/round_nearest.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
@@ -130,7 +131,7 @@ QString ExerciseEnergyText(const TExerciseEnergies &energies, double maintenance
     }
     return TranslateText(QStringLiteral("MaintenanceTxt")) + ": " + format(energies.Maintenance) + u + '\n' + training
         + '\n' + TranslateText(QStringLiteral("TotalTxt")) + ": " + format(energies.Total) + u + " ("
-        + QString::number(1 + workFactor, 'f', 2) + " * " + maintenanceName + ')';
+        + FloatToFixedText(1 + workFactor, 15, 2) + " * " + maintenanceName + ')';
 }
 
 TEnergyBar EnergyBarGeometry(double intake, double requirement, double roughagePercent, int width)
@@ -215,7 +216,7 @@ QImage GainControlImage(double gain, double theoretical, int width, int height)
 
 QString GainText(double gain, double theoretical, const QString &separator)
 {
-    QString text = TranslateText(QStringLiteral("SelectedGainNowTxt")) + ' ' + QString::number(gain, 'f', 2) + ' '
+    QString text = TranslateText(QStringLiteral("SelectedGainNowTxt")) + ' ' + FloatToFixedText(gain, 15, 2) + ' '
         + TranslateText(QStringLiteral("KgPerDayTxt"));
     if (theoretical > 0)
         text += separator + '(' + QString::number(RoundNearest(gain * 100 / theoretical)) + "% "

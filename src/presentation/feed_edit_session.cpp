@@ -4,6 +4,7 @@
 #include "foundation/countries.h"
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
 #include "foundation/prompter.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
@@ -271,8 +272,8 @@ QString TFeedEditSession::ExplanationText() const
 QString TFeedEditSession::DryMatterText() const
 {
     const double dryMatter = m_feed ? m_feed->DryMatter : 0.0;
-    return TranslateKey("DryMatterTxt") + QLatin1Char(' ') + QString::number(dryMatter, 'f', 1)
-        + QStringLiteral(" %  (") + QString::number(dryMatter * 10, 'f', 0) + QStringLiteral(" g/kg)");
+    return TranslateKey("DryMatterTxt") + QLatin1Char(' ') + FloatToFixedText(dryMatter, 15, 1)
+        + QStringLiteral(" %  (") + FloatToFixedText(dryMatter * 10, 15, 0) + QStringLiteral(" g/kg)");
 }
 
 QString TFeedEditSession::PropertiesText() const

@@ -1,5 +1,6 @@
 #include "presentation/nutrient_graphics_rows.h"
 
+#include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/ration_reports.h"
@@ -75,7 +76,7 @@ QStringList FeedLegendTextsOf(const THorse &horse)
     for (int id : feedOrder(horse)) {
         const TFeedInfo *info = horse.FeedList()->GetInfo(id);
         const double kilo = info ? info->Kilo() : 0;
-        texts << QString::number(kilo, 'f', isMix(id) ? 3 : 1).rightJustified(6) + QStringLiteral(" kg ")
+        texts << FloatToFixedText(kilo, 15, isMix(id) ? 3 : 1).rightJustified(6) + QStringLiteral(" kg ")
                 + feedName(id);
     }
     return texts;
@@ -91,7 +92,7 @@ QList<TContributionRow> ContributionRowsOf(const THorse &horse, const QList<TGra
         row.Name = nutrient.DisplayName;
         row.Flag = nutrient.Flag;
         row.CoverageText = QString::number(nutrient.HasRequirement ? nutrient.Coverage : 0) + '%';
-        row.IntakeText = QString::number(nutrient.Intake, 'f', 1) + ' ' + organizer.GetUnit(nutrient.Nutrient);
+        row.IntakeText = FloatToFixedText(nutrient.Intake, 15, 1) + ' ' + organizer.GetUnit(nutrient.Nutrient);
         for (int id : order) {
             const TFeedInfo *info = horse.FeedList()->GetInfo(id);
             row.FeedAmounts << (info ? info->GetFeedNutrientAmount(id, nutrient.Nutrient) : 0);
@@ -124,8 +125,8 @@ QString NutrientInfoHTML(const THorse &horse, const TGraphNutrient &nutrient)
         if (!info)
             continue;
         const double supply = info->GetFeedNutrientAmount(id, nutrient.Nutrient);
-        const QString amount = isMix(id) ? QString::number(info->Kilo() * 1000, 'f', 0) + " g"
-                                         : QString::number(info->Kilo(), 'f', 2) + " kg";
+        const QString amount = isMix(id) ? FloatToFixedText(info->Kilo() * 1000, 15, 0) + " g"
+                                         : FloatToFixedText(info->Kilo(), 15, 2) + " kg";
         html += "<tr bgcolor=#FFFFFF><td>" + feedName(id).toHtmlEscaped() + "</td><td align=\"center\">" + amount
             + "</td><td align=\"center\">" + organizer.NutrientValueString(nutrient.Nutrient, supply) + ' ' + unit
             + "</td>";

@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/feed_type_name_organizer.h"
+#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -12,6 +13,7 @@
 #include "platform/html_info_window.h"
 #include "presentation/feed_list_window_rules.h"
 #include "presentation/feed_page_files.h"
+#include "widgets/decimal_spin_box.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_help_button.h"
@@ -68,7 +70,7 @@ public:
     {
         if (index.column() != 1 || !m_page.BeginEdit(&m_table, index.row()))
             return nullptr;
-        auto *editor = new QDoubleSpinBox(parent);
+        auto *editor = new TDecimalSpinBox(parent);
         editor->setObjectName(QStringLiteral("nfValue"));
         editor->setDecimals(m_page.Decimals(&m_table, index.row()));
         editor->setRange(0.0, 1.7e38);
@@ -217,7 +219,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     connect(edNewEditFeedName, &QLineEdit::returnPressed, this,
             [this] { lblFeedAnalysis_FeedName->setText(edNewEditFeedName->text()); });
     lblNewEditFeedDMpct = new QLabel(paEditFeed);
-    nfNewEditFeedDMpct = new QDoubleSpinBox(paEditFeed);
+    nfNewEditFeedDMpct = new TDecimalSpinBox(paEditFeed);
     nfNewEditFeedDMpct->setObjectName(QStringLiteral("nfNewEditFeedDMpct"));
     nfNewEditFeedDMpct->setDecimals(TFeedEditSession::DryMatterDecimals);
     nfNewEditFeedDMpct->setRange(0.0, 1000.0); // values above 100 are refused with a message
@@ -225,7 +227,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     connect(nfNewEditFeedDMpct, &QDoubleSpinBox::editingFinished, this, [this] { dryMatterEntered(); });
     lblFeedPrice = new QLabel(paEditFeed);
     lblFeedPrice->setObjectName(QStringLiteral("lblFeedPrice"));
-    nfEditFeedPrice = new QDoubleSpinBox(paEditFeed);
+    nfEditFeedPrice = new TDecimalSpinBox(paEditFeed);
     nfEditFeedPrice->setObjectName(QStringLiteral("nfEditFeedPrice"));
     nfEditFeedPrice->setDecimals(TFeedEditSession::PriceDecimals);
     nfEditFeedPrice->setRange(0.0, 100000.0);
@@ -366,7 +368,7 @@ void TFeedPage::fillTable(QTableWidget *table)
         name->setFlags(Qt::ItemIsEnabled);
         const double value = m_session.DisplayValue(nutrient);
         auto *cell =
-            new QTableWidgetItem(m_session.IsOpen() ? QString::number(value, 'f', Decimals(table, row)) : QString());
+            new QTableWidgetItem(m_session.IsOpen() ? FloatToFixedText(value, 15, Decimals(table, row)) : QString());
         cell->setData(Qt::UserRole, value);
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);

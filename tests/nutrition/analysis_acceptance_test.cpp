@@ -5,6 +5,7 @@
 #include "nutrition/analysis_acceptance.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "support/scoped_locale.h"
 
 #include <QDir>
 
@@ -93,6 +94,18 @@ TEST_F(AnalysisAcceptanceTest, TheUserSeesTheAnalysisAndMayCancel)
     EXPECT_EQ(read(QStringLiteral("eurofins_norge.xml")), nullptr);
     EXPECT_EQ(acceptor.requests.size(), 1u);
     EXPECT_TRUE(lastMessageHas(QStringLiteral("InvalidCountryOfOriginTxt")));
+}
+
+TEST_F(AnalysisAcceptanceTest, TheAnalysisIsShownWithTheLocalesDecimalSeparator)
+{
+    for (const char *name : {"de_DE", "nb_NO"}) {
+        const ScopedLocale locale{QLocale(QString::fromLatin1(name))};
+        EXPECT_EQ(read(QStringLiteral("eurofins_norge.xml")), nullptr) << name;
+        ASSERT_FALSE(acceptor.requests.empty()) << name;
+        const QString shown = acceptor.requests.back().AnalysisResults;
+        EXPECT_TRUE(shown.contains(QStringLiteral("\rDryMatterTxt: 60,0 %\r"))) << name;
+        EXPECT_TRUE(shown.contains(QStringLiteral("\rCalcium: 2,7"))) << name;
+    }
 }
 
 TEST_F(AnalysisAcceptanceTest, EachChoiceFillsTheNutrientsTheLaboratoryDidNotAnalyse)

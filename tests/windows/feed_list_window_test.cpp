@@ -1,4 +1,7 @@
 #include "support/feed_list_world.h"
+#include "support/qt_test_printers.h"
+#include "support/scoped_locale.h"
+#include "support/shown_numbers.h"
 #include "support/widget_driver.h"
 
 #include "foundation/language_organizer.h"
@@ -429,4 +432,59 @@ TEST_F(FeedListWindowTest, ALanguageChangeRenamesTheCaptionsAndKeepsTheTabs)
     EXPECT_EQ(visibleTabs(*window), before);
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
 }
+
+// The feed page's cells, dry matter and price under a locale whose decimal separator is ",": shown
+// with it, and typed with it or with ".".
+class FeedListWindowDecimalSeparator : private ParamScopedLocale,
+                                       public FeedListWindowTest,
+                                       public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(FeedListWindowDecimalSeparator, TheFeedPageShowsAndReadsTheLocalesSeparator)
+{
+    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    auto list = listOf(QStringLiteral("Stable list"), {-1, 102});
+    list->IsStableFeedList = true;
+    TfrmFeedListInfo *window = open(*list);
+    ASSERT_NE(window, nullptr);
+    openFeed(*window, "tvRoughages", -1); // My haylage, 50 % dry matter
+    auto *minerals = Find<QTableWidget>(*window, "otMinerals");
+    const int phosphorus = rowOf(*minerals, Phosphorus);
+    ASSERT_GE(phosphorus, 0);
+    EXPECT_EQ(minerals->item(phosphorus, 1)->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(minerals->item(rowOf(*minerals, Calcium), 1)->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(Find<QLabel>(*window, "lblEditFeedDM")->text(), QStringLiteral("DryMatterTxt 50,0 %  (500 g/kg)"));
+    auto *price = Find<QDoubleSpinBox>(*window, "nfEditFeedPrice");
+    EXPECT_EQ(price->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(TextsWithPointDecimals(*window), QStringList());
+
+    ASSERT_TRUE(EditCell(*minerals, phosphorus, 1, QStringLiteral("2,5")));
+    EXPECT_EQ(minerals->item(phosphorus, 1)->text(), QStringLiteral("2,50"));
+    // The price typed with the locale's separator, and with ".", which the number cells take as well.
+    const struct
+    {
+        const char *typed;
+        double price;
+        const char *shown;
+    } typings[] = {{"3,25", 3.25, "3,25"}, {"4.5", 4.5, "4,50"}, {"12,", 12, "12,00"}};
+    for (const auto &typing : typings) {
+        TypeText(price, QString::fromLatin1(typing.typed));
+        EXPECT_DOUBLE_EQ(list->GetPrice(-1), typing.price) << typing.typed;
+        EXPECT_EQ(price->text(), QString::fromLatin1(typing.shown)) << typing.typed;
+    }
+    Click(Find<QRadioButton>(*window, "rgShowDM_PerKgDM"));
+    EXPECT_EQ(minerals->item(phosphorus, 1)->text(), QStringLiteral("5,00"));
+    TypeText(Find<QDoubleSpinBox>(*window, "nfNewEditFeedDMpct"), QStringLiteral("40,5"));
+    EXPECT_EQ(Find<QLabel>(*window, "lblEditFeedDM")->text(), QStringLiteral("DryMatterTxt 40,5 %  (405 g/kg)"));
+    EXPECT_EQ(TextsWithPointDecimals(*window), QStringList());
+
+    Click(Find<QToolButton>(*window, "imgEdFeedEditOK"));
+    const TFeed *feed = Nutrition().FeedSystem.GFeedCollection->GetFeed(-1);
+    ASSERT_NE(feed, nullptr);
+    EXPECT_DOUBLE_EQ(feed->DryMatter, 40.5);
+    EXPECT_NEAR(feed->GetStoredValue(Phosphorus), 5 * 0.405, 1e-9); // 5 per kg dry matter at 40.5 %
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaLocales, FeedListWindowDecimalSeparator, ::testing::Values("de_DE", "nb_NO"));
 } // namespace

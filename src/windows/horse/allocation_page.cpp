@@ -183,7 +183,7 @@ void TAllocationPage::fillGrid()
         auto *name = new QTableWidgetItem(feed ? feed->FeedName : QString::number(id));
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         auto *amount = new QTableWidgetItem(
-            QString::number(AmountCellValue(type, m_horse->FeedList()->GetKilo(id)), 'f', IsGramFeed(type) ? 0 : 2));
+            FloatToFixedText(AmountCellValue(type, m_horse->FeedList()->GetKilo(id)), 15, IsGramFeed(type) ? 0 : 2));
         amount->setBackground(QColor(Qt::yellow));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setToolTip(AmountInputMask(type));

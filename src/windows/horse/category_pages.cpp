@@ -2,6 +2,7 @@
 
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
@@ -492,7 +493,7 @@ void TCategoryPages::refreshEnergy()
     if (intake > 0)
         imgTraining->setPixmap(QPixmap::fromImage(
             EnergyBarImage(EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
-                           TranslateKey("RequirementsTxt") + ": " + QString::number(1 + m_edit->WorkFactor, 'f', 2)
+                           TranslateKey("RequirementsTxt") + ": " + FloatToFixedText(1 + m_edit->WorkFactor, 15, 2)
                                + " * " + AnimalCategoryDisplayName(acMaintenance))));
 }
 
