@@ -6,6 +6,7 @@
 #include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
@@ -83,7 +84,8 @@ protected:
     }
 
     QMdiArea area;
-    TFeedListWindowRegistry registry{area};
+    TWindowRegistry windows{area};
+    TFeedListWindowRegistry registry{windows};
 };
 
 TEST_F(FeedListWindowTest, EachKindOfListOpensAsAChildWindowWithItsTabs)
