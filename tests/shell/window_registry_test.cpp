@@ -29,7 +29,7 @@ namespace {
 // The area of child windows of a main window on a 1366 x 768 screen, beside the tree.
 constexpr QSize RegistryTestAreaSize(1040, 560);
 
-struct GeometryCase
+struct WindowRegistryGeometryCase
 {
     const char *what;
     QSize room;
@@ -42,7 +42,7 @@ struct GeometryCase
 
 TEST(ChildWindowGeometry, KeepsTheWindowInsideTheRoomWhereItsMinimumAllows)
 {
-    const GeometryCase cases[] = {
+    const WindowRegistryGeometryCase cases[] = {
         {"fits as wanted", {1000, 600}, {800, 500}, {100, 100}, std::nullopt, 0, {0, 0, 800, 500}},
         {"cascades by 20 per other window", {1000, 600}, {800, 500}, {100, 100}, std::nullopt, 2, {40, 40, 800, 500}},
         {"shrinks to the room from its corner",
@@ -81,7 +81,7 @@ TEST(ChildWindowGeometry, KeepsTheWindowInsideTheRoomWhereItsMinimumAllows)
          0,
          {0, 0, 300, 200}},
     };
-    for (const GeometryCase &c : cases)
+    for (const WindowRegistryGeometryCase &c : cases)
         EXPECT_EQ(ChildWindowGeometry(c.room, c.wanted, c.minimum, c.topLeft, c.others), c.expected) << c.what;
 }
 
@@ -145,14 +145,14 @@ protected:
     TFeedList list;
 };
 
-struct KindCase
+struct WindowRegistryKindCase
 {
     const char *kind;
     void (WindowRegistryTest::*open)();
     TWindowKey (WindowRegistryTest::*key)();
 };
 
-const KindCase WindowRegistryKindCases[] = {
+const WindowRegistryKindCase WindowRegistryKindCases[] = {
     {"horse", &WindowRegistryTest::openHorse, &WindowRegistryTest::horseKey},
     {"stable", &WindowRegistryTest::openStable, &WindowRegistryTest::stableKey},
     {"feed list", &WindowRegistryTest::openList, &WindowRegistryTest::listKey},
@@ -161,7 +161,7 @@ const KindCase WindowRegistryKindCases[] = {
 TEST_F(WindowRegistryTest, EveryKindOpensOnceInsideTheVisibleAreaAndIsForgottenWhenClosed)
 {
     const QRect room(QPoint(0, 0), area.viewport()->size());
-    for (const KindCase &kind : WindowRegistryKindCases) {
+    for (const WindowRegistryKindCase &kind : WindowRegistryKindCases) {
         SCOPED_TRACE(kind.kind);
         (this->*kind.open)();
         (this->*kind.open)();
