@@ -10,6 +10,7 @@
 #pragma once
 
 #include "foundation/nutrient_flag.h"
+#include "foundation/object_serial.h"
 #include "foundation/vandrel_date.h"
 #include "horses/analyse_array.h"
 #include "horses/animal_data.h"
@@ -66,6 +67,7 @@ public:
     static std::unique_ptr<THorse> CreateTest();
 
     // Identity.
+    const TObjectSerial Serial; // the horse's number among the program's objects
     QString HorseName; // also the horse's key in its stable
     QString HorseOwner;
     bool FArchived = false;

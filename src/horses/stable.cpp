@@ -48,8 +48,13 @@ void TStable::SetModelHorseStable(bool model)
 {
     FIsModelHorseStable = model;
     FStableType = model ? TStableType::stModelStable : TStableType::stNormalStable;
-    if (Services.Tree && Services.Tree->HasStableNode(*this))
-        Services.Tree->ShowStablePictures(*this);
+    AnnounceChanged();
+}
+
+void TStable::AnnounceChanged()
+{
+    if (Services.Changes)
+        Services.Changes->AnnounceStableChanged(*this);
 }
 
 int TStable::StableIcon20pix() const
@@ -268,15 +273,13 @@ OperationResult TStable::CreateNewHorse()
         const StableUserData *userData = Services.UserData;
         horse->InitializeNewHorse(userData ? userData->UserBreeds() : nullptr, userData ? userData->Breeds() : nullptr);
         horse->SyncToStableMealHours();
-        if (Services.Windows && Services.Windows->IsStableWindowOpen(*this))
-            Services.Windows->UpdateHorseLists(*this);
+        AnnounceChanged();
 
         if (!horse->ShowfrmNewHorse(*Services.Horses)) {
             if (Services.Tree)
                 Services.Tree->RemoveHorseNode(*horse);
             HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
-            if (Services.Windows && Services.Windows->IsStableWindowOpen(*this))
-                Services.Windows->UpdateHorseLists(*this);
+            AnnounceChanged();
             return OperationResult::success();
         }
         if (FQuickFeedList && horse->FeedList()) {

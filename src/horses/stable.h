@@ -5,6 +5,7 @@
 // semicolon-separated overview) and stable_reports.cpp (the report folder and the six reports).
 
 #include "foundation/horse_enumerations.h"
+#include "foundation/object_serial.h"
 #include "foundation/operation_result.h"
 #include "horses/horse_collection.h"
 #include "horses/horse_groups.h"
@@ -38,6 +39,11 @@ public:
     TStable &operator=(const TStable &) = delete;
 
     StableServices Services;
+    // The stable's number among the program's objects.
+    const TObjectSerial Serial;
+    // Tells the services' change listener that the stable changed (its kind or its horses), so
+    // that the tree and the stable's window show it.
+    void AnnounceChanged();
 
     // Name, owner, diary and kinds.
     QString StableName() const override { return FStableName; }
@@ -48,8 +54,8 @@ public:
     QString FPreSelectedBreedGlobalName;
     bool FIsModelHorseStable = false;
     TStableType FStableType = TStableType::stNormalStable;
-    // The model flag and the stored type together: a model stable, or a normal one. The tree
-    // shows the pictures of the new type.
+    // The model flag and the stored type together: a model stable, or a normal one. The change
+    // is announced, so that the tree shows the pictures of the new type.
     void SetModelHorseStable(bool model);
     bool UseExportXMLFileMode = false;
     int StartChecksum = 0;

@@ -26,8 +26,17 @@ public:
     virtual void RemoveHorseNode(THorse &horse) = 0;
     // The stable's node and its feed list's node show their current names.
     virtual void ShowStableNames(TStable &stable) = 0;
-    // The stable's node and its horses' nodes show the pictures of the stable's type.
-    virtual void ShowStablePictures(TStable &stable) = 0;
+};
+
+// Told that a stable changed in a way that others show: its kind (the pictures of its nodes) or
+// its horses (added, removed, renamed). The shell passes it on to the tree and the stable's
+// window; tests use a fake.
+class StableChangeListener
+{
+public:
+    virtual ~StableChangeListener() = default;
+
+    virtual void AnnounceStableChanged(TStable &stable) = 0;
 };
 
 // The stable windows. Each stable has at most one; the shell keeps which.
@@ -39,8 +48,6 @@ public:
     // number of other open stable windows, filled from the stable (StableToControls), the focus in
     // the stable-name field.
     virtual void OpenStableWindow(TStable &stable) = 0;
-    // The open window refills its lists of active, archived, quarantined and grouped horses.
-    virtual void UpdateHorseLists(TStable &stable) = 0;
 };
 
 // What a stable reads of the user's program-wide data.
@@ -57,11 +64,13 @@ public:
 };
 
 // The services a stable calls upon; not owned. An unset service means that part is not there: a
-// stable without a tree adds no nodes, one without windows opens none.
+// stable without a tree adds no nodes, one without windows opens none, one without a listener
+// tells nobody of its changes.
 struct StableServices
 {
     StableTree *Tree = nullptr;
     HorseWindows *Horses = nullptr;
     StableInfoWindows *Windows = nullptr;
     StableUserData *UserData = nullptr;
+    StableChangeListener *Changes = nullptr;
 };

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "foundation/feed_enumerations.h"
+#include "foundation/object_serial.h"
 #include "foundation/operation_result.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/feed_info.h"
@@ -59,6 +60,9 @@ public:
     // LastUpdated is now.
     TFeedList();
     explicit TFeedList(const QString &name);
+
+    // The list's number among the program's objects.
+    TObjectSerial Serial;
 
     // A new list holding everything the source's file would hold (lines with meals, mix flag and
     // type, last update), named source name + "-" + the translation of "CopyTxt". Selections and

@@ -36,8 +36,7 @@ void TStableHorseServices::DeleteHorse(THorse &horse)
     TStable *stable = StableOf(horse);
     if (!stable || !stable->DeleteHorse(horse.HorseName))
         return;
-    if (stable->Services.Windows && stable->Services.Windows->IsStableWindowOpen(*stable))
-        stable->Services.Windows->UpdateHorseLists(*stable);
+    stable->AnnounceChanged();
 }
 
 void TStableHorseServices::ShowRenamedHorse(THorse &horse)
@@ -47,8 +46,7 @@ void TStableHorseServices::ShowRenamedHorse(THorse &horse)
         return;
     if (stable->Services.Tree && stable->Services.Tree->HasStableNode(*stable))
         stable->Services.Tree->PlaceHorseNode(*stable, horse);
-    if (stable->Services.Windows && stable->Services.Windows->IsStableWindowOpen(*stable))
-        stable->Services.Windows->UpdateHorseLists(*stable);
+    stable->AnnounceChanged();
 }
 
 void TStableHorseServices::ShowStableWindow(const THorse &horse)

@@ -1,9 +1,9 @@
 #include "shell/child_windows.h"
 
+#include "widgets/window_registry.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include <algorithm>
 
 void CascadeChildWindows(QMdiArea &area)
 {
@@ -12,10 +12,9 @@ void CascadeChildWindows(QMdiArea &area)
     for (QMdiSubWindow *window : area.subWindowList()) {
         if (window->isMinimized() || window->isMaximized())
             continue;
-        const QRect frame = window->geometry();
-        const QSize fitting(std::min(frame.width(), room.width() - frame.x()),
-                            std::min(frame.height(), room.height() - frame.y()));
-        if (fitting != frame.size())
-            window->resize(fitting);
+        // The rule every child window opens by: inside the room where its contents allow.
+        const QRect fitting = ChildWindowGeometry(room, window->size(), window->minimumSize(), window->pos(), 0);
+        if (fitting != window->geometry())
+            window->setGeometry(fitting);
     }
 }

@@ -20,10 +20,14 @@ TCommandStates::CommandLookup CommandsOf(Tmainform &mainform)
 } // namespace
 
 TMainFormCommands::TMainFormCommands(TShellContext &shell, Tmainform &mainform, TStartOfWork &work,
-                                     TWebHorseCountFetcher::ClientFactory webClients)
+                                     TWebHorseCountFetcher::ClientFactory webClients, TMainFormHooks hooks)
     : WebHorseCounts(std::move(webClients)), States(shell, work, CommandsOf(mainform), &WebHorseCounts),
       NewObjects(shell, work, States, mainform.MdiArea())
 {
+    States.HideProgressWindow = std::move(hooks.HideProgressWindow);
+    NewObjects.HideSplash = std::move(hooks.HideSplash);
+    NewObjects.ShowNewFeedPage = std::move(hooks.ShowNewFeedPage);
+    NewObjects.popDeleteItemClick = std::move(hooks.DeleteSelectedNode);
     NewObjects.Connect(CommandsOf(mainform));
     QTreeWidget &tvAll = work.Tree().Widget();
     QObject::connect(&tvAll, &QTreeWidget::itemClicked, &States, [this] { States.tvAllClick(); });

@@ -5,6 +5,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "presentation/change_notifier.h"
 #include "presentation/new_object_names.h"
 #include "widgets/picture_icons.h"
 
@@ -299,6 +300,22 @@ QTreeWidgetItem *TNavigationTree::FindStableNode(const QString &stableName) cons
 TStable *TNavigationTree::GetStable(const QString &stableName) const
 {
     return StableOf(FindStableNode(stableName));
+}
+
+void TNavigationTree::ShowChangesOf(TChangeNotifier &changes)
+{
+    QObject::connect(&changes, &TChangeNotifier::StableChanged, &m_tree, [this](quint64 stableID) {
+        if (TStable *stable = StableByID(stableID); stable && HasStableNode(*stable))
+            ShowStablePictures(*stable);
+    });
+}
+
+TStable *TNavigationTree::StableByID(quint64 stableID) const
+{
+    for (const auto &stable : m_stables)
+        if (stable->Serial.Value() == stableID)
+            return stable.get();
+    return nullptr;
 }
 
 QTreeWidgetItem *TNavigationTree::FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const

@@ -11,6 +11,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class TChangeNotifier;
 class TFeedList;
 class THorse;
 class TStable;
@@ -75,6 +76,8 @@ public:
     // Lookups.
     QTreeWidgetItem *FindStableNode(const QString &stableName) const;
     TStable *GetStable(const QString &stableName) const;
+    // The stable of that number (TObjectSerial), or none.
+    TStable *StableByID(quint64 stableID) const;
     QTreeWidgetItem *FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const;
     QTreeWidgetItem *FindFeedListNode(const QString &name) const;
     TFeedList *GetFeedList(const QString &name) const;
@@ -103,7 +106,10 @@ public:
     void PlaceHorseNode(TStable &stable, THorse &horse) override;
     void RemoveHorseNode(THorse &horse) override;
     void ShowStableNames(TStable &stable) override;
-    void ShowStablePictures(TStable &stable) override;
+    // The stable's node and its horses' nodes show the pictures of the stable's type.
+    void ShowStablePictures(TStable &stable);
+    // From now on a stable announced as changed shows the pictures of its type.
+    void ShowChangesOf(TChangeNotifier &changes);
 
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);

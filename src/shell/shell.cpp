@@ -5,6 +5,7 @@
 #include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
 #include "platform/progress_window.h"
+#include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
@@ -12,7 +13,6 @@
 #include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
-#include "shell/main_form_commands.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -20,6 +20,7 @@
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
 #include "shell/tree_popup_menu.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
@@ -32,33 +33,46 @@
 
 Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
 
-void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state)
+void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state, std::function<void()> startWork)
 {
-    QObject::connect(&splash, &TfrmSplash::StartClicked, &splash, &QWidget::hide);
-    QObject::connect(&splash, &TfrmSplash::HelpClicked, &splash, [&splash, &state] {
-        if (state.IsOnline)
-            splash.hide();
+    QObject::connect(&splash, &TfrmSplash::StartClicked, &splash, [&splash, startWork] {
+        splash.hide();
+        if (startWork)
+            startWork();
+    });
+    QObject::connect(&splash, &TfrmSplash::HelpClicked, &splash, [&splash, &state, startWork] {
+        if (!state.IsOnline)
+            return;
+        splash.hide();
+        if (startWork)
+            startWork();
     });
     QObject::connect(&splash, &TfrmSplash::CloseClicked, &splash, [] { QCoreApplication::exit(0); });
 }
 
-void ConnectTreeCommands(TTreeCommands &commands, TStartOfWork &work, TShellContext &shell, Tmainform &mainform)
+TTreeCommandServices TreeCommandServices(TStartOfWork &work, TShellContext &shell)
 {
-    commands.Contacts = &shell.Contacts;
-    commands.ShowNode = [&work](QTreeWidgetItem *node) { work.tvAllDblClick(node); };
-    commands.QuickFeedListNames = [&shell] {
+    TTreeCommandServices services;
+    services.Contacts = &shell.Contacts;
+    services.ShowNode = [&work](QTreeWidgetItem *node) { work.tvAllDblClick(node); };
+    services.QuickFeedListNames = [&shell] {
         QStringList names;
         if (shell.VandrelClasses && shell.VandrelClasses->UserFeedListCollection)
             shell.VandrelClasses->UserFeedListCollection->GetFeedListNameList(names);
         return names;
     };
+    return services;
+}
+
+void ConnectTreeCommands(TTreeCommands &commands, Tmainform &mainform)
+{
     for (const char *name : {"miSaveOpenWindowsData", "btnCloseAndSaveWindows"})
         if (QAction *command = mainform.Command(QString::fromLatin1(name)))
             QObject::connect(command, &QAction::triggered, &mainform,
                              [&commands] { commands.miSaveOpenWindowsDataClick(); });
 }
 
-void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work)
+void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work, std::function<void()> afterRecovery)
 {
     // A user who goes for the new version leaves through the normal close, so nothing is lost; the
     // program ends with its main window (the splash does not keep it running).
@@ -67,7 +81,31 @@ void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work)
             mainform.close();
     });
     QObject::connect(mainform.Command(QStringLiteral("miRecoverAutomaticBackup")), &QAction::triggered, &mainform,
-                     [&work] { work.Store().miRecoverAutomaticBackupClick(); });
+                     [&work, afterRecovery] {
+                         work.Store().miRecoverAutomaticBackupClick();
+                         if (afterRecovery)
+                             afterRecovery();
+                     });
+}
+
+TShellCommands::TShellCommands(TShellContext &shell, Tmainform &mainform, TStartOfWork &work,
+                               TWebHorseCountFetcher::ClientFactory webClients, TMainFormHooks hooks,
+                               TTreeCommandWindows windows, TTreeCommandServices services)
+    : Main(shell, mainform, work, std::move(webClients), withTreeDelete(std::move(hooks))),
+      Tree(work.Tree(), windows, withStateRenewal(std::move(services)))
+{
+}
+
+TMainFormHooks TShellCommands::withTreeDelete(TMainFormHooks hooks)
+{
+    hooks.DeleteSelectedNode = [this] { Tree.popDeleteItemClick(); };
+    return hooks;
+}
+
+TTreeCommandServices TShellCommands::withStateRenewal(TTreeCommandServices services)
+{
+    services.RefreshCommandStates = [this] { Main.States.SetHorseAndStableControlVisibility(); };
+    return services;
 }
 
 int RunVandrel(QApplication &application)
@@ -80,6 +118,7 @@ int RunVandrel(QApplication &application)
         return 0;
     }
 
+    // The program-wide instances and the boot.
     AppContext context;
     NetworkHttpClient http;
     DialogPrompter dialogs;
@@ -93,8 +132,9 @@ int RunVandrel(QApplication &application)
         prompter.Flush();
         return 1;
     }
-
     qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
+
+    // The main window, its shared dialogs and the splash over it.
     Tmainform mainform(shell);
     mainform.ApplyBoot();
     TSharedDialogs sharedDialogs(&mainform);
@@ -102,34 +142,45 @@ int RunVandrel(QApplication &application)
     TfrmSplash splash(mainform);
     QObject::connect(&mainform, &Tmainform::FirstShown,
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
-    ConnectSplashLabels(splash, shell.State);
+
+    // The user's work with its tree, and the object windows that show the tree's objects: one
+    // registry keeps them, one notifier tells them and the tree of changes. The tree and the
+    // windows refer to each other, so the windows are handed to the work once they exist.
     TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
+    TChangeNotifier changes;
+    TWindowRegistry windowRegistry(*mainform.MdiArea());
     TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); });
-    THorseWindowRegistry horseWindows(*mainform.MdiArea(), &horseStables);
-    StableWindowList stableWindows(*mainform.MdiArea(),
+    THorseWindowRegistry horseWindows(windowRegistry, &horseStables, &changes);
+    StableWindowList stableWindows(windowRegistry,
                                    StableWindowEnvironment{[&work] {
                                                                QStringList names;
                                                                work.Tree().GetStableNames(names);
                                                                return names;
                                                            },
-                                                           &shell.Contacts});
-    TFeedListWindowRegistry feedListWindows(*mainform.MdiArea());
-    work.SetWindows({&horseWindows, &stableWindows, &feedListWindows});
-    work.OpenHorseWorkingFiles = [&horseWindows] { return horseWindows.WorkingFileStems(); };
-    // The web-horse count is asked for on a thread of its own, with a client of its own.
-    TMainFormCommands commands(shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); });
-    commands.NewObjects.HideSplash = [&splash] { splash.hide(); };
-    commands.NewObjects.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
-    commands.States.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
-    TTreeCommands treeCommands(work.Tree(), {&horseWindows, &stableWindows, &feedListWindows, mainform.MdiArea()});
+                                                           &shell.Contacts},
+                                   &changes);
+    TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
+    work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
+                     [&horseWindows] { return horseWindows.WorkingFileStems(); }});
+
+    // The commands of the main window and of the tree.
     TMailListing mailListing;
     TDialogFileChooser horseFiles(&mainform);
-    ConnectTreeCommands(treeCommands, work, shell, mainform);
-    treeCommands.Mail = &mailListing;
-    treeCommands.Files = &horseFiles;
-    treeCommands.RefreshCommandStates = [&commands] { commands.States.SetHorseAndStableControlVisibility(); };
-    TTreePopupMenu treePopup(treeCommands, *mainform.TreeView());
-    TTreeDragCopy treeDrag(treeCommands, *mainform.TreeView());
+    TMainFormHooks hooks;
+    hooks.HideSplash = [&splash] { splash.hide(); };
+    hooks.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
+    hooks.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
+    TTreeCommandServices treeServices = TreeCommandServices(work, shell);
+    treeServices.Mail = &mailListing;
+    treeServices.Files = &horseFiles;
+    // The web-horse count is asked for on a thread of its own, with a client of its own.
+    TShellCommands commands(
+        shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),
+        {&horseWindows, &stableWindows, &feedListWindows, &windowRegistry}, std::move(treeServices));
+    TTreePopupMenu treePopup(commands.Tree, *mainform.TreeView());
+    TTreeDragCopy treeDrag(commands.Tree, *mainform.TreeView());
+
+    // What the main window's and the splash's controls start.
     auto startWork = [&work, &mainform, &commands] {
         if (work.DataLoaded())
             return;
@@ -138,18 +189,13 @@ int RunVandrel(QApplication &application)
             QTimer::singleShot(0, &mainform, [code] { QCoreApplication::exit(code); });
             return;
         }
-        commands.States.SetHorseAndStableControlVisibility();
+        commands.Main.States.SetHorseAndStableControlVisibility();
     };
-    QObject::connect(&splash, &TfrmSplash::StartClicked, &mainform, startWork);
-    QObject::connect(&splash, &TfrmSplash::HelpClicked, &mainform, [&shell, startWork] {
-        if (shell.State.IsOnline)
-            startWork();
-    });
-    mainform.OnFormClose = [&work] { work.FormClose(); };
-    ConnectWorkCommands(mainform, work);
+    ConnectSplashLabels(splash, shell.State, startWork);
+    ConnectTreeCommands(commands.Tree, mainform);
     // Stables read back by the recovery hide the command again.
-    QObject::connect(mainform.Command(QStringLiteral("miRecoverAutomaticBackup")), &QAction::triggered, &mainform,
-                     [&commands] { commands.States.SetHorseAndStableControlVisibility(); });
+    ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
+    mainform.OnFormClose = [&work] { work.FormClose(); };
 
     splash.show();
     mainform.show();

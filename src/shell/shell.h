@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/main_form_commands.h"
+#include "shell/tree_commands.h"
+
 #include <QLoggingCategory>
+#include <functional>
 
 class QApplication;
 
@@ -13,21 +17,43 @@ class TfrmSplash;
 class Tmainform;
 class TProgramState;
 class TStartOfWork;
-class TTreeCommands;
 struct TShellContext;
 
-// What the splash's labels do until the user's data load with Start: Start hides the splash, Help
-// does the same when on line (off line it does nothing), Close ends the message loop.
-void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state);
+// What the splash's labels do: Start hides the splash and then starts the work (startWork, when
+// given); Help does the same when on line (off line it does nothing); Close ends the message loop.
+// Each label runs one handler, so the splash is gone before anything the start shows.
+void ConnectSplashLabels(TfrmSplash &splash, const TProgramState &state, std::function<void()> startWork = {});
 
-// Gives the tree commands what they use of the main window: the contacts, the double-click, the
-// quick feed-list names, and the commands that keep and close every object window.
-void ConnectTreeCommands(TTreeCommands &commands, TStartOfWork &work, TShellContext &shell, Tmainform &mainform);
+// What the tree commands use of the main window and the work: the contacts, the double-click and
+// the quick feed-list names; the mail, the file chooser and the renewal of the command states are
+// the caller's.
+TTreeCommandServices TreeCommandServices(TStartOfWork &work, TShellContext &shell);
+// Connects the commands that keep and close every object window to the tree commands.
+void ConnectTreeCommands(TTreeCommands &commands, Tmainform &mainform);
 
 // The main window's commands that act on the user's work: the upgrade label offers the new version
 // (accepted, the program closes through the normal shut-down) and the recovery command reads the
-// automatic backup into an empty tree.
-void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work);
+// automatic backup into an empty tree and then runs afterRecovery (when given).
+void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work, std::function<void()> afterRecovery = {});
+
+// The main window's commands and the tree's commands, which call upon each other: the File menu's
+// delete runs the tree's delete, and a tree command renews the main window's command states. Both
+// are complete once this is made.
+struct TShellCommands
+{
+    TShellCommands(TShellContext &shell, Tmainform &mainform, TStartOfWork &work,
+                   TWebHorseCountFetcher::ClientFactory webClients, TMainFormHooks hooks, TTreeCommandWindows windows,
+                   TTreeCommandServices services);
+
+    TMainFormCommands Main;
+    TTreeCommands Tree;
+
+private:
+    // The hooks with the File menu's delete running the tree's delete.
+    TMainFormHooks withTreeDelete(TMainFormHooks hooks);
+    // The services with the renewal of the main window's command states.
+    TTreeCommandServices withStateRenewal(TTreeCommandServices services);
+};
 
 // Runs the program: the single-instance guard, the boot, the main window with the shared dialogs
 // and the splash, then the message loop. Returns the exit code; a second copy, a fatal boot and

@@ -13,6 +13,7 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/change_notifier.h"
 #include "presentation/horse_temp_files.h"
 #include "shell/backup_reminder.h"
 #include "shell/child_windows.h"
@@ -146,7 +147,7 @@ bool TStartOfWork::BootAsVersion3()
     feeds.BuildMergedFeedCollection();
     m_store.UserFeedCollection = feeds.GUserFeedCollection.get();
     BootTvAll();
-    THorseTempFiles::RemoveLeftovers(OpenHorseWorkingFiles ? OpenHorseWorkingFiles() : QStringList());
+    THorseTempFiles::RemoveLeftovers(Windows.OpenHorseWorkingFiles ? Windows.OpenHorseWorkingFiles() : QStringList());
     m_loaded = true;
     StartAutosave();
     return true;
@@ -272,7 +273,9 @@ bool TStartOfWork::FormClose()
 void TStartOfWork::SetWindows(const TTreeWindows &windows)
 {
     Windows = windows;
-    m_tree.SetStableServices({nullptr, windows.Horses, windows.Stables, &m_stableUserData});
+    m_tree.SetStableServices({nullptr, windows.Horses, windows.Stables, &m_stableUserData, windows.Changes});
+    if (windows.Changes)
+        m_tree.ShowChangesOf(*windows.Changes);
 }
 
 bool TStartOfWork::ExitForVandrelDownload()

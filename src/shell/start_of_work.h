@@ -17,14 +17,19 @@ class QMainWindow;
 class QMdiArea;
 class QTreeWidgetItem;
 class StableInfoWindows;
+class TChangeNotifier;
 struct TShellContext;
 
-// The object windows the tree opens; unset ones open nothing.
+// The object windows the tree opens; unset ones open nothing. Changes, when set, carries the
+// stables' announcements of their changes to the windows and the tree.
 struct TTreeWindows
 {
     HorseWindows *Horses = nullptr;
     StableInfoWindows *Stables = nullptr;
     FeedListWindows *FeedLists = nullptr;
+    TChangeNotifier *Changes = nullptr;
+    // The name parts of the working files of the open horse windows; none when unset.
+    std::function<QStringList()> OpenHorseWorkingFiles;
 };
 
 // The user's work from Start to the shut-down: sizes the main window, loads the settings, the feed
@@ -43,10 +48,9 @@ public:
     TUserDataStore &Store() { return m_store; }
     QTimer &AutosaveTimer() { return tiAutosave; }
     // The object windows the tree opens; every stable of the tree opens its windows through them.
+    // The windows are given once they exist, as they in turn show the tree's objects.
     void SetWindows(const TTreeWindows &windows);
     TTreeWindows Windows;
-    // The name parts of the working files of the open horse windows; none when unset.
-    std::function<QStringList()> OpenHorseWorkingFiles;
 
     // The window's place: the user's percentages of the screen, the height at most 96 %.
     static QRect MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences);

@@ -11,9 +11,7 @@
 #include "shell/mail_hand_off.h"
 #include "shell/move_horse_dialog.h"
 #include "shell/navigation_tree.h"
-#include "windows/horse/horse_window.h"
-#include "windows/horse/horse_window_registry.h"
-#include "windows/stable_window_list.h"
+#include "widgets/window_registry.h"
 
 #include <QFile>
 #include <QTreeWidget>
@@ -44,7 +42,12 @@ QString FreeHorseName(const TStable &stable, const QString &name, bool numbered)
         : stable.GetFirstFreeHorseName(name, Qt::CaseInsensitive);
 }
 
-TTreeCommands::TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows) : m_tree(tree), m_windows(windows) {}
+TTreeCommands::TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows, TTreeCommandServices services)
+    : Mail(services.Mail), Files(services.Files), Contacts(services.Contacts),
+      QuickFeedListNames(std::move(services.QuickFeedListNames)), ShowNode(std::move(services.ShowNode)),
+      RefreshCommandStates(std::move(services.RefreshCommandStates)), m_tree(tree), m_windows(windows)
+{
+}
 
 TTreeCommands::~TTreeCommands() = default;
 
@@ -59,10 +62,15 @@ void TTreeCommands::refreshCommandStates() const
         RefreshCommandStates();
 }
 
+ObjectWindow *TTreeCommands::openWindow(const TWindowKey &key) const
+{
+    return m_windows.Registry ? m_windows.Registry->Window(key) : nullptr;
+}
+
 void TTreeCommands::keepHorseWindowEdits(THorse &horse) const
 {
-    if (TfrmHorse *window = m_windows.Horses ? m_windows.Horses->HorseWindow(horse) : nullptr)
-        window->ControlsToHorse();
+    if (ObjectWindow *window = openWindow(WindowKeyOf(TWindowKind::Horse, horse)))
+        window->WriteEdits();
 }
 
 void TTreeCommands::popShowItemClick()

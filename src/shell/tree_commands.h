@@ -11,27 +11,45 @@
 #include <functional>
 #include <memory>
 
+class FeedListWindows;
 class FileChooser;
+class HorseWindows;
 class MailHandOff;
-class QMdiArea;
 class QTreeWidgetItem;
-class StableWindowList;
+class StableInfoWindows;
 class TContacts;
 class TFeedList;
-class TFeedListWindowRegistry;
 class THorse;
-class THorseWindowRegistry;
 class TNavigationTree;
 class TStable;
+class ObjectWindow;
+class TWindowRegistry;
 class TfrmMoveHorse;
+struct TWindowKey;
 
-// The object windows the commands close, keep or bring up; an unset one has no window open.
+// The object windows the commands close, keep or bring up, as the objects open them, and the one
+// registry that keeps them (what the commands ask of an open window: keep its edits, focus its
+// name, take a new name); an unset one has no window open.
 struct TTreeCommandWindows
 {
-    THorseWindowRegistry *Horses = nullptr;
-    StableWindowList *Stables = nullptr;
-    TFeedListWindowRegistry *FeedLists = nullptr;
-    QMdiArea *Area = nullptr;
+    HorseWindows *Horses = nullptr;
+    StableInfoWindows *Stables = nullptr;
+    FeedListWindows *FeedLists = nullptr;
+    TWindowRegistry *Registry = nullptr;
+};
+
+// What the tree commands use beside the tree and the windows; unset ones are left out.
+struct TTreeCommandServices
+{
+    MailHandOff *Mail = nullptr;
+    FileChooser *Files = nullptr;
+    const TContacts *Contacts = nullptr;
+    // The names of the user's quick feed lists, which new feed-list names must avoid too.
+    std::function<QStringList()> QuickFeedListNames;
+    // The double-click on a node.
+    std::function<void(QTreeWidgetItem *)> ShowNode;
+    // Renews the enabled state of the commands after a command changed the tree.
+    std::function<void()> RefreshCommandStates;
 };
 
 // The commands on one node of the navigation tree: show, delete, rename, e-mail, export file,
@@ -41,7 +59,7 @@ struct TTreeCommandWindows
 class TTreeCommands
 {
 public:
-    TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows);
+    TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows, TTreeCommandServices services = {});
     ~TTreeCommands();
 
     TNavigationTree &Tree() const { return m_tree; }
@@ -102,6 +120,8 @@ public:
 private:
     QTreeWidgetItem *selectedNode() const;
     void refreshCommandStates() const;
+    // The open window of the key; none when it has none.
+    ObjectWindow *openWindow(const TWindowKey &key) const;
     // The horse's window writes its edits into the horse.
     void keepHorseWindowEdits(THorse &horse) const;
     // Reads the horse into the stable under the name (the user is told nothing here); the horse

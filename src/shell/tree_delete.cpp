@@ -11,11 +11,7 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "shell/navigation_tree.h"
-#include "windows/feed_list_window_registry.h"
-#include "windows/horse/horse_window.h"
-#include "windows/horse/horse_window_registry.h"
-#include "windows/stable_window.h"
-#include "windows/stable_window_list.h"
+#include "widgets/window_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,8 +76,8 @@ void TTreeCommands::DeleteHorseByNode(QTreeWidgetItem *horseNode, TStable &stabl
 void TTreeCommands::closeFeedListWindows(TFeedList &list) const
 {
     list.StartChecksum = list.CheckSumNow();
-    if (m_windows.FeedLists)
-        m_windows.FeedLists->CloseFeedListWindow(list);
+    if (m_windows.Registry)
+        m_windows.Registry->Discard(WindowKeyOf(TWindowKind::FeedList, list));
 }
 
 void TTreeCommands::DeleteStableByNode(QTreeWidgetItem *stableNode)
@@ -102,12 +98,11 @@ void TTreeCommands::DeleteStableByNode(QTreeWidgetItem *stableNode)
         }
     if (stable->StableFeedList)
         closeFeedListWindows(*stable->StableFeedList);
-    if (TfrmStableInfo *window = m_windows.Stables ? m_windows.Stables->StableWindow(*stable) : nullptr) {
+    if (const TWindowKey key = WindowKeyOf(TWindowKind::Stable, *stable); openWindow(key)) {
         stable->StartChecksum = stable->CheckSumNow();
         // Its closing registers a name typed in it: the report folder is known only afterwards.
-        QWidget *frame = window->parentWidget();
-        window->close();
-        delete (frame ? frame : static_cast<QWidget *>(window));
+        m_windows.Registry->Close(key);
+        m_windows.Registry->Discard(key);
     }
     const QString reports = QDir::cleanPath(TPreferences::UserReportsFolder() + stable->StableNameComponent());
     stable->DeleteReportFiles(true);

@@ -12,16 +12,10 @@
 #include "nutrition/feed_list.h"
 #include "presentation/stable_name_check.h"
 #include "shell/navigation_tree.h"
-#include "windows/feed_list_window.h"
-#include "windows/feed_list_window_registry.h"
-#include "windows/horse/horse_window.h"
-#include "windows/horse/horse_window_registry.h"
-#include "windows/stable_window_list.h"
+#include "widgets/window_registry.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
@@ -71,6 +65,8 @@ void TTreeCommands::renameStable(QTreeWidgetItem *node, TStable &stable)
     if (m_windows.Stables && m_windows.Stables->IsStableWindowOpen(stable)) {
         // The name is changed in the window.
         m_windows.Stables->OpenStableWindow(stable);
+        if (ObjectWindow *window = openWindow(WindowKeyOf(TWindowKind::Stable, stable)))
+            window->FocusName();
         return;
     }
     const std::optional<QString> name =
@@ -95,12 +91,11 @@ void TTreeCommands::renameHorse(QTreeWidgetItem *node, THorse &horse)
     TStable *stable = m_tree.OwningStableOf(node);
     if (!stable)
         return;
-    if (TfrmHorse *window = m_windows.Horses ? m_windows.Horses->HorseWindow(horse) : nullptr) {
+    if (ObjectWindow *window = openWindow(WindowKeyOf(TWindowKind::Horse, horse))) {
         // The name is changed on the window's properties page.
-        m_windows.Horses->BringHorseWindowToFront(horse);
-        window->btnEditHorsePropertiesClick();
-        if (auto *field = window->findChild<QLineEdit *>(QStringLiteral("edHorseName")))
-            field->setFocus();
+        if (m_windows.Horses)
+            m_windows.Horses->BringHorseWindowToFront(horse);
+        window->FocusName();
         return;
     }
     const QString oldName = horse.HorseName;
@@ -116,6 +111,8 @@ void TTreeCommands::renameHorse(QTreeWidgetItem *node, THorse &horse)
     horse.HorseName = *name;
     m_tree.PlaceHorseNode(*stable, horse);
     m_tree.Widget().setCurrentItem(node);
+    // An open stable window lists the horse under its new name.
+    stable->AnnounceChanged();
     ShowFailure(RenameHorseReports(horse, oldName));
 }
 
@@ -152,13 +149,8 @@ void TTreeCommands::renameFeedList(QTreeWidgetItem *node, TFeedList &list)
         return;
     }
     node->setText(0, *name);
-    if (TfrmFeedListInfo *window = m_windows.FeedLists ? m_windows.FeedLists->FeedListWindow(list) : nullptr) {
-        if (QWidget *frame = window->parentWidget())
-            frame->setWindowTitle(*name);
-        window->setWindowTitle(*name);
-        if (auto *label = window->findChild<QLabel *>(QStringLiteral("lblFeedListName")))
-            label->setText(*name);
-    }
+    if (ObjectWindow *window = openWindow(WindowKeyOf(TWindowKind::FeedList, list)))
+        window->TakeNewName(*name);
     if (QFile::exists(oldFile) && QFileInfo(oldFile) != QFileInfo(newFile) && !QFile::remove(oldFile))
         ShowClassicMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("DeleteTxt")
                            + QStringLiteral("\r\n") + oldFile);

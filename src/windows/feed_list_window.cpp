@@ -1,6 +1,7 @@
 #include "windows/feed_list_window.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -8,6 +9,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
+#include "presentation/change_notifier.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_analysis_import.h"
 #include "windows/feed_list_export_page.h"
@@ -223,12 +225,60 @@ void TfrmFeedListInfo::Oversett()
     m_newFeedPage->Oversett();
 }
 
+namespace {
+// A list of its own, saved to its own file: not one a stable, the user's feeds, the quick lists
+// or the feed service keep.
+bool FeedListKeepsItsOwnFile(const TFeedList &list)
+{
+    return !list.OwnerStable && !list.IsStableFeedList && !list.IsGuarantyFeedList && !list.IsUserFeedList
+        && !list.IsQuickFeedList && !list.IsOpenSourceFeedList;
+}
+} // namespace
+
+bool TfrmFeedListInfo::KeepEdits()
+{
+    if (FeedListKeepsItsOwnFile(OFL) && OFL.CheckSumNow() != OFL.StartChecksum) {
+        // Only a list that reached its file counts as kept; otherwise its window still asks.
+        const OperationResult saved = OFL.SaveToFile(OFL.FeedListFileName());
+        ShowFailure(saved);
+        if (!saved)
+            return false;
+    }
+    OFL.StartChecksum = OFL.CheckSumNow();
+    return true;
+}
+
+void TfrmFeedListInfo::FocusName()
+{
+    SetActivePage(TFeedListPage::Summary);
+}
+
+void TfrmFeedListInfo::TakeNewName(const QString &name)
+{
+    setWindowTitle(name);
+    m_summaryPage->UpdateFeedListHeader();
+}
+
+void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
+{
+    m_changes = &changes;
+    connect(&changes, &TChangeNotifier::FeedListChanged, this, [this](const QString &name) {
+        if (name == OFL.FeedListName)
+            m_summaryPage->UpdateFeedListHeader();
+    });
+    connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmFeedListInfo::Oversett);
+}
+
 void TfrmFeedListInfo::closeEvent(QCloseEvent *event)
 {
     // An edit still in the cells counts as a change of the list's feed only once
     // accepted; the question is about the list.
-    if (FeedListMayClose(OFL))
-        event->accept();
-    else
+    if (!FeedListMayClose(OFL)) {
         event->ignore();
+        return;
+    }
+    // A closed window is told of no more changes.
+    if (m_changes)
+        m_changes->disconnect(this);
+    event->accept();
 }

@@ -2,12 +2,15 @@
 
 #include "presentation/feed_edit_session.h"
 #include "presentation/feed_list_window_rules.h"
+#include "widgets/object_window.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 class AnalysisAcceptor;
 class QTabWidget;
+class TChangeNotifier;
 class TFeed;
 class TFeedList;
 class TFeedListExportPage;
@@ -22,7 +25,7 @@ class TFeedPage;
 //
 // The copy, new-feed, prices and compare pages are hosted here (their tabs
 // follow the list's kind) and are filled by their own page classes.
-class TfrmFeedListInfo : public QWidget
+class TfrmFeedListInfo : public QWidget, public ObjectWindow
 {
     Q_OBJECT
 
@@ -60,6 +63,19 @@ public:
     TFeedAcceptOutcome AcceptFeed();
     void CancelFeed();
 
+    // Shows changes announced elsewhere, until it closes: a change of its list (the header) or of
+    // the language (the captions).
+    void Subscribe(TChangeNotifier &changes);
+
+    // ObjectWindow. The cells write the list as they are edited; a feed on the feed page
+    // reaches it only when accepted, so there is nothing more to write.
+    void WriteEdits() override {}
+    // A list of its own file is saved to it when changed; the list then counts as unchanged.
+    bool KeepEdits() override;
+    // The name is not edited in the window: the window comes to the summary page.
+    void FocusName() override;
+    void TakeNewName(const QString &name) override;
+
     // Set by the settings window when it opens a quick list for editing.
     bool StartfrmPrefOnClose = false;
 
@@ -72,6 +88,7 @@ private:
 
     TFeedList &OFL;
     const TFeedListKind m_kind;
+    QPointer<TChangeNotifier> m_changes;
     TFeedEditSession m_session;
     bool m_feedTabShown = false;
     QTabWidget *pcForm = nullptr;

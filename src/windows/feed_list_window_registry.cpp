@@ -1,41 +1,37 @@
 #include "windows/feed_list_window_registry.h"
 
 #include "nutrition/feed_list.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
-TFeedListWindowRegistry::~TFeedListWindowRegistry()
+namespace {
+// Room for the summary grid with its columns, where the area has it.
+constexpr QSize FeedListWindowRoomySize(1020, 660);
+
+TWindowKey FeedListWindowKey(const TFeedList &list)
 {
-    // The windows may outlive the registry: they no longer report to it.
-    for (const auto &[list, sub] : m_windows) {
-        if (sub)
-            QObject::disconnect(sub, &QObject::destroyed, nullptr, nullptr);
-    }
+    return WindowKeyOf(TWindowKind::FeedList, list);
 }
+} // namespace
 
 void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
 {
-    QMdiSubWindow *sub = nullptr;
-    const auto found = m_windows.find(&list);
-    if (found != m_windows.end() && found->second)
-        sub = found->second;
-    if (!sub) {
-        auto *window = new TfrmFeedListInfo(list);
-        sub = m_area.addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(1020, 660);
-        m_windows[&list] = sub;
-        const TFeedList *key = &list;
-        QObject::connect(sub, &QObject::destroyed, [this, key] { m_windows.erase(key); });
-    } else if (auto *window = qobject_cast<TfrmFeedListInfo *>(sub->widget())) {
+    const TWindowKey key = FeedListWindowKey(list);
+    if (TfrmFeedListInfo *window = FeedListWindow(list)) {
         window->FormShow();
+        window->setWindowTitle(list.FeedListName);
+        // The list's window comes back at the top left corner, where a new one opens.
+        m_windows.Frame(key)->move(0, 0);
+        m_windows.BringToFront(key);
+        return;
     }
-    sub->move(0, 0);
-    sub->setWindowTitle(list.FeedListName);
-    sub->showNormal();
-    m_area.setActiveSubWindow(sub);
+    auto *window = new TfrmFeedListInfo(list);
+    if (m_changes)
+        window->Subscribe(*m_changes);
+    window->setWindowTitle(list.FeedListName);
+    m_windows.Add(key, window, *window, FeedListWindowRoomySize, QPoint(0, 0));
 }
 
 void TFeedListWindowRegistry::ShowFeedMixWindow(TFeedList &list)
@@ -46,20 +42,12 @@ void TFeedListWindowRegistry::ShowFeedMixWindow(TFeedList &list)
 
 TfrmFeedListInfo *TFeedListWindowRegistry::FeedListWindow(const TFeedList &list) const
 {
-    const auto found = m_windows.find(&list);
-    if (found == m_windows.end() || !found->second)
-        return nullptr;
-    return qobject_cast<TfrmFeedListInfo *>(found->second->widget());
+    // Every window of the feed-list kind is one this layer made.
+    return static_cast<TfrmFeedListInfo *>(m_windows.Widget(FeedListWindowKey(list)));
 }
 
 void TFeedListWindowRegistry::CloseFeedListWindow(const TFeedList &list)
 {
-    const auto found = m_windows.find(&list);
-    if (found == m_windows.end() || !found->second)
-        return;
-    QMdiSubWindow *sub = found->second;
-    m_windows.erase(found);
     // Deleting the window does not ask the closing question.
-    QObject::disconnect(sub, &QObject::destroyed, nullptr, nullptr);
-    delete sub;
+    m_windows.Discard(FeedListWindowKey(list));
 }

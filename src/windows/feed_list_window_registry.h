@@ -2,22 +2,23 @@
 
 #include "nutrition/feed_list_windows.h"
 
-#include <QPointer>
 #include <functional>
-#include <map>
 
-class QMdiArea;
-class QMdiSubWindow;
+class TChangeNotifier;
+class TWindowRegistry;
 class TfrmFeedListInfo;
 
-// The feed-list windows of the run as child windows of the main window's work
-// area: one per list, created on the list's first request, brought to the front
-// on the next, forgotten when closed.
+// The feed-list windows as the lists open them (FeedListWindows): this layer makes each window on
+// the list's first request and hands it to the program's one window registry, which keeps at most
+// one per list; the next request brings it to the front.
 class TFeedListWindowRegistry : public FeedListWindows
 {
 public:
-    explicit TFeedListWindowRegistry(QMdiArea &area) : m_area(area) {}
-    ~TFeedListWindowRegistry() override;
+    // changes, when given, tells the windows of changes made elsewhere.
+    explicit TFeedListWindowRegistry(TWindowRegistry &windows, TChangeNotifier *changes = nullptr)
+        : m_windows(windows), m_changes(changes)
+    {
+    }
 
     void ShowFeedListWindow(TFeedList &list) override;
     // Opens the feed-mix window through FeedMixWindowOpener; nothing happens
@@ -32,6 +33,6 @@ public:
     void CloseFeedListWindow(const TFeedList &list);
 
 private:
-    QMdiArea &m_area;
-    std::map<const TFeedList *, QPointer<QMdiSubWindow>> m_windows;
+    TWindowRegistry &m_windows;
+    TChangeNotifier *m_changes;
 };

@@ -183,6 +183,11 @@ void TStableInfoPage::CheckNameField()
     }
 }
 
+void TStableInfoPage::FocusName()
+{
+    edStableName->setFocus();
+}
+
 bool TStableInfoPage::RegisterNewName()
 {
     if (FRestoring || edStableName->text() == FStable.StableName())

@@ -54,6 +54,8 @@ public:
     void FillMealTable();
     void Oversett();
 
+    // The focus goes to the stable-name field.
+    void FocusName();
     // Registers the name field's text as the stable's new name when it differs; a refused name
     // is told and the field gets the stable's name back. True when the stable was renamed.
     bool RegisterNewName();

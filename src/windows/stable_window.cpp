@@ -2,6 +2,7 @@
 
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
+#include "presentation/change_notifier.h"
 #include "presentation/stable_page_visibility.h"
 #include "widgets/picture_icons.h"
 
@@ -143,9 +144,41 @@ void TfrmStableInfo::ControlsToStable()
     FInformation->ControlsToStable();
 }
 
+bool TfrmStableInfo::KeepEdits()
+{
+    ControlsToStable();
+    OS.StartChecksum = OS.CheckSumNow();
+    return true;
+}
+
+void TfrmStableInfo::FocusName()
+{
+    pcForm->setCurrentWidget(FInformation);
+    FInformation->FocusName();
+}
+
+void TfrmStableInfo::TakeNewName(const QString &name)
+{
+    setWindowTitle(name);
+    Oversett();
+}
+
+void TfrmStableInfo::Subscribe(TChangeNotifier &changes)
+{
+    FChanges = &changes;
+    connect(&changes, &TChangeNotifier::StableChanged, this, [this](quint64 stableID) {
+        if (OS.Serial.Value() == stableID)
+            UpdateHorseLists();
+    });
+    connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmStableInfo::Oversett);
+}
+
 void TfrmStableInfo::closeEvent(QCloseEvent *event)
 {
     FInformation->RegisterNewName();
     ControlsToStable();
+    // A closed window is told of no more changes.
+    if (FChanges)
+        FChanges->disconnect(this);
     event->accept();
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "widgets/object_window.h"
 #include "windows/stable_info_page.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QMenu;
 class QTabWidget;
+class TChangeNotifier;
 class TStable;
 
 // The window of one stable: a frame of pages, of which the information page is built here and
 // the others are hosted for their own classes to fill. The window shows or hides its pages by
 // the stable's counts (StablePageVisibilityFor). It refers to the stable, which it does not own.
-class TfrmStableInfo : public QWidget
+class TfrmStableInfo : public QWidget, public ObjectWindow
 {
     Q_OBJECT
 public:
@@ -32,6 +35,16 @@ public:
     void ControlsToStable();
     // Builds the page that is now active.
     void pcFormChange();
+    // Shows changes announced elsewhere, until it closes: a change of its stable (the horse lists)
+    // or of the language (the captions).
+    void Subscribe(TChangeNotifier &changes);
+
+    // ObjectWindow.
+    void WriteEdits() override { ControlsToStable(); }
+    bool KeepEdits() override;
+    // Opens the information page with the focus in the stable-name field.
+    void FocusName() override;
+    void TakeNewName(const QString &name) override;
 
     QMenu *MenuStable() const { return FMenuStable; }
     TStableInfoPage *InformationPage() const { return FInformation; }
@@ -52,4 +65,5 @@ private:
     QTabWidget *pcForm = nullptr;
     TStableInfoPage *FInformation = nullptr;
     QMenu *FMenuStable = nullptr;
+    QPointer<TChangeNotifier> FChanges;
 };

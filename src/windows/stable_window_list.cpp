@@ -2,73 +2,68 @@
 
 #include "horses/horse.h"
 #include "horses/stable.h"
+#include "widgets/window_registry.h"
 #include "windows/stable_window.h"
 
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
-StableWindowList::StableWindowList(QMdiArea &area, StableWindowEnvironment environment)
-    : FArea(area), FEnvironment(std::move(environment))
+namespace {
+// Room for the meal times beside the horse list with its buttons, where the area has it.
+constexpr QSize StableWindowRoomySize(880, 640);
+
+TWindowKey StableWindowKey(const TStable &stable)
+{
+    return WindowKeyOf(TWindowKind::Stable, stable);
+}
+} // namespace
+
+StableWindowList::StableWindowList(TWindowRegistry &windows, StableWindowEnvironment environment,
+                                   TChangeNotifier *changes)
+    : FWindows(windows), FEnvironment(std::move(environment)), FChanges(changes)
 {
 }
 
 TfrmStableInfo *StableWindowList::StableWindow(const TStable &stable) const
 {
-    const auto it = FWindows.find(&stable);
-    return it == FWindows.end() ? nullptr : it->second.data();
+    // Every window of the stable kind is one this layer made.
+    return static_cast<TfrmStableInfo *>(FWindows.Widget(StableWindowKey(stable)));
 }
 
 bool StableWindowList::IsStableWindowOpen(const TStable &stable) const
 {
-    return StableWindow(stable) != nullptr;
+    return FWindows.IsOpen(StableWindowKey(stable));
 }
 
 void StableWindowList::OpenStableWindow(TStable &stable)
 {
     if (TfrmStableInfo *open = StableWindow(stable)) {
-        FArea.setActiveSubWindow(qobject_cast<QMdiSubWindow *>(open->parentWidget()));
+        FWindows.BringToFront(StableWindowKey(stable));
         open->FormShow();
         return;
     }
-    // Closed windows leave empty entries behind: they go, the open ones set the cascade.
-    std::erase_if(FWindows, [](const auto &entry) { return entry.second.isNull(); });
-    const int others = int(FWindows.size());
     auto *window = new TfrmStableInfo(stable, FEnvironment);
+    if (FChanges)
+        window->Subscribe(*FChanges);
     QObject::connect(window, &TfrmStableInfo::OpenHorseRequested, window, [&stable](const QString &horseName) {
         THorse *horse = stable.GetHorse(horseName);
         if (horse && stable.Services.Horses)
             horse->ShowfrmHorseInfo(*stable.Services.Horses, stable.Services.Windows);
     });
-    QMdiSubWindow *sub = FArea.addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(20 * others, 20 * others);
-    // Room for the meal times beside the horse list with its buttons, where the area has it.
-    const QSize roomy = sub->sizeHint().expandedTo(QSize(880, 640));
-    sub->resize(FArea.isVisible() ? roomy.boundedTo(FArea.viewport()->size() - QSize(20 * others, 20 * others))
-                                  : roomy);
-    FWindows[&stable] = window;
-    sub->show();
+    QMdiSubWindow *frame = FWindows.Add(StableWindowKey(stable), window, *window, StableWindowRoomySize);
     window->FormShow();
-    if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("edStableName")))
-        name->setFocus();
-    QObject::connect(&FArea, &QMdiArea::subWindowActivated, window, [window, sub](QMdiSubWindow *active) {
-        if (active == sub)
+    window->FocusName();
+    QObject::connect(&FWindows.Area(), &QMdiArea::subWindowActivated, window, [window, frame](QMdiSubWindow *active) {
+        if (active == frame)
             window->FormActivate();
     });
-}
-
-void StableWindowList::UpdateHorseLists(TStable &stable)
-{
-    if (TfrmStableInfo *window = StableWindow(stable))
-        window->UpdateHorseLists();
 }
 
 std::optional<QPoint> StableWindowList::NormalStableWindowPosition(const THorseOwnerStable &stable) const
 {
     const auto *owned = dynamic_cast<const TStable *>(&stable);
-    const TfrmStableInfo *window = owned ? StableWindow(*owned) : nullptr;
-    const QWidget *frame = window ? window->parentWidget() : nullptr;
+    const QMdiSubWindow *frame = owned ? FWindows.Frame(StableWindowKey(*owned)) : nullptr;
     if (!frame || !frame->isVisible() || frame->windowState() != Qt::WindowNoState)
         return std::nullopt;
     return frame->pos();

@@ -6,6 +6,7 @@
 #include "presentation/horse_stable_services.h"
 #include "support/temp_known_folders.h"
 #include "support/widget_driver.h"
+#include "widgets/window_registry.h"
 #include "windows/horse/horse_window.h"
 #include "windows/horse/horse_window_registry.h"
 
@@ -157,9 +158,11 @@ protected:
         QMdiSubWindow *subWindow = registry.HorseSubWindow(horse);
         if (!subWindow)
             return true;
+        // The horse may be gone once its window closed: the registry is asked by its key.
+        const TWindowKey key = WindowKeyOf(TWindowKind::Horse, horse);
         subWindow->close();
         ProcessEvents();
-        return !registry.IsHorseWindowOpen(horse);
+        return !windows.IsOpen(key);
     }
 
     static bool exists(const QString &file) { return QFileInfo::exists(file); }
@@ -168,5 +171,6 @@ protected:
     FakeHorseStable stable;
     std::vector<std::unique_ptr<THorse>> horses;
     QMdiArea area;
-    THorseWindowRegistry registry{area, &stable};
+    TWindowRegistry windows{area};
+    THorseWindowRegistry registry{windows, &stable};
 };

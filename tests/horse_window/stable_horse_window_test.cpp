@@ -45,7 +45,8 @@ protected:
     QStringList selected;
     TStableHorseServices services{[this](const THorse &horse) { selected << horse.HorseName; }};
     QMdiArea stableArea;
-    THorseWindowRegistry stableRegistry{stableArea, &services};
+    TWindowRegistry stableWindows{stableArea};
+    THorseWindowRegistry stableRegistry{stableWindows, &services};
     FakeStableServices fakes;
     std::unique_ptr<TStable> hilltop;
     THorse *bella = nullptr;
@@ -90,7 +91,7 @@ TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
     EXPECT_FALSE(hilltop->HasHorse(QStringLiteral("Bella")));
     EXPECT_TRUE(fakes.tree.nodes.empty());
     EXPECT_TRUE(fakes.tree.calls.contains(QStringLiteral("remove Bella")));
-    EXPECT_TRUE(fakes.windows.calls.contains(QStringLiteral("lists Hilltop")));
+    EXPECT_TRUE(fakes.changes.calls.contains(QStringLiteral("changed Hilltop")));
     EXPECT_EQ(stableRegistry.OpenWindowCount(), 0);
     EXPECT_TRUE(stableRegistry.WorkingFileStems().isEmpty());
     EXPECT_FALSE(exists(files.StartFileName()));

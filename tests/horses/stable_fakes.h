@@ -59,7 +59,6 @@ public:
         feedListNodeText = stable.StableFeedList ? stable.StableFeedList->FeedListName : QString();
         calls << QStringLiteral("names ") + stable.StableName();
     }
-    void ShowStablePictures(TStable &stable) override { calls << QStringLiteral("pictures ") + stable.StableName(); }
     QStringList texts() const
     {
         QStringList result;
@@ -88,7 +87,15 @@ public:
         open = true;
         calls << QStringLiteral("open ") + stable.StableName();
     }
-    void UpdateHorseLists(TStable &stable) override { calls << QStringLiteral("lists ") + stable.StableName(); }
+};
+
+// Every announcement of a changed stable.
+class FakeStableChanges : public StableChangeListener
+{
+public:
+    QStringList calls;
+
+    void AnnounceStableChanged(TStable &stable) override { calls << QStringLiteral("changed ") + stable.StableName(); }
 };
 
 class FakeStableUserData : public StableUserData
@@ -103,13 +110,17 @@ public:
     const TBreeds *Breeds() const override { return &breeds; }
 };
 
-// All four fakes, handed to a stable.
+// All five fakes, handed to a stable.
 struct FakeStableServices
 {
     FakeStableTree tree;
     FakeHorseWindows horseWindows;
     FakeStableInfoWindows windows;
     FakeStableUserData userData;
+    FakeStableChanges changes;
 
-    void attach(TStable &stable) { stable.Services = StableServices{&tree, &horseWindows, &windows, &userData}; }
+    void attach(TStable &stable)
+    {
+        stable.Services = StableServices{&tree, &horseWindows, &windows, &userData, &changes};
+    }
 };

@@ -77,7 +77,8 @@ TEST_F(StableTest, ADeclinedNewHorseLeavesStableTreeAndListsAsTheyWere)
     EXPECT_EQ(stable->HorseCollection.TotalCount(), 1);
     EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Bella")});
     EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("wizard MyHorseTxt1")});
-    EXPECT_EQ(services.windows.calls, (QStringList{"lists Hill", "lists Hill"}));
+    // The stable window's lists show the horse, then no more.
+    EXPECT_EQ(services.changes.calls, (QStringList{"changed Hill", "changed Hill"}));
 }
 
 TEST_F(StableTest, AnAcceptedNewHorseGetsTheQuickListItsPlaceInTheTreeAndItsWindow)

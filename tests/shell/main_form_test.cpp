@@ -169,6 +169,31 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     EXPECT_FALSE(splash.isVisible());
 }
 
+// Each label runs one handler: the work starts once the splash is gone, so that nothing the start
+// shows opens under it.
+TEST_F(MainFormTest, StartAndOnLineHelpStartTheWorkOnceTheSplashIsHidden)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    QStringList started;
+    ConnectSplashLabels(splash, shell.State, [&] {
+        started << (splash.isVisible() ? QStringLiteral("over the splash") : QStringLiteral("alone"));
+    });
+    splash.show();
+    form.show();
+    auto *start = child<QLabel>(splash, "lblStart");
+    auto *help = child<QLabel>(splash, "lblHjelp");
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_TRUE(started.isEmpty()) << "off line Help starts nothing";
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(started, QStringList{QStringLiteral("alone")});
+    shell.State.IsOnline = true;
+    splash.show();
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(started, (QStringList{QStringLiteral("alone"), QStringLiteral("alone")}));
+}
+
 // The messages the boot held back open over the splash, which stays on top of every other window:
 // the message is the active window and belongs to the splash, so that a window manager keeps it
 // above; once it is answered, Start works.

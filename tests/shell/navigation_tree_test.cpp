@@ -2,6 +2,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "presentation/change_notifier.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 #include "start_of_work_fixture.h"
@@ -98,6 +99,9 @@ TEST_F(NavigationTreeTest, AStableChangedToAModelStableShowsItsNewPictures)
 {
     auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
     stable->AddHorse(THorse::Create(QStringLiteral("Star")));
+    TChangeNotifier changes;
+    tree.SetStableServices({nullptr, nullptr, nullptr, nullptr, &changes});
+    tree.ShowChangesOf(changes);
     TStable *barn = tree.AddStableToTVAll(std::move(stable));
     QTreeWidgetItem *node = tree.FindStableNode(QStringLiteral("Barn"));
     ASSERT_EQ(tree.ImageIndexOf(node), 24);

@@ -19,6 +19,7 @@
 #include "shell/start_of_work.h"
 #include "support/modal_dialog_driver.h"
 #include "support/widget_driver.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window.h"
@@ -101,15 +102,16 @@ protected:
         form = std::make_unique<Tmainform>(shell);
         form->ApplyBoot();
         work = std::make_unique<TStartOfWork>(shell, *form, *form->TreeView(), form->MdiArea(), &http);
+        windowRegistry = std::make_unique<TWindowRegistry>(*form->MdiArea());
         stableWindows =
-            std::make_unique<StableWindowList>(*form->MdiArea(),
+            std::make_unique<StableWindowList>(*windowRegistry,
                                                StableWindowEnvironment{[this] {
                                                                            QStringList names;
                                                                            work->Tree().GetStableNames(names);
                                                                            return names;
                                                                        },
                                                                        nullptr});
-        feedListWindows = std::make_unique<TFeedListWindowRegistry>(*form->MdiArea());
+        feedListWindows = std::make_unique<TFeedListWindowRegistry>(*windowRegistry);
         feedListWindows->FeedMixWindowOpener = [this](TFeedList &list) { mixWindows << list.FeedListName; };
         work->SetWindows({&horses, stableWindows.get(), feedListWindows.get()});
         commands = std::make_unique<TMainFormCommands>(
@@ -156,6 +158,7 @@ protected:
     int progressHidden = 0;
     std::unique_ptr<Tmainform> form;
     std::unique_ptr<TStartOfWork> work;
+    std::unique_ptr<TWindowRegistry> windowRegistry;
     std::unique_ptr<StableWindowList> stableWindows;
     std::unique_ptr<TFeedListWindowRegistry> feedListWindows;
     std::unique_ptr<TMainFormCommands> commands;
@@ -291,7 +294,7 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
 {
     start();
     TStableHorseServices horseStables([this](const THorse &horse) { tree().SelectHorseNode(horse); });
-    THorseWindowRegistry horseWindows(*form->MdiArea(), &horseStables);
+    THorseWindowRegistry horseWindows(*windowRegistry, &horseStables);
     work->SetWindows({&horseWindows, stableWindows.get(), feedListWindows.get()});
     dataLoaded();
     run("btnNewStable");

@@ -150,7 +150,7 @@ TEST_F(StartOfWorkTest, TheStartRemovesTheWorkingFilesOfNoOpenHorseWindow)
     const QString temp = TPreferences::TempFolder();
     for (const auto &file : files)
         ASSERT_TRUE(SaveBytesToFile(temp + QLatin1String(file.name), "<Horse/>")) << file.name;
-    work->OpenHorseWorkingFiles = [] { return QStringList{QStringLiteral("Open_5")}; };
+    work->Windows.OpenHorseWorkingFiles = [] { return QStringList{QStringLiteral("Open_5")}; };
 
     ASSERT_TRUE(work->StartMainForm());
     for (const auto &file : files)

@@ -6,6 +6,7 @@
 #include "foundation/user_preferences.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
+#include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
 #include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
@@ -15,6 +16,7 @@
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
 #include "shell/tree_popup_menu.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
@@ -55,22 +57,27 @@ protected:
         work = std::make_unique<TStartOfWork>(shell, *mainform, tvAll(), &area, &http);
         horseStables = std::make_unique<TStableHorseServices>(
             [this](const THorse &horse) { work->Tree().SelectHorseNode(horse); });
-        horseWindows = std::make_unique<THorseWindowRegistry>(area, horseStables.get());
-        stableWindows = std::make_unique<StableWindowList>(area,
+        windowRegistry = std::make_unique<TWindowRegistry>(area);
+        horseWindows = std::make_unique<THorseWindowRegistry>(*windowRegistry, horseStables.get(), &changes);
+        stableWindows = std::make_unique<StableWindowList>(*windowRegistry,
                                                            StableWindowEnvironment{[this] {
                                                                                        QStringList names;
                                                                                        tree().GetStableNames(names);
                                                                                        return names;
                                                                                    },
-                                                                                   &shell.Contacts});
-        feedListWindows = std::make_unique<TFeedListWindowRegistry>(area);
-        work->SetWindows({horseWindows.get(), stableWindows.get(), feedListWindows.get()});
+                                                                                   &shell.Contacts},
+                                                           &changes);
+        feedListWindows = std::make_unique<TFeedListWindowRegistry>(*windowRegistry, &changes);
+        work->SetWindows({horseWindows.get(), stableWindows.get(), feedListWindows.get(), &changes});
+        TTreeCommandServices services = TreeCommandServices(*work, shell);
+        services.Mail = &mail;
+        services.Files = &files;
+        services.RefreshCommandStates = [this] { ++refreshes; };
         commands = std::make_unique<TTreeCommands>(
-            tree(), TTreeCommandWindows{horseWindows.get(), stableWindows.get(), feedListWindows.get(), &area});
-        ConnectTreeCommands(*commands, *work, shell, *mainform);
-        commands->Mail = &mail;
-        commands->Files = &files;
-        commands->RefreshCommandStates = [this] { ++refreshes; };
+            tree(),
+            TTreeCommandWindows{horseWindows.get(), stableWindows.get(), feedListWindows.get(), windowRegistry.get()},
+            std::move(services));
+        ConnectTreeCommands(*commands, *mainform);
         popup = std::make_unique<TTreePopupMenu>(*commands, tvAll());
         ASSERT_TRUE(work->StartMainForm());
         prompter.clearMessages();
@@ -131,6 +138,8 @@ protected:
     std::unique_ptr<Tmainform> mainform;
     std::unique_ptr<TStartOfWork> work;
     std::unique_ptr<TStableHorseServices> horseStables;
+    TChangeNotifier changes;
+    std::unique_ptr<TWindowRegistry> windowRegistry;
     std::unique_ptr<THorseWindowRegistry> horseWindows;
     std::unique_ptr<StableWindowList> stableWindows;
     std::unique_ptr<TFeedListWindowRegistry> feedListWindows;

@@ -474,3 +474,21 @@ TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
 }
 
 } // namespace
+
+// The File menu's delete runs the tree's delete on the selected stable, and the commands' states are
+// renewed after it, as the program wires the main window's and the tree's commands together.
+TEST_F(TreeCommandsTest, TheFileMenusDeleteRunsTheTreesDeleteOfTheSelectedStable)
+{
+    TShellCommands wired(
+        shell, *mainform, *work, [] { return std::unique_ptr<HttpClient>(); }, {},
+        {horseWindows.get(), stableWindows.get(), feedListWindows.get(), windowRegistry.get()},
+        TreeCommandServices(*work, shell));
+    tvAll().setCurrentItem(stableNode(hilltop));
+    QAction *remove = mainform->Command(QStringLiteral("miMainDeleteStable"));
+    ASSERT_NE(remove, nullptr);
+    remove->setEnabled(true);
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+    remove->trigger();
+    EXPECT_EQ(tree().GetStable(QStringLiteral("Hilltop")), nullptr);
+    EXPECT_NE(tree().GetStable(QStringLiteral("Main")), nullptr);
+}

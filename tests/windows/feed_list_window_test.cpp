@@ -9,6 +9,7 @@
 #include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
@@ -86,7 +87,8 @@ protected:
     }
 
     QMdiArea area;
-    TFeedListWindowRegistry registry{area};
+    TWindowRegistry windows{area};
+    TFeedListWindowRegistry registry{windows};
 };
 
 TEST_F(FeedListWindowTest, EachKindOfListOpensAsAChildWindowWithItsTabs)

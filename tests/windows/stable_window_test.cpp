@@ -5,6 +5,7 @@
 #include "horses/filled_stable.h"
 #include "horses/stable_fakes.h"
 #include "presentation/stable_name_check.h"
+#include "widgets/window_registry.h"
 #include "windows/stable_window.h"
 #include "windows/stable_window_list.h"
 
@@ -78,11 +79,12 @@ protected:
     }
 
     QMdiArea area;
+    TWindowRegistry registry{area};
     TContacts contacts;
     FakeStableServices services;
     std::unique_ptr<TStable> stable = FilledStable();
     StableWindowList windows{
-        area,
+        registry,
         StableWindowEnvironment{[this] {
                                     return QStringList{stable->StableName(), QStringLiteral("Other")};
                                 },

@@ -5,6 +5,7 @@
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
 #include "nutrition/feed_list.h"
+#include "presentation/change_notifier.h"
 #include "presentation/feeding_entry.h"
 #include "presentation/horse_stable_services.h"
 #include "presentation/horse_window_closing.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -106,6 +108,44 @@ void TfrmHorse::ControlsToHorse()
         m_properties->WriteToHorse();
     // The treatment and diary pages write their edits here as they come.
     updateFeedMenu();
+}
+
+bool TfrmHorse::KeepEdits()
+{
+    if (!HO)
+        return true;
+    ControlsToHorse();
+    HO->ChecksumStart = HO->CheckSumNow();
+    return true;
+}
+
+void TfrmHorse::FocusName()
+{
+    btnEditHorsePropertiesClick();
+    if (auto *field = findChild<QLineEdit *>(QStringLiteral("edHorseName")))
+        field->setFocus();
+}
+
+void TfrmHorse::TakeNewName(const QString &)
+{
+    SetScreenCaption();
+}
+
+void TfrmHorse::Subscribe(TChangeNotifier &changes)
+{
+    m_changes = &changes;
+    connect(&changes, &TChangeNotifier::HorseChanged, this, [this](quint64 horseID) {
+        if (HO && HO->Serial.Value() == horseID)
+            SetScreenCaption();
+    });
+    connect(&changes, &TChangeNotifier::LanguageChanged, this, [this] {
+        if (HO)
+            oversett();
+    });
+    connect(&changes, &TChangeNotifier::RequirementCountryChanged, this, [this] {
+        if (HO)
+            oversett();
+    });
 }
 
 void TfrmHorse::updateFeedMenu()
@@ -377,6 +417,9 @@ void TfrmHorse::releaseHorse()
         return;
     THorse *horse = HO;
     HO = nullptr;
+    // A window without its horse is told of no more changes.
+    if (m_changes)
+        m_changes->disconnect(this);
     m_overview->Clear();
     m_requirements->Clear();
     Q_EMIT HorseReleased(horse);

@@ -8,7 +8,9 @@
 #include "presentation/horse_reset.h"
 #include "presentation/horse_tabs.h"
 #include "presentation/horse_temp_files.h"
+#include "widgets/object_window.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -20,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QToolButton;
+class TChangeNotifier;
 class TFeedList;
 class THorse;
 class THorseOverviewPage;
@@ -34,7 +37,7 @@ class TRequirementsPage;
 // main window. It does not own its horse (the stable does); it keeps the horse's key, its working
 // files and the list the feed trees are built from. Every rule it follows that needs no widget
 // lives in src/presentation.
-class TfrmHorse : public QWidget
+class TfrmHorse : public QWidget, public ObjectWindow
 {
     Q_OBJECT
 
@@ -54,6 +57,17 @@ public:
     void oversett();
     // Copies the window's edits into the horse.
     void ControlsToHorse();
+    // Shows changes announced elsewhere, until it lets go of its horse: a change of its horse (the
+    // caption), of the language or of the requirement country (the captions and the open page).
+    void Subscribe(TChangeNotifier &changes);
+
+    // ObjectWindow.
+    void WriteEdits() override { ControlsToHorse(); }
+    bool KeepEdits() override;
+    // Opens the properties page with the focus in the horse-name field.
+    void FocusName() override;
+    void TakeNewName(const QString &name) override;
+    bool HoldsObject() const override { return HO != nullptr; }
 
     // Page switches, each running the page change of the page that becomes active.
     void ShowMainPage(THorseTab page);
@@ -122,6 +136,7 @@ private:
 
     THorse *HO;
     HorseStableServices *m_stable;
+    QPointer<TChangeNotifier> m_changes;
     THorseTempFiles m_files;
     TFeedList *m_treeFeedList = nullptr;
     std::unique_ptr<TFeedList> m_ownTreeFeedList; // the tree list of a horse without a stable list

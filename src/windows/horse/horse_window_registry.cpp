@@ -2,79 +2,89 @@
 
 #include "horses/horse.h"
 #include "horses/stable.h"
+#include "presentation/change_notifier.h"
 #include "presentation/horse_stable_services.h"
+#include "widgets/window_registry.h"
 #include "windows/horse/horse_window.h"
 #include "windows/horse/new_horse_wizard.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-THorseWindowRegistry::THorseWindowRegistry(QMdiArea &area, HorseStableServices *stable, QObject *parent)
-    : QObject(parent), m_area(area), m_stable(stable)
+namespace {
+// Room for the overview and the feeding pages where the area has it.
+constexpr QSize HorseWindowRoomySize(1000, 720);
+
+TWindowKey HorseWindowKey(const THorse &horse)
+{
+    return WindowKeyOf(TWindowKind::Horse, horse);
+}
+} // namespace
+
+THorseWindowRegistry::THorseWindowRegistry(TWindowRegistry &windows, HorseStableServices *stable,
+                                           TChangeNotifier *changes, QObject *parent)
+    : QObject(parent), m_windows(windows), m_stable(stable), m_changes(changes)
 {
     // An activated horse window selects its horse in the tree.
-    connect(&m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *subWindow) {
-        auto *window = subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr;
-        if (window && window->Horse() && window->Horse()->OwnerStablePtr && m_stable)
-            m_stable->SelectHorseNode(*window->Horse());
+    connect(&m_windows.Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
+        for (const TWindowKey &key : m_windows.OpenKeys(TWindowKind::Horse))
+            if (active && m_windows.Frame(key) == active)
+                selectHorseNode(static_cast<const TfrmHorse *>(m_windows.Widget(key))->Horse());
     });
 }
 
 bool THorseWindowRegistry::IsHorseWindowOpen(const THorse &horse) const
 {
-    return HorseSubWindow(horse) != nullptr;
+    return m_windows.IsOpen(HorseWindowKey(horse));
 }
 
 QMdiSubWindow *THorseWindowRegistry::HorseSubWindow(const THorse &horse) const
 {
-    const auto found = m_windows.find(&horse);
-    return found == m_windows.end() ? nullptr : found->second.data();
+    return m_windows.Frame(HorseWindowKey(horse));
 }
 
 TfrmHorse *THorseWindowRegistry::HorseWindow(const THorse &horse) const
 {
-    QMdiSubWindow *subWindow = HorseSubWindow(horse);
-    return subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr;
+    // Every window of the horse kind is one this layer made.
+    return static_cast<TfrmHorse *>(m_windows.Widget(HorseWindowKey(horse)));
+}
+
+int THorseWindowRegistry::OpenWindowCount() const
+{
+    return m_windows.OpenCount(TWindowKind::Horse);
 }
 
 QStringList THorseWindowRegistry::WorkingFileStems() const
 {
     QStringList stems;
-    for (const auto &[horse, subWindow] : m_windows) {
-        if (const TfrmHorse *window = subWindow ? qobject_cast<TfrmHorse *>(subWindow->widget()) : nullptr)
-            stems << window->TempFiles().Stem();
-    }
+    for (const TWindowKey &key : m_windows.OpenKeys(TWindowKind::Horse))
+        stems << static_cast<const TfrmHorse *>(m_windows.Widget(key))->TempFiles().Stem();
     return stems;
 }
 
 void THorseWindowRegistry::BringHorseWindowToFront(THorse &horse)
 {
-    if (QMdiSubWindow *subWindow = HorseSubWindow(horse)) {
-        subWindow->showNormal();
-        m_area.setActiveSubWindow(subWindow);
-        subWindow->raise();
-    }
+    m_windows.BringToFront(HorseWindowKey(horse));
 }
 
 void THorseWindowRegistry::OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft)
 {
     auto *window = new TfrmHorse(horse, m_stable);
-    QMdiSubWindow *subWindow = m_area.addSubWindow(window);
-    subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    m_windows[&horse] = subWindow;
-    connect(window, &TfrmHorse::HorseReleased, this, [this](THorse *released) { m_windows.erase(released); });
-    subWindow->resize(1000, 720);
-    if (topLeft)
-        subWindow->move(*topLeft);
-    subWindow->show();
+    if (m_changes)
+        window->Subscribe(*m_changes);
+    m_windows.Add(HorseWindowKey(horse), window, *window, HorseWindowRoomySize, topLeft);
     window->SetScreenCaption();
-    m_area.setActiveSubWindow(subWindow);
+}
+
+void THorseWindowRegistry::selectHorseNode(const THorse *horse) const
+{
+    if (m_stable && horse && horse->OwnerStablePtr)
+        m_stable->SelectHorseNode(*horse);
 }
 
 void THorseWindowRegistry::CloseHorseWindow(THorse &horse)
 {
-    if (QMdiSubWindow *subWindow = HorseSubWindow(horse))
-        subWindow->close();
+    m_windows.Close(HorseWindowKey(horse));
 }
 
 bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
@@ -90,7 +100,7 @@ bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
         catalogues.Breeds = userData->Breeds();
         catalogues.UserBreeds = userData->UserBreeds();
     }
-    TfrmNewHorse wizard(m_area.window(), horse, std::move(catalogues));
+    TfrmNewHorse wizard(m_windows.Area().window(), horse, std::move(catalogues));
     wizard.exec();
     return wizard.HorseAccept != 0;
 }

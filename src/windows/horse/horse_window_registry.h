@@ -3,28 +3,32 @@
 #include "horses/horse_windows.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <map>
 
 class HorseStableServices;
 class StableUserData;
-class QMdiArea;
 class QMdiSubWindow;
+class TChangeNotifier;
+class TWindowRegistry;
 class TfrmHorse;
 
-// The horse windows of the main window: at most one per horse, each a child window of the main
-// window's area of child windows. The horses open them through the HorseWindows interface.
+// The horse windows as the horses open them (the HorseWindows interface): the horse-window layer
+// makes each window and hands it to the program's one window registry, which keeps at most one per
+// horse and places, raises and closes it like every other object window.
 class THorseWindowRegistry : public QObject, public HorseWindows
 {
     Q_OBJECT
 
 public:
     // stable is what the windows ask of their horses' stables; none for a program without stables.
-    THorseWindowRegistry(QMdiArea &area, HorseStableServices *stable, QObject *parent = nullptr);
+    // changes, when given, tells the windows of changes made elsewhere.
+    THorseWindowRegistry(TWindowRegistry &windows, HorseStableServices *stable, TChangeNotifier *changes = nullptr,
+                         QObject *parent = nullptr);
 
     bool IsHorseWindowOpen(const THorse &horse) const override;
     void BringHorseWindowToFront(THorse &horse) override;
+    // A window opened without a place lies 20 x the number of other open horse windows down and
+    // right; every window is kept inside the visible part of the area.
     void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) override;
     // Closes the horse's window the ordinary way (the caller has made sure it asks nothing).
     void CloseHorseWindow(THorse &horse) override;
@@ -40,13 +44,15 @@ public:
     // The open window of the horse; none when it has none.
     TfrmHorse *HorseWindow(const THorse &horse) const;
     QMdiSubWindow *HorseSubWindow(const THorse &horse) const;
-    int OpenWindowCount() const { return int(m_windows.size()); }
+    int OpenWindowCount() const;
     // The name parts of the open windows' working files (THorseTempFiles::Stem).
     QStringList WorkingFileStems() const;
 
 private:
-    QMdiArea &m_area;
+    void selectHorseNode(const THorse *horse) const;
+
+    TWindowRegistry &m_windows;
     HorseStableServices *m_stable;
+    TChangeNotifier *m_changes;
     const StableUserData *m_userData = nullptr;
-    std::map<const THorse *, QPointer<QMdiSubWindow>> m_windows;
 };

@@ -8,6 +8,7 @@
 #include "platform/dialog_prompter.h"
 #include "shell/main_form.h"
 #include "shell/shell_context.h"
+#include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
@@ -81,7 +82,8 @@ int main(int argc, char *argv[])
     Tmainform mainform(shell);
     mainform.resize(1280, 860);
     mainform.show();
-    TFeedListWindowRegistry registry(*mainform.MdiArea());
+    TWindowRegistry windows(*mainform.MdiArea());
+    TFeedListWindowRegistry registry(windows);
     ownFeeds.ShowfrmFeedListInfo(registry);
     if (application.arguments().contains(QStringLiteral("--new-feed"))) {
         if (TfrmFeedListInfo *window = registry.FeedListWindow(ownFeeds))

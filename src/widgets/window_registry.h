@@ -1,0 +1,73 @@
+#pragma once
+
+#include "widgets/object_window.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+// The object windows of the main window's area of child windows, at most one per object, keyed by
+// kind and object number. Each is made by the window layer of its kind and handed over here: the
+// registry places it, shows it, brings it to the front, closes it and forgets it once it is closed
+// or gone, the same way for every kind.
+class TWindowRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TWindowRegistry(QMdiArea &area, QObject *parent = nullptr);
+
+    QMdiArea &Area() const { return m_area; }
+
+    // The key has a window that has not closed and still holds its object.
+    bool IsOpen(TWindowKey key) const;
+    // The open window of the key; none when it has none.
+    ObjectWindow *Window(TWindowKey key) const;
+    QWidget *Widget(TWindowKey key) const;
+    QMdiSubWindow *Frame(TWindowKey key) const;
+    // The keys of the open windows, the first opened first; of one kind, or of every kind.
+    std::vector<TWindowKey> OpenKeys() const;
+    std::vector<TWindowKey> OpenKeys(TWindowKind kind) const;
+    int OpenCount(TWindowKind kind) const;
+
+    // Takes the window (the widget, which is also the object window) as a child window of the
+    // area under the key: sized to its contents but at least roomy, at topLeft or else 20 x the
+    // number of other open windows of its kind down and right, and kept inside the visible part of
+    // the area (ChildWindowGeometry); then shown and made the active one.
+    QMdiSubWindow *Add(TWindowKey key, QWidget *widget, ObjectWindow &window, QSize roomy,
+                       std::optional<QPoint> topLeft = std::nullopt);
+    void BringToFront(TWindowKey key);
+    // Closes the window the ordinary way (it may ask); true when it closed or had none.
+    bool Close(TWindowKey key);
+    // Deletes the key's window at once, without a closing question, also one already closed whose
+    // deletion is pending (its object is about to go).
+    void Discard(TWindowKey key);
+
+private:
+    struct Entry
+    {
+        QPointer<QMdiSubWindow> frame;
+        QPointer<QWidget> widget;
+        ObjectWindow *window = nullptr;
+        quint64 order = 0;
+    };
+    const Entry *openEntry(TWindowKey key) const;
+
+    QMdiArea &m_area;
+    std::map<TWindowKey, Entry> m_windows;
+    quint64 m_opened = 0;
+};
+
+// The place of a child window that opens in an area whose visible part has the size room: the
+// wanted size, made smaller to fit from the top-left corner but never below the minimum (the
+// frame's own minimum size); the corner is the one given, else 20 x others down and right, moved
+// up and left as far as the window needs to lie inside the room (never past the room's top-left
+// corner).
+QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional<QPoint> topLeft, int others);

@@ -1,0 +1,271 @@
+// The one registry of object windows, the places it gives them, and the change notifier that
+// tells the open windows of changes made elsewhere.
+#include "horses/filled_stable.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "presentation/change_notifier.h"
+#include "presentation/stable_horse_services.h"
+#include "support/widget_driver.h"
+#include "widgets/window_registry.h"
+#include "windows/feed_list_window.h"
+#include "windows/feed_list_window_registry.h"
+#include "windows/horse/horse_window.h"
+#include "windows/horse/horse_window_registry.h"
+#include "windows/stable_window.h"
+#include "windows/stable_window_list.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The area of child windows of a main window on a 1366 x 768 screen, beside the tree.
+constexpr QSize RegistryTestAreaSize(1040, 560);
+
+struct WindowRegistryGeometryCase
+{
+    const char *what;
+    QSize room;
+    QSize wanted;
+    QSize minimum;
+    std::optional<QPoint> topLeft;
+    int others;
+    QRect expected;
+};
+
+TEST(ChildWindowGeometry, KeepsTheWindowInsideTheRoomWhereItsMinimumAllows)
+{
+    const WindowRegistryGeometryCase cases[] = {
+        {"fits as wanted", {1000, 600}, {800, 500}, {100, 100}, std::nullopt, 0, {0, 0, 800, 500}},
+        {"cascades by 20 per other window", {1000, 600}, {800, 500}, {100, 100}, std::nullopt, 2, {40, 40, 800, 500}},
+        {"shrinks to the room from its corner",
+         {1040, 560},
+         {1000, 720},
+         {100, 100},
+         std::nullopt,
+         1,
+         {20, 20, 1000, 540}},
+        {"a given corner is kept when the window shrinks",
+         {1040, 560},
+         {1000, 720},
+         {300, 200},
+         QPoint(120, 60),
+         3,
+         {120, 60, 920, 500}},
+        {"moves up and left to fit its minimum",
+         {1040, 560},
+         {1000, 720},
+         {700, 500},
+         QPoint(600, 300),
+         0,
+         {340, 60, 700, 500}},
+        {"a minimum larger than the room starts at the top left",
+         {600, 400},
+         {800, 600},
+         {650, 450},
+         std::nullopt,
+         2,
+         {0, 0, 650, 450}},
+        {"a corner before the room's is the room's",
+         {1000, 600},
+         {300, 200},
+         {100, 100},
+         QPoint(-50, -10),
+         0,
+         {0, 0, 300, 200}},
+    };
+    for (const WindowRegistryGeometryCase &c : cases)
+        EXPECT_EQ(ChildWindowGeometry(c.room, c.wanted, c.minimum, c.topLeft, c.others), c.expected) << c.what;
+}
+
+// The windows of a stable, its horse "Anna" and a feed list, as the program makes them: each kind
+// through its own layer into the one registry, told of changes by one notifier, in an area the
+// size a 1366 x 768 screen leaves.
+class WindowRegistryTest : public StableTestBase
+{
+public:
+    THorse &anna() { return *stable->GetHorse(QStringLiteral("Anna")); }
+    TWindowKey horseKey() { return WindowKeyOf(TWindowKind::Horse, anna()); }
+    TWindowKey stableKey() { return WindowKeyOf(TWindowKind::Stable, *stable); }
+    TWindowKey listKey() { return WindowKeyOf(TWindowKind::FeedList, list); }
+    void openHorse() { anna().ShowfrmHorseInfo(horseWindows, &stableWindows); }
+    void openStable() { stable->ShowfrmStableInfo(); }
+    void openList() { list.ShowfrmFeedListInfo(feedListWindows); }
+
+protected:
+    WindowRegistryTest()
+    {
+        area.resize(RegistryTestAreaSize);
+        area.show();
+        stable->Services = StableServices{nullptr, &horseWindows, &stableWindows, nullptr, &changes};
+        list.FeedListName = QStringLiteral("Winter & hay");
+        list.StartChecksum = list.CheckSumNow();
+    }
+
+    ~WindowRegistryTest() override
+    {
+        // The windows go before the objects they show, without a closing question.
+        for (const TWindowKey &key : registry.OpenKeys())
+            registry.Discard(key);
+    }
+
+    static void processWindowEvents()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The texts of the stable window's horse list.
+    QStringList listedHorses(const QTreeWidget &horses) const
+    {
+        QStringList names;
+        for (int i = 0; i < horses.topLevelItemCount(); ++i)
+            for (int j = 0; j < horses.topLevelItem(i)->childCount(); ++j)
+                names << horses.topLevelItem(i)->child(j)->text(0);
+        return names;
+    }
+
+    QMdiArea area;
+    TChangeNotifier changes;
+    TWindowRegistry registry{area};
+    TStableHorseServices horseStables;
+    THorseWindowRegistry horseWindows{registry, &horseStables, &changes};
+    StableWindowList stableWindows{registry, StableWindowEnvironment{[] { return QStringList(); }, nullptr}, &changes};
+    TFeedListWindowRegistry feedListWindows{registry, &changes};
+    std::unique_ptr<TStable> stable = FilledStable();
+    TFeedList list;
+};
+
+struct WindowRegistryKindCase
+{
+    const char *kind;
+    void (WindowRegistryTest::*open)();
+    TWindowKey (WindowRegistryTest::*key)();
+};
+
+const WindowRegistryKindCase WindowRegistryKindCases[] = {
+    {"horse", &WindowRegistryTest::openHorse, &WindowRegistryTest::horseKey},
+    {"stable", &WindowRegistryTest::openStable, &WindowRegistryTest::stableKey},
+    {"feed list", &WindowRegistryTest::openList, &WindowRegistryTest::listKey},
+};
+
+TEST_F(WindowRegistryTest, EveryKindOpensOnceInsideTheVisibleAreaAndIsForgottenWhenClosed)
+{
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    for (const WindowRegistryKindCase &kind : WindowRegistryKindCases) {
+        SCOPED_TRACE(kind.kind);
+        (this->*kind.open)();
+        (this->*kind.open)();
+        const TWindowKey key = (this->*kind.key)();
+        ASSERT_TRUE(registry.IsOpen(key));
+        EXPECT_EQ(area.subWindowList().size(), 1) << "a second request shows the same window";
+        QMdiSubWindow *frame = registry.Frame(key);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(area.activeSubWindow(), frame);
+        EXPECT_TRUE(room.contains(frame->geometry()))
+            << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height()
+            << " in " << room.width() << "x" << room.height();
+
+        ASSERT_TRUE(registry.Close(key));
+        EXPECT_FALSE(registry.IsOpen(key)) << "a closed window is not open while its deletion is pending";
+        EXPECT_EQ(registry.Window(key), nullptr);
+        processWindowEvents();
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+        EXPECT_TRUE(registry.OpenKeys().empty());
+    }
+}
+
+// A horse window opens beside its stable's window, down and right of it: it still keeps inside the
+// area, and the windows keep their order of opening.
+TEST_F(WindowRegistryTest, AHorseWindowBesideItsStablesWindowStaysInsideTheArea)
+{
+    openStable();
+    registry.Frame(stableKey())->move(200, 100);
+    openHorse();
+    QMdiSubWindow *frame = registry.Frame(horseKey());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame->geometry()))
+        << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height();
+    EXPECT_EQ(registry.OpenKeys(), (std::vector<TWindowKey>{stableKey(), horseKey()}));
+    EXPECT_EQ(horseWindows.OpenWindowCount(), 1);
+    EXPECT_EQ(registry.OpenCount(TWindowKind::Stable), 1);
+}
+
+// Keeping a window's edits counts its object as unchanged; without it the object keeps its changes.
+TEST_F(WindowRegistryTest, KeptEditsCountAsUnchangedAndFocusNameReachesTheNameField)
+{
+    openStable();
+    openHorse();
+    anna().HorseOwner = QStringLiteral("Someone new");
+    ASSERT_NE(anna().ChecksumStart, anna().CheckSumNow());
+    ObjectWindow *horseWindow = registry.Window(horseKey());
+    ASSERT_NE(horseWindow, nullptr);
+    horseWindow->WriteEdits();
+    EXPECT_NE(anna().ChecksumStart, anna().CheckSumNow()) << "written edits still count as changes";
+    EXPECT_TRUE(horseWindow->KeepEdits());
+    EXPECT_EQ(anna().ChecksumStart, anna().CheckSumNow());
+
+    horseWindow->FocusName();
+    auto *name = WidgetDriver::Find<QWidget>(*registry.Widget(horseKey()), "edHorseName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(WidgetDriver::WaitUntil([name] { return name->hasFocus(); }));
+}
+
+// A stable's announced change reaches its open window; a closed window, still waiting for its
+// deletion, is told nothing.
+TEST_F(WindowRegistryTest, AStablesChangeReachesItsOpenWindowOnly)
+{
+    openStable();
+    QPointer<QTreeWidget> horses = WidgetDriver::Find<QTreeWidget>(*registry.Widget(stableKey()), "tvActiveHorses");
+    ASSERT_TRUE(horses);
+    ASSERT_TRUE(listedHorses(*horses).contains(QStringLiteral("Anna")));
+    THorse &renamed = anna();
+    renamed.HorseName = QStringLiteral("Annabel");
+    horseStables.ShowRenamedHorse(renamed);
+    EXPECT_TRUE(listedHorses(*horses).contains(QStringLiteral("Annabel")));
+
+    ASSERT_TRUE(registry.Close(stableKey()));
+    ASSERT_TRUE(horses) << "the window's deletion is still pending";
+    renamed.HorseName = QStringLiteral("Bella");
+    horseStables.ShowRenamedHorse(renamed);
+    EXPECT_FALSE(listedHorses(*horses).contains(QStringLiteral("Bella")));
+    processWindowEvents();
+    EXPECT_FALSE(horses);
+    // With no window left the notice goes nowhere.
+    horseStables.ShowRenamedHorse(renamed);
+}
+
+// A horse's and a feed list's notices reach the windows that show them, and no other.
+TEST_F(WindowRegistryTest, HorseAndFeedListNoticesReachTheirWindows)
+{
+    openHorse();
+    openList();
+    auto *horseWindow = static_cast<TfrmHorse *>(registry.Widget(horseKey()));
+    THorse &renamed = anna();
+    renamed.HorseName = QStringLiteral("Annabel");
+    changes.AnnounceHorseChanged(*stable->GetHorse(QStringLiteral("Ann")));
+    EXPECT_FALSE(horseWindow->windowTitle().startsWith(QStringLiteral("Annabel"))) << "another horse's notice";
+    changes.AnnounceHorseChanged(renamed);
+    EXPECT_TRUE(horseWindow->windowTitle().startsWith(QStringLiteral("Annabel")))
+        << horseWindow->windowTitle().toStdString();
+
+    auto *count = WidgetDriver::Find<QLabel>(*registry.Widget(listKey()), "lblFeedListNumberOfFeeds");
+    ASSERT_NE(count, nullptr);
+    const QString before = count->text();
+    list.Add(101, TFeedInfo());
+    changes.AnnounceFeedListChanged(QStringLiteral("Another list"));
+    EXPECT_EQ(count->text(), before);
+    changes.AnnounceFeedListChanged(list.FeedListName);
+    EXPECT_NE(count->text(), before);
+}
+
+} // namespace
