@@ -1,6 +1,5 @@
 // The operations of THorse are spread over these files in src/horses/:
 //   horse.cpp                      creation, state questions (adult, pasture, trained), meals, checksum
-//   horse_formula_variables.cpp    the horse as the source of the names of its requirement formulas
 //   horse_nutrient_status.cpp      the supply of a nutrient rated against the requirement
 //   horse_quantities.cpp           month numbers, metabolic weight, milk, sweat, fetal demands, intakes
 //   horse_reproduction_months.cpp  whether the months of pregnancy and lactation are known, and why not
@@ -16,7 +15,6 @@
 #include "horses/animal_data.h"
 #include "horses/breed.h"
 #include "horses/direct_requirement_horse.h"
-#include "horses/formula_variables.h"
 #include "horses/horse_feed_plan.h"
 #include "horses/horse_user_info.h"
 #include "horses/treatment_list.h"
@@ -46,7 +44,7 @@ class T3Requirement;
 // body-weight log, treatments, feeding plan and meal hours. It belongs to at most one stable and
 // opens its own windows through the window services it is given. Destroying a horse object never
 // touches the disk: its report files go only when the user deletes the horse.
-class THorse : public FormulaVariables
+class THorse
 {
 public:
     // A horse with empty name and owner, new animal data and breed, empty log, treatments and meal
@@ -364,8 +362,10 @@ public:
     // What the fixed requirement formulas need to know about the horse, taken now.
     TDirectRequirementHorse DirectRequirementHorse() const;
     TDirectRequirementHorse DirectRequirementHorse(TDateTime today) const;
-    // The value of a requirement formula for this horse, evaluated silently; none for an empty or
-    // failing formula.
+    // The value of a requirement equation for this horse, today; none for an empty equation, one
+    // that does not compile, or when a part has no value: mop, mol, fetus and a lactating mare's
+    // milk while their month is not known, er and cp (the NRC2007 energy and crude protein before
+    // the optimum factor) when NRC2007 gives none.
     std::optional<double> EvaluateRequirementFormula(const QString &equation, const QString &Nutrient) const;
 
     // Supply and status of a nutrient.
@@ -387,25 +387,6 @@ public:
     // green or yellow, for "Vitamin_B12" when cobalt is; false for any other nutrient, and when the
     // other's rating is red or unknown.
     bool GetFlagCobaltB12Combined(const QString &Nutrient) const;
-
-    // The values of the names of the requirement formulas.
-    double FormulaBw() const override { return GetLastBW(); }
-    // mop, fetus, mol and a lactating mare's milk have no value while their month is not known.
-    double FormulaMop() const override;
-    double FormulaMol() const override;
-    double FormulaMoage() const override { return YoungHorseAgeInMonths(); }
-    bool FormulaYhtrained() const override;
-    int FormulaTi() const override;
-    double FormulaAdg() const override;
-    double FormulaMilk() const override;
-    double FormulaSweat() const override { return Sweatloss(); }
-    double FormulaFetus(const QString &nutrient) const override;
-    int FormulaMaintlevel() const override { return int(Maintenancelevel_NRC2007()); }
-    // The NRC2007 energy (Mcal DE) and crude protein (g) of the horse, before the optimum factor; not
-    // a number when NRC2007 gives none, or inside a formula that they are computed from.
-    double FormulaEr() const override;
-    double FormulaCp() const override;
-    double FormulaDmintake() const override { return DMIntake_NRC2007(); }
 
     // The MealHours element: one Item per meal hour.
     void MealHoursAsXML(QStringList &lines, int indent) const;

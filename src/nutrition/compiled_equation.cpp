@@ -3,6 +3,7 @@
 #include "foundation/number_text.h"
 #include "nutrition/equation_words.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,55 +79,97 @@ bool IsDigit(QChar c)
 
 // Reads the text as symbols and builds the tree by the grammar of the equation language, from the
 // loosest binding to the tightest: condition, and/or chain, one relation, sum, term, one power,
-// factor. The first fault ends the compilation.
+// factor. The first fault ends the compilation; it is kept with the offset of the symbol or the
+// operand at fault.
 class TEquationCompiler
 {
 public:
     TEquationCompiler(const QString &text, TCompiledEquation &equation)
-        : m_input(text + QLatin1Char(';')), m_equation(equation)
+        : m_text(text), m_input(text + QLatin1Char(';')), m_equation(equation)
     {
     }
 
     void Compile()
     {
-        if (m_input.size() > TCompiledEquation::MaxLength + 1)
-            return Fail(QStringLiteral("Formula longer than %1 characters").arg(TCompiledEquation::MaxLength));
+        if (m_text.size() > TCompiledEquation::MaxLength)
+            return Report(FaultAt(QStringLiteral("Formula longer than %1 characters").arg(TCompiledEquation::MaxLength),
+                                  TCompiledEquation::MaxLength,
+                                  QStringLiteral("at most %1 characters").arg(TCompiledEquation::MaxLength),
+                                  QStringLiteral("%1 characters").arg(m_text.size())));
         Next();
         const Typed root = Expression(0);
-        if (!m_error.isEmpty())
-            return Report();
-        if (m_token.symbol != Symbol::End || m_position <= m_input.size())
-            Fail(QStringLiteral("String not correctly terminated"));
-        else if (root.boolean)
-            Fail(QStringLiteral("Value of formula is boolean, not a number"));
-        if (!m_error.isEmpty())
-            return Report();
+        if (!Failed() && (m_token.symbol != Symbol::End || m_position <= m_input.size()))
+            FailAtSymbol(QStringLiteral("String not correctly terminated"), QStringLiteral("the end of the equation"));
+        if (!Failed() && root.boolean)
+            FailAtOperand(QStringLiteral("Value of formula is boolean, not a number"), root, false);
+        if (Failed())
+            return Report(*m_fault);
         m_equation.m_root = root.node;
     }
 
 private:
-    // A node with its type.
+    // A node with its type and the offset of its first character.
     struct Typed
     {
         int node = -1;
         bool boolean = false;
+        int start = 0;
     };
 
-    void Fail(const QString &message)
+    static TEquationFault FaultAt(const QString &message, int offset, const QString &expected, const QString &found)
     {
-        if (m_error.isEmpty())
-            m_error = message + QStringLiteral(", Pos = ") + QString::number(m_position);
+        TEquationFault fault;
+        fault.Message = message;
+        fault.Offset = offset;
+        fault.Expected = expected;
+        fault.Found = found;
+        return fault;
+    }
+    // Keeps the first fault only, and reads no further.
+    void Fail(TEquationFault fault)
+    {
+        if (!m_fault)
+            m_fault = std::move(fault);
         m_token.symbol = Symbol::End;
         m_ended = true;
     }
-    void Report()
+    // A fault at the current symbol.
+    void FailAtSymbol(const QString &message, const QString &expected)
+    {
+        Fail(FaultAt(message, m_symbolStart, expected, SymbolText()));
+    }
+    // A fault in the type of an operand: it should be a Boolean, or a number.
+    void FailAtOperand(const QString &message, const Typed &operand, bool booleanExpected)
+    {
+        Fail(FaultAt(message, operand.start, TypeName(booleanExpected), TypeName(!booleanExpected)));
+    }
+    void CheckNumber(const Typed &operand, const QString &message)
+    {
+        if (operand.boolean)
+            FailAtOperand(message, operand, false);
+    }
+    void CheckBoolean(const Typed &operand, const QString &message)
+    {
+        if (!operand.boolean)
+            FailAtOperand(message, operand, true);
+    }
+    static QString TypeName(bool boolean) { return boolean ? QStringLiteral("a Boolean") : QStringLiteral("a number"); }
+    // The current symbol as the text holds it.
+    QString SymbolText() const
+    {
+        if (m_symbolStart >= m_text.size())
+            return QStringLiteral("the end of the equation");
+        return QLatin1Char('"') + m_text.mid(m_symbolStart, std::max(1, m_symbolEnd - m_symbolStart))
+            + QLatin1Char('"');
+    }
+    void Report(const TEquationFault &fault)
     {
         m_equation.m_nodes.clear();
-        m_equation.m_error = m_error;
+        m_equation.m_fault = fault;
     }
-    bool Failed() const { return !m_error.isEmpty(); }
+    bool Failed() const { return m_fault.has_value(); }
 
-    Typed Add(Op op, bool boolean, int a = -1, int b = -1, int c = -1)
+    Typed Add(Op op, bool boolean, int start, int a = -1, int b = -1, int c = -1)
     {
         TCompiledEquation::Node node;
         node.op = op;
@@ -134,10 +177,10 @@ private:
         node.b = b;
         node.c = c;
         m_equation.m_nodes.push_back(node);
-        return {int(m_equation.m_nodes.size()) - 1, boolean};
+        return {int(m_equation.m_nodes.size()) - 1, boolean, start};
     }
 
-    // The symbols.
+    // The symbols. m_position is the 1-based index in m_input of the next character to read.
     bool Follows(char c)
     {
         if (m_position <= m_input.size() && m_input.at(m_position - 1) == QLatin1Char(c)) {
@@ -151,18 +194,18 @@ private:
         m_token = Token();
         m_token.symbol = symbol;
         m_token.op = op;
+        m_symbolEnd = m_position - 1;
     }
     void Next()
     {
-        while (!m_ended && m_position <= m_input.size()) {
-            const QChar c = m_input.at(m_position - 1);
-            if (c == QLatin1Char(' ')) {
-                ++m_position;
-                continue;
-            }
-            return ReadSymbolAt(c);
-        }
-        Set(Symbol::End);
+        if (m_ended)
+            return Set(Symbol::End);
+        while (m_position <= m_input.size() && m_input.at(m_position - 1) == QLatin1Char(' '))
+            ++m_position;
+        m_symbolStart = m_position - 1;
+        if (m_position > m_input.size())
+            return Set(Symbol::End);
+        ReadSymbolAt(m_input.at(m_position - 1));
     }
     void ReadSymbolAt(QChar c)
     {
@@ -201,30 +244,39 @@ private:
             return Follows('=') ? Set(Symbol::Relation, Op::GreaterOrEqual) : Set(Symbol::Relation, Op::Greater);
         default:
             --m_position;
-            return Fail(QStringLiteral("Illegal character: ") + c);
+            return Fail(FaultAt(QStringLiteral("Illegal character: ") + c, m_symbolStart,
+                                QStringLiteral("a number, a name, an operator or a parenthesis"), CharacterName(c)));
         }
+    }
+    // A printable character in quotes, any other by its code.
+    static QString CharacterName(QChar c)
+    {
+        if (c.isPrint() && c != QLatin1Char(' '))
+            return QLatin1Char('"') + c + QLatin1Char('"');
+        return QStringLiteral("the character U+")
+            + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     }
     void ReadNumber()
     {
-        const int start = m_position;
         while (m_position <= m_input.size()
                && (IsDigit(m_input.at(m_position - 1)) || m_input.at(m_position - 1) == QLatin1Char('.')))
             ++m_position;
-        const QString text = m_input.mid(start - 1, m_position - start);
         Set(Symbol::Number);
+        const QString text = m_input.mid(m_symbolStart, m_symbolEnd - m_symbolStart);
         const std::optional<double> number = TextToFloatChecked(text);
         if (number)
             m_token.number = *number;
         else
-            Fail(QStringLiteral("Error in number format: ") + text);
+            FailAtSymbol(QStringLiteral("Error in number format: ") + text,
+                         QStringLiteral("a number with at most one decimal point, of at most 308 digits"));
     }
     void ReadWord()
     {
-        const int start = m_position;
         while (m_position <= m_input.size()
                && (IsLetter(m_input.at(m_position - 1)) || IsDigit(m_input.at(m_position - 1))))
             ++m_position;
-        const QStringView word = QStringView(m_input).mid(start - 1, m_position - start);
+        Set(Symbol::Name);
+        const QStringView word = QStringView(m_input).mid(m_symbolStart, m_symbolEnd - m_symbolStart);
         for (const Word &keyword : Keywords) {
             if (word == QLatin1String(keyword.text))
                 return Set(keyword.symbol, keyword.op);
@@ -240,61 +292,70 @@ private:
             return;
         }
         if (const std::optional<TEquationName> name = EquationNameOf(word)) {
-            Set(Symbol::Name);
             m_token.name = *name;
             return;
         }
-        Fail(QStringLiteral("Undefined keyword or name: ") + word.toString());
+        FailAtSymbol(QStringLiteral("Undefined keyword or name: ") + word.toString(),
+                     QStringLiteral("a name or keyword of the equation language (small letters)"));
     }
 
     // The grammar.
+    // Whether the parenthesis or condition at the current symbol, opening the depth below, nests too
+    // deeply (a fault then).
+    bool TooDeep(int depth)
+    {
+        if (depth + 1 <= TCompiledEquation::MaxNesting)
+            return false;
+        FailAtSymbol(QStringLiteral("Formula nested too deeply"),
+                     QStringLiteral("at most %1 nested parentheses and conditions").arg(TCompiledEquation::MaxNesting));
+        return true;
+    }
     Typed Expression(int depth)
     {
-        if (depth > TCompiledEquation::MaxNesting) {
-            Fail(QStringLiteral("Formula nested too deeply"));
-            return {};
-        }
         if (m_token.symbol == Symbol::If)
             return Conditional(depth);
         return ConnectiveChain(depth);
     }
     Typed Conditional(int depth)
     {
+        const int start = m_symbolStart;
+        if (TooDeep(depth))
+            return {};
         Next();
         const Typed condition = Expression(depth + 1);
-        if (!condition.boolean)
-            Fail(QStringLiteral("not boolean expression"));
+        CheckBoolean(condition, QStringLiteral("not boolean expression"));
         if (m_token.symbol == Symbol::Then)
             Next();
         else
-            Fail(QStringLiteral("then missing or misplaced"));
+            FailAtSymbol(QStringLiteral("then missing or misplaced"), QStringLiteral("\"then\""));
         const Typed whenTrue = Expression(depth + 1);
         if (m_token.symbol == Symbol::Else)
             Next();
         else
-            Fail(QStringLiteral("else missing or misplaced"));
+            FailAtSymbol(QStringLiteral("else missing or misplaced"), QStringLiteral("\"else\""));
         const Typed whenFalse = Expression(depth + 1);
         if (whenTrue.boolean != whenFalse.boolean)
-            Fail(QStringLiteral("type for then- and else- expression not identical"));
-        return Add(Op::If, whenTrue.boolean, condition.node, whenTrue.node, whenFalse.node);
+            FailAtOperand(QStringLiteral("type for then- and else- expression not identical"), whenFalse,
+                          whenTrue.boolean);
+        return Add(Op::If, whenTrue.boolean, start, condition.node, whenTrue.node, whenFalse.node);
     }
     Typed ConnectiveChain(int depth)
     {
         Typed result = Relation(depth);
         if (m_token.symbol != Symbol::Connective)
             return result;
-        if (!result.boolean)
-            Fail(QStringLiteral("first operand for \"and/or\" not boolean"));
+        CheckBoolean(result, QStringLiteral("first operand for \"and/or\" not boolean"));
         const Op chainKind = m_token.op;
         while (m_token.symbol == Symbol::Connective) {
             const Op op = m_token.op;
             if (op != chainKind)
-                Fail(QStringLiteral("When \"and\" and \"or\" statements are mixed, use parentheses"));
+                FailAtSymbol(QStringLiteral("When \"and\" and \"or\" statements are mixed, use parentheses"),
+                             chainKind == Op::And ? QStringLiteral("\"and\", as before, or parentheses")
+                                                  : QStringLiteral("\"or\", as before, or parentheses"));
             Next();
             const Typed operand = Relation(depth);
-            if (!operand.boolean)
-                Fail(QStringLiteral("second operand for \"and/or\" is not boolean"));
-            result = Add(op, true, result.node, operand.node);
+            CheckBoolean(operand, QStringLiteral("second operand for \"and/or\" is not boolean"));
+            result = Add(op, true, result.start, result.node, operand.node);
         }
         return result;
     }
@@ -304,16 +365,15 @@ private:
         if (m_token.symbol != Symbol::Relation)
             return left;
         const Op op = m_token.op;
-        if (left.boolean)
-            Fail(QStringLiteral("operand for relation is not number"));
+        CheckNumber(left, QStringLiteral("operand for relation is not number"));
         Next();
         const Typed right = Sum(depth);
-        if (right.boolean)
-            Fail(QStringLiteral("operand for relation is not number"));
-        return Add(op, true, left.node, right.node);
+        CheckNumber(right, QStringLiteral("operand for relation is not number"));
+        return Add(op, true, left.start, left.node, right.node);
     }
     Typed Sum(int depth)
     {
+        const int start = m_symbolStart;
         Op sign = Op::Number;
         if (m_token.symbol == Symbol::Additive) {
             sign = m_token.op;
@@ -322,17 +382,16 @@ private:
         Typed result = Term(depth);
         if (sign == Op::Number && m_token.symbol != Symbol::Additive)
             return result;
-        if (result.boolean)
-            Fail(QStringLiteral("First addend is not a number"));
+        CheckNumber(result, QStringLiteral("First addend is not a number"));
         if (sign == Op::Minus)
-            result = Add(Op::Negate, false, result.node);
+            result = Add(Op::Negate, false, start, result.node);
+        result.start = start;
         while (m_token.symbol == Symbol::Additive) {
             const Op op = m_token.op;
             Next();
             const Typed addend = Term(depth);
-            if (addend.boolean)
-                Fail(QStringLiteral("Addend is not a number"));
-            result = Add(op, false, result.node, addend.node);
+            CheckNumber(addend, QStringLiteral("Addend is not a number"));
+            result = Add(op, false, start, result.node, addend.node);
         }
         result.boolean = false;
         return result;
@@ -341,14 +400,12 @@ private:
     {
         Typed result = Power(depth);
         while (m_token.symbol == Symbol::Multiplicative) {
-            if (result.boolean)
-                Fail(QStringLiteral("Factor is not a number"));
+            CheckNumber(result, QStringLiteral("Factor is not a number"));
             const Op op = m_token.op;
             Next();
             const Typed factor = Power(depth);
-            if (factor.boolean)
-                Fail(QStringLiteral("Factor is not a number"));
-            result = Add(op, false, result.node, factor.node);
+            CheckNumber(factor, QStringLiteral("Factor is not a number"));
+            result = Add(op, false, result.start, result.node, factor.node);
         }
         return result;
     }
@@ -357,37 +414,39 @@ private:
         const Typed base = Factor(depth);
         if (m_token.symbol != Symbol::Power)
             return base;
-        if (base.boolean)
-            Fail(QStringLiteral("Boolean variable can not be exponentiated"));
+        CheckNumber(base, QStringLiteral("Boolean variable can not be exponentiated"));
         Next();
         const Typed exponent = Factor(depth);
-        if (exponent.boolean)
-            Fail(QStringLiteral("Exponent is not a number"));
-        return Add(Op::Power, false, base.node, exponent.node);
+        CheckNumber(exponent, QStringLiteral("Exponent is not a number"));
+        return Add(Op::Power, false, base.start, base.node, exponent.node);
     }
     Typed Factor(int depth)
     {
+        const int start = m_symbolStart;
         switch (m_token.symbol) {
         case Symbol::Number: {
-            const Typed number = Add(Op::Number, false);
+            const Typed number = Add(Op::Number, false, start);
             m_equation.m_nodes[size_t(number.node)].number = m_token.number;
             Next();
             return number;
         }
         case Symbol::Boolean: {
-            const Typed boolean = Add(Op::Boolean, true);
+            const Typed boolean = Add(Op::Boolean, true, start);
             m_equation.m_nodes[size_t(boolean.node)].number = m_token.boolean ? 1 : 0;
             Next();
             return boolean;
         }
         case Symbol::Name: {
-            const Typed name = Add(Op::Name, m_token.name == TEquationName::Yhtrained);
+            const Typed name = Add(Op::Name, m_token.name == TEquationName::Yhtrained, start);
             m_equation.m_nodes[size_t(name.node)].name = m_token.name;
             Next();
             return name;
         }
-        case Symbol::Open:
-            return Parenthesized(depth);
+        case Symbol::Open: {
+            Typed value = Parenthesized(depth);
+            value.start = start;
+            return value;
+        }
         case Symbol::Ln:
             return Function(depth, Op::Ln);
         case Symbol::Sqrt:
@@ -395,41 +454,61 @@ private:
         case Symbol::Not:
             return Function(depth, Op::Not);
         default:
-            Fail(QStringLiteral("Operand missing or misplaced"));
+            FailAtSymbol(QStringLiteral("Operand missing or misplaced"),
+                         QStringLiteral("an operand (a number, a name, \"(\", ln, sqrt or not)"));
             return {};
         }
     }
+    // "(" Expression ")", the current symbol being "(": the expression, its offset its own.
     Typed Parenthesized(int depth)
     {
+        if (TooDeep(depth))
+            return {};
         Next();
         const Typed value = Expression(depth + 1);
         if (m_token.symbol == Symbol::Close)
             Next();
         else
-            Fail(QStringLiteral("End paranthesis missing or misplaced"));
+            FailAtSymbol(QStringLiteral("End paranthesis missing or misplaced"), QStringLiteral("\")\""));
         return value;
     }
     Typed Function(int depth, Op op)
     {
+        const int start = m_symbolStart;
         Next();
         if (m_token.symbol != Symbol::Open) {
-            Fail(QStringLiteral("Start paranthesis missing or misplaced"));
+            FailAtSymbol(QStringLiteral("Start paranthesis missing or misplaced"), QStringLiteral("\"(\""));
             return {};
         }
         const Typed argument = Parenthesized(depth);
-        if (op == Op::Not ? !argument.boolean : argument.boolean)
-            Fail(op == Op::Not ? QStringLiteral("Not boolean value to \"not\"")
-                               : QStringLiteral("Argument is not a number"));
-        return Add(op, op == Op::Not, argument.node);
+        if (op == Op::Not)
+            CheckBoolean(argument, QStringLiteral("Not boolean value to \"not\""));
+        else
+            CheckNumber(argument,
+                        QStringLiteral("Argument of \"%1\" is not a number")
+                            .arg(op == Op::Ln ? QLatin1String("ln") : QLatin1String("sqrt")));
+        return Add(op, op == Op::Not, start, argument.node);
     }
 
+    const QString m_text;
     const QString m_input;
     TCompiledEquation &m_equation;
     int m_position = 1;
+    // The 0-based offsets of the current symbol's first character and of the character after it.
+    int m_symbolStart = 0;
+    int m_symbolEnd = 0;
     bool m_ended = false;
     Token m_token;
-    QString m_error;
+    std::optional<TEquationFault> m_fault;
 };
+
+QString TEquationFault::Text() const
+{
+    return QStringLiteral("%1 at character %2: expected %3, found %4")
+        .arg(Message)
+        .arg(Offset + 1)
+        .arg(Expected, Found);
+}
 
 TCompiledEquation::TCompiledEquation(const QString &text)
 {

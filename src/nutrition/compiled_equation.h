@@ -34,6 +34,24 @@ public:
     virtual double Quantity(TEquationName name, const QString &nutrient) const = 0;
 };
 
+// Why a text does not compile: the fault, where it lies, what the language expects there and what
+// the text holds instead.
+struct TEquationFault
+{
+    // The fault ("Operand missing or misplaced", "Undefined keyword or name: BW").
+    QString Message;
+    // The 0-based offset in the text of the first character at fault; the text's length when the
+    // text ended too early.
+    int Offset = 0;
+    // What the language expects there ("an operand", "\")\"", "a number").
+    QString Expected;
+    // What the text holds there ("\"*\"", "the end of the equation", "a Boolean").
+    QString Found;
+
+    // "<message> at character <offset + 1>: expected <expected>, found <found>".
+    QString Text() const;
+};
+
 // A requirement equation compiled once from its text into a tree, then evaluated for any number
 // of horses. The language is that of the equation texts: numbers, Booleans, + - * /, ** and exp,
 // relations (< <= > >= = <> and lt le gt ge eq ne), and/or chains, not, ln, sqrt, if-then-else
@@ -56,8 +74,11 @@ public:
 
     // The text compiled into a numeric equation.
     bool IsValid() const { return m_root >= 0; }
-    // Why the text did not compile: empty for a valid or an empty text.
-    const QString &Error() const { return m_error; }
+    // Why the text did not compile, where, and what was expected and found; none for a valid or an
+    // empty text.
+    const std::optional<TEquationFault> &Fault() const { return m_fault; }
+    // The fault as one line (TEquationFault::Text); empty for a valid or an empty text.
+    QString Error() const { return m_fault ? m_fault->Text() : QString(); }
     // The value for the horse; none for an invalid equation or when a part has no value. nutrient is
     // the global name the equation is for, handed to Fetus.
     std::optional<double> Evaluate(const TEquationQuantities &horse, const QString &nutrient) const;
@@ -103,5 +124,5 @@ private:
 
     std::vector<Node> m_nodes;
     int m_root = -1;
-    QString m_error;
+    std::optional<TEquationFault> m_fault;
 };

@@ -5,8 +5,8 @@
 #include <QStringView>
 #include <optional>
 
-// The named numbers and the horse's names of the requirement equation language, shared by the
-// compiler and by the evaluator that reads a formula while it shows its errors.
+// The named numbers and the horse's names of the requirement equation language, as the compiler
+// reads them.
 
 // The value of a named number (work intensities, NRC2007 maintenance levels, Euler's number), or
 // none for another word.

@@ -63,8 +63,8 @@ TEST_F(HorseNutrientValuesDate, ReferenceValuesAsTheHorseGivesThem)
     const double cp = pass.Quantity(TEquationName::Cp, QString());
     EXPECT_GT(er, 10);
     EXPECT_GT(cp, 300);
-    EXPECT_EQ(er, mare->FormulaEr());
-    EXPECT_EQ(cp, mare->FormulaCp());
+    EXPECT_EQ(mare->EvaluateRequirementFormula(QStringLiteral("er"), QString()), er);
+    EXPECT_EQ(mare->EvaluateRequirementFormula(QStringLiteral("cp"), QString()), cp);
     EXPECT_EQ(pass.Quantity(TEquationName::Er, QString()), er);
 }
 

@@ -16,7 +16,6 @@ namespace {
 using enum TAnimalCategory;
 using enum T3RequirementType;
 
-
 // The first day of the month number (pregnancy or lactation) counted from a date.
 std::unique_ptr<THorse> horseOf(TAnimalCategory category, double weight = 500)
 {
@@ -336,12 +335,15 @@ TEST_F(HorseRequirements, EquationsFallbackAndOptimumFactor)
     EXPECT_NEAR(requirement(*mare, "Calcium"), 20 * 1.1, 1e-9);
 }
 
-// An equation that does not compile is named once, when the catalogue loads; one that compiles
-// but has no value for a horse (Zinc: ln of a negative number) is not.
+// An equation that does not compile is named once, when the catalogue loads, with the character
+// where it goes wrong, what was expected there and what was found; one that compiles but has no
+// value for a horse (Zinc: ln of a negative number) is not.
 TEST_F(HorseRequirements, FaultyEquationsAreToldAtLoad)
 {
     ASSERT_EQ(bootMessages.size(), 1u);
-    EXPECT_TRUE(bootMessages[0].contains(QStringLiteral("NRC2007: Copper, Maintenance: Operand missing or misplaced")))
+    EXPECT_TRUE(bootMessages[0].contains(
+        QStringLiteral("\r\nNRC2007: Copper, Maintenance: Operand missing or misplaced at character 4: expected an "
+                       "operand (a number, a name, \"(\", ln, sqrt or not), found the end of the equation")))
         << bootMessages[0].toStdString();
     EXPECT_FALSE(bootMessages[0].contains(QStringLiteral("Zinc")));
 }

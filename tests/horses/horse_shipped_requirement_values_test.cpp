@@ -153,7 +153,7 @@ TEST_F(ShippedRequirementValues, SixMonthFoalUnderNrc2007)
     auto foal = youngWarmblood(180, 500);
     ASSERT_EQ(foal->YoungHorseAgeInMonths(), 6);
     ASSERT_NEAR(foal->GetLastBW(), 214.149168, 1e-6);
-    ASSERT_NEAR(foal->FormulaAdg(), 0.725894, 1e-6);
+    ASSERT_NEAR(foal->EvaluateRequirementFormula(QStringLiteral("adg"), QString()).value_or(-1), 0.725894, 1e-6);
     ExpectCheckedValues(*foal,
                         {
                             // bw x 0.0565 x 6^-0.145 + (1.99 + 1.21 x 6 - 0.021 x 36) x adg = 9.330917 + 8.494 x adg

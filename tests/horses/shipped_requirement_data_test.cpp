@@ -3,12 +3,12 @@
 // every equation of every requirement system, nutrient and animal category evaluates silently to a
 // positive number for a horse of that category, and the NRC 2007 equations give the model's worked
 // values.
-#include "fake_formula_variables.h"
-#include "horses/formula_evaluator.h"
+#include "nutrition/compiled_equation.h"
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "requirement_data.h"
+#include "support/fake_equation_quantities.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -36,7 +36,6 @@ const QStringList NutrientsWithoutRequirement = {"Vitamin_B6", "Vitamin_B12", "N
 
 const TAnimalCategory Categories[] = {acYoung, acMaintenance, acTraining, acPregnant, acLactating, acBreedingMale};
 
-
 std::string text(const QString &value)
 {
     return value.toStdString();
@@ -48,19 +47,20 @@ struct EquationEvaluation
     double value = 0;
 };
 
-EquationEvaluation evaluate(const QString &equation, const QString &nutrient, const FormulaVariables &horse)
+// The equation compiled and evaluated for the horse; a shipped equation must compile.
+EquationEvaluation evaluate(const QString &equation, const QString &nutrient, const FakeEquationQuantities &horse)
 {
-    TUttrykk formula(equation, nutrient);
-    EquationEvaluation result;
-    result.value = formula.CalculateHorseRequirements(horse, result.success, true);
-    return result;
+    const TCompiledEquation compiled(equation);
+    EXPECT_TRUE(compiled.Error().isEmpty()) << text(equation) << ": " << text(compiled.Error());
+    const std::optional<double> value = compiled.Evaluate(horse, nutrient);
+    return {value.has_value(), value.value_or(0)};
 }
 
 // A 500 kg adult at average maintenance that is neither pregnant, lactating, growing nor working,
 // eating dry matter at 2 % of its body weight.
-FakeFormulaVariables adultHorse()
+FakeEquationQuantities adultHorse()
 {
-    FakeFormulaVariables horse;
+    FakeEquationQuantities horse;
     horse.bw = 500;
     horse.mop = 0;
     horse.mol = 0;
@@ -79,27 +79,27 @@ FakeFormulaVariables adultHorse()
     return horse;
 }
 
-FakeFormulaVariables maintenanceHorse(int maintlevel)
+FakeEquationQuantities maintenanceHorse(int maintlevel)
 {
-    FakeFormulaVariables horse = adultHorse();
+    FakeEquationQuantities horse = adultHorse();
     horse.maintlevel = maintlevel;
     return horse;
 }
 
 // Work intensity 0 light to 3 intense; sweat loss 0.25, 0.5, 1 and 2 % of body weight a day.
-FakeFormulaVariables workingHorse(int intensity)
+FakeEquationQuantities workingHorse(int intensity)
 {
     static const double sweatShare[] = {0.0025, 0.005, 0.01, 0.02};
-    FakeFormulaVariables horse = adultHorse();
+    FakeEquationQuantities horse = adultHorse();
     horse.ti = intensity;
     horse.sweat = horse.bw * sweatShare[intensity];
     return horse;
 }
 
 // The fetal demands are inputs of a plausible size; the horse model computes them.
-FakeFormulaVariables pregnantMareVariables(int month, double fetusEnergy, double fetusProtein)
+FakeEquationQuantities pregnantMareVariables(int month, double fetusEnergy, double fetusProtein)
 {
-    FakeFormulaVariables horse = adultHorse();
+    FakeEquationQuantities horse = adultHorse();
     horse.mop = month;
     horse.fetusEnergy = fetusEnergy;
     horse.fetusProtein = fetusProtein;
@@ -107,9 +107,9 @@ FakeFormulaVariables pregnantMareVariables(int month, double fetusEnergy, double
 }
 
 // Dry-matter intake 2.5 % of body weight.
-FakeFormulaVariables lactatingMareVariables(int month, double milk)
+FakeEquationQuantities lactatingMareVariables(int month, double milk)
 {
-    FakeFormulaVariables horse = adultHorse();
+    FakeEquationQuantities horse = adultHorse();
     horse.mol = month;
     horse.milk = milk;
     horse.dmintake = horse.bw * 0.025;
@@ -117,9 +117,9 @@ FakeFormulaVariables lactatingMareVariables(int month, double milk)
 }
 
 // Young-horse work intensity 0 no training to 3 maximum; dry-matter intake 2.5 % of body weight.
-FakeFormulaVariables youngHorse(double months, double bw, double adg, int intensity)
+FakeEquationQuantities youngHorse(double months, double bw, double adg, int intensity)
 {
-    FakeFormulaVariables horse = adultHorse();
+    FakeEquationQuantities horse = adultHorse();
     horse.moage = months;
     horse.bw = bw;
     horse.adg = adg;
@@ -131,9 +131,9 @@ FakeFormulaVariables youngHorse(double months, double bw, double adg, int intens
 }
 
 // A breeding stallion loses sweat at 0.25 % of body weight.
-FakeFormulaVariables stallionVariables(double bw)
+FakeEquationQuantities stallionVariables(double bw)
 {
-    FakeFormulaVariables horse = adultHorse();
+    FakeEquationQuantities horse = adultHorse();
     horse.bw = bw;
     horse.sweat = bw * 0.0025;
     horse.dmintake = bw * 0.02;
@@ -144,7 +144,7 @@ struct HorseCase
 {
     const char *name;
     TAnimalCategory category;
-    FakeFormulaVariables horse;
+    FakeEquationQuantities horse;
 };
 
 void PrintTo(const HorseCase &c, std::ostream *os)
@@ -365,7 +365,7 @@ struct WorkedValue
 {
     const char *name;
     TAnimalCategory category;
-    FakeFormulaVariables horse;
+    FakeEquationQuantities horse;
     const char *nutrient;
     double expected;
     // The published values are rounded, some from rounded intermediate values.

@@ -1,6 +1,5 @@
-// The horse as the source of the names of its requirement formulas, read through the formula
-// evaluator on a fixed day.
-#include "horses/formula_evaluator.h"
+// The horse as the source of the names of its requirement equations, read through an equation
+// evaluated for it on a fixed day.
 #include "support/test_context.h"
 
 #include "horse_builders.h"
@@ -13,23 +12,20 @@ namespace {
 
 using enum TAnimalCategory;
 
-class HorseFormulaVariables : public ::testing::Test
+class HorseEquationNames : public ::testing::Test
 {
 protected:
-    // The value of the formula for the horse, none when it fails.
-    static std::optional<double> value(const THorse &horse, const char *formula, const char *nutrient = "Calcium")
+    // The value of the equation for the horse, none when it has none.
+    static std::optional<double> value(const THorse &horse, const char *equation, const char *nutrient = "Calcium")
     {
-        TUttrykk evaluator(QString::fromLatin1(formula), QString::fromLatin1(nutrient));
-        bool success = false;
-        const double result = evaluator.CalculateHorseRequirements(horse, success, true);
-        return success ? std::optional<double>(result) : std::nullopt;
+        return horse.EvaluateRequirementFormula(QString::fromLatin1(equation), QString::fromLatin1(nutrient));
     }
 
     TestContext test;
     FixedClock clock{FixedToday};
 };
 
-TEST_F(HorseFormulaVariables, BodyWeight)
+TEST_F(HorseEquationNames, BodyWeight)
 {
     EXPECT_EQ(value(*warmbloodMare(600), "if bw > 500 then 1 else 2"), 1);
     EXPECT_EQ(value(*warmbloodMare(500), "if bw > 500 then 1 else 2"), 2);
@@ -39,22 +35,23 @@ TEST_F(HorseFormulaVariables, BodyWeight)
 }
 
 // The NRC2007 maintenance level of a warmblood mare is average.
-TEST_F(HorseFormulaVariables, MaintenanceLevel)
+TEST_F(HorseEquationNames, MaintenanceLevel)
 {
-    const char *formula = "if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363";
-    EXPECT_NEAR(*value(*warmbloodMare(480), formula), 480 * 0.0333, 1e-12);
+    const char *equation =
+        "if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363";
+    EXPECT_NEAR(*value(*warmbloodMare(480), equation), 480 * 0.0333, 1e-12);
     auto stallion = warmbloodMare(480);
     stallion->Data.Sex = TSex::seMale;
-    EXPECT_NEAR(*value(*stallion, formula), 480 * 0.0363, 1e-12);
+    EXPECT_NEAR(*value(*stallion, equation), 480 * 0.0363, 1e-12);
     EXPECT_EQ(value(*stallion, "maintlevel"), 2);
 }
 
-TEST_F(HorseFormulaVariables, MonthNumbers)
+TEST_F(HorseEquationNames, MonthNumbers)
 {
     auto horse = warmbloodMare();
     horse->Data.MatingDate = daysAgo(100);
     horse->Data.PartusDate = daysAgo(40);
-    horse->Data.BirthDate = daysAgo(-40); // month 0, which the evaluator reads as 1
+    horse->Data.BirthDate = daysAgo(-40); // month 0, which the equations read as 1
     EXPECT_EQ(value(*horse, "mop"), 4);
     EXPECT_EQ(value(*horse, "mol"), 2);
     EXPECT_EQ(value(*horse, "moage"), 1);
@@ -62,7 +59,7 @@ TEST_F(HorseFormulaVariables, MonthNumbers)
     EXPECT_EQ(value(*horse, "moage"), 7);
 }
 
-TEST_F(HorseFormulaVariables, WorkIntensityOfAdultsAndYoungHorses)
+TEST_F(HorseEquationNames, WorkIntensityOfAdultsAndYoungHorses)
 {
     auto horse = warmbloodMare();
     horse->Data.AnimalCategory = acTraining;
@@ -79,7 +76,7 @@ TEST_F(HorseFormulaVariables, WorkIntensityOfAdultsAndYoungHorses)
 }
 
 // The gain is the horse's own at the advanced gain rate, else the growth curve's of today.
-TEST_F(HorseFormulaVariables, DailyGain)
+TEST_F(HorseEquationNames, DailyGain)
 {
     auto foal = youngWarmblood(200);
     foal->Data.UserDefWeightGain = 0.95;
@@ -91,7 +88,7 @@ TEST_F(HorseFormulaVariables, DailyGain)
     EXPECT_EQ(value(*warmbloodMare(), "adg"), 0);
 }
 
-TEST_F(HorseFormulaVariables, MilkSweatAndDryMatter)
+TEST_F(HorseEquationNames, MilkSweatAndDryMatter)
 {
     auto mare = warmbloodMare(500);
     mare->Data.AnimalCategory = acLactating;
@@ -105,8 +102,8 @@ TEST_F(HorseFormulaVariables, MilkSweatAndDryMatter)
     EXPECT_EQ(value(*mare, "milk"), 0);
 }
 
-// The fetal demand belongs to the nutrient the formula is for; no other nutrient has one.
-TEST_F(HorseFormulaVariables, FetalDemandOfTheFormulasNutrient)
+// The fetal demand belongs to the nutrient the equation is for; no other nutrient has one.
+TEST_F(HorseEquationNames, FetalDemandOfTheEquationsNutrient)
 {
     auto mare = warmbloodMare(500);
     mare->Data.AnimalCategory = acPregnant;
