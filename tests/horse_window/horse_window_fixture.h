@@ -20,13 +20,9 @@
 #include <QMdiSubWindow>
 #include <map>
 
+using WidgetDriver::Click;
 using WidgetDriver::Find;
-
-// Clicks the control of that name, as the user does.
-inline void Click(const QWidget &root, const char *name)
-{
-    WidgetDriver::Click(Find<QWidget>(root, name));
-}
+using WidgetDriver::WaitUntil;
 
 // Triggers the menu item of that name; it must be enabled.
 inline void TriggerMenuItem(const QWidget &root, const char *name)
@@ -34,15 +30,6 @@ inline void TriggerMenuItem(const QWidget &root, const char *name)
     if (QAction *item = Find<QAction>(root, name)) {
         EXPECT_TRUE(item->isEnabled()) << "triggered a disabled menu item " << name;
         item->trigger();
-    }
-}
-
-// Event-loop passes with the deferred deletes of closed windows.
-inline void ProcessEvents(int passes = 3)
-{
-    for (int i = 0; i < passes; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -108,7 +95,8 @@ protected:
     void TearDown() override
     {
         area.closeAllSubWindows();
-        ProcessEvents();
+        // A window a test leaves open on purpose stays; the others are deleted.
+        WaitUntil([this] { return area.subWindowList().isEmpty(); });
     }
 
     // A 500 kg warmblood mare of the category in the stable, with the key given; a young horse is
@@ -147,7 +135,7 @@ protected:
         horse.ShowfrmHorseInfo(registry);
         TfrmHorse *window = registry.HorseWindow(horse);
         EXPECT_NE(window, nullptr);
-        ProcessEvents();
+        EXPECT_TRUE(WaitUntil([&] { return area.activeSubWindow() == registry.HorseSubWindow(horse); }));
         return *window;
     }
 
@@ -158,8 +146,7 @@ protected:
         if (!subWindow)
             return true;
         subWindow->close();
-        ProcessEvents();
-        return !registry.IsHorseWindowOpen(horse);
+        return WaitUntil([&] { return !registry.IsHorseWindowOpen(horse); });
     }
 
     static bool exists(const QString &file) { return QFileInfo::exists(file); }

@@ -100,14 +100,12 @@ TEST_F(NutrientGraphicsPage, ThePicturesShowTheBarsAndTheFeedShares)
 // Saves the picture of the button through the save dialog under the file name typed into it.
 void SavePictureAs(TfrmHorse &window, const char *button, const QString &file)
 {
-    WidgetDriver::AnswerNextModal([file](QWidget &dialog) {
-        auto *chooser = qobject_cast<QFileDialog *>(&dialog);
-        ASSERT_NE(chooser, nullptr);
-        chooser->selectFile(file);
-        static_cast<QDialog *>(chooser)->accept(); // the save button
+    WidgetDriver::AnswerNextModal<QFileDialog>([file](QFileDialog &chooser) {
+        chooser.selectFile(file);
+        static_cast<QDialog &>(chooser).accept(); // the save button
     });
     Click(window, button);
-    ProcessEvents();
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 TEST_F(NutrientGraphicsPage, SavesThePicturesAsJPEGAndTellsWhenTheFileCannotBeWritten)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -50,12 +51,10 @@ protected:
         QTreeWidgetItem *item = FindFeedNodeByID(*tree, feedID);
         ASSERT_NE(item, nullptr) << feedID;
         tree->scrollToItem(item);
-        ProcessEvents();
+        ASSERT_TRUE(WaitUntil([&] { return tree->visualItemRect(item).isValid(); })) << feedID;
         const QRect rect = tree->visualItemRect(item);
-        ASSERT_TRUE(rect.isValid()) << feedID;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-        ProcessEvents();
     }
 
     static int rowOf(const QTableWidget *grid, const QString &start)
@@ -74,8 +73,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
-    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
 
     // The stable list is the list of the trees.
     EXPECT_EQ(Find<QComboBox>(window, "cbSelectFeedList")->currentText(), QStringLiteral("Stable list"));
@@ -108,8 +106,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
     // The selection check leads to the amounts; a grazing horse gets no first hay
     // amount.
     Click(window, "imgFeedSelectionReady");
-    ProcessEvents();
-    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
     EXPECT_EQ(bella.FeedList()->GetKilo(Hay), 0.0);
 
     auto *grid = Find<QTableWidget>(window, "otAllocations");
@@ -154,8 +151,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
 
     // On to the ration sheet.
     Click(window, "imgAllocateFeedsReady");
-    ProcessEvents();
-    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsRation);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsRation; }));
     auto *prices = Find<QTableWidget>(window, "otRation");
     ASSERT_EQ(prices->rowCount(), 4);
     const int mineralPriceRow = rowOf(prices, QStringLiteral("Horse mineral"));
@@ -199,7 +195,7 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
     doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
     test.prompter.expectQuestion(QStringLiteral("RoughageMissingTxt"), mrYes);
     Click(window, "imgFeedSelectionReady");
@@ -207,8 +203,7 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
 
     doubleClickFeed(Find<QTreeWidget>(window, "tvRoughages"), Hay);
     Click(window, "imgFeedSelectionReady");
-    ProcessEvents();
-    EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+    EXPECT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), *FirstRoughageKilos(500, dryMatter(Hay))); // 8.52 -> 8.75
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
@@ -222,7 +217,7 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
     window.ShowFeedingPage(THorseTab::tsAllocateFeed);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
     auto *amounts = Find<QTableWidget>(window, "otAllocations");
     const int hayRow = rowOf(amounts, QStringLiteral("Grass hay"));
     const int mineralRow = rowOf(amounts, QStringLiteral("Horse mineral"));
@@ -242,12 +237,12 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     const auto typeInto = [&](QTableWidget *grid, int row, int column, const char *keys) {
         grid->setCurrentCell(row, column);
         grid->editItem(grid->item(row, column));
-        auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("MaskedNumberEditor"));
+        QPointer<QLineEdit> editor = Find<QLineEdit>(*grid, "MaskedNumberEditor");
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, QLatin1String(keys));
         QTest::keyClick(editor, Qt::Key_Return);
-        ProcessEvents();
+        ASSERT_TRUE(WaitUntil([&] { return editor.isNull(); })) << "Enter closes the editor";
     };
     typeInto(amounts, hayRow, 1, "8..5 kg");
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.5);
@@ -259,7 +254,7 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
 
     // The price cells likewise.
     window.ShowFeedingPage(THorseTab::tsRation);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsRation; }));
     auto *prices = Find<QTableWidget>(window, "otRation");
     const int hayPriceRow = rowOf(prices, QStringLiteral("Grass hay"));
     ASSERT_GE(hayPriceRow, 0);
@@ -306,7 +301,7 @@ TEST_F(RationPages, AnEmptySelectionIsRefused)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
     Click(window, "imgFeedSelectionReady");
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NoFeedsSelectedTxt")));
     EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);

@@ -15,6 +15,7 @@
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
 #include "shell/tree_popup_menu.h"
+#include "support/widget_driver.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
@@ -82,7 +83,8 @@ protected:
     void TearDown() override
     {
         mainform->MdiArea()->closeAllSubWindows();
-        processEvents();
+        // A window a test leaves open on purpose stays; the others are deleted.
+        WidgetDriver::WaitUntil([this] { return mainform->MdiArea()->subWindowList().isEmpty(); });
         work->AutosaveTimer().stop();
     }
 
@@ -101,12 +103,10 @@ protected:
         return tree().InsertStable(std::move(stable));
     }
 
-    static void processEvents()
+    // The main window's child windows are all closed and deleted.
+    bool childWindowsGone()
     {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        return WidgetDriver::WaitUntil([this] { return mainform->MdiArea()->subWindowList().isEmpty(); });
     }
 
     QTreeWidget &tvAll() { return *mainform->TreeView(); }

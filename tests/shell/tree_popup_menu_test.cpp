@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 
 namespace {
 
@@ -89,13 +88,12 @@ TEST_F(TreePopupMenuTest, ARightClickSelectsTheNodeAndOpensThePopup)
     QTreeWidgetItem *bess = horseNode(main, QStringLiteral("Bess"));
     const QPoint at = tvAll().visualItemRect(bess).center();
     bool shown = false;
-    QTimer::singleShot(0, &popup->Menu(), [this, &shown] {
-        shown = popup->Menu().isVisible();
-        popup->Menu().close();
+    WidgetDriver::AnswerNextModal<QMenu>([this, &shown](QMenu &menu) {
+        shown = &menu == &popup->Menu();
+        menu.close();
     });
     Q_EMIT tvAll().customContextMenuRequested(at);
-    processEvents();
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return shown; }));
     EXPECT_EQ(tvAll().currentItem(), bess);
     EXPECT_TRUE(popup->Item(Item::MoveObject)->isVisible());
 }
