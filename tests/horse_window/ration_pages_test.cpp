@@ -1,12 +1,12 @@
 // A ration composed from nothing in the horse window: the feeds chosen from the
 // stable's list, grazing turned on, the selection checked, the amounts set by
 // spinner and by typing, and the ration sheet read.
-#include "foundation/number_text.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 #include "presentation/feed_amount_rules.h"
 #include "presentation/feed_selection_rules.h"
+#include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
 
 #include "horse_window_fixture.h"
@@ -136,15 +136,18 @@ TEST_F(RationPages, ARationComposedFromNothing)
     EXPECT_EQ(grid->item(mineralRow, 1)->text(), QStringLiteral("50"));
 
     // The pasture fills the room the other feeds leave, at most what the horse
-    // grazes.
-    const double room = bella.MaxDMIntake() - 6.0 * dryMatter(Hay) / 100 - 0.7 * 1.5 * dryMatter(Oats) / 100;
-    const double expectedPasture =
-        TruncToDecimals(std::min(bella.PastureDMIntake(), room) * 100.0 / dryMatter(Pasture), 1);
-    EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), expectedPasture, 1e-9);
+    // grazes: with room to spare, what she grazes in whole tenths of a kilo,
+    // the amount the pasture rule gives for the ration as it now stands.
+    const double pasture = bella.FeedList()->GetKilo(Pasture);
+    EXPECT_LE(pasture * dryMatter(Pasture) / 100, bella.PastureDMIntake());
+    EXPECT_GT((pasture + 0.1) * dryMatter(Pasture) / 100, bella.PastureDMIntake());
+    TPastureRoom room;
+    ASSERT_TRUE(PastureRoomOfHorse(bella, room));
+    EXPECT_EQ(AdjustPasture(room).Kilos, pasture);
 
-    // The profile shows the cost; the dry-matter control its status.
-    const double cost = 6.0 * 2.0 + 1.5 * 4.0 + 0.05 * 20.0; // 19.00 a day
-    EXPECT_TRUE(Find<QLabel>(window, "lblRationProfile")->text().contains(FormatFloatPadded(cost, 6, 2)));
+    // The profile shows the cost (6 kg hay at 2, 1.5 kg oats at 4, 50 g mix at
+    // 20: 19.00 a day); the dry-matter control its status.
+    EXPECT_TRUE(Find<QLabel>(window, "lblRationProfile")->text().contains(QStringLiteral(" 19.00")));
     EXPECT_TRUE(Find<QLabel>(window, "lblDMinRation")->text().contains(QStringLiteral("StatusTxt: DMControl_")));
     EXPECT_FALSE(Find<QLabel>(window, "imgTotalDMAllocation")->pixmap().isNull());
     EXPECT_GT(Find<QListWidget>(window, "lbNutrientRatios")->count(), 0);
@@ -204,8 +207,7 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
     doubleClickFeed(Find<QTreeWidget>(window, "tvRoughages"), Hay);
     Click(window, "imgFeedSelectionReady");
     EXPECT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
-    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), *FirstRoughageKilos(500, dryMatter(Hay))); // 8.52 -> 8.75
-    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75); // 8.52 kg for 500 kg, up to the next quarter
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 

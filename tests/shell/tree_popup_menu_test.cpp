@@ -2,6 +2,7 @@
 #include "tree_commands_fixture.h"
 
 #include "nutrition/feed_list.h"
+#include "support/drawn_pictures.h"
 
 #include <QAction>
 #include <QMenu>
@@ -66,6 +67,28 @@ TEST_F(TreePopupMenuTest, EachNodeOffersTheCommandsOfItsKind)
     EXPECT_TRUE(popup->Item(Item::Rename)->isVisible());
     EXPECT_EQ(popup->Item(Item::Rename)->text(), QStringLiteral("Rename: Bess"));
     EXPECT_EQ(popup->Item(Item::MoveObject)->text(), QStringLiteral("Move : Bess"));
+}
+
+// Every command the popup offers, over each kind of node, shows a picture: a
+// command without one would be an empty line in the menu.
+TEST_F(TreePopupMenuTest, EveryOfferedCommandShowsAPicture)
+{
+    tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    const std::pair<const char *, QTreeWidgetItem *> nodes[] = {
+        {"stable", stableNode(main)},
+        {"horse", horseNode(main, QStringLiteral("Bess"))},
+        {"stable feed list", stableNode(main)->child(0)},
+        {"ordinary list", tree().FindFeedListNode(QStringLiteral("Hay list"))},
+    };
+    for (const auto &[what, node] : nodes) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(shownFor(node).isEmpty());
+        for (QAction *command : popup->Menu().actions()) {
+            if (command->isVisible())
+                EXPECT_TRUE(ShowsSomething(DrawnIcon(command->icon())))
+                    << command->objectName().toStdString() << " shows no picture";
+        }
+    }
 }
 
 TEST_F(TreePopupMenuTest, ResetIsChosenOnlyOnAStableThatIsNotNormalAndMakesItNormal)
