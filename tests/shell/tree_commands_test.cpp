@@ -39,6 +39,21 @@ QStringList HorseNames(const TStable *stable)
 class TreeCommands : public TreeCommandsTest
 {
 protected:
+    // Moves Bess to Hilltop through the move dialog, the user saying Yes, with a
+    // file standing where the folder of that path should be.
+    TfrmMoveHorse &moveBessToHilltopOverAFileAt(const QString &blocked)
+    {
+        QDir(blocked).removeRecursively();
+        QFile blocker(blocked);
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TfrmMoveHorse &dialog = commands->MoveDialog();
+        dialog.Prepare(*bess());
+        prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+        dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+        return dialog;
+    }
+
     // A report of the horse (number 3, today) in its stable's report folder.
     QString writeReport(const THorse &horse)
     {
@@ -140,14 +155,7 @@ TEST_F(TreeCommands, AMoveThatFailsKeepsTheHorse)
     const QString report = writeReport(*bess());
     // The copy cannot be written: a file stands where the temporary folder should be.
     const QString temp = QDir::cleanPath(TPreferences::TempFolder());
-    ASSERT_TRUE(QDir(temp).removeRecursively());
-    QFile blocker(temp);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    TfrmMoveHorse &dialog = commands->MoveDialog();
-    dialog.Prepare(*bess());
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(temp);
     EXPECT_FALSE(prompter.messages().empty()) << "the failure is told";
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
     EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
@@ -161,14 +169,7 @@ TEST_F(TreeCommands, AMoveWhoseReportsCannotFollowKeepsTheHorseWithItsReports)
     const QString report = writeReport(*bess());
     // A file stands where Hilltop's report folder should be.
     const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop");
-    QDir(hilltopReports).removeRecursively();
-    QFile blocker(hilltopReports);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    TfrmMoveHorse &dialog = commands->MoveDialog();
-    dialog.Prepare(*bess());
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(hilltopReports);
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not move the reports")));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
     EXPECT_TRUE(Exists(report));
