@@ -203,8 +203,7 @@ TEST_F(HorseWindowClosing, ClosingAllWindowsAsksForEachChangedHorse)
     feed(changed, Hay, 4);
     answer(mrYes);
     area.closeAllSubWindows();
-    ProcessEvents();
-    EXPECT_EQ(registry.OpenWindowCount(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return registry.OpenWindowCount() == 0; }));
     EXPECT_EQ(test.prompter.questions().size(), 1u);
 }
 } // namespace

@@ -21,13 +21,9 @@
 #include <QMdiSubWindow>
 #include <map>
 
+using WidgetDriver::Click;
 using WidgetDriver::Find;
-
-// Clicks the control of that name, as the user does.
-inline void Click(const QWidget &root, const char *name)
-{
-    WidgetDriver::Click(Find<QWidget>(root, name));
-}
+using WidgetDriver::WaitUntil;
 
 // Triggers the menu item of that name; it must be enabled.
 inline void TriggerMenuItem(const QWidget &root, const char *name)
@@ -35,15 +31,6 @@ inline void TriggerMenuItem(const QWidget &root, const char *name)
     if (QAction *item = Find<QAction>(root, name)) {
         EXPECT_TRUE(item->isEnabled()) << "triggered a disabled menu item " << name;
         item->trigger();
-    }
-}
-
-// Event-loop passes with the deferred deletes of closed windows.
-inline void ProcessEvents(int passes = 3)
-{
-    for (int i = 0; i < passes; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -109,7 +96,8 @@ protected:
     void TearDown() override
     {
         area.closeAllSubWindows();
-        ProcessEvents();
+        // A window a test leaves open on purpose stays; the others are deleted.
+        WaitUntil([this] { return area.subWindowList().isEmpty(); });
     }
 
     // A 500 kg warmblood mare of the category in the stable, with the key given; a young horse is
@@ -148,7 +136,7 @@ protected:
         horse.ShowfrmHorseInfo(registry);
         TfrmHorse *window = registry.HorseWindow(horse);
         EXPECT_NE(window, nullptr);
-        ProcessEvents();
+        EXPECT_TRUE(WaitUntil([&] { return area.activeSubWindow() == registry.HorseSubWindow(horse); }));
         return *window;
     }
 
@@ -161,8 +149,7 @@ protected:
         // The horse may be gone once its window closed: the registry is asked by its key.
         const TWindowKey key = WindowKeyOf(TWindowKind::Horse, horse);
         subWindow->close();
-        ProcessEvents();
-        return !windows.IsOpen(key);
+        return WaitUntil([&] { return !windows.IsOpen(key); });
     }
 
     static bool exists(const QString &file) { return QFileInfo::exists(file); }

@@ -1,7 +1,6 @@
 #include "foundation/horse_enumeration_display.h"
 #include "horses/stable.h"
 #include "presentation/horse_properties_write_back.h"
-#include "support/modal_dialog_driver.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/new_horse_wizard.h"
 
@@ -31,39 +30,32 @@ std::unique_ptr<TBreed> Fjord()
 // Chooses the breed in the box by typing its name, as the user does with the keyboard.
 void ChooseBreed(QDialog &wizard, const char *box, const QString &name)
 {
-    auto *combo = DialogChild<QComboBox>(wizard, box);
+    auto *combo = Find<QComboBox>(wizard, box);
     ASSERT_TRUE(combo);
     combo->setFocus();
     QTest::keyClicks(combo, name);
-    QCoreApplication::processEvents();
-}
-
-void ClickControl(QDialog &wizard, const char *name)
-{
-    WidgetDriver::Click(DialogChild<QWidget>(wizard, name));
+    EXPECT_TRUE(WaitUntil([&] { return combo->currentText().startsWith(name); }));
 }
 
 void TypeInto(QDialog &wizard, const char *name, const QString &text)
 {
-    WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, name), text, false);
+    WidgetDriver::TypeText(Find<QLineEdit>(wizard, name), text, false);
 }
 
 // Types into the age box and presses Enter.
 void TypeAge(QDialog &wizard, const char *box, const QString &text)
 {
-    auto *combo = DialogChild<QComboBox>(wizard, box);
+    auto *combo = Find<QComboBox>(wizard, box);
     ASSERT_TRUE(combo);
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), text);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QCoreApplication::processEvents();
+    WidgetDriver::TypeText(combo->lineEdit(), text);
 }
 
 QString TextOf(QDialog &wizard, const char *name)
 {
-    if (auto *line = wizard.findChild<QLineEdit *>(QLatin1String(name)))
+    QWidget *control = Find<QWidget>(wizard, name);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
         return line->text();
-    if (auto *combo = wizard.findChild<QComboBox *>(QLatin1String(name)))
+    if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->currentText();
     ADD_FAILURE() << "no text control " << name;
     return {};
@@ -71,13 +63,13 @@ QString TextOf(QDialog &wizard, const char *name)
 
 int PageOf(QDialog &wizard)
 {
-    auto *pages = DialogChild<QStackedWidget>(wizard, "pcWizard");
+    auto *pages = Find<QStackedWidget>(wizard, "pcWizard");
     return pages ? pages->currentIndex() : -1;
 }
 
 QDate PickerDate(QDialog &wizard)
 {
-    auto *picker = DialogChild<QDateEdit>(wizard, "dtpBirthDate");
+    auto *picker = Find<QDateEdit>(wizard, "dtpBirthDate");
     return picker ? picker->date() : QDate();
 }
 
@@ -111,7 +103,7 @@ protected:
     // leave open is cancelled, so that no test hangs.
     bool runWizard(THorse &horse, std::function<void(QDialog &)> steps)
     {
-        WhenModalShown([steps](QDialog &wizard) {
+        WidgetDriver::AnswerNextModal([steps](QDialog &wizard) {
             steps(wizard);
             if (wizard.isVisible()) {
                 ADD_FAILURE() << "the wizard stayed open";
@@ -136,15 +128,15 @@ TEST_F(NewHorseWizardTest, AcceptingEveryDefaultGivesAFiveYearOldMareOfTheBreeds
         EXPECT_EQ(wizard.parentWidget(), area.window());
         EXPECT_EQ(PageOf(wizard), 0);
         EXPECT_EQ(TextOf(wizard, "cbStandardBreed"), QStringLiteral("UK Breed"));
-        EXPECT_FALSE(DialogChild<QComboBox>(wizard, "cbMyBreeds")->isVisibleTo(&wizard));
-        ClickControl(wizard, "btnReady");
+        EXPECT_FALSE(Find<QComboBox>(wizard, "cbMyBreeds")->isVisibleTo(&wizard));
+        Click(wizard, "btnReady");
         EXPECT_EQ(PageOf(wizard), 1);
         EXPECT_EQ(TextOf(wizard, "edName"), QStringLiteral("MyHorse1"));
         EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   5"));
-        EXPECT_FALSE(DialogChild<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
+        EXPECT_FALSE(Find<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
         EXPECT_EQ(TextOf(wizard, "edWeight"), QStringLiteral("456"));
-        EXPECT_EQ(DialogChild<QLabel>(wizard, "lblBreed")->text(), QStringLiteral("BreedTxt: UK Breed"));
-        ClickControl(wizard, "btnSave");
+        EXPECT_EQ(Find<QLabel>(wizard, "lblBreed")->text(), QStringLiteral("BreedTxt: UK Breed"));
+        Click(wizard, "btnSave");
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(horse.HorseName, QStringLiteral("MyHorse1"));
@@ -165,27 +157,27 @@ TEST_F(NewHorseWizardTest, AYoungMaleOfAnotherBreedGrowsFromItsBirthWeight)
     THorse &horse = newHorse();
     QString proposal;
     const bool accepted = runWizard(horse, [&](QDialog &wizard) {
-        ClickControl(wizard, "paYoungHorse");
-        ClickControl(wizard, "paMale");
+        Click(wizard, "paYoungHorse");
+        Click(wizard, "paMale");
         ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
-        auto *status = DialogChild<QTreeWidget>(wizard, "lvStatus");
+        auto *status = Find<QTreeWidget>(wizard, "lvStatus");
         EXPECT_EQ(status->topLevelItem(0)->text(1), SexDisplayName(TSex::seMale));
         EXPECT_EQ(status->topLevelItem(1)->text(1), QStringLiteral("YoungHorseTxt"));
         EXPECT_EQ(status->topLevelItem(2)->text(1), QStringLiteral("Fjord"));
-        EXPECT_TRUE(DialogChild<QPushButton>(wizard, "paYoungHorse")->font().bold());
-        EXPECT_FALSE(DialogChild<QPushButton>(wizard, "paAdult")->font().bold());
-        ClickControl(wizard, "btnReady");
-        auto *years = DialogChild<QComboBox>(wizard, "cbYears");
+        EXPECT_TRUE(Find<QPushButton>(wizard, "paYoungHorse")->font().bold());
+        EXPECT_FALSE(Find<QPushButton>(wizard, "paAdult")->font().bold());
+        Click(wizard, "btnReady");
+        auto *years = Find<QComboBox>(wizard, "cbYears");
         EXPECT_EQ(years->count(), 3);
         EXPECT_EQ(years->currentText(), QStringLiteral("   0"));
-        EXPECT_TRUE(DialogChild<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
+        EXPECT_TRUE(Find<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
         EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   6"));
         EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today()).addMonths(-6));
         proposal = TextOf(wizard, "edWeight");
         // Six months of the NRC2007 curve towards 480 kg: far above the birth weight of 48 kg.
         EXPECT_GT(proposal.toDouble(), 150);
         EXPECT_LT(proposal.toDouble(), 480);
-        ClickControl(wizard, "btnSave");
+        Click(wizard, "btnSave");
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acYoung);
@@ -210,14 +202,14 @@ TEST_F(NewHorseWizardTest, WeightsFrom20To1200KgAreTakenAndOthersRefused)
         THorse &horse = newHorse(QStringLiteral("Horse") + QString::number(++n));
         const QString before = horse.HorseName;
         const bool accepted = runWizard(horse, [&](QDialog &wizard) {
-            ClickControl(wizard, "btnReady");
+            Click(wizard, "btnReady");
             TypeInto(wizard, "edName", QStringLiteral("Renamed") + QString::number(n));
             TypeInto(wizard, "edWeight", QLatin1String(typed));
-            ClickControl(wizard, "btnSave");
+            Click(wizard, "btnSave");
             if (!taken) {
                 EXPECT_TRUE(wizard.isVisible());
                 EXPECT_EQ(PageOf(wizard), 1);
-                ClickControl(wizard, "btnCancelDetails");
+                Click(wizard, "btnCancelDetails");
             }
         });
         EXPECT_EQ(accepted, taken);
@@ -236,7 +228,7 @@ TEST_F(NewHorseWizardTest, SevenAndEnterInTheYearsBoxSetsTheBirthDateSevenYearsO
 {
     THorse &horse = newHorse();
     const bool accepted = runWizard(horse, [&](QDialog &wizard) {
-        ClickControl(wizard, "btnReady");
+        Click(wizard, "btnReady");
         TypeAge(wizard, "cbYears", QStringLiteral("7"));
         EXPECT_TRUE(wizard.isVisible()) << "Enter in the years box saved the horse";
         EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   7"));
@@ -250,7 +242,7 @@ TEST_F(NewHorseWizardTest, SevenAndEnterInTheYearsBoxSetsTheBirthDateSevenYearsO
         }
         TypeAge(wizard, "cbYears", QStringLiteral("7"));
         // Enter in the weight box saves.
-        WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, "edWeight"), QStringLiteral("470"), true);
+        WidgetDriver::TypeText(Find<QLineEdit>(wizard, "edWeight"), QStringLiteral("470"), true);
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(horse.Data.BirthDate, today() - 2558);
@@ -261,24 +253,24 @@ TEST_F(NewHorseWizardTest, AYoungHorsesAgeAndBirthDateFollowEachOther)
 {
     THorse &horse = newHorse();
     runWizard(horse, [&](QDialog &wizard) {
-        ClickControl(wizard, "paYoungHorse");
-        ClickControl(wizard, "btnReady");
+        Click(wizard, "paYoungHorse");
+        Click(wizard, "btnReady");
         TypeAge(wizard, "cbYears", QStringLiteral("1"));
         TypeAge(wizard, "cbMonths", QStringLiteral("6"));
         EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 548)); // 365.4 + 6 x 30.4
         const QString yearling = TextOf(wizard, "edWeight");
-        DialogChild<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 200));
+        Find<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 200));
         EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   0"));
         EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   7"));
         EXPECT_NE(TextOf(wizard, "edWeight"), yearling);
         // The picker keeps a young horse young and out of the future.
-        DialogChild<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() + 10));
+        Find<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() + 10));
         EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today()));
-        DialogChild<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 2000));
+        Find<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 2000));
         EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 1094));
         EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   2"));
         EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("  11"));
-        ClickControl(wizard, "btnCancelDetails");
+        Click(wizard, "btnCancelDetails");
     });
 }
 
@@ -303,13 +295,13 @@ TEST_F(NewHorseWizardTest, ARefusedNameComesBackAsTheHorsesName)
         THorse &horse = newHorse(QStringLiteral("MyHorse") + QString::number(++n));
         const QString before = horse.HorseName;
         const bool accepted = runWizard(horse, [&](QDialog &wizard) {
-            ClickControl(wizard, "btnReady");
+            Click(wizard, "btnReady");
             TypeInto(wizard, "edName", QLatin1String(c.typed));
-            ClickControl(wizard, "btnSave");
+            Click(wizard, "btnSave");
             if (!c.taken) {
                 EXPECT_TRUE(wizard.isVisible());
                 EXPECT_EQ(TextOf(wizard, "edName"), before);
-                ClickControl(wizard, "btnCancelDetails");
+                Click(wizard, "btnCancelDetails");
             }
         });
         EXPECT_EQ(accepted, c.taken);
@@ -324,15 +316,15 @@ TEST_F(NewHorseWizardTest, ARefusedNameComesBackAsTheHorsesName)
 TEST_F(NewHorseWizardTest, CancelOnEitherStepLeavesTheHorseAsItWas)
 {
     const std::pair<const char *, std::function<void(QDialog &)>> cases[] = {
-        {"start page", [](QDialog &wizard) { ClickControl(wizard, "btnCancelStart"); }},
+        {"start page", [](QDialog &wizard) { Click(wizard, "btnCancelStart"); }},
         {"details page",
          [](QDialog &wizard) {
-             ClickControl(wizard, "paYoungHorse");
-             ClickControl(wizard, "paMale");
+             Click(wizard, "paYoungHorse");
+             Click(wizard, "paMale");
              ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
-             ClickControl(wizard, "btnReady");
+             Click(wizard, "btnReady");
              TypeInto(wizard, "edName", QStringLiteral("Colt"));
-             ClickControl(wizard, "btnCancelDetails");
+             Click(wizard, "btnCancelDetails");
          }},
         {"escape", [](QDialog &wizard) { QTest::keyClick(&wizard, Qt::Key_Escape); }},
     };
@@ -352,22 +344,21 @@ TEST_F(NewHorseWizardTest, WithoutABreedTheStartPageAsksForOne)
     services.userData.userBreeds.AddBreed(Fjord());
     THorse &horse = newHorse();
     const bool accepted = runWizard(horse, [&](QDialog &wizard) {
-        auto *standard = DialogChild<QComboBox>(wizard, "cbStandardBreed");
+        auto *standard = Find<QComboBox>(wizard, "cbStandardBreed");
         EXPECT_EQ(standard->currentIndex(), -1);
         EXPECT_EQ(standard->placeholderText(), QStringLiteral("SelectTxt breedTxt"));
-        EXPECT_TRUE(DialogChild<QComboBox>(wizard, "cbMyBreeds")->isVisibleTo(&wizard));
-        EXPECT_EQ(DialogChild<QTreeWidget>(wizard, "lvStatus")->topLevelItem(2)->text(1),
-                  QStringLiteral("NotSelectedTxt"));
-        ClickControl(wizard, "btnReady");
+        EXPECT_TRUE(Find<QComboBox>(wizard, "cbMyBreeds")->isVisibleTo(&wizard));
+        EXPECT_EQ(Find<QTreeWidget>(wizard, "lvStatus")->topLevelItem(2)->text(1), QStringLiteral("NotSelectedTxt"));
+        Click(wizard, "btnReady");
         EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("SelectTxt breedTxt!")));
         EXPECT_EQ(PageOf(wizard), 0);
         ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("UK"));
         // A breed of the user's own takes the place of the standard one.
         ChooseBreed(wizard, "cbMyBreeds", QStringLiteral("Fjord"));
         EXPECT_EQ(standard->currentIndex(), -1);
-        ClickControl(wizard, "btnReady");
+        Click(wizard, "btnReady");
         EXPECT_EQ(PageOf(wizard), 1);
-        ClickControl(wizard, "btnSave");
+        Click(wizard, "btnSave");
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(horse.Breed.GlobalName, QStringLiteral("Fjord"));
@@ -385,8 +376,8 @@ TEST_F(NewHorseWizardTest, APregnantOrLactatingMareLeavesWithItsMatingOrFoalingD
         mare.Data.AnimalCategory = category;
         mare.Data.*date = NoDate;
         ASSERT_TRUE(runWizard(mare, [](QDialog &wizard) {
-            ClickControl(wizard, "btnReady");
-            ClickControl(wizard, "btnSave");
+            Click(wizard, "btnReady");
+            Click(wizard, "btnSave");
         }));
         EXPECT_EQ(mare.Data.AnimalCategory, category);
         EXPECT_EQ(mare.Data.*date, today());
@@ -397,19 +388,19 @@ TEST_F(NewHorseWizardTest, APregnantOrLactatingMareLeavesWithItsMatingOrFoalingD
 
 TEST_F(NewHorseWizardTest, TheStableKeepsAnAcceptedNewHorseAndRemovesACancelledOne)
 {
-    WhenModalShown([](QDialog &wizard) { ClickControl(wizard, "btnCancelStart"); });
+    WidgetDriver::AnswerNextModal([](QDialog &wizard) { Click(wizard, "btnCancelStart"); });
     ASSERT_TRUE(hilltop.CreateNewHorse());
     EXPECT_EQ(hilltop.HorseCollection.TotalCount(), 0);
     EXPECT_TRUE(services.tree.nodes.empty());
     EXPECT_EQ(registry.OpenWindowCount(), 0);
 
-    WhenModalShown([](QDialog &wizard) {
-        ClickControl(wizard, "btnReady");
+    WidgetDriver::AnswerNextModal([](QDialog &wizard) {
+        Click(wizard, "btnReady");
         TypeInto(wizard, "edName", QStringLiteral("Blaze"));
-        ClickControl(wizard, "btnSave");
+        Click(wizard, "btnSave");
     });
     ASSERT_TRUE(hilltop.CreateNewHorse());
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return registry.OpenWindowCount() == 1; }));
     ASSERT_EQ(hilltop.HorseCollection.TotalCount(), 1);
     THorse *blaze = hilltop.GetHorse(QStringLiteral("Blaze"));
     ASSERT_TRUE(blaze);
@@ -426,10 +417,10 @@ TEST_F(NewHorseWizardTest, AHorseWithoutAStableTakesItsBreedsFromTheRegistrysUse
     auto loose = THorse::Create(QStringLiteral("Loose"));
     loose->InitializeNewHorse(nullptr, nullptr);
     const bool accepted = runWizard(*loose, [](QDialog &wizard) {
-        EXPECT_EQ(DialogChild<QComboBox>(wizard, "cbStandardBreed")->count(), 1);
+        EXPECT_EQ(Find<QComboBox>(wizard, "cbStandardBreed")->count(), 1);
         ChooseBreed(wizard, "cbStandardBreed", QStringLiteral("Fjord"));
-        ClickControl(wizard, "btnReady");
-        ClickControl(wizard, "btnSave");
+        Click(wizard, "btnReady");
+        Click(wizard, "btnSave");
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(loose->Breed.GlobalName, QStringLiteral("Fjord"));
@@ -447,7 +438,7 @@ TEST_F(NewHorseWizardTest, TheIconShowsWhetherTheStableHoldsModelHorses)
             EXPECT_FALSE(shown.isNull());
             EXPECT_EQ(shown, PictureIcon(model ? 25 : 24).pixmap(20).toImage());
             EXPECT_NE(shown, PictureIcon(model ? 24 : 25).pixmap(20).toImage());
-            ClickControl(wizard, "btnCancelStart");
+            Click(wizard, "btnCancelStart");
         });
     }
 }

@@ -25,25 +25,34 @@ TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide
     THorse &horse = addHorse(QStringLiteral("Bella"));
     feed(horse, Hay, 4);
     TfrmHorse &window = open(horse);
+    window.btnShowGraphicsClick(true);
+    EXPECT_TRUE(window.IsTabVisible(tsNutrientGraphics));
+
+    // The list shows the horse's nutrients by name; the first one shown in red
+    // (4 kg hay leaves a deficit) is the selected one.
     const QList<TGraphNutrient> nutrients = GraphNutrientsOf(horse);
-    ASSERT_FALSE(nutrients.isEmpty());
-    const int red = FirstRedRow(nutrients);
-    ASSERT_EQ(nutrients[red].Flag, fcRed) << "4 kg hay leaves a deficit";
-    // A local guide for that nutrient (the program is off line in tests).
-    const QString guide = TPreferences::GuidesFolder(nutrients[red].Nutrient)
-        + NutrientGuideFileName(TPreferences::ActiveCountry(), nutrients[red].Nutrient, "-");
+    auto *list = Find<QListWidget>(window, "vlbNutrients");
+    ASSERT_EQ(list->count(), nutrients.size());
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_TRUE(list->item(row)->text().contains(nutrients[row].DisplayName)) << row;
+    const QColor red(0xFF0000);
+    const int selected = list->currentRow();
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(list->item(selected)->foreground().color(), red);
+    EXPECT_EQ(nutrients[selected].Flag, fcRed);
+    for (int row = 0; row < selected; ++row)
+        EXPECT_NE(list->item(row)->foreground().color(), red) << "row " << row << " is red and comes first";
+
+    // A local guide for that nutrient (the program is off line in tests) is
+    // offered once it is there, and opens in the browser.
+    const QString guide = TPreferences::GuidesFolder(nutrients[selected].Nutrient)
+        + NutrientGuideFileName(TPreferences::ActiveCountry(), nutrients[selected].Nutrient, "-");
     QFile file(guide);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html>guide</html>");
     file.close();
-
-    window.btnShowGraphicsClick(true);
-    EXPECT_TRUE(window.IsTabVisible(tsNutrientGraphics));
-    auto *list = Find<QListWidget>(window, "vlbNutrients");
-    ASSERT_EQ(list->count(), nutrients.size());
-    EXPECT_EQ(list->currentRow(), red);
-    EXPECT_EQ(list->item(red)->foreground().color(), QColor(0xFF0000));
-    EXPECT_EQ(list->item(red)->text(), NutrientListText(nutrients[red]));
+    list->setCurrentRow(selected == 0 ? 1 : 0);
+    list->setCurrentRow(selected);
     auto *open = Find<QPushButton>(window, "btnOpenGuide");
     EXPECT_TRUE(open->isVisibleTo(&window));
     UrlRecorder browser({QStringLiteral("file")});
@@ -51,14 +60,16 @@ TEST_F(NutrientGraphicsPage, ListsTheNutrientsSelectsTheFirstRedAndOpensItsGuide
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
 
     // A nutrient with a status but no guide says so.
-    for (int row = 0; row < list->count(); ++row) {
-        if (row == red || nutrients[row].Flag == fcGreen || !nutrients[row].HasRequirement)
+    bool toldMissing = false;
+    for (int row = 0; row < list->count() && !toldMissing; ++row) {
+        if (row == selected || nutrients[row].Flag == fcGreen || !nutrients[row].HasRequirement)
             continue;
         list->setCurrentRow(row);
         EXPECT_FALSE(open->isVisibleTo(&window));
         EXPECT_TRUE(Find<QLabel>(window, "lblGuideMissing")->isVisibleTo(&window));
-        break;
+        toldMissing = true;
     }
+    EXPECT_TRUE(toldMissing) << "no second nutrient with a status to try";
     EXPECT_TRUE(closeWindow(horse));
 }
 
@@ -100,14 +111,12 @@ TEST_F(NutrientGraphicsPage, ThePicturesShowTheBarsAndTheFeedShares)
 // Saves the picture of the button through the save dialog under the file name typed into it.
 void SavePictureAs(TfrmHorse &window, const char *button, const QString &file)
 {
-    WidgetDriver::AnswerNextModal([file](QWidget &dialog) {
-        auto *chooser = qobject_cast<QFileDialog *>(&dialog);
-        ASSERT_NE(chooser, nullptr);
-        chooser->selectFile(file);
-        static_cast<QDialog *>(chooser)->accept(); // the save button
+    WidgetDriver::AnswerNextModal<QFileDialog>([file](QFileDialog &chooser) {
+        chooser.selectFile(file);
+        static_cast<QDialog &>(chooser).accept(); // the save button
     });
     Click(window, button);
-    ProcessEvents();
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 TEST_F(NutrientGraphicsPage, SavesThePicturesAsJPEGAndTellsWhenTheFileCannotBeWritten)

@@ -40,7 +40,7 @@ protected:
     static void choose(TfrmHorse &window, TAnimalCategory category)
     {
         categories(window).setCurrentIndex(int(category));
-        ProcessEvents();
+        EXPECT_TRUE(WaitUntil([&] { return categories(window).currentWidget()->isVisible(); }));
     }
 
     // Closes the window of a changed horse, keeping the changes.

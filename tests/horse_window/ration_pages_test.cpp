@@ -1,12 +1,12 @@
 // A ration composed from nothing in the horse window: the feeds chosen from the
 // stable's list, grazing turned on, the selection checked, the amounts set by
 // spinner and by typing, and the ration sheet read.
-#include "foundation/number_text.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 #include "presentation/feed_amount_rules.h"
 #include "presentation/feed_selection_rules.h"
+#include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
 
 #include "horse_window_fixture.h"
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -50,12 +51,10 @@ protected:
         QTreeWidgetItem *item = FindFeedNodeByID(*tree, feedID);
         ASSERT_NE(item, nullptr) << feedID;
         tree->scrollToItem(item);
-        ProcessEvents();
+        ASSERT_TRUE(WaitUntil([&] { return tree->visualItemRect(item).isValid(); })) << feedID;
         const QRect rect = tree->visualItemRect(item);
-        ASSERT_TRUE(rect.isValid()) << feedID;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-        ProcessEvents();
     }
 
     static int rowOf(const QTableWidget *grid, const QString &start)
@@ -74,8 +73,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
-    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
 
     // The stable list is the list of the trees.
     EXPECT_EQ(Find<QComboBox>(window, "cbSelectFeedList")->currentText(), QStringLiteral("Stable list"));
@@ -108,8 +106,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
     // The selection check leads to the amounts; a grazing horse gets no first hay
     // amount.
     Click(window, "imgFeedSelectionReady");
-    ProcessEvents();
-    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
     EXPECT_EQ(bella.FeedList()->GetKilo(Hay), 0.0);
 
     auto *grid = Find<QTableWidget>(window, "otAllocations");
@@ -139,23 +136,25 @@ TEST_F(RationPages, ARationComposedFromNothing)
     EXPECT_EQ(grid->item(mineralRow, 1)->text(), QStringLiteral("50"));
 
     // The pasture fills the room the other feeds leave, at most what the horse
-    // grazes.
-    const double room = bella.MaxDMIntake() - 6.0 * dryMatter(Hay) / 100 - 0.7 * 1.5 * dryMatter(Oats) / 100;
-    const double expectedPasture =
-        TruncToDecimals(std::min(bella.PastureDMIntake(), room) * 100.0 / dryMatter(Pasture), 1);
-    EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), expectedPasture, 1e-9);
+    // grazes: with room to spare, what she grazes in whole tenths of a kilo,
+    // the amount the pasture rule gives for the ration as it now stands.
+    const double pasture = bella.FeedList()->GetKilo(Pasture);
+    EXPECT_LE(pasture * dryMatter(Pasture) / 100, bella.PastureDMIntake());
+    EXPECT_GT((pasture + 0.1) * dryMatter(Pasture) / 100, bella.PastureDMIntake());
+    TPastureRoom room;
+    ASSERT_TRUE(PastureRoomOfHorse(bella, room));
+    EXPECT_EQ(AdjustPasture(room).Kilos, pasture);
 
-    // The profile shows the cost; the dry-matter control its status.
-    const double cost = 6.0 * 2.0 + 1.5 * 4.0 + 0.05 * 20.0; // 19.00 a day
-    EXPECT_TRUE(Find<QLabel>(window, "lblRationProfile")->text().contains(FormatFloatPadded(cost, 6, 2)));
+    // The profile shows the cost (6 kg hay at 2, 1.5 kg oats at 4, 50 g mix at
+    // 20: 19.00 a day); the dry-matter control its status.
+    EXPECT_TRUE(Find<QLabel>(window, "lblRationProfile")->text().contains(QStringLiteral(" 19.00")));
     EXPECT_TRUE(Find<QLabel>(window, "lblDMinRation")->text().contains(QStringLiteral("StatusTxt: DMControl_")));
     EXPECT_FALSE(Find<QLabel>(window, "imgTotalDMAllocation")->pixmap().isNull());
     EXPECT_GT(Find<QListWidget>(window, "lbNutrientRatios")->count(), 0);
 
     // On to the ration sheet.
     Click(window, "imgAllocateFeedsReady");
-    ProcessEvents();
-    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsRation);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsRation; }));
     auto *prices = Find<QTableWidget>(window, "otRation");
     ASSERT_EQ(prices->rowCount(), 4);
     const int mineralPriceRow = rowOf(prices, QStringLiteral("Horse mineral"));
@@ -199,7 +198,7 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
     doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
     test.prompter.expectQuestion(QStringLiteral("RoughageMissingTxt"), mrYes);
     Click(window, "imgFeedSelectionReady");
@@ -207,10 +206,8 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
 
     doubleClickFeed(Find<QTreeWidget>(window, "tvRoughages"), Hay);
     Click(window, "imgFeedSelectionReady");
-    ProcessEvents();
-    EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsAllocateFeed);
-    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), *FirstRoughageKilos(500, dryMatter(Hay))); // 8.52 -> 8.75
-    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75);
+    EXPECT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75); // 8.52 kg for 500 kg, up to the next quarter
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
@@ -222,7 +219,7 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
     window.ShowFeedingPage(THorseTab::tsAllocateFeed);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
     auto *amounts = Find<QTableWidget>(window, "otAllocations");
     const int hayRow = rowOf(amounts, QStringLiteral("Grass hay"));
     const int mineralRow = rowOf(amounts, QStringLiteral("Horse mineral"));
@@ -242,12 +239,12 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     const auto typeInto = [&](QTableWidget *grid, int row, int column, const char *keys) {
         grid->setCurrentCell(row, column);
         grid->editItem(grid->item(row, column));
-        auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("MaskedNumberEditor"));
+        QPointer<QLineEdit> editor = Find<QLineEdit>(*grid, "MaskedNumberEditor");
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, QLatin1String(keys));
         QTest::keyClick(editor, Qt::Key_Return);
-        ProcessEvents();
+        ASSERT_TRUE(WaitUntil([&] { return editor.isNull(); })) << "Enter closes the editor";
     };
     typeInto(amounts, hayRow, 1, "8..5 kg");
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.5);
@@ -259,7 +256,7 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
 
     // The price cells likewise.
     window.ShowFeedingPage(THorseTab::tsRation);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsRation; }));
     auto *prices = Find<QTableWidget>(window, "otRation");
     const int hayPriceRow = rowOf(prices, QStringLiteral("Grass hay"));
     ASSERT_GE(hayPriceRow, 0);
@@ -306,7 +303,7 @@ TEST_F(RationPages, AnEmptySelectionIsRefused)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
     Click(window, "imgFeedSelectionReady");
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NoFeedsSelectedTxt")));
     EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);

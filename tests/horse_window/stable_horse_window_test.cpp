@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         stableArea.closeAllSubWindows();
-        ProcessEvents();
+        WaitUntil([this] { return stableArea.subWindowList().isEmpty(); });
         HorseWindowTest::TearDown();
     }
 
@@ -73,8 +73,7 @@ TEST_F(StableHorseWindow, TheStablesKeyAndFeedListServeTheWindow)
     bella->FeedList()->GetInfo(Hay)->SetKilo(9);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);
     stableRegistry.CloseHorseWindow(*bella);
-    ProcessEvents();
-    EXPECT_FALSE(stableRegistry.IsHorseWindowOpen(*bella));
+    EXPECT_TRUE(WaitUntil([&] { return !stableRegistry.IsHorseWindowOpen(*bella); }));
     EXPECT_TRUE(hilltop->LastSelectedHorseDiet().HasFeed(Hay));
     EXPECT_DOUBLE_EQ(hilltop->LastSelectedHorseDiet().GetKilo(Hay), 0);
 }
@@ -87,7 +86,7 @@ TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
     bella->FeedList()->GetInfo(Hay)->SetKilo(9);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrDeleteHorse);
     stableRegistry.CloseHorseWindow(*bella);
-    ProcessEvents();
+    EXPECT_TRUE(WaitUntil([&] { return stableArea.subWindowList().isEmpty(); }));
     EXPECT_FALSE(hilltop->HasHorse(QStringLiteral("Bella")));
     EXPECT_TRUE(fakes.tree.nodes.empty());
     EXPECT_TRUE(fakes.tree.calls.contains(QStringLiteral("remove Bella")));
@@ -117,8 +116,7 @@ TEST_F(StableHorseWindow, ANewNameOnThePropertiesPageRenamesTheHorsesReportFiles
 
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrYes);
     stableRegistry.CloseHorseWindow(*bella);
-    ProcessEvents();
-    EXPECT_FALSE(stableRegistry.IsHorseWindowOpen(*bella));
+    EXPECT_TRUE(WaitUntil([&] { return !stableRegistry.IsHorseWindowOpen(*bella); }));
 }
 TEST_F(StableHorseWindow, ARationSheetThatCannotBeWrittenIsToldAndStillShown)
 {

@@ -1,5 +1,5 @@
 #include "platform/dialog_prompter.h"
-#include "support/modal_dialog_driver.h"
+#include "support/widget_driver.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -16,13 +16,19 @@ struct ShownLabel
 // Records the labels of the message box that opens next, then closes it.
 void recordLabelsWhenShown(std::vector<ShownLabel> &labels)
 {
-    WhenMessageBoxShown([&labels](QMessageBox &box) {
+    WidgetDriver::AnswerNextModal<QMessageBox>([&labels](QMessageBox &box) {
         for (QLabel *label : box.findChildren<QLabel *>()) {
             if (!label->text().isEmpty())
                 labels.push_back({label->text(), label->textFormat()});
         }
         box.buttons().front()->click();
     });
+}
+
+// Clicks the button of that caption on the message box that opens next.
+void clickWhenShown(const QString &caption)
+{
+    WidgetDriver::AnswerNextModal([caption](QDialog &box) { WidgetDriver::ClickButtonWithText(box, caption); });
 }
 } // namespace
 
@@ -35,9 +41,9 @@ TEST(DialogPrompter, ReturnsTheResultOfTheClickedButton)
         QStringLiteral("The horse"),
         {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("No"), mrNo}, {QStringLiteral("Cancel"), mrCancel}},
         mrCancel};
-    ClickWhenShown(QStringLiteral("No"));
+    clickWhenShown(QStringLiteral("No"));
     EXPECT_EQ(prompter.ask(question), mrNo);
-    ClickWhenShown(QStringLiteral("Yes"));
+    clickWhenShown(QStringLiteral("Yes"));
     EXPECT_EQ(prompter.ask(question), mrYes);
 }
 
@@ -49,7 +55,7 @@ TEST(DialogPrompter, ClosingWithoutChoiceGivesTheClosedResult)
                             QString(),
                             {{QStringLiteral("Yes"), mrYes}, {QStringLiteral("Cancel"), mrCancel}},
                             mrCancel};
-    ClickWhenShown(QStringLiteral("no such button"));
+    WidgetDriver::AnswerNextModal([](QDialog &box) { box.reject(); });
     EXPECT_EQ(prompter.ask(question), mrCancel);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/progress_window.h"
 #include "support/test_context.h"
+#include "support/widget_driver.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +13,7 @@ namespace {
 QStringList logLines(const TfrmProgress &window)
 {
     QStringList lines;
-    const auto *log = window.findChild<QListWidget *>(QStringLiteral("lbLogg"));
+    const auto *log = WidgetDriver::Find<QListWidget>(window, "lbLogg");
     for (int row = 0; row < log->count(); ++row)
         lines << log->item(row)->text();
     return lines;
@@ -20,12 +21,12 @@ QStringList logLines(const TfrmProgress &window)
 
 QProgressBar *bar(const TfrmProgress &window)
 {
-    return window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    return WidgetDriver::Find<QProgressBar>(window, "ProgressBar1");
 }
 
 QPushButton *closeButton(const TfrmProgress &window)
 {
-    return window.findChild<QPushButton *>(QStringLiteral("btnClose"));
+    return WidgetDriver::Find<QPushButton>(window, "btnClose");
 }
 } // namespace
 
@@ -41,14 +42,14 @@ TEST(ProgressWindow, TheLogShowsTheNewestLineOnTopAndCountsFromOneAfterInit)
     EXPECT_EQ(logLines(window),
               (QStringList{QStringLiteral("3: done"), QStringLiteral("2: Loading horses"),
                            QStringLiteral("1: Loading feeds")}));
-    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblTask"))->text(), QStringLiteral("Loading horses"));
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(window, "lblTask")->text(), QStringLiteral("Loading horses"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Loading"));
-    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblLogg"))->text(), QStringLiteral("ActionLogTxt"));
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(window, "lblLogg")->text(), QStringLiteral("ActionLogTxt"));
 
     window.Init(QStringLiteral("Again"));
     window.ReportTask(QStringLiteral("Second job"));
     EXPECT_EQ(logLines(window), QStringList{QStringLiteral("1: Second job")});
-    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("lblTaskProgress"))->text().isEmpty());
+    EXPECT_TRUE(WidgetDriver::Find<QLabel>(window, "lblTaskProgress")->text().isEmpty());
 }
 
 TEST(ProgressWindow, JobDoneShowsCloseAndHidesTheBarUntilTheNextInit)
@@ -96,7 +97,7 @@ TEST(ProgressWindow, TheTimerCountsTicksWhileEnabled)
 {
     TestContext test;
     TfrmProgress window;
-    auto *timer = window.findChild<QTimer *>(QStringLiteral("ProgressTimer"));
+    auto *timer = WidgetDriver::Find<QTimer>(window, "ProgressTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_TRUE(timer->isActive());

@@ -2,7 +2,7 @@
 // OK answers the chosen one, closing the window answers the question's closed result.
 #include "platform/dialog_prompter.h"
 #include "platform/radio_choice_dialog.h"
-#include "support/modal_dialog_driver.h"
+#include "support/widget_driver.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -32,15 +32,15 @@ TEST(RadioChoiceDialog, OkAnswersTheChosenChoice)
         int expected;
     };
     for (const Case c : {Case{nullptr, mrYes}, Case{"rbChoice1", mrNo}, Case{"rbChoice3", 20}}) {
-        WhenModalShown([c](QDialog &dialog) {
-            auto *first = DialogChild<QRadioButton>(dialog, "rbChoice0");
+        WidgetDriver::AnswerNextModal([c](QDialog &dialog) {
+            auto *first = WidgetDriver::Find<QRadioButton>(dialog, "rbChoice0");
             EXPECT_TRUE(first && first->isChecked());
-            if (auto *title = DialogChild<QLabel>(dialog, "lblTitle"))
+            if (auto *title = WidgetDriver::Find<QLabel>(dialog, "lblTitle"))
                 EXPECT_EQ(title->textFormat(), Qt::PlainText);
             if (c.choice)
-                if (auto *choice = DialogChild<QRadioButton>(dialog, c.choice))
+                if (auto *choice = WidgetDriver::Find<QRadioButton>(dialog, c.choice))
                     choice->click();
-            ClickButton(dialog, "btnOK");
+            WidgetDriver::Click(dialog, "btnOK");
         });
         EXPECT_EQ(prompter.ask(fourChoices()), c.expected) << (c.choice ? c.choice : "preselected");
     }
@@ -52,12 +52,12 @@ TEST(RadioChoiceDialog, LinesEndedByCrLfOrCrAloneShowAsLines)
     PromptQuestion question = fourChoices();
     question.title = QStringLiteral("Bella\r\nStable");
     question.text = QStringLiteral("first\r\nsecond\rthird");
-    WhenModalShown([](QDialog &dialog) {
-        if (auto *title = DialogChild<QLabel>(dialog, "lblTitle"))
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        if (auto *title = WidgetDriver::Find<QLabel>(dialog, "lblTitle"))
             EXPECT_EQ(title->text(), QStringLiteral("Bella\nStable"));
-        if (auto *text = DialogChild<QLabel>(dialog, "lblText"))
+        if (auto *text = WidgetDriver::Find<QLabel>(dialog, "lblText"))
             EXPECT_EQ(text->text(), QStringLiteral("first\nsecond\nthird"));
-        ClickButton(dialog, "btnOK");
+        WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.ask(question), mrYes);
 }
@@ -65,7 +65,7 @@ TEST(RadioChoiceDialog, LinesEndedByCrLfOrCrAloneShowAsLines)
 TEST(RadioChoiceDialog, ClosingTheWindowAnswersTheClosedResult)
 {
     DialogPrompter prompter;
-    WhenModalShown([](QDialog &dialog) { dialog.reject(); });
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) { dialog.reject(); });
     EXPECT_EQ(prompter.ask(fourChoices()), mrCancel);
 }
 } // namespace

@@ -1,8 +1,8 @@
 #include "foundation/clock.h"
 #include "platform/dialog_prompter.h"
 #include "platform/input_date_dialog.h"
-#include "support/modal_dialog_driver.h"
 #include "support/scoped_locale.h"
+#include "support/widget_driver.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -27,20 +27,20 @@ TEST(InputDateDialog, RefusesAFutureDateAndAcceptsToday)
     ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     TfrmInputDate dialog;
     dialog.show();
-    auto *warning = DialogChild<QLabel>(dialog, "Panel1");
+    auto *warning = WidgetDriver::Find<QLabel>(dialog, "Panel1");
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->text(), QStringLiteral("IllegalTxt dateTxt (dateTxt > 10/03/2024)"));
     EXPECT_FALSE(dialog.WarningShown());
 
-    DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 11));
+    WidgetDriver::Find<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 11));
     EXPECT_TRUE(dialog.WarningShown()) << "changing to tomorrow shows the warning";
-    ClickButton(dialog, "btnOK");
+    WidgetDriver::Click(dialog, "btnOK");
     EXPECT_TRUE(dialog.isVisible()) << "OK on tomorrow keeps the window open";
     EXPECT_EQ(dialog.result(), 0);
 
-    DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 10));
+    WidgetDriver::Find<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 3, 10));
     EXPECT_FALSE(dialog.WarningShown());
-    ClickButton(dialog, "btnOK");
+    WidgetDriver::Click(dialog, "btnOK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrOk);
 }
@@ -49,24 +49,24 @@ TEST(InputDateDialog, PrompterGivesThePickedDateOrNoneWhenCancelled)
 {
     FixedClock clock(FixedNow);
     DialogPrompter prompter;
-    WhenModalShown([](QDialog &dialog) {
-        DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2025, 1, 1));
-        ClickButton(dialog, "btnOK");
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        WidgetDriver::Find<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2025, 1, 1));
+        WidgetDriver::Click(dialog, "btnOK");
         EXPECT_TRUE(dialog.isVisible());
-        DialogChild<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 2, 29));
-        ClickButton(dialog, "btnOK");
+        WidgetDriver::Find<QDateEdit>(dialog, "dtpDate")->setDate(QDate(2024, 2, 29));
+        WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.inputDate(QStringLiteral("Treatment"), QDate(2024, 3, 1)), QDate(2024, 2, 29));
 
-    WhenModalShown([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(prompter.inputDate(QStringLiteral("Treatment"), QDate(2024, 3, 1)), std::nullopt);
 }
 
 TEST(PickFromStringListDialog, DoubleClickPicksTheEntry)
 {
     DialogPrompter prompter;
-    WhenModalShown([](QDialog &dialog) {
-        auto *list = DialogChild<QListWidget>(dialog, "lbSelectionStrings");
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        auto *list = WidgetDriver::Find<QListWidget>(dialog, "lbSelectionStrings");
         ASSERT_EQ(list->count(), 3);
         EXPECT_TRUE(list->selectedItems().isEmpty()) << "nothing is selected when the list opens";
         EXPECT_EQ(list->toolTip(), QStringLiteral("DblClickToSelectTxt"));
@@ -89,7 +89,7 @@ TEST(PickFromStringListDialog, CanAlwaysBeClosedWithoutAChoice)
     };
     for (const auto &[name, close] : ways) {
         for (const QStringList &entries : {QStringList(), QStringList{QStringLiteral("Energy")}}) {
-            WhenModalShown(close);
+            WidgetDriver::AnswerNextModal(close);
             EXPECT_EQ(prompter.pickFromList(QStringLiteral("Sort by"), entries), -1)
                 << name << " with " << entries.size() << " entries";
         }
@@ -99,49 +99,50 @@ TEST(PickFromStringListDialog, CanAlwaysBeClosedWithoutAChoice)
 TEST(StringEditDialog, GivesTheTextOnOkAndNoneOnCancel)
 {
     DialogPrompter prompter;
-    WhenModalShown([](QDialog &dialog) {
-        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->text(),
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(dialog, "lblExplanation")->text(),
                   QStringLiteral("Name of the <b>list</b>\nplease"));
-        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->textFormat(), Qt::PlainText);
-        auto *edit = DialogChild<QLineEdit>(dialog, "edText");
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(dialog, "lblExplanation")->textFormat(), Qt::PlainText);
+        auto *edit = WidgetDriver::Find<QLineEdit>(dialog, "edText");
         EXPECT_EQ(edit->text(), QStringLiteral("Hay"));
         EXPECT_EQ(dialog.focusWidget(), edit);
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("Oats"));
-        ClickButton(dialog, "btnOK");
+        WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QStringLiteral("Name of the <b>list</b>\r\nplease"),
                                   QStringLiteral("Hay")),
               QStringLiteral("Oats"));
 
-    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnCancel"); });
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) { WidgetDriver::Click(dialog, "btnCancel"); });
     EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QString(), QStringLiteral("Hay")), std::nullopt);
 }
 
 TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
 {
     DialogPrompter prompter;
-    WhenModalShown([](QDialog &dialog) {
-        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
-        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("EditCommentsTxt"));
-        QTest::keyClicks(DialogChild<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
-        ClickButton(dialog, "btnOK");
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("EditCommentsTxt"));
+        QTest::keyClicks(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
+        WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QStringLiteral("Give hay first"));
 
-    WhenModalShown([](QDialog &dialog) {
-        EXPECT_EQ(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText(), QStringLiteral("Give hay first"));
-        ClickButton(dialog, "btnCancel");
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        EXPECT_EQ(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText(),
+                  QStringLiteral("Give hay first"));
+        WidgetDriver::Click(dialog, "btnCancel");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), std::nullopt);
 
-    WhenModalShown([](QDialog &dialog) {
-        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty())
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty())
             << "a cancelled edit is lost";
-        QTest::keyClicks(DialogChild<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
-        ClickButton(dialog, "btnClear");
-        EXPECT_TRUE(DialogChild<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
-        ClickButton(dialog, "btnOK");
+        QTest::keyClicks(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
+        WidgetDriver::Click(dialog, "btnClear");
+        EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QString());
 }
@@ -150,15 +151,10 @@ TEST(StringsListboxWindow, ShowsTheLinesWithoutWaiting)
 {
     DialogPrompter prompter;
     prompter.showStrings(QStringLiteral("Test report"), {QStringLiteral("one"), QStringLiteral("two")});
-    QWidget *window = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QStringLiteral("frmTestStringsInListbox"))
-            window = widget;
-    }
+    QWidget *window = WidgetDriver::FindWindow("frmTestStringsInListbox");
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
-    auto *list = window->findChild<QListWidget *>(QStringLiteral("lbShowStr"));
+    auto *list = WidgetDriver::Find<QListWidget>(*window, "lbShowStr");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("two"));

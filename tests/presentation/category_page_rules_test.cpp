@@ -98,13 +98,19 @@ TEST_F(CategoryPageRules, PregnancyWarningAfterEightWholeMonthsWithWork)
 
 TEST_F(CategoryPageRules, GainControlClampsAndMovesByTwoPixels)
 {
-    const int width = 300; // half 150 px stands for 0.75 t
-    EXPECT_DOUBLE_EQ(GainScale(0.6, width), 150 / 0.45);
+    const int width = 300; // half 150 px stands for 0.75 t: 0.45 kg a day
+    // The marker stands in the middle for the theoretical gain, at the edges
+    // for 0.75 t more or less.
     EXPECT_EQ(GainMarkerX(0.6, 0.6, width), 150);
-    EXPECT_EQ(GainMarkerX(0.6 + 0.45 / 3, 0.6, width), 200);
-    EXPECT_NEAR(SteppedGain(0.6, 0.6, width, 1), 0.6 + 2 / GainScale(0.6, width), 1e-12);
-    EXPECT_DOUBLE_EQ(SteppedGain(1.048, 0.6, width, 1), 1.75 * 0.6);
-    EXPECT_DOUBLE_EQ(SteppedGain(0.152, 0.6, width, -1), 0.25 * 0.6);
+    EXPECT_EQ(GainMarkerX(0.75, 0.6, width), 200);
+    EXPECT_EQ(GainMarkerX(1.05, 0.6, width), 300);
+    EXPECT_EQ(GainMarkerX(0.15, 0.6, width), 0);
+    // A click moves the marker by two pixels either way.
+    EXPECT_EQ(GainMarkerX(SteppedGain(0.6, 0.6, width, 1), 0.6, width), 152);
+    EXPECT_EQ(GainMarkerX(SteppedGain(0.75, 0.6, width, -3), 0.6, width), 194);
+    // The gain stays between 0.25 t and 1.75 t.
+    EXPECT_NEAR(SteppedGain(1.048, 0.6, width, 1), 1.05, 1e-12);
+    EXPECT_NEAR(SteppedGain(0.152, 0.6, width, -1), 0.15, 1e-12);
     // no theoretical gain: nothing moves, nothing divides by zero
     EXPECT_DOUBLE_EQ(SteppedGain(0.5, 0, width, 3), 0.5);
     EXPECT_EQ(GainMarkerX(0.5, 0, width), 150);

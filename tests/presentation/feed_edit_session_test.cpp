@@ -124,9 +124,9 @@ TEST_F(FeedEditSessionTest, PerKgDryMatterShowsTheValuesOverTheDryMatter)
 {
     open(102); // 88 % dry matter
     const double perKgFeed = session.DisplayValue(Calcium);
-    EXPECT_NEAR(perKgFeed, 5.0 * 0.88, 1e-12);
+    EXPECT_NEAR(perKgFeed, 4.4, 1e-12); // 5 g in a kg of dry matter, 0.88 kg of it in a kg of feed
     session.ShowPerKgDM(true);
-    EXPECT_NEAR(session.DisplayValue(Calcium), perKgFeed * 100 / 88, 1e-12);
+    EXPECT_NEAR(session.DisplayValue(Calcium), 5.0, 1e-12);
     EXPECT_NEAR(session.DisplayValue(Energy), 10.0,
                 1e-9); // energy per kg dry matter as stored
     session.ShowPerKgDM(false);

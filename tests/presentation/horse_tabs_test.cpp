@@ -2,6 +2,7 @@
 #include "presentation/horse_tabs.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 using enum THorseTab;
@@ -116,9 +117,17 @@ TEST(HorseTabs, EachPageSetsItsTabsByTheHorseAndItsFeedList)
         {"meal sheet", tsMealSheet, facts(true, 0, 0, 0), {{tsMealSheet, true}}},
         {"a page without rules", tsDiary, facts(false, 2, 5, 0), {}},
     };
+    // What the user sees is which tabs each page shows and hides, whatever the
+    // order the rule names them in; a tab named twice would flicker.
+    const auto shownAndHidden = [](const Changes &changes) {
+        std::map<THorseTab, bool> tabs;
+        for (const THorseTabChange &change : changes)
+            EXPECT_TRUE(tabs.emplace(change.tab, change.visible).second) << "tab " << int(change.tab) << " twice";
+        return tabs;
+    };
     for (const Case &c : cases) {
         const Changes changes = TabVisibility(c.sender, c.facts);
-        EXPECT_EQ(changes, c.expected) << c.name << ": " << describe(changes);
+        EXPECT_EQ(shownAndHidden(changes), shownAndHidden(c.expected)) << c.name << ": " << describe(changes);
     }
 }
 } // namespace

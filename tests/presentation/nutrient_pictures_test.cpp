@@ -1,6 +1,5 @@
 #include "presentation/nutrient_pictures.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +98,9 @@ TEST(FeedLegend, WrapsWhenTheNextEntryWouldPassTheWidth)
     const int width = wide[1].right() + 1 + 20; // room for two entries only
     const QList<QRect> narrow = FeedLegendRects(texts, width, font);
     EXPECT_EQ(narrow[1].top(), 20);
-    EXPECT_EQ(narrow[2].top(), 20 + qRound(1.3 * QFontMetrics(font).height()));
+    // The third goes to the next line, under the first two, from the left.
+    EXPECT_GT(narrow[2].top(), narrow[0].bottom());
+    EXPECT_GT(narrow[2].top(), narrow[1].bottom());
     EXPECT_EQ(narrow[2].left(), 5);
 }
 
@@ -114,8 +115,14 @@ TEST(NutrientContributionPicture, SegmentsAndLegendBoxesTakeTheFeedColours)
     const int y = ContributionFirstRowY(legend, 600) + 5;
     EXPECT_EQ(image.pixelColor(B + 50, y), NutrientPictures::FeedColour(0));
     EXPECT_EQ(image.pixelColor(B + 250, y), NutrientPictures::FeedColour(1));
-    const int step = qRound(1.3 * QFontMetrics(NutrientPictures::Font()).height());
-    EXPECT_EQ(image.pixelColor(B + 50, y + step), QColor(Qt::white)); // zero intake: no bar, no crash
+    // Zero intake: no bar below the first row's, and no crash.
+    int belowFirstBar = y;
+    while (belowFirstBar < image.height() && image.pixelColor(B + 50, belowFirstBar) == NutrientPictures::FeedColour(0))
+        ++belowFirstBar;
+    for (int row = belowFirstBar; row < image.height(); ++row) {
+        ASSERT_NE(image.pixelColor(B + 50, row), NutrientPictures::FeedColour(0)) << row;
+        ASSERT_NE(image.pixelColor(B + 250, row), NutrientPictures::FeedColour(1)) << row;
+    }
     const QList<QRect> boxes = FeedLegendRects(legend, 600, NutrientPictures::Font());
     EXPECT_EQ(image.pixelColor(boxes[1].left() + 3, boxes[1].top() + 3), NutrientPictures::FeedColour(1));
 }

@@ -1,9 +1,10 @@
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 
-#include "foundation/number_text.h"
 #include "nutrition/feed.h"
 #include "ration_report_horse.h"
+
+#include <cmath>
 
 namespace {
 
@@ -52,8 +53,12 @@ TEST_F(RationHorseRules, LongerGrazingRaisesThePasture)
     const double twelve = list().GetKilo(Pasture);
     EXPECT_GT(six, 1.0);
     EXPECT_GT(twelve, six);
-    EXPECT_NEAR(twelve, TruncToDecimals(horse->PastureDMIntake() * 100.0 / TFeedList::GetFeed(Pasture)->DryMatter, 1),
-                1e-9);
+    // Twelve hours: the pasture line holds what the horse grazes, in whole
+    // tenths of a kilo, never more.
+    const double dryMatterShare = TFeedList::GetFeed(Pasture)->DryMatter / 100.0;
+    EXPECT_LE(twelve * dryMatterShare, horse->PastureDMIntake() + 1e-9);
+    EXPECT_GT((twelve + 0.1) * dryMatterShare, horse->PastureDMIntake());
+    EXPECT_NEAR(twelve * 10, std::round(twelve * 10), 1e-9);
 }
 
 TEST_F(RationHorseRules, NoPastureLineIsReportedAndChangesNothing)
@@ -72,7 +77,7 @@ TEST_F(RationHorseRules, FirstRoughageAmountForTheOnlyHay)
     list().GetInfo(Hay)->SetKilo(0.0);
     horse->Data.HoursOnPasture = 0;
     ASSERT_TRUE(SetFirstRoughageAmount(*horse));
-    EXPECT_DOUBLE_EQ(list().GetKilo(Hay), *FirstRoughageKilos(500, TFeedList::GetFeed(Hay)->DryMatter));
+    EXPECT_DOUBLE_EQ(list().GetKilo(Hay), 8.75);  // 8.52 kg for 500 kg, up to the next quarter
     EXPECT_FALSE(SetFirstRoughageAmount(*horse)); // the hay now gives dry matter
 }
 

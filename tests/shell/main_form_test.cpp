@@ -8,7 +8,6 @@
 #include "shell/shared_dialogs.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
-#include "support/modal_dialog_driver.h"
 #include "support/widget_driver.h"
 
 #include <QAction>
@@ -17,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -34,14 +34,6 @@ protected:
         goOffline();
         EXPECT_EQ(runBoot(), BootStatus::Completed);
     }
-
-    template <typename T>
-    T *child(const QWidget &window, const char *name)
-    {
-        T *found = window.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 };
 } // namespace
 
@@ -52,10 +44,10 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
     form.show();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vandrel 3.33"));
-    EXPECT_EQ(child<QMenu>(form, "miFile")->title(), QStringLiteral("File"));
+    EXPECT_EQ(WidgetDriver::Find<QMenu>(form, "miFile")->title(), QStringLiteral("File"));
     EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text(), QStringLiteral("Close"));
     EXPECT_EQ(form.Command(QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Close Vandrel"));
-    EXPECT_EQ(child<QLabel>(form, "lblVandrelVersion")->text(), QStringLiteral("Program version:\n3.33"));
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblVandrelVersion")->text(), QStringLiteral("Program version:\n3.33"));
     // A caption that is still its key names a key the texts lack.
     for (QAction *command : form.findChildren<QAction *>()) {
         if (command->objectName().isEmpty() || command->objectName() == QStringLiteral("btntest")
@@ -69,7 +61,7 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
         EXPECT_FALSE(menu->title().contains(QStringLiteral("Txt"))) << menu->title().toStdString();
     for (QLabel *label : form.findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(QStringLiteral("Txt"))) << label->objectName().toStdString();
-    auto *pages = child<QTabWidget>(form, "pcStart");
+    auto *pages = WidgetDriver::Find<QTabWidget>(form, "pcStart");
     EXPECT_EQ(pages->tabText(2), QStringLiteral("NB!"));
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsVersion"));
 }
@@ -80,21 +72,21 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
     form.ApplyBoot();
     form.show();
 
-    EXPECT_FALSE(child<QTreeWidget>(form, "tvAll")->isVisible());
-    auto *languages = child<QComboBox>(form, "cbTranslate");
+    EXPECT_FALSE(WidgetDriver::Find<QTreeWidget>(form, "tvAll")->isVisible());
+    auto *languages = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
     EXPECT_EQ(languages->count(), 11);
     EXPECT_EQ(languages->currentText(), QStringLiteral("United Kingdom"));
-    auto *energyProtein = child<QComboBox>(form, "cbCountryEPCalculation");
+    auto *energyProtein = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
     EXPECT_EQ(energyProtein->currentText(), QStringLiteral("United Kingdom"));
     EXPECT_TRUE(energyProtein->isEnabled());
     EXPECT_FALSE(form.Command(QStringLiteral("miUpdate"))->isEnabled());
-    EXPECT_FALSE(child<QLabel>(form, "lblGetNewVersion")->isVisible());
-    EXPECT_FALSE(child<QToolButton>(form, "btnBehov")->isVisible());
-    EXPECT_TRUE(child<QToolButton>(form, "btntest")->isVisible());
+    EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->isVisible());
+    EXPECT_FALSE(WidgetDriver::Find<QToolButton>(form, "btnBehov")->isVisible());
+    EXPECT_TRUE(WidgetDriver::Find<QToolButton>(form, "btntest")->isVisible());
     EXPECT_TRUE(form.Command(QStringLiteral("FileExitItem"))->isEnabled());
     // A submenu whose commands are all still to come cannot be opened.
-    EXPECT_FALSE(child<QMenu>(form, "miMail")->menuAction()->isEnabled());
-    EXPECT_TRUE(child<QMenu>(form, "miFile")->menuAction()->isEnabled());
+    EXPECT_FALSE(WidgetDriver::Find<QMenu>(form, "miMail")->menuAction()->isEnabled());
+    EXPECT_TRUE(WidgetDriver::Find<QMenu>(form, "miFile")->menuAction()->isEnabled());
 }
 
 TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
@@ -104,11 +96,11 @@ TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
     Tmainform form(shell);
     form.ApplyBoot();
     form.show();
-    auto *label = child<QLabel>(form, "lblGetNewVersion");
+    auto *label = WidgetDriver::Find<QLabel>(form, "lblGetNewVersion");
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), QStringLiteral("Upgrade to version 3.40"));
     EXPECT_TRUE(form.Command(QStringLiteral("miUpdate"))->isEnabled());
-    EXPECT_EQ(child<QTabWidget>(form, "pcStart")->currentWidget()->objectName(), QStringLiteral("tsNews"));
+    EXPECT_EQ(WidgetDriver::Find<QTabWidget>(form, "pcStart")->currentWidget()->objectName(), QStringLiteral("tsNews"));
 }
 
 TEST_F(MainFormTest, TheCaptionNamesAFeedServerOtherThanProduction)
@@ -126,7 +118,7 @@ TEST_F(MainFormTest, TheSharedDialogsBelongToTheMainWindowAndStayHidden)
     TSharedDialogs dialogs(&form);
     for (const char *name : {"frmStringEdit", "frmInputDate", "frmMemo", "frmProgress", "frmTestStringsInListbox",
                              "frmPickFromStringList"}) {
-        QWidget *dialog = child<QWidget>(form, name);
+        QWidget *dialog = WidgetDriver::Find<QWidget>(form, name);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isWindow()) << name;
         EXPECT_FALSE(dialog->isVisible()) << name;
@@ -147,11 +139,11 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     EXPECT_EQ(splash.pos(), QPoint(screen.width() / 2 - splash.width() / 2, screen.height() / 2 - splash.height() / 2));
     EXPECT_EQ(form.geometry().topLeft(), splash.pos());
     EXPECT_EQ(form.geometry().size(), QSize(splash.width() - 10, splash.height() - 50));
-    auto *start = child<QLabel>(splash, "lblStart");
-    auto *help = child<QLabel>(splash, "lblHjelp");
+    auto *start = WidgetDriver::Find<QLabel>(splash, "lblStart");
+    auto *help = WidgetDriver::Find<QLabel>(splash, "lblHjelp");
     EXPECT_EQ(start->text(), QStringLiteral("Start program"));
     EXPECT_EQ(help->text(), QStringLiteral("Help"));
-    EXPECT_EQ(child<QLabel>(splash, "lblClose")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(splash, "lblClose")->text(), QStringLiteral("Close"));
     EXPECT_EQ(start->x(), 238); // 560 × 3.4 / 8 = 238
     EXPECT_EQ(start->cursor().shape(), Qt::PointingHandCursor);
 
@@ -211,7 +203,7 @@ TEST_F(MainFormTest, TheBootsMessagesOpenOverTheSplashAndStartWorksAfterThem)
     form.activateWindow();
 
     bool shown = false;
-    WhenMessageBoxShown([&](QMessageBox &box) {
+    WidgetDriver::AnswerNextModal<QMessageBox>([&](QMessageBox &box) {
         shown = true;
         EXPECT_TRUE(WidgetDriver::WaitUntil([&box] { return QApplication::activeWindow() == &box; }));
         EXPECT_EQ(box.parentWidget(), &splash);
@@ -223,7 +215,7 @@ TEST_F(MainFormTest, TheBootsMessagesOpenOverTheSplashAndStartWorksAfterThem)
     deferred.Flush();
     EXPECT_TRUE(shown);
 
-    QTest::mouseClick(child<QLabel>(splash, "lblStart"), Qt::LeftButton);
+    QTest::mouseClick(WidgetDriver::Find<QLabel>(splash, "lblStart"), Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(form.isVisible());
 }

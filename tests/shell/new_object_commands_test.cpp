@@ -17,7 +17,6 @@
 #include "shell/main_form.h"
 #include "shell/main_form_commands.h"
 #include "shell/start_of_work.h"
-#include "support/modal_dialog_driver.h"
 #include "support/widget_driver.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
@@ -134,7 +133,7 @@ protected:
     }
 
     QAction *command(const char *name) { return form->Command(QString::fromLatin1(name)); }
-    QToolButton *button(const char *name) { return form->findChild<QToolButton *>(QString::fromLatin1(name)); }
+    QToolButton *button(const char *name) { return WidgetDriver::Find<QToolButton>(*form, name); }
     // Runs a command from the File menu, or the tool button of that name with a click.
     void run(const char *name)
     {
@@ -304,16 +303,16 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
     select(stableNode);
 
     QString breed;
-    WhenModalShown([&breed](QDialog &wizard) {
-        auto *breeds = DialogChild<QComboBox>(wizard, "cbStandardBreed");
+    WidgetDriver::AnswerNextModal([&breed](QDialog &wizard) {
+        auto *breeds = WidgetDriver::Find<QComboBox>(wizard, "cbStandardBreed");
         ASSERT_NE(breeds, nullptr);
         ASSERT_GT(breeds->count(), 0) << "the program's breed catalogue reaches the wizard";
         breed = breeds->itemText(0);
         breeds->setFocus();
         QTest::keyClicks(breeds, breed);
-        WidgetDriver::Click(DialogChild<QWidget>(wizard, "btnReady"));
-        WidgetDriver::TypeText(DialogChild<QLineEdit>(wizard, "edName"), QStringLiteral("Bella"), false);
-        WidgetDriver::Click(DialogChild<QWidget>(wizard, "btnSave"));
+        WidgetDriver::Click(wizard, "btnReady");
+        WidgetDriver::TypeText(WidgetDriver::Find<QLineEdit>(wizard, "edName"), QStringLiteral("Bella"), false);
+        WidgetDriver::Click(wizard, "btnSave");
         if (wizard.isVisible()) {
             ADD_FAILURE() << "the wizard stayed open";
             wizard.reject();
@@ -329,10 +328,10 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
     TfrmHorse *window = horseWindows.HorseWindow(*horse);
     ASSERT_NE(window, nullptr);
     // "Formulate ration" on the new horse's overview chooses among the stable's feeds.
-    WidgetDriver::Click(window->findChild<QWidget *>(QStringLiteral("btnFormulateRation")));
+    WidgetDriver::Click(*window, "btnFormulateRation");
     EXPECT_TRUE(window->IsActivePage(THorseTab::tsSelectFeeds));
     EXPECT_EQ(window->TreeFeedList(), stable->StableFeedList.get());
-    auto *lists = window->findChild<QComboBox *>(QStringLiteral("cbSelectFeedList"));
+    auto *lists = WidgetDriver::Find<QComboBox>(*window, "cbSelectFeedList");
     ASSERT_NE(lists, nullptr);
     EXPECT_EQ(lists->currentText(), stable->StableFeedList->FeedListName);
     form->MdiArea()->closeAllSubWindows();

@@ -13,8 +13,8 @@
 #include "shell/shell.h"
 #include "shell/user_data_store.h"
 #include "shell/vandrel_classes.h"
-#include "support/modal_dialog_driver.h"
 #include "support/url_recorder.h"
+#include "support/widget_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,9 +207,9 @@ TEST_F(ShutDownTest, AcceptingTheNewVersionAtStartEndsBeforeAnythingLoads)
     shell.State.NewVersionText = QStringLiteral("3.40");
     UrlRecorder browser({QStringLiteral("https")});
     QString caption;
-    WhenModalShown([&caption](QDialog &dialog) {
+    WidgetDriver::AnswerNextModal([&caption](QDialog &dialog) {
         caption = dialog.windowTitle();
-        ClickButton(dialog, "btnDownloadNow");
+        WidgetDriver::Click(dialog, "btnDownloadNow");
     });
     EXPECT_FALSE(work->StartMainForm());
     EXPECT_TRUE(work->EndedForDownload());
@@ -228,16 +228,16 @@ TEST_F(ShutDownTest, ANewVersionPutOffAtStartIsOfferedAgainOnceTheDataAreWritten
     WriteUser();
     shell.State.NewVersionAvailable = true;
     UrlRecorder browser({QStringLiteral("https")});
-    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnDownloadLater"); });
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) { WidgetDriver::Click(dialog, "btnDownloadLater"); });
     ASSERT_TRUE(work->StartMainForm());
     EXPECT_EQ(work->Tree().StableCount(), 2);
 
     expectBackupQuestion(mrNo);
     bool writtenWhenOffered = false;
-    WhenModalShown([this, &writtenWhenOffered](QDialog &dialog) {
+    WidgetDriver::AnswerNextModal([this, &writtenWhenOffered](QDialog &dialog) {
         writtenWhenOffered = QFile::exists(work->Store().UserDataFile()) && !QFile::exists(work->Store().HistoryFile())
             && QFile::exists(UserDataFile(TVandrelClasses::UserPreferencesFileName));
-        ClickButton(dialog, "btnDownloadNow");
+        WidgetDriver::Click(dialog, "btnDownloadNow");
     });
     ASSERT_TRUE(work->FormClose());
     EXPECT_TRUE(writtenWhenOffered);
@@ -271,14 +271,14 @@ TEST_F(MainWindowWorkCommands, TheUpgradeLabelClosesThroughTheShutDownAndOffersO
     shell.State.NewVersionAvailable = true;
     startOnMainWindow();
     UrlRecorder browser({QStringLiteral("https")});
-    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnDownloadLater"); });
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) { WidgetDriver::Click(dialog, "btnDownloadLater"); });
     ASSERT_TRUE(work->StartMainForm());
     work->Tree().AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Added today")));
 
-    auto *label = mainform->findChild<QLabel *>(QStringLiteral("lblGetNewVersion"));
+    auto *label = WidgetDriver::Find<QLabel>(*mainform, "lblGetNewVersion");
     ASSERT_NE(label, nullptr);
     ASSERT_FALSE(label->isHidden());
-    WhenModalShown([](QDialog &dialog) { ClickButton(dialog, "btnDownloadNow"); });
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) { WidgetDriver::Click(dialog, "btnDownloadNow"); });
     expectBackupQuestion(mrNo);
     // The click as the label receives it (a test click would run the queued answer too early).
     const QPointF middle = QRectF(label->rect()).center();

@@ -12,6 +12,7 @@
 #include "shell/main_form.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
+#include "support/widget_driver.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -220,8 +221,7 @@ TEST_F(StartOfWorkTest, AChildWindowThatRefusesKeepsTheProgramRunningWithNothing
     EXPECT_FALSE(mainform.close());
     EXPECT_EQ(shutDowns, 0);
     EXPECT_TRUE(mainform.isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(polite.isNull());
+    EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return polite.isNull(); }));
     EXPECT_EQ(mainform.MdiArea()->subWindowList().size(), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
 #include "shell/tree_popup_menu.h"
+#include "support/widget_driver.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/horse/horse_window_registry.h"
@@ -89,7 +90,8 @@ protected:
     void TearDown() override
     {
         mainform->MdiArea()->closeAllSubWindows();
-        processEvents();
+        // A window a test leaves open on purpose stays; the others are deleted.
+        WidgetDriver::WaitUntil([this] { return mainform->MdiArea()->subWindowList().isEmpty(); });
         work->AutosaveTimer().stop();
     }
 
@@ -108,12 +110,10 @@ protected:
         return tree().InsertStable(std::move(stable));
     }
 
-    static void processEvents()
+    // The main window's child windows are all closed and deleted.
+    bool childWindowsGone()
     {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        return WidgetDriver::WaitUntil([this] { return mainform->MdiArea()->subWindowList().isEmpty(); });
     }
 
     QTreeWidget &tvAll() { return *mainform->TreeView(); }

@@ -9,7 +9,6 @@
 #include "nutrition/feed_list.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/move_horse_dialog.h"
-#include "support/modal_dialog_driver.h"
 #include "windows/horse/horse_window.h"
 
 #include <QDir>
@@ -40,6 +39,21 @@ QStringList HorseNames(const TStable *stable)
 class TreeCommands : public TreeCommandsTest
 {
 protected:
+    // Moves Bess to Hilltop through the move dialog, the user saying Yes, with a
+    // file standing where the folder of that path should be.
+    TfrmMoveHorse &moveBessToHilltopOverAFileAt(const QString &blocked)
+    {
+        QDir(blocked).removeRecursively();
+        QFile blocker(blocked);
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TfrmMoveHorse &dialog = commands->MoveDialog();
+        dialog.Prepare(*bess());
+        prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+        dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+        return dialog;
+    }
+
     // A report of the horse (number 3, today) in its stable's report folder.
     QString writeReport(const THorse &horse)
     {
@@ -96,9 +110,9 @@ TEST_F(TreeCommands, MoveThroughTheDialogTakesTheCopyInAndTheReportsAlong)
 {
     const QString report = writeReport(*bess());
     prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    WhenModalShown([](QDialog &dialog) {
-        auto *names = DialogChild<QListWidget>(dialog, "lbStableNames");
-        EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "rbMove")->isChecked());
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        auto *names = WidgetDriver::Find<QListWidget>(dialog, "lbStableNames");
+        EXPECT_TRUE(WidgetDriver::Find<QRadioButton>(dialog, "rbMove")->isChecked());
         const QList<QListWidgetItem *> found = names->findItems(QStringLiteral("Hilltop"), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         Q_EMIT names->itemDoubleClicked(found.first());
@@ -121,13 +135,13 @@ TEST_F(TreeCommands, CopyModeOntoTheOwnStableGivesAFreeNameAndTheDialogStaysOpen
 {
     TfrmMoveHorse &dialog = commands->MoveDialog();
     dialog.Prepare(*bess());
-    dialog.findChild<QRadioButton *>(QStringLiteral("rbCopy"))->setChecked(true);
+    WidgetDriver::Find<QRadioButton>(dialog, "rbCopy")->setChecked(true);
     prompter.expectQuestion(QStringLiteral("Main"), mrYes);
     dialog.lbStableNamesDblClick(QStringLiteral("Main"));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Bess1", "Rosa"}));
     EXPECT_EQ(dialog.MoveHorse, bess());
     // In move mode the own stable changes nothing; No leaves the horse where it is too.
-    dialog.findChild<QRadioButton *>(QStringLiteral("rbMove"))->setChecked(true);
+    WidgetDriver::Find<QRadioButton>(dialog, "rbMove")->setChecked(true);
     prompter.expectQuestion(QStringLiteral("Main"), mrYes);
     dialog.lbStableNamesDblClick(QStringLiteral("Main"));
     prompter.expectQuestion(QStringLiteral("Hilltop"), mrNo);
@@ -141,14 +155,7 @@ TEST_F(TreeCommands, AMoveThatFailsKeepsTheHorse)
     const QString report = writeReport(*bess());
     // The copy cannot be written: a file stands where the temporary folder should be.
     const QString temp = QDir::cleanPath(TPreferences::TempFolder());
-    ASSERT_TRUE(QDir(temp).removeRecursively());
-    QFile blocker(temp);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    TfrmMoveHorse &dialog = commands->MoveDialog();
-    dialog.Prepare(*bess());
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(temp);
     EXPECT_FALSE(prompter.messages().empty()) << "the failure is told";
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
     EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
@@ -162,14 +169,7 @@ TEST_F(TreeCommands, AMoveWhoseReportsCannotFollowKeepsTheHorseWithItsReports)
     const QString report = writeReport(*bess());
     // A file stands where Hilltop's report folder should be.
     const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop");
-    QDir(hilltopReports).removeRecursively();
-    QFile blocker(hilltopReports);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    TfrmMoveHorse &dialog = commands->MoveDialog();
-    dialog.Prepare(*bess());
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(hilltopReports);
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not move the reports")));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
     EXPECT_TRUE(Exists(report));
@@ -238,12 +238,12 @@ TEST_F(TreeCommands, ANameTypedInTheHorseWindowReachesTheTreeNode)
     TfrmHorse *window = horseWindows->HorseWindow(*horse);
     ASSERT_NE(window, nullptr);
     window->btnEditHorsePropertiesClick();
-    auto *name = window->findChild<QLineEdit *>(QStringLiteral("edHorseName"));
+    auto *name = WidgetDriver::Find<QLineEdit>(*window, "edHorseName");
     ASSERT_NE(name, nullptr);
     name->setText(QStringLiteral("Tessa"));
     Q_EMIT name->editingFinished();
     ASSERT_EQ(horse->HorseName, QStringLiteral("Tessa"));
-    auto *menu = window->findChild<QMenuBar *>(QStringLiteral("MenuHorse"));
+    auto *menu = WidgetDriver::Find<QMenuBar>(*window, "MenuHorse");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Tessa")) << "the window's horse menu";
     QTreeWidgetItem *node = horseNode(main, QStringLiteral("Tessa"));
@@ -255,8 +255,7 @@ TEST_F(TreeCommands, ANameTypedInTheHorseWindowReachesTheTreeNode)
               stableNode(main)->indexOfChild(horseNode(main, QStringLiteral("Rosa"))));
     prompter.expectQuestion(QStringLiteral("Save changed data"), mrYes);
     horseWindows->CloseHorseWindow(*horse);
-    QApplication::processEvents();
-    EXPECT_FALSE(horseWindows->IsHorseWindowOpen(*horse));
+    EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return !horseWindows->IsHorseWindowOpen(*horse); }));
 }
 
 TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)
@@ -328,7 +327,7 @@ TEST_F(TreeCommands, DeletingAStableClosesItsWindowsWithoutAQuestionAndRemovesIt
     const int stables = tree().StableCount();
     prompter.expectQuestion(QStringLiteral("All horses will be deleted"), mrYes);
     runItem(stableNode(main), Item::Delete);
-    processEvents();
+    EXPECT_TRUE(childWindowsGone());
     EXPECT_EQ(tree().StableCount(), stables - 1);
     EXPECT_EQ(tree().FindStableNode(QStringLiteral("Main")), nullptr);
     EXPECT_EQ(horseWindows->OpenWindowCount(), 0);
@@ -354,7 +353,7 @@ TEST_F(TreeCommands, DeleteOfAHorseAndOfAFeedListAskFirst)
     hay->Add(990201, TFeedInfo(2, 3)); // unsaved: the window would ask
     prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrYes);
     runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::Delete);
-    processEvents();
+    EXPECT_TRUE(childWindowsGone());
     EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Hay list")), nullptr);
     EXPECT_FALSE(Exists(file));
     EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
@@ -366,7 +365,7 @@ TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
     shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
     work->tvAllDblClick(horseNode(main, QStringLiteral("Rosa")));
     runItem(stableNode(main), Item::Email);
-    processEvents();
+    EXPECT_TRUE(childWindowsGone());
     EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty()) << "the open windows are kept and closed first";
     ASSERT_EQ(prompter.shownStrings().size(), 1u);
     const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
@@ -393,7 +392,7 @@ TEST_F(TreeCommands, EmailOfAnObjectWhoseFileCannotBeWrittenTellsOnceAndSendsNot
         ASSERT_TRUE(QDir().mkpath(c.file)) << c.what;
         prompter.clearMessages();
         runItem(c.node, Item::Email);
-        processEvents();
+        EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return !prompter.messages().empty(); })) << c.what;
         EXPECT_EQ(prompter.messages().size(), 1u) << c.what;
         EXPECT_TRUE(prompter.shownStrings().empty()) << c.what << ": no mail";
         ASSERT_TRUE(QDir(c.file).removeRecursively()) << c.what;
@@ -408,7 +407,7 @@ TEST_F(TreeCommands, KeepingOpenWindowsKeepsTheirDataAndClosesThemWithoutAQuesti
     work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
     bess()->HorseOwner = QStringLiteral("Somebody else");
     mainform->Command(QStringLiteral("miSaveOpenWindowsData"))->trigger();
-    processEvents();
+    EXPECT_TRUE(childWindowsGone());
     EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(bess()->HorseOwner, QStringLiteral("Somebody else"));
     TFeedList saved;

@@ -2,10 +2,10 @@
 #include "tree_commands_fixture.h"
 
 #include "nutrition/feed_list.h"
+#include "support/drawn_pictures.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 
 namespace {
 
@@ -69,6 +69,28 @@ TEST_F(TreePopupMenuTest, EachNodeOffersTheCommandsOfItsKind)
     EXPECT_EQ(popup->Item(Item::MoveObject)->text(), QStringLiteral("Move : Bess"));
 }
 
+// Every command the popup offers, over each kind of node, shows a picture: a
+// command without one would be an empty line in the menu.
+TEST_F(TreePopupMenuTest, EveryOfferedCommandShowsAPicture)
+{
+    tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    const std::pair<const char *, QTreeWidgetItem *> nodes[] = {
+        {"stable", stableNode(main)},
+        {"horse", horseNode(main, QStringLiteral("Bess"))},
+        {"stable feed list", stableNode(main)->child(0)},
+        {"ordinary list", tree().FindFeedListNode(QStringLiteral("Hay list"))},
+    };
+    for (const auto &[what, node] : nodes) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(shownFor(node).isEmpty());
+        for (QAction *command : popup->Menu().actions()) {
+            if (command->isVisible())
+                EXPECT_TRUE(ShowsSomething(DrawnIcon(command->icon())))
+                    << command->objectName().toStdString() << " shows no picture";
+        }
+    }
+}
+
 TEST_F(TreePopupMenuTest, ResetIsChosenOnlyOnAStableThatIsNotNormalAndMakesItNormal)
 {
     shownFor(stableNode(main));
@@ -89,13 +111,12 @@ TEST_F(TreePopupMenuTest, ARightClickSelectsTheNodeAndOpensThePopup)
     QTreeWidgetItem *bess = horseNode(main, QStringLiteral("Bess"));
     const QPoint at = tvAll().visualItemRect(bess).center();
     bool shown = false;
-    QTimer::singleShot(0, &popup->Menu(), [this, &shown] {
-        shown = popup->Menu().isVisible();
-        popup->Menu().close();
+    WidgetDriver::AnswerNextModal<QMenu>([this, &shown](QMenu &menu) {
+        shown = &menu == &popup->Menu();
+        menu.close();
     });
     Q_EMIT tvAll().customContextMenuRequested(at);
-    processEvents();
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return shown; }));
     EXPECT_EQ(tvAll().currentItem(), bess);
     EXPECT_TRUE(popup->Item(Item::MoveObject)->isVisible());
 }

@@ -2,12 +2,12 @@
 #include "foundation/network_http_client.h"
 #include "shell/web_horse_count.h"
 #include "support/fake_web_service.h"
+#include "support/widget_driver.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTest>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -99,8 +99,7 @@ TEST(WebHorseCountFetcher, RequestReturnsAtOnceAndTheAnswerArrivesLater)
     // More clicks while the service is slow start no second request.
     fetcher.Request(CountURL);
     fetcher.Request(CountURL);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(arrived.count(), 0);
+    EXPECT_FALSE(WidgetDriver::WaitUntil([&] { return arrived.count() > 0; }, 3));
     EXPECT_EQ(fetcher.LastCounts(), TWebHorseCounts{});
 
     web.release.release();
@@ -154,8 +153,7 @@ TEST(WebHorseCountFetcher, WithTheProgramsWebClient)
         TWebHorseCountFetcher fetcher(client);
         fetcher.Request(QUrl(service.url(QStringLiteral("hang/"))));
         // The request reaches the service before the fetcher goes.
-        for (int pass = 0; pass < 1000 && service.requestCount(QStringLiteral("hang/")) == 0; ++pass)
-            QTest::qWait(5);
+        ASSERT_TRUE(WidgetDriver::WaitUntil([&] { return service.requestCount(QStringLiteral("hang/")) > 0; }, 1000));
         ASSERT_EQ(service.requestCount(QStringLiteral("hang/")), 1);
         clock.start();
     }

@@ -2,7 +2,7 @@
 #include "fake_feed_list_lookups.h"
 #include "widget_test_support.h"
 
-#include "support/modal_dialog_driver.h"
+#include "support/widget_driver.h"
 #include "widgets/analysis_acceptance_dialogs.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/select_user_template_dialog.h"
@@ -27,9 +27,9 @@ void ChooseSample(QDialog &sample, int index)
 {
     EXPECT_EQ(sample.objectName(), QStringLiteral("frmFeedSample_XMLFeed"));
     if (auto *choice =
-            DialogChild<QRadioButton>(sample, QStringLiteral("rbFeedType%1").arg(index).toLatin1().constData()))
+            WidgetDriver::Find<QRadioButton>(sample, QStringLiteral("rbFeedType%1").arg(index).toLatin1().constData()))
         choice->setChecked(true);
-    ClickButton(sample, "btnOK");
+    WidgetDriver::Click(sample, "btnOK");
 }
 
 // Two hays and a haylage; the stable list holds one hay.
@@ -48,7 +48,7 @@ protected:
     // Runs the accept dialog; the action works it once it is open.
     std::optional<TAnalysisAcceptance> accept(std::function<void(QDialog &)> action)
     {
-        WhenModalShown(std::move(action));
+        WidgetDriver::AnswerNextModal(std::move(action));
         TAnalysisAcceptanceRequest request = Request();
         request.SelectedFeedListPTR = stable.get();
         return acceptor.AcceptAnalysis(request);
@@ -65,17 +65,18 @@ TEST_F(AcceptanceDialogsTest, TheAcceptDialogShowsTheAnalysisAndItsChoices)
 {
     const std::optional<TAnalysisAcceptance> choice = accept([](QDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("FeedAnalysisTxt: Timothy haylage"));
-        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblAnalysisResults")->text(),
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(dialog, "lblAnalysisResults")->text(),
                   QStringLiteral("FeedAnalysisXMLDataTxt\nCountryTxt: Norge\nCalcium: 2.7 g"));
-        EXPECT_EQ(DialogChild<QLabel>(dialog, "lblSelectTemplatefeedInfo")->text(),
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(dialog, "lblSelectTemplatefeedInfo")->text(),
                   QStringLiteral("UseTableValuesForNotAnalysedNutrientsTxt. SelectFeedResemblingAnalysedFeedTxt"));
-        EXPECT_EQ(DialogChild<QGroupBox>(dialog, "gbSelectionControls")->title(),
+        EXPECT_EQ(WidgetDriver::Find<QGroupBox>(dialog, "gbSelectionControls")->title(),
                   QStringLiteral("TemplateSelectionModeTxt"));
-        QPushButton *programSelects = DialogChild<QPushButton>(dialog, "btnVandrelSelects");
+        QPushButton *programSelects = WidgetDriver::Find<QPushButton>(dialog, "btnVandrelSelects");
         EXPECT_TRUE(programSelects->font().bold());
         EXPECT_EQ(dialog.focusWidget(), programSelects);
-        EXPECT_EQ(DialogChild<QPushButton>(dialog, "btnNoTemplateFeed")->text(), QStringLiteral("NoTemplatefeedTxt"));
-        ClickButton(dialog, "btnCancel");
+        EXPECT_EQ(WidgetDriver::Find<QPushButton>(dialog, "btnNoTemplateFeed")->text(),
+                  QStringLiteral("NoTemplatefeedTxt"));
+        WidgetDriver::Click(dialog, "btnCancel");
     });
     EXPECT_FALSE(choice);
 }
@@ -85,7 +86,7 @@ TEST_F(AcceptanceDialogsTest, NoTemplateEmptiesTheNameAndKeepsThePickedFeed)
     acceptor.Dialog().SelectedFeedID = 77;
     acceptor.Dialog().SelectedFeed_Name = QStringLiteral("old");
     const std::optional<TAnalysisAcceptance> choice =
-        accept([](QDialog &dialog) { ClickButton(dialog, "btnNoTemplateFeed"); });
+        accept([](QDialog &dialog) { WidgetDriver::Click(dialog, "btnNoTemplateFeed"); });
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->TemplateFeedSelection, TTemplateFeedSelection::tsUseNoTemplate);
     EXPECT_TRUE(choice->SelectedFeed_Name.isEmpty());
@@ -95,19 +96,19 @@ TEST_F(AcceptanceDialogsTest, NoTemplateEmptiesTheNameAndKeepsThePickedFeed)
 TEST_F(AcceptanceDialogsTest, TheProgramPicksByTheKindOfRoughageTheUserNames)
 {
     const std::optional<TAnalysisAcceptance> choice = accept([this](QDialog &dialog) {
-        WhenModalShown([this](QDialog &sample) {
+        WidgetDriver::AnswerNextModal([this](QDialog &sample) {
             EXPECT_EQ(sample.windowTitle(), QStringLiteral("Timothy haylage: SelectMatcingFeedTypeTxt"));
-            EXPECT_EQ(DialogChild<QGroupBox>(sample, "rgFeedType")->title(),
+            EXPECT_EQ(WidgetDriver::Find<QGroupBox>(sample, "rgFeedType")->title(),
                       QStringLiteral("SelectMatcingFeedTypeTxt"));
-            EXPECT_EQ(DialogChild<QRadioButton>(sample, "rbFeedType3")->text(),
+            EXPECT_EQ(WidgetDriver::Find<QRadioButton>(sample, "rbFeedType3")->text(),
                       QStringLiteral("StrawSeedhayBasedRoughagesTxt"));
             // OK without a choice is told and keeps the dialog open.
-            ClickButton(sample, "btnOK");
+            WidgetDriver::Click(sample, "btnOK");
             EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("SelectionRequiredTxt")));
             EXPECT_TRUE(sample.isVisible());
             ChooseSample(sample, 1);
         });
-        ClickButton(dialog, "btnVandrelSelects");
+        WidgetDriver::Click(dialog, "btnVandrelSelects");
     });
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->TemplateFeedSelection, TTemplateFeedSelection::tsVandrelSelected);
@@ -116,11 +117,11 @@ TEST_F(AcceptanceDialogsTest, TheProgramPicksByTheKindOfRoughageTheUserNames)
 
     // The sample dialog starts without a choice the next time; cancelling it cancels the import.
     const std::optional<TAnalysisAcceptance> cancelled = accept([](QDialog &dialog) {
-        WhenModalShown([](QDialog &sample) {
-            EXPECT_FALSE(DialogChild<QRadioButton>(sample, "rbFeedType1")->isChecked());
-            ClickButton(sample, "btnCancel");
+        WidgetDriver::AnswerNextModal([](QDialog &sample) {
+            EXPECT_FALSE(WidgetDriver::Find<QRadioButton>(sample, "rbFeedType1")->isChecked());
+            WidgetDriver::Click(sample, "btnCancel");
         });
-        ClickButton(dialog, "btnVandrelSelects");
+        WidgetDriver::Click(dialog, "btnVandrelSelects");
     });
     EXPECT_FALSE(cancelled);
 }
@@ -129,16 +130,16 @@ TEST_F(AcceptanceDialogsTest, TheUserPicksATemplateInTheTemplatePicker)
 {
     const auto pickInPicker = [](bool acceptIt) {
         return [acceptIt](QDialog &dialog) {
-            WhenModalShown([acceptIt](QDialog &shown) {
-                auto *tree = DialogChild<QTreeWidget>(shown, "tvSelectTemplateFeed");
+            WidgetDriver::AnswerNextModal([acceptIt](QDialog &shown) {
+                auto *tree = WidgetDriver::Find<QTreeWidget>(shown, "tvSelectTemplateFeed");
                 if (acceptIt && tree) {
                     tree->setCurrentItem(FindFeedNodeByID(*tree, 12));
-                    ClickButton(shown, "btnAccept");
+                    WidgetDriver::Click(shown, "btnAccept");
                 } else {
-                    ClickButton(shown, "btnNoTemplateFeed");
+                    WidgetDriver::Click(shown, "btnNoTemplateFeed");
                 }
             });
-            ClickButton(dialog, "btnUserselects");
+            WidgetDriver::Click(dialog, "btnUserselects");
         };
     };
     const std::optional<TAnalysisAcceptance> choice = accept(pickInPicker(true));

@@ -1,10 +1,13 @@
-// The pictures that PictureIcon draws from the shipped icons: every command of the navigation
-// tree's popup menu shows a picture of its own; an index without a picture gives no icon.
+// The pictures that PictureIcon draws from the shipped icons: every named picture is shipped and
+// shows something, pictures of different names look different; an index without a picture gives
+// no icon.
+#include "support/drawn_pictures.h"
 #include "support/test_context.h"
 #include "widgets/picture_icons.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -15,45 +18,41 @@ class PictureIcons : public ::testing::Test
 protected:
     PictureIcons() { test.context.folders.InstalledResourcesFolder = QStringLiteral(VANDREL_RESOURCES_DIR); }
 
-    static QImage drawn(int index) { return PictureIcon(index).pixmap(20, 20).toImage(); }
+    static QImage drawn(int index) { return DrawnIcon(PictureIcon(index)); }
 
     TestContext test;
 };
 
-bool ShowsSomething(const QImage &image)
+// Every index the model gives a picture to, and a few beyond.
+constexpr int LastPictureIndexTried = 120;
+
+TEST_F(PictureIcons, EveryNamedPictureIsShippedAndShowsSomething)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(argb.pixel(x, y)) > 0)
-                return true;
-        }
+    int named = 0;
+    for (int index = 0; index <= LastPictureIndexTried; ++index) {
+        if (PictureIconName(index).isEmpty())
+            continue;
+        ++named;
+        SCOPED_TRACE(PictureIconName(index).toStdString());
+        const QImage image = drawn(index);
+        ASSERT_FALSE(image.isNull()) << "no file for picture " << index;
+        EXPECT_TRUE(ShowsSomething(image)) << "picture " << index << " is blank";
     }
-    return false;
+    EXPECT_GT(named, 0);
 }
 
-struct CommandPicture
+// Two pictures of different names are told apart on screen.
+TEST_F(PictureIcons, PicturesOfDifferentNamesLookDifferent)
 {
-    const char *command;
-    int index;
-};
-
-// The popup's commands with the picture each one shows.
-constexpr CommandPicture PopupPictures[] = {
-    {"show", 56},         {"save", 8},          {"delete", 5},        {"rename", 23},
-    {"e-mail", 16},       {"copy", 10},         {"copy a horse", 26}, {"copy a feed list", 30},
-    {"read", 56},         {"export file", 83},  {"horse import", 83}, {"reset", 12},
-    {"move", 57},
-};
-
-TEST_F(PictureIcons, EveryPopupCommandShowsAPicture)
-{
-    for (const CommandPicture &entry : PopupPictures) {
-        SCOPED_TRACE(entry.command);
-        EXPECT_FALSE(PictureIcon(entry.index).isNull());
-        const QImage image = drawn(entry.index);
-        ASSERT_FALSE(image.isNull()) << "no file for picture " << entry.index;
-        EXPECT_TRUE(ShowsSomething(image)) << "picture " << entry.index << " is blank";
+    std::map<QString, int> firstIndexOfName;
+    for (int index = 0; index <= LastPictureIndexTried; ++index) {
+        if (!PictureIconName(index).isEmpty())
+            firstIndexOfName.emplace(PictureIconName(index), index);
+    }
+    for (auto a = firstIndexOfName.begin(); a != firstIndexOfName.end(); ++a) {
+        for (auto b = std::next(a); b != firstIndexOfName.end(); ++b)
+            EXPECT_NE(drawn(a->second), drawn(b->second))
+                << a->first.toStdString() << " and " << b->first.toStdString() << " look alike";
     }
 }
 
@@ -61,16 +60,6 @@ TEST_F(PictureIcons, EveryPopupCommandShowsAPicture)
 TEST_F(PictureIcons, ThePrintCommandShowsAPicture)
 {
     EXPECT_TRUE(ShowsSomething(drawn(11)));
-}
-
-TEST_F(PictureIcons, DifferentPopupPicturesLookDifferent)
-{
-    for (const CommandPicture &a : PopupPictures) {
-        for (const CommandPicture &b : PopupPictures) {
-            if (a.index < b.index)
-                EXPECT_NE(drawn(a.index), drawn(b.index)) << a.command << " and " << b.command << " look alike";
-        }
-    }
 }
 
 TEST_F(PictureIcons, AnIndexWithoutAPictureGivesNoIcon)

@@ -1,6 +1,7 @@
 #include "fake_feed_list_lookups.h"
 #include "widget_test_support.h"
 
+#include "support/widget_driver.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/select_user_template_dialog.h"
 
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -35,29 +35,19 @@ protected:
     // Runs the action on the picker once it is shown modally.
     static void whenShown(std::function<void(TfrmSelectUserTemplate &)> action)
     {
-        QTimer::singleShot(0, [action] {
-            auto *dialog = qobject_cast<TfrmSelectUserTemplate *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "the picker is not open";
-                return;
-            }
-            action(*dialog);
-        });
+        WidgetDriver::AnswerNextModal<TfrmSelectUserTemplate>(std::move(action));
     }
 
     template <typename T>
     static T &child(QWidget &parent, const char *name)
     {
-        T *widget = parent.findChild<T *>(QString::fromLatin1(name));
+        T *widget = WidgetDriver::Find<T>(parent, name);
         if (!widget)
             throw std::runtime_error(name);
         return *widget;
     }
 
-    static void click(QWidget &parent, const char *button)
-    {
-        QTest::mouseClick(&child<QPushButton>(parent, button), Qt::LeftButton);
-    }
+    static void click(QWidget &parent, const char *button) { WidgetDriver::Click(parent, button); }
 
     static void selectFeed(QWidget &dialog, int feedID)
     {
@@ -189,14 +179,9 @@ TEST_F(TemplatePicker, DoubleClickShowsTheFeedsValues)
     auto &tree = child<QTreeWidget>(picker, "tvSelectTemplateFeed");
     tree.setCurrentItem(FindFeedNodeByID(tree, 11));
     picker.tvSelectTemplateFeedDblClick();
-    QDialog *info = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QStringLiteral("Info_Child") && widget->isVisible())
-            info = qobject_cast<QDialog *>(widget);
-    }
+    auto *info = WidgetDriver::FindWindow<QDialog>("Info_Child");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->windowTitle(), QStringLiteral("Meadow hay"));
-    EXPECT_TRUE(
-        info->findChild<QTextBrowser *>(QStringLiteral("WB1"))->toPlainText().contains(QStringLiteral("Meadow hay")));
+    EXPECT_TRUE(child<QTextBrowser>(*info, "WB1").toPlainText().contains(QStringLiteral("Meadow hay")));
     info->close();
 }

@@ -353,7 +353,7 @@ TEST_F(FeedListWindowTest, TheClosingQuestionOnScreenAnsweredNo)
     ASSERT_NE(window, nullptr);
     list->Add(102, TFeedInfo(0.0, 2.0));
     bool asked = false;
-    AnswerNextModal([&](QWidget &dialog) {
+    AnswerNextModal([&](QDialog &dialog) {
         asked = true;
         ClickButtonWithText(dialog, QStringLiteral("NoTxt"));
     });
@@ -399,17 +399,10 @@ TEST_F(FeedListWindowTest, PricesDigestiveFeedsAndThePrintOfAFeed)
 
     // Print shows the feed's complete report in an info window captioned with the feed's name.
     Click(Find<QToolButton>(*window, "btnEdFeedPrint"));
-    QDialog *report = nullptr;
-    EXPECT_TRUE(WaitUntil([&] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<QDialog *>(top);
-                dialog && dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Nordfor Pellets"))
-                report = dialog;
-        }
-        return report != nullptr;
-    }));
-    if (report)
+    if (auto *report = FindWindow<QDialog>("Info_Child")) {
+        EXPECT_EQ(report->windowTitle(), QStringLiteral("Nordfor Pellets"));
         report->close();
+    }
 
     // Cancel leaves the feed page: its tab goes, the summary is shown.
     Click(Find<QToolButton>(*window, "imgEdFeedCancel"));

@@ -5,6 +5,7 @@
 #include "horses/filled_stable.h"
 #include "horses/stable_fakes.h"
 #include "presentation/stable_name_check.h"
+#include "support/widget_driver.h"
 #include "widgets/window_registry.h"
 #include "windows/stable_window.h"
 #include "windows/stable_window_list.h"
@@ -52,37 +53,26 @@ protected:
         return windows.StableWindow(stable);
     }
 
-    template <typename W>
-    W *Child(TfrmStableInfo *window, const char *name)
-    {
-        W *widget = window->findChild<W *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     // The tab of the page is shown.
-    bool PageShown(TfrmStableInfo *window, const char *name)
+    static bool PageShown(TfrmStableInfo *window, const char *name)
     {
-        auto *pages = Child<QTabWidget>(window, "pcForm");
-        return pages->isTabVisible(pages->indexOf(Child<QWidget>(window, name)));
+        auto *pages = WidgetDriver::Find<QTabWidget>(*window, "pcForm");
+        return pages->isTabVisible(pages->indexOf(WidgetDriver::Find<QWidget>(*window, name)));
     }
 
     // Types the name into the name field and presses Enter.
-    void TypeName(TfrmStableInfo *window, const QString &name)
+    static void TypeName(TfrmStableInfo *window, const QString &name)
     {
-        auto *field = Child<QLineEdit>(window, "edStableName");
-        field->selectAll();
-        if (name.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, name);
-        QTest::keyClick(field, Qt::Key_Return);
+        WidgetDriver::TypeText(WidgetDriver::Find<QLineEdit>(*window, "edStableName"), name);
     }
 
-    QMdiArea area;
-    TWindowRegistry registry{area};
     TContacts contacts;
     FakeStableServices services;
     std::unique_ptr<TStable> stable = FilledStable();
+    // The windows go before the stable they show: a field that has the focus
+    // hands in its edit as it goes.
+    QMdiArea area;
+    TWindowRegistry registry{area};
     StableWindowList windows{
         registry,
         StableWindowEnvironment{[this] {
@@ -96,15 +86,15 @@ TEST_F(StableWindowTest, OpensOnceWithItsHorsesAndMeals)
     TfrmStableInfo *window = Open(*stable);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), stable->StableName());
-    EXPECT_EQ(Child<QLineEdit>(window, "edStableName")->text(), stable->StableName());
-    EXPECT_EQ(Child<QComboBox>(window, "cbStableOwner")->currentText(), stable->FStableOwner);
-    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    EXPECT_EQ(WidgetDriver::Find<QLineEdit>(*window, "edStableName")->text(), stable->StableName());
+    EXPECT_EQ(WidgetDriver::Find<QComboBox>(*window, "cbStableOwner")->currentText(), stable->FStableOwner);
+    auto *tree = WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses");
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("Anna"));
-    EXPECT_EQ(Child<QSpinBox>(window, "nfNoMeals")->value(), 3);
-    EXPECT_EQ(Child<QTableWidget>(window, "otMealTimes")->rowCount(), 4);
-    EXPECT_EQ(Child<QTimeEdit>(window, "edMealTime1")->time(), QTime(7, 0));
+    EXPECT_EQ(WidgetDriver::Find<QSpinBox>(*window, "nfNoMeals")->value(), 3);
+    EXPECT_EQ(WidgetDriver::Find<QTableWidget>(*window, "otMealTimes")->rowCount(), 4);
+    EXPECT_EQ(WidgetDriver::Find<QTimeEdit>(*window, "edMealTime1")->time(), QTime(7, 0));
 
     stable->ShowfrmStableInfo();
     EXPECT_EQ(area.subWindowList().size(), 1);
@@ -120,7 +110,7 @@ TEST_F(StableWindowTest, OpensRoomyButInsideTheArea)
     const QRect room(QPoint(0, 0), area.viewport()->size());
     EXPECT_GE(frame->width(), 880) << "the meal times, the horse list and its buttons side by side";
     EXPECT_TRUE(room.contains(frame->geometry()));
-    auto *meals = Child<QTableWidget>(window, "otMealTimes");
+    auto *meals = WidgetDriver::Find<QTableWidget>(*window, "otMealTimes");
     EXPECT_GE(meals->width(), meals->columnWidth(0) + meals->columnWidth(1)) << "no meal time is cut off";
 
     // A small main window gets a window that fits in it.
@@ -148,8 +138,9 @@ TEST_F(StableWindowTest, RenameMovesReportsAndUpdatesTreeCaptionsAndHorses)
     EXPECT_EQ(services.tree.stableNodeText, QStringLiteral("Nordgården"));
     EXPECT_TRUE(services.tree.feedListNodeText.endsWith(QStringLiteral("Nordgården")));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Nordgården"));
-    EXPECT_EQ(Child<QLabel>(window, "lblStableName")->text(), QStringLiteral("Nordgården"));
-    EXPECT_EQ(Child<QTreeWidget>(window, "tvActiveHorses")->topLevelItem(0)->text(0), QStringLiteral("Nordgården"));
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(*window, "lblStableName")->text(), QStringLiteral("Nordgården"));
+    EXPECT_EQ(WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses")->topLevelItem(0)->text(0),
+              QStringLiteral("Nordgården"));
     EXPECT_EQ(window->MenuStable()->title(), QStringLiteral("Nordgården"));
     // The report moved with its folder, under the new name; nothing was deleted.
     EXPECT_FALSE(QDir(oldFolder).exists());
@@ -189,7 +180,7 @@ TEST_F(StableWindowTest, RefusedNamesLeaveTheStableAndItsReportsAlone)
         test.prompter.clearMessages();
         TypeName(window, c.typed);
         EXPECT_EQ(stable->StableName(), name);
-        EXPECT_EQ(Child<QLineEdit>(window, "edStableName")->text(), name);
+        EXPECT_EQ(WidgetDriver::Find<QLineEdit>(*window, "edStableName")->text(), name);
         if (!c.told.isEmpty()) {
             EXPECT_TRUE(test.prompter.toldUser(c.told));
         }
@@ -201,19 +192,18 @@ TEST_F(StableWindowTest, RefusedNamesLeaveTheStableAndItsReportsAlone)
 TEST_F(StableWindowTest, ClosingRegistersAPendingNameAndANewOwner)
 {
     TfrmStableInfo *window = Open(*stable);
-    Child<QLineEdit>(window, "edStableName")->setText(QStringLiteral("Closed stable"));
-    Child<QComboBox>(window, "cbStableOwner")->setCurrentText(QStringLiteral("Per Hansen"));
+    WidgetDriver::Find<QLineEdit>(*window, "edStableName")->setText(QStringLiteral("Closed stable"));
+    WidgetDriver::Find<QComboBox>(*window, "cbStableOwner")->setCurrentText(QStringLiteral("Per Hansen"));
     window->parentWidget()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return !windows.IsStableWindowOpen(*stable); }));
 
     EXPECT_EQ(stable->StableName(), QStringLiteral("Closed stable"));
     EXPECT_EQ(stable->FStableOwner, QStringLiteral("Per Hansen"));
     EXPECT_NE(contacts.FindContactByName(QStringLiteral("per hansen")), nullptr);
-    EXPECT_FALSE(windows.IsStableWindowOpen(*stable));
 
     // An empty owner joins nobody.
     window = Open(*stable);
-    Child<QComboBox>(window, "cbStableOwner")->setCurrentText(QString());
+    WidgetDriver::Find<QComboBox>(*window, "cbStableOwner")->setCurrentText(QString());
     window->parentWidget()->close();
     EXPECT_EQ(contacts.Count(), 1);
     EXPECT_TRUE(stable->FStableOwner.isEmpty());
@@ -225,25 +215,25 @@ TEST_F(StableWindowTest, MealCountAndTimesEditTheStable)
     TFeedInfo &oats = *stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetInfo(101);
     oats.Meals = QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0.5")};
 
-    Child<QSpinBox>(window, "nfNoMeals")->setValue(5);
+    WidgetDriver::Find<QSpinBox>(*window, "nfNoMeals")->setValue(5);
     EXPECT_EQ(stable->NumberOfMeals(), 5);
-    auto *table = Child<QTableWidget>(window, "otMealTimes");
+    auto *table = WidgetDriver::Find<QTableWidget>(*window, "otMealTimes");
     EXPECT_EQ(table->rowCount(), 6);
-    EXPECT_EQ(Child<QTimeEdit>(window, "edMealTime3")->time(), QTime(18, 0));
-    EXPECT_EQ(Child<QTimeEdit>(window, "edMealTime5")->time(), QTime(0, 0));
+    EXPECT_EQ(WidgetDriver::Find<QTimeEdit>(*window, "edMealTime3")->time(), QTime(18, 0));
+    EXPECT_EQ(WidgetDriver::Find<QTimeEdit>(*window, "edMealTime5")->time(), QTime(0, 0));
     EXPECT_EQ(oats.Meals.size(), 5);
 
-    Child<QSpinBox>(window, "nfNoMeals")->setValue(2);
+    WidgetDriver::Find<QSpinBox>(*window, "nfNoMeals")->setValue(2);
     EXPECT_EQ(table->rowCount(), 3);
     EXPECT_EQ(oats.Meals, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 
-    auto *second = Child<QTimeEdit>(window, "edMealTime2");
+    auto *second = WidgetDriver::Find<QTimeEdit>(*window, "edMealTime2");
     second->setTime(QTime(9, 30));
     QTest::keyClick(second, Qt::Key_Return);
     EXPECT_EQ(stable->MealHours()[1], QStringLiteral("34200"));
     // From the last meal Enter goes on to the first.
     EXPECT_EQ(table->currentRow(), 1);
-    auto *first = Child<QTimeEdit>(window, "edMealTime1");
+    auto *first = WidgetDriver::Find<QTimeEdit>(*window, "edMealTime1");
     first->setTime(QTime(6, 45));
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(stable->MealHours(), (QStringList{QStringLiteral("24300"), QStringLiteral("34200")}));
@@ -282,10 +272,10 @@ TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
         EXPECT_EQ(PageShown(window, "tsStableTreatments"), c.treatments);
         EXPECT_EQ(PageShown(window, "tsStableAndHorseReports"), c.reports);
         EXPECT_EQ(PageShown(window, "tsArchive"), c.archive);
-        EXPECT_EQ(Child<QPushButton>(window, "btnDeleteHorse")->isVisibleTo(window), c.horses);
-        EXPECT_EQ(Child<QLabel>(window, "imgHorseGroupsPresent")->isVisibleTo(window), true);
+        EXPECT_EQ(WidgetDriver::Find<QPushButton>(*window, "btnDeleteHorse")->isVisibleTo(window), c.horses);
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(*window, "imgHorseGroupsPresent")->isVisibleTo(window), true);
         window->parentWidget()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(WidgetDriver::WaitUntil([&] { return !windows.IsStableWindowOpen(*stable); }));
     }
 }
 
@@ -293,7 +283,7 @@ TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
 {
     stable->FStableType = TStableType::stWebStable;
     TfrmStableInfo *window = Open(*stable);
-    auto *box = Child<QCheckBox>(window, "cbIsModelHorseStable");
+    auto *box = WidgetDriver::Find<QCheckBox>(*window, "cbIsModelHorseStable");
     ASSERT_FALSE(box->isChecked());
 
     test.prompter.expectQuestion(QStringLiteral("WarningChangeToModelStableTxt"), 7);
@@ -305,12 +295,13 @@ TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
     box->click();
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(stable->StableType(), TStableType::stModelStable);
-    EXPECT_TRUE(Child<QLabel>(window, "lblStableName")->text().endsWith(QStringLiteral("(ModelStableTxt)")));
+    EXPECT_TRUE(
+        WidgetDriver::Find<QLabel>(*window, "lblStableName")->text().endsWith(QStringLiteral("(ModelStableTxt)")));
     // A model stable archives no horse, even with a horse selected.
-    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    auto *tree = WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses");
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    EXPECT_TRUE(Child<QPushButton>(window, "btnDeleteHorse")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>(window, "btnHorseToArchive")->isEnabled());
+    EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnDeleteHorse")->isEnabled());
+    EXPECT_FALSE(WidgetDriver::Find<QPushButton>(*window, "btnHorseToArchive")->isEnabled());
 
     test.prompter.expectQuestion(QStringLiteral("WarningChangeToNormalStableTxt"), 7);
     box->click();
@@ -330,23 +321,23 @@ TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
     TfrmStableInfo *otherWindow = windows.StableWindow(*other);
     ASSERT_NE(otherWindow, window);
 
-    Child<QPushButton>(window, "btnSortAlpha_Category")->click();
+    WidgetDriver::Click(*window, "btnSortAlpha_Category");
     const auto grouped = [&](TfrmStableInfo *w) {
-        return Child<QTreeWidget>(w, "tvActiveHorses")->topLevelItem(0)->child(0)->text(0)
+        return WidgetDriver::Find<QTreeWidget>(*w, "tvActiveHorses")->topLevelItem(0)->child(0)->text(0)
             == AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
     };
     EXPECT_TRUE(grouped(window));
     EXPECT_FALSE(grouped(otherWindow)); // until its next rebuild
     otherWindow->UpdateHorseLists();
     EXPECT_TRUE(grouped(otherWindow));
-    Child<QPushButton>(window, "btnSortAlpha_Category")->click();
+    WidgetDriver::Click(*window, "btnSortAlpha_Category");
     EXPECT_FALSE(grouped(window));
 
-    auto *tree = Child<QTreeWidget>(window, "tvActiveHorses");
+    auto *tree = WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses");
     QTreeWidgetItem *anna = tree->topLevelItem(0)->child(1);
     tree->setCurrentItem(anna);
-    EXPECT_TRUE(Child<QPushButton>(window, "btnDeleteHorse")->isEnabled());
-    EXPECT_TRUE(Child<QPushButton>(window, "btnHorseToArchive")->isEnabled());
+    EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnDeleteHorse")->isEnabled());
+    EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnHorseToArchive")->isEnabled());
     Q_EMIT tree->itemDoubleClicked(anna, 0);
     EXPECT_TRUE(services.horseWindows.IsHorseWindowOpen(*stable->GetHorse(QStringLiteral("Anna"))));
     otherWindow->parentWidget()->close();
@@ -355,7 +346,7 @@ TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
 TEST_F(StableWindowTest, PriceSyncTellsTheUser)
 {
     TfrmStableInfo *window = Open(*stable);
-    Child<QPushButton>(window, "btnSyncFeedPrices")->click();
+    WidgetDriver::Click(*window, "btnSyncFeedPrices");
     EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetPrice(101), 4.25);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FeedPricesTxt updatedTxt")));
 }
