@@ -9,7 +9,6 @@
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/horse_drag_copy.h"
-#include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
 #include "shell/main_form_commands.h"
@@ -123,10 +122,8 @@ int RunVandrel(QApplication &application)
     commands.States.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
     TTreeCommands treeCommands(work.Tree(), {&horseWindows, &stableWindows, &feedListWindows, mainform.MdiArea()});
     TMailListing mailListing;
-    TDialogFileChooser horseFiles(&mainform);
     ConnectTreeCommands(treeCommands, work, shell, mainform);
     treeCommands.Mail = &mailListing;
-    treeCommands.Files = &horseFiles;
     treeCommands.RefreshCommandStates = [&commands] { commands.States.SetHorseAndStableControlVisibility(); };
     TTreePopupMenu treePopup(treeCommands, *mainform.TreeView());
     TTreeDragCopy treeDrag(treeCommands, *mainform.TreeView());

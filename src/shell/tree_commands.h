@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class FileChooser;
 class MailHandOff;
 class QMdiArea;
 class QTreeWidgetItem;
@@ -49,7 +48,6 @@ public:
 
     // What the commands use beside the tree; unset ones are left out.
     MailHandOff *Mail = nullptr;
-    FileChooser *Files = nullptr;
     const TContacts *Contacts = nullptr;
     // The names of the user's quick feed lists, which new feed-list names must avoid too.
     std::function<QStringList()> QuickFeedListNames;

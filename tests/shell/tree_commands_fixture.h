@@ -7,7 +7,6 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "presentation/stable_horse_services.h"
-#include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
 #include "shell/navigation_tree.h"
@@ -23,19 +22,6 @@
 #include <QMdiArea>
 #include <QTreeWidget>
 #include <memory>
-
-// Answers the file choice with the files it is given.
-class FakeFileChooser : public FileChooser
-{
-public:
-    QStringList files;
-    QString title;
-    QStringList ChooseFiles(const QString &caption, const QString &, const QString &) override
-    {
-        title = caption;
-        return files;
-    }
-};
 
 // The main window after Start on an empty user, with the object windows, the tree commands and
 // the tree's popup menu as the program wires them, and two stables: Main with Bess and Rosa,
@@ -69,7 +55,6 @@ protected:
             tree(), TTreeCommandWindows{horseWindows.get(), stableWindows.get(), feedListWindows.get(), &area});
         ConnectTreeCommands(*commands, *work, shell, *mainform);
         commands->Mail = &mail;
-        commands->Files = &files;
         commands->RefreshCommandStates = [this] { ++refreshes; };
         popup = std::make_unique<TTreePopupMenu>(*commands, tvAll());
         ASSERT_TRUE(work->StartMainForm());
@@ -137,7 +122,6 @@ protected:
     std::unique_ptr<TTreeCommands> commands;
     std::unique_ptr<TTreePopupMenu> popup;
     TMailListing mail;
-    FakeFileChooser files;
     int refreshes = 0;
     TStable *main = nullptr;
     TStable *hilltop = nullptr;

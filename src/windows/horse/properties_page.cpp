@@ -1,5 +1,6 @@
 #include "windows/horse/properties_page.h"
 
+#include "foundation/app_context.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -15,7 +16,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -321,8 +321,8 @@ void TPropertiesPage::importPicture()
 {
     if (!m_horse)
         return;
-    const QString source = QFileDialog::getOpenFileName(
-        this, TranslateKey("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    const QString source = UserPrompter().chooseFileToOpen(
+        TranslateKey("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
         QStringLiteral("Image files (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
     if (source.isEmpty())
         return;
