@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
@@ -73,15 +72,15 @@ int RunVandrel(QApplication &application)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    DialogPrompter dialogs;
     SingleInstanceGuard guard;
     if (!guard.TryAcquire()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Vandrel"), SingleInstanceGuard::SecondInstanceMessage());
+        dialogs.showMessage(SingleInstanceGuard::SecondInstanceMessage());
         return 0;
     }
 
     AppContext context;
     NetworkHttpClient http;
-    DialogPrompter dialogs;
     DeferredPrompter prompter(dialogs);
     TShellContext shell;
     BootEnvironment environment;

@@ -8,6 +8,7 @@
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "presentation/feed_selection_questions.h"
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
@@ -156,12 +157,7 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     connect(btnClearHorseFeedList, &QPushButton::clicked, this, [this] {
         if (!m_horse)
             return;
-        PromptQuestion question{TranslateText("WarningTxt"),
-                                TranslateText("DeleteAllFeedsTxt") + "?",
-                                QString(),
-                                {{TranslateText("YesTxt"), mrYes}, {TranslateText("NoTxt"), mrNo}},
-                                mrNo};
-        if (UserPrompter().ask(question) != mrYes)
+        if (UserPrompter().ask(ClearHorseFeedsQuestion()) != mrYes)
             return;
         m_horse->FeedList()->Clear();
         Refresh();
@@ -301,12 +297,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
         return;
     if (!grazing) {
         if (m_horse->IsOnPasture()) {
-            PromptQuestion question{QString(),
-                                    TranslateText("QuitGrazingTxt") + "?",
-                                    TranslateText("FeedAndPastureInformationWillBeDeletedTxt"),
-                                    {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
-                                    mrCancel};
-            if (UserPrompter().ask(question) != mrYes) {
+            if (UserPrompter().ask(QuitGrazingQuestion()) != mrYes) {
                 rgGrazing->button(1)->setChecked(true); // nothing changed: still grazing
                 return;
             }
@@ -332,12 +323,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
     }
     fillTrees(true);
     markTrees();
-    PromptQuestion question{QString(),
-                            TranslateText("GrazingTxt"),
-                            TranslateText("PastureGrasMissingTxt"),
-                            {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
-                            mrCancel};
-    if (UserPrompter().ask(question) == mrYes) {
+    if (UserPrompter().ask(PastureFeedMissingQuestion()) == mrYes) {
         ControllingPastureSelection = true;
         return;
     }
@@ -431,12 +417,7 @@ bool TFeedSelectionPage::CheckSelection()
         return false;
     }
     if (list.GetFeedCount(RoughageFeeds) == 0) {
-        PromptQuestion question{TranslateText("RoughageMissingTxt"),
-                                QString(),
-                                RoughageMissingQuestion(m_horse->MinRoughageDMIntake()),
-                                {{TranslateText("YesTxt"), mrYes}, {TranslateText("NoTxt"), mrNo}},
-                                mrNo};
-        if (UserPrompter().ask(question) == mrYes)
+        if (UserPrompter().ask(RoughageMissingPrompt(m_horse->MinRoughageDMIntake())) == mrYes)
             return false;
     }
     SetFirstRoughageAmount(*m_horse);

@@ -10,6 +10,7 @@
 #include "horses/horse_date_rules.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_report_files.h"
+#include "presentation/category_change_questions.h"
 #include "presentation/horse_picture_files.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/named_widget.h"
@@ -231,23 +232,13 @@ void TPropertiesPage::categoryChosen(int index)
         m_loading = false;
     };
     if (category == acYoung && !youngBirth) {
-        ContinueDialog(QStringLiteral("ContinueTxt"),
-                       TranslateKey("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt"))
-                           + ": \r\n" + TranslateKey("AdultTxt") + ", " + AnimalCategoryDisplayName(m_previousCategory)
-                           + " -> " + AnimalCategoryDisplayName(acYoung),
-                       "\r\n" + TranslateKey("CreateNewHorseInsteadTxt"));
+        UserPrompter().ask(AdultNotMadeYoungNotice(m_previousCategory));
         back();
         return;
     }
     if (category != acYoung && youngBirth) {
         const QDate fiveYears = DateTimeToQDate(Today()).addMonths(-60);
-        const int answer = YesCancelDialog(m_horse->HorseName,
-                                           TranslateKey("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung)
-                                               + "->" + TranslateKey("AdultTxt") + '?',
-                                           TranslateKey("NewValueTxt") + ": " + TranslateKey("AgeTxt") + " 5 "
-                                               + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", "
-                                               + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' '
-                                               + QLocale().toString(fiveYears, QLocale::ShortFormat));
+        const int answer = UserPrompter().ask(YoungTurnsAdultQuestion(m_horse->HorseName, fiveYears));
         if (answer != mrYes) {
             back();
             return;
