@@ -1,6 +1,7 @@
 #include "windows/feed_list_window.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -118,7 +119,7 @@ void TfrmFeedListInfo::pcFormChange()
         break;
     case TFeedListPage::Feed:
         if (!m_session.IsOpen()) {
-            UserPrompter().showMessage(TranslateKey("FeedNotSelectedTxt"));
+            ShowClassicMessage(TranslateKey("FeedNotSelectedTxt"));
             showSummaryWithoutRebuild();
             return;
         }
@@ -172,7 +173,7 @@ bool TfrmFeedListInfo::ImportAnalysedFeed(const QString &fileName, AnalysisAccep
     const QString name = feed->FeedName;
     OpenFeed(std::move(feed));
     m_session.KeepDateOnAccept();
-    UserPrompter().showMessage(AnalysedFeedReadyText(name));
+    ShowClassicMessage(AnalysedFeedReadyText(name));
     return true;
 }
 

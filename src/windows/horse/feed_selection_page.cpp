@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/feed_enumerations.h"
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
@@ -310,7 +311,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
         return;
     }
     if (m_treeList->Count() == 0 || !m_treeList->HasPastureFeed()) {
-        UserPrompter().showMessage(PastureMissingMessage(m_treeList->FeedListName));
+        ShowClassicMessage(PastureMissingMessage(m_treeList->FeedListName));
         rgGrazing->button(0)->setChecked(true);
         return;
     }
@@ -406,14 +407,14 @@ bool TFeedSelectionPage::CheckSelection()
     TFeedList &list = *m_horse->FeedList();
     list.SelectAllFeeds();
     if (list.SelectedCount() == 0) {
-        UserPrompter().showMessage(TranslateText("NoFeedsSelectedTxt"));
+        ShowClassicMessage(TranslateText("NoFeedsSelectedTxt"));
         return false;
     }
     const int before = list.Count();
     list.RemoveFeedsNotInFeedCollection();
     if (const int removed = before - list.Count(); removed > 0) {
         Refresh();
-        UserPrompter().showMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
+        ShowClassicMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
         return false;
     }
     if (list.GetFeedCount(RoughageFeeds) == 0) {
