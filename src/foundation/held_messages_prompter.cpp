@@ -15,6 +15,21 @@ QString HeldMessagesPrompter::chooseFolder(const QString &)
     throw QuestionOffMainThread();
 }
 
+QStringList HeldMessagesPrompter::chooseFilesToOpen(const QString &, const QString &, const QString &)
+{
+    throw QuestionOffMainThread();
+}
+
+QString HeldMessagesPrompter::chooseFileToOpen(const QString &, const QString &, const QString &)
+{
+    throw QuestionOffMainThread();
+}
+
+QString HeldMessagesPrompter::chooseFileToSave(const QString &, const QString &, const QString &)
+{
+    throw QuestionOffMainThread();
+}
+
 std::optional<QString> HeldMessagesPrompter::editString(const QString &, const QString &, const QString &)
 {
     throw QuestionOffMainThread();

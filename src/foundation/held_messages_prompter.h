@@ -16,6 +16,9 @@ public:
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override;
     QString chooseFolder(const QString &title) override;
+    QStringList chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFileToOpen(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFileToSave(const QString &title, const QString &suggested, const QString &filter) override;
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;

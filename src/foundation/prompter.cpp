@@ -18,6 +18,21 @@ QString LogPrompter::chooseFolder(const QString &)
     return {};
 }
 
+QStringList LogPrompter::chooseFilesToOpen(const QString &, const QString &, const QString &)
+{
+    return {};
+}
+
+QString LogPrompter::chooseFileToOpen(const QString &, const QString &, const QString &)
+{
+    return {};
+}
+
+QString LogPrompter::chooseFileToSave(const QString &, const QString &, const QString &)
+{
+    return {};
+}
+
 std::optional<QString> LogPrompter::editString(const QString &caption, const QString &explanation, const QString &)
 {
     qWarning().noquote() << caption << explanation;

@@ -49,6 +49,15 @@ public:
     // Lets the user choose a folder; empty when cancelled.
     virtual QString chooseFolder(const QString &title) = 0;
 
+    // The file choices: the dialog's title, the folder it opens in (for a file to save, the path it
+    // suggests) and a Qt name filter ("Horse (*.xml);;All files (*)").
+    // Files to read, several at a time; none when cancelled.
+    virtual QStringList chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter) = 0;
+    // One file to read; empty when cancelled.
+    virtual QString chooseFileToOpen(const QString &title, const QString &folder, const QString &filter) = 0;
+    // The file to write; empty when cancelled.
+    virtual QString chooseFileToSave(const QString &title, const QString &suggested, const QString &filter) = 0;
+
     // One line of text: the window's caption, the question above the field and the text the field
     // starts with. The text on OK; none when cancelled.
     virtual std::optional<QString> editString(const QString &caption, const QString &explanation,
@@ -77,6 +86,9 @@ public:
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override;
     QString chooseFolder(const QString &title) override;
+    QStringList chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFileToOpen(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFileToSave(const QString &title, const QString &suggested, const QString &filter) override;
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;

@@ -1,6 +1,7 @@
 #include "foundation/web_downloads.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/network_http_client.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -19,24 +20,24 @@ HttpResponse getThroughContextClient(const QString &url)
 
 void reportSaveFailure(const QString &fileName, const QString &error)
 {
-    UserPrompter().showMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
-                               + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + fileName
-                               + QStringLiteral("\r\n\r\n") + error);
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+                       + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + fileName
+                       + QStringLiteral("\r\n\r\n") + error);
 }
 
 void reportStatus(const QString &url, int status)
 {
-    UserPrompter().showMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + QString::number(status)
-                               + QStringLiteral("\r\n") + url + QLatin1Char(' ')
-                               + TranslateText(QStringLiteral("NotFoundOnServerTxt")));
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + QString::number(status)
+                       + QStringLiteral("\r\n") + url + QLatin1Char(' ')
+                       + TranslateText(QStringLiteral("NotFoundOnServerTxt")));
 }
 
 void reportNoReply(const QString &fileName, const QString &error)
 {
-    UserPrompter().showMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Vandrel ")
-                               + TranslateTextLowerFirst(QStringLiteral("ServerTxt")) + QStringLiteral("\r\n")
-                               + TranslateText(QStringLiteral("FileNotFoundTxt")) + QStringLiteral(": ") + fileName
-                               + QStringLiteral("\r\n") + error);
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(" Vandrel ")
+                       + TranslateTextLowerFirst(QStringLiteral("ServerTxt")) + QStringLiteral("\r\n")
+                       + TranslateText(QStringLiteral("FileNotFoundTxt")) + QStringLiteral(": ") + fileName
+                       + QStringLiteral("\r\n") + error);
 }
 } // namespace
 

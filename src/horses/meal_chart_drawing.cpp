@@ -7,6 +7,7 @@
 #include "horses/meal_chart.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
@@ -231,9 +232,8 @@ void TellMealChartPrinted(bool succeeded)
 {
     const QString chart = TranslateText(QStringLiteral("MealChartTxt"));
     if (!succeeded)
-        UserPrompter().showMessage(TranslateText(QStringLiteral("PrinterTxt")) + QLatin1Char(' ')
-                                   + TranslateTextLowerFirst(QStringLiteral("ErrorTxt")) + QStringLiteral(": ")
-                                   + chart);
-    UserPrompter().showMessage(TranslateText(QStringLiteral("PrintingTxt")) + QLatin1Char(' ')
-                               + TranslateTextCountryCase(QStringLiteral("MealChartTxt")) + QStringLiteral("..."));
+        ShowClassicMessage(TranslateText(QStringLiteral("PrinterTxt")) + QLatin1Char(' ')
+                           + TranslateTextLowerFirst(QStringLiteral("ErrorTxt")) + QStringLiteral(": ") + chart);
+    ShowClassicMessage(TranslateText(QStringLiteral("PrintingTxt")) + QLatin1Char(' ')
+                       + TranslateTextCountryCase(QStringLiteral("MealChartTxt")) + QStringLiteral("..."));
 }

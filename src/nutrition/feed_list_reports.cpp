@@ -5,6 +5,7 @@
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/html_fragments.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
@@ -176,11 +177,11 @@ void TFeedList::ShowfrmFeedCalculator(FeedListWindows &windows)
     QStringList missing;
     ReportFeedsNotInFeedCollection(missing);
     if (!missing.isEmpty()) {
-        UserPrompter().showMessage(FeedListName + CRLF + QString::number(missing.size()) + QLatin1Char(' ')
-                                   + TranslateText(QStringLiteral("FeedsTxt")) + QLatin1Char(' ')
-                                   + LowerCaseFirstLetter(TranslateText(QStringLiteral("MissingTxt"))) + CRLF
-                                   + missing.join(CRLF) + CRLF + CRLF
-                                   + QStringLiteral("Feed ID(s) were removed. Feed(s) may be missing"));
+        ShowClassicMessage(FeedListName + CRLF + QString::number(missing.size()) + QLatin1Char(' ')
+                           + TranslateText(QStringLiteral("FeedsTxt")) + QLatin1Char(' ')
+                           + LowerCaseFirstLetter(TranslateText(QStringLiteral("MissingTxt"))) + CRLF
+                           + missing.join(CRLF) + CRLF + CRLF
+                           + QStringLiteral("Feed ID(s) were removed. Feed(s) may be missing"));
         RemoveFeedsNotInFeedCollection();
     }
     windows.ShowFeedMixWindow(*this);

@@ -98,6 +98,21 @@ QString DialogPrompter::chooseFolder(const QString &title)
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
+QStringList DialogPrompter::chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(owner(), title, folder, filter);
+}
+
+QString DialogPrompter::chooseFileToOpen(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(owner(), title, folder, filter);
+}
+
+QString DialogPrompter::chooseFileToSave(const QString &title, const QString &suggested, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(owner(), title, suggested, filter);
+}
+
 std::optional<QString> DialogPrompter::editString(const QString &caption, const QString &explanation,
                                                   const QString &defaultText)
 {

@@ -9,7 +9,7 @@ class TfrmMemo;
 class TfrmTestStringsInListbox;
 
 // Puts the program's messages and questions on screen as modal message boxes and the small shared
-// dialogs. A message or question belongs to a window that is shown, so that a window manager keeps
+// dialogs, and the file and folder choices as the file dialogs: the one place that opens them. A message or question belongs to a window that is shown, so that a window manager keeps
 // it above that window: the open modal dialog, else the parent given when it is shown, else a
 // shown window that stays on top of the others (the start screen), else the active window. The
 // comment editor and the text-list window live as long as the prompter, so the editor keeps its
@@ -25,6 +25,9 @@ public:
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override;
     QString chooseFolder(const QString &title) override;
+    QStringList chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFileToOpen(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFileToSave(const QString &title, const QString &suggested, const QString &filter) override;
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;

@@ -126,7 +126,7 @@ TCellEditPermission TFeedEditSession::BeginEdit(const QString &nutrient)
         m_list.IsGuarantyFeedList ? TCellEditPermission::RefusedLocked : EditPermission(*m_feed, nutrient);
     switch (permission) {
     case TCellEditPermission::RefusedLocked:
-        UserPrompter().showMessage(TranslateKey("FeedAnalysesLockedTxt"));
+        ShowClassicMessage(TranslateKey("FeedAnalysesLockedTxt"));
         break;
     case TCellEditPermission::RefusedAnalysed:
         ShowClassicMessage(TranslateKey("AnalysedNutrientTxt") + CRLF + TranslateKey("ChangeNotAllowedTxt"));
@@ -237,7 +237,7 @@ bool TFeedEditSession::SetDryMatter(double fieldValue)
 {
     const double dryMatter = DryMatterOfField(fieldValue);
     if (!DryMatterAcceptable(dryMatter)) {
-        UserPrompter().showMessage(DryMatterErrorText());
+        ShowClassicMessage(DryMatterErrorText());
         return false;
     }
     if (m_feed)
@@ -352,7 +352,7 @@ TFeedAcceptOutcome TFeedEditSession::Accept(const TFeedPageControls &controls, Q
     ControlsToFeed(controls);
     nameShown = m_feed->FeedName;
     if (m_feed->FeedName.isEmpty()) {
-        UserPrompter().showMessage(TranslateKey("FeedNameTxt") + QLatin1Char(' ') + t("MissingTxt"));
+        ShowClassicMessage(TranslateKey("FeedNameTxt") + QLatin1Char(' ') + t("MissingTxt"));
         return TFeedAcceptOutcome::Stays;
     }
     const TFeedCollection *merged = TFeedList::MergedFeedCollection();
@@ -365,7 +365,7 @@ TFeedAcceptOutcome TFeedEditSession::Accept(const TFeedPageControls &controls, Q
             return TFeedAcceptOutcome::Stays;
         }
         if (Kind() == TFeedPageFeedKind::Public) {
-            UserPrompter().showMessage(QStringLiteral("Public Source feeds cannot be changed yet in Version3"));
+            ShowClassicMessage(QStringLiteral("Public Source feeds cannot be changed yet in Version3"));
             Close();
             return TFeedAcceptOutcome::PublicRefused;
         }
@@ -409,8 +409,8 @@ TFeedAcceptOutcome TFeedEditSession::storeNew()
     TFeedSystem &feeds = Nutrition().FeedSystem;
     if (!feeds.GUserFeedCollection) {
         // The user's feeds are not loaded: there is nowhere to keep the feed.
-        UserPrompter().showMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("CouldNotSaveTxt")
-                                   + QStringLiteral(": ") + m_feed->FeedName);
+        ShowClassicMessage(TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("CouldNotSaveTxt")
+                           + QStringLiteral(": ") + m_feed->FeedName);
         return TFeedAcceptOutcome::Stays;
     }
     const int ID = feeds.GUserFeedCollection->GetFirstFreeUserFeedID();
@@ -422,8 +422,8 @@ TFeedAcceptOutcome TFeedEditSession::storeNew()
     feeds.GUserFeedCollection->AddFeed(ID, std::shared_ptr<TFeed>(std::move(m_feed)));
     Close();
     (void)feeds.SaveUserFeedsAndRefresh();
-    UserPrompter().showMessage(TranslateKey("NewFeedTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ")
-                               + t("AddedToTxt") + QLatin1Char(' ') + t("FeedListTxt") + QLatin1Char(' ')
-                               + m_list.FeedListName + QLatin1Char('!'));
+    ShowClassicMessage(TranslateKey("NewFeedTxt") + QStringLiteral(" \"") + name + QStringLiteral("\" ")
+                       + t("AddedToTxt") + QLatin1Char(' ') + t("FeedListTxt") + QLatin1Char(' ') + m_list.FeedListName
+                       + QLatin1Char('!'));
     return TFeedAcceptOutcome::StoredNew;
 }

@@ -18,6 +18,18 @@ public:
     void showMessage(const QString &text) override;
     int ask(const PromptQuestion &question) override { return m_target.ask(question); }
     QString chooseFolder(const QString &title) override { return m_target.chooseFolder(title); }
+    QStringList chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter) override
+    {
+        return m_target.chooseFilesToOpen(title, folder, filter);
+    }
+    QString chooseFileToOpen(const QString &title, const QString &folder, const QString &filter) override
+    {
+        return m_target.chooseFileToOpen(title, folder, filter);
+    }
+    QString chooseFileToSave(const QString &title, const QString &suggested, const QString &filter) override
+    {
+        return m_target.chooseFileToSave(title, suggested, filter);
+    }
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override
     {

@@ -1,6 +1,7 @@
 // The move, copy and import of horses between stables (TTreeCommands).
 #include "shell/tree_commands.h"
 
+#include "foundation/app_context.h"
 #include "foundation/file_names.h"
 #include "foundation/folder_routines.h"
 #include "foundation/message_dialogs.h"
@@ -12,7 +13,6 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
-#include "shell/horse_file_chooser.h"
 #include "shell/move_horse_dialog.h"
 #include "shell/navigation_tree.h"
 
@@ -155,10 +155,9 @@ void TTreeCommands::popImportExternalHorseToStableClick()
 
 void TTreeCommands::ImportExternalHorse(TStable &stable)
 {
-    if (!Files)
-        return;
-    const QStringList files = Files->ChooseFiles(
-        TranslateKey("ImportTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("ExternalTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("HorseTxt"),
+    const QStringList files = UserPrompter().chooseFilesToOpen(
+        TranslateKey("ImportTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("ExternalTxt") + QLatin1Char(' ')
+            + TranslateKeyLowerFirst("HorseTxt"),
         TPreferences::ExportImportFolder(),
         TranslateKey("HorseTxt") + QStringLiteral(" Ver3 (*HorseExportImport.xml);;All XML files (*.XML *.xml)"));
     QTreeWidgetItem *stableNode = m_tree.FindStableNode(stable.StableName());

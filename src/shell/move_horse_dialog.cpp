@@ -8,6 +8,7 @@
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/stable.h"
+#include "presentation/tree_questions.h"
 #include "shell/navigation_tree.h"
 #include "shell/tree_commands.h"
 
@@ -89,13 +90,7 @@ void TfrmMoveHorse::lbStableNamesDblClick(const QString &stableName)
 {
     if (!MoveHorse)
         return;
-    PromptQuestion question;
-    question.caption = TranslateKey("MoveTxt") + QLatin1Char(' ') + MoveHorse->HorseName;
-    question.text = TranslateKey("RecipientTxt") + QStringLiteral(": ") + stableName;
-    question.buttons = {
-        {TranslateKey("YesTxt"), mrYes}, {TranslateKey("NoTxt"), mrNo}, {TranslateKey("CancelTxt"), mrCancel}};
-    question.closedResult = mrCancel;
-    const int answer = UserPrompter().ask(question);
+    const int answer = UserPrompter().ask(MoveHorseQuestion(MoveHorse->HorseName, stableName));
     if (answer == mrCancel) {
         reject();
         return;

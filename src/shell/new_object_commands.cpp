@@ -111,13 +111,13 @@ void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
         TranslateKey("FeedListTxt") + QLatin1Char(' ') + name + QLatin1Char(' ') + TranslateKey("ExistsTxt");
     switch (CheckNewFeedListName(name, allFeedListNames())) {
     case NewNameVerdict::Empty:
-        UserPrompter().showMessage(TranslateKey("NameMissingTxt"));
+        ShowClassicMessage(TranslateKey("NameMissingTxt"));
         return;
     case NewNameVerdict::Illegal:
         IsLegalFileName(name); // tells which characters may not be used
         return;
     case NewNameVerdict::Exists:
-        UserPrompter().showMessage(exists);
+        ShowClassicMessage(exists);
         return;
     case NewNameVerdict::Accepted:
         break;
@@ -127,7 +127,7 @@ void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
     // A file of that name that no list of the tree shows is not overwritten.
     const QString fileName = list->FeedListFileName();
     if (QFile::exists(fileName)) {
-        UserPrompter().showMessage(exists);
+        ShowClassicMessage(exists);
         return;
     }
     const OperationResult saved = list->SaveToFile(fileName);
@@ -146,8 +146,8 @@ void TNewObjectCommands::actFeedNewExecute()
 {
     TFeedList *list = m_work.Tree().SelectedFeedList();
     if (!list) {
-        UserPrompter().showMessage(TranslateKey("SelectTxt") + QLatin1Char(' ')
-                                   + LowerCaseFirstLetter(TranslateKey("FeedListTxt")));
+        ShowClassicMessage(TranslateKey("SelectTxt") + QLatin1Char(' ')
+                           + LowerCaseFirstLetter(TranslateKey("FeedListTxt")));
         return;
     }
     FeedListWindows *windows = m_work.Windows.FeedLists;

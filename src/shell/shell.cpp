@@ -10,7 +10,6 @@
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/horse_drag_copy.h"
-#include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
@@ -28,7 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
@@ -112,16 +110,16 @@ int RunVandrel(QApplication &application)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    DialogPrompter dialogs;
     SingleInstanceGuard guard;
     if (!guard.TryAcquire()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Vandrel"), SingleInstanceGuard::SecondInstanceMessage());
+        dialogs.showMessage(SingleInstanceGuard::SecondInstanceMessage());
         return 0;
     }
 
     // The program-wide instances and the boot.
     AppContext context;
     NetworkHttpClient http;
-    DialogPrompter dialogs;
     DeferredPrompter prompter(dialogs);
     TShellContext shell;
     BootEnvironment environment;
@@ -165,14 +163,12 @@ int RunVandrel(QApplication &application)
 
     // The commands of the main window and of the tree.
     TMailListing mailListing;
-    TDialogFileChooser horseFiles(&mainform);
     TMainFormHooks hooks;
     hooks.HideSplash = [&splash] { splash.hide(); };
     hooks.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
     hooks.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
     TTreeCommandServices treeServices = TreeCommandServices(work, shell);
     treeServices.Mail = &mailListing;
-    treeServices.Files = &horseFiles;
     // The web-horse count is asked for on a thread of its own, with a client of its own.
     TShellCommands commands(
         shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),

@@ -12,7 +12,6 @@
 #include <memory>
 
 class FeedListWindows;
-class FileChooser;
 class HorseWindows;
 class MailHandOff;
 class QTreeWidgetItem;
@@ -42,7 +41,6 @@ struct TTreeCommandWindows
 struct TTreeCommandServices
 {
     MailHandOff *Mail = nullptr;
-    FileChooser *Files = nullptr;
     const TContacts *Contacts = nullptr;
     // The names of the user's quick feed lists, which new feed-list names must avoid too.
     std::function<QStringList()> QuickFeedListNames;
@@ -67,7 +65,6 @@ public:
 
     // What the commands use beside the tree; unset ones are left out.
     MailHandOff *Mail = nullptr;
-    FileChooser *Files = nullptr;
     const TContacts *Contacts = nullptr;
     // The names of the user's quick feed lists, which new feed-list names must avoid too.
     std::function<QStringList()> QuickFeedListNames;

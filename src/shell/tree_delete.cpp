@@ -10,6 +10,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "presentation/tree_questions.h"
 #include "shell/navigation_tree.h"
 #include "widgets/window_registry.h"
 
@@ -19,15 +20,9 @@
 #include <QTreeWidget>
 
 namespace {
-// The question before a delete: no caption, Yes and Cancel; true on Yes.
-bool ConfirmDeletion(const QString &caption, const QString &title, const QString &text)
+// True when the user answers the question Yes.
+bool ConfirmDeletion(const PromptQuestion &question)
 {
-    PromptQuestion question;
-    question.caption = caption;
-    question.title = title;
-    question.text = text;
-    question.buttons = {{TranslateKey("YesTxt"), mrYes}, {TranslateKey("CancelTxt"), mrCancel}};
-    question.closedResult = mrCancel;
     return UserPrompter().ask(question) == mrYes;
 }
 } // namespace
@@ -36,16 +31,14 @@ void TTreeCommands::popDeleteItemClick()
 {
     QTreeWidgetItem *node = selectedNode();
     if (TStable *stable = m_tree.StableOf(node)) {
-        if (ConfirmDeletion(QString(), stable->StableName(),
-                            TranslateKey("AllHorsesWillBeDeletedTxt") + QStringLiteral("!\r\n")
-                                + TranslateKey("ConfirmDeletionTxt")))
+        if (ConfirmDeletion(StableDeletionQuestion(stable->StableName())))
             DeleteStableByNode(node);
     } else if (THorse *horse = m_tree.HorseOf(node)) {
         DragHorse = nullptr;
         TStable *owner = m_tree.OwningStableOf(node);
         if (!owner) {
             ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + TranslateKey("IllegalOperationTxt"));
-        } else if (ConfirmDeletion(QString(), horse->HorseName, TranslateKey("ConfirmDeletionTxt"))) {
+        } else if (ConfirmDeletion(HorseDeletionQuestion(horse->HorseName))) {
             QTreeWidgetItem *stableNode = node->parent();
             DeleteHorseByNode(node, *owner);
             stableNode->setExpanded(true);
@@ -53,10 +46,7 @@ void TTreeCommands::popDeleteItemClick()
     } else if (TFeedList *list = m_tree.FeedListOf(node); list && !list->IsStableFeedList) {
         if (list->IsGuarantyFeedList || list->IsUserFeedList)
             return;
-        const QString caption = list->IsOpenSourceFeedList
-            ? TranslateKey("OpenSourceTxt") + QLatin1Char(' ') + TranslateTextLowerFirst(QStringLiteral("FeedListTxt"))
-            : TranslateKey("FeedListTxt");
-        if (ConfirmDeletion(caption, list->FeedListName, TranslateKey("ConfirmDeletionTxt")))
+        if (ConfirmDeletion(FeedListDeletionQuestion(list->FeedListName, list->IsOpenSourceFeedList)))
             DeleteFeedlistByNode(node);
     }
     m_tree.UpdatetvAllIconsVer3();

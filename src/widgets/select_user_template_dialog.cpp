@@ -1,6 +1,7 @@
 #include "widgets/select_user_template_dialog.h"
 
 #include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
@@ -158,11 +159,11 @@ void TfrmSelectUserTemplate::btnAcceptClick()
 {
     const TFeed *feed = SelectedFeed();
     if (!feed) {
-        UserPrompter().showMessage(TranslateText(QStringLiteral("FeedNotSelectedTxt")));
+        ShowClassicMessage(TranslateText(QStringLiteral("FeedNotSelectedTxt")));
         return;
     }
     SelectedFeedID = feed->VarnokID;
-    UserPrompter().showMessage(TranslateText(QStringLiteral("SelectedTxt")) + QStringLiteral(": ") + feed->FeedName);
+    ShowClassicMessage(TranslateText(QStringLiteral("SelectedTxt")) + QStringLiteral(": ") + feed->FeedName);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/feed_list_analysis_import.h"
 
+#include "foundation/app_context.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed_list.h"
@@ -7,8 +8,6 @@
 #include "widgets/analysis_acceptance_dialogs.h"
 #include "widgets/select_user_template_dialog.h"
 #include "windows/feed_list_window.h"
-
-#include <QFileDialog>
 
 namespace {
 // The template picker offers the list of the window that imports.
@@ -29,8 +28,8 @@ private:
 
 void ImportAnalysedFeedWithDialogs(TfrmFeedListInfo &window)
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        &window, TranslateKey("SearchTxt") + QLatin1Char(' ') + TranslateKey("FeedAnalysisFileTxt"),
+    const QString fileName = UserPrompter().chooseFileToOpen(
+        TranslateKey("SearchTxt") + QLatin1Char(' ') + TranslateKey("FeedAnalysisFileTxt"),
         TPreferences::MyFeedAnalysesFolder(),
         TranslateKey("ExternalTxt") + QLatin1Char(' ') + TranslateKey("FeedAnalysisTxt") + QStringLiteral(" (*.xml)"));
     if (fileName.isEmpty())

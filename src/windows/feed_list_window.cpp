@@ -120,7 +120,7 @@ void TfrmFeedListInfo::pcFormChange()
         break;
     case TFeedListPage::Feed:
         if (!m_session.IsOpen()) {
-            UserPrompter().showMessage(TranslateKey("FeedNotSelectedTxt"));
+            ShowClassicMessage(TranslateKey("FeedNotSelectedTxt"));
             showSummaryWithoutRebuild();
             return;
         }
@@ -174,7 +174,7 @@ bool TfrmFeedListInfo::ImportAnalysedFeed(const QString &fileName, AnalysisAccep
     const QString name = feed->FeedName;
     OpenFeed(std::move(feed));
     m_session.KeepDateOnAccept();
-    UserPrompter().showMessage(AnalysedFeedReadyText(name));
+    ShowClassicMessage(AnalysedFeedReadyText(name));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "windows/stable_info_page.h"
 
+#include "foundation/app_context.h"
 #include "foundation/contacts.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
@@ -9,6 +10,7 @@
 #include "presentation/stable_horse_tree.h"
 #include "presentation/stable_meals.h"
 #include "presentation/stable_name_check.h"
+#include "presentation/stable_type_question.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
@@ -229,10 +231,7 @@ void TStableInfoPage::ControlsToStable()
 
 void TStableInfoPage::ModelStableClicked(bool checked)
 {
-    const QString warning =
-        checked ? TranslateKey("WarningChangeToModelStableTxt") : TranslateKey("WarningChangeToNormalStableTxt");
-    const bool yes =
-        YesNoDialog(TranslateKey("StableTxt"), warning, TranslateKey("ContinueTxt") + QStringLiteral(" ?")) == mrYes;
+    const bool yes = UserPrompter().ask(StableTypeChangeQuestion(checked)) == mrYes;
     if (!yes)
         cbIsModelHorseStable->setChecked(!checked);
     FStable.SetModelHorseStable(cbIsModelHorseStable->isChecked());

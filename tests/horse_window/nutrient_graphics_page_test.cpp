@@ -1,13 +1,14 @@
 // The nutrient-graphics page in the horse window: the nutrient list with its first red nutrient,
 // the guide opened in the browser or said to be missing, and the two pictures.
 #include "foundation/preferences.h"
+#include "presentation/horse_picture_files.h"
 #include "presentation/nutrient_guides.h"
 #include "support/url_recorder.h"
 #include "windows/horse/nutrient_graphics_page.h"
 
 #include "horse_window_fixture.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -108,13 +109,10 @@ TEST_F(NutrientGraphicsPage, ThePicturesShowTheBarsAndTheFeedShares)
     EXPECT_TRUE(closeWindow(horse));
 }
 
-// Saves the picture of the button through the save dialog under the file name typed into it.
-void SavePictureAs(TfrmHorse &window, const char *button, const QString &file)
+// Saves the picture of the button under the file the user chooses; an empty choice is a cancel.
+void SavePictureAs(ScriptedPrompter &prompter, TfrmHorse &window, const char *button, const QString &file)
 {
-    WidgetDriver::AnswerNextModal<QFileDialog>([file](QFileDialog &chooser) {
-        chooser.selectFile(file);
-        static_cast<QDialog &>(chooser).accept(); // the save button
-    });
+    prompter.expectFileToSave(QStringLiteral("SaveTxt"), file);
     Click(window, button);
     EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 }
@@ -128,7 +126,11 @@ TEST_F(NutrientGraphicsPage, SavesThePicturesAsJPEGAndTellsWhenTheFileCannotBeWr
     auto *page = Find<TNutrientGraphicsPage>(window, "tsNutrientGraphics");
 
     const QString saved = root.filePath(QStringLiteral("columns.jpg"));
-    SavePictureAs(window, "btnSaveRationgraphics", saved);
+    SavePictureAs(test.prompter, window, "btnSaveRationgraphics", saved);
+    ASSERT_EQ(test.prompter.fileChoices().size(), 1u);
+    EXPECT_EQ(test.prompter.fileChoices()[0].start,
+              TPreferences::UserReportsFolder()
+                  + NutrientPictureFileName(QStringLiteral("NutrientSupply_"), horse.HorseName, Today()));
     const QImage read(saved, "JPEG");
     ASSERT_FALSE(read.isNull());
     EXPECT_EQ(read.size(), page->ColumnsPicture().size());
@@ -136,9 +138,27 @@ TEST_F(NutrientGraphicsPage, SavesThePicturesAsJPEGAndTellsWhenTheFileCannotBeWr
 
     // A folder that is not there: nothing is written and the user is told.
     const QString unwritable = root.filePath(QStringLiteral("missing/contribution.jpg"));
-    SavePictureAs(window, "btnSaveFeedNutrientContribution", unwritable);
+    SavePictureAs(test.prompter, window, "btnSaveFeedNutrientContribution", unwritable);
     EXPECT_FALSE(exists(unwritable));
     EXPECT_TRUE(test.prompter.toldUser(unwritable));
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+TEST_F(NutrientGraphicsPage, ACancelledSaveWritesNothing)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 9);
+    TfrmHorse &window = open(horse);
+    window.btnShowGraphicsClick(false);
+    const QDir reports(TPreferences::UserReportsFolder());
+    const QStringList before = reports.entryList(QDir::Files);
+
+    for (const char *button : {"btnSaveRationgraphics", "btnSaveFeedNutrientContribution"}) {
+        SavePictureAs(test.prompter, window, button, QString());
+        EXPECT_EQ(reports.entryList(QDir::Files), before) << button;
+    }
+    EXPECT_EQ(test.prompter.fileChoices().size(), 2u);
+    EXPECT_TRUE(test.prompter.messages().empty());
     EXPECT_TRUE(closeWindow(horse));
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The properties page and its category pages in the horse window: a horse switched through every
 // category and back, with the requirements following; the name, sex and mating-date rules.
+#include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse_xml.h"
@@ -12,8 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +179,37 @@ TEST_F(PropertiesPage, ADuplicateNameIsRefusedAndAnUntouchedPageWritesNothing)
     Q_EMIT name->editingFinished();
     EXPECT_EQ(horse.HorseName, QStringLiteral("Bella Donna"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Bella Donna  (Hilltop)"));
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
+TEST_F(PropertiesPage, AChosenPictureBecomesTheHorsesOwnAndACancelledChoiceKeepsTheOldOne)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = openProperties(horse);
+    const QDir pictures(TPreferences::UserDataImageFolder());
+    const QStringList storedBefore = pictures.entryList(QDir::Files);
+    const THorseImageSource sourceBefore = horse.Data.HorseImageSource;
+    const QString nameBefore = horse.Data.ImageFileName;
+
+    test.prompter.expectFilesToOpen(QStringLiteral("ImageTxt"), {});
+    Click(window, "btnImportUserImage");
+    window.ControlsToHorse();
+    EXPECT_EQ(pictures.entryList(QDir::Files), storedBefore);
+    EXPECT_EQ(horse.Data.HorseImageSource, sourceBefore);
+    EXPECT_EQ(horse.Data.ImageFileName, nameBefore);
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString chosen = root.filePath(QStringLiteral("bella.png"));
+    ASSERT_TRUE(picture.save(chosen));
+    test.prompter.expectFilesToOpen(QStringLiteral("ImageTxt"), {chosen});
+    Click(window, "btnImportUserImage");
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.Data.HorseImageSource, THorseImageSource::hiUserHorse);
+    ASSERT_FALSE(horse.Data.ImageFileName.isEmpty());
+    EXPECT_FALSE(QImage(pictures.filePath(horse.Data.ImageFileName), "JPEG").isNull());
+    EXPECT_TRUE(test.prompter.messages().empty());
     EXPECT_TRUE(closeKeeping(horse));
 }
 

@@ -2,8 +2,12 @@
 #include "support/widget_driver.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,4 +86,54 @@ TEST(DialogPrompter, ShowsTextsAsPlainTextWithLineBreaks)
         EXPECT_EQ(label.format, Qt::PlainText) << label.text.toStdString();
     EXPECT_EQ(labels[0].text, QStringLiteral("Delete <i>Bella</i>?"));
     EXPECT_EQ(labels[1].text, QStringLiteral("line 1\nline 2"));
+}
+
+TEST(DialogPrompter, FileChoicesOpenTheFileDialogInTheirModeWhereAskedAndACancelChoosesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("Bess.xml"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString fresh = folder.filePath(QStringLiteral("columns.jpg"));
+    DialogPrompter prompter;
+    const QString filter = QStringLiteral("Files (*.xml *.jpg)");
+    struct Case
+    {
+        const char *what;
+        QFileDialog::AcceptMode acceptMode;
+        QFileDialog::FileMode fileMode;
+        std::function<QStringList()> choose;
+        QString picked; // empty: the user cancels
+    } cases[] = {
+        {"several to open", QFileDialog::AcceptOpen, QFileDialog::ExistingFiles,
+         [&] { return prompter.chooseFilesToOpen(QStringLiteral("Import"), folder.path(), filter); }, existing},
+        {"one to open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile,
+         [&] { return QStringList{prompter.chooseFileToOpen(QStringLiteral("Import"), folder.path(), filter)}; },
+         existing},
+        {"one to save", QFileDialog::AcceptSave, QFileDialog::AnyFile,
+         [&] { return QStringList{prompter.chooseFileToSave(QStringLiteral("Save"), fresh, filter)}; }, fresh},
+    };
+    for (const Case &c : cases) {
+        for (const bool cancel : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (cancel ? ", cancelled" : ", chosen"));
+            WidgetDriver::AnswerNextModal([&c, &folder, cancel](QWidget &shown) {
+                auto *dialog = qobject_cast<QFileDialog *>(&shown);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->acceptMode(), c.acceptMode);
+                EXPECT_EQ(dialog->fileMode(), c.fileMode);
+                EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+                if (cancel) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(c.picked);
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            QStringList chosen = c.choose();
+            chosen.removeAll(QString());
+            EXPECT_EQ(chosen, cancel ? QStringList() : QStringList{c.picked});
+        }
+    }
 }

@@ -8,7 +8,6 @@
 #include "horses/stable.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
-#include "shell/horse_file_chooser.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
 #include "shell/navigation_tree.h"
@@ -26,19 +25,6 @@
 #include <QMdiArea>
 #include <QTreeWidget>
 #include <memory>
-
-// Answers the file choice with the files it is given.
-class FakeFileChooser : public FileChooser
-{
-public:
-    QStringList files;
-    QString title;
-    QStringList ChooseFiles(const QString &caption, const QString &, const QString &) override
-    {
-        title = caption;
-        return files;
-    }
-};
 
 // The main window after Start on an empty user, with the object windows, the tree commands and
 // the tree's popup menu as the program wires them, and two stables: Main with Bess and Rosa,
@@ -72,7 +58,6 @@ protected:
         work->SetWindows({horseWindows.get(), stableWindows.get(), feedListWindows.get(), &changes});
         TTreeCommandServices services = TreeCommandServices(*work, shell);
         services.Mail = &mail;
-        services.Files = &files;
         services.RefreshCommandStates = [this] { ++refreshes; };
         commands = std::make_unique<TTreeCommands>(
             tree(),
@@ -146,7 +131,6 @@ protected:
     std::unique_ptr<TTreeCommands> commands;
     std::unique_ptr<TTreePopupMenu> popup;
     TMailListing mail;
-    FakeFileChooser files;
     int refreshes = 0;
     TStable *main = nullptr;
     TStable *hilltop = nullptr;

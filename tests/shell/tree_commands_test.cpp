@@ -302,16 +302,26 @@ TEST_F(TreeCommands, ExportAndImportAHorse)
     ASSERT_TRUE(Exists(exported));
     EXPECT_TRUE(prompter.toldUser(exported));
     const QString stranger = root.write(QStringLiteral("stranger.xml"), "<FeedList></FeedList>");
-    files.files = {exported, stranger};
+    prompter.expectFilesToOpen(QStringLiteral("Import external horse"), {exported, stranger});
     prompter.clearMessages();
     runItem(stableNode(hilltop), Item::ImportExternalHorse);
-    EXPECT_EQ(files.title, QStringLiteral("Import external horse"));
+    ASSERT_EQ(prompter.fileChoices().size(), 1u);
+    EXPECT_EQ(prompter.fileChoices()[0].title, QStringLiteral("Import external horse"));
+    EXPECT_EQ(prompter.fileChoices()[0].start, TPreferences::ExportImportFolder());
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Bess1"}));
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: New name = Bess")));
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Import cancelled")));
     EXPECT_TRUE(prompter.toldUser(stranger));
     EXPECT_NE(horseNode(hilltop, QStringLiteral("Bess1")), nullptr);
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+}
+
+TEST_F(TreeCommands, ACancelledHorseImportLeavesTheStableAsItWas)
+{
+    prompter.expectFilesToOpen(QStringLiteral("Import external horse"), {});
+    runItem(stableNode(hilltop), Item::ImportExternalHorse);
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS"}));
+    EXPECT_TRUE(prompter.messages().empty());
 }
 
 TEST_F(TreeCommands, DeletingAStableClosesItsWindowsWithoutAQuestionAndRemovesItsReports)

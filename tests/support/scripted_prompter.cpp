@@ -10,37 +10,49 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::expectQuestion(const QString &textPart, int result)
 {
-    m_script.push_back({Step::Question, textPart, result, std::nullopt, std::nullopt});
+    m_script.push_back({Step::Question, textPart, result, std::nullopt, std::nullopt, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectFolderChoice(const QString &folder)
 {
-    m_script.push_back({Step::Folder, folder, 0, std::nullopt, std::nullopt});
+    m_script.push_back({Step::Folder, folder, 0, std::nullopt, std::nullopt, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectFilesToOpen(const QString &textPart, const QStringList &files)
+{
+    m_script.push_back({Step::OpenFiles, textPart, 0, std::nullopt, std::nullopt, files});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectFileToSave(const QString &textPart, const QString &file)
+{
+    m_script.push_back({Step::SaveFile, textPart, 0, file, std::nullopt, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectStringEdit(const QString &textPart, std::optional<QString> answer)
 {
-    m_script.push_back({Step::StringEdit, textPart, 0, std::move(answer), std::nullopt});
+    m_script.push_back({Step::StringEdit, textPart, 0, std::move(answer), std::nullopt, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectPick(const QString &textPart, int index)
 {
-    m_script.push_back({Step::Pick, textPart, index, std::nullopt, std::nullopt});
+    m_script.push_back({Step::Pick, textPart, index, std::nullopt, std::nullopt, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectMemo(const QString &textPart, std::optional<QString> answer)
 {
-    m_script.push_back({Step::Memo, textPart, 0, std::move(answer), std::nullopt});
+    m_script.push_back({Step::Memo, textPart, 0, std::move(answer), std::nullopt, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectDate(const QString &textPart, std::optional<QDate> answer)
 {
-    m_script.push_back({Step::Date, textPart, 0, std::nullopt, answer});
+    m_script.push_back({Step::Date, textPart, 0, std::nullopt, answer, {}});
     return *this;
 }
 
@@ -86,6 +98,33 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::takeStep(Step::Kind kind
     EXPECT_TRUE(asked.contains(step.text))
         << "input \"" << asked.toStdString() << "\" lacks \"" << step.text.toStdString() << "\"";
     return step;
+}
+
+std::optional<ScriptedPrompter::Step> ScriptedPrompter::takeFileStep(Step::Kind kind, const FileChoice &choice)
+{
+    m_fileChoices.push_back(choice);
+    return takeStep(kind, choice.title);
+}
+
+QStringList ScriptedPrompter::chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter)
+{
+    const std::optional<Step> step = takeFileStep(Step::OpenFiles, {title, folder, filter});
+    return step ? step->answerFiles : QStringList();
+}
+
+QString ScriptedPrompter::chooseFileToOpen(const QString &title, const QString &folder, const QString &filter)
+{
+    const std::optional<Step> step = takeFileStep(Step::OpenFiles, {title, folder, filter});
+    if (!step || step->answerFiles.isEmpty())
+        return {};
+    EXPECT_EQ(step->answerFiles.size(), 1) << "the choice takes one file";
+    return step->answerFiles.front();
+}
+
+QString ScriptedPrompter::chooseFileToSave(const QString &title, const QString &suggested, const QString &filter)
+{
+    const std::optional<Step> step = takeFileStep(Step::SaveFile, {title, suggested, filter});
+    return step ? step->answerText.value_or(QString()) : QString();
 }
 
 std::optional<QString> ScriptedPrompter::editString(const QString &caption, const QString &explanation, const QString &)

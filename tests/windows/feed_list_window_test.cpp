@@ -5,6 +5,7 @@
 #include "support/widget_driver.h"
 
 #include "foundation/language_organizer.h"
+#include "foundation/preferences.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
@@ -84,6 +85,18 @@ protected:
         }
         ADD_FAILURE() << "no row for " << nutrient.toStdString();
         return -1;
+    }
+
+    // A laboratory's analysis of "Meadow hay 2023", dated 5 June 2023.
+    QString writeMeadowHayAnalysis()
+    {
+        return root.write(QStringLiteral("lab/analysis.xml"),
+                          "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"Sciantec\" ID=\"7\" Date=\"2023-06-05\"/>"
+                          "<Feed><Customer_FeedName>Meadow hay 2023</Customer_FeedName><Nutrients>"
+                          "<Nutrient Name=\"Dry matter\" Value=\"880\" Unit=\"g/kg DM\"/>"
+                          "<Nutrient Name=\"Calcium\" Value=\"0,45\" Unit=\"% DM\"/>"
+                          "<Nutrient Name=\"Copper\" Value=\"6\" Unit=\"mg/kg DM\"/>"
+                          "</Nutrients></Feed></Sciantec_FeedAnalysis>");
     }
 
     QMdiArea area;
@@ -251,14 +264,7 @@ TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLabo
     TfrmFeedListInfo *window = open(*list);
     ASSERT_NE(window, nullptr);
     EXPECT_NE(Find<QPushButton>(*window, "btnOwnAnalysedFeed"), nullptr);
-    const QString file =
-        root.write(QStringLiteral("lab/analysis.xml"),
-                   "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"Sciantec\" ID=\"7\" Date=\"2023-06-05\"/>"
-                   "<Feed><Customer_FeedName>Meadow hay 2023</Customer_FeedName><Nutrients>"
-                   "<Nutrient Name=\"Dry matter\" Value=\"880\" Unit=\"g/kg DM\"/>"
-                   "<Nutrient Name=\"Calcium\" Value=\"0,45\" Unit=\"% DM\"/>"
-                   "<Nutrient Name=\"Copper\" Value=\"6\" Unit=\"mg/kg DM\"/>"
-                   "</Nutrients></Feed></Sciantec_FeedAnalysis>");
+    const QString file = writeMeadowHayAnalysis();
 
     ASSERT_TRUE(window->ImportAnalysedFeed(file, acceptor));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
@@ -282,6 +288,31 @@ TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLabo
     EXPECT_FALSE(window->ImportAnalysedFeed(undated, acceptor));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("The analysis date \"05.06.223\" is not a date")));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
+}
+
+TEST_F(FeedListWindowTest, TheOwnAnalysisButtonReadsTheChosenFileAndACancelledChoiceOpensNothing)
+{
+    auto list = listOf(QStringLiteral("My feeds"), {-1, -2});
+    list->IsUserFeedList = true;
+    TfrmFeedListInfo *window = open(*list);
+    ASSERT_NE(window, nullptr);
+    auto *button = Find<QPushButton>(*window, "btnOwnAnalysedFeed");
+    ASSERT_NE(button, nullptr);
+    const TFeedListPage before = window->ActivePage();
+
+    test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {});
+    button->click();
+    ASSERT_EQ(test.prompter.fileChoices().size(), 1u);
+    EXPECT_EQ(test.prompter.fileChoices()[0].start, TPreferences::MyFeedAnalysesFolder());
+    EXPECT_EQ(window->ActivePage(), before);
+    EXPECT_TRUE(test.prompter.messages().empty());
+    EXPECT_FALSE(list->HasFeed(-3));
+
+    test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {writeMeadowHayAnalysis()});
+    AnswerNextModal([](QWidget &dialog) { Find<QPushButton>(dialog, "btnNoTemplateFeed")->click(); });
+    button->click();
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Meadow hay 2023")));
 }
 
 TEST_F(FeedListWindowTest, TheFeedPageWithoutAFeedGoesBackToTheSummary)

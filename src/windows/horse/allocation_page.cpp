@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/masked_number_text.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
@@ -256,7 +257,7 @@ void TAllocationPage::amountChanged(int currentRow)
 void TAllocationPage::adjustPasture()
 {
     if (!AdjustHorsePasture(*m_horse))
-        UserPrompter().showMessage(NoPastureSelectedMessage());
+        ShowClassicMessage(NoPastureSelectedMessage());
 }
 
 void TAllocationPage::refreshRation()

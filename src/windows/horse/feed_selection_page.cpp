@@ -3,11 +3,13 @@
 #include "foundation/app_context.h"
 #include "foundation/feed_enumerations.h"
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "presentation/feed_selection_questions.h"
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
@@ -152,12 +154,7 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     connect(btnClearHorseFeedList, &QPushButton::clicked, this, [this] {
         if (!m_horse)
             return;
-        PromptQuestion question{TranslateText("WarningTxt"),
-                                TranslateText("DeleteAllFeedsTxt") + "?",
-                                QString(),
-                                {{TranslateText("YesTxt"), mrYes}, {TranslateText("NoTxt"), mrNo}},
-                                mrNo};
-        if (UserPrompter().ask(question) != mrYes)
+        if (UserPrompter().ask(ClearHorseFeedsQuestion()) != mrYes)
             return;
         m_horse->FeedList()->Clear();
         feedsChanged();
@@ -299,12 +296,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
         return;
     if (!grazing) {
         if (m_horse->IsOnPasture()) {
-            PromptQuestion question{QString(),
-                                    TranslateText("QuitGrazingTxt") + "?",
-                                    TranslateText("FeedAndPastureInformationWillBeDeletedTxt"),
-                                    {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
-                                    mrCancel};
-            if (UserPrompter().ask(question) != mrYes) {
+            if (UserPrompter().ask(QuitGrazingQuestion()) != mrYes) {
                 rgGrazing->button(1)->setChecked(true); // nothing changed: still grazing
                 return;
             }
@@ -319,7 +311,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
     }
     switch (m_grazing.AskToGraze(*m_treeList)) {
     case TGrazingStart::NoPastureToChoose:
-        UserPrompter().showMessage(PastureMissingMessage(m_treeList->FeedListName));
+        ShowClassicMessage(PastureMissingMessage(m_treeList->FeedListName));
         showGrazing();
         return;
     case TGrazingStart::Grazing:
@@ -332,12 +324,7 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
     m_grazing.ChoosePastures();
     fillTrees();
     markTrees();
-    PromptQuestion question{QString(),
-                            TranslateText("GrazingTxt"),
-                            TranslateText("PastureGrasMissingTxt"),
-                            {{TranslateText("ContinueTxt"), mrYes}, {TranslateText("CancelTxt"), mrCancel}},
-                            mrCancel};
-    if (UserPrompter().ask(question) == mrYes)
+    if (UserPrompter().ask(PastureFeedMissingQuestion()) == mrYes)
         return;
     m_grazing.Quit();
     fillTrees();
@@ -396,23 +383,18 @@ bool TFeedSelectionPage::CheckSelection()
     TFeedList &list = *m_horse->FeedList();
     list.SelectAllFeeds();
     if (list.SelectedCount() == 0) {
-        UserPrompter().showMessage(TranslateText("NoFeedsSelectedTxt"));
+        ShowClassicMessage(TranslateText("NoFeedsSelectedTxt"));
         return false;
     }
     const int before = list.Count();
     list.RemoveFeedsNotInFeedCollection();
     if (const int removed = before - list.Count(); removed > 0) {
         Refresh();
-        UserPrompter().showMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
+        ShowClassicMessage(FeedsRemovedMessage(removed, m_horse->HorseName));
         return false;
     }
     if (list.GetFeedCount(RoughageFeeds) == 0) {
-        PromptQuestion question{TranslateText("RoughageMissingTxt"),
-                                QString(),
-                                RoughageMissingQuestion(m_horse->MinRoughageDMIntake()),
-                                {{TranslateText("YesTxt"), mrYes}, {TranslateText("NoTxt"), mrNo}},
-                                mrNo};
-        if (UserPrompter().ask(question) == mrYes)
+        if (UserPrompter().ask(RoughageMissingPrompt(m_horse->MinRoughageDMIntake())) == mrYes)
             return false;
     }
     SetFirstRoughageAmount(*m_horse);

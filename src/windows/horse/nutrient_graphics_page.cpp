@@ -14,7 +14,6 @@
 #include "windows/horse/named_widget.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -210,7 +209,7 @@ void TNutrientGraphicsPage::savePicture(bool columns)
         NutrientPictureFileName(columns ? QStringLiteral("NutrientSupply_") : QStringLiteral("NutrientContribution_"),
                                 m_horse->HorseName, Today());
     const QString file =
-        QFileDialog::getSaveFileName(this, TranslateKey("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
+        UserPrompter().chooseFileToSave(TranslateKey("SaveTxt"), folder + name, QStringLiteral("JPEG (*.jpg)"));
     if (file.isEmpty())
         return;
     // Encoded in memory first, so that the file is replaced only by a whole picture.

@@ -1,5 +1,6 @@
 #include "windows/horse/properties_page.h"
 
+#include "foundation/app_context.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -9,13 +10,13 @@
 #include "horses/horse_info_texts.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_report_files.h"
+#include "presentation/category_change_questions.h"
 #include "presentation/horse_picture_files.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -226,23 +227,13 @@ void TPropertiesPage::categoryChosen(int index)
         m_loading = false;
     };
     if (change == TCategoryChange::AdultCannotBeYoung) {
-        ContinueDialog(QStringLiteral("ContinueTxt"),
-                       TranslateKey("IllegalTxt") + ' ' + TranslateTextCountryCase(QStringLiteral("ChangeTxt"))
-                           + ": \r\n" + TranslateKey("AdultTxt") + ", " + AnimalCategoryDisplayName(m_previousCategory)
-                           + " -> " + AnimalCategoryDisplayName(acYoung),
-                       "\r\n" + TranslateKey("CreateNewHorseInsteadTxt"));
+        UserPrompter().ask(AdultNotMadeYoungNotice(m_previousCategory));
         back();
         return;
     }
     if (change == TCategoryChange::YoungBecomesAdult) {
         const QDate fiveYears = DateTimeToQDate(AdultBirthDateOfYoungHorse());
-        const int answer = YesCancelDialog(m_horse->HorseName,
-                                           TranslateKey("ChangeCategoryTxt") + ": " + AnimalCategoryDisplayName(acYoung)
-                                               + "->" + TranslateKey("AdultTxt") + '?',
-                                           TranslateKey("NewValueTxt") + ": " + TranslateKey("AgeTxt") + " 5 "
-                                               + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", "
-                                               + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' '
-                                               + QLocale().toString(fiveYears, QLocale::ShortFormat));
+        const int answer = UserPrompter().ask(YoungTurnsAdultQuestion(m_horse->HorseName, fiveYears));
         if (answer != mrYes) {
             back();
             return;
@@ -301,8 +292,8 @@ void TPropertiesPage::importPicture()
 {
     if (!m_horse)
         return;
-    const QString source = QFileDialog::getOpenFileName(
-        this, TranslateKey("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    const QString source = UserPrompter().chooseFileToOpen(
+        TranslateKey("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
         QStringLiteral("Image files (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
     if (source.isEmpty())
         return;
