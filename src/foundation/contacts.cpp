@@ -207,10 +207,9 @@ OperationResult TContacts::LoadfromXMLfile()
     if (!QFileInfo::exists(path))
         return OperationResult::success();
     XmlDocument document;
-    if (OperationResult loaded = LoadXmlFileReportingDamage(document, path); !loaded)
+    if (OperationResult loaded = LoadXmlFileOfRootReportingDamage(document, path, "Contacts"); !loaded)
         return loaded;
-    if (document.hasDocumentElement("Contacts"))
-        LoadFromXMLNode(document.documentElement());
+    LoadFromXMLNode(document.documentElement());
     return OperationResult::success();
 }
 

@@ -76,9 +76,9 @@ public:
     static QString ContactsFileName() { return QStringLiteral("Contacts.xml"); }
     // The user-data folder + ContactsFileName.
     static QString ContactsFilePath();
-    // Reads the register's file. A missing file changes nothing and succeeds. A damaged file is moved
-    // aside and told (XMLFileLoadError) and the register stays as it was; so does a file with
-    // another document element, which is left alone.
+    // Reads the register's file. A missing file changes nothing and succeeds. A damaged file, or one
+    // whose document element is not Contacts, is moved aside and told (XMLFileLoadError), so that
+    // the save at shut-down does not write over it, and the register stays as it was.
     OperationResult LoadfromXMLfile();
     // Writes the register's file: the XML declaration, "  <Contacts>", the contacts with a name,
     // "  </Contacts>", UTF-8 with byte-order mark.

@@ -144,10 +144,8 @@ OperationResult TUserPreferences::LoadFromXMLFile(const QString &fileName)
     if (!QFileInfo::exists(fileName))
         return OperationResult::success();
     XmlDocument document;
-    if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
+    if (OperationResult loaded = LoadXmlFileOfRootReportingDamage(document, fileName, "UserPreferences"); !loaded)
         return loaded;
-    if (!document.hasDocumentElement("UserPreferences"))
-        return OperationResult::success();
 
     readFields(document.documentElement());
     return OperationResult::success();

@@ -52,9 +52,10 @@ public:
     // The declaration and AsXML(2), UTF-8 with byte-order mark.
     OperationResult SaveToXMLFile(const QString &fileName);
     // Reads every field the file holds; missing, empty or unreadable elements leave their field
-    // as it is. Digits also becomes the program's current setting. A missing file or another
-    // document element loads nothing. A file that does not parse is moved aside with "_Error"
-    // appended and the user is told; the fields keep their values and the result is a failure.
+    // as it is. Digits also becomes the program's current setting. A missing file loads nothing. A
+    // file that does not parse, or whose document element is not UserPreferences, is moved aside
+    // with "_Error" appended and the user is told; the fields keep their values and the result is
+    // a failure.
     OperationResult LoadFromXMLFile(const QString &fileName);
 
     // The JSON form: one object whose members carry the names and the value texts of the file's

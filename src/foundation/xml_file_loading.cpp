@@ -15,3 +15,15 @@ OperationResult LoadXmlFileReportingDamage(XmlDocument &document, const QString 
     ShowClassicMessage(message);
     return OperationResult::failure(message);
 }
+
+OperationResult LoadXmlFileOfRootReportingDamage(XmlDocument &document, const QString &fileName, const char *rootName)
+{
+    if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
+        return loaded;
+    if (document.hasDocumentElement(rootName))
+        return OperationResult::success();
+    const QString message =
+        XMLFileLoadError(fileName, QStringLiteral("The document element is not %1").arg(QLatin1String(rootName)));
+    ShowClassicMessage(message);
+    return OperationResult::failure(message);
+}

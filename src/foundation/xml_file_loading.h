@@ -7,3 +7,8 @@
 // a failure the user is not told of (the caller decides); a file that cannot be read or parsed is
 // moved aside and reported with XMLFileLoadError.
 OperationResult LoadXmlFileReportingDamage(XmlDocument &document, const QString &fileName);
+
+// As LoadXmlFileReportingDamage, for a file the program writes again later (at shut-down): a file
+// whose document element is not rootName is not that file, so it is moved aside and reported the
+// same way, and the next save cannot write over it.
+OperationResult LoadXmlFileOfRootReportingDamage(XmlDocument &document, const QString &fileName, const char *rootName);

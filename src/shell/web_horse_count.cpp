@@ -14,12 +14,14 @@ TWebHorseCounts WebHorseCountsOf(const HttpResponse &reply)
     const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return {};
+    // A count is a whole number from 0 up; anything else (a text, a fraction, a number beyond the
+    // int range, which toInt answers with the default) makes the reply no count reply.
     const QJsonObject object = document.object();
-    const QJsonValue total = object.value(QStringLiteral("num_horses"));
-    const QJsonValue fresh = object.value(QStringLiteral("num_new_horses"));
-    if (!total.isDouble() || !fresh.isDouble() || total.toDouble() < 0 || fresh.toDouble() < 0)
+    const int total = object.value(QStringLiteral("num_horses")).toInt(-1);
+    const int fresh = object.value(QStringLiteral("num_new_horses")).toInt(-1);
+    if (total < 0 || fresh < 0)
         return {};
-    return {total.toInt(), fresh.toInt()};
+    return {total, fresh};
 }
 
 TWebHorseCountFetcher::TWebHorseCountFetcher(ClientFactory factory, QObject *parent)

@@ -18,8 +18,9 @@ struct TWebHorseCounts
 };
 Q_DECLARE_METATYPE(TWebHorseCounts)
 
-// Reads the count reply {"num_horses": n, "num_new_horses": m}. A failed request, another status
-// than 200 or a reply that is no such object gives 0 and 0.
+// Reads the count reply {"num_horses": n, "num_new_horses": m}, both whole numbers from 0 up. A
+// failed request, another status than 200 or a reply that is no such object (a count that is a
+// text, a fraction, below 0 or beyond the int range) gives 0 and 0.
 TWebHorseCounts WebHorseCountsOf(const HttpResponse &reply);
 
 // Asks for the counts away from the user-interface thread, so that a slow or silent web service

@@ -100,7 +100,6 @@ TEST_F(ContactsTest, FilesThatLeaveTheRegisterAsItWas)
 {
     const std::pair<const char *, QByteArray> cases[] = {
         {"no file", {}},
-        {"another document element", "<Addresses><Contact Name=\"QW5u\"/></Addresses>"},
         {"no children", "<Contacts/>"},
     };
     for (const auto &[name, content] : cases) {
@@ -113,6 +112,25 @@ TEST_F(ContactsTest, FilesThatLeaveTheRegisterAsItWas)
         EXPECT_EQ(contacts.NameList(), QStringList{QStringLiteral("Kept")}) << name;
     }
     EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// A file under the register's name that is not a register holds no contact the program could keep:
+// it is set aside as it is and told, so that the save at shut-down cannot write over it.
+TEST_F(ContactsTest, AFileOfAnotherDocumentElementIsSetAsideBeforeTheSaveAtShutDown)
+{
+    const QString path = TContacts::ContactsFilePath();
+    const QByteArray content = "<Addresses><Contact Name=\"QW5u\"/></Addresses>";
+    ASSERT_TRUE(SaveBytesToFile(path, content));
+
+    TContacts contacts;
+    contacts.Add(QStringLiteral("Kept"));
+    EXPECT_FALSE(contacts.LoadfromXMLfile());
+    EXPECT_EQ(contacts.NameList(), QStringList{QStringLiteral("Kept")});
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("Contacts")));
+
+    ASSERT_TRUE(contacts.SaveToXMLFile());
+    EXPECT_EQ(LoadFileBytes(path + QStringLiteral("_Error")).value_or(QByteArray()), content);
 }
 
 TEST_F(ContactsTest, AttributesThatAreNotBase64AreTakenAsTheyStand)

@@ -221,10 +221,21 @@ TEST_F(UserPreferencesTest, TruthValuesInTheirWrittenAndOtherForms)
     }
 }
 
-TEST_F(UserPreferencesTest, OtherDocumentElementLoadsNothing)
+// Not the user's preferences: nothing is read, and the file is set aside as it is and told, so that
+// the save at shut-down cannot write over it.
+TEST_F(UserPreferencesTest, AFileOfAnotherDocumentElementLoadsNothingAndIsSetAside)
 {
-    expectSameFields(loaded("<Preferences><BackupInterval>30</BackupInterval></Preferences>"), defaults());
-    EXPECT_TRUE(test.prompter.messages().empty());
+    const QByteArray content = "<Preferences><BackupInterval>30</BackupInterval></Preferences>";
+    const QString file = root.write(QStringLiteral("UserPreferences.xml"), content);
+    TUserPreferences p = defaults();
+
+    EXPECT_FALSE(p.LoadFromXMLFile(file));
+
+    expectSameFields(p, defaults());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(root.read(QStringLiteral("UserPreferences.xml_Error")), content);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(file + QStringLiteral("_Error")));
 }
 
 TEST_F(UserPreferencesTest, MissingFileLoadsNothing)

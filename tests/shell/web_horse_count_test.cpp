@@ -38,6 +38,12 @@ TEST(WebHorseCounts, ReadFromTheReplyOrZeroOnAnyFailure)
         {Reply(200, R"({"num_horses": "12", "num_new_horses": 3})"), {0, 0}},
         {Reply(200, R"({"num_horses": 12})"), {0, 0}},
         {Reply(200, R"({"num_horses": -1, "num_new_horses": 3})"), {0, 0}},
+        // A count that is no whole number of horses, or more than can be counted, makes the reply
+        // no count reply: neither count is taken.
+        {Reply(200, R"({"num_horses": .13, "num_new_horses": 3})"), {0, 0}},
+        {Reply(200, R"({"num_horses": 12, "num_new_horses": 2.5})"), {0, 0}},
+        {Reply(200, R"({"num_horses": 1e10, "num_new_horses": 3})"), {0, 0}},
+        {Reply(200, R"({"num_horses": 12.0, "num_new_horses": 0})"), {12, 0}},
     };
     for (const Case &c : cases) {
         const TWebHorseCounts counts = WebHorseCountsOf(c.reply);
