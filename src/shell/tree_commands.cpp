@@ -43,7 +43,7 @@ QString FreeHorseName(const TStable &stable, const QString &name, bool numbered)
 }
 
 TTreeCommands::TTreeCommands(TNavigationTree &tree, TTreeCommandWindows windows, TTreeCommandServices services)
-    : Mail(services.Mail), Files(services.Files), Contacts(services.Contacts),
+    : Mail(services.Mail), Contacts(services.Contacts),
       QuickFeedListNames(std::move(services.QuickFeedListNames)), ShowNode(std::move(services.ShowNode)),
       RefreshCommandStates(std::move(services.RefreshCommandStates)), m_tree(tree), m_windows(windows)
 {

@@ -51,14 +51,7 @@ protected:
     static void typeIntoCell(QTableWidget &grid, int row, int column, const QString &text)
     {
         ASSERT_GE(row, 0);
-        grid.setCurrentCell(row, column);
-        grid.editItem(grid.item(row, column));
-        auto *editor = grid.findChild<QLineEdit *>(QStringLiteral("MaskedNumberEditor"));
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        ProcessEvents();
+        ASSERT_TRUE(WidgetDriver::EditCell(grid, row, column, text));
     }
 
     static void expectNoPointDecimals(const QWidget &window, const char *page)
@@ -74,7 +67,7 @@ TEST_P(HorseWindowDecimalSeparator, TheAmountsShowAndReadTheLocalesSeparator)
     TfrmHorse &window = open(bella);
     window.ShowMainPage(tsFeedsAndfeeding);
     window.ShowFeedingPage(tsAllocateFeed);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Find<QTableWidget>(window, "otAllocations")->isVisible(); }));
     auto *amounts = Find<QTableWidget>(window, "otAllocations");
     ASSERT_EQ(amounts->rowCount(), 3);
     const int hay = rowOfFeed(bella, Hay);
@@ -107,7 +100,7 @@ TEST_P(HorseWindowDecimalSeparator, ThePricesShowAndReadTheLocalesSeparator)
     TfrmHorse &window = open(bella);
     window.ShowMainPage(tsFeedsAndfeeding);
     window.ShowFeedingPage(tsRation);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Find<QTableWidget>(window, "otRation")->isVisible(); }));
     auto *prices = Find<QTableWidget>(window, "otRation");
     ASSERT_EQ(prices->rowCount(), 3);
     const int hay = rowOfFeed(bella, Hay);
@@ -131,7 +124,7 @@ TEST_P(HorseWindowDecimalSeparator, TheNutrientGraphicsShowTheLocalesSeparator)
     THorse &bella = fedHorse();
     TfrmHorse &window = open(bella);
     window.btnShowGraphicsClick(true);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Find<QListWidget>(window, "vlbNutrients")->isVisible(); }));
     auto *nutrients = Find<QListWidget>(window, "vlbNutrients");
     ASSERT_GT(nutrients->count(), 0);
     // The contribution of each feed to the nutrient shown: the amounts of the ration.
@@ -144,7 +137,6 @@ TEST_P(HorseWindowDecimalSeparator, TheNutrientGraphicsShowTheLocalesSeparator)
 
     // The pictures write the feeds' amounts and the nutrients' intakes.
     window.btnShowGraphicsClick(false);
-    ProcessEvents();
     const QStringList legend = FeedLegendTextsOf(bella);
     EXPECT_TRUE(legend.contains(QStringLiteral("   6,5 kg Grass hay, mid maturity"))) << legend.join('|').toStdString();
     EXPECT_TRUE(legend.contains(QStringLiteral(" 0,050 kg Horse mineral and vitamin mix")))
@@ -162,7 +154,7 @@ TEST_P(HorseWindowDecimalSeparator, TheTrainingPageShowsTheWorkFactorWithTheLoca
     TfrmHorse &window = open(bella);
     Click(window, "btnEditHorseProperties");
     ASSERT_TRUE(window.IsActivePage(tsHorseProperties));
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Find<QLabel>(window, "meExerciseExamples")->isVisible(); }));
     EXPECT_TRUE(Find<QLabel>(window, "meExerciseExamples")->text().contains(QStringLiteral(" (1,50 * ")));
     EXPECT_TRUE(Find<QLabel>(window, "lblTrainingEnergyRequirement")->text().contains(QStringLiteral(" (1,50 * ")));
     expectNoPointDecimals(window, "training");

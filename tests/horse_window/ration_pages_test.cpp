@@ -316,7 +316,7 @@ TEST_F(RationPages, GrazingGivenUpDoesNotStartWhenAPastureIsChosenLater)
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Find<QRadioButton>(window, "rbGrazing")->isVisible(); }));
     test.prompter.expectQuestion(QStringLiteral("PastureGrasMissingTxt"), mrYes);
     Click(window, "rbGrazing");
     Click(window, "rbNotGrazing");
@@ -340,7 +340,7 @@ TEST_F(RationPages, OpeningTheSelectionPageLeavesTheGrazingHorsesAmountsAlone)
     feed(bella, Hay, 8);
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
-    ProcessEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Find<QRadioButton>(window, "rbGrazing")->isVisible(); }));
     ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
     EXPECT_TRUE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
     EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")->text().startsWith(QStringLiteral("Pasture, spring:")));

@@ -173,8 +173,8 @@ TEST_F(MainFormTest, StartAndOnLineHelpStartTheWorkOnceTheSplashIsHidden)
     });
     splash.show();
     form.show();
-    auto *start = child<QLabel>(splash, "lblStart");
-    auto *help = child<QLabel>(splash, "lblHjelp");
+    auto *start = WidgetDriver::Find<QLabel>(splash, "lblStart");
+    auto *help = WidgetDriver::Find<QLabel>(splash, "lblHjelp");
 
     QTest::mouseClick(help, Qt::LeftButton);
     EXPECT_TRUE(started.isEmpty()) << "off line Help starts nothing";
