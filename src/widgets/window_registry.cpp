@@ -2,10 +2,19 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
 constexpr int WindowRegistryCascadeStep = 20;
+}
+
+void FitMinimumToRoom(const QMdiSubWindow &frame, QWidget &widget, QSize room)
+{
+    const int border = frame.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
+    const int titleBar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    const QSize decoration(2 * border, titleBar + 2 * border);
+    widget.setMinimumSize(widget.minimumSize().boundedTo((room - decoration).expandedTo(QSize(0, 0))));
 }
 
 QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional<QPoint> topLeft, int others)
@@ -98,6 +107,7 @@ QMdiSubWindow *TWindowRegistry::Add(TWindowKey key, QWidget *widget, ObjectWindo
     const QSize wanted = frame->sizeHint().expandedTo(roomy);
     // An area that is not on the screen has no visible part to keep to.
     const QSize room = m_area.isVisible() ? m_area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    FitMinimumToRoom(*frame, *widget, room);
     frame->setGeometry(ChildWindowGeometry(room, wanted, frame->minimumSize(), topLeft, others));
     frame->show();
     m_area.setActiveSubWindow(frame);

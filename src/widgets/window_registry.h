@@ -65,6 +65,10 @@ private:
     quint64 m_opened = 0;
 };
 
+// Lowers the window's own minimum size where the area's visible part (room) is smaller, so that
+// its contents squeeze into the frame rather than run past the area's edge.
+void FitMinimumToRoom(const QMdiSubWindow &frame, QWidget &widget, QSize room);
+
 // The place of a child window that opens in an area whose visible part has the size room: the
 // wanted size, made smaller to fit from the top-left corner but never below the minimum (the
 // frame's own minimum size); the corner is the one given, else 20 x others down and right, moved

@@ -174,6 +174,12 @@ TEST_F(WindowRegistryTest, EveryKindOpensOnceInsideTheVisibleAreaAndIsForgottenW
         EXPECT_TRUE(room.contains(frame->geometry()))
             << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height()
             << " in " << room.width() << "x" << room.height();
+        processWindowEvents();
+        const QWidget *contents = registry.Widget(key);
+        ASSERT_NE(contents, nullptr);
+        EXPECT_TRUE(QRect(QPoint(0, 0), frame->size()).contains(contents->geometry()))
+            << "the contents squeeze into the frame: " << contents->width() << "x" << contents->height() << " in "
+            << frame->width() << "x" << frame->height();
 
         ASSERT_TRUE(registry.Close(key));
         EXPECT_FALSE(registry.IsOpen(key)) << "a closed window is not open while its deletion is pending";
