@@ -17,6 +17,11 @@ void FitMinimumToRoom(const QMdiSubWindow &frame, QWidget &widget, QSize room)
     widget.setMinimumSize(widget.minimumSize().boundedTo((room - decoration).expandedTo(QSize(0, 0))));
 }
 
+QSize FrameMinimumSize(const QMdiSubWindow &frame)
+{
+    return frame.minimumSize().expandedTo(frame.minimumSizeHint());
+}
+
 QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional<QPoint> topLeft, int others)
 {
     const int step = WindowRegistryCascadeStep * others;
@@ -108,7 +113,7 @@ QMdiSubWindow *TWindowRegistry::Add(TWindowKey key, QWidget *widget, ObjectWindo
     // An area that is not on the screen has no visible part to keep to.
     const QSize room = m_area.isVisible() ? m_area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     FitMinimumToRoom(*frame, *widget, room);
-    frame->setGeometry(ChildWindowGeometry(room, wanted, frame->minimumSize(), topLeft, others));
+    frame->setGeometry(ChildWindowGeometry(room, wanted, FrameMinimumSize(*frame), topLeft, others));
     frame->show();
     m_area.setActiveSubWindow(frame);
     return frame;

@@ -69,6 +69,9 @@ private:
 // its contents squeeze into the frame rather than run past the area's edge.
 void FitMinimumToRoom(const QMdiSubWindow &frame, QWidget &widget, QSize room);
 
+// The least size the frame takes: its own minimum, or what its title bar and contents need.
+QSize FrameMinimumSize(const QMdiSubWindow &frame);
+
 // The place of a child window that opens in an area whose visible part has the size room: the
 // wanted size, made smaller to fit from the top-left corner but never below the minimum (the
 // frame's own minimum size); the corner is the one given, else 20 x others down and right, moved
