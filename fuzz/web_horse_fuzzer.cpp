@@ -5,12 +5,14 @@
 #include "fuzz_environment.h"
 #include "fuzz_horses.h"
 
+#include "foundation/xml_reader.h"
 #include "horses/breeds.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "horses/web_horse_import.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +26,17 @@ const TBreeds &WebHorseFuzzBreeds()
     if (!loaded)
         std::abort();
     return breeds;
+}
+
+// Whether the file holds a Horse element where the import looks for it (the document element or
+// its first child): the import refuses a file without one and makes no horse of it.
+bool WebHorseFuzzFileHasHorse(const QString &file)
+{
+    XmlDocument document;
+    if (!document.loadFile(file))
+        return false;
+    const pugi::xml_node root = document.documentElement();
+    return std::strcmp(root.name(), "Horse") == 0 || std::strcmp(root.first_child().name(), "Horse") == 0;
 }
 
 // The contact text keeps every value apart, whatever characters the owner typed.
@@ -52,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.AddTemplateRoughageFeed = true;
     options.Breeds = &WebHorseFuzzBreeds();
     auto horse = THorse::Create();
-    (void)LoadFromWebHorseFile(*horse, file, options);
+    const bool loaded = bool(LoadFromWebHorseFile(*horse, file, options));
+    if (!WebHorseFuzzFileHasHorse(file)) {
+        RequireFuzz(!loaded, "a file without a web horse was taken as one");
+        return 0;
+    }
     RequireContactReadsBack(*horse);
     TStable stable(WebHorseFuzzStableName);
     THorse *added = stable.AddHorse(std::move(horse));
