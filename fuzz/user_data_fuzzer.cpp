@@ -4,10 +4,12 @@
 // - a file that is not read in full is kept as it was: under its own name, or under the name it
 //   was set aside with, byte for byte; the automatic backup is never changed by its recovery;
 // - the history rule moves files and never changes one;
-// - a file read in full at start is written, read again and written again: the same bytes.
+// - a file read in full at start is written, read again and written again: the same bytes;
+// - the local backup made after the start holds every file of the user-data folder as it is.
 #include "fuzz_environment.h"
 #include "fuzz_horses.h"
 
+#include "shell/local_backup.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 
@@ -88,11 +90,25 @@ void RequireUserDataRoundTrip(const std::string &first)
     RequireSameWrite("user-data file", QByteArray::fromStdString(first), QByteArray::fromStdString(next.document()));
 }
 
+// The local backup of the save folder: every file of its user-data folder, byte for byte.
+void RequireLocalBackupOf(const QString &saveFolder)
+{
+    const QString backupFolder = FuzzEnvironment::Get().FilePath(QStringLiteral("Store/Backup/"));
+    const TLocalBackupResult backup = CopyUserDataToBackup(saveFolder, backupFolder);
+    RequireFuzz(backup.Complete(), "the local backup is not complete");
+    const QDir userData(saveFolder + QStringLiteral("/UserData"));
+    for (const QString &name : userData.entryList(QDir::Files))
+        RequireFuzz(FuzzFileBytes(userData.filePath(name))
+                        == FuzzFileBytes(backupFolder + QStringLiteral("UserData/") + name),
+                    "the local backup does not hold a user-data file as it is");
+}
+
 void FuzzStartRead(const QByteArray &input)
 {
     UserDataFuzzStart start(QStringLiteral("Start"));
     WriteUserDataFuzzFile(start.store.UserDataFile(), input);
     (void)start.store.BootStables();
+    RequireLocalBackupOf(start.folder);
     const QString folder = start.userDataFolder();
     if (!QFile::exists(start.store.UserDataFile())) {
         // Not read at all: set aside.
