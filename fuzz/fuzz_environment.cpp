@@ -45,7 +45,9 @@ FuzzEnvironment::FuzzEnvironment()
     qInstallMessageHandler(DropQtMessages);
     QLocale::setDefault(QLocale::c());
     QStandardPaths::setTestModeEnabled(true);
-    m_application = std::make_unique<QCoreApplication>(argc, argv);
+    // A harness whose reader needs widgets makes its own QApplication before it asks for this.
+    if (!QCoreApplication::instance())
+        m_application = std::make_unique<QCoreApplication>(argc, argv);
     if (!m_root.isValid())
         std::abort();
 

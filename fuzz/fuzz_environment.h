@@ -12,8 +12,9 @@
 
 class QCoreApplication;
 
-// What every fuzz harness runs in, made once per process: a Qt application, an application context
-// current for the whole run whose prompter drops messages and answers every question as closed,
+// What every fuzz harness runs in, made once per process: a Qt application (unless the harness made
+// one of its own before, as one whose reader needs widgets does), an application context current
+// for the whole run whose prompter drops messages and answers every question as closed,
 // known folders below a fresh temporary data root, and no Qt log output (a reader that warns about
 // every damaged line would otherwise drown the fuzzer's own report).
 class FuzzEnvironment

@@ -18,6 +18,7 @@
 #include "foundation/xml_reader.h"
 #include "horses/breeds.h"
 #include "horses/horse.h"
+#include "horses/horse_xml.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
@@ -35,7 +36,6 @@
 #include <optional>
 
 namespace {
-
 
 QString Tr(const char *key)
 {
@@ -490,7 +490,12 @@ QString ComponentTextEscaped(const QString &value)
 OperationResult LoadFromWebHorseNode(THorse &horse, const pugi::xml_node &horseNode,
                                      const TWebHorseImportOptions &options)
 {
-    return WebHorseReader(horse, horseNode, options).Read();
+    const OperationResult read = WebHorseReader(horse, horseNode, options).Read();
+    // The weight log as every read of a horse leaves it (an adult without weights gets the breed's
+    // adult weight, a young horse its growth-curve weight of today), so that the horse the user
+    // sees now is the one its own file gives back.
+    ApplyHorseFileFixUps(horse, HorseFileVersion.toDouble());
+    return read;
 }
 
 OperationResult LoadFromWebHorseFile(THorse &horse, const QString &fileName, const TWebHorseImportOptions &options)
@@ -512,9 +517,9 @@ OperationResult LoadFromWebHorseFile(THorse &horse, const QString &fileName, con
 
 QString WebHorseContactText(const QString &country, const QString &customer, const QString &email, const QString &phone)
 {
-    return QStringLiteral("[{Country=") + ComponentTextEscaped(country) + QStringLiteral("} {Customer=") + ComponentTextEscaped(customer)
-        + QStringLiteral("} {Email=") + ComponentTextEscaped(email) + QStringLiteral("} {Phone=") + ComponentTextEscaped(phone)
-        + QStringLiteral("}]");
+    return QStringLiteral("[{Country=") + ComponentTextEscaped(country) + QStringLiteral("} {Customer=")
+        + ComponentTextEscaped(customer) + QStringLiteral("} {Email=") + ComponentTextEscaped(email)
+        + QStringLiteral("} {Phone=") + ComponentTextEscaped(phone) + QStringLiteral("}]");
 }
 
 QString WebHorseContactValue(const QByteArray &ownerInformation, const QString &key)

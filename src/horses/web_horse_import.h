@@ -28,7 +28,8 @@ struct TWebHorseImportOptions
 // breed, weights, body condition, roughages, diseases and attached files, with the diary and
 // owner-information texts that describe them. Every element is read on its own; the answer lists
 // the elements that could not be read and the attachments that could not be saved (the horse keeps
-// everything else).
+// everything else). Then the fix-ups of every horse read run (ApplyHorseFileFixUps), so that the
+// horse's own file gives the same horse back.
 OperationResult LoadFromWebHorseNode(THorse &horse, const pugi::xml_node &horseNode,
                                      const TWebHorseImportOptions &options);
 // Reads the file's Horse element (the document element or its first child) with

@@ -6,6 +6,7 @@
 #include "foundation/xml_reader.h"
 #include "horses/breeds.h"
 #include "horses/horse.h"
+#include "horses/horse_xml.h"
 #include "horses/web_horse_import.h"
 #include "nutrition/brand.h"
 #include "nutrition/feed.h"
@@ -282,6 +283,50 @@ TEST_F(WebHorseImportTest, FilesWithoutAWebHorseChangeNothing)
         root.write(QStringLiteral("wrapped.xml"), "<WebHorse><Horse><Name>Inner</Name></Horse></WebHorse>");
     EXPECT_TRUE(LoadFromWebHorseFile(*horse, file, {}));
     EXPECT_EQ(horse->HorseName, QStringLiteral("Inner"));
+}
+
+// The horse the import makes is the one its own file gives back: the weight log gets the fix-ups
+// of every horse read at once, not at the next start.
+TEST_F(WebHorseImportTest, TheImportedHorseIsTheOneItsOwnFileGivesBack)
+{
+    const QByteArray adult = "<Sex>Female</Sex><AnimalCategory>Pregnant</AnimalCategory>"
+                             "<BirthDate>20/04/2012</BirthDate><MatingDate>01/01/2021</MatingDate>";
+    const QByteArray breed = "<Breed><Name>Fjord Horse</Name></Breed>";
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"an adult without weights", "<AnimalData>" + adult + "</AnimalData>" + breed},
+        {"an adult with three weights",
+         "<AnimalData>" + adult + "</AnimalData>" + breed
+             + "<BodyWeights><Weight Date=\"01/03/2021\" Kg=\"500\" RegBW=\"0\"/>"
+               "<Weight Date=\"01/04/2021\" Kg=\"510\" RegBW=\"0\"/>"
+               "<Weight Date=\"01/05/2021\" Kg=\"520\" RegBW=\"0\"/></BodyWeights>"},
+        {"a young horse",
+         "<AnimalData><Sex>Female</Sex><AnimalCategory>Young</AnimalCategory>"
+         "<BirthDate>20/04/2020</BirthDate></AnimalData>"
+             + breed + "<BodyWeights><Weight Date=\"01/03/2021\" Kg=\"300\" RegBW=\"0\"/></BodyWeights>"},
+    };
+    for (const auto &[what, content] : cases) {
+        auto horse = THorse::Create();
+        const QString file =
+            root.write(QStringLiteral("webhorse.xml"), "<Horse><Name>Bella</Name>" + content + "</Horse>");
+        ASSERT_TRUE(LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds})) << what;
+        const QString first = root.filePath(QStringLiteral("first.xml"));
+        ASSERT_TRUE(Savetofile(*horse, first)) << what;
+        auto readBack = THorse::Create();
+        ASSERT_TRUE(LoadFromFile(*readBack, first)) << what;
+        const QString second = root.filePath(QStringLiteral("second.xml"));
+        ASSERT_TRUE(Savetofile(*readBack, second)) << what;
+        EXPECT_EQ(root.read(QStringLiteral("second.xml")), root.read(QStringLiteral("first.xml"))) << what;
+    }
+    // The adult without weights has the breed's adult weight, as a registered entry of today.
+    auto horse = THorse::Create();
+    const QString file =
+        root.write(QStringLiteral("webhorse.xml"),
+                   "<Horse><Name>Bella</Name><AnimalData>" + adult + "</AnimalData>" + breed + "</Horse>");
+    ASSERT_TRUE(LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds}));
+    ASSERT_EQ(horse->BodyWeights.Count(), 1);
+    EXPECT_DOUBLE_EQ(horse->BodyWeights.GetWeight(0)->Weight, 430);
+    EXPECT_TRUE(horse->BodyWeights.GetWeight(0)->IsRegistered());
+    EXPECT_EQ(DateToDDMMYYYY(horse->BodyWeights.GetWeight(0)->Date), Day(2021, 6, 10));
 }
 
 TEST(WebHorseContactText, ValuesAreReadBackWhateverTheyHold)
