@@ -113,7 +113,7 @@ QMdiSubWindow *TWindowRegistry::Add(TWindowKey key, QWidget *widget, ObjectWindo
     // An area that is not on the screen has no visible part to keep to.
     const QSize room = m_area.isVisible() ? m_area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     FitMinimumToRoom(*frame, *widget, room);
-    frame->setGeometry(ChildWindowGeometry(room, wanted, FrameMinimumSize(*frame), topLeft, others));
+    frame->setGeometry(ChildWindowGeometry(room, wanted, FrameMinimumSize(*frame).boundedTo(room), topLeft, others));
     frame->show();
     m_area.setActiveSubWindow(frame);
     return frame;

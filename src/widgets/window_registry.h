@@ -69,7 +69,8 @@ private:
 // its contents squeeze into the frame rather than run past the area's edge.
 void FitMinimumToRoom(const QMdiSubWindow &frame, QWidget &widget, QSize room);
 
-// The least size the frame takes: its own minimum, or what its title bar and contents need.
+// The least size the frame takes: its own minimum, or what its title bar and contents need. The
+// windows are placed by it, bounded to the area, so a frame that fits is never moved past the edge.
 QSize FrameMinimumSize(const QMdiSubWindow &frame);
 
 // The place of a child window that opens in an area whose visible part has the size room: the
