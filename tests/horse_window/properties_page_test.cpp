@@ -168,7 +168,7 @@ TEST_F(PropertiesPage, ADuplicateNameIsRefusedAndAnUntouchedPageWritesNothing)
     window.ControlsToHorse();
     EXPECT_EQ(horse.Data.CheckSumNow(), before);
 
-    auto *page = Find<TPropertiesPage>(window, "tsHorseProperties");
+    ASSERT_NE(Find<TPropertiesPage>(window, "tsHorseProperties"), nullptr);
     auto *name = Find<QLineEdit>(window, "edHorseName");
     name->setText(QStringLiteral("Stella"));
     Q_EMIT name->editingFinished();
