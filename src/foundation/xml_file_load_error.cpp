@@ -4,19 +4,17 @@
 #include "foundation/file_keeping.h"
 #include "foundation/translate_text.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// Moves the damaged file to errorPath, replacing an older error file there. False when the file
-// is still under its own name.
-bool moveToErrorFile(const QString &fullPath, const QString &errorPath)
+// Where a damaged file is set aside: its name with "_Error" appended, or, when an earlier damaged
+// file holds that name, a dated name no file has yet, so that the earlier one is kept.
+QString FreeErrorPath(const QString &fullPath)
 {
+    const QString errorPath = fullPath + QStringLiteral("_Error");
     const QFileInfo target(errorPath);
-    if ((target.exists() || target.isSymLink()) && !target.isDir())
-        QFile::remove(errorPath);
-    return QFile::rename(fullPath, errorPath);
+    return target.exists() || target.isSymLink() ? DatedFreeFileName(fullPath, QStringLiteral("_Error")) : errorPath;
 }
 
 QString LoadErrorMessage(const QString &fullPath, const QString &parserMessage, const QString &errorPath, bool moved)
@@ -36,8 +34,7 @@ QString LoadErrorMessage(const QString &fullPath, const QString &parserMessage, 
 
 QString XMLFileLoadError(const QString &fullPath, const QString &parserMessage)
 {
-    const QString errorPath = fullPath + QStringLiteral("_Error");
-    return LoadErrorMessage(fullPath, parserMessage, errorPath, moveToErrorFile(fullPath, errorPath));
+    return XMLFileLoadErrorMovedTo(fullPath, parserMessage, FreeErrorPath(fullPath));
 }
 
 QString XMLFileLoadErrorMovedTo(const QString &fullPath, const QString &parserMessage, const QString &errorPath,

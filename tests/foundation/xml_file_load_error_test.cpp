@@ -1,5 +1,6 @@
 #include "foundation/language_organizer.h"
 #include "foundation/xml_file_load_error.h"
+#include "support/file_fault_injection.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -41,7 +42,7 @@ TEST(XMLFileLoadError, MessageNamesTheFileAndTheRenamedCopy)
     EXPECT_EQ(root.read("Contacts.xml_Error"), QByteArray("<Contacts><broken>"));
 }
 
-TEST(XMLFileLoadError, ReplacesAnOlderErrorFile)
+TEST(XMLFileLoadError, KeepsAnOlderErrorFileAndSetsTheNewDamageAsideBesideIt)
 {
     ErrorMessageContext context;
     TempDataRoot root;
@@ -51,8 +52,12 @@ TEST(XMLFileLoadError, ReplacesAnOlderErrorFile)
     const QString message = XMLFileLoadError(path, "bad");
 
     EXPECT_FALSE(root.exists("Contacts.xml"));
-    EXPECT_EQ(root.read("Contacts.xml_Error"), QByteArray("newer damage"));
-    EXPECT_TRUE(message.endsWith(path + "_Error"));
+    EXPECT_EQ(root.read("Contacts.xml_Error"), QByteArray("older damage"));
+    const QStringList setAside =
+        QDir(root.path()).entryList({QStringLiteral("Contacts.xml_Error_*")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(setAside.size(), 1);
+    EXPECT_EQ(root.read(setAside.front()), QByteArray("newer damage"));
+    EXPECT_TRUE(message.endsWith(root.filePath(setAside.front()))) << message.toStdString();
 }
 
 TEST(XMLFileLoadError, RenamesAFileWithNonAsciiLetters)
@@ -73,12 +78,13 @@ TEST(XMLFileLoadError, SaysSoWhenTheFileCannotBeMoved)
     ErrorMessageContext context;
     TempDataRoot root;
     const QString path = root.write("Breeds.xml", "<x");
-    // A folder in the way of the error file cannot be replaced.
-    ASSERT_TRUE(QDir().mkpath(root.filePath("Breeds.xml_Error")));
+    // The rename fails, as it does on a file system that refuses it.
+    FileFaultInjection fault(0, QStringLiteral("Permission denied"));
 
     const QString message = XMLFileLoadError(path, "bad");
 
-    EXPECT_TRUE(root.exists("Breeds.xml"));
+    ASSERT_TRUE(fault.failed());
+    EXPECT_EQ(root.read("Breeds.xml"), QByteArray("<x"));
     EXPECT_TRUE(message.contains("Could not rename the file to " + path + "_Error")) << message.toStdString();
     EXPECT_TRUE(message.endsWith("Please send this file to Vandrel:\r\n" + path)) << message.toStdString();
 }
