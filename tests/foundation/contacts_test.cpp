@@ -104,8 +104,9 @@ TEST_F(ContactsTest, FilesThatLeaveTheRegisterAsItWas)
     };
     for (const auto &[name, content] : cases) {
         QFile::remove(TContacts::ContactsFilePath());
-        if (!content.isEmpty())
+        if (!content.isEmpty()) {
             ASSERT_TRUE(SaveBytesToFile(TContacts::ContactsFilePath(), content));
+        }
         TContacts contacts;
         contacts.Add(QStringLiteral("Kept"));
         EXPECT_TRUE(contacts.LoadfromXMLfile()) << name;

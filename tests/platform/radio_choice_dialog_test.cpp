@@ -35,8 +35,9 @@ TEST(RadioChoiceDialog, OkAnswersTheChosenChoice)
         WidgetDriver::AnswerNextModal([c](QDialog &dialog) {
             auto *first = WidgetDriver::Find<QRadioButton>(dialog, "rbChoice0");
             EXPECT_TRUE(first && first->isChecked());
-            if (auto *title = WidgetDriver::Find<QLabel>(dialog, "lblTitle"))
+            if (auto *title = WidgetDriver::Find<QLabel>(dialog, "lblTitle")) {
                 EXPECT_EQ(title->textFormat(), Qt::PlainText);
+            }
             if (c.choice)
                 if (auto *choice = WidgetDriver::Find<QRadioButton>(dialog, c.choice))
                     choice->click();
@@ -53,10 +54,12 @@ TEST(RadioChoiceDialog, LinesEndedByCrLfOrCrAloneShowAsLines)
     question.title = QStringLiteral("Bella\r\nStable");
     question.text = QStringLiteral("first\r\nsecond\rthird");
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
-        if (auto *title = WidgetDriver::Find<QLabel>(dialog, "lblTitle"))
+        if (auto *title = WidgetDriver::Find<QLabel>(dialog, "lblTitle")) {
             EXPECT_EQ(title->text(), QStringLiteral("Bella\nStable"));
-        if (auto *text = WidgetDriver::Find<QLabel>(dialog, "lblText"))
+        }
+        if (auto *text = WidgetDriver::Find<QLabel>(dialog, "lblText")) {
             EXPECT_EQ(text->text(), QStringLiteral("first\nsecond\nthird"));
+        }
         WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.ask(question), mrYes);

@@ -176,8 +176,9 @@ TEST_F(HorseClosingRules, EachChoiceActsOnTheHorseTheStableAndTheFiles)
         EXPECT_EQ(stable.calls, c.stableCalls);
         EXPECT_EQ(QFileInfo::exists(files.StartFileName()), c.filesLeft);
         EXPECT_DOUBLE_EQ(list().GetKilo(Hay), c.hayAfter);
-        if (c.choice == THorseCloseChoice::Keep || c.choice == THorseCloseChoice::ReturnToSaved)
+        if (c.choice == THorseCloseChoice::Keep || c.choice == THorseCloseChoice::ReturnToSaved) {
             EXPECT_FALSE(horse->CreatedNowByUser);
+        }
         files.DeleteBoth();
     }
 }

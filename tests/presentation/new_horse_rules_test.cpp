@@ -69,8 +69,9 @@ TEST_P(NewHorseAgeOfDate, GivesTheAgeTheListsShow)
     const AgeCase &c = GetParam();
     const TNewHorseAge age = NewHorseAgeOfBirthDate(today - c.daysBack, today, c.adult);
     EXPECT_EQ(age.YearsIndex + (c.adult ? 3 : 0), c.years);
-    if (!c.adult)
+    if (!c.adult) {
         EXPECT_EQ(age.MonthsIndex, c.months);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,8 +48,9 @@ TEST_F(LocalBackupCopy, CopiesTheUserFilesAndTheFeedsOfValidCountriesOnly)
     for (const auto &c : cases) {
         const QString copy = QStringLiteral("UserDataBackup/Save_01_01_2023/") + QLatin1String(c.file);
         EXPECT_EQ(root.exists(copy), c.copied) << c.file;
-        if (c.copied)
+        if (c.copied) {
             EXPECT_EQ(root.read(copy), QByteArray("content of ") + c.file);
+        }
     }
     // A country never used (353 here) has no folder: skipped without a failure.
     EXPECT_FALSE(root.exists(QStringLiteral("UserDataBackup/Save_01_01_2023/Feeds/353")));

@@ -84,9 +84,10 @@ TEST_F(TreePopupMenuTest, EveryOfferedCommandShowsAPicture)
         SCOPED_TRACE(what);
         ASSERT_FALSE(shownFor(node).isEmpty());
         for (QAction *command : popup->Menu().actions()) {
-            if (command->isVisible())
+            if (command->isVisible()) {
                 EXPECT_TRUE(ShowsSomething(DrawnIcon(command->icon())))
                     << command->objectName().toStdString() << " shows no picture";
+            }
         }
     }
 }
