@@ -1,7 +1,7 @@
 #include "foundation/xml_file_load_error.h"
 
-#include "foundation/line_end.h"
 #include "foundation/file_keeping.h"
+#include "foundation/line_end.h"
 #include "foundation/translate_text.h"
 
 #include <QFileInfo>
@@ -20,14 +20,12 @@ QString FreeErrorPath(const QString &fullPath)
 QString LoadErrorMessage(const QString &fullPath, const QString &parserMessage, const QString &errorPath, bool moved)
 {
     QString text = TranslateText(QStringLiteral("CouldNotOpenTxt")) + u' '
-        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + u' ' + QFileInfo(fullPath).fileName() + CRLF
-        + fullPath + CRLF + TranslateText(QStringLiteral("ErrorMessageTxt")) + u':' + CRLF + CRLF
-        + parserMessage + CRLF + CRLF;
+        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + u' ' + QFileInfo(fullPath).fileName() + CRLF + fullPath
+        + CRLF + TranslateText(QStringLiteral("ErrorMessageTxt")) + u':' + CRLF + CRLF + parserMessage + CRLF + CRLF;
     if (!moved) {
         text += TranslateText(QStringLiteral("CouldNotRenameFileTxt")) + u' ' + errorPath + CRLF + CRLF;
     }
-    text +=
-        TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + CRLF + (moved ? errorPath : fullPath);
+    text += TranslateText(QStringLiteral("SendErrorFileToVandrelTxt")) + u':' + CRLF + (moved ? errorPath : fullPath);
     return text;
 }
 } // namespace

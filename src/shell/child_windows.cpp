@@ -13,7 +13,8 @@ void CascadeChildWindows(QMdiArea &area)
         if (window->isMinimized() || window->isMaximized())
             continue;
         // The rule every child window opens by: inside the room where its contents allow.
-        const QRect fitting = ChildWindowGeometry(room, window->size(), FrameMinimumSize(*window).boundedTo(room), window->pos(), 0);
+        const QRect fitting =
+            ChildWindowGeometry(room, window->size(), FrameMinimumSize(*window).boundedTo(room), window->pos(), 0);
         if (fitting != window->geometry())
             window->setGeometry(fitting);
     }
