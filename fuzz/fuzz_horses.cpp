@@ -4,6 +4,7 @@
 #include "fuzz_feeds.h"
 
 #include "foundation/clock.h"
+#include "foundation/text_file.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
 #include "horses/stable.h"
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QTime>
 
 #include <algorithm>
@@ -64,10 +64,7 @@ void StartHorseInput()
 
 QByteArray FuzzFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return LoadFileBytes(path).value_or(QByteArray());
 }
 
 void RequireSameWrite(const char *what, const QByteArray &first, const QByteArray &second)

@@ -34,7 +34,7 @@ void PrintUserFileBytes(const char *label, const QByteArray &bytes)
 
 } // namespace
 
-QByteArray FuzzFileBytes(const QString &path)
+QByteArray RequireFileBytes(const QString &path)
 {
     const std::optional<QByteArray> bytes = LoadFileBytes(path);
     if (!bytes) {
@@ -46,10 +46,10 @@ QByteArray FuzzFileBytes(const QString &path)
 
 void RequireKeptAsItWas(const char *reader, const QString &path, const QByteArray &bytes)
 {
-    if (QFileInfo::exists(path) && FuzzFileBytes(path) == bytes)
+    if (QFileInfo::exists(path) && RequireFileBytes(path) == bytes)
         return;
     for (const QString &aside : FilesSetAsideBeside(path))
-        if (FuzzFileBytes(aside) == bytes)
+        if (RequireFileBytes(aside) == bytes)
             return;
     FailUserFileCheck(reader, "a file the reader refused is neither in its place nor set aside as it was");
 }
@@ -59,12 +59,12 @@ void RequireSameRoundTrip(const char *reader, const QString &path, const std::fu
 {
     if (!write(path))
         FailUserFileCheck(reader, "the writer fails on what the reader took");
-    const QByteArray first = FuzzFileBytes(path);
+    const QByteArray first = RequireFileBytes(path);
     if (!readAndWrite(path)) {
         PrintUserFileBytes("the file", first);
         FailUserFileCheck(reader, "the reader refuses the file its own writer wrote");
     }
-    const QByteArray second = FuzzFileBytes(path);
+    const QByteArray second = RequireFileBytes(path);
     if (first != second) {
         PrintUserFileBytes("first write", first);
         PrintUserFileBytes("second write", second);

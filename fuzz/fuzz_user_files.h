@@ -10,7 +10,7 @@
 // written again with the same bytes both times.
 
 // The bytes of the file; aborts when it cannot be read.
-QByteArray FuzzFileBytes(const QString &path);
+QByteArray RequireFileBytes(const QString &path);
 
 // After the reader refused the file at path that held these bytes: the bytes must still lie at
 // path or in a file set aside beside it (path + "_..."). Aborts, naming the reader, when they are

@@ -28,19 +28,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (members) {
         // The same names as the parse of the whole document, each repeated name kept once there.
+        // The names are compared with the object's list of keys, not looked up: Qt drops a name's
+        // leading U+FEFF when it gives the name out but not when it looks the name up.
         const QJsonObject object = document.object();
+        const QStringList keys = object.keys();
+        const QSet<QString> objectNames(keys.begin(), keys.end());
         QSet<QString> names;
         for (const JsonObjectMember &member : *members) {
             names.insert(member.name);
-            if (!object.contains(member.name)) {
+            if (!objectNames.contains(member.name)) {
                 std::fprintf(stderr, "JsonObjectMembers reads a member the object does not hold: %s\n",
                              qPrintable(member.name));
                 std::abort();
             }
         }
-        if (names.size() != object.size()) {
+        if (names.size() != objectNames.size()) {
             std::fprintf(stderr, "JsonObjectMembers reads %lld names, the object holds %lld\n", qlonglong(names.size()),
-                         qlonglong(object.size()));
+                         qlonglong(objectNames.size()));
             std::abort();
         }
     }
