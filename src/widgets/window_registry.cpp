@@ -109,6 +109,8 @@ QMdiSubWindow *TWindowRegistry::Add(TWindowKey key, QWidget *widget, ObjectWindo
         if (found != m_windows.end() && found->second.order == order)
             m_windows.erase(found);
     });
+    // The frame shows the window's icon as it changes, not only the one it had when it was added.
+    connect(widget, &QWidget::windowIconChanged, frame, &QWidget::setWindowIcon);
     const QSize wanted = frame->sizeHint().expandedTo(roomy);
     // An area that is not on the screen has no visible part to keep to.
     const QSize room = m_area.isVisible() ? m_area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

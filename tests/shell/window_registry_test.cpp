@@ -16,9 +16,12 @@
 #include "windows/stable_window_list.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
 #include <functional>
@@ -188,6 +191,20 @@ TEST_F(WindowRegistryTest, EveryKindOpensOnceInsideTheVisibleAreaAndIsForgottenW
         EXPECT_TRUE(area.subWindowList().isEmpty());
         EXPECT_TRUE(registry.OpenKeys().empty());
     }
+}
+
+// The stable window takes its icon when it is shown, after the registry framed it: the frame shows
+// that icon, not the toolkit's.
+TEST_F(WindowRegistryTest, TheFrameShowsTheIconTheWindowTakesLater)
+{
+    openStable();
+    QMdiSubWindow *frame = registry.Frame(stableKey());
+    ASSERT_NE(frame, nullptr);
+    QWidget *window = registry.Widget(stableKey());
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::darkRed);
+    window->setWindowIcon(QIcon(drawn));
+    EXPECT_EQ(frame->windowIcon().pixmap(16, 16).toImage(), drawn.toImage());
 }
 
 // A horse window opens beside its stable's window, down and right of it: it still keeps inside the
