@@ -102,8 +102,9 @@ void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
     const QString base = mix ? TranslateKey("FeedMixTxt") : QString();
     const QString proposal =
         m_work.Tree().GetFirstFreeFeedListName(base, quickFeedListNames(), TranslateKey("MyFeedListTxt"));
+    const QString kind = mix ? base : TranslateKey("FeedListTxt");
     const std::optional<QString> typed = UserPrompter().editString(
-        TranslateKey("NewTxt") + QLatin1Char(' ') + base, TranslateKey("NameTxt") + QLatin1Char(':'), proposal);
+        TranslateKey("NewTxt") + QLatin1Char(' ') + kind, TranslateKey("NameTxt") + QLatin1Char(':'), proposal);
     if (!typed)
         return;
     const QString name = typed->trimmed();

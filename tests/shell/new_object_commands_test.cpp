@@ -234,9 +234,12 @@ TEST_P(NewObjectsByWay, FromAnEmptyUserAStableAHorseAFeedListAMixAndAFeed)
     EXPECT_EQ(stableNode->childCount(), 2);
     EXPECT_EQ(stable->ActiveHorseCount(), 1);
 
-    // A feed list: asked for its name, saved at once, selected and opened.
+    // A feed list: asked for its name under a title that says what is made, saved at once, selected
+    // and opened.
     const int topLevelBefore = tree().Widget().topLevelItemCount();
-    prompter.expectStringEdit(TranslateKey("NameTxt"), QStringLiteral("Winter hay"));
+    prompter.expectStringEdit(TranslateKey("NewTxt") + QLatin1Char(' ') + TranslateKey("FeedListTxt")
+                                  + QLatin1Char('\n'),
+                              QStringLiteral("Winter hay"));
     run(way.feedList);
     TFeedList *list = tree().GetFeedList(QStringLiteral("Winter hay"));
     ASSERT_NE(list, nullptr);
