@@ -1,4 +1,5 @@
 #include "foundation/app_context.h"
+#include "foundation/shell_windows.h"
 
 #include "foundation/enum_translations.h"
 #include "foundation/feed_type_name_organizer.h"
@@ -43,4 +44,10 @@ ThreadPrompterScope::ThreadPrompterScope(Prompter &prompter) : m_previous(thread
 ThreadPrompterScope::~ThreadPrompterScope()
 {
     threadPrompter = m_previous;
+}
+
+ShellWindows *CurrentShellWindows()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->windows : nullptr;
 }

@@ -12,6 +12,7 @@
 class HttpClient;
 class NutritionContext;
 class ShellServices;
+class ShellWindows;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
 class TLanguageOrganizer;
@@ -36,6 +37,7 @@ public:
     ProgressReporter *progress = nullptr;
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
+    ShellWindows *windows = nullptr;
 
     // Display names of the horse enumerations and of the feed types (see EnumTranslations(),
     // FeedTypeNames()); made on first use when the boot has not loaded them.
