@@ -7,5 +7,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setApplicationVersion(QStringLiteral("3.33"));
+    // The desktop entry the session shows for the program's windows (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
     return RunVandrel(application);
 }
