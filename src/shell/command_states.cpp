@@ -17,6 +17,14 @@ const char *const NewObjectCommands[] = {
     "btnNewFeedList", "miMainNewFeedlist", "btnNewFeedMix",          "miNewFeedMix",
 };
 
+// The commands that bring in, clean out and hand on the user's data; they too work once the user's
+// data are loaded.
+const char *const DataExchangeCommands[] = {
+    "miUserdefinedFeeds",         "miUpdateFeedsFromVarnok",      "miImportExternalFeedList",
+    "miImportExternalHorse",      "miImportExternalStable",       "miExportStableCollectionFile",
+    "miImportStableCollectionFile", "miDeleteMultipleStables",
+};
+
 } // namespace
 
 TCommandStates::TCommandStates(TShellContext &shell, TStartOfWork &work, CommandLookup command,
@@ -37,6 +45,8 @@ void TCommandStates::setEnabled(const char *name, bool enabled) const
 void TCommandStates::SetHorseAndStableControlVisibility()
 {
     for (const char *name : NewObjectCommands)
+        setEnabled(name, true);
+    for (const char *name : DataExchangeCommands)
         setEnabled(name, true);
     if (m_shell.State.IsOnline && m_webHorseCounts) {
         showWebHorseCounts(m_webHorseCounts->LastCounts());
