@@ -8,6 +8,7 @@
 #include "widgets/picture_icons.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -20,10 +21,19 @@ const char *const NewObjectCommands[] = {
 // The commands that bring in, clean out and hand on the user's data; they too work once the user's
 // data are loaded.
 const char *const DataExchangeCommands[] = {
-    "miUserdefinedFeeds",         "miUpdateFeedsFromVarnok",      "miImportExternalFeedList",
-    "miImportExternalHorse",      "miImportExternalStable",       "miExportStableCollectionFile",
-    "miImportStableCollectionFile", "miDeleteMultipleStables",
+    "miUserdefinedFeeds",     "miUpdateFeedsFromVarnok",      "miImportExternalFeedList",     "miImportExternalHorse",
+    "miImportExternalStable", "miExportStableCollectionFile", "miImportStableCollectionFile", "miDeleteMultipleStables",
 };
+
+// Enables the command and the submenus that hold it (a submenu none of whose commands worked at
+// first was disabled with them).
+void EnableWithItsMenus(QAction &command)
+{
+    command.setEnabled(true);
+    for (QObject *holder : command.associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder); menu && menu->menuAction())
+            menu->menuAction()->setEnabled(true);
+}
 
 } // namespace
 
@@ -47,7 +57,8 @@ void TCommandStates::SetHorseAndStableControlVisibility()
     for (const char *name : NewObjectCommands)
         setEnabled(name, true);
     for (const char *name : DataExchangeCommands)
-        setEnabled(name, true);
+        if (QAction *command = m_command(QString::fromLatin1(name)))
+            EnableWithItsMenus(*command);
     if (m_shell.State.IsOnline && m_webHorseCounts) {
         showWebHorseCounts(m_webHorseCounts->LastCounts());
         m_webHorseCounts->Request(QUrl(WebHorseCountURL(m_shell.State.Account.UserID)));

@@ -374,3 +374,21 @@ TEST_F(DataExchangeCommandsTest, TheCleanOutOffersOnlyTheOwnFeedsNothingHolds)
     EXPECT_EQ(prompter.questions().size(), 1u) << "nothing to delete: no question";
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
+
+TEST_F(DataExchangeCommandsTest, TheTickedStablesGoByEMailOrAsAnExportFileEach)
+{
+    TfrmExportStables &window = stables->ShowExportStables(TfrmExportStablesMode::esModeExport);
+    window.findChild<QPushButton *>(QStringLiteral("btnSelectAll"))->click();
+
+    window.findChild<QPushButton *>(QStringLiteral("btnEmail"))->click();
+    ASSERT_EQ(prompter.shownStrings().size(), 1u);
+    const QString listing = prompter.shownStrings()[0].join(u'\n');
+    EXPECT_TRUE(listing.contains(QStringLiteral("StableCollection"))) << listing.toStdString();
+    EXPECT_TRUE(listing.contains(TStableCollection::CollectionFilePath(2))) << listing.toStdString();
+
+    window.findChild<QCheckBox *>(QStringLiteral("cbSaveAsIndividualFiles"))->setChecked(true);
+    window.findChild<QPushButton *>(QStringLiteral("btnSaveExportFile"))->click();
+    for (TStable *stable : {main, hilltop})
+        EXPECT_TRUE(TStable::IsXMLExportFile(stable->ExportImportFileName())) << stable->StableName().toStdString();
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("2 ")));
+}
