@@ -4,6 +4,7 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "presentation/stable_selection_state.h"
+#include "widgets/picture_icons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,6 +34,8 @@ QString ExportStablesText(const char *key, const char *lowerKey)
 TfrmExportStables::TfrmExportStables(Actions actions, QWidget *parent) : QWidget(parent), m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("frmExportStables"));
+    // The picture of a stable, as the stables' own windows show it.
+    setWindowIcon(PictureIcon(24));
     auto *layout = new QVBoxLayout(this);
     clStables = new QListWidget(this);
     clStables->setObjectName(QStringLiteral("clStables"));
