@@ -171,6 +171,40 @@ void TFeedSystem::LoadUserFeedCollection(bool &corrupt)
     FUserFileBlocked = !loadKeepingDamagedFile(user, false);
 }
 
+bool TFeedSystem::ReloadUserFeedCollection()
+{
+    if (!GUserFeedCollection)
+        prepare(GUserFeedCollection, UserFeedFileName());
+    const QString fileName = GUserFeedCollection->CollFileName();
+    if (!QFile::exists(fileName))
+        return true;
+    std::unique_ptr<TFeedCollection> reread;
+    prepare(reread, fileName);
+    QString why;
+    if (!IsValidUserFeedFile(fileName)) {
+        why = QStringLiteral("The file is empty or holds no feed collection.");
+    } else if (const OperationResult loaded = reread->LoadFromFileClearText(fileName, FBrands, false); !loaded) {
+        why = loaded.message;
+    } else if (reread->SkippedOnLoad() > 0) {
+        why = QStringLiteral("%1 feeds could not be read.").arg(reread->SkippedOnLoad());
+    }
+    if (!why.isEmpty()) {
+        // The program goes on with the feeds it holds; the file stays as it is for the user to
+        // replace, and no save of the feeds goes over it.
+        FUserFileBlocked = true;
+        ShowClassicMessage(QStringLiteral("The file of your own feeds could not be read again and is left as it "
+                                          "is:\r\n")
+                           + fileName + QStringLiteral("\r\n\r\n") + why
+                           + QStringLiteral("\r\n\r\nYour feeds stay as they were and are not saved over it. "
+                                            "Replace the file with the copy in your latest backup folder."));
+        return false;
+    }
+    // The collection itself stays: what refers to it keeps referring to the feeds read anew.
+    GUserFeedCollection->RestoreFeeds(reread->TakeFeeds());
+    FUserFileBlocked = false;
+    return true;
+}
+
 void TFeedSystem::BuildMergedFeedCollection()
 {
     if (GFeedCollection)

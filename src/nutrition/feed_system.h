@@ -57,6 +57,11 @@ public:
     // passes the check but cannot be read is moved aside ("_Error" appended) and told; the program
     // goes on without those feeds and a later save writes a new file beside the kept one.
     void LoadUserFeedCollection(bool &corrupt);
+    // The user's feeds read again from their file into a new collection, which takes the place of
+    // the present one only when the file was read whole. A file that fails the check, cannot be
+    // read, or loses feeds on reading is told and left as it is: the feeds in memory stay and no
+    // save replaces that file. True when the feeds were read anew (or there is no file).
+    bool ReloadUserFeedCollection();
     // Rebuilds the merged collection from fresh copies of the other two.
     void BuildMergedFeedCollection();
     // Saves the user's feeds, lets the main window refill its list, rebuilds the merged collection.

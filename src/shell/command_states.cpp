@@ -8,6 +8,7 @@
 #include "widgets/picture_icons.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -16,6 +17,23 @@ const char *const NewObjectCommands[] = {
     "btnNewStable",   "miMainNewStable",   "btnNewModelHorseStable", "miNewModelHorseStable",
     "btnNewFeedList", "miMainNewFeedlist", "btnNewFeedMix",          "miNewFeedMix",
 };
+
+// The commands that bring in, clean out and hand on the user's data; they too work once the user's
+// data are loaded.
+const char *const DataExchangeCommands[] = {
+    "miUserdefinedFeeds",     "miUpdateFeedsFromVarnok",      "miImportExternalFeedList",     "miImportExternalHorse",
+    "miImportExternalStable", "miExportStableCollectionFile", "miImportStableCollectionFile", "miDeleteMultipleStables",
+};
+
+// Enables the command and the submenus that hold it (a submenu none of whose commands worked at
+// first was disabled with them).
+void EnableWithItsMenus(QAction &command)
+{
+    command.setEnabled(true);
+    for (QObject *holder : command.associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder); menu && menu->menuAction())
+            menu->menuAction()->setEnabled(true);
+}
 
 } // namespace
 
@@ -38,6 +56,9 @@ void TCommandStates::SetHorseAndStableControlVisibility()
 {
     for (const char *name : NewObjectCommands)
         setEnabled(name, true);
+    for (const char *name : DataExchangeCommands)
+        if (QAction *command = m_command(QString::fromLatin1(name)))
+            EnableWithItsMenus(*command);
     if (m_shell.State.IsOnline && m_webHorseCounts) {
         showWebHorseCounts(m_webHorseCounts->LastCounts());
         m_webHorseCounts->Request(QUrl(WebHorseCountURL(m_shell.State.Account.UserID)));

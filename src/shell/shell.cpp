@@ -9,6 +9,7 @@
 #include "presentation/stable_horse_services.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
+#include "shell/feed_maintenance_commands.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
@@ -16,6 +17,7 @@
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
+#include "shell/stable_collection_commands.h"
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
 #include "shell/tree_popup_menu.h"
@@ -68,6 +70,17 @@ void ConnectTreeCommands(TTreeCommands &commands, Tmainform &mainform)
         if (QAction *command = mainform.Command(QString::fromLatin1(name)))
             QObject::connect(command, &QAction::triggered, &mainform,
                              [&commands] { commands.miSaveOpenWindowsDataClick(); });
+}
+
+void ConnectDataExchangeCommands(Tmainform &mainform, TShellCommands &commands, TFeedMaintenanceCommands &feeds,
+                                 TStableCollectionCommands &stables)
+{
+    auto refresh = [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); };
+    feeds.RefreshCommandStates = refresh;
+    stables.RefreshCommandStates = refresh;
+    auto command = [&mainform](const QString &name) { return mainform.Command(name); };
+    feeds.Connect(command);
+    stables.Connect(command);
 }
 
 void ConnectWorkCommands(Tmainform &mainform, TStartOfWork &work, std::function<void()> afterRecovery)
@@ -174,6 +187,9 @@ int RunVandrel(QApplication &application)
         shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),
         {&horseWindows, &stableWindows, &feedListWindows, &windowRegistry}, std::move(treeServices));
     TTreePopupMenu treePopup(commands.Tree, *mainform.TreeView());
+    TFeedMaintenanceCommands feedMaintenance(shell, commands.Tree);
+    TStableCollectionCommands stableCollections(commands.Tree, mainform.MdiArea());
+    ConnectDataExchangeCommands(mainform, commands, feedMaintenance, stableCollections);
     TTreeDragCopy treeDrag(commands.Tree, *mainform.TreeView());
 
     // What the main window's and the splash's controls start.

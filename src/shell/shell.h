@@ -55,6 +55,13 @@ private:
     TTreeCommandServices withStateRenewal(TTreeCommandServices services);
 };
 
+class TFeedMaintenanceCommands;
+class TStableCollectionCommands;
+// Connects the File menu's feed maintenance, imports and stable collections to their commands,
+// which renew the main window's command states after they changed the tree.
+void ConnectDataExchangeCommands(Tmainform &mainform, TShellCommands &commands, TFeedMaintenanceCommands &feeds,
+                                 TStableCollectionCommands &stables);
+
 // Runs the program: the single-instance guard, the boot, the main window with the shared dialogs
 // and the splash, then the message loop. Returns the exit code; a second copy, a fatal boot and
 // the end of the message loop all return here.

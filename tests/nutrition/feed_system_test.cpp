@@ -343,3 +343,32 @@ TEST_F(FeedSystemTest, TheCorruptFileMessageTellsWhereTheBackupIs)
                        "Vandrel will terminate when you press <ContinueTxt> to avoid loosing database integrity\r\n"
                        "Take a screenshot of this screen for reference before you continue!"));
 }
+
+TEST_F(FeedSystemTest, ReadingTheUsersFeedsAgainReplacesThemOnlyFromAFileReadWhole)
+{
+    writeFeedFiles();
+    loadAll();
+    const int userFeeds = feeds.GUserFeedCollection->Count();
+    ASSERT_GT(userFeeds, 0);
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    } const cases[] = {
+        {"fails the check", QByteArray("garbage")},
+        {"does not parse", QByteArray("<?xml version=\"1.0\"?>\r\n<FeedCollection><Feed>")},
+    };
+    for (const Case &c : cases) {
+        root.write(UserFile, c.bytes);
+        test.prompter.clearMessages();
+        EXPECT_FALSE(feeds.ReloadUserFeedCollection()) << c.what;
+        EXPECT_FALSE(test.prompter.messages().empty()) << c.what;
+        EXPECT_EQ(feeds.GUserFeedCollection->Count(), userFeeds) << c.what;
+        EXPECT_FALSE(feeds.SaveUserFeedsAndRefresh()) << c.what;
+        EXPECT_EQ(root.read(UserFile), c.bytes) << c.what;
+    }
+    root.write(UserFile, fixture(QStringLiteral("UserFeedCollection.xml")));
+    EXPECT_TRUE(feeds.ReloadUserFeedCollection());
+    EXPECT_EQ(feeds.GUserFeedCollection->Count(), userFeeds);
+    EXPECT_TRUE(feeds.SaveUserFeedsAndRefresh()) << "a file read whole may be saved again";
+}

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -549,3 +550,19 @@ TEST_F(NewObjectCommandsTest, RecoveryIsOfferedOnlyForAnEmptyTreeWithAnAutomatic
 }
 
 } // namespace
+
+TEST_F(NewObjectCommandsTest, TheImportAndStableCollectionSubmenusOpenOnceTheUsersDataAreLoaded)
+{
+    start();
+    const char *const submenus[] = {"miImportExternalDataFiles", "miHandleMultipleStables"};
+    for (const char *name : submenus) {
+        auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_FALSE(menu->menuAction()->isEnabled()) << name;
+    }
+    dataLoaded();
+    for (const char *name : submenus)
+        EXPECT_TRUE(form->findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled()) << name;
+    for (const char *name : {"miImportExternalStable", "miExportStableCollectionFile", "miUserdefinedFeeds"})
+        EXPECT_TRUE(command(name)->isEnabled()) << name;
+}

@@ -1,0 +1,141 @@
+#include "foundation/file_names.h"
+#include "foundation/text_file.h"
+#include "horses/stable.h"
+#include "horses/stable_collection.h"
+#include "support/fake_progress.h"
+#include "support/scoped_locale.h"
+
+#include "filled_stable.h"
+
+#include <QSet>
+
+namespace {
+
+std::unique_ptr<TStable> FilledStableNamed(const QString &name)
+{
+    auto stable = FilledStable();
+    stable->SetStableName(name);
+    stable->SetFeedListName();
+    return stable;
+}
+
+class StableCollectionTest : public StableTestBase
+{
+protected:
+    // Three filled stables written as one collection file; its path.
+    QString writeThreeStables()
+    {
+        for (const QString &name : {QStringLiteral("North"), QStringLiteral("South & <Sør>"), QStringLiteral("East")})
+            stables.push_back(FilledStableNamed(name));
+        std::vector<const TStable *> pointers;
+        for (const auto &stable : stables)
+            pointers.push_back(stable.get());
+        const QString fileName = root.filePath(QStringLiteral("three.xml"));
+        EXPECT_TRUE(TStableCollection::SaveExportFile(pointers, fileName, &progress));
+        return fileName;
+    }
+
+    FakeProgress progress;
+    std::vector<std::unique_ptr<TStable>> stables;
+};
+
+} // namespace
+
+TEST(StableCollectionFileName, FollowsTheShortDateOfTheLocaleWithSlashesMadeUnderscores)
+{
+    struct Case
+    {
+        QLocale locale;
+        int count;
+        const char *expected;
+    } const cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 2, "StableCollection_05_03_2022_2 Stables.xml"},
+        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), 3, "StableCollection_05.03.2022_3 Stables.xml"},
+    };
+    for (const Case &c : cases) {
+        ScopedLocale locale(c.locale);
+        EXPECT_EQ(TStableCollection::CollectionFileName(QDate(2022, 3, 5), c.count), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(StableCollectionTest, ThreeStablesComeBackFromTheirCollectionFileWithTheirHorses)
+{
+    const QString fileName = writeThreeStables();
+    const QByteArray bytes = LoadFileBytes(fileName).value_or(QByteArray());
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<StableExportCollection>\r\n  <Stable>\r\n")) << bytes.left(80).data();
+    EXPECT_TRUE(bytes.endsWith("</StableExportCollection>\r\n"));
+    EXPECT_FALSE(bytes.contains("<?xml"));
+    EXPECT_TRUE(TStableCollection::IsXMLExportFile(fileName));
+    EXPECT_EQ(progress.tasks, (QStringList{"1/3 - North", "2/3 - South & <Sør>", "3/3 - East"}));
+    EXPECT_EQ(progress.log.filter(QStringLiteral(": North    2 ")).size(), 1) << progress.log.join(u'|').toStdString();
+    EXPECT_TRUE(progress.done);
+
+    TStableCollection collection;
+    ASSERT_TRUE(collection.LoadFromExportFile(fileName));
+    ASSERT_EQ(collection.TotalCount(), 3);
+    QSet<QString> names;
+    for (const auto &stable : collection.Stables()) {
+        names << stable->StableName();
+        EXPECT_EQ(stable->ActiveHorseList(), (QStringList{"Ann", "Anna"}));
+        EXPECT_EQ(stable->StableFeedList->FeedListName, stable->GetStableFeedListName());
+    }
+    EXPECT_EQ(names, (QSet<QString>{"North", "South & <Sør>", "East"}));
+    EXPECT_EQ(collection.TakeStables().size(), 3u);
+    EXPECT_EQ(collection.TotalCount(), 0);
+}
+
+TEST_F(StableCollectionTest, AFileThatIsNotReadWholeGivesOnlyTheStablesReadWhole)
+{
+    const QByteArray whole = LoadFileBytes(writeThreeStables()).value_or(QByteArray());
+    // The second stable's ModelStable made unreadable: it is dropped, the others are read.
+    QByteArray damaged = whole;
+    const qsizetype first = damaged.indexOf("<ModelStable>");
+    const qsizetype second = damaged.indexOf("<ModelStable>", first + 1);
+    ASSERT_GT(second, 0);
+    const qsizetype valueStart = second + qsizetype(sizeof("<ModelStable>") - 1);
+    damaged.replace(valueStart, damaged.indexOf("</ModelStable>", second) - valueStart, "Maybe");
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        int stablesRead;
+    } const cases[] = {
+        {"truncated", whole.left(whole.size() / 2), 0},
+        {"foreign root", QByteArray("<StableCollection><Stable/></StableCollection>"), 0},
+        {"empty", QByteArray(), 0},
+        {"one stable damaged", damaged, 2},
+    };
+    for (const Case &c : cases) {
+        const QString fileName = root.write(QStringLiteral("case.xml"), c.bytes);
+        TStableCollection collection;
+        EXPECT_FALSE(collection.LoadFromExportFile(fileName)) << c.what;
+        EXPECT_EQ(collection.TotalCount(), c.stablesRead) << c.what;
+    }
+}
+
+TEST(ImportedObjectName, IsALegalFileNameFreeOfTheNamesTakenWhateverTheirCase)
+{
+    const QSet<QString> taken{QStringLiteral("north"), QStringLiteral("NORTH -DUP"), QStringLiteral("___x")};
+    const auto isTaken = [&taken](const QString &name) {
+        for (const QString &t : taken)
+            if (t.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    struct Case
+    {
+        QString name;
+        QString expected;
+    } const cases[] = {
+        {QStringLiteral("South"), QStringLiteral("South")},   {QStringLiteral("North"), QStringLiteral("North --Dup")},
+        {QStringLiteral("../x"), QStringLiteral("___x -Dup")}, {QStringLiteral("/"), QStringLiteral("_")},
+        {QStringLiteral("a/b\\c"), QStringLiteral("a_b_c")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ImportedObjectName(c.name, isTaken), c.expected) << c.name.toStdString();
+
+    const QString longName = ImportedObjectName(QString(300, QLatin1Char('h')), isTaken);
+    EXPECT_LE(longName.toUtf8().size() + qsizetype(sizeof(" --Dup")), MaxFileNameBytes);
+    EXPECT_TRUE(IsLegalFileName(longName));
+}
