@@ -2,6 +2,9 @@
 
 #include "foundation/app_context.h"
 #include "foundation/preferences.h"
+#include "nutrition/feed_list_collection.h"
+#include "nutrition/feed_system.h"
+#include "nutrition/nutrition_context.h"
 #include "presentation/preferences_pages.h"
 #include "shell/main_form.h"
 #include "shell/shell_context.h"
@@ -9,6 +12,19 @@
 
 #include <QAction>
 #include <QMdiArea>
+
+void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work)
+{
+    work.Store().SetFolders(TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    if (feeds.GGlobalFeedCollection)
+        feeds.GGlobalFeedCollection->SetCollFileName(TFeedSystem::GlobalFeedFileName());
+    if (feeds.GUserFeedCollection)
+        feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
+    if (shell.VandrelClasses && shell.VandrelClasses->UserFeedListCollection)
+        shell.VandrelClasses->UserFeedListCollection->SetCollFileName(
+            TPreferences::FeedsFolder() + TFeedListCollection::UserFeedListCollectionName);
+}
 
 PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work)
 {
@@ -21,11 +37,8 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
         mainform.MdiArea()->closeAllSubWindows();
         return mainform.MdiArea()->subWindowList().isEmpty();
     };
-    if (work) {
-        environment.DataRootMoved = [work] {
-            work->Store().SetFolders(TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
-        };
-    }
+    if (work)
+        environment.DataRootMoved = [&shell, work] { FollowMovedDataRoot(shell, *work); };
     return environment;
 }
 

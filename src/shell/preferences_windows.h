@@ -14,6 +14,9 @@ struct TShellContext;
 // window's child windows, closed (each asking to save) before the data root moves, and the user's
 // stables, whose files follow the data root when it moved (no work: nothing follows).
 PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work);
+// Points what keeps a file of the data root (the user-data store, the feed collections, the quick
+// feed lists) at the files of the present root, after the root moved.
+void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work);
 
 // The windows the shell keeps once per run, as other windows reach them (ShellWindows): the
 // preferences window, made on first need and kept, hidden, until the end of the run. It also runs

@@ -12,6 +12,7 @@ QLabel *TPreferencesPage::HeaderPanel(const char *objectName, QWidget *parent)
     auto *panel = new QLabel(parent);
     panel->setObjectName(QString::fromLatin1(objectName));
     panel->setAutoFillBackground(true);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     panel->setStyleSheet(QStringLiteral("background-color: rgb(143, 188, 143); font-weight: bold; padding: 4px;"));
     return panel;
 }

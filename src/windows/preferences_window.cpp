@@ -39,7 +39,8 @@ TfrmPreferences::TfrmPreferences(PreferencesEnvironment environment, QWidget *pa
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pcPrefs);
-    resize(1000, 640);
+    // Fits a screen of 1366 x 768 with the window frame and a panel.
+    resize(960, 600);
 
     connect(diagnostics, &TDiagnosticsPage::PrinterSetupRequested, this, &TfrmPreferences::btnPrinterSetupClick);
     connect(diagnostics, &TDiagnosticsPage::ChangeRootFolderRequested, this, &TfrmPreferences::ChangeRootFolder);
@@ -101,7 +102,7 @@ void TfrmPreferences::oversett()
             {"tsDiagnostics", "DiagnosticsTxt"},
             {"tsUserBreeds", "MyBreedsTxt"},
             {"tsNutrients", "NutrientsTxt"},
-            {"tsQuickFeedLists", "QuickFeedListsTxt"},
+            {"tsQuickFeedLists", "QuickFeedListTxt"},
             {"tsTreatments", "TreatmentsTxt"},
             {"tsRequirements", "RequirementsTxt"},
             {"tsAdvancedSettings", "AdvancedSettingsTxt"},
