@@ -90,6 +90,13 @@ QStringList RelocatorMissingFolders(const QString &path)
     return missing;
 }
 
+// A radio choice shows an "&" of its caption only when it is doubled: a single one marks the
+// choice's shortcut key.
+QString RelocatorChoiceCaption(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 bool RelocatorHoldsFiles(const QString &folder)
 {
     return QFileInfo(folder).isDir() && !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -139,7 +146,8 @@ DataRootRelocator::Outcome DataRootRelocator::ChangeRootFolder()
         + TranslateKey("PresentStorageFolderTxt") + QStringLiteral(": ") + presentText;
     question.radioChoices = true;
     question.buttons = {
-        {TranslateKey("DefaultStorageFolderTxt") + QStringLiteral(" (") + defaultRoot + QLatin1Char(')'),
+        {RelocatorChoiceCaption(TranslateKey("DefaultStorageFolderTxt") + QStringLiteral(" (") + defaultRoot
+                                + QLatin1Char(')')),
          ChoiceDefaultRoot},
         {TranslateKey("SelectNonStandardStorageFolderTxt"), ChoiceOtherFolder},
         {TranslateKey("CancelTxt"), ChoiceCancel},
@@ -374,8 +382,9 @@ void DataRootRelocator::offerBackupRemoval(const QString &backupFolder)
     question.caption = QStringLiteral("Use of Old Vandrel3 root folder...");
     question.title = QStringLiteral("Delete or keep as backup ?");
     question.radioChoices = true;
-    question.buttons = {{QStringLiteral("Keep as backup (") + backupFolder + QLatin1Char(')'), mrNo},
-                        {QStringLiteral("Delete now"), mrYes}};
+    question.buttons = {
+        {RelocatorChoiceCaption(QStringLiteral("Keep as backup (") + backupFolder + QLatin1Char(')')), mrNo},
+        {QStringLiteral("Delete now"), mrYes}};
     question.closedResult = mrNo;
     if (UserPrompter().ask(question) != mrYes) {
         ShowClassicMessage(QStringLiteral("Backup ") + TranslateKeyLowerFirst("FolderTxt") + QStringLiteral("\r\n")

@@ -152,12 +152,14 @@ TEST_F(DataRootRelocatorTest, RefusesTargetsThatExistOrNestWithThePresentRoot)
 
 TEST_F(DataRootRelocatorTest, BackToTheDefaultRootRemovesTheOverrideFile)
 {
-    const QString present = useOverrideRoot(QStringLiteral("elsewhere/Vandrel3Root"));
+    const QString present = useOverrideRoot(QStringLiteral("else & where/Vandrel3Root"));
     writeUserFiles(present);
     test.prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrYes);
 
     EXPECT_EQ(DataRootRelocator().Relocate(TPreferences::Vandrel3DefaultRootFolder()),
               DataRootRelocator::Outcome::Moved);
+    // The "&" of the backup folder shows as typed in the radio choice.
+    EXPECT_TRUE(test.prompter.questions().back().buttons[0].caption.contains(QStringLiteral("/else && where/")));
 
     EXPECT_FALSE(test.context.folders.RootOverrideActive);
     EXPECT_FALSE(QFileInfo::exists(TPreferences::RootOverrideFileName()));
