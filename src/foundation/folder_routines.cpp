@@ -70,3 +70,11 @@ bool IsPathInsideFolder(const QString &path, const QString &root)
         prefix += QLatin1Char('/');
     return resolvedPath.size() > prefix.size() && resolvedPath.startsWith(prefix, Qt::CaseSensitive);
 }
+
+bool IsSameFolder(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString resolvedA = ResolvedPath(a);
+    return !resolvedA.isEmpty() && resolvedA == ResolvedPath(b);
+}

@@ -15,3 +15,6 @@ bool BrowseForFolderDialog(const QString &title, QString &path);
 // relative parts, "." and "..", and the symbolic links of the parts that exist. Names compare
 // exactly, case included. Every delete, move or recursive operation checks its target with it.
 bool IsPathInsideFolder(const QString &path, const QString &root);
+
+// True when both paths name the same folder once resolved as IsPathInsideFolder resolves them.
+bool IsSameFolder(const QString &a, const QString &b);

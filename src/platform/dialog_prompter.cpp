@@ -9,6 +9,7 @@
 #include "platform/strings_listbox_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -94,7 +95,7 @@ int DialogPrompter::ask(const PromptQuestion &question)
 
 QString DialogPrompter::chooseFolder(const QString &title)
 {
-    return QFileDialog::getExistingDirectory(owner(), title, QString(),
+    return QFileDialog::getExistingDirectory(owner(), title, QDir::homePath(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 

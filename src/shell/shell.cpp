@@ -13,6 +13,7 @@
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
+#include "shell/preferences_windows.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -208,6 +209,9 @@ int RunVandrel(QApplication &application)
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
     mainform.OnFormClose = [&work] { work.FormClose(); };
+    // The windows kept once per run, which the main window's settings commands and other windows open.
+    TShellWindows shellWindows([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
+    shellWindows.ConnectCommands(mainform);
 
     splash.show();
     mainform.show();

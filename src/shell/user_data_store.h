@@ -22,6 +22,12 @@ class TUserDataStore
 {
 public:
     TUserDataStore(TNavigationTree &tree, const QString &userDataFolder, const QString &automaticBackupFolder);
+    // The folders after the data root moved: every later read and write goes there.
+    void SetFolders(const QString &userDataFolder, const QString &automaticBackupFolder)
+    {
+        m_userDataFolder = userDataFolder;
+        m_automaticBackupFolder = automaticBackupFolder;
+    }
 
     QString UserDataFile() const;
     QString HistoryFile() const;

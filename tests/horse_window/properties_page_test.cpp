@@ -9,6 +9,7 @@
 #include "windows/horse/properties_page.h"
 
 #include "horse_window_fixture.h"
+#include "support/fake_shell_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -354,5 +355,23 @@ TEST_F(PropertiesPage, ChangesOnEveryCategoryPageReachTheHorseOnlyWhenWrittenAnd
         EXPECT_TRUE(closeWindow(horse));
         EXPECT_EQ(PropertiesHorseFileText(horse, file), opened) << "No takes every change back";
     }
+}
+} // namespace
+
+namespace {
+TEST_F(PropertiesPage, MyBreedsOpensTheUserBreedsPageOfThePreferences)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = openProperties(horse);
+
+    // Without the shell's windows the command says it is not available.
+    Click(window, "btnMyBreeds");
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("not available")));
+
+    FakeShellWindows shellWindows;
+    test.context.windows = &shellWindows;
+    Click(window, "btnMyBreeds");
+    EXPECT_EQ(shellWindows.preferencesPages, QStringList{QStringLiteral("tsUserBreeds")});
+    test.context.windows = nullptr;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "start_of_work_fixture.h"
 
+#include "foundation/data_root_relocator.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/user_preferences.h"
@@ -10,6 +11,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 #include "shell/main_form.h"
+#include "shell/preferences_windows.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
 #include "support/widget_driver.h"
@@ -225,4 +227,47 @@ TEST_F(StartOfWorkTest, AChildWindowThatRefusesKeepsTheProgramRunningWithNothing
     EXPECT_EQ(mainform.MdiArea()->subWindowList().size(), 1);
 }
 
+} // namespace
+
+namespace {
+TEST_F(StartOfWorkTest, NoAutosaveTickWritesWhileTheAutosaveIsPaused)
+{
+    boot(false);
+    WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    ASSERT_EQ(work->Store().NoSaves, 1);
+    // A timer of no interval ticks at every pass of the event loop.
+    work->AutosaveTimer().setInterval(0);
+    {
+        AutosavePause pause(&shell.State);
+        EXPECT_FALSE(WidgetDriver::WaitUntil([this] { return work->Store().NoSaves > 1; }, 20));
+    }
+    EXPECT_TRUE(WidgetDriver::WaitUntil([this] { return work->Store().NoSaves > 1; }, 20));
+    work->AutosaveTimer().stop();
+    expectBackupQuestion(mrNo);
+    ASSERT_TRUE(work->FormClose());
+}
+} // namespace
+
+namespace {
+TEST_F(StartOfWorkTest, AfterTheDataRootMovedTheShutDownWritesIntoTheNewRoot)
+{
+    boot(false);
+    const QByteArray user = WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("moved")));
+    prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrYes);
+    ASSERT_EQ(DataRootRelocator().Relocate(newRoot), DataRootRelocator::Outcome::Moved);
+
+    FollowMovedDataRoot(shell, *work);
+
+    EXPECT_TRUE(work->Store().HistoryFile().startsWith(newRoot));
+    EXPECT_TRUE(Nutrition().FeedSystem.GUserFeedCollection->CollFileName().startsWith(newRoot));
+    EXPECT_TRUE(shell.VandrelClasses->UserFeedListCollection->CollFileName().startsWith(newRoot));
+    expectBackupQuestion(mrNo);
+    ASSERT_TRUE(work->FormClose());
+    EXPECT_EQ(ReadAll(newRoot + QStringLiteral("Save/UserData/UserData.xml")), user);
+    EXPECT_FALSE(
+        QFile::exists(TPreferences::Vandrel3DefaultRootFolder() + QStringLiteral("Save/UserData/UserData.xml")));
+}
 } // namespace

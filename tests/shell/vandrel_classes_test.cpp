@@ -1,6 +1,7 @@
 #include "foundation/preferences.h"
 #include "foundation/user_preferences.h"
 #include "nutrition/feed_list.h"
+#include "presentation/user_breed_editor.h"
 #include "shell/vandrel_classes.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -123,3 +124,21 @@ TEST_F(VandrelClassesTest, CloseSavesEachMemberAndLeavesNone)
         EXPECT_TRUE(QFileInfo::exists(TPreferences::UserDataFolder() + name)) << name.toStdString();
     EXPECT_TRUE(test.prompter.messages().empty());
 }
+
+namespace {
+TEST_F(VandrelClassesTest, TheBreedsPageSavesWhereTheNextStartReads)
+{
+    {
+        TVandrelClasses classes(test.context, false);
+        TUserBreedEditor editor(*classes.UserBreeds, classes.Breeds.get());
+        editor.StartNewBreed();
+        std::vector<BreedEditorRow> rows = editor.Rows();
+        ASSERT_TRUE(editor.Save(QStringLiteral("Dølahest"), rows));
+        // The shipped resources keep no user breeds.
+        EXPECT_FALSE(QFileInfo::exists(TPreferences::ResourcesFolder() + TVandrelClasses::UserBreedsFileName));
+    }
+    TVandrelClasses next(test.context, false);
+    ASSERT_EQ(next.UserBreeds->Count(), 1);
+    EXPECT_TRUE(next.UserBreeds->HasBreed(QStringLiteral("_Dølahest")));
+}
+} // namespace

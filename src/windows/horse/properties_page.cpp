@@ -5,6 +5,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
@@ -30,6 +31,14 @@
 namespace {
 using enum TAnimalCategory;
 
+// The user's own breeds are kept on a page of the preferences window.
+void PropertiesPageOpenMyBreeds()
+{
+    if (ShellWindows *windows = CurrentShellWindows())
+        windows->ShowPreferencesPage(QStringLiteral("tsUserBreeds"));
+    else
+        ShowClassicMessage(TranslateKey("MyBreedsTxt") + QStringLiteral(": not available here"));
+}
 } // namespace
 
 TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
@@ -54,7 +63,12 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     sexes->addWidget(lblGender, 1);
     identity->addRow(sexes);
     lblSelectedBreed = named(new QLabel(this), "lblSelectedBreed");
-    identity->addRow(lblSelectedBreed);
+    auto *breedRow = new QHBoxLayout;
+    breedRow->addWidget(lblSelectedBreed, 1);
+    auto *myBreeds = named(new QPushButton(TranslateKey("MyBreedsTxt"), this), "btnMyBreeds");
+    connect(myBreeds, &QPushButton::clicked, this, &PropertiesPageOpenMyBreeds);
+    breedRow->addWidget(myBreeds);
+    identity->addRow(breedRow);
     left->addLayout(identity);
     pcCategory = new TCategoryPages(this);
     left->addWidget(pcCategory, 1);

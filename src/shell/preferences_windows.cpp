@@ -1,0 +1,91 @@
+#include "shell/preferences_windows.h"
+
+#include "foundation/app_context.h"
+#include "foundation/preferences.h"
+#include "nutrition/feed_list_collection.h"
+#include "nutrition/feed_system.h"
+#include "nutrition/nutrition_context.h"
+#include "presentation/preferences_pages.h"
+#include "shell/main_form.h"
+#include "shell/shell_context.h"
+#include "shell/start_of_work.h"
+
+#include <QAction>
+#include <QMdiArea>
+
+void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work)
+{
+    work.Store().SetFolders(TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    if (feeds.GGlobalFeedCollection)
+        feeds.GGlobalFeedCollection->SetCollFileName(TFeedSystem::GlobalFeedFileName());
+    if (feeds.GUserFeedCollection)
+        feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
+    if (shell.VandrelClasses && shell.VandrelClasses->UserFeedListCollection)
+        shell.VandrelClasses->UserFeedListCollection->SetCollFileName(
+            TPreferences::FeedsFolder() + TFeedListCollection::UserFeedListCollectionName);
+}
+
+PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work)
+{
+    PreferencesEnvironment environment;
+    if (shell.VandrelClasses) {
+        environment.UserBreeds = shell.VandrelClasses->UserBreeds.get();
+        environment.StandardBreeds = shell.VandrelClasses->Breeds.get();
+    }
+    environment.SaveAndCloseObjectWindows = [&mainform] {
+        mainform.MdiArea()->closeAllSubWindows();
+        return mainform.MdiArea()->subWindowList().isEmpty();
+    };
+    if (work)
+        environment.DataRootMoved = [&shell, work] { FollowMovedDataRoot(shell, *work); };
+    return environment;
+}
+
+TShellWindows::TShellWindows(std::function<PreferencesEnvironment()> environment)
+    : m_environment(std::move(environment))
+{
+    if (AppContext *context = AppContext::current()) {
+        m_previous = context->windows;
+        context->windows = this;
+    }
+}
+
+TShellWindows::~TShellWindows()
+{
+    if (AppContext *context = AppContext::current(); context && context->windows == this)
+        context->windows = m_previous;
+}
+
+TfrmPreferences &TShellWindows::preferences()
+{
+    if (!m_preferences)
+        m_preferences = std::make_unique<TfrmPreferences>(m_environment ? m_environment() : PreferencesEnvironment{});
+    return *m_preferences;
+}
+
+void TShellWindows::ShowPreferencesPage(const QString &pageName)
+{
+    preferences().ShowPage(pageName);
+}
+
+void TShellWindows::actSettingsExecute(const QString &sender)
+{
+    TfrmPreferences &window = preferences();
+    window.ShowPage(PreferencesPageToShow(sender, window.ActivePageWhenReturning));
+}
+
+void TShellWindows::miPrinterSetupClick()
+{
+    preferences().btnPrinterSetupClick();
+}
+
+void TShellWindows::ConnectCommands(Tmainform &mainform)
+{
+    for (const QString &sender : PreferencesCommandSenders()) {
+        if (QAction *command = mainform.Command(sender))
+            QObject::connect(command, &QAction::triggered, &mainform, [this, sender] { actSettingsExecute(sender); });
+    }
+    if (QAction *printer = mainform.Command(QStringLiteral("miPrinterSetup")))
+        QObject::connect(printer, &QAction::triggered, &mainform, [this] { miPrinterSetupClick(); });
+}

@@ -1,0 +1,18 @@
+#include "windows/preferences_page.h"
+
+#include <QLabel>
+
+TPreferencesPage::TPreferencesPage(const char *objectName, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+}
+
+QLabel *TPreferencesPage::HeaderPanel(const char *objectName, QWidget *parent)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(QString::fromLatin1(objectName));
+    panel->setAutoFillBackground(true);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    panel->setStyleSheet(QStringLiteral("background-color: rgb(143, 188, 143); font-weight: bold; padding: 4px;"));
+    return panel;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// TfrmPreferences hosts the pages of preferences_diagnostics.cpp, preferences_consultant.cpp,
+// preferences_user_breeds.cpp and preferences_advanced.cpp; the pages of the nutrients, quick feed
+// lists, treatments, requirements and energy/protein are empty pages for now.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTabWidget;
+class TBreeds;
+class TPreferencesPage;
+
+// What the preferences window needs of the rest of the program.
+struct PreferencesEnvironment
+{
+    // The user's own breeds and the standard catalogue; none: the breeds page stays empty.
+    TBreeds *UserBreeds = nullptr;
+    const TBreeds *StandardBreeds = nullptr;
+    // Saves and closes every object window before the data root moves; false when one stays open.
+    std::function<bool()> SaveAndCloseObjectWindows;
+    // Runs once the data root moved, for what keeps the folders of the old root.
+    std::function<void()> DataRootMoved;
+};
+
+// The one settings window of the program: a top-level window made on first need and hidden when
+// closed, with its pages in pcPrefs (the energy/protein page has no tab).
+class TfrmPreferences : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmPreferences(PreferencesEnvironment environment, QWidget *parent = nullptr);
+    ~TfrmPreferences() override;
+
+    // The page to show at the next activation (set by a page that hides the window for an edit
+    // elsewhere); the settings command reads and clears it.
+    QString ActivePageWhenReturning;
+
+    // Makes the page of that object name the active one (empty: the page stays), fills it and
+    // shows the window.
+    void ShowPage(const QString &pageName);
+    // Fills the active page.
+    void pcPrefsChange();
+    void oversett();
+    // The printer set-up dialog (modal).
+    void btnPrinterSetupClick();
+    // Moves the data root and lists the folders afterwards.
+    void ChangeRootFolder();
+
+    QString ActivePageName() const;
+    QTabWidget *Pages() const { return pcPrefs; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TPreferencesPage *pageAt(int index) const;
+
+    PreferencesEnvironment m_environment;
+    QTabWidget *pcPrefs = nullptr;
+    int m_shownIndex = -1;
+    std::unique_ptr<QPrinter> m_printer;
+};

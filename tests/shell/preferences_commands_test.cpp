@@ -1,0 +1,106 @@
+// The main window's settings and printer commands open the one preferences window of the run.
+#include "boot_fixture.h"
+
+#include "foundation/shell_windows.h"
+#include "shell/main_form.h"
+#include "shell/preferences_windows.h"
+#include "support/widget_driver.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPageSetupDialog>
+
+namespace {
+class PreferencesCommandsTest : public BootFixture
+{
+protected:
+    PreferencesCommandsTest()
+    {
+        goOffline();
+        EXPECT_EQ(runBoot(), BootStatus::Completed);
+        form = std::make_unique<Tmainform>(shell);
+        form->ApplyBoot();
+        windows =
+            std::make_unique<TShellWindows>([this] { return ShellPreferencesEnvironment(shell, *form, nullptr); });
+        windows->ConnectCommands(*form);
+    }
+
+    void trigger(const char *command) { form->Command(QString::fromLatin1(command))->trigger(); }
+
+    std::unique_ptr<Tmainform> form;
+    std::unique_ptr<TShellWindows> windows;
+};
+
+TEST_F(PreferencesCommandsTest, EverySettingsCommandOpensItsPageOfOneWindow)
+{
+    EXPECT_EQ(CurrentShellWindows(), windows.get());
+    EXPECT_EQ(windows->Preferences(), nullptr);
+    const struct
+    {
+        const char *command;
+        const char *page;
+    } cases[] = {
+        {"miDiagnostics", "tsDiagnostics"},
+        {"btnSettings", "tsDiagnostics"},
+        {"miChangeSaveDirectory", "tsDiagnostics"},
+        {"miBreeds", "tsUserBreeds"},
+        {"miCompanyDefinition", "tsConsultantOrganisation"},
+        {"miNutrients", "tsNutrients"},
+        {"miQuickFeedLists", "tsQuickFeedLists"},
+        {"btnEditQuickFeedLists", "tsQuickFeedLists"},
+        {"miTreatments", "tsTreatments"},
+        {"btnNewTreatment", "tsTreatments"},
+        {"miAdvancedSettings", "tsAdvancedSettings"},
+    };
+    TfrmPreferences *first = nullptr;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_TRUE(form->Command(QString::fromLatin1(c.command))->isEnabled());
+        trigger(c.command);
+        ASSERT_NE(windows->Preferences(), nullptr);
+        if (!first)
+            first = windows->Preferences();
+        EXPECT_EQ(windows->Preferences(), first);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(first->ActivePageName(), QString::fromLatin1(c.page));
+        first->close();
+    }
+}
+
+TEST_F(PreferencesCommandsTest, TheReturnPageWinsOnceAndOtherWindowsOpenAPage)
+{
+    trigger("miBreeds");
+    TfrmPreferences &preferences = *windows->Preferences();
+    // The breeds page shows the user's breeds of the run.
+    EXPECT_GE(WidgetDriver::Find<QListWidget>(preferences, "lbUserBreeds")->count(), 1);
+
+    preferences.ActivePageWhenReturning = QStringLiteral("tsQuickFeedLists");
+    trigger("miDiagnostics");
+    EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsQuickFeedLists"));
+    EXPECT_TRUE(preferences.ActivePageWhenReturning.isEmpty());
+    trigger("miDiagnostics");
+    EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsDiagnostics"));
+
+    CurrentShellWindows()->ShowPreferencesPage(QStringLiteral("tsUserBreeds"));
+    EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsUserBreeds"));
+}
+
+TEST_F(PreferencesCommandsTest, PrinterSetUpOpensBeforeThePreferencesWindowExists)
+{
+    bool shown = false;
+    WidgetDriver::AnswerNextModal<QPageSetupDialog>([&shown](QPageSetupDialog &dialog) {
+        shown = dialog.objectName() == QStringLiteral("VandrelPrinterSetupDialog");
+        dialog.reject();
+    });
+    trigger("miPrinterSetup");
+    EXPECT_TRUE(shown);
+    ASSERT_NE(windows->Preferences(), nullptr);
+    EXPECT_FALSE(windows->Preferences()->isVisible());
+}
+
+TEST_F(PreferencesCommandsTest, TheShellWindowsLeaveTheContextWithThem)
+{
+    windows.reset();
+    EXPECT_EQ(CurrentShellWindows(), nullptr);
+}
+} // namespace
