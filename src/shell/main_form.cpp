@@ -49,7 +49,6 @@ const char *const CommandsToCome[] = {
     "miImportStableCollectionFile",
     "miDeleteMultipleStables",
     "miNewModelHorseStable",
-    "miContacts",
     "miCompanyDefinition",
     "miNutrients",
     "miTreatments",
@@ -67,7 +66,6 @@ const char *const CommandsToCome[] = {
     "miOpenSourceInfo",
     "miOpenSourceListDownload",
     "btnStartHelp",
-    "btnContacts",
     "btnNewHorse",
     "btnNewStable",
     "btnNewModelHorseStable",
@@ -77,7 +75,6 @@ const char *const CommandsToCome[] = {
     "btnEditQuickFeedLists",
     "btnNewTreatment",
     "btnCheckVarnokForFeeds",
-    "btnSearch",
     "btnOpenSource",
     "btnSettings",
     "btntest",
@@ -196,8 +193,9 @@ void Tmainform::buildMenus()
     addCommand(file, "FileExitItem");
 
     QMenu *settings = addMenu(nullptr, "miConfigurations");
-    for (const char *name : {"miContacts", "miCompanyDefinition", "miNutrients", "miTreatments", "miBreeds",
-                             "miQuickFeedLists", "miPrinterSetup", "miDiagnostics", "miAdvancedSettings"})
+    for (const char *name :
+         {"miContacts", "miCompanyDefinition", "miNutrients", "miTreatments", "miBreeds", "miQuickFeedLists",
+          "miPrinterSetup", "miDiagnostics", "miAdvancedSettings", "miVandrelServer"})
         addCommand(settings, name);
 
     QMenu *window = addMenu(nullptr, "miWindow");

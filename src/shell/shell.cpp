@@ -12,6 +12,7 @@
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
+#include "shell/main_form_dialogs.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -192,6 +193,9 @@ int RunVandrel(QApplication &application)
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
     mainform.OnFormClose = [&work] { work.FormClose(); };
+    // The contacts, find and server dialogs; the other windows reach the contacts dialog through
+    // the application context.
+    TMainFormDialogs mainDialogs(shell, mainform, work, http);
 
     splash.show();
     mainform.show();
