@@ -73,6 +73,8 @@ TfrmPerson::TfrmPerson(TContacts &contacts, QWidget *parent) : QDialog(parent), 
     edEmail->installEventFilter(this);
     edURL->installEventFilter(this);
 
+    // The list keeps its width whether a contact is shown beside it or not.
+    lbNameList->setFixedWidth(220);
     auto *left = new QVBoxLayout;
     left->addWidget(lblContacts);
     left->addWidget(lbNameList, 1);
@@ -158,6 +160,8 @@ void TfrmPerson::FillNameList()
     lblContacts->setText(TranslateKey("ContactsTxt"));
     lbNameList->addItems(FContacts.NameList());
     lbNameList->setCurrentRow(SelectedContactID());
+    if (SelectedContactID() < 0)
+        lbNameList->clearSelection();
 }
 
 void TfrmPerson::SetProgramFunctions()

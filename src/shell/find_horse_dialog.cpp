@@ -91,6 +91,9 @@ TfrmFindHorse_Child::TfrmFindHorse_Child(TFindHorseSource source, QWidget *paren
     for (QWidget *control :
          std::initializer_list<QWidget *>{lblSelectHorseOwner, cbHorseOwners, lblOwnerHorses, lbOwnerHorses})
         tsHorseOwner->layout()->addWidget(control);
+    // The owner's list takes the page's height; without it the controls keep to the top.
+    static_cast<QVBoxLayout *>(tsHorseOwner->layout())->setStretchFactor(lbOwnerHorses, 100);
+    static_cast<QVBoxLayout *>(tsHorseOwner->layout())->addStretch(1);
 
     tsStableOwner = page("tsStableOwner");
     lblSelectStableOwner = new QLabel(tsStableOwner);
@@ -100,6 +103,8 @@ TfrmFindHorse_Child::TfrmFindHorse_Child(TFindHorseSource source, QWidget *paren
     for (QWidget *control : std::initializer_list<QWidget *>{
              lblSelectStableOwner, cbStableOwners, lblStablesOwnedBySelectedOwner, lbStablesOwnedBySelectedOwner})
         tsStableOwner->layout()->addWidget(control);
+    static_cast<QVBoxLayout *>(tsStableOwner->layout())->setStretchFactor(lbStablesOwnedBySelectedOwner, 100);
+    static_cast<QVBoxLayout *>(tsStableOwner->layout())->addStretch(1);
 
     for (QWidget *tab : {tsHorseName, tsStableName, tsHorseOwner, tsStableOwner})
         pcSearch->addTab(tab, QString());
@@ -121,7 +126,8 @@ TfrmFindHorse_Child::TfrmFindHorse_Child(TFindHorseSource source, QWidget *paren
     for (QListWidget *list : {lbFindHorse, lbFindStables, lbOwnerHorses, lbStablesOwnedBySelectedOwner})
         connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { OpenEntry(item); });
     Oversett();
-    resize(520, 420);
+    // Room for the four tabs side by side and a list of some lines.
+    setMinimumSize(460, 380);
 }
 
 TfrmFindHorse_Child::~TfrmFindHorse_Child() = default;
@@ -183,6 +189,8 @@ void TfrmFindHorse_Child::FormShow()
     lbStablesOwnedBySelectedOwner->hide();
     if (cbHorseOwners->count() == 1)
         cbHorseOwnersCloseUp();
+    pcSearch->setCurrentWidget(tsHorseName);
+    edHorseNameSearch->setFocus();
 }
 
 void TfrmFindHorse_Child::pcSearchChange(int page)
@@ -194,18 +202,19 @@ void TfrmFindHorse_Child::pcSearchChange(int page)
     } else if (tab == tsStableName) {
         edStableNameSearch->setFocus();
     } else if (tab == tsHorseOwner) {
+        // The page shows what the owner in the box owns, so that a single owner needs no choice.
         cbHorseOwners->setFocus();
-        lblOwnerHorses->hide();
-        lbOwnerHorses->hide();
+        cbHorseOwnersCloseUp();
     } else if (tab == tsStableOwner) {
         cbStableOwners->setFocus();
-        lblStablesOwnedBySelectedOwner->hide();
-        lbStablesOwnedBySelectedOwner->hide();
+        cbStableOwnersCloseUp();
     }
 }
 
 void TfrmFindHorse_Child::cbHorseOwnersCloseUp()
 {
+    if (!FLists)
+        return;
     const QString owner = cbHorseOwners->currentText();
     const std::vector<TFindEntry> entries = FLists->HorsesOfOwner(owner);
     ShowFindEntries(*lbOwnerHorses, entries);
@@ -218,6 +227,8 @@ void TfrmFindHorse_Child::cbHorseOwnersCloseUp()
 
 void TfrmFindHorse_Child::cbStableOwnersCloseUp()
 {
+    if (!FLists)
+        return;
     const QString owner = cbStableOwners->currentText();
     const std::vector<TFindEntry> entries = FLists->StablesOfOwner(owner);
     if (entries.empty())

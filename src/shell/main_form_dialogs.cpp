@@ -41,7 +41,7 @@ TfrmFindHorse_Child &TMainFormDialogs::btnFindHorseClick()
         FFindHorse = new TfrmFindHorse_Child(FindHorseSourceOf(FWork));
         QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FFindHorse);
         frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->setWindowIcon(FMainform.windowIcon());
+        frame->setWindowIcon(FMainform.Command(QStringLiteral("btnSearch"))->icon());
         QMdiArea &area = *FMainform.MdiArea();
         const QSize room = area.isVisible() ? area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         frame->setGeometry(

@@ -77,6 +77,10 @@ TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), F
     groupLayout->addLayout(buttons);
 
     btnClose = NamedServersControl(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
+    // Enter closes the dialog; it never resets or takes a root by accident.
+    for (QPushButton *button : {btnResetVarnok, btnUseAlternative, btnTestAltenativeAdress})
+        button->setAutoDefault(false);
+    btnClose->setDefault(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(memInfo);
     layout->addWidget(group);
