@@ -57,7 +57,9 @@ TEST_F(ContactsDialogTest, AnUnknownOwnerStartsANewContactWithTheNameFilledIn)
     WidgetDriver::Click(dialog, "btnSave");
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cleo")}));
     EXPECT_EQ(contacts.LastSavedContactName, QStringLiteral("Cleo"));
-    EXPECT_EQ(contacts.GetContact(2)->StreetAddress, QStringLiteral("1 Lane"));
+    const TContact *saved = contacts.FindContactByName(QStringLiteral("Cleo"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->StreetAddress, QStringLiteral("1 Lane"));
     EXPECT_FALSE(groupShown()) << "saving hides the contact";
 }
 
@@ -74,8 +76,10 @@ TEST_F(ContactsDialogTest, SaveWritesIntoTheContactShownEvenAfterTheRegisterWasS
     field("edName")->setText(QStringLiteral("Bob"));
     WidgetDriver::Click(dialog, "btnSave");
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Aaron"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
-    EXPECT_EQ(contacts.FindContactByName(QStringLiteral("Bob"))->Phone, QStringLiteral("555"));
-    EXPECT_EQ(contacts.FindContactByName(QStringLiteral("Bob"))->Email, QStringLiteral("bo@example.org"));
+    const TContact *bob = contacts.FindContactByName(QStringLiteral("Bob"));
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->Phone, QStringLiteral("555"));
+    EXPECT_EQ(bob->Email, QStringLiteral("bo@example.org"));
 }
 
 TEST_F(ContactsDialogTest, TheButtonsFollowTheContactShownAndItsName)
