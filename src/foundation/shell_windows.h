@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a window asks of the windows the shell keeps once per run (the preferences window, the
 // contacts dialog, the e-mail dialog, ...). The shell implements it at start and puts it into the
@@ -14,6 +15,15 @@ public:
     // Shows the preferences window on the page of that object name ("tsTreatments",
     // "tsUserBreeds", "tsQuickFeedLists", ...), creating the window on first need.
     virtual void ShowPreferencesPage(const QString &pageName) = 0;
+    // Shows the contacts dialog with the contact of that name selected, or as it stands when the
+    // register holds no such contact.
+    virtual void ShowContact(const QString &contactName) = 0;
+    // Shows the contacts dialog modally on the contact of that name (a new contact with the name
+    // filled in when there is none) and waits. The name of the contact the user saved last in it,
+    // empty when the user saved none.
+    virtual QString EditContactModal(const QString &contactName) = 0;
+    // The names of the contacts register in its order, which the owner boxes offer.
+    virtual QStringList ContactNames() const = 0;
 };
 
 // The shell windows of the current context; none while the shell has not installed them (tests of

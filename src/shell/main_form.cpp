@@ -48,7 +48,6 @@ const char *const CommandsToCome[] = {
     "miImportStableCollectionFile",
     "miDeleteMultipleStables",
     "miNewModelHorseStable",
-    "miContacts",
     "miStart",
     "miAbout",
     "miProgramVersionFeatures",
@@ -58,7 +57,6 @@ const char *const CommandsToCome[] = {
     "miOpenSourceInfo",
     "miOpenSourceListDownload",
     "btnStartHelp",
-    "btnContacts",
     "btnNewHorse",
     "btnNewStable",
     "btnNewModelHorseStable",
@@ -66,7 +64,6 @@ const char *const CommandsToCome[] = {
     "btnNewFeedMix",
     "btnNewFeed",
     "btnCheckVarnokForFeeds",
-    "btnSearch",
     "btnOpenSource",
     "btntest",
     "btnBehov",
@@ -184,8 +181,9 @@ void Tmainform::buildMenus()
     addCommand(file, "FileExitItem");
 
     QMenu *settings = addMenu(nullptr, "miConfigurations");
-    for (const char *name : {"miContacts", "miCompanyDefinition", "miNutrients", "miTreatments", "miBreeds",
-                             "miQuickFeedLists", "miPrinterSetup", "miDiagnostics", "miAdvancedSettings"})
+    for (const char *name :
+         {"miContacts", "miCompanyDefinition", "miNutrients", "miTreatments", "miBreeds", "miQuickFeedLists",
+          "miPrinterSetup", "miDiagnostics", "miAdvancedSettings", "miVandrelServer"})
         addCommand(settings, name);
 
     QMenu *window = addMenu(nullptr, "miWindow");

@@ -71,6 +71,8 @@ void Tmainform::Oversett()
         {"miImportStableCollectionFile", TranslateKey("ImportACollectionOfStablesTxt")},
         {"miDeleteMultipleStables", TranslateKey("DeleteStablesTxt")},
         {"miContacts", TranslateKey("ContactsTxt")},
+        // The server dialog is in English only, as its texts are.
+        {"miVandrelServer", QStringLiteral("Vandrel servers...")},
         {"miCompanyDefinition", TranslateKey("CompanyTxt") + QStringLiteral(" / ") + TranslateKey("OrganisationTxt")},
         {"miNutrients", TranslateKey("NutrientsTxt")},
         {"miTreatments", TranslateKey("TreatmentsTxt")},

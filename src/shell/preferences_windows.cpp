@@ -42,45 +42,37 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
     return environment;
 }
 
-TShellWindows::TShellWindows(std::function<PreferencesEnvironment()> environment)
+TPreferencesKeeper::TPreferencesKeeper(std::function<PreferencesEnvironment()> environment)
     : m_environment(std::move(environment))
 {
-    if (AppContext *context = AppContext::current()) {
-        m_previous = context->windows;
-        context->windows = this;
-    }
 }
 
-TShellWindows::~TShellWindows()
-{
-    if (AppContext *context = AppContext::current(); context && context->windows == this)
-        context->windows = m_previous;
-}
+TPreferencesKeeper::~TPreferencesKeeper() = default;
 
-TfrmPreferences &TShellWindows::preferences()
+TfrmPreferences &TPreferencesKeeper::preferences()
 {
     if (!m_preferences)
         m_preferences = std::make_unique<TfrmPreferences>(m_environment ? m_environment() : PreferencesEnvironment{});
     return *m_preferences;
 }
 
-void TShellWindows::ShowPreferencesPage(const QString &pageName)
+void TPreferencesKeeper::ShowPreferencesPage(const QString &pageName)
 {
     preferences().ShowPage(pageName);
 }
 
-void TShellWindows::actSettingsExecute(const QString &sender)
+void TPreferencesKeeper::actSettingsExecute(const QString &sender)
 {
     TfrmPreferences &window = preferences();
     window.ShowPage(PreferencesPageToShow(sender, window.ActivePageWhenReturning));
 }
 
-void TShellWindows::miPrinterSetupClick()
+void TPreferencesKeeper::miPrinterSetupClick()
 {
     preferences().btnPrinterSetupClick();
 }
 
-void TShellWindows::ConnectCommands(Tmainform &mainform)
+void TPreferencesKeeper::ConnectCommands(Tmainform &mainform)
 {
     for (const QString &sender : PreferencesCommandSenders()) {
         if (QAction *command = mainform.Command(sender))

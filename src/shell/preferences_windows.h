@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/shell_windows.h"
 #include "windows/preferences_window.h"
 
 #include <functional>
@@ -18,20 +17,20 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
 // feed lists) at the files of the present root, after the root moved.
 void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work);
 
-// The windows the shell keeps once per run, as other windows reach them (ShellWindows): the
-// preferences window, made on first need and kept, hidden, until the end of the run. It also runs
-// the main window's settings commands and its printer set-up. While it lives it is the context's
-// ShellWindows.
-class TShellWindows : public ShellWindows
+// The preferences window, made on first need and kept, hidden, until the end of the run; other
+// windows reach it through the shell's windows (ShellWindows::ShowPreferencesPage). It also runs
+// the main window's settings commands and its printer set-up.
+class TPreferencesKeeper
 {
 public:
     // The environment is asked for when the preferences window is made.
-    explicit TShellWindows(std::function<PreferencesEnvironment()> environment);
-    ~TShellWindows() override;
-    TShellWindows(const TShellWindows &) = delete;
-    TShellWindows &operator=(const TShellWindows &) = delete;
+    explicit TPreferencesKeeper(std::function<PreferencesEnvironment()> environment);
+    ~TPreferencesKeeper();
+    TPreferencesKeeper(const TPreferencesKeeper &) = delete;
+    TPreferencesKeeper &operator=(const TPreferencesKeeper &) = delete;
 
-    void ShowPreferencesPage(const QString &pageName) override;
+    // Shows the window on the page of that object name, making the window first when needed.
+    void ShowPreferencesPage(const QString &pageName);
 
     // The settings command of the sender (a tool button's or menu item's object name): the window on
     // the page to return to when it has one, else on the sender's page.
@@ -50,5 +49,4 @@ private:
 
     std::function<PreferencesEnvironment()> m_environment;
     std::unique_ptr<TfrmPreferences> m_preferences;
-    ShellWindows *m_previous = nullptr;
 };

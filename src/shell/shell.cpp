@@ -14,6 +14,7 @@
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
 #include "shell/preferences_windows.h"
+#include "shell/main_form_dialogs.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -209,9 +210,14 @@ int RunVandrel(QApplication &application)
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
     mainform.OnFormClose = [&work] { work.FormClose(); };
-    // The windows kept once per run, which the main window's settings commands and other windows open.
-    TShellWindows shellWindows([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
-    shellWindows.ConnectCommands(mainform);
+    // The preferences window, opened by the main window's settings commands and, through the shell's
+    // windows, by the other windows.
+    TPreferencesKeeper preferences([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
+    preferences.ConnectCommands(mainform);
+    // The contacts, find and server dialogs; the other windows reach the contacts dialog through
+    // the application context.
+    TMainFormDialogs mainDialogs(shell, mainform, work, http);
+    mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) { preferences.ShowPreferencesPage(page); };
 
     splash.show();
     mainform.show();

@@ -11,6 +11,7 @@
 #include "presentation/stable_meals.h"
 #include "presentation/stable_name_check.h"
 #include "presentation/stable_type_question.h"
+#include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
@@ -84,6 +85,8 @@ void TStableInfoPage::BuildStablePanel()
     cbStableOwner->setMaxVisibleItems(10);
     cbStableOwner->setInsertPolicy(QComboBox::NoInsert);
     cbStableOwner->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    btnRegistrer = Named(new QPushButton(this), "btnRegistrer");
+    connect(btnRegistrer, &QPushButton::clicked, this, &TStableInfoPage::RegisterOwner);
     btnSyncFeedPrices = Named(new QPushButton(this), "btnSyncFeedPrices");
     connect(btnSyncFeedPrices, &QPushButton::clicked, this, &TStableInfoPage::SyncFeedPrices);
     cbIsModelHorseStable = Named(new QCheckBox(this), "cbIsModelHorseStable");
@@ -92,9 +95,16 @@ void TStableInfoPage::BuildStablePanel()
     grid->addWidget(edStableName, 0, 1);
     grid->addWidget(lblStableOwner, 1, 0);
     grid->addWidget(cbStableOwner, 1, 1);
+    grid->addWidget(btnRegistrer, 1, 2);
     grid->addWidget(cbIsModelHorseStable, 2, 1);
     grid->addWidget(btnSyncFeedPrices, 2, 2);
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+}
+
+void TStableInfoPage::RegisterOwner()
+{
+    QString owner = cbStableOwner->currentText();
+    RegisterOrEditContact(owner, *cbStableOwner);
 }
 
 void TStableInfoPage::StableToControls()

@@ -88,6 +88,8 @@ private:
     void MealCountChanged(int count);
     void SyncFeedPrices();
     void ToggleHorseSort();
+    // The owner name to the contacts dialog, which registers or edits it.
+    void RegisterOwner();
 
     TStable &FStable;
     StableWindowEnvironment FEnvironment;
@@ -102,6 +104,7 @@ private:
     QLineEdit *edStableName = nullptr;
     QLabel *lblStableOwner = nullptr;
     QComboBox *cbStableOwner = nullptr;
+    QPushButton *btnRegistrer = nullptr;
     QPushButton *btnSyncFeedPrices = nullptr;
     QCheckBox *cbIsModelHorseStable = nullptr;
     QLabel *paMealsHeader = nullptr;

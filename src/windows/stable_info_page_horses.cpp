@@ -251,6 +251,8 @@ void TStableInfoPage::Oversett()
     lblEdStableName->setText(TranslateKey("StableNameTxt"));
     lblStableOwner->setText(TranslateKey("StableOwnerTxt"));
     cbStableOwner->setToolTip(TranslateKey("DblClickToEditTxt"));
+    btnRegistrer->setText(TranslateKey("ContactsTxt"));
+    btnRegistrer->setToolTip(TranslateKey("SaveOwnerInfoTxt"));
     btnSyncFeedPrices->setText(TranslateKey("UpdateFeedPricesForHorsesTxt"));
     cbIsModelHorseStable->setText(TranslateKey("ModelStableTxt"));
     paMealsHeader->setText(TranslateKey("FeedingHoursTxt"));

@@ -374,4 +374,48 @@ TEST_F(PropertiesPage, MyBreedsOpensTheUserBreedsPageOfThePreferences)
     EXPECT_EQ(shellWindows.preferencesPages, QStringList{QStringLiteral("tsUserBreeds")});
     test.context.windows = nullptr;
 }
+
+// The owner's contact from the horse window: the properties page registers it through the contacts
+// dialog (played here by the fake), the overview shows it.
+class HorseOwnerContact : public PropertiesPage
+{
+protected:
+    HorseOwnerContact() { test.context.windows = &shellWindows; }
+    ~HorseOwnerContact() override { test.context.windows = nullptr; }
+
+    FakeShellWindows shellWindows;
+};
+
+TEST_F(HorseOwnerContact, TheOwnerBoxListsTheContactsAndSelectsTheOwnerRegistered)
+{
+    shellWindows.contactNames = {QStringLiteral("Ann")};
+    shellWindows.editContact = [this](const QString &name) {
+        shellWindows.contactNames = {QStringLiteral("Ann"), name};
+        return name;
+    };
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = openProperties(horse);
+    auto *owners = Find<QComboBox>(window, "cbHorseOwner");
+    EXPECT_EQ(owners->count(), 1);
+
+    owners->setCurrentText(QStringLiteral("Cleo"));
+    test.prompter.expectQuestion(QStringLiteral("Cleo"), mrYes);
+    Click(window, "btnRegisterOwner");
+    EXPECT_EQ(shellWindows.contactsEdited, QStringList{QStringLiteral("Cleo")});
+    EXPECT_EQ(owners->count(), 2);
+    EXPECT_EQ(owners->currentIndex(), 1);
+    window.ControlsToHorse();
+    EXPECT_EQ(horse.HorseOwner, QStringLiteral("Cleo"));
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
+TEST_F(HorseOwnerContact, TheOverviewShowsTheOwnersContact)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    horse.HorseOwner = QStringLiteral("Ann ");
+    TfrmHorse &window = open(horse);
+    Click(window, "btnShowHorseOwner");
+    EXPECT_EQ(shellWindows.contactsShown, QStringList{QStringLiteral("Ann")});
+}
+
 } // namespace

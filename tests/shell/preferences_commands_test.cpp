@@ -21,19 +21,18 @@ protected:
         form = std::make_unique<Tmainform>(shell);
         form->ApplyBoot();
         windows =
-            std::make_unique<TShellWindows>([this] { return ShellPreferencesEnvironment(shell, *form, nullptr); });
+            std::make_unique<TPreferencesKeeper>([this] { return ShellPreferencesEnvironment(shell, *form, nullptr); });
         windows->ConnectCommands(*form);
     }
 
     void trigger(const char *command) { form->Command(QString::fromLatin1(command))->trigger(); }
 
     std::unique_ptr<Tmainform> form;
-    std::unique_ptr<TShellWindows> windows;
+    std::unique_ptr<TPreferencesKeeper> windows;
 };
 
 TEST_F(PreferencesCommandsTest, EverySettingsCommandOpensItsPageOfOneWindow)
 {
-    EXPECT_EQ(CurrentShellWindows(), windows.get());
     EXPECT_EQ(windows->Preferences(), nullptr);
     const struct
     {
@@ -81,7 +80,7 @@ TEST_F(PreferencesCommandsTest, TheReturnPageWinsOnceAndOtherWindowsOpenAPage)
     trigger("miDiagnostics");
     EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsDiagnostics"));
 
-    CurrentShellWindows()->ShowPreferencesPage(QStringLiteral("tsUserBreeds"));
+    windows->ShowPreferencesPage(QStringLiteral("tsUserBreeds"));
     EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsUserBreeds"));
 }
 
@@ -98,9 +97,4 @@ TEST_F(PreferencesCommandsTest, PrinterSetUpOpensBeforeThePreferencesWindowExist
     EXPECT_FALSE(windows->Preferences()->isVisible());
 }
 
-TEST_F(PreferencesCommandsTest, TheShellWindowsLeaveTheContextWithThem)
-{
-    windows.reset();
-    EXPECT_EQ(CurrentShellWindows(), nullptr);
-}
 } // namespace

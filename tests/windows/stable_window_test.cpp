@@ -5,6 +5,7 @@
 #include "horses/filled_stable.h"
 #include "horses/stable_fakes.h"
 #include "presentation/stable_name_check.h"
+#include "support/fake_shell_windows.h"
 #include "support/widget_driver.h"
 #include "widgets/window_registry.h"
 #include "windows/stable_window.h"
@@ -352,3 +353,66 @@ TEST_F(StableWindowTest, PriceSyncTellsTheUser)
 }
 
 } // namespace
+
+// The stable owner's register button, with the contacts dialog played by the test: the user saves
+// the owner under the name given, or saves nothing.
+class StableOwnerRegistrationTest : public StableWindowTest
+{
+protected:
+    StableOwnerRegistrationTest()
+    {
+        test.context.windows = &shellWindows;
+        contacts.Add(std::make_unique<TContact>(QStringLiteral("Ann")));
+        shellWindows.contactNames = contacts.NameList();
+    }
+    ~StableOwnerRegistrationTest() override { test.context.windows = nullptr; }
+
+    // The contacts dialog saves the contact as savedName (empty: saves nothing).
+    void userSaves(const QString &savedName)
+    {
+        shellWindows.editContact = [this, savedName](const QString &) {
+            if (!savedName.isEmpty())
+                contacts.Add(std::make_unique<TContact>(savedName));
+            shellWindows.contactNames = contacts.NameList();
+            return savedName;
+        };
+    }
+
+    FakeShellWindows shellWindows;
+};
+
+TEST_F(StableOwnerRegistrationTest, ANewOwnerRegisteredIsSelectedInTheOwnerBox)
+{
+    const struct
+    {
+        const char *typed;
+        int answer; // to the question whether to edit; 0: none is asked
+        const char *saved;
+        const char *opened; // the name the dialog opened on; null: not opened
+        const char *shown;
+    } cases[] = {
+        {"Dolly Owner", mrYes, "Dolly Owner", "Dolly Owner", "Dolly Owner"},
+        {"  Bo ", mrYes, "Bo B", "Bo", "Bo B"},
+        {"Cleo", mrYes, "", "Cleo", "Cleo"},
+        {"Dee", mrCancel, "", nullptr, "Dee"},
+        {"", 0, "Eve", "", "Eve"},
+    };
+    TfrmStableInfo *window = Open(*stable);
+    ASSERT_NE(window, nullptr);
+    auto *owners = WidgetDriver::Find<QComboBox>(*window, "cbStableOwner");
+    for (const auto &c : cases) {
+        shellWindows.contactsEdited.clear();
+        userSaves(QString::fromUtf8(c.saved));
+        owners->setCurrentText(QString::fromUtf8(c.typed));
+        if (c.answer)
+            test.prompter.expectQuestion(QString::fromUtf8(c.typed).trimmed(), c.answer);
+        WidgetDriver::Click(*window, "btnRegistrer");
+        EXPECT_EQ(shellWindows.contactsEdited, c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList())
+            << c.typed;
+        EXPECT_EQ(owners->currentText(), QString::fromUtf8(c.shown)) << c.typed;
+        if (contacts.FindContactByName(QString::fromUtf8(c.shown))) {
+            EXPECT_EQ(owners->currentIndex(), owners->findText(QString::fromUtf8(c.shown))) << c.typed;
+        }
+        EXPECT_EQ(owners->count(), contacts.Count()) << c.typed;
+    }
+}

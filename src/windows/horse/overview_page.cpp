@@ -7,6 +7,7 @@
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
 #include "nutrition/feed_list.h"
+#include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/named_widget.h"
 
@@ -35,6 +36,7 @@ constexpr ShortcutButton Shortcuts[] = {
     {"btnDiary", "DiaryTxt"},
     {"btnShowReports", "PreviousRationReportsTxt"},
     {"btnShowStable", "StableTxt"},
+    {"btnShowHorseOwner", "HorseOwnerTxt"},
 };
 
 // The picture of the status flag: model stable, archived, on pasture, any other horse.
@@ -82,6 +84,7 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     for (const ShortcutButton &shortcut : Shortcuts)
         shortcuts->addWidget(addShortcut(shortcut.name));
     shortcuts->addStretch();
+    connect(Shortcut("btnShowHorseOwner"), &QPushButton::clicked, this, [this] { ShowHorseOwner(); });
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(imgHorseFlag);
@@ -134,9 +137,17 @@ void THorseOverviewPage::Refresh()
     imgHorseFlag->setPixmap(PictureIcon(FlagPicture(horse)).pixmap(40, 40));
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);
+    if (QPushButton *owner = Shortcut("btnShowHorseOwner"))
+        owner->setEnabled(!horse.HorseOwner.trimmed().isEmpty());
     fillInformation();
     wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
     fillRation();
+}
+
+void THorseOverviewPage::ShowHorseOwner()
+{
+    if (m_horse)
+        ShowOwnerContact(m_horse->HorseOwner);
 }
 
 void THorseOverviewPage::fillInformation()

@@ -26,6 +26,8 @@ public:
 
 private:
     QPushButton *addShortcut(const char *name);
+    // The contacts dialog on the horse's owner.
+    void ShowHorseOwner();
     void fillInformation();
     void fillRation();
 

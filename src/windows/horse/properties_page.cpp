@@ -13,6 +13,7 @@
 #include "horses/horse_report_files.h"
 #include "presentation/category_change_questions.h"
 #include "presentation/horse_picture_files.h"
+#include "widgets/owner_contact_registration.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/named_widget.h"
 
@@ -99,7 +100,15 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     pfRegNoUELN = named(new QLineEdit(optional), "pfRegNoUELN");
     pfRegNoUELN->setMaxLength(15);
     lblRegNoCount = named(new QLabel(optional), "lblRegNoCount");
-    form->addRow(TranslateKey("HorseOwnerTxt"), cbHorseOwner);
+    auto *owner = new QHBoxLayout;
+    auto *registerOwner = named(new QPushButton(TranslateKey("ContactsTxt"), optional), "btnRegisterOwner");
+    connect(registerOwner, &QPushButton::clicked, this, [this] {
+        QString ownerName = cbHorseOwner->currentText();
+        RegisterOrEditContact(ownerName, *cbHorseOwner);
+    });
+    owner->addWidget(cbHorseOwner, 1);
+    owner->addWidget(registerOwner);
+    form->addRow(TranslateKey("HorseOwnerTxt"), owner);
     form->addRow(TranslateKey("FatherTxt"), edFathersName);
     form->addRow(TranslateKey("MotherTxt"), edMothersName);
     form->addRow(QStringLiteral("UELN"), pfRegNoUELN);
@@ -161,6 +170,9 @@ void TPropertiesPage::Load(THorse &horse)
                                   ? TranslateKey("SelectTxt") + ' ' + TranslateKey("BreedTxt")
                                   : TranslateKey("BreedTxt") + ": " + horse.Breed.GlobalName);
     cbHorseOwner->clear();
+    if (const ShellWindows *windows = CurrentShellWindows())
+        cbHorseOwner->addItems(windows->ContactNames());
+    cbHorseOwner->setCurrentIndex(cbHorseOwner->findText(horse.HorseOwner));
     cbHorseOwner->setEditText(horse.HorseOwner);
     edFathersName->setText(horse.Data.FathersName);
     edMothersName->setText(horse.Data.MothersName);

@@ -1,0 +1,70 @@
+#include "shell/main_form_dialogs.h"
+
+#include "foundation/app_context.h"
+#include "shell/find_horse_source.h"
+#include "shell/main_form.h"
+#include "shell/servers_dialog.h"
+#include "shell/shell_context.h"
+#include "widgets/window_registry.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+TMainFormDialogs::TMainFormDialogs(TShellContext &shell, Tmainform &mainform, TStartOfWork &work, HttpClient &http)
+    : FMainform(mainform), FWork(work), FHttp(http), FWindows(shell.Contacts, mainform)
+{
+    if (AppContext *context = AppContext::current())
+        context->windows = &FWindows;
+    for (const char *name : {"miContacts", "btnContacts"})
+        QObject::connect(mainform.Command(QString::fromLatin1(name)), &QAction::triggered, &mainform,
+                         [this] { FWindows.ShowContactsDialog(); });
+    QObject::connect(mainform.Command(QStringLiteral("btnSearch")), &QAction::triggered, &mainform,
+                     [this] { btnFindHorseClick(); });
+    QObject::connect(mainform.Command(QStringLiteral("miVandrelServer")), &QAction::triggered, &mainform,
+                     [this] { miVandrelServerClick(); });
+}
+
+TMainFormDialogs::~TMainFormDialogs()
+{
+    if (AppContext *context = AppContext::current(); context && context->windows == &FWindows)
+        context->windows = nullptr;
+    if (FFindHorse)
+        delete FFindHorse->parentWidget();
+    delete FServers.data();
+}
+
+TfrmFindHorse_Child &TMainFormDialogs::btnFindHorseClick()
+{
+    if (!FFindHorse) {
+        FFindHorse = new TfrmFindHorse_Child(FindHorseSourceOf(FWork));
+        QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FFindHorse);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->setWindowIcon(FMainform.Command(QStringLiteral("btnSearch"))->icon());
+        QMdiArea &area = *FMainform.MdiArea();
+        const QSize room = area.isVisible() ? area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->setGeometry(
+            ChildWindowGeometry(room, frame->sizeHint(), FrameMinimumSize(*frame).boundedTo(room), std::nullopt, 0));
+    }
+    FFindHorse->parentWidget()->showNormal();
+    FFindHorse->show();
+    FMainform.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(FFindHorse->parentWidget()));
+    return *FFindHorse;
+}
+
+TfrmServers &TMainFormDialogs::ServersDialog()
+{
+    if (!FServers) {
+        FServers = new TfrmServers(FHttp, &FMainform);
+        FServers->RefreshMainTexts = [this] { FMainform.Oversett(); };
+        // The main window closes once the modal dialog has returned, through its ordinary close.
+        FServers->CloseProgram = [this] { QTimer::singleShot(0, &FMainform, [this] { FMainform.close(); }); };
+    }
+    return *FServers;
+}
+
+void TMainFormDialogs::miVandrelServerClick()
+{
+    ServersDialog().exec();
+}

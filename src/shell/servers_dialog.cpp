@@ -1,0 +1,154 @@
+#include "shell/servers_dialog.h"
+
+#include "foundation/http_client.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/prompter.h"
+#include "foundation/web_service_settings.h"
+#include "presentation/server_root_choice.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T *NamedServersControl(T *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+const char *const ServersInformation[] = {
+    "Server configuration for the Vandrel Feed Center",
+    "",
+    "Vandrel loads and updates feeds from a server database.",
+    "During development and in situations where the Vandrel feed server cannot be reached",
+    "through our ordinary Internet addresses, we will try to provide an alternative through the",
+    "current page.",
+    "",
+    "You should only use this page after having received an alternative address from Vandrel.",
+    "Using a non-existing address will cause Vandrel to report that you are working off-line.",
+    "Remember to select the default address when the situation is normalized.",
+};
+
+} // namespace
+
+TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), FHttp(http)
+{
+    setObjectName(QStringLiteral("frmServers"));
+    setWindowTitle(QStringLiteral("Vandrel Servers"));
+    memInfo = NamedServersControl(new QPlainTextEdit(this), "memInfo");
+    memInfo->setReadOnly(true);
+    for (const char *line : ServersInformation)
+        memInfo->appendPlainText(QString::fromLatin1(line));
+    memInfo->setMinimumHeight(memInfo->fontMetrics().lineSpacing() * 12);
+
+    auto *group = NamedServersControl(
+        new QGroupBox(QStringLiteral("Server root-address for Vandrel Feed Center"), this), "grbServerRoot");
+    lblDefault = NamedServersControl(new QLabel(group), "lblDefault");
+    lblDefault->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblCurrent = NamedServersControl(new QLabel(group), "lblCurrent");
+    lblCurrent->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    edRootURL = NamedServersControl(new QLineEdit(group), "edRootURL");
+    btnResetVarnok =
+        NamedServersControl(new QPushButton(QStringLiteral("&Reset address to default"), group), "btnResetVarnok");
+    btnUseAlternative =
+        NamedServersControl(new QPushButton(QStringLiteral("&Use alternative address"), group), "btnUseAlternative");
+    btnUseAlternative->setEnabled(false);
+    btnTestAltenativeAdress =
+        NamedServersControl(new QPushButton(QStringLiteral("&Test address"), group), "btnTestAltenativeAdress");
+    auto *label = new QLabel(QStringLiteral("&Alternative address (consult Vandrel!)"), group);
+    label->setBuddy(edRootURL);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(lblDefault);
+    groupLayout->addWidget(lblCurrent);
+    groupLayout->addWidget(label);
+    groupLayout->addWidget(edRootURL);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnResetVarnok);
+    buttons->addWidget(btnUseAlternative);
+    buttons->addWidget(btnTestAltenativeAdress);
+    groupLayout->addLayout(buttons);
+
+    btnClose = NamedServersControl(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
+    // Enter closes the dialog; it never resets or takes a root by accident.
+    for (QPushButton *button : {btnResetVarnok, btnUseAlternative, btnTestAltenativeAdress})
+        button->setAutoDefault(false);
+    btnClose->setDefault(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(memInfo);
+    layout->addWidget(group);
+    layout->addWidget(btnClose, 0, Qt::AlignRight);
+
+    connect(btnTestAltenativeAdress, &QPushButton::clicked, this, [this] { btnTestAltenativeAdressClick(); });
+    connect(btnUseAlternative, &QPushButton::clicked, this, [this] { btnUseAlternativeClick(); });
+    connect(btnResetVarnok, &QPushButton::clicked, this, [this] { btnResetVarnokClick(); });
+    // A root typed after the test has not been tested.
+    connect(edRootURL, &QLineEdit::textEdited, this, [this] { btnUseAlternative->setEnabled(false); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { done(1); });
+    resize(640, sizeHint().height());
+}
+
+void TfrmServers::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmServers::FormShow()
+{
+    lblDefault->setText(QStringLiteral("Default root URL: ") + ActiveWebService().ProductionServerURL);
+    lblCurrent->setText(CurrentServerRootText());
+}
+
+void TfrmServers::btnTestAltenativeAdressClick()
+{
+    QString root = edRootURL->text().trimmed();
+    if (root.isEmpty())
+        return;
+    if (IsCloudServerRoot(root)) {
+        if (YesNoDialog(QStringLiteral("Server"), QStringLiteral("Cloud server"),
+                        QStringLiteral("Do you wish to use the alternative server on the cloud host?"))
+            != mrYes) {
+            btnUseAlternative->setEnabled(false);
+            return;
+        }
+        root = ActiveWebService().CloudServerURL;
+    }
+    root = ServerRootWithSlash(root);
+    edRootURL->setText(root);
+    const bool reachable = ServerTestReachable(FHttp.get(QUrl(ServerTestURL(root))));
+    btnUseAlternative->setEnabled(reachable);
+    ShowClassicMessage(reachable ? ServerTestPassedMessage(root) : ServerTestFailedMessage(root));
+}
+
+void TfrmServers::btnUseAlternativeClick()
+{
+    UseAlternativeServerRoot(edRootURL->text().trimmed());
+    edRootURL->setText(ServerRootWithSlash(edRootURL->text().trimmed()));
+    lblCurrent->setText(CurrentServerRootText());
+    if (YesNoDialog(QString(), NewServerRootQuestionTitle(), NewServerRootQuestionText()) == mrYes) {
+        done(1);
+        if (CloseProgram)
+            CloseProgram();
+        return;
+    }
+    if (RefreshMainTexts)
+        RefreshMainTexts();
+}
+
+void TfrmServers::btnResetVarnokClick()
+{
+    edRootURL->setText(ActiveWebService().ProductionServerURL);
+    ResetServerRootToDefault();
+    btnUseAlternative->setEnabled(false);
+    lblCurrent->setText(CurrentServerRootText());
+    if (RefreshMainTexts)
+        RefreshMainTexts();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/shell_windows.h"
+
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+class TContacts;
+class TfrmPerson;
+
+// The shell's side of ShellWindows: the windows kept once per run that other windows open. The
+// contacts dialog is made over the main window on first need and kept to the end of the run.
+class TShellWindowKeeper : public ShellWindows
+{
+public:
+    TShellWindowKeeper(TContacts &contacts, QWidget &mainWindow);
+    ~TShellWindowKeeper() override;
+
+    // Opens the preferences window on a page; while none is set the user is told that the
+    // preferences are not available.
+    std::function<void(const QString &pageName)> PreferencesPage;
+
+    void ShowPreferencesPage(const QString &pageName) override;
+    void ShowContact(const QString &contactName) override;
+    QString EditContactModal(const QString &contactName) override;
+    QStringList ContactNames() const override;
+
+    // The contacts command: the contacts dialog as it stands, in its normal state and in front.
+    void ShowContactsDialog();
+    // The contacts dialog, made on first need.
+    TfrmPerson &ContactsDialog();
+
+private:
+    TContacts &FContacts;
+    QWidget &FMainWindow;
+    QPointer<TfrmPerson> FContactsDialog;
+};
