@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class THorse;
+class TStable;
+struct TMailMessage;
+
 // What a window asks of the windows the shell keeps once per run (the preferences window, the
 // contacts dialog, the e-mail dialog, ...). The shell implements it at start and puts it into the
 // application context (AppContext::windows); tests install a fake. Each call shows the window
@@ -14,6 +18,16 @@ public:
     // Shows the preferences window on the page of that object name ("tsTreatments",
     // "tsUserBreeds", "tsQuickFeedLists", ...), creating the window on first need.
     virtual void ShowPreferencesPage(const QString &pageName) = 0;
+
+    // The e-mail dialog on the stable (Stablemail) or on the horse (Horsemail), with the file
+    // attached when one is given.
+    virtual void ShowStableMail(TStable *stable, const QString &attachment) = 0;
+    virtual void ShowHorseMail(THorse *horse, const QString &attachment) = 0;
+    // Hands one prepared message to the user's mail client; without a usable one the e-mail dialog
+    // lists what to send. True when a mail client took the message.
+    virtual bool SendMail(const TMailMessage &message) = 0;
+    // The e-mail address of the contact of that name; empty when there is none.
+    virtual QString ContactEmail(const QString &contactName) const = 0;
 };
 
 // The shell windows of the current context; none while the shell has not installed them (tests of

@@ -4,6 +4,7 @@
 #include "foundation/network_http_client.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
+#include "platform/mailer.h"
 #include "platform/progress_window.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
@@ -11,9 +12,11 @@
 #include "shell/deferred_prompter.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
+#include "shell/mail_menu_commands.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
+#include "shell/shell_windows_keeper.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
 #include "shell/start_of_work.h"
@@ -162,13 +165,18 @@ int RunVandrel(QApplication &application)
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 
     // The commands of the main window and of the tree.
-    TMailListing mailListing;
+    // The windows kept once per run, which the other windows open through the context; e-mail goes
+    // to the desktop's mail client through the e-mail dialog.
+    XdgEmailMailer mailer;
+    TShellWindowsKeeper shellWindows(&mainform, shell.Contacts, mailer);
+    context.windows = &shellWindows;
+    TDialogMailHandOff mailHandOff(shellWindows);
     TMainFormHooks hooks;
     hooks.HideSplash = [&splash] { splash.hide(); };
     hooks.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
     hooks.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
     TTreeCommandServices treeServices = TreeCommandServices(work, shell);
-    treeServices.Mail = &mailListing;
+    treeServices.Mail = &mailHandOff;
     // The web-horse count is asked for on a thread of its own, with a client of its own.
     TShellCommands commands(
         shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),
@@ -189,6 +197,7 @@ int RunVandrel(QApplication &application)
     };
     ConnectSplashLabels(splash, shell.State, startWork);
     ConnectTreeCommands(commands.Tree, mainform);
+    ConnectMailMenuCommands(mainform, work.Tree());
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
     mainform.OnFormClose = [&work] { work.FormClose(); };
