@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class THorse;
+class TStable;
+struct TMailMessage;
+
 // What a window asks of the windows the shell keeps once per run (the preferences window, the
 // contacts dialog, the e-mail dialog, ...). The shell implements it at start and puts it into the
 // application context (AppContext::windows); tests install a fake. Each call shows the window
@@ -24,6 +28,16 @@ public:
     virtual QString EditContactModal(const QString &contactName) = 0;
     // The names of the contacts register in its order, which the owner boxes offer.
     virtual QStringList ContactNames() const = 0;
+
+    // The e-mail dialog on the stable (Stablemail) or on the horse (Horsemail), with the file
+    // attached when one is given.
+    virtual void ShowStableMail(TStable *stable, const QString &attachment) = 0;
+    virtual void ShowHorseMail(THorse *horse, const QString &attachment) = 0;
+    // Hands one prepared message to the user's mail client; without a usable one the e-mail dialog
+    // lists what to send. True when a mail client took the message.
+    virtual bool SendMail(const TMailMessage &message) = 0;
+    // The e-mail address of the contact of that name; empty when there is none.
+    virtual QString ContactEmail(const QString &contactName) const = 0;
 };
 
 // The shell windows of the current context; none while the shell has not installed them (tests of

@@ -2,22 +2,26 @@
 
 #include "foundation/app_context.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
+#include "foundation/truth_and_letters.h"
 
 #include <QDir>
 
 QStringList MailListingLines(const TMailMessage &message)
 {
     QStringList lines;
-    lines << TranslateText(QStringLiteral("ClickEmailAttachmentButtonTxt"));
-    lines << TranslateText(QStringLiteral("EmailRecipientTxt")) + QStringLiteral(": ")
-            + message.Recipients.join(QStringLiteral("; "));
-    lines << TranslateText(QStringLiteral("EmailTxt")) + QStringLiteral(": ") + message.Subject;
-    if (!message.Body.isEmpty())
-        lines << message.Body;
-    lines << TranslateText(QStringLiteral("AttachmentsTxt")) + QLatin1Char(':');
+    lines << TranslateText(QStringLiteral("AttachmentsTxt")) + QLatin1Char(' ')
+            + LowerCaseFirstLetter(TranslateText(QStringLiteral("FileTxt")));
     for (const QString &file : message.Attachments)
         lines << QDir::toNativeSeparators(file);
+    lines << QString();
+    lines << TranslateText(QStringLiteral("EmailTxt")) + QLatin1Char(' ')
+            + LowerCaseFirstLetter(TranslateText(QStringLiteral("RecipientTxt")));
+    if (message.Recipients.isEmpty())
+        lines << TranslateText(QStringLiteral("NoneTxt"));
+    lines << message.Recipients;
+    lines << QString() << TranslateText(QStringLiteral("CreateNewMailByDefaultSystemTxt")) << QString();
     return lines;
 }
 
@@ -25,4 +29,9 @@ void TMailListing::Send(const TMailMessage &message)
 {
     UserPrompter().showStrings(TranslateText(QStringLiteral("EmailTxt")) + QStringLiteral(": ") + message.Subject,
                                MailListingLines(message));
+}
+
+void TDialogMailHandOff::Send(const TMailMessage &message)
+{
+    m_windows.SendMail(message);
 }

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "foundation/mail_message.h"
 
-// One e-mail the program hands on: subject, body, recipients' addresses and attached files.
-struct TMailMessage
-{
-    QString Subject;
-    QString Body;
-    QStringList Recipients;
-    QStringList Attachments;
-};
+class ShellWindows;
 
 // Where the program's e-mails go. The e-mail dialog's sending sits behind it; tests record.
 class MailHandOff
@@ -20,8 +12,8 @@ public:
     virtual void Send(const TMailMessage &message) = 0;
 };
 
-// The lines that tell the user what to send without a mail client: the recipients, the subject
-// and the files to attach, each file on a line of its own.
+// The lines that tell the user what to send without a mail client: the files to attach, each on a
+// line of its own, the recipients (or "none"), and how to put them into a new e-mail.
 QStringList MailListingLines(const TMailMessage &message);
 
 // Without a mail client: shows the listing in the text-list window, so that the user can send the
@@ -30,4 +22,16 @@ class TMailListing : public MailHandOff
 {
 public:
     void Send(const TMailMessage &message) override;
+};
+
+// Hands the e-mail to the user's mail client through the shell's e-mail dialog, which lists it
+// when there is no client.
+class TDialogMailHandOff : public MailHandOff
+{
+public:
+    explicit TDialogMailHandOff(ShellWindows &windows) : m_windows(windows) {}
+    void Send(const TMailMessage &message) override;
+
+private:
+    ShellWindows &m_windows;
 };

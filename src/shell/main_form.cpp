@@ -32,8 +32,6 @@ const char *const CommandsToCome[] = {
     "miMainNewStable",
     "miMainNewFeedlist",
     "miMainDeleteStable",
-    "miEmailStableAndHorses",
-    "miSimpleEmail",
     "miBackupLocal",
     "miBackupOnServer",
     "miNewFeedMix",

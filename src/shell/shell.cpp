@@ -4,6 +4,7 @@
 #include "foundation/network_http_client.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
+#include "platform/mailer.h"
 #include "platform/progress_window.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
@@ -12,6 +13,7 @@
 #include "shell/feed_maintenance_commands.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
+#include "shell/mail_menu_commands.h"
 #include "shell/main_form.h"
 #include "shell/preferences_windows.h"
 #include "shell/main_form_dialogs.h"
@@ -176,14 +178,20 @@ int RunVandrel(QApplication &application)
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 
+    // The contacts, find and server dialogs, and the windows kept once per run, which the other
+    // windows open through the application context; e-mail goes to the desktop's mail client
+    // through the e-mail dialog.
+    XdgEmailMailer mailer;
+    TMainFormDialogs mainDialogs(shell, mainform, work, http);
+    mainDialogs.Windows().SetMailer(&mailer);
+    TDialogMailHandOff mailHandOff(mainDialogs.Windows());
     // The commands of the main window and of the tree.
-    TMailListing mailListing;
     TMainFormHooks hooks;
     hooks.HideSplash = [&splash] { splash.hide(); };
     hooks.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
     hooks.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
     TTreeCommandServices treeServices = TreeCommandServices(work, shell);
-    treeServices.Mail = &mailListing;
+    treeServices.Mail = &mailHandOff;
     // The web-horse count is asked for on a thread of its own, with a client of its own.
     TShellCommands commands(
         shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),
@@ -207,6 +215,7 @@ int RunVandrel(QApplication &application)
     };
     ConnectSplashLabels(splash, shell.State, startWork);
     ConnectTreeCommands(commands.Tree, mainform);
+    ConnectMailMenuCommands(mainform, work.Tree());
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
     mainform.OnFormClose = [&work] { work.FormClose(); };
@@ -214,9 +223,6 @@ int RunVandrel(QApplication &application)
     // windows, by the other windows.
     TPreferencesKeeper preferences([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
     preferences.ConnectCommands(mainform);
-    // The contacts, find and server dialogs; the other windows reach the contacts dialog through
-    // the application context.
-    TMainFormDialogs mainDialogs(shell, mainform, work, http);
     mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) { preferences.ShowPreferencesPage(page); };
 
     splash.show();

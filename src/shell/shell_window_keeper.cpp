@@ -4,6 +4,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "shell/contacts_dialog.h"
+#include "shell/mail_dialog.h"
 
 TShellWindowKeeper::TShellWindowKeeper(TContacts &contacts, QWidget &mainWindow)
     : FContacts(contacts), FMainWindow(mainWindow)
@@ -13,6 +14,7 @@ TShellWindowKeeper::TShellWindowKeeper(TContacts &contacts, QWidget &mainWindow)
 TShellWindowKeeper::~TShellWindowKeeper()
 {
     delete FContactsDialog.data();
+    delete FMailDialog.data();
 }
 
 void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName)
@@ -54,4 +56,32 @@ QString TShellWindowKeeper::EditContactModal(const QString &contactName)
 QStringList TShellWindowKeeper::ContactNames() const
 {
     return FContacts.NameList();
+}
+
+TfrmMail &TShellWindowKeeper::frmMail()
+{
+    if (!FMailDialog)
+        FMailDialog = new TfrmMail(FMailer, &FContacts, &FMainWindow);
+    return *FMailDialog;
+}
+
+void TShellWindowKeeper::ShowStableMail(TStable *stable, const QString &attachment)
+{
+    frmMail().Stablemail(stable, attachment);
+}
+
+void TShellWindowKeeper::ShowHorseMail(THorse *horse, const QString &attachment)
+{
+    frmMail().Horsemail(horse, attachment);
+}
+
+bool TShellWindowKeeper::SendMail(const TMailMessage &message)
+{
+    return frmMail().SendMapi_RapWareMail(message);
+}
+
+QString TShellWindowKeeper::ContactEmail(const QString &contactName) const
+{
+    const TContact *contact = contactName.isEmpty() ? nullptr : FContacts.FindContactByName(contactName);
+    return contact ? contact->Email : QString();
 }

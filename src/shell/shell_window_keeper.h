@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <functional>
 
+class Mailer;
 class QWidget;
 class TContacts;
+class TfrmMail;
 class TfrmPerson;
 
 // The shell's side of ShellWindows: the windows kept once per run that other windows open. The
@@ -25,6 +27,16 @@ public:
     void ShowContact(const QString &contactName) override;
     QString EditContactModal(const QString &contactName) override;
     QStringList ContactNames() const override;
+    void ShowStableMail(TStable *stable, const QString &attachment) override;
+    void ShowHorseMail(THorse *horse, const QString &attachment) override;
+    bool SendMail(const TMailMessage &message) override;
+    QString ContactEmail(const QString &contactName) const override;
+
+    // The desktop's mail client, through which the e-mail dialog sends; none: the dialog lists what
+    // to send.
+    void SetMailer(Mailer *mailer) { FMailer = mailer; }
+    // The e-mail dialog, made on first need.
+    TfrmMail &frmMail();
 
     // The contacts command: the contacts dialog as it stands, in its normal state and in front.
     void ShowContactsDialog();
@@ -35,4 +47,6 @@ private:
     TContacts &FContacts;
     QWidget &FMainWindow;
     QPointer<TfrmPerson> FContactsDialog;
+    Mailer *FMailer = nullptr;
+    QPointer<TfrmMail> FMailDialog;
 };

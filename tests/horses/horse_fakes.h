@@ -4,6 +4,7 @@
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_windows.h"
 
+#include <QDir>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -105,8 +106,15 @@ public:
     int visibleHorseWindows = 0;
     QString name;
     QStringList horseNames;
+    QString reportFolder; // none: the stable keeps no reports
 
     bool IsModelHorseStable() const override { return modelStable; }
+    QString ReportFolder() const override
+    {
+        if (!reportFolder.isEmpty())
+            QDir().mkpath(reportFolder);
+        return reportFolder;
+    }
     int NumberOfMeals() const override { return meals; }
     QStringList MealHours() const override { return mealHours; }
     QString PreselectedBreedName() const override { return preselectedBreed; }

@@ -85,7 +85,8 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
     EXPECT_TRUE(WidgetDriver::Find<QToolButton>(form, "btntest")->isVisible());
     EXPECT_TRUE(form.Command(QStringLiteral("FileExitItem"))->isEnabled());
     // A submenu whose commands are all still to come cannot be opened.
-    EXPECT_FALSE(WidgetDriver::Find<QMenu>(form, "miMail")->menuAction()->isEnabled());
+    EXPECT_FALSE(WidgetDriver::Find<QMenu>(form, "miHandleMultipleStables")->menuAction()->isEnabled());
+    EXPECT_TRUE(WidgetDriver::Find<QMenu>(form, "miMail")->menuAction()->isEnabled());
     EXPECT_TRUE(WidgetDriver::Find<QMenu>(form, "miFile")->menuAction()->isEnabled());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "foundation/mail_message.h"
 #include "foundation/shell_windows.h"
 
+#include <QMap>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // Records what the windows under test asked of the shell's windows.
 class FakeShellWindows : public ShellWindows
@@ -27,4 +30,31 @@ public:
         return editContact ? editContact(contactName) : QString();
     }
     QStringList ContactNames() const override { return contactNames; }
+
+    // E-mail: the stable or horse of each dialog opening (the other one null) with its attachment,
+    // each message sent, and the contacts' addresses by name; sendResult is what SendMail answers.
+    struct MailDialogOpening
+    {
+        TStable *stable = nullptr;
+        THorse *horse = nullptr;
+        QString attachment;
+    };
+    std::vector<MailDialogOpening> mailDialogs;
+    std::vector<TMailMessage> sentMails;
+    QMap<QString, QString> contactEmails;
+    bool sendResult = true;
+    void ShowStableMail(TStable *stable, const QString &attachment) override
+    {
+        mailDialogs.push_back({stable, nullptr, attachment});
+    }
+    void ShowHorseMail(THorse *horse, const QString &attachment) override
+    {
+        mailDialogs.push_back({nullptr, horse, attachment});
+    }
+    bool SendMail(const TMailMessage &message) override
+    {
+        sentMails.push_back(message);
+        return sendResult;
+    }
+    QString ContactEmail(const QString &contactName) const override { return contactEmails.value(contactName); }
 };

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +75,16 @@ QPixmap DietPie(const std::vector<TDietSlice> &slices)
 
 } // namespace
 
+QPixmap TAllocationPage::PieChart() const
+{
+    return FeedCompChart->isHidden() ? QPixmap() : FeedCompChart->pixmap();
+}
+
+QAbstractButton *TAllocationPage::PieChartCopyButton() const
+{
+    return btnCopyToClipboard_FeedCompChart;
+}
+
 TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 {
     otAllocations = named(new QTableWidget(0, 3, this), "otAllocations");
@@ -85,6 +96,8 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     SpinnerDown->setArrowType(Qt::DownArrow);
     lblRationProfile = makeLabel("lblRationProfile", this);
     FeedCompChart = makeLabel("FeedCompChart", this);
+    btnCopyToClipboard_FeedCompChart = named(new QPushButton(this), "btnCopyToClipboard_FeedCompChart");
+    btnCopyToClipboard_FeedCompChart->setEnabled(false); // until the window binds it to its output command
     imgNutrients = makeLabel("imgNutrients", this);
     gbFeedDMAllocation = named(new QGroupBox(this), "gbFeedDMAllocation");
     imgTotalDMAllocation = makeLabel("imgTotalDMAllocation", gbFeedDMAllocation);
@@ -112,6 +125,7 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     auto *right = new QVBoxLayout;
     right->addWidget(lblRationProfile);
     right->addWidget(FeedCompChart);
+    right->addWidget(btnCopyToClipboard_FeedCompChart, 0, Qt::AlignLeft);
     right->addWidget(imgNutrients, 1);
     auto *images = new QHBoxLayout;
     images->addStretch();
@@ -138,6 +152,7 @@ void TAllocationPage::Oversett()
 {
     otAllocations->setHorizontalHeaderLabels({TranslateText("FeedTxt"), TranslateText("ProvidedTxt"), QString()});
     gbFeedDMAllocation->setTitle(TranslateText("DMControlTxt"));
+    btnCopyToClipboard_FeedCompChart->setText(TranslateText("CopyToClipBoardTxt"));
     lblGrazingHorsewarning->setText(TranslateText("GrazingTxt"));
 }
 

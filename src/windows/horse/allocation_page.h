@@ -3,10 +3,13 @@
 #include "foundation/feed_enumerations.h"
 #include "windows/horse/horse_window_page.h"
 
+#include <QPixmap>
 #include <vector>
 
 class QGroupBox;
+class QAbstractButton;
 class QLabel;
+class QPushButton;
 class QListWidget;
 class QTableWidget;
 class QTableWidgetItem;
@@ -40,6 +43,10 @@ public:
     // The feed type of a row's feed (hay for a row without one), which sets the cell's mask.
     TFeedType TypeOfRow(int row) const;
 
+    // The diet's pie chart as it shows (none while hidden) and its copy button.
+    QPixmap PieChart() const;
+    QAbstractButton *PieChartCopyButton() const;
+
 Q_SIGNALS:
     // An amount changed.
     void AmountsChanged();
@@ -66,6 +73,7 @@ private:
     QToolButton *SpinnerDown;
     QLabel *lblRationProfile;
     QLabel *FeedCompChart;
+    QPushButton *btnCopyToClipboard_FeedCompChart;
     QLabel *imgNutrients;
     QGroupBox *gbFeedDMAllocation;
     QLabel *imgTotalDMAllocation;

@@ -46,6 +46,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     buildPages();
     connectReadyImages();
     connectShortcuts();
+    connectOutputCommands();
     connect(m_properties, &TPropertiesPage::SexChanged, this, [this](TSex sex) {
         SelectedSex = sex;
         actTabcontrolsExecute(tsHorseProperties);

@@ -2,7 +2,8 @@
 
 // TfrmHorse is spread over horse_window.cpp (creation, pages and their tabs, navigation, save and
 // closing), horse_window_layout.cpp (the page tree, the placeholder pages and the Horse menu) and
-// horse_window_captions.cpp (oversett).
+// horse_window_captions.cpp (oversett) and horse_window_output.cpp (the binding of the output
+// commands).
 
 #include "foundation/horse_enumerations.h"
 #include "presentation/horse_reset.h"
@@ -25,6 +26,7 @@ class QToolButton;
 class TChangeNotifier;
 class TFeedList;
 class THorse;
+class THorseOutputCommands;
 class THorseOverviewPage;
 class TPropertiesPage;
 class TNutrientGraphicsPage;
@@ -93,6 +95,8 @@ public:
     bool IsActivePage(THorseTab page) const;
     THorseTab ActiveMainPage() const;
     THorseTab ActiveFeedingPage() const;
+    // The print, copy, save, e-mail and help commands of the pages' buttons.
+    THorseOutputCommands *OutputCommands() const { return m_output; }
 
 Q_SIGNALS:
     // The window lets go of its horse: it is closing, or the horse is about to be deleted.
@@ -116,6 +120,7 @@ private:
     QAction *addMenuItem(QMenu *menu, const char *name);
     void connectReadyImages();
     void connectShortcuts();
+    void connectOutputCommands();
 
     void setTabVisible(THorseTab page, bool visible);
     void setActive(THorseTab page);
@@ -159,5 +164,6 @@ private:
     TFeedSelectionPage *m_selection = nullptr;
     TAllocationPage *m_allocation = nullptr;
     TRationPage *m_ration = nullptr;
+    THorseOutputCommands *m_output = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;
 };

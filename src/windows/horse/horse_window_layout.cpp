@@ -133,9 +133,9 @@ void TfrmHorse::buildMenu()
         setActive(tsFeedsAndfeeding);
         ShowFeedingPage(tsRation);
     });
-    // Saving and mailing the ration come with the ration page and the output commands.
-    addMenuItem(ration, "miSaveRationToFile")->setEnabled(false);
-    addMenuItem(ration, "miEmailRation")->setEnabled(false);
+    // Saving and mailing the ration are output commands (connectOutputCommands).
+    addMenuItem(ration, "miSaveRationToFile");
+    addMenuItem(ration, "miEmailRation");
     QMenu *reset = miHorse->addMenu(QString());
     reset->setObjectName(QStringLiteral("miResetHorse"));
     m_menuItems[QStringLiteral("miResetHorse")] = reset->menuAction();
@@ -151,7 +151,7 @@ void TfrmHorse::buildMenu()
     }
     connect(reset, &QMenu::aboutToShow, this, [this] { UpdateResetMenu(); });
     connect(addMenuItem(miHorse, "miSaveHorse"), &QAction::triggered, this, [this] { actSaveHorseExecute(); });
-    addMenuItem(miHorse, "miEmailHorse")->setEnabled(false);
+    addMenuItem(miHorse, "miEmailHorse");
 }
 
 void TfrmHorse::connectReadyImages()

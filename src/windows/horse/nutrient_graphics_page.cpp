@@ -9,6 +9,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/web_downloads.h"
 #include "horses/horse.h"
+#include "presentation/horse_output_rules.h"
 #include "presentation/horse_picture_files.h"
 #include "presentation/nutrient_guides.h"
 #include "windows/horse/named_widget.h"
@@ -60,13 +61,21 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
     pcNutrientGraph->addTab(help, QStringLiteral("tsDiethelp"));
 
     const auto picturePage = [this](const char *name, const char *imageName, const char *saveName, const char *ready,
-                                    QLabel *&image) {
+                                    std::initializer_list<const char *> outputs, QLabel *&image) {
         auto *page = named(new QWidget(pcNutrientGraph), name);
         auto *layout = new QVBoxLayout(page);
         image = named(new QLabel(page), imageName);
         image->setFixedSize(PictureSize);
         layout->addWidget(image, 1);
         auto *buttons = new QHBoxLayout;
+        const char *outputKeys[] = {"PrintTxt", "CopyToClipBoardTxt", "EmailTxt"};
+        int key = 0;
+        for (const char *output : outputs) {
+            auto *button = named(new QPushButton(TranslateKey(outputKeys[key++]), page), output);
+            button->setEnabled(false); // until the window binds it to its output command
+            buttons->addWidget(button);
+            m_outputButtons << button;
+        }
         auto *save = named(new QPushButton(TranslateKey("SaveTxt"), page), saveName);
         buttons->addWidget(save);
         buttons->addStretch();
@@ -75,11 +84,15 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
         pcNutrientGraph->addTab(page, QLatin1String(name));
         return save;
     };
-    QPushButton *saveColumns = picturePage("tsForplanSoyler", "imgReportGraphNutrientColumns", "btnSaveRationgraphics",
-                                           "imgForplanSoylerReady", imgReportGraphNutrientColumns);
-    QPushButton *saveContribution =
-        picturePage("tsNutrientContribution", "imgReportGraphNutrientContributions", "btnSaveFeedNutrientContribution",
-                    "imgNutrientContributionReady", imgReportGraphNutrientContributions);
+    QPushButton *saveColumns = picturePage(
+        "tsForplanSoyler", "imgReportGraphNutrientColumns", "btnSaveRationgraphics", "imgForplanSoylerReady",
+        {"btnPrintRationgraphics", "btnClipCopyRationgraphics", "btnEmailRationGraphics"},
+        imgReportGraphNutrientColumns);
+    QPushButton *saveContribution = picturePage(
+        "tsNutrientContribution", "imgReportGraphNutrientContributions", "btnSaveFeedNutrientContribution",
+        "imgNutrientContributionReady",
+        {"btnPrintFeedNutrientContribution", "btnClipCopyFeedNutrientContribution", "btnEmailFeedNutrientContribution"},
+        imgReportGraphNutrientContributions);
 
     connect(pcNutrientGraph, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
     connect(vlbNutrients, &QListWidget::itemDoubleClicked, this,
@@ -198,6 +211,15 @@ void TNutrientGraphicsPage::drawPictures()
                               ContributionRowsOf(*m_horse, m_nutrients));
     imgReportGraphNutrientContributions->setFixedSize(m_contribution.size());
     imgReportGraphNutrientContributions->setPixmap(QPixmap::fromImage(m_contribution));
+}
+
+QSize TNutrientGraphicsPage::ColumnsCopySize() const
+{
+    QStringList names;
+    for (const TNutrientColumn &column : NutrientColumnsOf(m_nutrients))
+        names << column.Name;
+    const TNutrientColumnsLayout layout = NutrientColumnsLayout(names);
+    return NutrientColumnsCopySize(int(names.size()), layout.TextHeight, layout.NameWidth);
 }
 
 void TNutrientGraphicsPage::savePicture(bool columns)

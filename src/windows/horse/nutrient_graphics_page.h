@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+class QAbstractButton;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,10 @@ public:
     void ShowTab(bool nutrientHelp);
     const QImage &ColumnsPicture() const { return m_columns; }
     const QImage &ContributionPicture() const { return m_contribution; }
+    // The part of the columns picture its nutrient rows fill, which the copy takes.
+    QSize ColumnsCopySize() const;
+    // The print, copy and e-mail buttons of both pictures.
+    QList<QAbstractButton *> OutputButtons() const { return m_outputButtons; }
 
 private:
     void tabChanged();
@@ -51,4 +56,5 @@ private:
     QLabel *lblGuideMissing = nullptr;
     QLabel *imgReportGraphNutrientColumns = nullptr;
     QLabel *imgReportGraphNutrientContributions = nullptr;
+    QList<QAbstractButton *> m_outputButtons;
 };

@@ -51,9 +51,19 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     side->addWidget(btnAddRationComments);
     side->addWidget(btnClearRationComments);
     side->addWidget(imgRationReady, 0, Qt::AlignRight);
+    auto *outputs = new QHBoxLayout;
+    for (const char *name : {"btnPrint_Ration", "btnCopyToClipboard_Ration", "btnSave_Ration",
+                             "btnSaveAsAdditionalRation", "btnEmail_Ration", "btnRationHelp"}) {
+        auto *button = named(new QPushButton(this), name);
+        button->setEnabled(false); // until the window binds it to its output command
+        outputs->addWidget(button);
+        m_outputButtons << button;
+    }
+    outputs->addStretch();
     auto *sheet = new QVBoxLayout;
     sheet->addWidget(btnSimpleRationsheet, 0, Qt::AlignLeft);
     sheet->addWidget(wbForplan, 1);
+    sheet->addLayout(outputs);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sheet, 3);
     layout->addLayout(side, 2);
@@ -83,14 +93,23 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     Oversett();
 }
 
+bool TRationPage::SheetButtonShown() const
+{
+    return m_horse && !btnSimpleRationsheet->isHidden();
+}
+
 void TRationPage::Oversett()
 {
+    const char *outputKeys[] = {"PrintTxt", "CopyToClipBoardTxt", "SaveTxt", "SaveAdditionalRationTxt", "EmailTxt",
+                                "HelpTxt"};
+    for (int i = 0; i < m_outputButtons.size(); ++i)
+        m_outputButtons[i]->setText(TranslateText(outputKeys[i]));
     btnSimpleRationsheet->setText(TranslateText(RationSheetButtonKey(m_sheet)));
     cbNutrientErrorsInPrint->setText(TranslateText("NutrientErrorsInPrintTxt"));
     btnAddRationComments->setText(TranslateText("FeedingAdviceTxt"));
     btnClearRationComments->setText(TranslateText("DeleteTxt"));
-    otRation->setHorizontalHeaderLabels(
-        {TranslateText("FeedsTxt"), PriceGridCostHeading(UserCurrencySymbol()), PriceGridPriceHeading(UserCurrencySymbol())});
+    otRation->setHorizontalHeaderLabels({TranslateText("FeedsTxt"), PriceGridCostHeading(UserCurrencySymbol()),
+                                         PriceGridPriceHeading(UserCurrencySymbol())});
 }
 
 void TRationPage::Load(THorse &horse)

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -38,6 +39,14 @@ public:
     void AddAdvice(const QStringList &lines);
     void ClearAdvice();
 
+    // What the output commands print, copy, save and send, and the buttons they are bound to.
+    QTextBrowser *Browser() const { return wbForplan; }
+    TRationSheet Sheet() const { return m_sheet; }
+    bool NutrientErrorsIncluded() const { return NutrientErrorTextIncluded; }
+    // The sheet button shows: the page holds a sheet to work on.
+    bool SheetButtonShown() const;
+    QList<QAbstractButton *> OutputButtons() const { return m_outputButtons; }
+
 Q_SIGNALS:
     void PricesChanged();
 
@@ -61,4 +70,5 @@ private:
     QTableWidget *otRation;
     QListWidget *lbRationHorseInformation;
     QToolButton *imgRationReady;
+    QList<QAbstractButton *> m_outputButtons; // print, copy, save, save as additional, e-mail, help
 };

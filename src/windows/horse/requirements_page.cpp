@@ -16,10 +16,11 @@
 #include <QVBoxLayout>
 
 namespace {
+// Enabled once the window binds it to its output command.
 QPushButton *outputButton(const char *name, QWidget *parent)
 {
     auto *button = named(new QPushButton(parent), name);
-    button->setEnabled(false); // printing, copying, saving and mailing the page are not wired yet
+    button->setEnabled(false);
     return button;
 }
 } // namespace
@@ -47,6 +48,11 @@ TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
     layout->addWidget(wbRequirements, 1);
     layout->addLayout(buttons);
     Oversett();
+}
+
+QList<QAbstractButton *> TRequirementsPage::OutputButtons() const
+{
+    return {btnPrint_Requirement, btnCopyToClipboard_Requirement, btnSave_Requirement, btnEmail_Requirement};
 }
 
 void TRequirementsPage::Load(THorse &horse)

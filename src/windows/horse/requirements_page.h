@@ -2,6 +2,7 @@
 
 #include "windows/horse/horse_window_page.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -20,6 +21,10 @@ public:
     void Refresh() override;
     void Clear() override;
     void Oversett() override;
+
+    // What the output commands print and the buttons they are bound to.
+    QTextBrowser *Browser() const { return wbRequirements; }
+    QList<QAbstractButton *> OutputButtons() const;
 
 private:
     const THorse *m_horse = nullptr;

@@ -1,0 +1,108 @@
+#pragma once
+
+// TfrmMail is spread over mail_dialog.cpp (the two pages and the entry points) and
+// mail_dialog_resources.cpp (the e-mail resources page and its clipboard copies).
+
+#include "foundation/mail_message.h"
+#include "presentation/mail_selection.h"
+
+#include <QDialog>
+
+class Mailer;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class TContacts;
+class THorse;
+class TStable;
+
+// The e-mail dialog: puts stable and horse reports, export files and the owners' addresses into
+// one e-mail and hands it to the user's mail client. Without a usable client it lists the files
+// and addresses on its resources page, from where the user copies them into a mail by hand. Made
+// once per run; closing only hides it, and the choices stay until the next reset.
+class TfrmMail : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmMail(Mailer *mailer, const TContacts *contacts, QWidget *parent = nullptr);
+
+    // Opens the dialog on the stable's reports and horses, the stable's owner as recipient.
+    void Stablemail(TStable *stable, const QString &attachment);
+    // Opens the dialog on the horse alone, its owner as recipient.
+    void Horsemail(THorse *horse, const QString &attachment);
+    // Hands the message to the mail client. Without one, or when it cannot be started, the listing
+    // is shown and the dialog opens its resources page on the message. True when a client took it.
+    bool SendMapi_RapWareMail(const TMailMessage &message);
+
+    void Oversett();
+    // The reset button: every tick off, no attachment.
+    void ResetSelections();
+    void btnExecuteClick();
+    // The resources page's copies: the recipients, the selected attachment row, all attachments.
+    void CopyRecipients();
+    void CopySelectedAttachment();
+    void CopyAttachments();
+    // The e-mail help page in the user's browser.
+    void btnEmailTiskelHelpClick();
+
+    const TMailSelection &Selection() const { return m_selection; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildSelectionPage();
+    QWidget *buildResourcesPage();
+    void showResourcesPage();
+    void pcMailChange();
+    void FillStablePage();
+    void FillHorseReports();
+    void FillEmailResources();
+    TMailChoices choices() const;
+    void showDialog();
+
+    Mailer *m_mailer;
+    const TContacts *m_contacts;
+    TMailSelection m_selection;
+    TStable *LStable = nullptr;
+    THorse *Horse = nullptr;
+
+    QTabWidget *pcMail = nullptr;
+    QWidget *tsSelectReports = nullptr;
+    QWidget *tsEmailResources = nullptr;
+    QLabel *lblSelectionHeader = nullptr;
+    QGroupBox *paStable = nullptr;
+    QLabel *lblStableReport = nullptr;
+    QListWidget *OvcCheckStableReports = nullptr;
+    QCheckBox *cbIncludeStableObjectFile = nullptr;
+    QGroupBox *paHorse = nullptr;
+    QLabel *lblHorseReport = nullptr;
+    QListWidget *OvcCheckUtskrift = nullptr;
+    QLabel *lblSelectHorses = nullptr;
+    QListWidget *OvcCheckSelectHorses = nullptr;
+    QCheckBox *cbIncludeHorseObjectFile = nullptr;
+    QCheckBox *cbIncludeTodaysRations = nullptr;
+    QPushButton *btnExecute = nullptr;
+    QPushButton *btnNullStill = nullptr;
+    QPushButton *btnCancelEmail = nullptr;
+    QToolButton *btnEmailHelp = nullptr;
+    QGroupBox *gbRecipients = nullptr;
+    QCheckBox *cbStableowner = nullptr;
+    QCheckBox *cbHorseowner = nullptr;
+    QLabel *lblResourcesHeader = nullptr;
+    QToolButton *imgEmailResourcesReady = nullptr;
+    QToolButton *btnEmailTiskelHelp = nullptr;
+    QPlainTextEdit *memoEmailInfo = nullptr;
+    QGroupBox *paRecipients = nullptr;
+    QListWidget *lbRecipients = nullptr;
+    QPushButton *btnCopyRecipients = nullptr;
+    QTreeWidget *lvAttachments = nullptr;
+    QPushButton *btnCopyAttachments = nullptr;
+};

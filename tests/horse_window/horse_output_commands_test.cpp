@@ -1,0 +1,270 @@
+// The horse window's print, copy, save, e-mail and help buttons, clicked as the user does.
+
+#include "foundation/html_clipboard.h"
+#include "horses/horse_report_files.h"
+#include "horses/requirement_report.h"
+#include "presentation/nutrient_graphics_rows.h"
+#include "presentation/nutrient_pictures.h"
+#include "support/fake_shell_windows.h"
+#include "support/golden_file.h"
+#include "support/url_recorder.h"
+#include "windows/horse/allocation_page.h"
+#include "windows/horse/horse_output_commands.h"
+#include "windows/horse/nutrient_graphics_page.h"
+
+#include "horse_window_fixture.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <cmath>
+
+namespace {
+
+class HorseOutputCommands : public HorseWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        HorseWindowTest::SetUp();
+        test.context.windows = &shellWindows;
+        ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+        for (int id : {Hay, Oats})
+            stable.stableList.Add(id, TFeedInfo(2.0, 0.0));
+    }
+    void TearDown() override
+    {
+        HorseWindowTest::TearDown();
+        test.context.windows = nullptr;
+    }
+
+    // Bella on hay and oats, her window open on the feeding page.
+    TfrmHorse &openFedBella()
+    {
+        THorse &bella = addHorse(QStringLiteral("Bella"));
+        bella.HorseOwner = QStringLiteral("Anna");
+        feed(bella, Hay, 9);
+        feed(bella, Oats, 2);
+        TfrmHorse &window = open(bella);
+        window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+        return window;
+    }
+    void click(const TfrmHorse &window, const char *button)
+    {
+        QPushButton *found = Find<QPushButton>(window, button);
+        ASSERT_NE(found, nullptr);
+        ASSERT_TRUE(found->isEnabled()) << button;
+        found->click();
+    }
+    QString reportFolder() { return HorseReportsFolder(*horses.front()); }
+    QString automaticStem(int report)
+    {
+        const QString name = HorseInfoFileName(*horses.front(), report);
+        return name.left(name.lastIndexOf(QLatin1String("_00")));
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FakeShellWindows shellWindows;
+};
+
+TEST_F(HorseOutputCommands, SavingTheRequirementsUnderADescription)
+{
+    TfrmHorse &window = openFedBella();
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    const struct
+    {
+        QString description;
+        QString fileEnd;
+    } cases[] = {
+        {"Winter", "_Winter.htm"}, {"", "_.htm"}, {"../x", "____x.htm"}, // stays in the report folder
+    };
+    for (const auto &c : cases) {
+        test.prompter.clearMessages();
+        test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), c.description);
+        click(window, "btnSave_Requirement");
+        const QString name = automaticStem(hrRequirements) + c.fileEnd;
+        EXPECT_TRUE(exists(QDir(reportFolder()).filePath(name))) << name.toStdString();
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FileTxt savedToTxt\r\n") + name)) << name.toStdString();
+    }
+    EXPECT_FALSE(exists(QDir(reportFolder()).filePath(QStringLiteral("../x.htm"))));
+    // The saved page is the requirements report, entities for the Nordic letters, UTF-8, a final line break.
+    const QByteArray saved = readFile(QDir(reportFolder()).filePath(automaticStem(hrRequirements) + "_Winter.htm"));
+    EXPECT_EQ(saved, (NordicLettersToHTML(QString::fromUtf8(RequirementsAsHTML(*horses.front()))) + u'\n').toUtf8());
+    ExpectMatchesGoldenFile(saved, QStringLiteral("reports/requirements_saved_under_description.html"));
+}
+
+TEST_F(HorseOutputCommands, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    TfrmHorse &window = openFedBella();
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    const QString taken = QDir(reportFolder()).filePath(automaticStem(hrRequirements) + "_D.htm");
+    QDir().mkpath(reportFolder());
+    QFile old(taken);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    // Cancel: nothing written, nothing said.
+    test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), QStringLiteral("D"))
+        .expectQuestion(taken, mrCancel);
+    click(window, "btnSave_Requirement");
+    EXPECT_EQ(readFile(taken), QByteArray("old"));
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    // No: asked again for a description; the other name is written.
+    test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), QStringLiteral("D"))
+        .expectQuestion(taken, mrNo)
+        .expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), QStringLiteral("E"));
+    click(window, "btnSave_Requirement");
+    EXPECT_EQ(readFile(taken), QByteArray("old"));
+    EXPECT_TRUE(exists(QDir(reportFolder()).filePath(automaticStem(hrRequirements) + "_E.htm")));
+
+    // Yes: replaced.
+    test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), QStringLiteral("D"))
+        .expectQuestion(taken, mrYes);
+    click(window, "btnSave_Requirement");
+    EXPECT_TRUE(readFile(taken).startsWith("<"));
+
+    // Cancel in the description: nothing asked further.
+    test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), std::nullopt);
+    click(window, "btnSave_Requirement");
+}
+
+TEST_F(HorseOutputCommands, TheRationEmailAttachesTheSheetShown)
+{
+    TfrmHorse &window = openFedBella();
+    window.ShowFeedingPage(THorseTab::tsRation);
+    const struct
+    {
+        const char *sheet;
+        int report;
+    } cases[] = {{"extended", hrRation}, {"simple", hrSimpleRation}};
+    for (const auto &c : cases) {
+        shellWindows.mailDialogs.clear();
+        click(window, "btnEmail_Ration");
+        ASSERT_EQ(shellWindows.mailDialogs.size(), 1u)
+            << c.sheet << (test.prompter.messages().empty() ? "" : test.prompter.messages().back().toStdString());
+        EXPECT_EQ(shellWindows.mailDialogs[0].horse, horses.front().get()) << c.sheet;
+        EXPECT_EQ(shellWindows.mailDialogs[0].attachment, PathHorseInfoFileName(*horses.front(), c.report)) << c.sheet;
+        EXPECT_TRUE(exists(shellWindows.mailDialogs[0].attachment)) << c.sheet;
+        Find<QPushButton>(window, "btnSimpleRationsheet")->click(); // on to the simple sheet
+    }
+}
+
+TEST_F(HorseOutputCommands, TheRequirementsEmailAndTheHorseMenuOpenTheDialog)
+{
+    TfrmHorse &window = openFedBella();
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    click(window, "btnEmail_Requirement");
+    TriggerMenuItem(window, "miEmailHorse");
+    ASSERT_EQ(shellWindows.mailDialogs.size(), 2u);
+    EXPECT_EQ(shellWindows.mailDialogs[0].attachment, PathHorseInfoFileName(*horses.front(), hrRequirements));
+    EXPECT_TRUE(QFileInfo(shellWindows.mailDialogs[0].attachment).fileName().startsWith(QLatin1String("03")));
+    EXPECT_TRUE(shellWindows.mailDialogs[1].attachment.isEmpty());
+    EXPECT_EQ(shellWindows.mailDialogs[1].horse, horses.front().get());
+}
+
+TEST_F(HorseOutputCommands, AGraphicsPictureIsSentDirectlyToTheOwnerAndKept)
+{
+    shellWindows.contactEmails[QStringLiteral("Anna")] = QStringLiteral("anna@x.org");
+    TfrmHorse &window = openFedBella();
+    window.btnShowGraphicsClick(false);
+    click(window, "btnEmailFeedNutrientContribution");
+    ASSERT_EQ(shellWindows.sentMails.size(), 1u);
+    const TMailMessage &sent = shellWindows.sentMails[0];
+    EXPECT_TRUE(sent.Subject.isEmpty() && sent.Body.isEmpty());
+    EXPECT_EQ(sent.Recipients, QStringList{QStringLiteral("anna@x.org")});
+    ASSERT_EQ(sent.Attachments.size(), 1);
+    EXPECT_TRUE(sent.Attachments[0].endsWith(QLatin1String(".png")));
+    EXPECT_TRUE(exists(sent.Attachments[0])) << "the mail client may still read it";
+    EXPECT_FALSE(QImage(sent.Attachments[0]).isNull());
+}
+
+TEST_F(HorseOutputCommands, TheGraphicsPrintIsTwoPages)
+{
+    TfrmHorse &window = openFedBella();
+    window.btnShowGraphicsClick(false);
+    const QString pdf = root.filePath(QStringLiteral("graphics.pdf"));
+    window.OutputCommands()->ChoosePrinter = [&pdf](const QString &title) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setDocName(title);
+        return printer;
+    };
+    for (const char *button : {"btnPrintRationgraphics", "btnPrintFeedNutrientContribution"}) {
+        QFile::remove(pdf);
+        click(window, button);
+        const QByteArray bytes = readFile(pdf);
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << button;
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
+            << button;
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("PrintingTxt..."))) << button;
+    }
+}
+
+TEST_F(HorseOutputCommands, PictureCopiesHaveTheirSizes)
+{
+    TfrmHorse &window = openFedBella();
+    window.btnShowGraphicsClick(false);
+    click(window, "btnClipCopyRationgraphics");
+    QStringList names;
+    for (const TNutrientColumn &column : NutrientColumnsOf(GraphNutrientsOf(*horses.front())))
+        names << column.Name;
+    const TNutrientColumnsLayout layout = NutrientColumnsLayout(names);
+    const QImage columns = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(columns.height(), int(std::nearbyint(names.size() * 1.2 * layout.TextHeight)) + 120);
+    EXPECT_EQ(columns.width(), layout.NameWidth + 430);
+    const QImage &picture = Find<TNutrientGraphicsPage>(window, "tsNutrientGraphics")->ColumnsPicture();
+    EXPECT_EQ(columns.pixel(columns.width() / 2, 40), picture.pixel(columns.width() / 2, 40))
+        << "the picture's top left";
+    click(window, "btnClipCopyFeedNutrientContribution");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
+              Find<TNutrientGraphicsPage>(window, "tsNutrientGraphics")->ContributionPicture().size());
+
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    const QPixmap pie = Find<QLabel>(window, "FeedCompChart")->pixmap();
+    ASSERT_FALSE(pie.isNull());
+    click(window, "btnCopyToClipboard_FeedCompChart");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
+              QSize(pie.width() + pie.width() / 2, pie.height() + pie.height() / 2));
+}
+
+TEST_F(HorseOutputCommands, ReportsAreCopiedAsHTMLAndText)
+{
+    TfrmHorse &window = openFedBella();
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    click(window, "btnCopyToClipboard_Requirement");
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasHtml());
+    EXPECT_TRUE(copied->hasText());
+    EXPECT_EQ(copied->html(), NordicLettersToHTML(QString::fromUtf8(RequirementsAsHTML(*horses.front()))));
+}
+
+TEST_F(HorseOutputCommands, HelpOpensTheManualPageInTheBrowser)
+{
+    UrlRecorder browser({QStringLiteral("http"), QStringLiteral("https")});
+    TfrmHorse &window = openFedBella();
+    window.ShowFeedingPage(THorseTab::tsRation);
+    click(window, "btnRationHelp");
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(browser.opened[0].toString().endsWith(QStringLiteral("/3rations/3rationsheet")));
+}
+
+TEST_F(HorseOutputCommands, WithoutTheShellsWindowsTheEmailIsNotAvailable)
+{
+    TfrmHorse &window = openFedBella();
+    test.context.windows = nullptr;
+    TriggerMenuItem(window, "miEmailHorse");
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("not available")));
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The e-mail dialog: its entry points, Execute with and without a mail client, the off-line
+// refusal and the resources page's copies.
+
+#include "foundation/contacts.h"
+#include "horses/horse.h"
+#include "horses/horse_report_files.h"
+#include "horses/stable.h"
+#include "platform/mailer.h"
+#include "shell/mail_dialog.h"
+#include "shell/mail_hand_off.h"
+#include "support/fake_xdg_email.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+#include "support/url_recorder.h"
+#include "support/widget_driver.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+using WidgetDriver::Find;
+
+class RecordingMailer : public Mailer
+{
+public:
+    std::vector<TMailMessage> sent;
+    bool takes = true;
+    bool Send(const TMailMessage &message) override
+    {
+        sent.push_back(message);
+        return takes;
+    }
+};
+
+QStringList MailDialogTicked(const QListWidget *list)
+{
+    QStringList ticked;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->checkState() == Qt::Checked)
+            ticked << list->item(row)->text();
+    return ticked;
+}
+
+// A stable "Main" with the horses Rosa and Bess (Rosa Anna's) below a temporary data root, and the
+// dialog on a recording mailer.
+class MailDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTempKnownFolders(test.context.folders, root);
+        test.shell.online = true;
+        stable = std::make_unique<TStable>(QStringLiteral("Main"));
+        for (const char *name : {"Rosa", "Bess"})
+            stable->AddHorse(THorse::Create(QString::fromLatin1(name)))->FArchived = false;
+        rosa().HorseOwner = QStringLiteral("Anna");
+        contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@x.org");
+    }
+
+    THorse &rosa() { return *stable->GetHorse(QStringLiteral("Rosa")); }
+    QListWidget *list(const char *name) { return Find<QListWidget>(dialog, name); }
+    QCheckBox *box(const char *name) { return Find<QCheckBox>(dialog, name); }
+    QWidget *page() { return Find<QTabWidget>(dialog, "pcMail")->currentWidget(); }
+
+    TestContext test;
+    TempDataRoot root;
+    std::unique_ptr<TStable> stable;
+    TContacts contacts;
+    RecordingMailer mailer;
+    TfrmMail dialog{&mailer, &contacts};
+};
+
+TEST_F(MailDialogTest, HorsemailWithTheRequirementsReportTicksOnlyThatHorseAndReport)
+{
+    const QString report = PathHorseInfoFileName(rosa(), hrRequirements);
+    dialog.Horsemail(&rosa(), report);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mail: Rosa - Main"));
+    EXPECT_EQ(MailDialogTicked(list("OvcCheckSelectHorses")), QStringList{QStringLiteral("Rosa")});
+    EXPECT_EQ(list("OvcCheckSelectHorses")->count(), 2);
+    EXPECT_EQ(MailDialogTicked(list("OvcCheckUtskrift")), QStringList{QStringLiteral("RequirementsTxt")});
+    EXPECT_TRUE(box("cbHorseowner")->isChecked());
+    EXPECT_FALSE(box("cbStableowner")->isChecked());
+    EXPECT_FALSE(Find<QGroupBox>(dialog, "paStable")->isVisible());
+    EXPECT_TRUE(Find<QGroupBox>(dialog, "paHorse")->isVisible());
+    EXPECT_EQ(dialog.Selection().Attachments(), QStringList{report});
+}
+
+TEST_F(MailDialogTest, StablemailWithItsExportFileTicksTheStableFileAndOwner)
+{
+    dialog.Horsemail(&rosa(), PathHorseInfoFileName(rosa(), hrRequirements));
+    dialog.Stablemail(stable.get(), stable->ExportImportFileName());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Main"));
+    EXPECT_EQ(list("OvcCheckStableReports")->count(), StableMailReportCount);
+    EXPECT_TRUE(MailDialogTicked(list("OvcCheckSelectHorses")).isEmpty()) << "no horse of its own";
+    EXPECT_TRUE(MailDialogTicked(list("OvcCheckUtskrift")).isEmpty()) << "the earlier horse's choice is reset";
+    EXPECT_TRUE(box("cbIncludeStableObjectFile")->isChecked());
+    EXPECT_TRUE(box("cbStableowner")->isChecked());
+    EXPECT_FALSE(box("cbHorseowner")->isChecked());
+    EXPECT_TRUE(Find<QGroupBox>(dialog, "paStable")->isVisible());
+}
+
+TEST_F(MailDialogTest, ExecuteHandsTheGatheredMailToTheClient)
+{
+    dialog.Horsemail(&rosa(), QString());
+    box("cbIncludeHorseObjectFile")->setChecked(true);
+    dialog.btnExecuteClick();
+    ASSERT_EQ(mailer.sent.size(), 1u);
+    EXPECT_EQ(mailer.sent[0].Subject, QStringLiteral("Vandrel EmailTxt: "));
+    EXPECT_EQ(mailer.sent[0].Recipients, QStringList{QStringLiteral("anna@x.org")});
+    ASSERT_EQ(mailer.sent[0].Attachments.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(mailer.sent[0].Attachments[0]));
+    EXPECT_TRUE(test.prompter.shownStrings().empty()) << "no listing when a client took it";
+}
+
+// Without xdg-email on the PATH the real mailer finds no client: the listing and the resources page.
+TEST_F(MailDialogTest, ExecuteWithoutAMailClientShowsTheListingAndTheResourcesPage)
+{
+    FakeXdgEmail noClient(false);
+    XdgEmailMailer desktop;
+    TfrmMail withoutClient(&desktop, &contacts);
+    withoutClient.Stablemail(stable.get(), QString());
+    Find<QCheckBox>(withoutClient, "cbIncludeStableObjectFile")->setChecked(true);
+    withoutClient.btnExecuteClick();
+    ASSERT_EQ(test.prompter.shownStrings().size(), 1u);
+    const QStringList &listing = test.prompter.shownStrings().front();
+    EXPECT_EQ(listing,
+              (QStringList{"AttachmentsTxt fileTxt", stable->ExportImportFileName(), "", "EmailTxt recipientTxt",
+                           "NoneTxt", "", "CreateNewMailByDefaultSystemTxt", ""}));
+    EXPECT_EQ(Find<QTabWidget>(withoutClient, "pcMail")->currentWidget()->objectName(),
+              QStringLiteral("tsEmailResources"));
+    const QTreeWidget *rows = Find<QTreeWidget>(withoutClient, "lvAttachments");
+    ASSERT_EQ(rows->topLevelItemCount(), 1);
+    EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("StableTxt"));
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), stable->ExportImportFileName());
+    EXPECT_FALSE(Find<QGroupBox>(withoutClient, "paRecipients")->isVisible()) << "no recipients";
+}
+
+TEST_F(MailDialogTest, ADirectSendWithoutAClientListsTheMessage)
+{
+    mailer.takes = false;
+    TMailMessage message;
+    message.Recipients = {QStringLiteral("anna@x.org")};
+    message.Attachments = {root.write(QStringLiteral("a.png"), "png")};
+    EXPECT_FALSE(dialog.SendMapi_RapWareMail(message));
+    ASSERT_EQ(test.prompter.shownStrings().size(), 1u);
+    EXPECT_TRUE(test.prompter.shownStrings().front().contains(QStringLiteral("anna@x.org")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(page()->objectName(), QStringLiteral("tsEmailResources"));
+    EXPECT_TRUE(Find<QGroupBox>(dialog, "paRecipients")->isVisible());
+    mailer.takes = true;
+    EXPECT_TRUE(dialog.SendMapi_RapWareMail(message));
+    EXPECT_EQ(test.prompter.shownStrings().size(), 1u);
+}
+
+TEST_F(MailDialogTest, OffLineNothingIsSent)
+{
+    test.shell.online = false;
+    dialog.Horsemail(&rosa(), QString());
+    dialog.btnExecuteClick();
+    EXPECT_TRUE(mailer.sent.empty());
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Emails cannot be sent")));
+}
+
+TEST_F(MailDialogTest, ResetAndCancelUntickEverythingAndCancelHides)
+{
+    dialog.Horsemail(&rosa(), PathHorseInfoFileName(rosa(), hrRequirements));
+    Find<QPushButton>(dialog, "btnNullStill")->click();
+    EXPECT_TRUE(MailDialogTicked(list("OvcCheckUtskrift")).isEmpty());
+    EXPECT_TRUE(MailDialogTicked(list("OvcCheckSelectHorses")).isEmpty());
+    EXPECT_FALSE(box("cbHorseowner")->isChecked());
+    EXPECT_TRUE(dialog.Selection().Attachments().isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    Find<QPushButton>(dialog, "btnCancelEmail")->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(MailDialogTest, TheResourcesPageCopiesAddressesAndPaths)
+{
+    mailer.takes = false;
+    TMailMessage message;
+    message.Recipients = {QStringLiteral("anna@x.org"), QStringLiteral("bo@x.org")};
+    message.Attachments = {QStringLiteral("/r/b c.htm"), QStringLiteral("/r/a.htm")};
+    dialog.SendMapi_RapWareMail(message);
+    dialog.CopyRecipients();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("anna@x.org; bo@x.org; "));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("2 EmailRecipientTxt")));
+    dialog.CopyAttachments();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\"/r/a.htm\" \"/r/b c.htm\" "));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("2 AttachmentsTxt")));
+    test.prompter.clearMessages();
+    dialog.CopySelectedAttachment();
+    EXPECT_TRUE(test.prompter.messages().empty()) << "no row selected: nothing copied";
+    QTreeWidget *rows = Find<QTreeWidget>(dialog, "lvAttachments");
+    rows->setCurrentItem(rows->topLevelItem(1));
+    dialog.CopySelectedAttachment();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/r/b c.htm"));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("1 AttachmentsTxt")));
+}
+
+TEST_F(MailDialogTest, HelpOpensTheEmailHelpPage)
+{
+    UrlRecorder browser({QStringLiteral("http"), QStringLiteral("https")});
+    dialog.btnEmailTiskelHelpClick();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(browser.opened[0].toString().endsWith(QStringLiteral("/3other/3mapi")));
+}
+
+} // namespace
