@@ -14,6 +14,9 @@ public:
     // Shows the preferences window on the page of that object name ("tsTreatments",
     // "tsUserBreeds", "tsQuickFeedLists", ...), creating the window on first need.
     virtual void ShowPreferencesPage(const QString &pageName) = 0;
+    // Shows the contacts dialog in its normal state with the contact of that name selected; nothing
+    // happens when the register holds no contact of that name.
+    virtual void ShowContact(const QString &name) = 0;
 };
 
 // The shell windows of the current context; none while the shell has not installed them (tests of

@@ -105,6 +105,7 @@ public:
     int visibleHorseWindows = 0;
     QString name;
     QStringList horseNames;
+    QString reportFolder;
 
     bool IsModelHorseStable() const override { return modelStable; }
     int NumberOfMeals() const override { return meals; }
@@ -113,6 +114,7 @@ public:
     int VisibleHorseWindowCount() const override { return visibleHorseWindows; }
     QString StableName() const override { return name; }
     QStringList HorseNames() const override { return horseNames; }
+    QString ReportFolder() const override { return reportFolder; }
 };
 
 // Keeps which horses have an open window, and records every call.

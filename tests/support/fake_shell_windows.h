@@ -9,6 +9,8 @@ class FakeShellWindows : public ShellWindows
 {
 public:
     QStringList preferencesPages;
+    QStringList contacts;
 
     void ShowPreferencesPage(const QString &pageName) override { preferencesPages << pageName; }
+    void ShowContact(const QString &name) override { contacts << name; }
 };
