@@ -247,7 +247,10 @@ void TBodyWeightPage::buildChart()
         series->attachAxis(m_timeAxis);
         series->attachAxis(m_weightAxis);
     }
+    // The view lets go of the chart it was made with without deleting it.
+    QChart *made = VektGraf->chart();
     VektGraf->setChart(chart);
+    delete made;
 }
 
 QChart *TBodyWeightPage::Chart() const

@@ -159,7 +159,7 @@ void TMealSheetPage::Load(THorse &horse)
 {
     if (!m_sheet->Open(horse))
         return;
-    paMealSheet->hide();
+    showChartPanel(false);
     lblMealTimes->setText(MealTimesText(horse));
     gbFeedDistribution->setVisible(m_sheet->MealCount() > 0);
     SetActiveCell(0, 0);
@@ -215,7 +215,7 @@ void TMealSheetPage::rowEntered(int row)
 
 void TMealSheetPage::updateMealButtons()
 {
-    paMealSheet->hide();
+    showChartPanel(false);
     const TFeedInfo *line = m_sheet->Line(ActiveRow());
     btnFordelLikt->setEnabled(line && RestOffered(*line));
     btnGiResten->setEnabled(line && RestOffered(*line));
@@ -266,12 +266,22 @@ void TMealSheetPage::sizeGrids()
     otMealSheet->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
+void TMealSheetPage::showChartPanel(bool shown)
+{
+    // The chart takes the place of the starch table, so the grids keep their room.
+    wbStarch->setVisible(!shown);
+    btnCopyStarchPerMealToClipBoard->setVisible(!shown);
+    paMealSheet->setVisible(shown);
+    if (shown)
+        layout()->activate();
+}
+
 void TMealSheetPage::showMealChart()
 {
     const THorse *horse = m_sheet->Horse();
     if (!horse)
         return;
-    paMealSheet->show();
+    showChartPanel(true);
     imgMealSheet->setPixmap(QPixmap::fromImage(DrawMealchart(*horse, imgMealSheet->size(), MealChartPicture(*horse))));
     (void)MealChartAsHtmlFile(*horse); // a horse outside a stable has no report folder to write to
 }
@@ -295,5 +305,5 @@ void TMealSheetPage::copyMealChart()
         return;
     const QImage chart = DrawMealchart(*horse, imgMealSheet->size(), MealChartPicture(*horse));
     QApplication::clipboard()->setImage(chart);
-    paMealSheet->hide();
+    showChartPanel(false);
 }

@@ -45,6 +45,7 @@ private:
     void updateMealButtons();
     void rowEntered(int row);
     void showStarchPerMeal();
+    void showChartPanel(bool shown);
     void showMealChart();
     void printMealChart();
     void copyMealChart();
