@@ -29,4 +29,7 @@ public:
     // The horse has a new name: its tree node shows it, in its place in name order, and an open
     // stable window refreshes its horse lists.
     virtual void ShowRenamedHorse(THorse &horse) = 0;
+    // The stable's meal hours: the windows of the stable's active horses are closed the ordinary
+    // way, then the stable's window opens. Without more of the stable than its window, that window.
+    virtual void ShowStableFeedingHours(const THorse &horse) { ShowStableWindow(horse); }
 };

@@ -1,6 +1,7 @@
 #include "presentation/stable_horse_services.h"
 
 #include "horses/horse.h"
+#include "horses/horse_windows.h"
 #include "horses/stable.h"
 
 TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode)
@@ -59,4 +60,16 @@ void TStableHorseServices::SelectHorseNode(const THorse &horse)
 {
     if (m_selectHorseNode)
         m_selectHorseNode(horse);
+}
+
+void TStableHorseServices::ShowStableFeedingHours(const THorse &horse)
+{
+    TStable *stable = StableOf(horse);
+    if (!stable)
+        return;
+    if (HorseWindows *windows = stable->Services.Horses)
+        for (THorse *active : stable->ActiveHorses())
+            if (windows->IsHorseWindowOpen(*active))
+                windows->CloseHorseWindow(*active);
+    stable->ShowfrmStableInfo();
 }

@@ -23,6 +23,7 @@ public:
     void ShowStableWindow(const THorse &horse) override;
     void SelectHorseNode(const THorse &horse) override;
     void ShowRenamedHorse(THorse &horse) override;
+    void ShowStableFeedingHours(const THorse &horse) override;
 
 private:
     static TStable *StableOf(const THorse &horse);

@@ -13,6 +13,7 @@ class FakeShellWindows : public ShellWindows
 {
 public:
     QStringList preferencesPages;
+    QStringList contacts;
 
     void ShowPreferencesPage(const QString &pageName) override { preferencesPages << pageName; }
 

@@ -11,7 +11,9 @@
 #include "presentation/horse_window_closing.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/allocation_page.h"
+#include "windows/horse/body_weight_page.h"
 #include "windows/horse/feed_selection_page.h"
+#include "windows/horse/meal_sheet_page.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
@@ -60,6 +62,10 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         updateRationTab();
         UpdateResetMenu();
     });
+    // The stable's feeding hours close this window too: only after the button's handler returned.
+    connect(
+        m_mealSheet, &TMealSheetPage::StableFeedingHoursRequested, this, [this] { btnStableFeedingHoursClick(); },
+        Qt::QueuedConnection);
     connect(pcForm, &QTabWidget::currentChanged, this, [this] {
         if (!m_switching)
             pcFormChange();
@@ -264,6 +270,7 @@ void TfrmHorse::pcFormChange()
     case tsHorseOverview:
         if (HO->FLastUpdated == NoDate)
             HO->FLastUpdated = Today();
+        m_overview->SetStableFeedList(m_stable && HO->OwnerStablePtr ? m_stable->StableFeedList(*HO) : nullptr);
         m_overview->Load(*HO);
         actTabcontrolsExecute(tsHorseOverview);
         updateFeedMenu();
@@ -278,6 +285,9 @@ void TfrmHorse::pcFormChange()
         enterFeedingPage();
         break;
     case tsBodyWeight:
+        m_bodyWeight->Load(*HO);
+        setTabVisible(tsBodyWeight, true);
+        break;
     case tsHorseReports:
     case tsTreatments:
     case tsDiary:
@@ -333,6 +343,9 @@ void TfrmHorse::pcFeedingChange()
     case tsRation:
         ControlsToHorse();
         m_ration->Load(*HO);
+        break;
+    case tsMealSheet:
+        m_mealSheet->Load(*HO);
         break;
     default:
         break;
@@ -468,4 +481,14 @@ void TfrmHorse::btnShowGraphicsClick(bool nutrientInfo)
     setActive(tsNutrientGraphics);
     m_graphics->Load(*HO);
     m_graphics->ShowTab(nutrientInfo);
+}
+
+void TfrmHorse::btnStableFeedingHoursClick()
+{
+    if (!HO || !HO->OwnerStablePtr || !m_stable)
+        return;
+    // This window may be closed by the call: nothing of it is touched afterwards.
+    HorseStableServices *stable = m_stable;
+    const THorse &horse = *HO;
+    stable->ShowStableFeedingHours(horse);
 }

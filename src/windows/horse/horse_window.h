@@ -31,6 +31,8 @@ class THorseOverviewPage;
 class TPropertiesPage;
 class TNutrientGraphicsPage;
 class TAllocationPage;
+class TBodyWeightPage;
+class TMealSheetPage;
 class TFeedSelectionPage;
 class TRationPage;
 class TRequirementsPage;
@@ -89,6 +91,9 @@ public:
     void ResetHorse(THorseReset reset);
     // Enables the reset items by the horse's feed list.
     void UpdateResetMenu();
+    // The meal sheet's feeding-hours button: the stable's window on its meal hours, after the horse
+    // windows of the stable's horses were closed (this one among them).
+    void btnStableFeedingHoursClick();
 
     // The tab of the page is visible; the page is the active one of its page control.
     bool IsTabVisible(THorseTab page) const;
@@ -165,5 +170,7 @@ private:
     TAllocationPage *m_allocation = nullptr;
     TRationPage *m_ration = nullptr;
     THorseOutputCommands *m_output = nullptr;
+    TBodyWeightPage *m_bodyWeight = nullptr;
+    TMealSheetPage *m_mealSheet = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;
 };

@@ -3,8 +3,10 @@
 #include "horses/horse.h"
 #include "presentation/horse_stable_services.h"
 #include "windows/horse/allocation_page.h"
+#include "windows/horse/body_weight_page.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/feed_selection_page.h"
+#include "windows/horse/meal_sheet_page.h"
 #include "windows/horse/named_widget.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
@@ -69,7 +71,8 @@ void TfrmHorse::buildPages()
     m_tabs[tsLactating] = {pcCategory, categories->CategoryPage(TAnimalCategory::acLactating)};
     m_tabs[tsStallion] = {pcCategory, categories->CategoryPage(TAnimalCategory::acBreedingMale)};
 
-    addPlaceholderPage(pcForm, tsBodyWeight, "tsBodyWeight", {"imgBodyWeightsReady"});
+    m_bodyWeight = new TBodyWeightPage(pcForm);
+    addPage(pcForm, tsBodyWeight, "tsBodyWeight", m_bodyWeight);
     QWidget *feeding = addPage(pcForm, tsFeedsAndfeeding, "tsFeedsAndfeeding");
     addPlaceholderPage(pcForm, tsDiary, "tsDiary", {"imgDiaryReady"});
     addPlaceholderPage(pcForm, tsTreatments, "tsTreatments", {"imgTreatmentsReady"});
@@ -87,7 +90,8 @@ void TfrmHorse::buildPages()
     addPage(pcFeeding, tsRation, "tsRation", m_ration);
     m_graphics = new TNutrientGraphicsPage(pcFeeding);
     addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics", m_graphics);
-    addPlaceholderPage(pcFeeding, tsMealSheet, "tsMealSheet", {"imgMealSheetReady"});
+    m_mealSheet = new TMealSheetPage(pcFeeding);
+    addPage(pcFeeding, tsMealSheet, "tsMealSheet", m_mealSheet);
     addPage(pcFeeding, tsOptimize, "tsOptimize");
 
     pcNutrientGraph = m_graphics->PageControl();

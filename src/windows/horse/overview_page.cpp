@@ -1,22 +1,32 @@
 #include "windows/horse/overview_page.h"
 
+#include "foundation/link_opening.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/shell_windows.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
+#include "horses/horse_report_files.h"
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
+#include "horses/web_horse_import.h"
+#include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "widgets/owner_contact_registration.h"
+#include "presentation/overview_rules.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/named_widget.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,20 +46,7 @@ constexpr ShortcutButton Shortcuts[] = {
     {"btnDiary", "DiaryTxt"},
     {"btnShowReports", "PreviousRationReportsTxt"},
     {"btnShowStable", "StableTxt"},
-    {"btnShowHorseOwner", "HorseOwnerTxt"},
 };
-
-// The picture of the status flag: model stable, archived, on pasture, any other horse.
-int FlagPicture(const THorse &horse)
-{
-    if (horse.IsModelHorse())
-        return 28;
-    if (horse.IsArchived())
-        return 29;
-    if (horse.IsOnPasture())
-        return 27;
-    return 26;
-}
 
 QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 {
@@ -79,17 +76,33 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     wbRationShort = makeBrowser("wbRationShort", this);
     btnShowRationSheet = named(new QPushButton(this), "btnShowRationSheet");
     btnShowRationSheet->setEnabled(false); // the ration sheet comes with the ration page
+    paWebControls = named(new QWidget(this), "paWebControls");
+    btnShowPDFFiles = named(new QPushButton(paWebControls), "btnShowPDFFiles");
+    btnEnterFeedXML = named(new QPushButton(paWebControls), "btnEnterFeedXML");
+    btnMakeNewHorseFeed = named(new QPushButton(paWebControls), "btnMakeNewHorseFeed");
+    // A new feed opens the stable list's own page for it: that window has no way in from here yet.
+    btnMakeNewHorseFeed->setEnabled(false);
+    auto *web = new QHBoxLayout(paWebControls);
+    web->setContentsMargins(0, 0, 0, 0);
+    web->addWidget(btnShowPDFFiles);
+    web->addWidget(btnEnterFeedXML);
+    web->addWidget(btnMakeNewHorseFeed);
+    web->addStretch();
+    btnShowHorseOwner = named(new QPushButton(this), "btnShowHorseOwner");
+    connect(btnShowPDFFiles, &QPushButton::clicked, this, [this] { ShowPDFFiles(); });
+    connect(btnEnterFeedXML, &QPushButton::clicked, this, [this] { EnterFeedXML(); });
+    connect(btnShowHorseOwner, &QPushButton::clicked, this, [this] { ShowHorseOwner(); });
     paRapidButtons = named(new QWidget(this), "paRapidButtons");
     auto *shortcuts = new QVBoxLayout(paRapidButtons);
     for (const ShortcutButton &shortcut : Shortcuts)
         shortcuts->addWidget(addShortcut(shortcut.name));
     shortcuts->addStretch();
-    connect(Shortcut("btnShowHorseOwner"), &QPushButton::clicked, this, [this] { ShowHorseOwner(); });
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(imgHorseFlag);
     heading->addWidget(lblHorseName, 1);
     heading->addWidget(lblHorseUpdate);
+    heading->addWidget(btnShowHorseOwner);
     auto *ration = new QVBoxLayout;
     ration->addWidget(paRationHeader);
     ration->addWidget(wbRationShort, 1);
@@ -100,6 +113,7 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     grid->addWidget(wbRequirementsShort, 1, 1);
     grid->addWidget(paRapidButtons, 1, 2, 2, 1);
     grid->addLayout(ration, 2, 0, 1, 2);
+    grid->addWidget(paWebControls, 3, 0, 1, 3);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(1, 1);
@@ -134,14 +148,70 @@ void THorseOverviewPage::Refresh()
     lblHorseUpdate->setText(horse.FLastUpdated == NoDate ? QString()
                                                          : TranslateText(QStringLiteral("ChangedTxt")) + u' '
                                     + ShortDateText(horse.FLastUpdated));
-    imgHorseFlag->setPixmap(PictureIcon(FlagPicture(horse)).pixmap(40, 40));
+    imgHorseFlag->setPixmap(PictureIcon(HorseFlagPicture(horse)).pixmap(40, 40));
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);
-    if (QPushButton *owner = Shortcut("btnShowHorseOwner"))
-        owner->setEnabled(!horse.HorseOwner.trimmed().isEmpty());
     fillInformation();
     wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
     fillRation();
+    fillWebControls();
+}
+
+void THorseOverviewPage::fillWebControls()
+{
+    const TWebHorsePanel panel = WebHorsePanel(WebHorseFileCount(*m_horse, QStringLiteral(".pdf")),
+                                               WebHorseFileCount(*m_horse, QStringLiteral(".xml")));
+    btnShowPDFFiles->setVisible(panel.ShowPDFFiles);
+    btnMakeNewHorseFeed->setVisible(panel.MakeNewHorseFeed);
+    btnEnterFeedXML->setVisible(panel.EnterFeedXML);
+    paWebControls->setVisible(panel.Panel);
+    btnShowHorseOwner->setVisible(!m_horse->HorseOwner.trimmed().isEmpty());
+}
+
+void THorseOverviewPage::ShowPDFFiles()
+{
+    if (!m_horse)
+        return;
+    QStringList names;
+    GetWebHorseFiles(*m_horse, QStringLiteral(".pdf"), names);
+    if (names.size() > 1)
+        ShowClassicMessage(PdfCountMessage(int(names.size())));
+    QStringList missing;
+    for (const QString &name : std::as_const(names)) {
+        const QString path = AttachedAnalysisPath(TPreferences::MyFeedAnalysesFolder(), name);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            missing << name;
+        else
+            TOpenDefaultBrowser::Open(QUrl::fromLocalFile(path).toString());
+    }
+    if (!missing.isEmpty())
+        ShowClassicMessage(MissingFilesMessage(missing));
+}
+
+void THorseOverviewPage::EnterFeedXML()
+{
+    if (!m_horse)
+        return;
+    QStringList names;
+    GetWebHorseFiles(*m_horse, QStringLiteral(".xml"), names);
+    ShowClassicMessage(AnalysisImportNotice(int(names.size())));
+    for (const QString &name : std::as_const(names)) {
+        const QString path = AttachedAnalysisPath(TPreferences::MyFeedAnalysesFolder(), name);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        std::unique_ptr<TFeed> feed = TFeedList::LoadFromXMLFeedAnalysisFile(path);
+        if (!feed) {
+            ShowClassicMessage(AnalysisImportErrorMessage(name));
+            continue;
+        }
+        OperationResult result;
+        const int ID = TakeAnalysedFeed(*m_horse, m_stableList, std::move(feed), result);
+        if (ID == 0)
+            ShowFailure(result.message.isEmpty() ? OperationResult::failure(AnalysisImportErrorMessage(name)) : result);
+        else if (const TFeed *taken = TFeedList::GetFeed(ID))
+            ShowClassicMessage(AnalysisAddedMessage(taken->FeedName, path));
+        fillRation();
+    }
 }
 
 void THorseOverviewPage::ShowHorseOwner()
@@ -156,20 +226,23 @@ void THorseOverviewPage::fillInformation()
     GetStaticInformation(*m_horse, lines);
     GetDynamicInformation(*m_horse, lines);
     lvHorseInformation->clear();
-    for (const QString &line : std::as_const(lines)) {
-        const qsizetype equals = line.indexOf(u'=');
+    for (const TInformationLine &line : SplitInformationLines(lines)) {
         auto *item = new QTreeWidgetItem(lvHorseInformation);
-        item->setText(0, equals < 0 ? line : line.left(equals));
-        item->setText(1, equals < 0 ? QString() : line.mid(equals + 1));
+        item->setText(0, line.Name);
+        item->setText(1, line.Value);
     }
 }
 
 void THorseOverviewPage::fillRation()
 {
-    const TFeedList *list = m_horse->FeedList();
-    const bool hasFeeds = list && list->Count() > 0;
+    const TOverviewRationPart part = OverviewRationPart(*m_horse, GetHorseReportFileCount(*m_horse));
+    const bool hasFeeds = part.RationShown;
     if (QPushButton *meals = Shortcut("btnMealChart"))
-        meals->setEnabled(list && list->TotalKiloFeed() > 0);
+        meals->setEnabled(part.MealChartEnabled);
+    if (QPushButton *reports = Shortcut("btnShowReports")) {
+        reports->setVisible(part.ReportsShown);
+        reports->setEnabled(part.ReportsEnabled);
+    }
     wbRationShort->setVisible(hasFeeds);
     btnShowRationSheet->setVisible(hasFeeds);
     if (hasFeeds) {
@@ -201,5 +274,9 @@ void THorseOverviewPage::Oversett()
         if (QPushButton *button = Shortcut(shortcut.name))
             button->setText(TranslateText(QLatin1String(shortcut.key)));
     btnShowRationSheet->setText(TranslateText(QStringLiteral("RationTxt")));
+    btnShowPDFFiles->setText(TranslateKey("ReportsTxt") + QStringLiteral(" (PDF)"));
+    btnEnterFeedXML->setText(TranslateKey("DigitalFeedAnalysesTxt"));
+    btnMakeNewHorseFeed->setText(TranslateKey("NewFeedTxt"));
+    btnShowHorseOwner->setText(TranslateKey("HorseOwnerTxt"));
     Refresh();
 }

@@ -6,6 +6,7 @@ class QLabel;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
+class TFeedList;
 
 // The overview of the horse: status flag, name and last change, the information list, the short
 // requirement and ration reports, a copy of the diary and the shortcut buttons to the other pages.
@@ -23,15 +24,24 @@ public:
 
     // The shortcut button of that name (btnEditHorseProperties, btnShowRequirements, ...).
     QPushButton *Shortcut(const char *name) const;
+    // The feed list of the horse's stable, which takes imported analyses too; none without one.
+    void SetStableFeedList(TFeedList *list) { m_stableList = list; }
+
+    // The web horse's attached documents: its PDF reports opened with the desktop's program, its
+    // XML analyses imported as feeds of the owner.
+    void ShowPDFFiles();
+    void EnterFeedXML();
+    // The contacts dialog on the horse's owner.
+    void ShowHorseOwner();
 
 private:
     QPushButton *addShortcut(const char *name);
-    // The contacts dialog on the horse's owner.
-    void ShowHorseOwner();
     void fillInformation();
     void fillRation();
+    void fillWebControls();
 
-    const THorse *m_horse = nullptr;
+    THorse *m_horse = nullptr;
+    TFeedList *m_stableList = nullptr;
     QLabel *imgHorseFlag;
     QLabel *lblHorseName;
     QLabel *lblHorseUpdate;
@@ -41,4 +51,9 @@ private:
     QTextBrowser *wbRationShort;
     QPushButton *btnShowRationSheet;
     QWidget *paRapidButtons;
+    QWidget *paWebControls;
+    QPushButton *btnShowPDFFiles;
+    QPushButton *btnEnterFeedXML;
+    QPushButton *btnMakeNewHorseFeed;
+    QPushButton *btnShowHorseOwner;
 };

@@ -1,0 +1,502 @@
+#include "windows/horse/body_weight_page.h"
+
+#include "foundation/horse_enumeration_display.h"
+#include "foundation/horse_enumerations.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
+#include "horses/horse.h"
+#include "horses/horse_info_texts.h"
+#include "horses/horse_report_files.h"
+#include "platform/report_printing.h"
+#include "presentation/body_weight_rules.h"
+#include "presentation/weights_model.h"
+#include "widgets/masked_number_delegate.h"
+#include "windows/horse/named_widget.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScatterSeries>
+#include <QSlider>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+namespace {
+constexpr TBodyCondition BodyWeightConditions[] = {TBodyCondition::bcThin, TBodyCondition::bcAverage,
+                                                   TBodyCondition::bcFat};
+
+QComboBox *MakeConditionBox(const char *name, QWidget *parent)
+{
+    auto *box = named(new QComboBox(parent), name);
+    for (TBodyCondition condition : BodyWeightConditions)
+        box->addItem(BodyConditionDisplayName(condition));
+    return box;
+}
+
+qint64 BodyWeightChartTime(TDateTime date)
+{
+    return DateTimeToQDateTime(date).toMSecsSinceEpoch();
+}
+
+// The chart's date format from the user's date mask ("dd.mm.yyyy" -> "dd.MM.yyyy").
+QString BodyWeightChartDateFormat()
+{
+    QString mask = TranslateKey("DateMaskTxt");
+    if (!mask.contains(QLatin1String("dd")) || !mask.contains(QLatin1String("yy")))
+        return QStringLiteral("dd/MM/yyyy");
+    return mask.replace(QLatin1String("mm"), QLatin1String("MM"));
+}
+} // namespace
+
+TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_model(new TWeightsModel(this))
+{
+    setObjectName(QStringLiteral("tsBodyWeight"));
+    otWeights = named(new QTableView(this), "otWeights");
+    otWeights->setModel(m_model);
+    otWeights->verticalHeader()->hide();
+    otWeights->setSelectionMode(QAbstractItemView::SingleSelection);
+    otWeights->setItemDelegateForColumn(
+        TWeightsModel::WeightColumn,
+        new TMaskedNumberDelegate([](const QModelIndex &) { return QStringLiteral("####"); }, otWeights));
+    otWeights->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    otWeights->setMinimumWidth(260);
+    btnAddWeight = named(new QPushButton(this), "btnAddWeight");
+    btnDeleteWeight = named(new QPushButton(this), "btnDeleteWeight");
+    btnSorter = named(new QPushButton(this), "btnSorter");
+
+    paBWAdjustments = named(new QWidget(this), "paBWAdjustments");
+    TurboMeter = named(new QSlider(Qt::Horizontal, paBWAdjustments), "TurboMeter");
+    TurboMeter->setRange(-50, 50);
+    TurboMeter->setSingleStep(1);
+    TurboMeter->setPageStep(10);
+    TurboMeter->setTickInterval(5);
+    TurboMeter->setTickPosition(QSlider::TicksBelow);
+    weightCorrectionDown = named(new QToolButton(paBWAdjustments), "weightCorrectionSpinnerDown");
+    weightCorrectionDown->setArrowType(Qt::LeftArrow);
+    weightCorrectionUp = named(new QToolButton(paBWAdjustments), "weightCorrectionSpinnerUp");
+    weightCorrectionUp->setArrowType(Qt::RightArrow);
+    lblKorr0 = named(new QPushButton(QStringLiteral("0"), paBWAdjustments), "lblKorr0");
+    lblKorr0->setFlat(true);
+    lblBWAdjustment = named(new QLabel(paBWAdjustments), "lblBWAdjustment");
+    auto *adjustment = new QGridLayout(paBWAdjustments);
+    adjustment->addWidget(weightCorrectionDown, 0, 0);
+    adjustment->addWidget(TurboMeter, 0, 1);
+    adjustment->addWidget(weightCorrectionUp, 0, 2);
+    adjustment->addWidget(lblKorr0, 1, 1, Qt::AlignHCenter);
+    adjustment->addWidget(lblBWAdjustment, 2, 0, 1, 3);
+
+    cbHull = MakeConditionBox("cbHull", this);
+    nfChestGirth = named(new QLineEdit(this), "nfChestGirth");
+    nfChestGirth->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), nfChestGirth));
+    nfChestGirth->setMaximumWidth(80);
+    btnNfChestGirthOK = named(new QPushButton(QStringLiteral("OK"), this), "btnNfChestGirthOK");
+    btnShowWeightHelp = named(new QPushButton(this), "btnShowWeightHelp");
+    paGirthCalculator = named(new QWidget(this), "paGirthCalculator");
+    cbGirthCalcHull = MakeConditionBox("cbGirthCalcHull", paGirthCalculator);
+    cbGirthCalcWeights = named(new QComboBox(paGirthCalculator), "cbGirthCalcWeights");
+    lblEstimatedGirth = named(new QLabel(paGirthCalculator), "lblEstimatedGirth");
+    lblEstimatedGirth->setWordWrap(true);
+    lblGirthCm = named(new QLabel(paGirthCalculator), "lblGirthCm");
+    auto *calculator = new QGridLayout(paGirthCalculator);
+    calculator->addWidget(cbGirthCalcWeights, 0, 0);
+    calculator->addWidget(cbGirthCalcHull, 0, 1);
+    calculator->addWidget(lblEstimatedGirth, 1, 0);
+    calculator->addWidget(lblGirthCm, 1, 1);
+    paGirthCalculator->hide();
+
+    paWeightGraph = named(new QWidget(this), "paWeightGraph");
+    lblWeightGraph = named(new QLabel(paWeightGraph), "lblWeightGraph");
+    lblWeightGraph->setWordWrap(true);
+    VektGraf = named(new QChartView(paWeightGraph), "VektGraf");
+    VektGraf->setRenderHint(QPainter::Antialiasing);
+    auto *graph = new QVBoxLayout(paWeightGraph);
+    graph->setContentsMargins(0, 0, 0, 0);
+    graph->addWidget(lblWeightGraph);
+    graph->addWidget(VektGraf, 1);
+    wbBodyWeight = named(new QTextBrowser(this), "wbBodyWeight");
+    wbBodyWeight->hide();
+    btnShowGraph = named(new QPushButton(this), "btnShowGraph");
+    btnShowReport = named(new QPushButton(this), "btnShowReport");
+    btnPrintBodyWeights = named(new QPushButton(this), "btnPrintBodyWeights");
+    btnPrintBodyWeights->setEnabled(false);
+    buildChart();
+
+    auto *logButtons = new QHBoxLayout;
+    logButtons->addWidget(btnAddWeight);
+    logButtons->addWidget(btnDeleteWeight);
+    logButtons->addWidget(btnSorter);
+    auto *girth = new QHBoxLayout;
+    girth->addWidget(cbHull);
+    girth->addWidget(nfChestGirth);
+    girth->addWidget(btnNfChestGirthOK);
+    girth->addWidget(btnShowWeightHelp);
+    auto *left = new QVBoxLayout;
+    left->addWidget(otWeights, 1);
+    left->addLayout(logButtons);
+    left->addWidget(paBWAdjustments);
+    left->addLayout(girth);
+    left->addWidget(paGirthCalculator);
+    auto *outputs = new QHBoxLayout;
+    outputs->addWidget(btnShowGraph);
+    outputs->addWidget(btnShowReport);
+    outputs->addWidget(btnPrintBodyWeights);
+    outputs->addStretch();
+    outputs->addWidget(MakeReadyImage("imgBodyWeightsReady", this));
+    auto *right = new QVBoxLayout;
+    right->addWidget(paWeightGraph, 1);
+    right->addWidget(wbBodyWeight, 1);
+    right->addLayout(outputs);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    connect(btnAddWeight, &QPushButton::clicked, this, [this] { addWeight(); });
+    connect(btnDeleteWeight, &QPushButton::clicked, this, [this] { deleteWeight(); });
+    connect(btnSorter, &QPushButton::clicked, this, [this] { sortWeights(); });
+    connect(TurboMeter, &QSlider::valueChanged, this, [this](int position) { setAdjustment(position); });
+    connect(weightCorrectionUp, &QToolButton::clicked, this, [this] { TurboMeter->setValue(TurboMeter->value() + 1); });
+    connect(weightCorrectionDown, &QToolButton::clicked, this,
+            [this] { TurboMeter->setValue(TurboMeter->value() - 1); });
+    connect(lblKorr0, &QPushButton::clicked, this, [this] { TurboMeter->setValue(0); });
+    connect(cbHull, &QComboBox::activated, this, [this] {
+        if (!nfChestGirth->text().isEmpty())
+            EstimateFromChestGirth();
+    });
+    connect(nfChestGirth, &QLineEdit::returnPressed, this, [this] { EstimateFromChestGirth(); });
+    connect(btnNfChestGirthOK, &QPushButton::clicked, this, [this] {
+        if (nfChestGirth->text().isEmpty())
+            ShowClassicMessage(TranslateKey("ChestCircumferenceTxt") + QLatin1Char(' ')
+                               + TranslateKeyLowerFirst("MissingTxt"));
+        else
+            EstimateFromChestGirth();
+    });
+    connect(btnShowWeightHelp, &QPushButton::clicked, this, [this] {
+        if (paGirthCalculator->isVisible())
+            paGirthCalculator->hide();
+        else
+            showCalculator();
+    });
+    connect(cbGirthCalcWeights, &QComboBox::activated, this, [this] { calculateGirth(); });
+    connect(cbGirthCalcHull, &QComboBox::activated, this, [this] { calculateGirth(); });
+    connect(btnShowGraph, &QPushButton::clicked, this, [this] { showGraph(); });
+    connect(btnShowReport, &QPushButton::clicked, this, [this] { showReport(); });
+    connect(btnPrintBodyWeights, &QPushButton::clicked, this, [this] {
+        if (m_horse)
+            (void)PrintHTMLReport(wbBodyWeight->toHtml(), m_horse->HorseName);
+    });
+    connect(m_model, &TWeightsModel::WeightEdited, this, [this](int row) {
+        rebuildGraph();
+        if (const TWeight *weight = m_horse ? m_horse->BodyWeights.GetWeight(row) : nullptr)
+            showGirthOfWeight(weight->Weight);
+    });
+    connect(otWeights->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                const TWeight *weight = m_horse ? m_horse->BodyWeights.GetWeight(current.row()) : nullptr;
+                // A young horse's first entry is its birth weight: no girth to show.
+                if (weight && !(current.row() == 0 && !m_horse->IsAdult()))
+                    showGirthOfWeight(weight->Weight);
+            });
+    Oversett();
+}
+
+void TBodyWeightPage::buildChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    m_logged = new QLineSeries(chart);
+    m_logged->setObjectName(QStringLiteral("LoggedWeights"));
+    m_logged->setColor(Qt::red);
+    m_logged->setPointsVisible(true);
+    m_lower = new QLineSeries(chart);
+    m_lower->setObjectName(QStringLiteral("LowerBand"));
+    m_lower->setColor(Qt::blue);
+    m_upper = new QLineSeries(chart);
+    m_upper->setObjectName(QStringLiteral("UpperBand"));
+    m_upper->setColor(Qt::blue);
+    m_today = new QScatterSeries(chart);
+    m_today->setObjectName(QStringLiteral("TodayWeight"));
+    m_today->setColor(Qt::green);
+    m_today->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    m_today->setMarkerSize(14);
+    m_timeAxis = new QDateTimeAxis(chart);
+    m_timeAxis->setFormat(BodyWeightChartDateFormat());
+    m_weightAxis = new QValueAxis(chart);
+    m_weightAxis->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart->addAxis(m_weightAxis, Qt::AlignLeft);
+    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_logged, m_lower, m_upper, m_today}) {
+        chart->addSeries(series);
+        series->attachAxis(m_timeAxis);
+        series->attachAxis(m_weightAxis);
+    }
+    // The view lets go of the chart it was made with without deleting it.
+    QChart *made = VektGraf->chart();
+    VektGraf->setChart(chart);
+    delete made;
+}
+
+QChart *TBodyWeightPage::Chart() const
+{
+    return VektGraf->chart();
+}
+
+void TBodyWeightPage::Oversett()
+{
+    btnAddWeight->setText(TranslateKey("NewTxt"));
+    btnDeleteWeight->setText(TranslateKey("DeleteTxt"));
+    btnSorter->setText(TranslateKey("SortTxt"));
+    btnShowWeightHelp->setText(TranslateKey("ChestCircumferenceTxt"));
+    btnShowGraph->setText(TranslateKey("ShowGraphTxt"));
+    btnShowReport->setText(TranslateKey("ShowReportTxt"));
+    btnPrintBodyWeights->setText(TranslateKey("PrintTxt"));
+    for (QComboBox *box : {cbHull, cbGirthCalcHull})
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, BodyConditionDisplayName(BodyWeightConditions[i]));
+    Refresh();
+}
+
+void TBodyWeightPage::Load(THorse &horse)
+{
+    m_horse = &horse;
+    m_model->SetHorse(&horse);
+    Refresh();
+}
+
+void TBodyWeightPage::Refresh()
+{
+    if (!m_horse)
+        return;
+    cbHull->setCurrentIndex(m_horse->HullIndex());
+    cbGirthCalcHull->setCurrentIndex(m_horse->HullIndex());
+    LogDefaultWeightWhenEmpty(*m_horse);
+    const int position = MaintenanceAdjustmentPosition(m_horse->Data.UserDefMaintenanceEnergyFactor);
+    if (TurboMeter->value() == position)
+        setAdjustment(position);
+    else
+        TurboMeter->setValue(position);
+    paBWAdjustments->setVisible(m_horse->IsAdult());
+    m_model->Reload();
+    SetActiveEntry(m_horse->BodyWeights.Count() - 1);
+    showGirthOfWeight(m_horse->GetLastBW());
+    rebuildGraph();
+}
+
+void TBodyWeightPage::Clear()
+{
+    m_horse = nullptr;
+    m_model->SetHorse(nullptr);
+    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_logged, m_lower, m_upper, m_today})
+        series->clear();
+    wbBodyWeight->clear();
+}
+
+int TBodyWeightPage::ActiveEntry() const
+{
+    return otWeights->currentIndex().row();
+}
+
+void TBodyWeightPage::SetActiveEntry(int entry)
+{
+    if (entry >= 0 && entry < m_model->rowCount())
+        otWeights->setCurrentIndex(m_model->index(entry, TWeightsModel::WeightColumn));
+}
+
+void TBodyWeightPage::showGirthOfWeight(double weight)
+{
+    if (m_horse && weight > m_horse->BirthWeight())
+        nfChestGirth->setText(QString::number(m_horse->CalculateChestGirth(weight)));
+}
+
+void TBodyWeightPage::addWeight()
+{
+    if (!m_horse)
+        return;
+    AddWeightEntry(*m_horse);
+    Refresh();
+}
+
+void TBodyWeightPage::deleteWeight()
+{
+    const int entry = ActiveEntry();
+    if (!m_horse || entry < 0 || m_horse->BodyWeights.Count() == 0) {
+        ShowClassicMessage(TranslateKey("NothingToDeleteTxt"));
+        return;
+    }
+    m_horse->BodyWeights.Delete(entry);
+    Refresh();
+}
+
+void TBodyWeightPage::sortWeights()
+{
+    if (!m_horse)
+        return;
+    m_horse->BodyWeights.SortByDate();
+    m_model->Reload();
+    rebuildGraph();
+}
+
+void TBodyWeightPage::setAdjustment(int position)
+{
+    if (!m_horse || !m_horse->IsAdult())
+        return;
+    m_horse->Data.UserDefMaintenanceEnergyFactor = position / 100.0;
+    const TMaintenanceAdjustmentText text = MaintenanceAdjustmentText(position);
+    lblBWAdjustment->setText(text.Text);
+    lblBWAdjustment->setStyleSheet(text.Red ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+}
+
+void TBodyWeightPage::EstimateFromChestGirth()
+{
+    if (!m_horse)
+        return;
+    const int girth = nfChestGirth->text().toInt();
+    m_horse->Data.ChestGirth = girth;
+    if (!ChestGirthInRange(girth)) {
+        ShowClassicMessage(TranslateKey("ChestCircumferenceTxt") + QStringLiteral("....")
+                           + TranslateKey("WithinIntervalTxt") + QStringLiteral(" 64 - 360 cm"));
+        return;
+    }
+    m_horse->Data.BodyConditionFactor =
+        FactorForBodyCondition(BodyWeightConditions[std::max(cbHull->currentIndex(), 0)]);
+    const double estimate = m_horse->CalculateBodyWeight();
+    const int answer = YesNoDialog(TranslateKey("BodyWeightTxt"),
+                                   TranslateKey("NewBodyWeightTxt") + QLatin1Char(' ')
+                                       + QString::number(std::lround(estimate)) + QStringLiteral(" kg"),
+                                   TranslateKey("AcceptTxt") + QLatin1Char('?'));
+    if (answer != 6)
+        return;
+    if (AcceptWeightEstimate(*m_horse, ActiveEntry(), estimate)) {
+        m_model->Reload();
+        rebuildGraph();
+    }
+}
+
+void TBodyWeightPage::showCalculator()
+{
+    if (!m_horse)
+        return;
+    cbHull->setCurrentIndex(m_horse->HullIndex());
+    cbGirthCalcHull->setCurrentIndex(m_horse->HullIndex());
+    showGirthOfWeight(m_horse->GetLastBW());
+    const TGirthCalculatorRange range = GirthCalculatorRange(ExpectedAdultWeightOf(*m_horse), !m_horse->IsAdult());
+    cbGirthCalcWeights->clear();
+    cbGirthCalcWeights->addItems(GirthCalculatorWeights(range));
+    cbGirthCalcWeights->setCurrentIndex(GirthCalculatorSelection(range, m_horse->GetLastBW()));
+    lblEstimatedGirth->setText(AdultOrYoungText(*m_horse) + QStringLiteral(", ")
+                               + TranslateKeyLowerFirst("CalculatedTxt") + QLatin1Char(' ')
+                               + TranslateKeyLowerFirst("ChestCircumferenceTxt") + QStringLiteral(": ")
+                               + nfChestGirth->text() + QStringLiteral(" cm"));
+    lblGirthCm->hide();
+    paGirthCalculator->show();
+}
+
+void TBodyWeightPage::calculateGirth()
+{
+    if (!m_horse)
+        return;
+    const double weight = GirthCalculatorWeightOf(cbGirthCalcWeights->currentText());
+    const double kept = m_horse->Data.BodyConditionFactor;
+    m_horse->Data.BodyConditionFactor =
+        FactorForBodyCondition(BodyWeightConditions[std::max(cbGirthCalcHull->currentIndex(), 0)]);
+    const int girth = m_horse->CalculateChestGirth(weight);
+    m_horse->Data.BodyConditionFactor = kept;
+    lblEstimatedGirth->setText(AdultOrYoungText(*m_horse) + QStringLiteral(", ")
+                               + TranslateKeyLowerFirst("CalculatedChestCircumferenceTxt"));
+    lblGirthCm->setText(QString::number(girth) + QStringLiteral(" cm"));
+    lblGirthCm->show();
+}
+
+void TBodyWeightPage::rebuildGraph()
+{
+    if (!m_horse)
+        return;
+    const bool shown = WeightGraphShown(*m_horse);
+    paWeightGraph->setVisible(shown && !wbBodyWeight->isVisible());
+    if (!shown)
+        return;
+    const TDateTime today = Today();
+    const bool young = !m_horse->IsAdult();
+    lblWeightGraph->setText(WeightGraphLabel(*m_horse, today));
+    Chart()->setTitle(m_horse->HorseName);
+    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_logged, m_lower, m_upper, m_today})
+        series->clear();
+    m_lower->setVisible(young);
+    m_upper->setVisible(young);
+    m_today->setVisible(young);
+    const TWeightGraphAxes axes = WeightGraphAxes(*m_horse, today);
+    TDateTime start = young ? DateOf(m_horse->Data.BirthDate) : axes.TimeEnd;
+    QList<QPointF> lower;
+    QList<QPointF> upper;
+    if (young) {
+        for (const TWeightBandPoint &point : WeightGraphBand(*m_horse, axes.TimeEnd)) {
+            lower << QPointF(BodyWeightChartTime(point.Date), point.Lower);
+            upper << QPointF(BodyWeightChartTime(point.Date), point.Upper);
+        }
+        m_lower->replace(lower);
+        m_upper->replace(upper);
+        m_today->append(BodyWeightChartTime(today), m_horse->TheoreticalBodyWeight(today));
+    }
+    for (int i = 0; i < m_horse->BodyWeights.Count(); ++i) {
+        const TWeight *weight = m_horse->BodyWeights.GetWeight(i);
+        m_logged->append(BodyWeightChartTime(weight->Date), weight->Weight);
+        start = std::min(start, DateOf(weight->Date));
+    }
+    m_timeAxis->setRange(DateTimeToQDateTime(start - (young ? 0 : 15)), DateTimeToQDateTime(axes.TimeEnd));
+    m_weightAxis->setRange(0, axes.WeightMax);
+}
+
+void TBodyWeightPage::WriteGraphAndReport()
+{
+    if (!m_horse)
+        return;
+    rebuildGraph();
+    const bool hidden = !paWeightGraph->isVisible();
+    if (hidden)
+        VektGraf->resize(800, 500);
+    const QImage picture = VektGraf->grab().toImage();
+    ShowFailure(WriteHorseReportPicture(*m_horse, hrBodyWeightGraph, picture));
+    ShowFailure(WeightDevelopmentGraphicAsHTMLFile(*m_horse));
+}
+
+void TBodyWeightPage::showGraph()
+{
+    WriteGraphAndReport();
+    wbBodyWeight->hide();
+    paWeightGraph->setVisible(m_horse && WeightGraphShown(*m_horse));
+}
+
+void TBodyWeightPage::showReport()
+{
+    if (!m_horse)
+        return;
+    WriteGraphAndReport();
+    if (wbBodyWeight->isVisible()) {
+        wbBodyWeight->hide();
+        rebuildGraph();
+        return;
+    }
+    paWeightGraph->hide();
+    wbBodyWeight->show();
+    btnPrintBodyWeights->setEnabled(true);
+    const QString path = PathHorseInfoFileName(*m_horse, hrBodyWeight);
+    if (!path.isEmpty() && QFile::exists(path))
+        wbBodyWeight->setSource(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "windows/horse/horse_window_page.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QSlider;
+class QTableView;
+class QTextBrowser;
+class QToolButton;
+class QValueAxis;
+class TWeightsModel;
+
+// The body-weight page: the horse's weight log (add, delete, sort, edit), the maintenance-energy
+// adjustment of an adult, the weight estimate from the chest girth with its calculator, and the
+// growth graph, which is also written as the body-weight report and its picture.
+class TBodyWeightPage : public THorseWindowPage
+{
+    Q_OBJECT
+
+public:
+    explicit TBodyWeightPage(QWidget *parent = nullptr);
+
+    void Load(THorse &horse) override;
+    void Refresh() override;
+    void Clear() override;
+    void Oversett() override;
+
+    QChart *Chart() const;
+    // The log entry of the grid's active row; -1 when none is active.
+    int ActiveEntry() const;
+    void SetActiveEntry(int entry);
+    // The estimate from the girth field and the chosen condition, asked and stored (Enter in the
+    // field, its OK button, a new condition).
+    void EstimateFromChestGirth();
+    // Rebuilds the graph, writes its picture (report 13) and the body-weight report (5).
+    void WriteGraphAndReport();
+
+private:
+    void buildChart();
+    void rebuildGraph();
+    void addWeight();
+    void deleteWeight();
+    void sortWeights();
+    void setAdjustment(int position);
+    void showCalculator();
+    void calculateGirth();
+    void showGraph();
+    void showReport();
+    void showGirthOfWeight(double weight);
+
+    THorse *m_horse = nullptr;
+    TWeightsModel *m_model;
+    QTableView *otWeights;
+    QPushButton *btnAddWeight;
+    QPushButton *btnDeleteWeight;
+    QPushButton *btnSorter;
+    QWidget *paBWAdjustments;
+    QSlider *TurboMeter;
+    QToolButton *weightCorrectionUp;
+    QToolButton *weightCorrectionDown;
+    QPushButton *lblKorr0;
+    QLabel *lblBWAdjustment;
+    QComboBox *cbHull;
+    QLineEdit *nfChestGirth;
+    QPushButton *btnNfChestGirthOK;
+    QPushButton *btnShowWeightHelp;
+    QWidget *paGirthCalculator;
+    QComboBox *cbGirthCalcHull;
+    QComboBox *cbGirthCalcWeights;
+    QLabel *lblEstimatedGirth;
+    QLabel *lblGirthCm;
+    QWidget *paWeightGraph;
+    QLabel *lblWeightGraph;
+    QChartView *VektGraf;
+    QLineSeries *m_logged = nullptr;
+    QLineSeries *m_lower = nullptr;
+    QLineSeries *m_upper = nullptr;
+    QScatterSeries *m_today = nullptr;
+    QDateTimeAxis *m_timeAxis = nullptr;
+    QValueAxis *m_weightAxis = nullptr;
+    QPushButton *btnShowGraph;
+    QPushButton *btnShowReport;
+    QPushButton *btnPrintBodyWeights;
+    QTextBrowser *wbBodyWeight;
+};

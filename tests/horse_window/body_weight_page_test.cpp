@@ -1,0 +1,187 @@
+// The body-weight page in the horse window: add, edit, sort and delete weights with the chart
+// following, the girth estimate, a young horse's growth band, and report 5 with its picture.
+#include "foundation/preferences.h"
+#include "horses/horse_report_files.h"
+#include "presentation/body_weight_rules.h"
+#include "support/golden_file.h"
+#include "support/scoped_locale.h"
+#include "windows/horse/body_weight_page.h"
+
+#include "horse_window_fixture.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSlider>
+#include <QTableView>
+#include <QTest>
+#include <QValueAxis>
+
+namespace {
+using enum THorseTab;
+
+class BodyWeightPage : public HorseWindowTest
+{
+protected:
+    TBodyWeightPage &openWeights(THorse &horse)
+    {
+        TfrmHorse &window = open(horse);
+        Click(window, "btnBodyWeight");
+        EXPECT_TRUE(window.IsActivePage(tsBodyWeight));
+        return *Find<TBodyWeightPage>(window, "tsBodyWeight");
+    }
+
+    static QXYSeries *series(TBodyWeightPage &page, const char *name)
+    {
+        for (QAbstractSeries *series : page.Chart()->series())
+            if (series->objectName() == QLatin1String(name))
+                return static_cast<QXYSeries *>(series);
+        ADD_FAILURE() << "no series " << name;
+        return nullptr;
+    }
+
+    static QValueAxis *weightAxis(TBodyWeightPage &page)
+    {
+        return qobject_cast<QValueAxis *>(page.Chart()->axes(Qt::Vertical).value(0));
+    }
+
+    static QDateTimeAxis *timeAxis(TBodyWeightPage &page)
+    {
+        return qobject_cast<QDateTimeAxis *>(page.Chart()->axes(Qt::Horizontal).value(0));
+    }
+
+    static void typeGirth(TBodyWeightPage &page, const QString &girth)
+    {
+        auto *field = Find<QLineEdit>(page, "nfChestGirth");
+        field->clear();
+        QTest::keyClicks(field, girth);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+TEST_F(BodyWeightPage, AddEditSortAndDeleteWithTheChartFollowing)
+{
+    const ScopedLocale c(QLocale::c());
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.Data.ExpectedAdultWeight = 540;
+    horse.BodyWeights.Clear();
+    TBodyWeightPage &page = openWeights(horse);
+    // An empty log gets 500 kg of today; an adult's graph shows with one entry.
+    ASSERT_EQ(horse.BodyWeights.Count(), 1);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 500);
+    EXPECT_TRUE(Find<QWidget>(page, "paWeightGraph")->isVisible());
+    EXPECT_EQ(series(page, "LoggedWeights")->count(), 1);
+    EXPECT_DOUBLE_EQ(weightAxis(page)->max(), 625);
+    EXPECT_EQ(timeAxis(page)->max().date(), FixedToday.date().addDays(15));
+    EXPECT_FALSE(series(page, "LowerBand")->isVisible());
+
+    Click(page, "btnAddWeight");
+    ASSERT_EQ(horse.BodyWeights.Count(), 2);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetLast()->Weight, 540);
+    EXPECT_EQ(series(page, "LoggedWeights")->count(), 2);
+    EXPECT_DOUBLE_EQ(weightAxis(page)->max(), 540 * 1.25);
+
+    // An edited weight and date go into the log and the chart at once.
+    auto *grid = Find<QTableView>(page, "otWeights");
+    QAbstractItemModel *model = grid->model();
+    ASSERT_TRUE(model->setData(model->index(0, 1), 600.0));
+    EXPECT_DOUBLE_EQ(series(page, "LoggedWeights")->at(0).y(), 600);
+    EXPECT_DOUBLE_EQ(weightAxis(page)->max(), 750);
+    ASSERT_TRUE(model->setData(model->index(1, 0), QDate(2023, 1, 1)));
+    Click(page, "btnSorter");
+    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Date, EncodeDate(2023, 1, 1));
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 540);
+
+    // Delete the active row.
+    page.SetActiveEntry(0);
+    Click(page, "btnDeleteWeight");
+    ASSERT_EQ(horse.BodyWeights.Count(), 1);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 600);
+    EXPECT_EQ(series(page, "LoggedWeights")->count(), 1);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+TEST_F(BodyWeightPage, GirthEstimateAndTrackBar)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 480, daysAgo(20));
+    horse.BodyWeights.Add(TWeight::Registered, 500, daysAgo(2));
+    TBodyWeightPage &page = openWeights(horse);
+
+    typeGirth(page, QStringLiteral("361"));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("64 - 360 cm")));
+    EXPECT_DOUBLE_EQ(horse.Data.ChestGirth, 361) << "the girth is stored, nothing else";
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetLast()->Weight, 500);
+
+    page.SetActiveEntry(0);
+    test.prompter.expectQuestion(QStringLiteral("AcceptTxt"), 6);
+    typeGirth(page, QStringLiteral("190"));
+    const TWeight *first = horse.BodyWeights.GetWeight(0);
+    EXPECT_NE(first->Weight, 480);
+    EXPECT_NEAR(first->Weight, horse.CalculateBodyWeight(), 1e-9);
+    EXPECT_EQ(first->WeightRegistration, TWeight::Estimated);
+
+    auto *bar = Find<QSlider>(page, "TurboMeter");
+    bar->setValue(-20);
+    EXPECT_DOUBLE_EQ(horse.Data.UserDefMaintenanceEnergyFactor, -0.2);
+    EXPECT_TRUE(Find<QLabel>(page, "lblBWAdjustment")->text().endsWith(QStringLiteral(" 20%")));
+    Click(page, "lblKorr0");
+    EXPECT_DOUBLE_EQ(horse.Data.UserDefMaintenanceEnergyFactor, 0.0);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+TEST_F(BodyWeightPage, YoungHorseWithFiveWeightsShowsTheGrowthBand)
+{
+    THorse &horse = addHorse(QStringLiteral("Foal"), TAnimalCategory::acYoung);
+    horse.BodyWeights.Clear();
+    for (int i = 0; i < 5; ++i)
+        horse.BodyWeights.Add(TWeight::Registered, 55 + 60 * i, daysAgo(300 - 70 * i));
+    TBodyWeightPage &page = openWeights(horse);
+    EXPECT_FALSE(Find<QWidget>(page, "paBWAdjustments")->isVisible());
+    EXPECT_EQ(series(page, "LoggedWeights")->count(), 5);
+    EXPECT_TRUE(series(page, "UpperBand")->isVisible());
+    const TWeightGraphAxes axes = WeightGraphAxes(horse, Today());
+    EXPECT_EQ(series(page, "LowerBand")->count(), int(axes.TimeEnd - DateOf(horse.Data.BirthDate)));
+    EXPECT_EQ(timeAxis(page)->max().date(), DateTimeToQDate(horse.Data.BirthDate).addMonths(16));
+    EXPECT_DOUBLE_EQ(weightAxis(page)->max(), 630); // 550 x 4 / 35 = 62.9 -> 63 tens
+    ASSERT_EQ(series(page, "TodayWeight")->count(), 1);
+    EXPECT_NEAR(series(page, "TodayWeight")->at(0).y(), horse.TheoreticalBodyWeight(Today()), 1e-9);
+}
+
+TEST_F(BodyWeightPage, ReportWithTheGraphPicture)
+{
+    const ScopedLocale c(QLocale::c());
+    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    QDir().mkpath(ownerStable.reportFolder);
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    horse.BodyWeights.Add(TWeight::Estimated, 498, EncodeDate(2023, 2, 5));
+    TBodyWeightPage &page = openWeights(horse);
+    Click(page, "btnShowReport");
+
+    const QString picture = PathHorseInfoFileName(horse, hrBodyWeightGraph);
+    ASSERT_TRUE(QFile::exists(picture)) << picture.toStdString() << " "
+                                        << (test.prompter.messages().empty()
+                                                ? std::string()
+                                                : test.prompter.messages().back().toStdString());
+    const QImage graph(picture);
+    EXPECT_FALSE(graph.isNull());
+    EXPECT_GT(graph.width(), 100);
+    QFile report(PathHorseInfoFileName(horse, hrBodyWeight));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    QByteArray page5 = report.readAll();
+    page5.replace(QUrl::fromLocalFile(root.path()).toString().toUtf8(), "file://ROOT");
+    ExpectMatchesGoldenFile(page5, QStringLiteral("reports/body_weight_report_5.html"));
+    EXPECT_TRUE(Find<QWidget>(page, "wbBodyWeight")->isVisible());
+    EXPECT_TRUE(Find<QPushButton>(page, "btnPrintBodyWeights")->isEnabled());
+}
+
+} // namespace
