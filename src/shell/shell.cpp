@@ -12,6 +12,7 @@
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
 #include "shell/main_form.h"
+#include "shell/main_menu_commands.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -175,6 +176,7 @@ int RunVandrel(QApplication &application)
         {&horseWindows, &stableWindows, &feedListWindows, &windowRegistry}, std::move(treeServices));
     TTreePopupMenu treePopup(commands.Tree, *mainform.TreeView());
     TTreeDragCopy treeDrag(commands.Tree, *mainform.TreeView());
+    TMainMenuCommands menuCommands(shell, mainform, work.Tree(), changes);
 
     // What the main window's and the splash's controls start.
     auto startWork = [&work, &mainform, &commands] {

@@ -44,8 +44,8 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
     form.show();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vandrel 3.33"));
-    EXPECT_EQ(WidgetDriver::Find<QMenu>(form, "miFile")->title(), QStringLiteral("File"));
-    EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text(), QStringLiteral("Close"));
+    EXPECT_EQ(WidgetDriver::Find<QMenu>(form, "miFile")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text().remove(u'&'), QStringLiteral("Close"));
     EXPECT_EQ(form.Command(QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Close Vandrel"));
     EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblVandrelVersion")->text(), QStringLiteral("Program version:\n3.33"));
     // A caption that is still its key names a key the texts lack.
