@@ -130,7 +130,8 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     connect(Command(QStringLiteral("btnClose")), &QAction::triggered, this, &QWidget::close);
     connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea,
             [this] { CascadeChildWindows(*mdiArea); });
-    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, mdiArea, &QMdiArea::tileSubWindows);
+    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, mdiArea,
+            [this] { TileChildWindows(*mdiArea); });
     connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
     setStandardShortcuts();
     // The open-source feed lists cannot be downloaded in this version: the command is not offered.

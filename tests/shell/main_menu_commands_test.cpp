@@ -372,11 +372,13 @@ TEST_F(MainMenuCommandsTest, TheWindowsMenuListsTheChildWindowsAndTilesThem)
     entries.first()->trigger();
     EXPECT_EQ(area.activeSubWindow(), created.first());
 
-    command("miTileWindows")->trigger();
+    // The windows need more than a third of the area each: they stay inside it, and the main
+    // window keeps its size.
     const QRect room = area.viewport()->rect();
-    for (int i = 0; i < 3; ++i) {
+    const QSize mainSize = mainform->size();
+    command("miTileWindows")->trigger();
+    EXPECT_EQ(mainform->size(), mainSize);
+    for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(room.contains(created.at(i)->geometry())) << i;
-        for (int j = i + 1; j < 3; ++j)
-            EXPECT_FALSE(created.at(i)->geometry().intersects(created.at(j)->geometry())) << i << j;
-    }
+    EXPECT_LT(created.at(0)->x(), created.at(1)->x());
 }
