@@ -106,6 +106,9 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     leftLayout->addWidget(buildStartPanel(), 1);
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Without scroll bars the area asks for the least size of its largest child window; its own
+    // least size stops a wide child window from stretching the main window past the screen.
+    mdiArea->setMinimumSize(200, 150);
     splitter->addWidget(left);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -234,4 +235,22 @@ TEST_F(MainFormTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashIsUp)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainFormTest, AWideChildWindowDoesNotStretchTheMainWindow)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+    const QSize size = form.size();
+    auto *child = new QLabel;
+    child->setMinimumSize(3000, 2000);
+    form.MdiArea()->addSubWindow(child)->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), size);
+    for (const char *command : {"miTileWindows", "miCascadeWindows"}) {
+        form.Command(QString::fromLatin1(command))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.size(), size) << command;
+    }
 }
