@@ -1,12 +1,14 @@
 #include "shell/shell.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setApplicationVersion(QStringLiteral("3.33"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vandrel.svg")));
     // The desktop entry the session shows for the program's windows (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
     return RunVandrel(application);

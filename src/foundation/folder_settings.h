@@ -25,6 +25,11 @@ struct FolderSettings
     bool RootOverrideActive = false;
     QString RootOverridePath;
 
+    // The country whose feeds folder (Save/Feeds/<country>/) this run reads and writes, fixed at
+    // the first change of language so that a later language does not move the feeds; 0 while not
+    // fixed: the active country.
+    int FeedsCountry = 0;
+
     // Folders whose creation failed and was told to the user, so it is told once per path.
     std::set<QString> FailedFolders;
 };

@@ -68,8 +68,10 @@ public:
     static QString UserDataFolder();        // S + "UserData/" (created)
     static QString UserDataImageFolder();   // S + "UserData/Images/" (created)
     static QString UserReportsFolder();     // S + "UserReports/" (created)
-    static QString FeedsFolder();           // S + "Feeds/" + active country + "/" (created)
-    static QString FeedsDirectory();        // the same path, not created
+    // S + "Feeds/" + the run's feeds country (FolderSettings::FeedsCountry, else the active
+    // country) + "/" (created)
+    static QString FeedsFolder();
+    static QString FeedsDirectory(); // the same path, not created
     // S + the translated folder name of "MyFeedAnalysesTxt", made a legal file name (created).
     static QString MyFeedAnalysesFolder();
 

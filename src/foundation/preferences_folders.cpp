@@ -219,7 +219,9 @@ QString TPreferences::FeedsFolder()
 
 QString TPreferences::FeedsDirectory()
 {
-    return VandrelSaveFolder() + QStringLiteral("Feeds/") + QString::number(ActiveCountry()) + QLatin1Char('/');
+    const int fixed = ActiveFolders().FeedsCountry;
+    return VandrelSaveFolder() + QStringLiteral("Feeds/") + QString::number(fixed != 0 ? fixed : ActiveCountry())
+        + QLatin1Char('/');
 }
 
 QString TPreferences::MyFeedAnalysesFolder()

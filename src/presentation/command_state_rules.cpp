@@ -13,7 +13,8 @@ TSelectionCommandStates SelectionCommandStates(TSelectedNode selected, bool tree
     }
     const bool stable = selected == TSelectedNode::Stable || selected == TSelectedNode::SpecialStable;
     states.DeleteStable = stable;
-    states.NewHorse = stable || selected == TSelectedNode::StableFeedList;
+    // A new horse goes into the selected stable, the stable of the selected list or horse.
+    states.NewHorse = stable || selected == TSelectedNode::StableFeedList || selected == TSelectedNode::Horse;
     states.NewFeed = stable || selected == TSelectedNode::StableFeedList || selected == TSelectedNode::OtherFeedList;
     states.ResetObjectProperties = selected == TSelectedNode::SpecialStable;
     return states;

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <cmath>
+
 void CascadeChildWindows(QMdiArea &area)
 {
     area.cascadeSubWindows();
@@ -17,5 +19,28 @@ void CascadeChildWindows(QMdiArea &area)
             ChildWindowGeometry(room, window->size(), FrameMinimumSize(*window).boundedTo(room), window->pos(), 0);
         if (fitting != window->geometry())
             window->setGeometry(fitting);
+    }
+}
+
+void TileChildWindows(QMdiArea &area)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : area.subWindowList(QMdiArea::CreationOrder))
+        if (!window->isMinimized() && !window->isHidden())
+            windows << window;
+    if (windows.isEmpty())
+        return;
+    const QSize room = area.viewport()->size();
+    const int columns = int(std::ceil(std::sqrt(double(windows.size()))));
+    const int rows = int((windows.size() + columns - 1) / columns);
+    const QSize cell(room.width() / columns, room.height() / rows);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows.at(i);
+        if (window->isMaximized())
+            window->showNormal();
+        const QPoint corner((i % columns) * cell.width(), (i / columns) * cell.height());
+        // A window whose contents need more than its cell keeps its least size and is moved back
+        // inside the room, so it covers part of its neighbours rather than reach past the edge.
+        window->setGeometry(ChildWindowGeometry(room, cell, FrameMinimumSize(*window).boundedTo(room), corner, 0));
     }
 }

@@ -6,3 +6,7 @@ class QMdiArea;
 // the area where its contents allow, and moved back where they do not, so that no window reaches
 // past the main window's edge (ChildWindowGeometry, the rule windows open by).
 void CascadeChildWindows(QMdiArea &area);
+
+// Lays the open child windows side by side in a grid over the area, in the order they were
+// opened; a window that needs more than its share keeps its least size and stays inside the area.
+void TileChildWindows(QMdiArea &area);

@@ -1,5 +1,6 @@
 #include "shell/main_form.h"
 
+#include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
@@ -8,11 +9,14 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -46,15 +50,6 @@ const char *const CommandsToCome[] = {
     "miImportStableCollectionFile",
     "miDeleteMultipleStables",
     "miNewModelHorseStable",
-    "miStart",
-    "miAbout",
-    "miProgramVersionFeatures",
-    "miDemos",
-    "miNorms",
-    "miDigestion",
-    "miOpenSourceInfo",
-    "miOpenSourceListDownload",
-    "btnStartHelp",
     "btnNewHorse",
     "btnNewStable",
     "btnNewModelHorseStable",
@@ -63,7 +58,6 @@ const char *const CommandsToCome[] = {
     "btnNewFeed",
     "btnCheckVarnokForFeeds",
     "btnOpenSource",
-    "btntest",
     "btnBehov",
     "btnWebHorse",
 };
@@ -95,6 +89,9 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     leftLayout->addWidget(buildStartPanel(), 1);
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Without scroll bars the area asks for the least size of its largest child window; its own
+    // least size stops a wide child window from stretching the main window past the screen.
+    mdiArea->setMinimumSize(200, 150);
     splitter->addWidget(left);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
@@ -119,6 +116,12 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     connect(Command(QStringLiteral("btnClose")), &QAction::triggered, this, &QWidget::close);
     connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea,
             [this] { CascadeChildWindows(*mdiArea); });
+    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, mdiArea,
+            [this] { TileChildWindows(*mdiArea); });
+    connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
+    setStandardShortcuts();
+    // The open-source feed lists cannot be downloaded in this version: the command is not offered.
+    Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
 }
 
 QAction *Tmainform::Command(const QString &name) const
@@ -186,11 +189,68 @@ void Tmainform::buildMenus()
 
     QMenu *window = addMenu(nullptr, "miWindow");
     addCommand(window, "miCascadeWindows");
+    addCommand(window, "miTileWindows");
+    addCommand(window, "miCloseWindow");
+    connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(*window); });
 
     QMenu *help = addMenu(nullptr, "miHelp");
     for (const char *name : {"miStart", "miDemos", "miNorms", "miDigestion", "miOpenSourceInfo",
                              "miOpenSourceListDownload", "miProgramVersionFeatures", "miAbout"})
         addCommand(help, name);
+
+    // Shown for the rest of the run once the user gives the access code.
+    QMenu *userHelp = addMenu(nullptr, "miUserHelp");
+    userHelp->menuAction()->setVisible(false);
+    addCommand(userHelp, "miDeleteAllStableFeeds");
+    addCommand(userHelp, "miAddGuarantyFeedsToStable");
+}
+
+void Tmainform::setStandardShortcuts()
+{
+    const std::pair<const char *, QKeySequence::StandardKey> shortcuts[] = {
+        {"miMainNewStable", QKeySequence::New},  {"miSaveOpenWindowsData", QKeySequence::Save},
+        {"FileExitItem", QKeySequence::Quit},    {"miCloseWindow", QKeySequence::Close},
+        {"miStart", QKeySequence::HelpContents}, {"btnSearch", QKeySequence::Find},
+    };
+    for (const auto &[name, key] : shortcuts)
+        Command(QString::fromLatin1(name))->setShortcut(key);
+}
+
+void Tmainform::fillWindowMenu(QMenu &menu)
+{
+    const QList<QAction *> entries = menu.actions();
+    for (QAction *entry : entries)
+        if (entry->property("childWindowEntry").toBool()) {
+            menu.removeAction(entry);
+            entry->deleteLater();
+        }
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    Command(QStringLiteral("miCascadeWindows"))->setEnabled(!windows.isEmpty());
+    Command(QStringLiteral("miTileWindows"))->setEnabled(!windows.isEmpty());
+    Command(QStringLiteral("miCloseWindow"))->setEnabled(mdiArea->activeSubWindow() != nullptr);
+    if (windows.isEmpty())
+        return;
+    QAction *separator = menu.addSeparator();
+    separator->setProperty("childWindowEntry", true);
+    int number = 0;
+    for (QMdiSubWindow *window : windows) {
+        ++number;
+        QString caption = window->windowTitle();
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *entry = menu.addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
+        entry->setProperty("childWindowEntry", true);
+        entry->setObjectName(QStringLiteral("miChildWindow%1").arg(number));
+        entry->setCheckable(true);
+        entry->setChecked(window == mdiArea->activeSubWindow());
+        QPointer<QMdiSubWindow> target(window);
+        connect(entry, &QAction::triggered, mdiArea, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            mdiArea->setActiveSubWindow(target);
+        });
+    }
 }
 
 QToolButton *Tmainform::addToolButton(const char *name, const QString &icon)
@@ -224,6 +284,7 @@ void Tmainform::buildToolBar()
         {"btnCheckVarnokForFeeds", "feed-list-guaranty"},
         {"btnOpenSource", "feed-list-stable"},
         {"btnSearch", "overview"},
+        {"btnOverView", ""},
         {"btnWebHorse", "web-horses"},
         {"btnContacts", ""},
         {"btnSettings", ""},
@@ -239,7 +300,7 @@ void Tmainform::buildToolBar()
         {"btnContacts", QStyle::SP_DirHomeIcon},         {"btnSettings", QStyle::SP_FileDialogDetailedView},
         {"btnStartHelp", QStyle::SP_DialogHelpButton},   {"btnCloseAndSaveWindows", QStyle::SP_DialogSaveButton},
         {"btnClose", QStyle::SP_DialogCloseButton},      {"btntest", QStyle::SP_FileDialogInfoView},
-        {"btnBehov", QStyle::SP_FileDialogContentsView},
+        {"btnBehov", QStyle::SP_FileDialogContentsView}, {"btnOverView", QStyle::SP_FileDialogListView},
     };
     for (const auto &[name, pixmap] : standard)
         Command(QString::fromLatin1(name))->setIcon(style()->standardIcon(pixmap));
@@ -255,7 +316,7 @@ QWidget *Tmainform::buildStartPanel()
     auto *version = new QVBoxLayout(tsVersion);
     lblVandrelVersion = namedLabel("lblVandrelVersion", tsVersion);
     lblShowWelcomepage = namedLabel("lblShowWelcomepage", tsVersion);
-    lblCurrentInfopage = namedLabel("lblCurrentInfopage", tsVersion);
+    lblCurrentInfopage = clickableLabel("lblCurrentInfopage", tsVersion);
     version->addWidget(lblVandrelVersion);
     version->addWidget(lblShowWelcomepage);
     version->addWidget(lblCurrentInfopage);
@@ -271,17 +332,35 @@ QWidget *Tmainform::buildStartPanel()
     cbCountryEPCalculation = new QComboBox(tsConfig);
     cbCountryEPCalculation->setObjectName(QStringLiteral("cbCountryEPCalculation"));
     lblRequirementInfo = namedLabel("lblRequirementInfo", tsConfig);
-    config->addRow(lblVandrelLanguage);
-    config->addRow(cbTranslate);
+    imgLanguage = namedLabel("imgLanguage", tsConfig);
+    imgEPCalculation = namedLabel("imgEPCalculation", tsConfig);
+    // The language row ends in the helpers' controls: the user-help label and the reload button.
+    lblUserHelp = clickableLabel("lblUserHelp", tsConfig);
+    lblUserHelp->setText(QStringLiteral("*"));
+    lblUserHelp->setWordWrap(false);
+    auto *reload = new QToolButton(tsConfig);
+    reload->setObjectName(QStringLiteral("btnReloadTranslationOrganizer"));
+    reload->setAutoRaise(true);
+    auto *reloadCommand = new QAction(QStringLiteral("RL"), reload);
+    reloadCommand->setObjectName(QStringLiteral("btnReloadTranslationOrganizer"));
+    reloadCommand->setToolTip(QStringLiteral("ReLoad Translation Organizer for testing"));
+    reload->setDefaultAction(reloadCommand);
+    m_commands[reloadCommand->objectName()] = reloadCommand;
+    auto *languageRow = new QHBoxLayout;
+    languageRow->addWidget(lblVandrelLanguage, 1);
+    languageRow->addWidget(lblUserHelp);
+    languageRow->addWidget(reload);
+    config->addRow(languageRow);
+    config->addRow(imgLanguage, cbTranslate);
     config->addRow(lblCountryEPCalculation);
-    config->addRow(cbCountryEPCalculation);
+    config->addRow(imgEPCalculation, cbCountryEPCalculation);
     config->addRow(lblRequirementInfo);
 
     tsNews = new QWidget(pcStart);
     tsNews->setObjectName(QStringLiteral("tsNews"));
     auto *news = new QVBoxLayout(tsNews);
-    lblNews = namedLabel("lblNews", tsNews);
-    lblVandrelVersionInfo = namedLabel("lblVandrelVersionInfo", tsNews);
+    lblNews = clickableLabel("lblNews", tsNews);
+    lblVandrelVersionInfo = clickableLabel("lblVandrelVersionInfo", tsNews);
     lblGetNewVersion = namedLabel("lblGetNewVersion", tsNews);
     lblGetNewVersion->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
     lblGetNewVersion->setVisible(false);
@@ -298,6 +377,29 @@ QWidget *Tmainform::buildStartPanel()
     return pcStart;
 }
 
+void Tmainform::ShowCountryFlags(int languageCountry, int requirementCountry)
+{
+    const auto flagOf = [](int flagIndex) {
+        const QString file = TPreferences::ResourcesFolder() + QStringLiteral("icons/flag-%1.svg").arg(flagIndex);
+        return flagIndex >= 0 && QFileInfo::exists(file) ? QIcon(file).pixmap(20, 14) : QPixmap();
+    };
+    imgLanguage->setPixmap(flagOf(GetCountryFlagID(languageCountry)));
+    imgEPCalculation->setPixmap(flagOf(GetCountryEPFlagID(requirementCountry)));
+}
+
+void Tmainform::ShowUserHelpMenu()
+{
+    m_menus.at(QStringLiteral("miUserHelp"))->menuAction()->setVisible(true);
+}
+
+QLabel *Tmainform::clickableLabel(const char *name, QWidget *parent)
+{
+    QLabel *label = namedLabel(name, parent);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+    return label;
+}
+
 void Tmainform::ApplyBoot()
 {
     tvAll->setVisible(false);
@@ -312,6 +414,8 @@ void Tmainform::ApplyBoot()
     lblGetNewVersion->setVisible(m_shell.State.NewVersionAvailable);
     m_toolBarEntries.at(QStringLiteral("btntest"))->setVisible(true);
     m_toolBarEntries.at(QStringLiteral("btnBehov"))->setVisible(false);
+    // The open-source feed lists are read from the Help menu's page; their button is not offered.
+    m_toolBarEntries.at(QStringLiteral("btnOpenSource"))->setVisible(false);
 }
 
 void Tmainform::showEvent(QShowEvent *event)
@@ -334,7 +438,18 @@ bool Tmainform::eventFilter(QObject *watched, QEvent *event)
         Q_EMIT GetNewVersionClicked();
         return true;
     }
+    if (watched != lblGetNewVersion && watched->isWidgetType() && event->type() == QEvent::MouseButtonRelease) {
+        Q_EMIT LabelClicked(watched->objectName());
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Tmainform::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Q_EMIT Activated();
 }
 
 void Tmainform::closeEvent(QCloseEvent *event)

@@ -34,6 +34,11 @@ public:
     QTreeWidget *TreeView() const { return tvAll; }
     // Runs once the child windows agreed to close, before the window closes (the shut-down).
     std::function<void()> OnFormClose;
+    // The flags of the language's country and of the requirement system's country (none for a
+    // country without a flag).
+    void ShowCountryFlags(int languageCountry, int requirementCountry);
+    // Shows the user-help menu (for the rest of the run).
+    void ShowUserHelpMenu();
     // The control of that name (a menu command or a tool button's action).
     QAction *Command(const QString &name) const;
 
@@ -42,9 +47,15 @@ Q_SIGNALS:
     void FirstShown();
     // The user clicked the upgrade label.
     void GetNewVersionClicked();
+    // The user clicked a label of the start panel that acts (lblUserHelp, lblCurrentInfopage,
+    // lblNews, lblVandrelVersionInfo).
+    void LabelClicked(const QString &labelName);
+    // The window became the active window.
+    void Activated();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Asks the child windows, from the last opened to the first, to close; one refusal keeps the
     // program running with nothing saved. Otherwise the shut-down runs.
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +67,11 @@ private:
     QMenu *addMenu(QMenu *parent, const char *name);
     QToolButton *addToolButton(const char *name, const QString &icon);
     void buildMenus();
+    void setStandardShortcuts();
+    // The Windows menu: its commands, then one entry per open child window (the active one
+    // checked); choosing one brings that window forward.
+    void fillWindowMenu(QMenu &menu);
+    QLabel *clickableLabel(const char *name, QWidget *parent);
     void buildToolBar();
     QWidget *buildStartPanel();
 
@@ -82,5 +98,8 @@ private:
     QLabel *lblVandrelVersionInfo = nullptr;
     QLabel *lblNews = nullptr;
     QLabel *lblGetNewVersion = nullptr;
+    QLabel *lblUserHelp = nullptr;
+    QLabel *imgLanguage = nullptr;
+    QLabel *imgEPCalculation = nullptr;
     bool m_shownOnce = false;
 };

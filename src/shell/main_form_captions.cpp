@@ -6,11 +6,13 @@
 #include "foundation/truth_and_letters.h"
 #include "foundation/web_service_urls.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/menu_mnemonics.h"
 #include "shell/shell_context.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 namespace {
@@ -43,6 +45,7 @@ void Tmainform::Oversett()
         {"miHandleMultipleStables", TranslateKey("HandleMultipleStablesTxt")},
         {"miConfigurations", TranslateKey("ConfigurationsTxt")},
         {"miHelp", TranslateKey("HelpTxt")},
+        {"miUserHelp", QStringLiteral("UserHelp")},
     };
     for (const auto &[name, caption] : menus)
         m_menus.at(QString::fromLatin1(name))->setTitle(caption);
@@ -82,6 +85,8 @@ void Tmainform::Oversett()
         {"miQuickFeedLists", TranslateKey("QuickFeedListTxt")},
         {"miAdvancedSettings", TranslateKey("AdvancedSettingsTxt")},
         {"miCascadeWindows", TranslateKey("CascadeWindowsTxt")},
+        {"miTileWindows", TranslateKey("TileWindowsTxt")},
+        {"miCloseWindow", TranslateKey("CloseWindowTxt")},
         {"miNewModelHorseStable", TranslateKey("NewModelStableTxt")},
         {"miAbout", TranslateKey("AboutVandrelTxt")},
         {"miProgramVersionFeatures", TranslateKey("ProgramVersionTxt")},
@@ -96,6 +101,9 @@ void Tmainform::Oversett()
          TranslateKey("DownloadTxt") + QStringLiteral(": ") + TranslateKey("OpenSourceTxt") + QLatin1Char(' ')
              + lowerFirst("FeedListTxt")},
         {"miSaveOpenWindowsData", TranslateKey("CloseOpenWindowsTxt")},
+        // The user-help menu is a helpers' tool and keeps its English captions.
+        {"miDeleteAllStableFeeds", QStringLiteral("DeleteAllStableFeeds")},
+        {"miAddGuarantyFeedsToStable", QStringLiteral("AddGuarantyFeedsToStable")},
     };
     for (const auto &[name, caption] : commands)
         Command(QString::fromLatin1(name))->setText(caption);
@@ -118,6 +126,7 @@ void Tmainform::Oversett()
         {"btnOpenSource", TranslateKey("GetNewOpenSourceFeedListTxt")},
         {"btnSettings", TranslateKey("SettingsTxt")},
         {"btnWebHorse", TranslateKey("WebHorsesTxt")},
+        {"btnOverView", TranslateKey("OverViewTxt")},
     };
     for (const auto &[name, hint] : hints) {
         QAction *command = Command(QString::fromLatin1(name));
@@ -143,4 +152,7 @@ void Tmainform::Oversett()
                                    + QLatin1Char(' ') + lowerFirst("VersionTxt"));
     lblNews->setText(TranslateKey("NewsTxt"));
     lblGetNewVersion->setText(TranslateKey("UpgradeProgramTxt") + QLatin1Char(' ') + m_shell.State.NewVersionText);
+    Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
+    Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));
+    AssignMenuMnemonics(*menuBar());
 }

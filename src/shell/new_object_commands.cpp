@@ -67,9 +67,11 @@ void TNewObjectCommands::actStableNewExecute(const QString &sender)
 void TNewObjectCommands::actHorseNewExecute()
 {
     TNavigationTree &tree = m_work.Tree();
-    if (!StableNodeSelected(tree) && !StableFeedListNodeSelected(tree))
+    if (!StableNodeSelected(tree) && !StableFeedListNodeSelected(tree) && !HorseNodeSelected(tree))
         return;
-    TStable *stable = tree.SelectedStable();
+    // With a horse selected, the new horse joins the horse's stable.
+    TStable *stable =
+        HorseNodeSelected(tree) ? tree.OwningStableOf(tree.Widget().currentItem()) : tree.SelectedStable();
     if (!stable)
         return;
     ShowFailure(stable->CreateNewHorse());

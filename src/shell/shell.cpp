@@ -17,6 +17,7 @@
 #include "shell/main_form.h"
 #include "shell/preferences_windows.h"
 #include "shell/main_form_dialogs.h"
+#include "shell/main_menu_commands.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -201,6 +202,7 @@ int RunVandrel(QApplication &application)
     TStableCollectionCommands stableCollections(commands.Tree, mainform.MdiArea());
     ConnectDataExchangeCommands(mainform, commands, feedMaintenance, stableCollections);
     TTreeDragCopy treeDrag(commands.Tree, *mainform.TreeView());
+    TMainMenuCommands menuCommands(shell, mainform, work.Tree(), changes);
 
     // What the main window's and the splash's controls start.
     auto startWork = [&work, &mainform, &commands] {

@@ -92,15 +92,31 @@ QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int he
 
 bool TStartOfWork::StartMainForm()
 {
+    PlaceMainWindow();
+    return InitialiserMain2();
+}
+
+void TStartOfWork::PlaceMainWindow()
+{
     if (QScreen *screen = m_mainWindow.screen()) {
         const TUserPreferences *preferences =
             m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
-        const QRect place =
-            MainWindowGeometry(screen->availableGeometry(), preferences ? preferences->MainScreenWidthPct : 0,
-                               preferences ? preferences->MainScreenHeightPct : 0, preferences != nullptr);
-        m_mainWindow.setGeometry(place);
+        // The first start (no preferences of the user's own yet) and a window closed maximised
+        // open maximised.
+        const bool firstStart =
+            !QFile::exists(TPreferences::UserDataFolder() + TVandrelClasses::UserPreferencesFileName);
+        if (!preferences || firstStart
+            || (preferences->MainScreenWidthPct >= 100 && preferences->MainScreenHeightPct >= 100)) {
+            m_mainWindow.setWindowState(m_mainWindow.windowState() | Qt::WindowMaximized);
+        } else {
+            const QRect place = MainWindowGeometry(screen->availableGeometry(), preferences->MainScreenWidthPct,
+                                                   preferences->MainScreenHeightPct, true);
+            // move() places the frame, so the title bar stays on the screen.
+            m_mainWindow.setWindowState(m_mainWindow.windowState() & ~Qt::WindowMaximized);
+            m_mainWindow.resize(place.size());
+            m_mainWindow.move(place.topLeft());
+        }
     }
-    return InitialiserMain2();
 }
 
 bool TStartOfWork::InitialiserMain2()
@@ -246,8 +262,12 @@ bool TStartOfWork::FormClose()
     if (preferences) {
         if (QScreen *screen = m_mainWindow.screen()) {
             const QRect area = screen->availableGeometry();
-            preferences->MainScreenWidthPct = m_mainWindow.width() * 100 / std::max(1, area.width());
-            preferences->MainScreenHeightPct = m_mainWindow.height() * 100 / std::max(1, area.height());
+            // A maximised window is stored as the whole screen, and opens maximised again.
+            const bool maximised = m_mainWindow.isMaximized();
+            preferences->MainScreenWidthPct =
+                maximised ? 100 : std::min(99, m_mainWindow.width() * 100 / std::max(1, area.width()));
+            preferences->MainScreenHeightPct =
+                maximised ? 100 : std::min(99, m_mainWindow.height() * 100 / std::max(1, area.height()));
         }
         preferences->ServerRootURL = TProgramState::ServerRootURL();
         ShowFailure(preferences->SaveToXMLFile(userData + TVandrelClasses::UserPreferencesFileName));

@@ -57,6 +57,9 @@ public:
     // Start (and Help when on line): sizes the window and loads the user's data. False when the
     // program must end (a corrupt user feed file).
     bool StartMainForm();
+    // Maximised at the first start (no preferences file of the user yet) and when the window was
+    // closed maximised; otherwise the stored share of the screen, the frame at the screen's top left.
+    void PlaceMainWindow();
     bool InitialiserMain2();
     void InitializeUserSettings();
     // The feed collections and the tree; the working files that crashed horse windows left go

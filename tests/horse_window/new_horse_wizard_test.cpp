@@ -442,3 +442,32 @@ TEST_F(NewHorseWizardTest, TheIconShowsWhetherTheStableHoldsModelHorses)
         });
     }
 }
+
+TEST_F(NewHorseWizardTest, BackReturnsToTheFirstStepWithItsChoicesAndAGeldingIsSaved)
+{
+    THorse &horse = newHorse();
+    const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+        Click(wizard, "paGelding");
+        auto *status = Find<QTreeWidget>(wizard, "lvStatus");
+        EXPECT_EQ(status->topLevelItem(0)->text(1), SexDisplayName(TSex::seCastrate));
+        EXPECT_TRUE(Find<QPushButton>(wizard, "paGelding")->font().bold());
+        EXPECT_FALSE(Find<QPushButton>(wizard, "paFemale")->font().bold());
+        Click(wizard, "btnReady");
+        ASSERT_EQ(PageOf(wizard), 1);
+        Find<QLineEdit>(wizard, "edName")->clear();
+        TypeInto(wizard, "edName", QStringLiteral("Storm"));
+        Click(wizard, "btnBack");
+        EXPECT_EQ(PageOf(wizard), 0);
+        EXPECT_TRUE(Find<QPushButton>(wizard, "paGelding")->isChecked());
+        EXPECT_EQ(status->topLevelItem(0)->text(1), SexDisplayName(TSex::seCastrate));
+        EXPECT_EQ(TextOf(wizard, "cbStandardBreed"), QStringLiteral("UK Breed"));
+        Click(wizard, "btnReady");
+        EXPECT_EQ(PageOf(wizard), 1);
+        EXPECT_EQ(TextOf(wizard, "edName"), QStringLiteral("Storm"));
+        Click(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(horse.HorseName, QStringLiteral("Storm"));
+    EXPECT_EQ(horse.Data.Sex, TSex::seCastrate);
+    EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acMaintenance);
+}

@@ -93,7 +93,8 @@ TEST(SelectionCommandStates, EachSelectionSetsItsCommands)
         {S::StableFeedList, true, false, true, true, false},
         {S::GuarantyList, true, false, false, false, false},
         {S::OtherFeedList, true, false, false, true, false},
-        {S::Horse, true, false, false, false, false},
+        // With a horse selected, a new horse joins the horse's stable.
+        {S::Horse, true, false, true, false, false},
         {S::None, false, left, false, left, left},
         {S::None, true, left, left, left, left},
     };

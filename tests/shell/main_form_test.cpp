@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -44,8 +45,8 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
     form.show();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vandrel 3.33"));
-    EXPECT_EQ(WidgetDriver::Find<QMenu>(form, "miFile")->title(), QStringLiteral("File"));
-    EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text(), QStringLiteral("Close"));
+    EXPECT_EQ(WidgetDriver::Find<QMenu>(form, "miFile")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text().remove(u'&'), QStringLiteral("Close"));
     EXPECT_EQ(form.Command(QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Close Vandrel"));
     EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblVandrelVersion")->text(), QStringLiteral("Program version:\n3.33"));
     // A caption that is still its key names a key the texts lack.
@@ -235,4 +236,22 @@ TEST_F(MainFormTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashIsUp)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainFormTest, AWideChildWindowDoesNotStretchTheMainWindow)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+    const QSize size = form.size();
+    auto *child = new QLabel;
+    child->setMinimumSize(3000, 2000);
+    form.MdiArea()->addSubWindow(child)->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), size);
+    for (const char *command : {"miTileWindows", "miCascadeWindows"}) {
+        form.Command(QString::fromLatin1(command))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.size(), size) << command;
+    }
 }

@@ -416,16 +416,22 @@ TEST_F(NewObjectCommandsTest, NewHorseAndNewFeedNeedTheirSelection)
     run("btnNewHorse");
     ASSERT_EQ(tree().HorseCount(), 1);
 
-    // With a horse or another list selected, "new horse" does nothing, also when run directly.
-    for (QTreeWidgetItem *node : {stableNode->child(1), tree().Widget().topLevelItem(0)}) {
-        select(node);
-        EXPECT_FALSE(command("btnNewHorse")->isEnabled());
-        commands->NewObjects.actHorseNewExecute();
-        EXPECT_EQ(horses.wizards, 1);
-        EXPECT_EQ(tree().HorseCount(), 1);
-    }
+    // With another list selected, "new horse" does nothing, also when run directly.
+    QTreeWidgetItem *horseNode = stableNode->child(1);
+    select(tree().Widget().topLevelItem(0));
+    EXPECT_FALSE(command("btnNewHorse")->isEnabled());
+    commands->NewObjects.actHorseNewExecute();
+    EXPECT_EQ(horses.wizards, 1);
+    EXPECT_EQ(tree().HorseCount(), 1);
+    // With a horse selected, the new horse joins that horse's stable.
+    select(horseNode);
+    EXPECT_TRUE(command("btnNewHorse")->isEnabled());
+    run("btnNewHorse");
+    EXPECT_EQ(horses.wizards, 2);
+    EXPECT_EQ(tree().HorseCount(), 2);
+    EXPECT_EQ(stableNode->childCount(), 3);
     // Without a selected list, "new feed" asks for one.
-    select(stableNode->child(1));
+    select(horseNode);
     commands->NewObjects.actFeedNewExecute();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages().front(),
@@ -484,7 +490,7 @@ TEST_F(NewObjectCommandsTest, CommandStatesFollowTheSelection)
         {normal, true, true, true},
         {model, true, true, true},
         {normal->child(0), false, true, true},
-        {horseNode, false, false, false},
+        {horseNode, false, true, false},
     };
     for (const Case &c : cases) {
         // A click on the node.

@@ -16,6 +16,7 @@
 #include "shell/user_data_store.h"
 #include "support/widget_driver.h"
 
+#include "shell/vandrel_classes.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -113,6 +115,38 @@ TEST_F(StartOfWorkTest, AFailedUsagePostIsToldWithItsStatus)
     prompter.clearMessages();
     expectBackupQuestion(mrNo);
     work->FormClose();
+}
+
+// The first start opens maximised; later starts open at the stored share of the screen with the
+// frame's top left on it, and a window closed maximised is stored as the whole screen.
+TEST_F(StartOfWorkTest, TheMainWindowOpensMaximisedFirstAndAtItsStoredSizeLater)
+{
+    boot(false);
+    WriteUser();
+    mainWindow.show();
+    TUserPreferences &preferences = *shell.VandrelClasses->UserPreferences();
+    const QString stored = TPreferences::UserDataFolder() + TVandrelClasses::UserPreferencesFileName;
+    ASSERT_FALSE(QFile::exists(stored));
+    ASSERT_TRUE(work->StartMainForm());
+    EXPECT_TRUE(mainWindow.isMaximized());
+
+    preferences.MainScreenWidthPct = 60;
+    preferences.MainScreenHeightPct = 70;
+    ASSERT_TRUE(preferences.SaveToXMLFile(stored));
+    mainWindow.showNormal();
+    work->PlaceMainWindow();
+    const QRect area = mainWindow.screen()->availableGeometry();
+    EXPECT_FALSE(mainWindow.isMaximized());
+    EXPECT_EQ(mainWindow.size(), QSize(area.width() * 60 / 100, area.height() * 70 / 100));
+    EXPECT_TRUE(area.contains(mainWindow.frameGeometry().topLeft()));
+
+    mainWindow.showMaximized();
+    expectBackupQuestion(mrNo);
+    work->FormClose();
+    TUserPreferences written;
+    ASSERT_TRUE(written.LoadFromXMLFile(stored));
+    EXPECT_EQ(written.MainScreenWidthPct, 100);
+    EXPECT_EQ(written.MainScreenHeightPct, 100);
 }
 
 TEST(MainWindowGeometry, HeightAtMost96PercentWidthUnlimited)

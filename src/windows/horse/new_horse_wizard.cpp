@@ -62,10 +62,10 @@ QPushButton *ChoicePanel(const QString &text, const char *name, QWidget *parent)
     return panel;
 }
 
-// The chosen panel in bold and checked, the other in normal style.
-void ShowChoice(QPushButton *chosen, QPushButton *other)
+// The chosen panel in bold and checked, the others in normal style.
+void ShowChoice(QPushButton *chosen, std::initializer_list<QPushButton *> panels)
 {
-    for (QPushButton *panel : {chosen, other}) {
+    for (QPushButton *panel : panels) {
         panel->setChecked(panel == chosen);
         QFont font = panel->font();
         font.setBold(panel == chosen);
@@ -131,9 +131,12 @@ QWidget *TfrmNewHorse::makeStartPage()
     auto *sexes = new QHBoxLayout;
     paMale = ChoicePanel(SexDisplayName(TSex::seMale), "paMale", page);
     paFemale = ChoicePanel(SexDisplayName(TSex::seFemale), "paFemale", page);
+    paGelding = ChoicePanel(SexDisplayName(TSex::seCastrate), "paGelding", page);
     sexes->addWidget(paMale);
     sexes->addWidget(paFemale);
+    sexes->addWidget(paGelding);
     layout->addLayout(sexes);
+    connect(paGelding, &QPushButton::clicked, this, [this] { actGenderExecute(TSex::seCastrate); });
     connect(paYoungHorse, &QPushButton::clicked, this, [this] { actAgeExecute(false); });
     connect(paAdult, &QPushButton::clicked, this, [this] { actAgeExecute(true); });
     connect(paMale, &QPushButton::clicked, this, [this] { actGenderExecute(TSex::seMale); });
@@ -210,11 +213,14 @@ QWidget *TfrmNewHorse::makeDetailsPage()
 
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
+    auto *back = named(new QPushButton(TranslateKey("BackTxt"), page), "btnBack");
     auto *save = named(new QPushButton(TranslateKey("SaveTxt"), page), "btnSave");
     auto *cancel = named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelDetails");
+    buttons->addWidget(back);
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    connect(back, &QPushButton::clicked, this, &TfrmNewHorse::BackExecute);
     connect(save, &QPushButton::clicked, this, &TfrmNewHorse::SaveExecute);
     connect(cancel, &QPushButton::clicked, this, &TfrmNewHorse::CancelExecute);
     return page;
@@ -267,15 +273,15 @@ void TfrmNewHorse::ShowBreedPlaceholders()
 void TfrmNewHorse::actAgeExecute(bool adult)
 {
     SelectedCategory = adult ? TAnimalCategory::acMaintenance : TAnimalCategory::acYoung;
-    ShowChoice(adult ? paAdult : paYoungHorse, adult ? paYoungHorse : paAdult);
+    ShowChoice(adult ? paAdult : paYoungHorse, {paAdult, paYoungHorse});
     FillStatusList();
 }
 
 void TfrmNewHorse::actGenderExecute(TSex sex)
 {
     SelectedSex = sex;
-    const bool female = sex == TSex::seFemale;
-    ShowChoice(female ? paFemale : paMale, female ? paMale : paFemale);
+    QPushButton *chosen = sex == TSex::seFemale ? paFemale : sex == TSex::seMale ? paMale : paGelding;
+    ShowChoice(chosen, {paMale, paFemale, paGelding});
     FillStatusList();
 }
 
@@ -295,6 +301,15 @@ void TfrmNewHorse::FillStatusList()
     lvStatus->topLevelItem(1)->setText(1, IsAdultSelected() ? TranslateKey("AdultTxt") : TranslateKey("YoungHorseTxt"));
     lvStatus->topLevelItem(2)->setText(
         1, SelectedBreed ? SelectedBreed->DisplayName(TPreferences::ActiveCountry()) : TranslateKey("NotSelectedTxt"));
+}
+
+void TfrmNewHorse::BackExecute()
+{
+    // The choices of the first step stay as they were; the details are filled again from them.
+    pcWizard->setCurrentIndex(0);
+    resize(WizardWidth, sizeHint().height());
+    findChild<QPushButton *>(QStringLiteral("btnSave"))->setDefault(false);
+    findChild<QPushButton *>(QStringLiteral("btnReady"))->setDefault(true);
 }
 
 void TfrmNewHorse::ReadyExecute()
@@ -325,7 +340,9 @@ void TfrmNewHorse::ReadyExecute()
     lblMonths->setVisible(!adult);
     SetPickerDate(DefaultNewHorseBirthDate(adult, today));
     m_syncing = false;
-    edName->setText(HO->HorseName);
+    // A name typed before going back is kept.
+    if (edName->text().isEmpty())
+        edName->setText(HO->HorseName);
     lblBreed->setText(TranslateKey("BreedTxt") + ": " + SelectedBreed->DisplayName(TPreferences::ActiveCountry()));
     RefreshWeightProposal();
     edName->setFocus();

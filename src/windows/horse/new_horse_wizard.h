@@ -27,8 +27,8 @@ struct TNewHorseCatalogues
     QStringList StableHorseNames;
 };
 
-// The new-horse wizard: a small modal window in two steps. Step 1 chooses age group, sex and
-// breed; step 2 the name, the birth date or age, and today's body weight. Save writes the choice
+// The new-horse wizard: a small modal window in two steps. Step 1 chooses age group, sex (mare,
+// stallion or gelding) and breed; step 2 (with a Back button to step 1) the name, the birth date or age, and today's body weight. Save writes the choice
 // into the horse and sets HorseAccept to 1; cancel, on either step, leaves the horse as it was
 // and HorseAccept 0. The window has no close box; Escape cancels.
 class TfrmNewHorse : public QDialog
@@ -62,6 +62,8 @@ private:
     void FillStatusList();
     void ShowBreedPlaceholders();
     void ReadyExecute();
+    // Back from the details to the first step.
+    void BackExecute();
     void SaveExecute();
     void CancelExecute();
     // The picker changed: the boxes follow the date.
@@ -85,6 +87,7 @@ private:
     QPushButton *paAdult;
     QPushButton *paMale;
     QPushButton *paFemale;
+    QPushButton *paGelding;
     QComboBox *cbStandardBreed;
     QLabel *lblMyBreeds;
     QComboBox *cbMyBreeds;
