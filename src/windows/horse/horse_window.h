@@ -32,6 +32,9 @@ class TAllocationPage;
 class TFeedSelectionPage;
 class TRationPage;
 class TRequirementsPage;
+class TDiaryPage;
+class THorseReportsPage;
+class TTreatmentsPage;
 
 // The window in which the user edits one horse and builds its feeding plan, a child window of the
 // main window. It does not own its horse (the stable does); it keeps the horse's key, its working
@@ -159,5 +162,8 @@ private:
     TFeedSelectionPage *m_selection = nullptr;
     TAllocationPage *m_allocation = nullptr;
     TRationPage *m_ration = nullptr;
+    TDiaryPage *m_diary = nullptr;
+    TTreatmentsPage *m_treatments = nullptr;
+    THorseReportsPage *m_reports = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;
 };
