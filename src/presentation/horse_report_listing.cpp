@@ -3,6 +3,7 @@
 #include "horses/horse_report_files.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +23,10 @@ QString HorseReportDisplayText(const QString &fileName, const QString &horseName
     const std::optional<THorseReportFileName> parts = ParseHorseReportFileName(fileName, horseName);
     if (!parts)
         return QString();
-    const QString date = ReportListingDigits(parts->DateText);
+    // A date written with a month name keeps its letters; one of numbers shows its digits alone.
+    const bool named =
+        std::any_of(parts->DateText.begin(), parts->DateText.end(), [](QChar c) { return c.isLetter(); });
+    const QString date = named ? parts->DateText : ReportListingDigits(parts->DateText);
     return parts->Suffix == QLatin1String("00") ? date : date + QLatin1Char('_') + parts->Suffix;
 }
 

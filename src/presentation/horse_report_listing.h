@@ -19,7 +19,7 @@ struct THorseReportListGroup
 };
 
 // The text a report file shows: the digits of its date (whatever separator the locale's short
-// date has), followed by "_" and the suffix when that is not "00" ("_01", or the description the
+// date has; a date with a month name as it stands), followed by "_" and the suffix when that is not "00" ("_01", or the description the
 // user saved the report under). Empty for a file that is none of the horse's reports.
 QString HorseReportDisplayText(const QString &fileName, const QString &horseName);
 

@@ -20,6 +20,7 @@ TEST(HorseReportListingTest, DisplayTextTakesTheDateDigitsWhateverTheSeparator)
         {"03RequirementsTxt_Bella_10122026_01.htm", QStringLiteral("10122026_01")},
         {"03RequirementsTxt_Bella_2026-12-10_00.htm", QStringLiteral("20261210")},
         {"03RequirementsTxt_Bella_10.12.26_00.htm", QStringLiteral("101226")},
+        {"03RequirementsTxt_Bella_13 Dec 2026_00.htm", QStringLiteral("13 Dec 2026")},
         {"06TreatmentsTxt_Bella_10122026_for the vet.htm", QStringLiteral("10122026_for the vet")},
         {"03RequirementsTxt_Bellamy_10122026_00.htm", QString()},
         {"31StableTxt_Bella_10122026_00.htm", QString()},

@@ -63,11 +63,11 @@ QTreeWidgetItem *TreatmentTreeItem(const TTreatmentTreeNode &node)
     return item;
 }
 
-QToolButton *TreatmentToolButton(const char *name, int icon, QWidget *parent)
+// The tree's tool buttons name what they do: the shared image list has no pictures for most of them.
+QToolButton *TreatmentToolButton(const char *name, QWidget *parent)
 {
     auto *button = named(new QToolButton(parent), name);
-    button->setIcon(PictureIcon(icon));
-    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
 
@@ -90,14 +90,14 @@ void TTreatmentsPage::makeControls()
     tvTreatments = named(new QTreeWidget(this), "tvTreatments");
     tvTreatments->setHeaderHidden(true);
     tvTreatments->setIconSize(QSize(20, 20));
-    btnNewTreatment = TreatmentToolButton("btnNewTreatment", 49, this);
-    btnDeleteTreatment = TreatmentToolButton("btnDeleteTreatment", 4, this);
-    btnDeleteAllTreatments = TreatmentToolButton("btnDeleteAllTreatments", 5, this);
-    btnTreatmentReport = TreatmentToolButton("btnTreatmentReport", 21, this);
-    btnEditTreatments = TreatmentToolButton("btnEditTreatments", 8, this);
-    btnGenerateTree = TreatmentToolButton("btnGenerateTree", 10, this);
-    btnEditQuarantine = TreatmentToolButton("btnEditQuarantine", 59, this);
-    btnSymbolHelp = TreatmentToolButton("btnSymbolHelp", 12, this);
+    btnNewTreatment = TreatmentToolButton("btnNewTreatment", this);
+    btnDeleteTreatment = TreatmentToolButton("btnDeleteTreatment", this);
+    btnDeleteAllTreatments = TreatmentToolButton("btnDeleteAllTreatments", this);
+    btnTreatmentReport = TreatmentToolButton("btnTreatmentReport", this);
+    btnEditTreatments = TreatmentToolButton("btnEditTreatments", this);
+    btnGenerateTree = TreatmentToolButton("btnGenerateTree", this);
+    btnEditQuarantine = TreatmentToolButton("btnEditQuarantine", this);
+    btnSymbolHelp = TreatmentToolButton("btnSymbolHelp", this);
 
     paQuarantine = named(new QWidget(this), "paQuarantine");
     lblQuarantine = named(new QLabel(paQuarantine), "lblQuarantine");
@@ -141,11 +141,14 @@ void TTreatmentsPage::makeControls()
 
 void TTreatmentsPage::layOut()
 {
-    auto *tools = new QHBoxLayout;
+    auto *tools = new QGridLayout;
+    int place = 0;
     for (QToolButton *button : {btnNewTreatment, btnDeleteTreatment, btnDeleteAllTreatments, btnTreatmentReport,
-                                btnEditTreatments, btnGenerateTree, btnEditQuarantine, btnSymbolHelp})
-        tools->addWidget(button);
-    tools->addStretch();
+                                btnEditTreatments, btnGenerateTree, btnEditQuarantine, btnSymbolHelp}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tools->addWidget(button, place / 4, place % 4);
+        ++place;
+    }
 
     auto *quarantine = new QHBoxLayout(paQuarantine);
     quarantine->setContentsMargins(0, 0, 0, 0);
@@ -306,7 +309,7 @@ void TTreatmentsPage::Oversett()
         {btnDeleteTreatment, "DeleteTxt"},
         {btnDeleteAllTreatments, "DeleteAllTxt"},
         {btnTreatmentReport, "ReportTxt"},
-        {btnEditTreatments, "EditNamesTxt"},
+        {btnEditTreatments, "EditTxt"},
         {btnGenerateTree, "SortTxt"},
         {btnEditQuarantine, "QuarantineTxt"},
         {btnSymbolHelp, "SymbolHelpTxt"},
@@ -319,8 +322,7 @@ void TTreatmentsPage::Oversett()
     };
     for (const auto &[button, key] : buttons) {
         button->setToolTip(TranslateKey(key));
-        if (qobject_cast<QPushButton *>(button))
-            button->setText(TranslateKey(key));
+        button->setText(TranslateKey(key));
     }
     lblPlannedDate->setText(TranslateKey("PlannedTxt"));
     lblNotes->setText(TranslateKey("NotesTxt"));
@@ -672,7 +674,7 @@ void TTreatmentsPage::btnEditTreatmentsClick()
     if (ShellWindows *windows = CurrentShellWindows())
         windows->ShowPreferencesPage(QStringLiteral("tsTreatments"));
     else
-        ShowClassicMessage(TranslateKey("EditNamesTxt") + QStringLiteral(": the preferences window is not available"));
+        ShowClassicMessage(TranslateKey("EditTxt") + QStringLiteral(": the preferences window is not available"));
 }
 
 void TTreatmentsPage::btnSymbolHelpClick()
