@@ -16,6 +16,7 @@ class ShellWindows;
 struct TEnumTranslations;
 class TFeedTypeNameOrganizer;
 class TLanguageOrganizer;
+class TTreatmentDescriptorsOrganizer;
 class TUserPreferences;
 
 // The program-wide instances, created in boot order and torn down in reverse. The free functions of
@@ -38,6 +39,9 @@ public:
     HttpClient *http = nullptr;
     ShellServices *shell = nullptr;
     ShellWindows *windows = nullptr;
+    // The user's treatment-name catalogue of the run (TVandrelClasses::UserTreatments), from its
+    // Init to its Close; none before, and in tests that do not set one.
+    TTreatmentDescriptorsOrganizer *treatmentNames = nullptr;
 
     // Display names of the horse enumerations and of the feed types (see EnumTranslations(),
     // FeedTypeNames()); made on first use when the boot has not loaded them.

@@ -157,6 +157,27 @@ bool IsHorseReportFileName(const QString &fileName, const QString &horseName)
     return HorseTagPosition(fileName, HorseReportNamePart(horseName)) >= 0;
 }
 
+std::optional<THorseReportFileName> ParseHorseReportFileName(const QString &fileName, const QString &horseName)
+{
+    static const QRegularExpression numbered(QStringLiteral("^(0\\d|1[0-3])"));
+    static const QRegularExpression extension(QStringLiteral("\\.[A-Za-z0-9]+$"));
+    const QString base = QFileInfo(fileName).fileName().remove(extension);
+    if (!numbered.match(base).hasMatch())
+        return std::nullopt;
+    const int number = base.left(2).toInt();
+    const QString tag = QLatin1Char('_') + HorseReportNamePart(horseName) + QLatin1Char('_');
+    for (qsizetype at = base.indexOf(tag, 2); at >= 0; at = base.indexOf(tag, at + 1)) {
+        if (!IsTypeTextOf(number, base.mid(2, at - 2)))
+            continue;
+        const QString after = base.mid(at + tag.size());
+        const qsizetype dateEnd = after.indexOf(QLatin1Char('_'));
+        if (dateEnd <= 0 || dateEnd == after.size() - 1)
+            continue;
+        return THorseReportFileName{number, after.left(dateEnd), after.mid(dateEnd + 1)};
+    }
+    return std::nullopt;
+}
+
 QStringList HorseReportFilesWithNamePart(const QString &folder, const QString &namePart)
 {
     QStringList files;

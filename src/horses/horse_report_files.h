@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QImage;
 class THorse;
@@ -61,6 +62,19 @@ QString PathHorseInfoFileName(const THorse &horse, int infoFileNo);
 // active language, or one without "_" apart from its fixed ending, so that the reports of a horse
 // named "X_001" are not those of a horse named "001" or "X", nor Ann's those of Anna.
 bool IsHorseReportFileName(const QString &fileName, const QString &horseName);
+// What the name of a file of the horse's reports tells: its number, the date text and what follows
+// the date ("00" for the files the program names, or the description a user saved a report under).
+struct THorseReportFileName
+{
+    int Number = -1;
+    QString DateText;
+    QString Suffix;
+};
+// The parts of the file name (extension included or not) of one of the horse's reports: a number
+// 00 to 13, its type text, "_", the horse's name part, "_", a date text without "_", "_" and a
+// suffix that is not empty. None for any other file, so that neither a stable's report nor that of
+// a horse whose name merely contains this one's is taken.
+std::optional<THorseReportFileName> ParseHorseReportFileName(const QString &fileName, const QString &horseName);
 // The full paths of the horse's report files directly in the folder (any extension), sorted.
 QStringList HorseReportFilesIn(const QString &folder, const QString &horseName);
 // The same for the horse whose reports carry that name part.

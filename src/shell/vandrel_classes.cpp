@@ -84,6 +84,7 @@ void TVandrelClasses::InitTreatments()
         supplementTreatments(*UserTreatments, fileName);
     }
     UserTreatments->SetActiveCountry(country);
+    m_context.treatmentNames = UserTreatments.get();
 }
 
 void TVandrelClasses::CloseUserFeedListCollection()
@@ -108,6 +109,7 @@ void TVandrelClasses::CloseTreatments()
     if (!UserTreatments)
         return;
     ShowFailure(UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName));
+    m_context.treatmentNames = nullptr;
     UserTreatments.reset();
 }
 

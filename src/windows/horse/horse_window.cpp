@@ -12,13 +12,16 @@
 #include "widgets/picture_icons.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
+#include "windows/horse/diary_page.h"
 #include "windows/horse/feed_selection_page.h"
+#include "windows/horse/horse_reports_page.h"
 #include "windows/horse/meal_sheet_page.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
+#include "windows/horse/treatments_page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -113,7 +116,8 @@ void TfrmHorse::ControlsToHorse()
         return;
     if (m_propertiesOpen)
         m_properties->WriteToHorse();
-    // The treatment and diary pages write their edits here as they come.
+    (void)m_treatments->SaveOpenEditor(); // a treatment without type or name stays in its editor
+    m_diary->WriteToHorse();
     updateFeedMenu();
 }
 
@@ -288,10 +292,17 @@ void TfrmHorse::pcFormChange()
         m_bodyWeight->Load(*HO);
         setTabVisible(tsBodyWeight, true);
         break;
-    case tsHorseReports:
-    case tsTreatments:
     case tsDiary:
-        setTabVisible(ActiveMainPage(), true);
+        m_diary->Load(*HO);
+        setTabVisible(tsDiary, true);
+        break;
+    case tsTreatments:
+        m_treatments->Load(*HO);
+        setTabVisible(tsTreatments, true);
+        break;
+    case tsHorseReports:
+        m_reports->Load(*HO);
+        setTabVisible(tsHorseReports, true);
         break;
     default:
         break;
@@ -372,6 +383,8 @@ void TfrmHorse::actPageReadyExecute(const QString &image)
     } else if (image == QLatin1String("imgDiaryReady")) {
         ControlsToHorse();
         ShowMainPage(tsHorseOverview);
+    } else if (image == QLatin1String("imgTreatmentsReady") && !m_treatments->SaveOpenEditor()) {
+        return; // the editor stays open until its type and name are chosen
     } else if (image == QLatin1String("imgHorseReportsReady") || image == QLatin1String("imgTreatmentsReady")) {
         setTabVisible(image == QLatin1String("imgHorseReportsReady") ? tsHorseReports : tsTreatments, false);
         ShowMainPage(tsHorseOverview);
@@ -436,6 +449,9 @@ void TfrmHorse::releaseHorse()
         m_changes->disconnect(this);
     m_overview->Clear();
     m_requirements->Clear();
+    m_diary->Clear();
+    m_treatments->Clear();
+    m_reports->Clear();
     Q_EMIT HorseReleased(horse);
 }
 

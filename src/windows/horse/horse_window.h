@@ -36,6 +36,9 @@ class TMealSheetPage;
 class TFeedSelectionPage;
 class TRationPage;
 class TRequirementsPage;
+class TDiaryPage;
+class THorseReportsPage;
+class TTreatmentsPage;
 
 // The window in which the user edits one horse and builds its feeding plan, a child window of the
 // main window. It does not own its horse (the stable does); it keeps the horse's key, its working
@@ -172,5 +175,8 @@ private:
     THorseOutputCommands *m_output = nullptr;
     TBodyWeightPage *m_bodyWeight = nullptr;
     TMealSheetPage *m_mealSheet = nullptr;
+    TDiaryPage *m_diary = nullptr;
+    TTreatmentsPage *m_treatments = nullptr;
+    THorseReportsPage *m_reports = nullptr;
     std::map<THorseTab, TabPlace> m_tabs;
 };

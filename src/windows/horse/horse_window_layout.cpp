@@ -5,7 +5,9 @@
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
 #include "windows/horse/category_pages.h"
+#include "windows/horse/diary_page.h"
 #include "windows/horse/feed_selection_page.h"
+#include "windows/horse/horse_reports_page.h"
 #include "windows/horse/meal_sheet_page.h"
 #include "windows/horse/named_widget.h"
 #include "windows/horse/nutrient_graphics_page.h"
@@ -13,6 +15,7 @@
 #include "windows/horse/properties_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
+#include "windows/horse/treatments_page.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -74,9 +77,12 @@ void TfrmHorse::buildPages()
     m_bodyWeight = new TBodyWeightPage(pcForm);
     addPage(pcForm, tsBodyWeight, "tsBodyWeight", m_bodyWeight);
     QWidget *feeding = addPage(pcForm, tsFeedsAndfeeding, "tsFeedsAndfeeding");
-    addPlaceholderPage(pcForm, tsDiary, "tsDiary", {"imgDiaryReady"});
-    addPlaceholderPage(pcForm, tsTreatments, "tsTreatments", {"imgTreatmentsReady"});
-    addPlaceholderPage(pcForm, tsHorseReports, "tsHorseReports", {"imgHorseReportsReady"});
+    m_diary = new TDiaryPage(pcForm);
+    addPage(pcForm, tsDiary, "tsDiary", m_diary);
+    m_treatments = new TTreatmentsPage(pcForm);
+    addPage(pcForm, tsTreatments, "tsTreatments", m_treatments);
+    m_reports = new THorseReportsPage(pcForm);
+    addPage(pcForm, tsHorseReports, "tsHorseReports", m_reports);
 
     pcFeeding = makePageControl("pcFeeding", feeding);
     (new QVBoxLayout(feeding))->addWidget(pcFeeding);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "windows/horse/horse_window_page.h"
+
+#include <QTextCharFormat>
+
+class QFontComboBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+class QToolButton;
+
+// The horse's diary as rich text with its formatting tool bar, and three plain texts about the
+// horse (markings, condition, owner). The diary is kept in the horse as RTF.
+class TDiaryPage : public THorseWindowPage
+{
+    Q_OBJECT
+
+public:
+    explicit TDiaryPage(QWidget *parent = nullptr);
+
+    // Reads the diary and the memos from the horse's streams the first time the page is opened for
+    // the horse; later openings keep what the editors hold.
+    void Load(THorse &horse) override;
+    void Refresh() override {}
+    void Clear() override;
+    void Oversett() override;
+
+    // Writes the diary and each memo the user changed back into its stream. A text the user did not
+    // touch is left as it was read, so a stream written elsewhere keeps what this editor does not
+    // show (pictures, tables) and its size, and raises no closing question.
+    void WriteToHorse();
+
+    // Inserts the horse's feeding at the top of the diary (also the ration page's command).
+    void btnAddRationClick();
+
+private:
+    void makeToolBar();
+    void layOut();
+    void connectControls();
+    void prepareEditor();
+    void followSelection();
+    void mergeFormat(const QTextCharFormat &format);
+    // Puts the lines, then an empty line, above the diary's first line.
+    void insertAtTop(const QStringList &lines);
+    void btnAddDateClick();
+    void btnAddHorseInfoClick();
+    void btnClearDiaryClick();
+    void btnColorClick();
+    void btnPrintDiaryClick();
+
+    THorse *m_horse = nullptr;
+    bool FUpdating = false;
+    QTextCharFormat m_defaultFormat; // what the editor starts typing with
+
+    QWidget *StandardToolBar;
+    QFontComboBox *FontName;
+    QSpinBox *FontSize;
+    QToolButton *BoldButton;
+    QToolButton *ItalicButton;
+    QToolButton *UnderlineButton;
+    QToolButton *btnPrintDiary;
+    QToolButton *btnColor;
+    QPushButton *btnAddDate;
+    QPushButton *btnAddRation;
+    QPushButton *btnAddHorseInfo;
+    QPushButton *btnClearDiary;
+    QToolButton *imgDiaryReady;
+    QTextEdit *reDiary;
+    QGroupBox *gbHorseInformation;
+    QPlainTextEdit *meAvtegn;
+    QPlainTextEdit *meKondisjon;
+    QPlainTextEdit *meEierOpplysninger;
+};
