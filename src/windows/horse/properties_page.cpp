@@ -13,6 +13,7 @@
 #include "presentation/category_change_questions.h"
 #include "presentation/horse_picture_files.h"
 #include "windows/horse/category_pages.h"
+#include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +90,11 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     form->addRow(TranslateKey("HorseOwnerTxt"), cbHorseOwner);
     form->addRow(TranslateKey("FatherTxt"), edFathersName);
     form->addRow(TranslateKey("MotherTxt"), edMothersName);
-    form->addRow(QStringLiteral("UELN"), pfRegNoUELN);
+    btnInfoUELN = HorseHelpButton(optional, "btnInfoUELN");
+    auto *registration = new QHBoxLayout;
+    registration->addWidget(pfRegNoUELN, 1);
+    registration->addWidget(btnInfoUELN);
+    form->addRow(QStringLiteral("UELN"), registration);
     form->addRow(lblRegNoCount);
     right->addWidget(optional);
     right->addStretch();
@@ -131,6 +137,11 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
         m_edit.ImageSource = THorseImageSource::hiCaveHorse;
         showPicture();
     });
+}
+
+QList<QAbstractButton *> TPropertiesPage::HelpButtons() const
+{
+    return QList<QAbstractButton *>{btnInfoUELN} + pcCategory->HelpButtons();
 }
 
 void TPropertiesPage::Load(THorse &horse)
