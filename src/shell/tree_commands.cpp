@@ -3,6 +3,7 @@
 #include "foundation/busy_cursor.h"
 #include "foundation/contacts.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
@@ -17,14 +18,19 @@
 #include <QTreeWidget>
 
 namespace {
+// True when the file to mail is there; a file that is not is told.
+bool TreeMailFileFound(const QString &file)
+{
+    if (QFile::exists(file))
+        return true;
+    ShowClassicMessage(TranslateKey("FileNotFoundTxt") + QLatin1Char(' ') + file);
+    return false;
+}
+
 // Hands the file on by e-mail; a file that is not there is told instead.
 void MailFile(MailHandOff *mail, const QString &subject, const QString &file, const QString &recipient)
 {
-    if (!QFile::exists(file)) {
-        ShowClassicMessage(TranslateKey("FileNotFoundTxt") + QLatin1Char(' ') + file);
-        return;
-    }
-    if (!mail)
+    if (!TreeMailFileFound(file) || !mail)
         return;
     TMailMessage message;
     message.Subject = subject;
@@ -89,14 +95,27 @@ void TTreeCommands::popEmailItemClick()
         const TContact *contact = Contacts && !owner.isEmpty() ? Contacts->FindContactByName(owner) : nullptr;
         return contact ? contact->Email : QString();
     };
-    // A file that could not be written is not sent: an older file of that name would go in its
-    // place. Each save tells why it failed itself.
+    // A horse or a stable opens the e-mail dialog with its export file attached, where the user adds
+    // reports and recipients; without the shell's windows the file goes straight to the mail
+    // hand-off. A file that could not be written is not sent: an older file of that name would go
+    // in its place. Each save tells why it failed itself.
+    ShellWindows *shellWindows = CurrentShellWindows();
     if (THorse *horse = m_tree.HorseOf(node)) {
-        if (SaveAsExportFile(*horse, true))
-            MailFile(Mail, horse->HorseName, ExportImportFileName(*horse), ownerAddress(horse->HorseOwner));
+        const QString file = ExportImportFileName(*horse);
+        if (SaveAsExportFile(*horse, true)) {
+            if (!shellWindows)
+                MailFile(Mail, horse->HorseName, file, ownerAddress(horse->HorseOwner));
+            else if (TreeMailFileFound(file))
+                shellWindows->ShowHorseMail(horse, file);
+        }
     } else if (TStable *stable = m_tree.StableOf(node)) {
-        if (stable->SaveAsExportFile(true))
-            MailFile(Mail, stable->StableName(), stable->ExportImportFileName(), ownerAddress(stable->FStableOwner));
+        const QString file = stable->ExportImportFileName();
+        if (stable->SaveAsExportFile(true)) {
+            if (!shellWindows)
+                MailFile(Mail, stable->StableName(), file, ownerAddress(stable->FStableOwner));
+            else if (TreeMailFileFound(file))
+                shellWindows->ShowStableMail(stable, file);
+        }
     } else if (TFeedList *list = m_tree.FeedListOf(node)) {
         if (list->SaveAsExportFile())
             MailFile(Mail, list->FeedListName, list->ExportImportFileName(), QString());

@@ -14,6 +14,7 @@
 
 #include "horse_window_fixture.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
@@ -257,6 +258,38 @@ TEST_F(HorseOutputCommands, HelpOpensTheManualPageInTheBrowser)
     click(window, "btnRationHelp");
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_TRUE(browser.opened[0].toString().endsWith(QStringLiteral("/3rations/3rationsheet")));
+}
+
+// Each page's help button sits on its page and opens that page's manual address.
+TEST_F(HorseOutputCommands, PageHelpButtonsOpenTheirPagesAddress)
+{
+    UrlRecorder browser({QStringLiteral("http"), QStringLiteral("https")});
+    TfrmHorse &window = openFedBella();
+    const struct
+    {
+        const char *button;
+        const char *page;
+        const char *addressEnd;
+    } cases[] = {
+        {"btnHelpFeedSelection", "tsSelectFeeds", "/3rations"},
+        {"btnHelpGrazing", "tsSelectFeeds", "/3rations/3grazing"},
+        {"btnInfoUELN", "tsHorseProperties", "https://www.ueln.net/"},
+        {"btnWeightGainHelp", "tsYoungHorse", "/3horses/3breedingintensity"},
+        {"btnTrainingHelp", "tsExercise", "/3horses/3training"},
+    };
+    for (const auto &c : cases) {
+        browser.opened.clear();
+        QAbstractButton *button = Find<QAbstractButton>(window, c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        const QWidget *page = Find<QWidget>(window, c.page);
+        ASSERT_NE(page, nullptr) << c.page;
+        EXPECT_TRUE(page->isAncestorOf(button)) << c.button << " on " << c.page;
+        ASSERT_TRUE(button->isEnabled()) << c.button;
+        button->click();
+        ASSERT_EQ(browser.opened.size(), 1) << c.button;
+        EXPECT_TRUE(browser.opened[0].toString().endsWith(QLatin1String(c.addressEnd)))
+            << c.button << ": " << browser.opened[0].toString().toStdString();
+    }
 }
 
 TEST_F(HorseOutputCommands, WithoutTheShellsWindowsTheEmailIsNotAvailable)

@@ -7,10 +7,13 @@
 #include "horses/horse_report_files.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
+#include "platform/mailer.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/move_horse_dialog.h"
+#include "shell/shell_windows_keeper.h"
 #include "windows/horse/horse_window.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -383,6 +386,42 @@ TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
     EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(main->ExportImportFileName())));
     EXPECT_TRUE(Exists(main->ExportImportFileName()));
     EXPECT_EQ(tvAll().currentItem(), nullptr);
+}
+
+// With the shell's windows in place a horse or a stable opens the e-mail dialog, its freshly
+// written export file attached and ticked; nothing goes to the mail client before Execute.
+TEST_F(TreeCommands, EmailOfAHorseOrStableOpensTheMailDialogWithItsExportFileTicked)
+{
+    XdgEmailMailer mailer;
+    TShellWindowsKeeper keeper(mainform.get(), shell.Contacts, mailer);
+    context.windows = &keeper;
+    THorse *rosa = main->GetHorse(QStringLiteral("Rosa"));
+    const struct
+    {
+        const char *what;
+        QTreeWidgetItem *node;
+        QString caption;
+        const char *ticked;
+        QString file;
+    } cases[] = {
+        {"horse", horseNode(main, QStringLiteral("Rosa")), QStringLiteral("Mail: Rosa - Main"),
+         "cbIncludeHorseObjectFile", ExportImportFileName(*rosa)},
+        {"stable", stableNode(hilltop), QStringLiteral("Hilltop"), "cbIncludeStableObjectFile",
+         hilltop->ExportImportFileName()},
+    };
+    for (const auto &c : cases) {
+        runItem(c.node, Item::Email);
+        TfrmMail &dialog = keeper.frmMail();
+        EXPECT_TRUE(dialog.isVisible()) << c.what;
+        EXPECT_EQ(dialog.windowTitle(), c.caption) << c.what;
+        EXPECT_TRUE(WidgetDriver::Find<QCheckBox>(dialog, c.ticked)->isChecked()) << c.what;
+        EXPECT_EQ(dialog.Selection().Attachments(), QStringList{c.file}) << c.what;
+        EXPECT_TRUE(Exists(c.file)) << c.what;
+        EXPECT_TRUE(prompter.shownStrings().empty()) << c.what << ": no listing";
+        EXPECT_EQ(tvAll().currentItem(), nullptr) << c.what;
+        dialog.hide();
+    }
+    context.windows = nullptr;
 }
 
 // An export file that cannot be written is told once, by the save, and nothing is mailed.

@@ -7,6 +7,7 @@
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "nutrition/nutrition_context.h"
+#include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -65,6 +67,11 @@ TCategoryPages::TCategoryPages(QWidget *parent) : QTabWidget(parent)
 
 TCategoryPages::~TCategoryPages() = default;
 
+QList<QAbstractButton *> TCategoryPages::HelpButtons() const
+{
+    return {btnWeightGainHelp, btnTrainingHelp};
+}
+
 void TCategoryPages::buildYoung()
 {
     auto *page = named(new QWidget(this), "tsYoungHorse");
@@ -79,7 +86,11 @@ void TCategoryPages::buildYoung()
     cbYoungHorseWeightGainRate = named(new QComboBox(page), "cbYoungHorseWeightGainRate");
     for (int i = 0; i < 3; ++i)
         cbYoungHorseWeightGainRate->addItem(WeightGainRateDisplayName(TYoungHorseWeightGainRate(i)));
-    form->addRow(TranslateKey("RaisingIntensityTxt"), cbYoungHorseWeightGainRate);
+    btnWeightGainHelp = HorseHelpButton(page, "btnWeightGainHelp");
+    auto *gainRate = new QHBoxLayout;
+    gainRate->addWidget(cbYoungHorseWeightGainRate, 1);
+    gainRate->addWidget(btnWeightGainHelp);
+    form->addRow(TranslateKey("RaisingIntensityTxt"), gainRate);
     gbGainControls = named(new QGroupBox(TranslateKey("AdjustGainTargetForNextPeriodTxt"), page), "gbGainControls");
     auto *gain = new QHBoxLayout(gbGainControls);
     auto *down = named(new QToolButton(gbGainControls), "spGainChangeDown");
@@ -150,6 +161,8 @@ void TCategoryPages::buildExercise()
     lblTrainingEnergyRequirement = infoLabel("lblTrainingEnergyRequirement", page);
     imgTraining = named(new QLabel(page), "imgTraining");
     meExerciseExamples = infoLabel("meExerciseExamples", page);
+    btnTrainingHelp = HorseHelpButton(page, "btnTrainingHelp");
+    texts->addWidget(btnTrainingHelp, 0, Qt::AlignRight);
     texts->addWidget(lblTrainingEnergyRequirement);
     texts->addWidget(imgTraining);
     texts->addWidget(meExerciseExamples, 1);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QToolButton;
 class THorse;
 
 // The category sub-pages of the properties page (pcCategory): young horse, maintenance, exercise,
@@ -36,6 +38,8 @@ public:
     // The edit copy takes what the controls hold.
     void ControlsToEdit();
     QWidget *CategoryPage(TAnimalCategory category) const { return widget(int(category)); }
+    // The help buttons of the young horse's gain and of the exercise.
+    QList<QAbstractButton *> HelpButtons() const;
 
 private:
     void buildYoung();
@@ -78,6 +82,8 @@ private:
     QLabel *lblTrainingEnergyRequirement = nullptr;
     QLabel *imgTraining = nullptr;
     QLabel *meExerciseExamples = nullptr;
+    QToolButton *btnWeightGainHelp = nullptr;
+    QToolButton *btnTrainingHelp = nullptr;
     QCheckBox *cbHorseIsCovered = nullptr;
     QGroupBox *gbMatingDates = nullptr;
     QDateEdit *dtpMatingDate = nullptr;

@@ -13,6 +13,7 @@
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
+#include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
 #include <QButtonGroup>
@@ -84,6 +85,8 @@ void markItem(QTreeWidgetItem &item, const TFeedList &list)
 TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(parent)
 {
     cbSelectFeedList = named(new QComboBox(this), "cbSelectFeedList");
+    btnHelpFeedSelection = HorseHelpButton(this, "btnHelpFeedSelection");
+    btnHelpGrazing = HorseHelpButton(this, "btnHelpGrazing");
     tvRoughages = makeTree("tvRoughages", this);
     tvConcentrates = makeTree("tvConcentrates", this);
     tvVitMin = makeTree("tvVitMin", this);
@@ -133,6 +136,7 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     auto *grazingChoice = new QHBoxLayout;
     grazingChoice->addWidget(notGrazing);
     grazingChoice->addWidget(grazing);
+    grazingChoice->addWidget(btnHelpGrazing);
     side->addLayout(grazingChoice);
     side->addWidget(gbAdjustGrazing);
     side->addWidget(imgFeedSelectionReady, 0, Qt::AlignRight);
@@ -140,7 +144,10 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     main->addLayout(trees, 3);
     main->addLayout(side, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(cbSelectFeedList);
+    auto *listChoice = new QHBoxLayout;
+    listChoice->addWidget(cbSelectFeedList, 1);
+    listChoice->addWidget(btnHelpFeedSelection);
+    layout->addLayout(listChoice);
     layout->addLayout(main, 1);
 
     for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
@@ -172,6 +179,11 @@ void TFeedSelectionPage::Oversett()
         rgrBeiteRikelighet->button(index)->setText(PastureQualityDisplayName(PastureQualityOfIndex(index)));
     btnQuitGrazing->setText(TranslateText("QuitGrazingTxt"));
     btnClearHorseFeedList->setText(TranslateText("DeleteAllFeedsTxt"));
+}
+
+QList<QAbstractButton *> TFeedSelectionPage::HelpButtons() const
+{
+    return {btnHelpFeedSelection, btnHelpGrazing};
 }
 
 void TFeedSelectionPage::OfferFeedLists(const QStringList &listNames, ListOfName listOfName)

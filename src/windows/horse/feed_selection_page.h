@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -52,6 +53,8 @@ public:
     // The check before the amounts: false when the user has to change the
     // selection first. Sets the first roughage amount where that applies.
     bool CheckSelection();
+    // The help buttons of the feed selection and of grazing.
+    QList<QAbstractButton *> HelpButtons() const;
 
 Q_SIGNALS:
     // The horse's feed list changed.
@@ -86,4 +89,6 @@ private:
     QPushButton *btnQuitGrazing;
     QPushButton *btnClearHorseFeedList;
     QToolButton *imgFeedSelectionReady;
+    QToolButton *btnHelpFeedSelection;
+    QToolButton *btnHelpGrazing;
 };

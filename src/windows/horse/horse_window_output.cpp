@@ -1,7 +1,9 @@
 #include "windows/horse/allocation_page.h"
+#include "windows/horse/feed_selection_page.h"
 #include "windows/horse/horse_output_commands.h"
 #include "windows/horse/horse_window.h"
 #include "windows/horse/nutrient_graphics_page.h"
+#include "windows/horse/properties_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
 
@@ -13,7 +15,8 @@ void TfrmHorse::connectOutputCommands()
     m_output =
         new THorseOutputCommands(*this, {m_requirements, m_ration, m_graphics, m_allocation}, [this] { return HO; });
     QList<QAbstractButton *> buttons = m_requirements->OutputButtons();
-    buttons << m_ration->OutputButtons() << m_graphics->OutputButtons() << m_allocation->PieChartCopyButton();
+    buttons << m_ration->OutputButtons() << m_graphics->OutputButtons() << m_allocation->PieChartCopyButton()
+            << m_selection->HelpButtons() << m_properties->HelpButtons();
     for (QAbstractButton *button : buttons)
         m_output->Bind(button);
     connect(m_menuItems[QStringLiteral("miEmailHorse")], &QAction::triggered, m_output,

@@ -15,6 +15,7 @@
 #include "presentation/horse_picture_files.h"
 #include "widgets/owner_contact_registration.h"
 #include "windows/horse/category_pages.h"
+#include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,7 +113,11 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     form->addRow(TranslateKey("HorseOwnerTxt"), owner);
     form->addRow(TranslateKey("FatherTxt"), edFathersName);
     form->addRow(TranslateKey("MotherTxt"), edMothersName);
-    form->addRow(QStringLiteral("UELN"), pfRegNoUELN);
+    btnInfoUELN = HorseHelpButton(optional, "btnInfoUELN");
+    auto *registration = new QHBoxLayout;
+    registration->addWidget(pfRegNoUELN, 1);
+    registration->addWidget(btnInfoUELN);
+    form->addRow(QStringLiteral("UELN"), registration);
     form->addRow(lblRegNoCount);
     right->addWidget(optional);
     right->addStretch();
@@ -154,6 +160,11 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
         m_edit.ImageSource = THorseImageSource::hiCaveHorse;
         showPicture();
     });
+}
+
+QList<QAbstractButton *> TPropertiesPage::HelpButtons() const
+{
+    return QList<QAbstractButton *>{btnInfoUELN} + pcCategory->HelpButtons();
 }
 
 void TPropertiesPage::Load(THorse &horse)

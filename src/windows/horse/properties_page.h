@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QAbstractButton;
+class QToolButton;
 class TCategoryPages;
 
 // The properties page of the horse window: name, birth date, sex, the category pages, the picture
@@ -30,6 +32,8 @@ public:
     void WriteToHorse();
 
     TCategoryPages *CategoryPages() const { return pcCategory; }
+    // The help buttons of the page and its category pages.
+    QList<QAbstractButton *> HelpButtons() const;
     const THorsePropertiesEdit &EditCopy() const { return m_edit; }
 
 Q_SIGNALS:
@@ -66,4 +70,5 @@ private:
     QLineEdit *edMothersName = nullptr;
     QLineEdit *pfRegNoUELN = nullptr;
     QLabel *lblRegNoCount = nullptr;
+    QToolButton *btnInfoUELN = nullptr;
 };
