@@ -95,10 +95,11 @@ void TTreeCommands::popEmailItemClick()
         const TContact *contact = Contacts && !owner.isEmpty() ? Contacts->FindContactByName(owner) : nullptr;
         return contact ? contact->Email : QString();
     };
-    // A horse or a stable opens the e-mail dialog with its export file attached, where the user adds
-    // reports and recipients; without the shell's windows the file goes straight to the mail
-    // hand-off. A file that could not be written is not sent: an older file of that name would go
-    // in its place. Each save tells why it failed itself.
+    // A horse opens the e-mail dialog with its export file attached, where the user adds reports and
+    // recipients; without the shell's windows the file goes straight to the mail hand-off. A
+    // stable's export file goes straight to the mail hand-off, addressed to the stable's owner. A
+    // file that could not be written is not sent: an older file of that name would go in its place.
+    // Each save tells why it failed itself.
     ShellWindows *shellWindows = CurrentShellWindows();
     if (THorse *horse = m_tree.HorseOf(node)) {
         const QString file = ExportImportFileName(*horse);
@@ -110,12 +111,8 @@ void TTreeCommands::popEmailItemClick()
         }
     } else if (TStable *stable = m_tree.StableOf(node)) {
         const QString file = stable->ExportImportFileName();
-        if (stable->SaveAsExportFile(true)) {
-            if (!shellWindows)
-                MailFile(Mail, stable->StableName(), file, ownerAddress(stable->FStableOwner));
-            else if (TreeMailFileFound(file))
-                shellWindows->ShowStableMail(stable, file);
-        }
+        if (stable->SaveAsExportFile(true))
+            MailFile(Mail, stable->StableName(), file, ownerAddress(stable->FStableOwner));
     } else if (TFeedList *list = m_tree.FeedListOf(node)) {
         if (list->SaveAsExportFile())
             MailFile(Mail, list->FeedListName, list->ExportImportFileName(), QString());

@@ -7,10 +7,10 @@
 #include "horses/horse_report_files.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
-#include "platform/mailer.h"
 #include "shell/horse_drag_copy.h"
+#include "shell/mail_dialog.h"
 #include "shell/move_horse_dialog.h"
-#include "shell/shell_windows_keeper.h"
+#include "shell/shell_window_keeper.h"
 #include "windows/horse/horse_window.h"
 
 #include <QCheckBox>
@@ -388,39 +388,33 @@ TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
     EXPECT_EQ(tvAll().currentItem(), nullptr);
 }
 
-// With the shell's windows in place a horse or a stable opens the e-mail dialog, its freshly
-// written export file attached and ticked; nothing goes to the mail client before Execute.
-TEST_F(TreeCommands, EmailOfAHorseOrStableOpensTheMailDialogWithItsExportFileTicked)
+// With the shell's windows in place a horse opens the e-mail dialog, its freshly written export
+// file attached and ticked; nothing goes to the mail client before Execute. A stable's export file
+// still goes straight to the mail hand-off, addressed to its owner.
+TEST_F(TreeCommands, EmailOfAHorseOpensTheMailDialogAndAStableGoesToTheMailClient)
 {
-    XdgEmailMailer mailer;
-    TShellWindowsKeeper keeper(mainform.get(), shell.Contacts, mailer);
+    TShellWindowKeeper keeper(shell.Contacts, *mainform);
     context.windows = &keeper;
     THorse *rosa = main->GetHorse(QStringLiteral("Rosa"));
-    const struct
-    {
-        const char *what;
-        QTreeWidgetItem *node;
-        QString caption;
-        const char *ticked;
-        QString file;
-    } cases[] = {
-        {"horse", horseNode(main, QStringLiteral("Rosa")), QStringLiteral("Mail: Rosa - Main"),
-         "cbIncludeHorseObjectFile", ExportImportFileName(*rosa)},
-        {"stable", stableNode(hilltop), QStringLiteral("Hilltop"), "cbIncludeStableObjectFile",
-         hilltop->ExportImportFileName()},
-    };
-    for (const auto &c : cases) {
-        runItem(c.node, Item::Email);
-        TfrmMail &dialog = keeper.frmMail();
-        EXPECT_TRUE(dialog.isVisible()) << c.what;
-        EXPECT_EQ(dialog.windowTitle(), c.caption) << c.what;
-        EXPECT_TRUE(WidgetDriver::Find<QCheckBox>(dialog, c.ticked)->isChecked()) << c.what;
-        EXPECT_EQ(dialog.Selection().Attachments(), QStringList{c.file}) << c.what;
-        EXPECT_TRUE(Exists(c.file)) << c.what;
-        EXPECT_TRUE(prompter.shownStrings().empty()) << c.what << ": no listing";
-        EXPECT_EQ(tvAll().currentItem(), nullptr) << c.what;
-        dialog.hide();
-    }
+    runItem(horseNode(main, QStringLiteral("Rosa")), Item::Email);
+    TfrmMail &dialog = keeper.frmMail();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mail: Rosa - Main"));
+    EXPECT_TRUE(WidgetDriver::Find<QCheckBox>(dialog, "cbIncludeHorseObjectFile")->isChecked());
+    EXPECT_EQ(dialog.Selection().Attachments(), QStringList{ExportImportFileName(*rosa)});
+    EXPECT_TRUE(Exists(ExportImportFileName(*rosa)));
+    EXPECT_TRUE(prompter.shownStrings().empty()) << "no listing";
+    EXPECT_EQ(tvAll().currentItem(), nullptr);
+    dialog.hide();
+
+    hilltop->FStableOwner = QStringLiteral("Anna");
+    shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
+    runItem(stableNode(hilltop), Item::Email);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(prompter.shownStrings().size(), 1u);
+    const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
+    EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
+    EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(hilltop->ExportImportFileName())));
     context.windows = nullptr;
 }
 
