@@ -32,7 +32,7 @@ TfrmViewHorseControl::TfrmViewHorseControl(QWidget *owner, THorse &horse) : QDia
 
     auto *fields = new QFormLayout;
     fields->addRow(TranslateText(QStringLiteral("HorseNameTxt")), edHorseName);
-    fields->addRow(TranslateText(QStringLiteral("OwnerTxt")), edHorseOwner);
+    fields->addRow(TranslateText(QStringLiteral("HorseOwnerTxt")), edHorseOwner);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(close);
