@@ -7,6 +7,7 @@
 #include "platform/progress_window.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
+#include "shell/backup_commands.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/horse_drag_copy.h"
@@ -192,6 +193,9 @@ int RunVandrel(QApplication &application)
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
     mainform.OnFormClose = [&work] { work.FormClose(); };
+    TBackupCommands backups(shell, mainform, work,
+                            {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
+                             [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});
 
     splash.show();
     mainform.show();

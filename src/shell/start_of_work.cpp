@@ -60,7 +60,11 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
 {
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);
-    connect(&tiAutosave, &QTimer::timeout, this, [this] { m_store.tiAutosaveTimer(); });
+    // A restore or import that rebuilds the tree pauses the autosave; a tick meanwhile is left out.
+    connect(&tiAutosave, &QTimer::timeout, this, [this] {
+        if (m_shell.State.AutosavePauses == 0)
+            m_store.tiAutosaveTimer();
+    });
     connect(&tvAll, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *node) { tvAllDblClick(node); });
     // The feed lists tell whether an own feed is still held before they remove it.
     Nutrition().FeedSystem.IsFeedInUse = [this](int feedID) {

@@ -1,6 +1,7 @@
 #include "shell/user_data_export.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
@@ -38,6 +39,15 @@ QStringList UserDataExportLines(const TNavigationTree &tree)
                                + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));
             continue;
         }
+        // The export form carries only the stable feed list's lines in use; the whole list rides
+        // along, so that a restore brings the stable back as it was.
+        if (!element.isEmpty() && stable->StableFeedList) {
+            const QString closing = element.takeLast();
+            element << QStringLiteral("      <") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>');
+            stable->StableFeedList->FeedListAsXML(element, 8);
+            element << QStringLiteral("      </") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>')
+                    << closing;
+        }
         lines << element << QString();
     }
     lines << QStringLiteral("  </StableExportCollection>");
@@ -51,4 +61,10 @@ QStringList UserDataExportLines(const TNavigationTree &tree)
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName)
 {
     return SaveTextLines(fileName, UserDataExportLines(tree));
+}
+
+QString UserDataExportFileName(const QDateTime &now)
+{
+    return TPreferences::DefaultBackupFolder() + QStringLiteral("UserDataExport_")
+        + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".xml");
 }
