@@ -9,6 +9,7 @@
 #include "shell/navigation_tree.h"
 
 #include <exception>
+#include <functional>
 
 QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
 {
@@ -25,10 +26,14 @@ QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
     return names;
 }
 
-QStringList UserDataExportLines(const TNavigationTree &tree)
+namespace {
+
+// Hands the export's lines to sink piece by piece (the opening, each stable, the rest), so that a
+// large export need not be held as one list of lines.
+void WriteUserDataExport(const TNavigationTree &tree, const std::function<void(const QStringList &)> &sink)
 {
-    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-                      QStringLiteral("<VandrelUserDataExport>"), QStringLiteral("  <StableExportCollection>")};
+    sink({QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<VandrelUserDataExport>"),
+          QStringLiteral("  <StableExportCollection>")});
     for (const TStable *stable : tree.StablesInNameOrder()) {
         QStringList element;
         try {
@@ -48,19 +53,37 @@ QStringList UserDataExportLines(const TNavigationTree &tree)
             element << QStringLiteral("      </") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>')
                     << closing;
         }
-        lines << element << QString();
+        element << QString();
+        sink(element);
     }
-    lines << QStringLiteral("  </StableExportCollection>");
+    QStringList rest{QStringLiteral("  </StableExportCollection>")};
     for (const QString &name : GetBackupedUserFeedListNames(tree))
         if (const TFeedList *list = tree.GetFeedList(name))
-            list->AsExportXML(lines, 2);
-    lines << QStringLiteral("</VandrelUserDataExport>");
+            list->AsExportXML(rest, 2);
+    rest << QStringLiteral("</VandrelUserDataExport>");
+    sink(rest);
+}
+
+} // namespace
+
+QStringList UserDataExportLines(const TNavigationTree &tree)
+{
+    QStringList lines;
+    WriteUserDataExport(tree, [&lines](const QStringList &piece) { lines << piece; });
     return lines;
 }
 
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName)
 {
-    return SaveTextLines(fileName, UserDataExportLines(tree));
+    // The bytes as SaveTextLines makes them of the lines: byte-order mark, UTF-8, CR LF.
+    QByteArray bytes("\xEF\xBB\xBF");
+    WriteUserDataExport(tree, [&bytes](const QStringList &piece) {
+        for (const QString &line : piece) {
+            bytes += line.toUtf8();
+            bytes += "\r\n";
+        }
+    });
+    return SaveBytesToFile(fileName, bytes);
 }
 
 QString UserDataExportFileName(const QDateTime &now)
