@@ -115,6 +115,9 @@ bool ReadWholeStableFeedList(const pugi::xml_node &stableNode, TStable &stable, 
 bool ReadRestoredStables(const pugi::xml_node &collection, TParsedUserDataExport &parsed, QString *why)
 {
     const TRestoreFeedsInPlace feeds(*parsed.UserFeeds);
+    // The export is this user's own: a ration line whose feed was in no collection at export time
+    // comes back as it was, its feed still missing.
+    const TFeedList::KeepLinesOfMissingFeeds keepLines;
     for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable")) {
         auto stable = std::make_unique<TStable>();
         const OperationResult read = stable->LoadFromXMLNode(node);

@@ -189,6 +189,34 @@ TEST_F(UserDataRestoreTest, BringsBackTheExportedStateByteForByteAndKeepsWhatItR
     EXPECT_TRUE(QFile::exists(exportFile)) << "a file the user picked stays";
 }
 
+// A web-service feed withdrawn since it was fed is in no collection: the export cannot carry it,
+// yet the ration keeps its line, with amount and price, as the next start would read it.
+TEST_F(UserDataRestoreTest, KeepsARationLineWhoseFeedIsInNoCollection)
+{
+    const int withdrawn = 4711;
+    ASSERT_EQ(TFeedList::GetFeed(withdrawn), nullptr);
+    TStable *stable = work->Tree().Stables().front();
+    const QString stableName = stable->StableName();
+    THorse *horse = stable->ActiveHorses().front();
+    const QString horseName = horse->HorseName;
+    ASSERT_TRUE(horse->FeedList()->Add(withdrawn, TFeedInfo(2.5, 1.25)));
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray userDataAtExport = writtenUserData();
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    const TFeedInfo *line = nullptr;
+    for (const TStable *restored : work->Tree().Stables())
+        if (restored->StableName() == stableName)
+            for (const THorse *restoredHorse : restored->ActiveHorses())
+                if (restoredHorse->HorseName == horseName)
+                    line = restoredHorse->FeedList()->GetInfo(withdrawn);
+    ASSERT_NE(line, nullptr) << "the line of the missing feed was lost";
+    EXPECT_DOUBLE_EQ(line->Price(), 2.5);
+    EXPECT_DOUBLE_EQ(line->Kilo(), 1.25);
+    EXPECT_EQ(writtenUserData(), userDataAtExport);
+}
+
 TEST_F(UserDataRestoreTest, ASecondRestoreKeepsTheFirstReplacedStateAndItsLists)
 {
     ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
