@@ -383,6 +383,18 @@ public:
     // nothing changed, when the element holds no FeedList or the user's feeds are not loaded yet.
     // Problems in the element's feeds are told, as when reading without matching.
     bool LoadFromXMLExportNode(const pugi::xml_node &node);
+    // While one lives, LoadFromXMLExportNode also keeps every line whose feed the element lacks,
+    // under its own ID with its feed missing, as a plain FeedList keeps it: for the restore of
+    // this user's own export, whose IDs are this user's. Guards count; they belong to one thread.
+    class KeepLinesOfMissingFeeds
+    {
+    public:
+        KeepLinesOfMissingFeeds();
+        ~KeepLinesOfMissingFeeds();
+        KeepLinesOfMissingFeeds(const KeepLinesOfMissingFeeds &) = delete;
+        KeepLinesOfMissingFeeds &operator=(const KeepLinesOfMissingFeeds &) = delete;
+        static bool Active();
+    };
     // Read the list and the element's feeds as they are, without matching.
     bool ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection);
     bool LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node, TFeedCollection &feedCollection);

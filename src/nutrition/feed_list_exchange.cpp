@@ -39,12 +39,16 @@ public:
     {
     }
 
-    // The ID the line's feed has for this user; none when the element lacks the feed.
+    // The ID the line's feed has for this user; when the element lacks the feed (the sender had
+    // none either), its own ID while lines of missing feeds are kept, else none.
     std::optional<int> TargetOf(int sourceID)
     {
         const TFeed *feed = FReceived.GetFeed(sourceID);
-        if (!feed)
+        if (!feed) {
+            if (TFeedList::KeepLinesOfMissingFeeds::Active())
+                return sourceID;
             return std::nullopt;
+        }
         if (sourceID == 0)
             return 0;
         if (sourceID > 0 && FMerged && FMerged->HasFeed(sourceID))
@@ -53,6 +57,9 @@ public:
             return same;
         return NextReservedID();
     }
+
+    // Whether the line's feed came with the element.
+    bool Carried(int sourceID) const { return FReceived.HasFeed(sourceID); }
 
 private:
     // A user feed of the same name that is compatible with the received one (any of several of
@@ -80,6 +87,9 @@ private:
     int FNextReservedID;
     int FLastReservedID;
 };
+
+// The number of KeepLinesOfMissingFeeds guards alive on this thread.
+thread_local int KeptMissingFeedLinesGuards = 0;
 
 QString CouldNotLoadText(const QString &fileName);
 
@@ -115,6 +125,21 @@ void LoadExportedFeeds(const pugi::xml_node &node, TFeedCollection &feeds)
         ShowClassicMessage(ExportLoadErrorText() + CRLF + problems.mid(0, 10).join(CRLF));
 }
 } // namespace
+
+TFeedList::KeepLinesOfMissingFeeds::KeepLinesOfMissingFeeds()
+{
+    ++KeptMissingFeedLinesGuards;
+}
+
+TFeedList::KeepLinesOfMissingFeeds::~KeepLinesOfMissingFeeds()
+{
+    --KeptMissingFeedLinesGuards;
+}
+
+bool TFeedList::KeepLinesOfMissingFeeds::Active()
+{
+    return KeptMissingFeedLinesGuards > 0;
+}
 
 void TFeedList::AsExportXML(QStringList &lines, int indent) const
 {
@@ -205,7 +230,7 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
         taken.SetSelected(false);
         if (!target || !Add(*target, taken))
             continue;
-        if (*target < 0 && !userFeeds.HasFeed(*target))
+        if (*target < 0 && mapping.Carried(sourceID) && !userFeeds.HasFeed(*target))
             sourceOfNewFeed.emplace(*target, sourceID);
     }
     if (sourceOfNewFeed.empty())

@@ -84,12 +84,27 @@ TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString
     return result;
 }
 
-TLocalBackupResult BackupLocal(bool silent, TUserPreferences *preferences)
+QString BackupTargetFolder(const QString &pickedFolder, const QDate &day)
+{
+    const QString base = pickedFolder.isEmpty() ? TPreferences::DefaultBackupFolder()
+                                                : QDir(pickedFolder).absolutePath() + QLatin1Char('/');
+    return base + BackupFolderName(day);
+}
+
+TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUserPreferences *preferences,
+                                 const std::function<OperationResult()> &writeUserFiles)
 {
     const QString saveFolder = TPreferences::ActiveSaveFolder();
-    const QString backupFolder = TPreferences::DefaultBackupFolder() + BackupFolderName(DateTimeToQDate(Today()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TLocalBackupResult result = CopyUserDataToBackup(saveFolder, backupFolder);
+    const OperationResult written = writeUserFiles ? writeUserFiles() : OperationResult::success();
+    TLocalBackupResult result;
+    result.Folder = backupFolder;
+    if (written) {
+        result = CopyUserDataToBackup(saveFolder, backupFolder);
+    } else {
+        result.FolderMade = true;
+        result.Failures << written.message;
+    }
     QApplication::restoreOverrideCursor();
     if (!result.Complete()) {
         ShowClassicMessage(FailureMessage(result));
@@ -100,4 +115,9 @@ TLocalBackupResult BackupLocal(bool silent, TUserPreferences *preferences)
     if (preferences)
         preferences->UserLastBackupDate = Today();
     return result;
+}
+
+TLocalBackupResult BackupLocal(bool silent, TUserPreferences *preferences)
+{
+    return BackupLocalTo(BackupTargetFolder(QString(), DateTimeToQDate(Today())), silent, preferences);
 }

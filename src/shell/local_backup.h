@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "foundation/operation_result.h"
 
 class TUserPreferences;
 
@@ -26,6 +29,17 @@ struct TLocalBackupResult
 
 // Copies the user's files of saveFolder into backupFolder (created with its parents).
 TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString &backupFolder);
+
+// Where a backup of that day goes: inside the default backup folder, or, when the user picked a
+// folder, inside that one.
+QString BackupTargetFolder(const QString &pickedFolder, const QDate &day);
+
+// The backup into backupFolder. writeUserFiles (when given) first writes the session's stables and
+// own feeds to their files, so that the backup holds them; when it fails, nothing is copied and the
+// failure is told. Unless silent the user is told where the data went; a backup that could not be
+// made is always told. Only a complete one sets the last backup date (when given) to today.
+TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUserPreferences *preferences,
+                                 const std::function<OperationResult()> &writeUserFiles = {});
 
 // The backup into the default backup folder. Unless silent the user is told where the data went. A
 // backup that could not be made is always told, since the user asked for it; only a complete one

@@ -8,6 +8,7 @@
 #include "platform/progress_window.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
+#include "shell/backup_commands.h"
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/feed_maintenance_commands.h"
@@ -226,6 +227,9 @@ int RunVandrel(QApplication &application)
     TPreferencesKeeper preferences([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
     preferences.ConnectCommands(mainform);
     mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) { preferences.ShowPreferencesPage(page); };
+    TBackupCommands backups(shell, mainform, work,
+                            {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
+                             [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});
 
     splash.show();
     mainform.show();

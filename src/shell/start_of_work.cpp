@@ -60,7 +60,8 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
 {
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);
-    // No tick writes while a long operation (the move of the data root) has paused the autosave.
+    // No tick writes while a long operation (a restore, an import, the move of the data root) has
+    // paused the autosave.
     connect(&tiAutosave, &QTimer::timeout, this, [this] {
         if (m_shell.State.AutosavePauses == 0)
             m_store.tiAutosaveTimer();

@@ -1,6 +1,7 @@
 #include "shell/user_data_export.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
@@ -8,6 +9,7 @@
 #include "shell/navigation_tree.h"
 
 #include <exception>
+#include <functional>
 
 QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
 {
@@ -24,10 +26,14 @@ QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
     return names;
 }
 
-QStringList UserDataExportLines(const TNavigationTree &tree)
+namespace {
+
+// Hands the export's lines to sink piece by piece (the opening, each stable, the rest), so that a
+// large export need not be held as one list of lines.
+void WriteUserDataExport(const TNavigationTree &tree, const std::function<void(const QStringList &)> &sink)
 {
-    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-                      QStringLiteral("<VandrelUserDataExport>"), QStringLiteral("  <StableExportCollection>")};
+    sink({QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<VandrelUserDataExport>"),
+          QStringLiteral("  <StableExportCollection>")});
     for (const TStable *stable : tree.StablesInNameOrder()) {
         QStringList element;
         try {
@@ -38,17 +44,50 @@ QStringList UserDataExportLines(const TNavigationTree &tree)
                                + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));
             continue;
         }
-        lines << element << QString();
+        // The export form carries only the stable feed list's lines in use; the whole list rides
+        // along, so that a restore brings the stable back as it was.
+        if (!element.isEmpty() && stable->StableFeedList) {
+            const QString closing = element.takeLast();
+            element << QStringLiteral("      <") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>');
+            stable->StableFeedList->FeedListAsXML(element, 8);
+            element << QStringLiteral("      </") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>')
+                    << closing;
+        }
+        element << QString();
+        sink(element);
     }
-    lines << QStringLiteral("  </StableExportCollection>");
+    QStringList rest{QStringLiteral("  </StableExportCollection>")};
     for (const QString &name : GetBackupedUserFeedListNames(tree))
         if (const TFeedList *list = tree.GetFeedList(name))
-            list->AsExportXML(lines, 2);
-    lines << QStringLiteral("</VandrelUserDataExport>");
+            list->AsExportXML(rest, 2);
+    rest << QStringLiteral("</VandrelUserDataExport>");
+    sink(rest);
+}
+
+} // namespace
+
+QStringList UserDataExportLines(const TNavigationTree &tree)
+{
+    QStringList lines;
+    WriteUserDataExport(tree, [&lines](const QStringList &piece) { lines << piece; });
     return lines;
 }
 
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName)
 {
-    return SaveTextLines(fileName, UserDataExportLines(tree));
+    // The bytes as SaveTextLines makes them of the lines: byte-order mark, UTF-8, CR LF.
+    QByteArray bytes("\xEF\xBB\xBF");
+    WriteUserDataExport(tree, [&bytes](const QStringList &piece) {
+        for (const QString &line : piece) {
+            bytes += line.toUtf8();
+            bytes += "\r\n";
+        }
+    });
+    return SaveBytesToFile(fileName, bytes);
+}
+
+QString UserDataExportFileName(const QDateTime &now)
+{
+    return TPreferences::DefaultBackupFolder() + QStringLiteral("UserDataExport_")
+        + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".xml");
 }

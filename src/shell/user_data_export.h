@@ -2,6 +2,7 @@
 
 #include "foundation/operation_result.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 class TNavigationTree;
@@ -10,6 +11,10 @@ class TNavigationTree;
 // service: root VandrelUserDataExport holding a StableExportCollection with the export form of
 // every stable (by name, ignoring case), then the FeedListExport of every feed list the export
 // carries.
+
+// The child of each exported Stable element that holds the stable feed list whole, beside the
+// export form's lines in use; readers that do not know it pass it over.
+inline constexpr char BackupStableFeedListTag[] = "BackupStableFeedList";
 
 // The names of the feed lists of the tree that an export carries, in tree order: every list that
 // is not a stable, guaranty, quick or open feed list (the own-feeds list, the user's lists and
@@ -21,3 +26,7 @@ QStringList UserDataExportLines(const TNavigationTree &tree);
 
 // Writes the export file (UTF-8 with byte-order mark, CR LF).
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName);
+
+// Where the export command writes the file: the default backup folder + "UserDataExport_" + the
+// date and time + ".xml", inside the data root.
+QString UserDataExportFileName(const QDateTime &now);

@@ -212,6 +212,29 @@ TEST(FeedListExchange, AListWhoseFeedsAreAllMissing)
     EXPECT_EQ(list.Count(), 0);
 }
 
+// The restore of the user's own export keeps the lines whose feeds no collection held, with their
+// amounts, and makes no feed for them; a line whose feed came along is matched as ever.
+TEST(FeedListExchange, LinesOfMissingFeedsAreKeptWhileAGuardLives)
+{
+    const QByteArray bytes = SendersExchangeFile();
+    FeedListInstallation receiver;
+    InstallFeeds({ReceiverBarley}, {ReceiverSalt});
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(bytes));
+    TFeedList list;
+    {
+        const TFeedList::KeepLinesOfMissingFeeds keep;
+        ASSERT_TRUE(list.LoadFromXMLExportNode(document.documentElement()));
+    }
+    EXPECT_FALSE(TFeedList::KeepLinesOfMissingFeeds::Active());
+    ASSERT_TRUE(list.HasFeed(999)) << "the line without a feed";
+    EXPECT_EQ(list.GetKilo(999), 1.0);
+    EXPECT_EQ(TFeedList::GetFeed(999), nullptr);
+    EXPECT_TRUE(list.HasFeed(101));
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(Nutrition().FeedSystem.GUserFeedCollection->GetFeed(999), nullptr);
+}
+
 TEST(FeedListExchange, TheImportTellsTheProblemsOfTheSentFeeds)
 {
     FeedListInstallation receiver;

@@ -1,6 +1,17 @@
 #include "shell/local_backup.h"
-#include "support/temp_data_root.h"
 
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "foundation/user_preferences.h"
+#include "foundation/vandrel_date.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +84,59 @@ TEST_F(LocalBackupCopy, AFolderThatCannotBeMadeCopiesNothing)
     const TLocalBackupResult result = CopyUserDataToBackup(save(), backup());
     EXPECT_FALSE(result.FolderMade);
     EXPECT_FALSE(result.Complete());
+}
+
+// The backup of the File menu on a data root: what the session holds is written before the copy.
+class LocalBackupCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override { UseTempKnownFolders(test.context.folders, root); }
+
+    QByteArray backedUpUserData(const QString &folder) const
+    {
+        QFile file(folder + QStringLiteral("UserData/UserData.xml"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TestContext test;
+    TempDataRoot root;
+    FixedClock clock{QDateTime(QDate(2023, 1, 1), QTime(9, 0))};
+    TUserPreferences preferences;
+};
+
+TEST_F(LocalBackupCommand, GoesIntoTheDefaultFolderOrInsideTheFolderThePickedOne)
+{
+    EXPECT_EQ(BackupTargetFolder(QString(), QDate(2023, 1, 1)),
+              TPreferences::DefaultBackupFolder() + QStringLiteral("Save_01_01_2023/"));
+    const QString picked = root.filePath(QStringLiteral("stick"));
+    EXPECT_EQ(BackupTargetFolder(picked, QDate(2023, 1, 1)), picked + QStringLiteral("/Save_01_01_2023/"));
+    EXPECT_EQ(BackupTargetFolder(picked + QStringLiteral("/"), QDate(2023, 1, 1)),
+              picked + QStringLiteral("/Save_01_01_2023/"));
+}
+
+TEST_F(LocalBackupCommand, CopiesWhatTheSessionWroteFirst)
+{
+    const QString userData = TPreferences::UserDataFolder() + QStringLiteral("UserData.xml");
+    ASSERT_TRUE(SaveBytesToFile(userData, "as the last shut-down left it"));
+    const QString folder = BackupTargetFolder(QString(), Clock::today());
+    const TLocalBackupResult result =
+        BackupLocalTo(folder, true, &preferences, [&] { return SaveBytesToFile(userData, "as the session holds it"); });
+    EXPECT_TRUE(result.Complete());
+    EXPECT_EQ(backedUpUserData(folder), QByteArray("as the session holds it"));
+    EXPECT_EQ(DateOf(preferences.UserLastBackupDate), Today());
+    EXPECT_TRUE(test.prompter.messages().empty()) << "a silent backup says nothing";
+}
+
+TEST_F(LocalBackupCommand, AWriteThatFailsCopiesNothingIsToldAndKeepsTheDate)
+{
+    const TDateTime before = preferences.UserLastBackupDate;
+    const QString folder = BackupTargetFolder(QString(), Clock::today());
+    const TLocalBackupResult result =
+        BackupLocalTo(folder, true, &preferences, [] { return OperationResult::failure(QStringLiteral("disk full")); });
+    EXPECT_FALSE(result.Complete());
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("disk full")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("UserData")));
+    EXPECT_EQ(preferences.UserLastBackupDate, before);
 }
 
 } // namespace

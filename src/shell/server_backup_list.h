@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class HttpClient;
+
+// The backups the web service holds for the user, and the download of one of them.
+
+// A byte count as the list shows it: below 1024 "<n> bytes", then KB, MB, GB and TB with two
+// decimals and the locale's decimal separator (1536 gives "1.50 KB").
+QString BackupSizeText(double bytes);
+
+// A backup's timestamp: every double quote removed, blanks trimmed, then year-month-day
+// (yyyy-MM-dd). None when the rest is not such a date.
+std::optional<QDate> BackupTimestampDate(const QString &text);
+
+struct TServerBackupRow
+{
+    QString ID;
+    QDate Date;
+    QString SizeText;
+};
+
+struct TServerBackupList
+{
+    // The rows read; after a fault in the reply, those read before it.
+    std::vector<TServerBackupRow> Rows;
+    // The reply was read as a whole list.
+    bool Listed = false;
+    // The lines for the window's log.
+    QString Log;
+    // What to tell the user when the list could not be had or read; empty otherwise.
+    QString Failure;
+};
+
+// Reads a list reply: a JSON array of objects with "id", "timestamp" and "size".
+TServerBackupList ParseServerBackupList(const QByteArray &reply);
+
+// Asks the service for the user's backups.
+TServerBackupList btnGetUserBackupListClick(HttpClient &http, int userID);
+
+// The temporary folder's "VarnokBackupFileID" + ID + ".xml".
+QString DownloadedBackupFileName(int backupID);
+
+struct TBackupDownload
+{
+    // The backup lies in FileName, a user-data export read whole; only then may it be installed.
+    bool Ready = false;
+    QString FileName;
+    QString Log;
+    // What to tell the user when the download failed; empty after a success.
+    QString Failure;
+};
+
+// Downloads the backup. Only a complete reply with status 200 whose document element is
+// VandrelUserDataExport is written to the temporary file; anything else prepares no file.
+TBackupDownload DownloadServerBackup(HttpClient &http, int userID, int backupID);

@@ -1,0 +1,301 @@
+#include "shell/user_data_restore.h"
+
+#include "foundation/app_context.h"
+#include "foundation/clock.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/shell_services.h"
+#include "foundation/text_file.h"
+#include "foundation/translate_text.h"
+#include "foundation/xml_reader.h"
+#include "horses/stable.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_system.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/navigation_tree.h"
+#include "shell/user_data_export.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+TParsedUserDataExport::TParsedUserDataExport() : UserFeeds(std::make_unique<TFeedCollection>())
+{
+    UserFeeds->SetFeedsExpressedPerKgDM(true);
+}
+TParsedUserDataExport::~TParsedUserDataExport() = default;
+TParsedUserDataExport::TParsedUserDataExport(TParsedUserDataExport &&) noexcept = default;
+TParsedUserDataExport &TParsedUserDataExport::operator=(TParsedUserDataExport &&) noexcept = default;
+
+namespace {
+
+const QString RestoreCRLF = QStringLiteral("\r\n");
+
+// Reads one FeedListExport: the list as it was written and the own feeds it carries. False, with
+// the reason, when anything of it cannot be read.
+bool ReadRestoredFeedList(const pugi::xml_node &node, TParsedUserDataExport &parsed, QString *why)
+{
+    const pugi::xml_node listNode = node.child("FeedList");
+    if (!listNode) {
+        *why = QStringLiteral("FeedListExport without FeedList");
+        return false;
+    }
+    auto list = std::make_unique<TFeedList>();
+    QStringList problems;
+    list->LoadFromXMLNode(listNode, &problems);
+    TFeedCollection carried;
+    carried.SetFeedsExpressedPerKgDM(true);
+    problems << carried.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
+    if (!problems.isEmpty()) {
+        *why = list->FeedListName + QStringLiteral(": ") + problems.mid(0, 10).join(RestoreCRLF);
+        return false;
+    }
+    for (const auto &[ID, feed] : carried.Feeds())
+        if (ID < 0 && !parsed.UserFeeds->HasFeed(ID))
+            parsed.UserFeeds->AddFeed(ID, carried.GetFeedCopy(ID));
+    parsed.FeedLists.push_back(std::move(list));
+    return true;
+}
+
+// While the export's stables are read, their rations are matched against the export's own feeds,
+// not the user's present ones. A feed the matching adds goes into the export's collection, whose
+// file for that time lies in the temporary folder. The user's collection comes back afterwards,
+// with the merged collection rebuilt when the matching touched it.
+class TRestoreFeedsInPlace
+{
+public:
+    explicit TRestoreFeedsInPlace(TFeedCollection &exported) : m_system(Nutrition().FeedSystem), m_exported(exported)
+    {
+        m_exported.SetCollFileName(TPreferences::TempFolder() + QStringLiteral("RestoreUserFeedCollection.xml"));
+        m_countBefore = m_exported.Feeds().size();
+        m_user = std::move(m_system.GUserFeedCollection);
+        m_system.GUserFeedCollection.reset(&m_exported);
+    }
+    ~TRestoreFeedsInPlace()
+    {
+        (void)m_system.GUserFeedCollection.release();
+        m_system.GUserFeedCollection = std::move(m_user);
+        m_exported.SetCollFileName(QString());
+        if (m_exported.Feeds().size() != m_countBefore) {
+            m_system.BuildMergedFeedCollection();
+            if (m_system.OnUserFeedsChanged)
+                m_system.OnUserFeedsChanged();
+        }
+    }
+    TRestoreFeedsInPlace(const TRestoreFeedsInPlace &) = delete;
+    TRestoreFeedsInPlace &operator=(const TRestoreFeedsInPlace &) = delete;
+
+private:
+    TFeedSystem &m_system;
+    TFeedCollection &m_exported;
+    std::unique_ptr<TFeedCollection> m_user;
+    size_t m_countBefore = 0;
+};
+
+// The stable feed list as the export carried it whole, in place of the lines in use that the
+// export form gives it; a stable without that element keeps what the export form gave.
+bool ReadWholeStableFeedList(const pugi::xml_node &stableNode, TStable &stable, QString *why)
+{
+    const pugi::xml_node whole = stableNode.child(BackupStableFeedListTag).child("FeedList");
+    if (!whole || !stable.StableFeedList)
+        return true;
+    QStringList problems;
+    stable.StableFeedList->Clear();
+    stable.StableFeedList->LoadFromXMLNode(whole, &problems);
+    if (problems.isEmpty())
+        return true;
+    *why = stable.StableName() + QStringLiteral(": ") + problems.mid(0, 10).join(RestoreCRLF);
+    return false;
+}
+
+bool ReadRestoredStables(const pugi::xml_node &collection, TParsedUserDataExport &parsed, QString *why)
+{
+    const TRestoreFeedsInPlace feeds(*parsed.UserFeeds);
+    // The export is this user's own: a ration line whose feed was in no collection at export time
+    // comes back as it was, its feed still missing.
+    const TFeedList::KeepLinesOfMissingFeeds keepLines;
+    for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable")) {
+        auto stable = std::make_unique<TStable>();
+        const OperationResult read = stable->LoadFromXMLNode(node);
+        if (!read) {
+            *why = read.message;
+            return false;
+        }
+        if (!ReadWholeStableFeedList(node, *stable, why))
+            return false;
+        parsed.Stables.push_back(std::move(stable));
+    }
+    return true;
+}
+
+QString RestoreCancelledText(const QString &fileName, const QString &why)
+{
+    return TranslateText(QStringLiteral("IllegalTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("ImportFileTxt")) + RestoreCRLF
+        + TranslateText(QStringLiteral("ImportTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("CancelledTxt")) + RestoreCRLF + fileName + RestoreCRLF + RestoreCRLF
+        + why;
+}
+
+// Writes the stables and own feeds the restore replaces into a folder of their own.
+OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &hooks)
+{
+    if (!QDir().mkpath(folder))
+        return OperationResult::failure(TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + folder);
+    QByteArray stables;
+    OperationResult made = hooks.StablesDocument ? hooks.StablesDocument(stables)
+                                                 : OperationResult::failure(QStringLiteral("No stables document"));
+    if (!made)
+        return made;
+    const OperationResult saved = SaveBytesToFile(folder + QStringLiteral("UserData.xml"), stables);
+    if (!saved)
+        return saved;
+    const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();
+    if (!userFeeds)
+        return OperationResult::success();
+    return userFeeds->SaveToNamedFileCleartext(folder + QStringLiteral("UserFeedCollection.xml"));
+}
+
+// A list name no list of the tree has, ignoring case: name, then name + " -Dup", " --Dup", ...
+QString FreeRestoredListName(const TNavigationTree &tree, const QString &name)
+{
+    QStringList taken;
+    tree.GetAllFeedListNames(taken);
+    QString candidate = name;
+    for (int hyphens = 1; taken.contains(candidate, Qt::CaseInsensitive); ++hyphens)
+        candidate = name + QLatin1Char(' ') + QString(hyphens, QLatin1Char('-')) + QStringLiteral("Dup");
+    return candidate;
+}
+
+// The swap: the export's own feeds replace the user's, the tree is built anew from the feed-list
+// files and takes the export's lists and stables.
+void SwapInRestoredData(TNavigationTree &tree, TParsedUserDataExport &parsed, const QDate &backupDate,
+                        const TRestoreHooks &hooks, TRestoreResult &result)
+{
+    TFeedSystem &feedSystem = Nutrition().FeedSystem;
+    if (feedSystem.GUserFeedCollection) {
+        TFeedCollection &user = *feedSystem.GUserFeedCollection;
+        user.Clear();
+        for (const auto &[ID, feed] : parsed.UserFeeds->Feeds())
+            user.AddFeed(ID, parsed.UserFeeds->GetFeedCopy(ID));
+        (void)feedSystem.SaveUserFeedsAndRefresh();
+    }
+    tree.Clear();
+    if (hooks.BootFeedListNodes)
+        hooks.BootFeedListNodes();
+    for (std::unique_ptr<TFeedList> &list : parsed.FeedLists) {
+        // The own-feeds list is built from the user's feeds, which now are the export's.
+        if (list->FeedListName == hooks.MyFeedsListName)
+            continue;
+        list->FeedListName = FreeRestoredListName(tree, RestoredFeedListName(list->FeedListName, backupDate));
+        list->IsGuarantyFeedList = false;
+        TFeedList *added = tree.AddGlobalFeedlist(std::move(list));
+        (void)added->SaveToFile(added->FeedListFileName());
+        ++result.FeedLists;
+    }
+    for (std::unique_ptr<TStable> &stable : parsed.Stables) {
+        TStable *added = tree.AddStableToTVAll(std::move(stable));
+        tree.AdjustStableNodeTreePosition(tree.FindStableNode(added->StableName()), *added);
+        ++result.Stables;
+    }
+    tree.UpdatetvAllIconsVer3();
+}
+
+ShellServices *RestoreShell()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->shell : nullptr;
+}
+
+} // namespace
+
+std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why)
+{
+    QString reason;
+    XmlDocument document;
+    if (!document.loadFile(fileName))
+        reason = document.errorMessage();
+    else if (!document.hasDocumentElement("VandrelUserDataExport"))
+        reason = QStringLiteral("The file is no user-data export (VandrelUserDataExport).");
+    else if (!document.documentElement().child("StableExportCollection"))
+        reason = QStringLiteral("The file holds no StableExportCollection.");
+    TParsedUserDataExport parsed;
+    if (reason.isEmpty()) {
+        for (pugi::xml_node node = document.documentElement().child("FeedListExport"); node && reason.isEmpty();
+             node = node.next_sibling("FeedListExport"))
+            (void)ReadRestoredFeedList(node, parsed, &reason);
+    }
+    if (reason.isEmpty())
+        (void)ReadRestoredStables(document.documentElement().child("StableExportCollection"), parsed, &reason);
+    if (!reason.isEmpty()) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+QString RestoredFeedListName(const QString &name, const QDate &backupDate)
+{
+    return name + QStringLiteral("_Backup")
+        + QLocale().toString(backupDate, QLocale::ShortFormat).replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+QString BeforeRestoreFolder(const QString &backupRoot, const QDateTime &now)
+{
+    const QString base =
+        backupRoot + QStringLiteral("BeforeRestore_") + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString folder = base;
+    for (int n = 2; QFileInfo::exists(folder); ++n)
+        folder = base + QStringLiteral(" (%1)").arg(n);
+    return folder + QLatin1Char('/');
+}
+
+TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileName, const QDate &backupDate,
+                                    const TRestoreHooks &hooks, bool deleteFile)
+{
+    TRestoreResult result;
+    if (!QFileInfo::exists(fileName)) {
+        ShowClassicMessage(TranslateText(QStringLiteral("FileTxt")) + QLatin1Char(' ')
+                           + TranslateTextLowerFirst(QStringLiteral("NotFoundTxt")) + RestoreCRLF + fileName);
+        return result;
+    }
+    // The autosave must not write a tree that is half the old and half the restored data; the
+    // pause is counted, so the nested pauses of the feed matching cannot end it.
+    const AutosavePause pause(RestoreShell());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString why;
+    std::optional<TParsedUserDataExport> parsed = ParseUserDataExport(fileName, &why);
+    QString failure;
+    if (!parsed) {
+        failure = RestoreCancelledText(fileName, why);
+    } else {
+        const QString folder = BeforeRestoreFolder(TPreferences::DefaultBackupFolder(), Clock::now());
+        const OperationResult aside = WriteReplacedState(folder, hooks);
+        if (!aside) {
+            failure = RestoreCancelledText(fileName, aside.message);
+        } else {
+            result.ReplacedFolder = folder;
+            if (hooks.SaveAndCloseObjectWindows)
+                hooks.SaveAndCloseObjectWindows();
+            SwapInRestoredData(tree, *parsed, backupDate, hooks, result);
+            result.Restored = true;
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        ShowClassicMessage(failure);
+    else
+        ShowClassicMessage(TranslateText(QStringLiteral("InstallBackupTxt")) + QStringLiteral(": ")
+                           + TranslateTextLowerFirst(QStringLiteral("CompletedTxt")) + QStringLiteral("!") + RestoreCRLF
+                           + RestoreCRLF + TranslateText(QStringLiteral("BackupDataTxt")) + QStringLiteral(":")
+                           + RestoreCRLF + result.ReplacedFolder);
+    // A download of this run goes once it was read, installed or not; a file the user picked stays.
+    if (deleteFile)
+        QFile::remove(fileName);
+    return result;
+}

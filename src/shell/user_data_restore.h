@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TFeedCollection;
+class TFeedList;
+class TNavigationTree;
+class TStable;
+
+// The restore of a user-data export file (root VandrelUserDataExport). The file is read whole into
+// new objects first; only a file read without a fault replaces anything. Before the swap the
+// present stables and own feeds are written into a folder of their own under the backup folder.
+// The own feeds of the export keep their IDs, so that feed-list files, quick lists and rations
+// still name the same feeds.
+
+// Everything an export file holds, read into objects of its own.
+struct TParsedUserDataExport
+{
+    TParsedUserDataExport();
+    ~TParsedUserDataExport();
+    TParsedUserDataExport(TParsedUserDataExport &&) noexcept;
+    TParsedUserDataExport &operator=(TParsedUserDataExport &&) noexcept;
+
+    // The feed lists in file order, the own-feeds list among them.
+    std::vector<std::unique_ptr<TFeedList>> FeedLists;
+    // The own feeds (negative IDs) the lists carry, under their IDs, per kg dry matter.
+    std::unique_ptr<TFeedCollection> UserFeeds;
+    // The stables in file order, their rations matched against UserFeeds.
+    std::vector<std::unique_ptr<TStable>> Stables;
+};
+
+// Reads the file; none, with the reason in why, when it does not parse, is no user-data export, or
+// any of its lists, feeds or stables cannot be read in full. The program's data are not changed.
+std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why);
+
+// The name of a list restored from a backup of that date: name + "_Backup" + the date in the
+// locale's short form with every "/" as "_".
+QString RestoredFeedListName(const QString &name, const QDate &backupDate);
+
+// The folder below backupRoot for the state a restore replaces: "BeforeRestore_" + date and time,
+// with " (2)", " (3)", ... when that folder exists already. Never one that exists.
+QString BeforeRestoreFolder(const QString &backupRoot, const QDateTime &now);
+
+// What the restore asks of the program around the tree.
+struct TRestoreHooks
+{
+    // Keeps the data of every open object window and closes it.
+    std::function<void()> SaveAndCloseObjectWindows;
+    // Builds the tree's feed-list nodes anew: the global lists from their files, then the
+    // own-feeds list from the user's feeds.
+    std::function<void()> BootFeedListNodes;
+    // The name of the own-feeds list, which the restore rebuilds rather than reads.
+    QString MyFeedsListName;
+    // The stables of the tree as "UserData.xml" holds them, for the copy of what is replaced.
+    std::function<OperationResult(QByteArray &bytes)> StablesDocument;
+};
+
+struct TRestoreResult
+{
+    bool Restored = false;
+    // Where the replaced stables and own feeds went; empty when nothing was replaced.
+    QString ReplacedFolder;
+    int Stables = 0;
+    int FeedLists = 0;
+};
+
+// Restores the export file into the tree. A file that cannot be read in full, or whose replaced
+// state cannot be written aside, changes nothing and is told. The autosave stays paused throughout.
+// deleteFile: the file is a download of this run and goes once it was read.
+TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileName, const QDate &backupDate,
+                                    const TRestoreHooks &hooks, bool deleteFile);

@@ -1,0 +1,232 @@
+#include "shell/server_backup_list.h"
+
+#include "foundation/network_http_client.h"
+#include "foundation/preferences.h"
+#include "shell/navigation_tree.h"
+#include "shell/server_backup_upload.h"
+#include "support/fake_web_service.h"
+#include "support/scoped_locale.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
+#include "support/test_context.h"
+#include "support/test_tokens.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int BackupUserID = 17;
+
+// The server backups of a user against the fake web service.
+class ServerBackups : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTempKnownFolders(test.context.folders, root);
+        UseTestWebService(test.context.webService);
+        test.context.webService.ProductionServerURL = web.baseURL();
+    }
+
+    // A reply that never comes is given up after a short wait.
+    void shortenWaitFor(const FakeReply &reply)
+    {
+        if (reply.mode == FakeReply::Mode::Hang)
+            http.setTimeoutMs(200);
+    }
+
+    // The files of the temporary folder that a download may have left.
+    QStringList downloads() const
+    {
+        return QDir(TPreferences::TempFolder()).entryList({QStringLiteral("VarnokBackupFileID*")}, QDir::Files);
+    }
+
+    TestContext test;
+    TempDataRoot root;
+    FakeWebService web;
+    NetworkHttpClient http{2000};
+    ScopedLocale locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+};
+
+TEST(BackupSizeText, BytesBelowAKilobyteThenTwoDecimalsOfTheUnit)
+{
+    const ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const std::pair<double, const char *> cases[] = {
+        {0, "0 bytes"},
+        {512, "512 bytes"},
+        {1023, "1023 bytes"},
+        {1024, "1.00 KB"},
+        {1536, "1.50 KB"},
+        {1048576, "1.00 MB"},
+        {1073741824.0 * 3, "3.00 GB"},
+        {1099511627776.0, "1.00 TB"},
+        {1099511627776.0 * 2048, "2,048.00 TB"},
+    };
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(BackupSizeText(bytes), QString::fromLatin1(text)) << bytes;
+    const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(BackupSizeText(1536), QStringLiteral("1,50 KB"));
+}
+
+TEST(BackupTimestampDate, QuotesAndBlanksGoThenYearMonthDay)
+{
+    const std::pair<const char *, QDate> cases[] = {
+        {"2022-03-05", QDate(2022, 3, 5)},
+        {"\"2022-03-05\"", QDate(2022, 3, 5)},
+        {" \"2022-03-05\" ", QDate(2022, 3, 5)},
+        {"05/03/2022", QDate()},
+        {"2022-13-01", QDate()},
+        {"", QDate()},
+    };
+    for (const auto &[text, date] : cases)
+        EXPECT_EQ(BackupTimestampDate(QString::fromLatin1(text)).value_or(QDate()), date) << text;
+}
+
+TEST_F(ServerBackups, AListOfBackupsShowsTheirIDsDatesAndSizes)
+{
+    web.serve(QStringLiteral("vandrel/backup_list/"),
+              FakeReply::withBody(R"([{"id": 7, "timestamp": "2022-03-05", "size": 1536},
+                                      {"id": 9, "timestamp": "\"2023-01-01\"", "size": 512}, "not an object"])",
+                                  "application/json"));
+    const TServerBackupList list = btnGetUserBackupListClick(http, BackupUserID);
+    ASSERT_TRUE(list.Listed);
+    EXPECT_TRUE(list.Failure.isEmpty());
+    ASSERT_EQ(list.Rows.size(), 2u);
+    EXPECT_EQ(list.Rows[0].ID, QStringLiteral("7"));
+    EXPECT_EQ(list.Rows[0].Date, QDate(2022, 3, 5));
+    EXPECT_EQ(list.Rows[0].SizeText, QStringLiteral("1.50 KB"));
+    EXPECT_EQ(list.Rows[1].Date, QDate(2023, 1, 1));
+    EXPECT_EQ(list.Rows[1].SizeText, QStringLiteral("512 bytes"));
+    EXPECT_TRUE(list.Log.startsWith(QStringLiteral("2 ")));
+    EXPECT_EQ(web.lastRequest().method, QByteArray("GET"));
+    EXPECT_TRUE(web.lastRequest().path.startsWith(QStringLiteral("vandrel/backup_list/")));
+}
+
+struct ListCase
+{
+    const char *name;
+    FakeReply reply;
+    size_t rows;
+    bool listed;
+    const char *told; // part of the failure; empty for none
+};
+
+class ServerBackupListReply : public ServerBackups, public ::testing::WithParamInterface<ListCase>
+{
+};
+
+TEST_P(ServerBackupListReply, IsReadOrTold)
+{
+    const ListCase &c = GetParam();
+    shortenWaitFor(c.reply);
+    web.serve(QStringLiteral("vandrel/backup_list/"), c.reply);
+    const TServerBackupList list = btnGetUserBackupListClick(http, BackupUserID);
+    EXPECT_EQ(list.Listed, c.listed);
+    EXPECT_EQ(list.Rows.size(), c.rows);
+    if (*c.told)
+        EXPECT_TRUE(list.Failure.contains(QString::fromLatin1(c.told))) << list.Failure.toStdString();
+    else
+        EXPECT_TRUE(list.Failure.isEmpty()) << list.Failure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServerBackupListReply,
+    ::testing::Values(ListCase{"empty", FakeReply::withBody("[]"), 0, true, ""},
+                      ListCase{"not_an_array", FakeReply::withBody(R"({"id": 1})"), 0, false, "(JSon)"},
+                      ListCase{"malformed", FakeReply::withBody(R"([{"id": 1, "timestamp": )"), 0, false, "(JSon)"},
+                      // The rows read before the fault stay.
+                      ListCase{"bad_timestamp", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
+                                         {"id": 2, "timestamp": "yesterday", "size": 1}])"),
+                               1, false, "(JSon)"},
+                      ListCase{"not_found", FakeReply::withStatus(404), 0, false, "404"},
+                      ListCase{"truncated",
+                               FakeReply::truncated(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
+                               "VarnokBackupFile"},
+                      ListCase{"timeout", FakeReply::hanging(), 0, false, "VarnokBackupFile"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+const QByteArray ExportReply =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VandrelUserDataExport>\r\n"
+    "  <StableExportCollection>\r\n  </StableExportCollection>\r\n</VandrelUserDataExport>\r\n";
+
+TEST_F(ServerBackups, ADownloadOfAnExportIsKeptForTheInstall)
+{
+    web.serve(QStringLiteral("vandrel/get_backup/"), FakeReply::withBody(ExportReply, "text/xml"));
+    const TBackupDownload download = DownloadServerBackup(http, BackupUserID, 7);
+    ASSERT_TRUE(download.Ready);
+    EXPECT_EQ(download.FileName, DownloadedBackupFileName(7));
+    EXPECT_TRUE(download.FileName.startsWith(TPreferences::TempFolder()));
+    QFile file(download.FileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ExportReply);
+    EXPECT_TRUE(download.Log.contains(download.FileName));
+}
+
+struct DownloadCase
+{
+    const char *name;
+    FakeReply reply;
+};
+
+class FailedBackupDownload : public ServerBackups, public ::testing::WithParamInterface<DownloadCase>
+{
+};
+
+TEST_P(FailedBackupDownload, PreparesNoFile)
+{
+    shortenWaitFor(GetParam().reply);
+    web.serve(QStringLiteral("vandrel/get_backup/"), GetParam().reply);
+    const TBackupDownload download = DownloadServerBackup(http, BackupUserID, 7);
+    EXPECT_FALSE(download.Ready);
+    EXPECT_FALSE(download.Failure.isEmpty());
+    EXPECT_TRUE(downloads().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedBackupDownload,
+    ::testing::Values(DownloadCase{"not_found", FakeReply::withStatus(404, ExportReply)},
+                      DownloadCase{"malformed", FakeReply::withBody("<VandrelUserDataExport><Stable")},
+                      DownloadCase{"foreign", FakeReply::withBody("<?xml version=\"1.0\"?><StableCollection/>")},
+                      DownloadCase{"truncated", FakeReply::truncated(ExportReply)},
+                      DownloadCase{"garbage", FakeReply::garbage()}, DownloadCase{"timeout", FakeReply::hanging()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct UploadReplyCase
+{
+    const char *name;
+    FakeReply reply;
+    bool saved;
+};
+
+class ServerBackupUpload : public ServerBackups, public ::testing::WithParamInterface<UploadReplyCase>
+{
+};
+
+TEST_P(ServerBackupUpload, SendsTheUserIDAndTheExportAndClaimsOnlyWhatCame)
+{
+    shortenWaitFor(GetParam().reply);
+    web.serve(QStringLiteral("vandrel/create_backup_vandrel/"), GetParam().reply);
+    QTreeWidget widget;
+    TNavigationTree tree(widget);
+    const TBackupUploadResult result = btnPostBackupXMLClick(http, tree, BackupUserID);
+    EXPECT_EQ(result.Saved, GetParam().saved);
+    EXPECT_EQ(result.Failure.isEmpty(), GetParam().saved);
+    ASSERT_GE(web.requestCount(QStringLiteral("vandrel/create_backup_vandrel/")), 1);
+    const FakeRequest request = web.lastRequest();
+    EXPECT_EQ(request.method, QByteArray("POST"));
+    EXPECT_TRUE(request.header("content-type").startsWith("multipart/form-data"));
+    EXPECT_TRUE(request.body.contains("Content-Disposition: form-data; name=\"user_id\"\r\n\r\n17\r\n"));
+    EXPECT_TRUE(request.body.contains("Content-Disposition: form-data; name=\"content\"; filename=\"UserBackup.xml\""));
+    EXPECT_TRUE(request.body.contains("<VandrelUserDataExport>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ServerBackupUpload,
+                         ::testing::Values(UploadReplyCase{"saved", FakeReply::withStatus(200), true},
+                                           UploadReplyCase{"refused", FakeReply::withStatus(500, "full"), false},
+                                           UploadReplyCase{"timeout", FakeReply::hanging(), false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,343 @@
+#include "start_of_work_fixture.h"
+
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "foundation/shell_services.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_system.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/user_data_export.h"
+#include "shell/user_data_restore.h"
+#include "shell/user_data_store.h"
+#include "support/scoped_locale.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+namespace {
+
+const QDateTime RestoreNow(QDate(2023, 1, 1), QTime(12, 0));
+
+void WriteRestoreBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A user of two stables with own feeds, a list of the user's own and a ration holding an own feed;
+// the restore replaces it with what an export of it held.
+class UserDataRestoreTest : public StartOfWorkTest
+{
+protected:
+    void SetUp() override
+    {
+        boot(false);
+        WriteUser();
+        ASSERT_TRUE(work->StartMainForm());
+        TFeedSystem &feeds = Nutrition().FeedSystem;
+        ASSERT_NE(feeds.GUserFeedCollection, nullptr);
+        // The rations of the generated user name the web-service feeds 100 to 102.
+        for (int ID = 100; ID <= 102; ++ID) {
+            auto feed = std::make_shared<TFeed>();
+            feed->FeedName = QStringLiteral("Service feed %1").arg(ID);
+            feed->DryMatter = 87.0;
+            feed->VarnokID = ID;
+            feeds.GGlobalFeedCollection->AddFeed(ID, feed);
+        }
+        feeds.BuildMergedFeedCollection();
+        oatMash = makeOwnFeed(QStringLiteral("Oat mash <home>"), 88.0);
+        beetPulp = makeOwnFeed(QStringLiteral("Beet & pulp"), 90.0);
+        ASSERT_TRUE(feeds.SaveUserFeedsAndRefresh());
+        myFeeds()->RepresentUserFeedsInFeedCollection(feeds.GUserFeedCollection.get());
+        winter = work->Tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Winter")));
+        winter->Add(oatMash, TFeedInfo(2.0, 1.5));
+        winter->Add(beetPulp, TFeedInfo(0.5, 0.7));
+        ASSERT_TRUE(winter->SaveToFile(winter->FeedListFileName()));
+        TStable *first = work->Tree().Stables().front();
+        first->ActiveHorses().front()->FeedList()->Add(oatMash, TFeedInfo(1.0, 1.5));
+        // The stable feed list holds a feed no horse eats: the backup keeps it all the same.
+        first->StableFeedList->Add(101, TFeedInfo(0.0, 2.5));
+        exportFile = TPreferences::TempFolder() + QStringLiteral("UserBackup.xml");
+    }
+
+    int makeOwnFeed(const QString &name, double dryMatter)
+    {
+        TFeedSystem &feeds = Nutrition().FeedSystem;
+        auto feed = std::make_shared<TFeed>();
+        feed->FeedName = name;
+        feed->FeedSource = TFeedSource::ownersource;
+        feed->DryMatter = dryMatter;
+        feed->VarnokID = feeds.GUserFeedCollection->GetFirstFreeUserFeedID();
+        feeds.GUserFeedCollection->AddFeed(feed->VarnokID, feed);
+        return feed->VarnokID;
+    }
+
+    TFeedList *myFeeds() const
+    {
+        QStringList names;
+        work->Tree().GetAllFeedListNames(names);
+        for (const QString &name : names)
+            if (TFeedList *list = work->Tree().GetFeedList(name); list && list->IsUserFeedList)
+                return list;
+        return nullptr;
+    }
+
+    TRestoreHooks hooks()
+    {
+        TRestoreHooks hooks;
+        hooks.MyFeedsListName = myFeeds()->FeedListName;
+        hooks.SaveAndCloseObjectWindows = [this] { ++windowsClosed; };
+        hooks.BootFeedListNodes = [this] {
+            pausesDuringSwap = shell.State.AutosavePauses;
+            work->BootFeedListNodes();
+        };
+        hooks.StablesDocument = [this](QByteArray &bytes) {
+            std::string document;
+            const OperationResult made = work->Store().MakeStablesDocument(document);
+            bytes = QByteArray::fromStdString(document);
+            return made;
+        };
+        return hooks;
+    }
+
+    // "UserData.xml" and the user's feed file as the next write makes them.
+    QByteArray writtenUserData()
+    {
+        EXPECT_TRUE(work->Store().SaveStablesXML());
+        return ReadAll(work->Store().UserDataFile());
+    }
+    QByteArray writtenUserFeeds()
+    {
+        EXPECT_TRUE(Nutrition().FeedSystem.SaveUserFeedsAtShutDown());
+        return ReadAll(TFeedSystem::UserFeedFileName());
+    }
+
+    // Renames a horse, adds a stable, deletes one, edits an own feed and the user's list.
+    void changeEverything()
+    {
+        TNavigationTree &tree = work->Tree();
+        TStable *first = tree.Stables().front();
+        THorse *horse = first->ActiveHorses().front();
+        horse->HorseName = QStringLiteral("Renamed horse");
+        tree.PlaceHorseNode(*first, *horse);
+        tree.DeleteStableNode(tree.FindStableNode(tree.Stables().back()->StableName()));
+        tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Added later")));
+        TFeedSystem &feeds = Nutrition().FeedSystem;
+        feeds.GUserFeedCollection->GetFeed(oatMash)->FeedName = QStringLiteral("Oat mash, edited");
+        ASSERT_TRUE(feeds.SaveUserFeedsAndRefresh());
+        winter->Add(beetPulp, TFeedInfo(3.0, 0.7));
+        winter->RemoveInfo(oatMash);
+    }
+
+    QStringList backupFolders() const
+    {
+        return QDir(TPreferences::DefaultBackupFolder()).entryList({QStringLiteral("BeforeRestore_*")}, QDir::Dirs);
+    }
+
+    ScopedLocale locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    FixedClock clock{RestoreNow};
+    int oatMash = 0;
+    int beetPulp = 0;
+    TFeedList *winter = nullptr;
+    QString exportFile;
+    int windowsClosed = 0;
+    int pausesDuringSwap = -1;
+};
+
+TEST_F(UserDataRestoreTest, BringsBackTheExportedStateByteForByteAndKeepsWhatItReplaced)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray userDataAtExport = writtenUserData();
+    const QByteArray userFeedsAtExport = writtenUserFeeds();
+
+    changeEverything();
+    const QByteArray userDataChanged = writtenUserData();
+    const QByteArray userFeedsChanged = writtenUserFeeds();
+    ASSERT_NE(userDataChanged, userDataAtExport);
+    ASSERT_NE(userFeedsChanged, userFeedsAtExport);
+
+    const TRestoreResult result =
+        LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), /*deleteFile=*/false);
+
+    ASSERT_TRUE(result.Restored);
+    const QByteArray restoredUserData = writtenUserData();
+    EXPECT_EQ(restoredUserData, userDataAtExport);
+    EXPECT_EQ(writtenUserFeeds(), userFeedsAtExport);
+    // The own feeds keep their IDs, so the rebuilt list of the user still finds them.
+    EXPECT_TRUE(Nutrition().FeedSystem.GUserFeedCollection->HasFeed(oatMash));
+    EXPECT_EQ(Nutrition().FeedSystem.GUserFeedCollection->GetFeed(oatMash)->FeedName,
+              QStringLiteral("Oat mash <home>"));
+    // The user's list comes back beside the one rebuilt from its file, under a name of its own.
+    const TFeedList *restored = work->Tree().GetFeedList(QStringLiteral("Winter_Backup05_03_2022"));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_FALSE(restored->IsGuarantyFeedList);
+    EXPECT_NE(restored->GetInfo(oatMash), nullptr);
+    EXPECT_TRUE(QFile::exists(restored->FeedListFileName()));
+    EXPECT_NE(work->Tree().GetFeedList(QStringLiteral("Winter")), nullptr);
+    // What was replaced lies in a folder of its own.
+    ASSERT_FALSE(result.ReplacedFolder.isEmpty());
+    EXPECT_EQ(ReadAll(result.ReplacedFolder + QStringLiteral("UserData.xml")), userDataChanged);
+    EXPECT_TRUE(ReadAll(result.ReplacedFolder + QStringLiteral("UserFeedCollection.xml")).contains("Oat mash, edited"));
+    EXPECT_EQ(windowsClosed, 1);
+    EXPECT_GT(pausesDuringSwap, 0) << "the autosave is paused while the tree is swapped";
+    EXPECT_EQ(shell.State.AutosavePauses, 0);
+    EXPECT_TRUE(QFile::exists(exportFile)) << "a file the user picked stays";
+}
+
+// A web-service feed withdrawn since it was fed is in no collection: the export cannot carry it,
+// yet the ration keeps its line, with amount and price, as the next start would read it.
+TEST_F(UserDataRestoreTest, KeepsARationLineWhoseFeedIsInNoCollection)
+{
+    const int withdrawn = 4711;
+    ASSERT_EQ(TFeedList::GetFeed(withdrawn), nullptr);
+    TStable *stable = work->Tree().Stables().front();
+    const QString stableName = stable->StableName();
+    THorse *horse = stable->ActiveHorses().front();
+    const QString horseName = horse->HorseName;
+    ASSERT_TRUE(horse->FeedList()->Add(withdrawn, TFeedInfo(2.5, 1.25)));
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray userDataAtExport = writtenUserData();
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    const TFeedInfo *line = nullptr;
+    for (const TStable *restored : work->Tree().Stables())
+        if (restored->StableName() == stableName)
+            for (const THorse *restoredHorse : restored->ActiveHorses())
+                if (restoredHorse->HorseName == horseName)
+                    line = restoredHorse->FeedList()->GetInfo(withdrawn);
+    ASSERT_NE(line, nullptr) << "the line of the missing feed was lost";
+    EXPECT_DOUBLE_EQ(line->Price(), 2.5);
+    EXPECT_DOUBLE_EQ(line->Kilo(), 1.25);
+    EXPECT_EQ(writtenUserData(), userDataAtExport);
+}
+
+TEST_F(UserDataRestoreTest, ASecondRestoreKeepsTheFirstReplacedStateAndItsLists)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const TRestoreResult first = LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false);
+    const TRestoreResult second = LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false);
+    ASSERT_TRUE(first.Restored);
+    ASSERT_TRUE(second.Restored);
+    EXPECT_NE(first.ReplacedFolder, second.ReplacedFolder);
+    EXPECT_EQ(backupFolders().size(), 2);
+    EXPECT_NE(work->Tree().GetFeedList(QStringLiteral("Winter_Backup05_03_2022 -Dup")), nullptr);
+}
+
+struct DamagedExport
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &)> damage;
+    // Part of the reason the user is told.
+    const char *why;
+};
+
+class RestoreOfADamagedExport : public UserDataRestoreTest, public ::testing::WithParamInterface<DamagedExport>
+{
+};
+
+TEST_P(RestoreOfADamagedExport, ChangesNothing)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    changeEverything();
+    const QByteArray userDataChanged = writtenUserData();
+    const QByteArray userFeedsChanged = writtenUserFeeds();
+    QStringList listsBefore;
+    work->Tree().GetAllFeedListNames(listsBefore);
+    WriteRestoreBytes(exportFile, GetParam().damage(ReadAll(exportFile)));
+
+    const TRestoreResult result =
+        LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), /*deleteFile=*/true);
+
+    EXPECT_FALSE(result.Restored);
+    EXPECT_TRUE(prompter.toldUser(exportFile));
+    EXPECT_TRUE(prompter.toldUser(QString::fromLatin1(GetParam().why)));
+    EXPECT_EQ(writtenUserData(), userDataChanged);
+    EXPECT_EQ(writtenUserFeeds(), userFeedsChanged);
+    QStringList listsAfter;
+    work->Tree().GetAllFeedListNames(listsAfter);
+    EXPECT_EQ(listsAfter, listsBefore);
+    EXPECT_EQ(Nutrition().FeedSystem.GUserFeedCollection->GetFeed(oatMash)->FeedName,
+              QStringLiteral("Oat mash, edited"));
+    EXPECT_TRUE(backupFolders().isEmpty());
+    EXPECT_EQ(windowsClosed, 0);
+    EXPECT_EQ(shell.State.AutosavePauses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoreOfADamagedExport,
+    ::testing::Values(
+        DamagedExport{"truncated", [](const QByteArray &bytes) { return bytes.left(bytes.size() / 2); }, ""},
+        DamagedExport{"foreign",
+                      [](const QByteArray &) { return QByteArray("<?xml version=\"1.0\"?>\r\n<StableCollection/>"); },
+                      "VandrelUserDataExport"},
+        DamagedExport{
+            "no_stable_collection",
+            [](const QByteArray &) { return QByteArray("<?xml version=\"1.0\"?>\r\n<VandrelUserDataExport/>"); },
+            "StableExportCollection"},
+        // Well-formed, but a line of the user's list has lost its feed ID.
+        DamagedExport{"damaged_list_line",
+                      [](const QByteArray &bytes) {
+                          QByteArray damaged = bytes;
+                          const qsizetype list = damaged.lastIndexOf("<FeedListExport>");
+                          const qsizetype at = damaged.indexOf("<FeedID>", list);
+                          return at < 0 ? QByteArray() : damaged.insert(at + 8, "x");
+                      },
+                      "Winter: "},
+        // Well-formed, but the second stable's horses cannot be read.
+        DamagedExport{"damaged_stable",
+                      [](const QByteArray &bytes) {
+                          QByteArray damaged = bytes;
+                          const qsizetype second = damaged.indexOf("<Stable>", damaged.indexOf("<Stable>") + 1);
+                          const qsizetype at = damaged.indexOf("<HorseCollection>", second);
+                          return at < 0 ? QByteArray()
+                                        : damaged.replace(at, 17, "<HorseCollection><Horse><Nonsense/></Horse>");
+                      },
+                      ": not read: "}),
+    [](const ::testing::TestParamInfo<DamagedExport> &info) { return std::string(info.param.name); });
+
+TEST_F(UserDataRestoreTest, AMissingFileIsToldAndChangesNothing)
+{
+    const QString missing = TPreferences::TempFolder() + QStringLiteral("nothing.xml");
+    EXPECT_FALSE(LoadVarnokBackupFile(work->Tree(), missing, QDate(2022, 3, 5), hooks(), true).Restored);
+    EXPECT_TRUE(prompter.toldUser(missing));
+    EXPECT_TRUE(backupFolders().isEmpty());
+}
+
+TEST(RestoredFeedListName, CarriesTheBackupDateInTheShortFormWithoutSlashes)
+{
+    {
+        ScopedLocale british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        EXPECT_EQ(RestoredFeedListName(QStringLiteral("Hay"), QDate(2022, 3, 5)),
+                  QStringLiteral("Hay_Backup05_03_2022"));
+    }
+    {
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(RestoredFeedListName(QStringLiteral("Hay"), QDate(2022, 3, 5)), QStringLiteral("Hay_Backup05.03.22"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A restore pauses the autosave; a tick that comes meanwhile writes nothing, and the next one
+// after the pause does.
+TEST_F(UserDataRestoreTest, AnAutosaveTickDuringAPauseIsLeftOut)
+{
+    const int saves = work->Store().NoSaves;
+    {
+        const AutosavePause pause(&shell.State);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&work->AutosaveTimer(), "timeout", Qt::DirectConnection));
+        EXPECT_EQ(work->Store().NoSaves, saves);
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(&work->AutosaveTimer(), "timeout", Qt::DirectConnection));
+    EXPECT_EQ(work->Store().NoSaves, saves + 1);
+}
+
+} // namespace
