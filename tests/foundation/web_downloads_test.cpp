@@ -1,21 +1,19 @@
-#include "foundation/network_http_client.h"
 #include "foundation/web_downloads.h"
 #include "support/fake_web_service.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
+#include "support/web_test_client.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int DownloadTimeoutMs = 150;
-
 class WebDownloadsTest : public ::testing::Test
 {
 protected:
-    WebDownloadsTest() : client(DownloadTimeoutMs) { test.context.http = &client; }
+    WebDownloadsTest() { test.context.http = &client; }
 
     TestContext test;
-    NetworkHttpClient client;
+    WebTestClient client;
     FakeWebService service;
     TempDataRoot root;
 };
@@ -48,6 +46,7 @@ TEST_F(WebDownloadsTest, AFailedDownloadKeepsTheOldFile)
         {"time-out", FakeReply::delayed(5000, "too late"), "FileNotFoundTxt"},
         {"not HTTP", FakeReply::garbage(), "FileNotFoundTxt"},
     };
+    client.timeOutQuicklyOn(QStringLiteral("general/"));
     for (const FailedDownload &c : table) {
         SCOPED_TRACE(c.name);
         service.serve(QStringLiteral("general/"), c.reply);
@@ -99,6 +98,7 @@ TEST_F(WebDownloadsTest, URLAnswers200OnlyForACompleteSuccess)
         {FakeReply::withBody("fine"), true},   {FakeReply::withStatus(404), false}, {FakeReply::withStatus(503), false},
         {FakeReply::truncated("part"), false}, {FakeReply::hanging(), false},
     };
+    client.timeOutQuicklyOn(QStringLiteral("status/"));
     for (const auto &[reply, answers] : table) {
         service.serve(QStringLiteral("status/"), reply);
         EXPECT_EQ(URLAnswers200(service.url(QStringLiteral("status/"))), answers) << reply.status;

@@ -1,9 +1,9 @@
 #include "feeds_test_support.h"
 
-#include "foundation/network_http_client.h"
 #include "foundation/preferences.h"
 #include "nutrition/brands.h"
 #include "support/fake_web_service.h"
+#include "support/web_test_client.h"
 
 namespace {
 std::unique_ptr<TBrand> brand(int id, const QString &name)
@@ -14,7 +14,7 @@ std::unique_ptr<TBrand> brand(int id, const QString &name)
 class BrandsTest : public FeedsTest
 {
 protected:
-    BrandsTest() : client(300)
+    BrandsTest()
     {
         test.context.http = &client;
         test.context.webService.ProductionServerURL = service.baseURL();
@@ -33,7 +33,7 @@ protected:
 
     QByteArray localCopy() const { return root.read(temp(QStringLiteral("BrandsCollection.xml"))); }
 
-    NetworkHttpClient client;
+    WebTestClient client;
     FakeWebService service;
     TBrands brands;
 };
@@ -188,6 +188,7 @@ TEST_F(BrandsTest, TheDownloadSavesTheReplyOrTellsWhyNot)
         {"not HTTP", FakeReply::garbage(), "Http error: GetBrand list"},
         {"truncated", FakeReply::truncated("<companylist>"), "Http error: GetBrand list"},
     };
+    client.timeOutQuicklyOn(QStringLiteral("feedcompany/brandlist/"));
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
         test.prompter.clearMessages();

@@ -1,20 +1,19 @@
 #include "feeds_test_support.h"
 
 #include "foundation/date_text.h"
-#include "foundation/network_http_client.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed_collection.h"
 #include "support/fake_progress.h"
 #include "support/fake_web_service.h"
+#include "support/web_test_client.h"
 
 namespace {
 constexpr int UserID = 4711;
-constexpr int SyncTimeoutMs = 400;
 
 class FeedSyncTest : public FeedsTest
 {
 protected:
-    FeedSyncTest() : client(SyncTimeoutMs), collection(&client)
+    FeedSyncTest() : collection(&client)
     {
         test.context.http = &client;
         test.context.progress = &progress;
@@ -38,7 +37,7 @@ protected:
         return result;
     }
 
-    NetworkHttpClient client;
+    WebTestClient client;
     FakeWebService service;
     FakeProgress progress;
     TBrands brands;
@@ -164,6 +163,7 @@ TEST_F(FeedSyncTest, AFeedWhoseReplyBreaksOffKeepsItsVersionAndTheFeedsThatArriv
     };
     const TFeedCollection::FeedMap before = collection.Feeds();
     const std::shared_ptr<TFeed> oldOats = collection.GetFeedPtr(101);
+    client.timeOutQuicklyWhere([](const QUrl &url) { return FakeWebService::FeedIDOfURL(url) == 101; });
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
         test.prompter.clearMessages();
@@ -260,6 +260,7 @@ TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
         {"status 500", FakeReply::withStatus(500), "Code 500"},
     };
     const TFeedCollection::FeedMap before = collection.Feeds();
+    client.timeOutQuicklyOn(QStringLiteral("feed/userlist/"));
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
         test.prompter.clearMessages();

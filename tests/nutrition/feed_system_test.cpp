@@ -1,15 +1,14 @@
 #include "feeds_test_support.h"
 
-#include "foundation/network_http_client.h"
 #include "foundation/preferences.h"
 #include "nutrition/feed_system.h"
 #include "support/fake_progress.h"
 #include "support/fake_web_service.h"
+#include "support/web_test_client.h"
 
 #include <QDir>
 
 namespace {
-constexpr int ShortTimeoutMs = 400;
 const QString FeedsFolder = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/");
 const QString GlobalFile = FeedsFolder + QStringLiteral("GlobalFeedCollection.xml");
 const QString UserFile = FeedsFolder + QStringLiteral("UserFeedCollection.xml");
@@ -17,7 +16,7 @@ const QString UserFile = FeedsFolder + QStringLiteral("UserFeedCollection.xml");
 class FeedSystemTest : public FeedsTest
 {
 protected:
-    FeedSystemTest() : client(ShortTimeoutMs), feeds(Nutrition().FeedSystem)
+    FeedSystemTest() : feeds(Nutrition().FeedSystem)
     {
         test.context.http = &client;
         test.context.progress = &progress;
@@ -44,7 +43,7 @@ protected:
         return corrupt;
     }
 
-    NetworkHttpClient client;
+    WebTestClient client;
     FakeWebService service;
     FakeProgress progress;
     TFeedSystem &feeds;
@@ -132,6 +131,7 @@ TEST_F(FeedSystemTest, OnLineTheWebServiceFeedsAreUpdatedAndSaved)
 TEST_F(FeedSystemTest, AFeedWhoseDownloadBreaksOffIsToldAndTheFeedsThatArrivedAreSaved)
 {
     const FakeReply breaks[] = {FakeReply::hanging(), FakeReply::truncated("<feed>"), FakeReply::garbage()};
+    client.timeOutQuicklyWhere([](const QUrl &url) { return FakeWebService::FeedIDOfURL(url) == 104; });
     for (const FakeReply &broken : breaks) {
         writeFeedFiles();
         test.shell.online = true;
@@ -169,11 +169,13 @@ TEST_F(FeedSystemTest, TheFeedUpdateCommandOrdersEveryFeedAndKeepsTheFileWhenItF
     test.shell.online = true;
 
     service.serve(QStringLiteral("feed/userlist/"), FakeReply::hanging());
+    client.timeOutQuicklyOn(QStringLiteral("feed/userlist/"));
     EXPECT_FALSE(feeds.UpdateAllFeedsFromServer());
     EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 3);
     EXPECT_EQ(root.read(GlobalFile), fixture(QStringLiteral("GlobalFeedCollection.xml")));
 
     service.serveFeedEndpoints();
+    client.timeOutNeverQuickly();
     EXPECT_TRUE(feeds.UpdateAllFeedsFromServer());
     EXPECT_EQ(service.requestCount(QStringLiteral("feed/userget/")), 3); // 101, 102 and 104
     EXPECT_FALSE(feeds.GGlobalFeedCollection->HasFeed(103));

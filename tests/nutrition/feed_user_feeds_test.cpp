@@ -1,18 +1,17 @@
 #include "feeds_test_support.h"
 
-#include "foundation/network_http_client.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed_collection.h"
 #include "support/fake_web_service.h"
+#include "support/web_test_client.h"
 
 namespace {
 constexpr int FeedsUserID = 4711;
-constexpr int UserFeedsTimeoutMs = 400;
 
 class FeedUserFeedsTest : public FeedsTest
 {
 protected:
-    FeedUserFeedsTest() : client(UserFeedsTimeoutMs), collection(&client)
+    FeedUserFeedsTest() : collection(&client)
     {
         test.context.http = &client;
         test.context.webService.ProductionServerURL = service.baseURL();
@@ -27,7 +26,7 @@ protected:
         return test.prompter.messages().empty() ? QString() : test.prompter.messages().back();
     }
 
-    NetworkHttpClient client;
+    WebTestClient client;
     FakeWebService service;
     TFeedCollection collection;
 };
@@ -58,11 +57,12 @@ TEST_F(FeedUserFeedsTest, ARequestWithoutReplyTellsTheAddressAndGivesNoText)
                   + QStringLiteral("\r\nStatusCode: 0\r\nConnection closed"));
 
     service.serve(QStringLiteral("feed/userfeed_get/"), FakeReply::hanging());
+    client.timeOutQuicklyOn(QStringLiteral("feed/userfeed_get/"));
     EXPECT_EQ(collection.GetUserFeedFromServer(FeedsUserID, 502), QString());
     EXPECT_EQ(lastMessage(),
               QStringLiteral("Could not get UserFeed from server:  ID = 502\r\nURL ") + lastURL()
                   + QStringLiteral("\r\nStatusCode: 0\r\nNo reply from ") + lastURL()
-                  + QStringLiteral(" within %1 ms").arg(UserFeedsTimeoutMs));
+                  + QStringLiteral(" within %1 ms").arg(ShortWebTimeoutMs));
 }
 
 TEST_F(FeedUserFeedsTest, AFeedOfTheCollectionIsPostedWithItsNameAndElement)

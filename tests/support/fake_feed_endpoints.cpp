@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -47,6 +48,13 @@ int FakeWebService::FeedIDOfRequest(const FakeRequest &request)
     const QByteArray text = DecodeTestToken(token, settings.ScrambleTable, TokenKey(TextAsIsKeyIndex));
     const qsizetype colon = text.lastIndexOf(':');
     return colon < 0 ? 0 : text.mid(colon + 1).toInt();
+}
+
+int FakeWebService::FeedIDOfURL(const QUrl &url)
+{
+    FakeRequest request;
+    request.path = url.path(QUrl::FullyEncoded).mid(1); // as it goes over the wire
+    return request.path.startsWith(QStringLiteral("feed/userget/")) ? FeedIDOfRequest(request) : 0;
 }
 
 int FakeWebService::requestCount(const QString &pathPrefix) const

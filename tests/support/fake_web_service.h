@@ -9,6 +9,7 @@
 #include <vector>
 
 class QTcpServer;
+class QUrl;
 class QTcpSocket;
 
 // How the fake web service answers one endpoint.
@@ -98,6 +99,8 @@ public:
     static QByteArray EncodedFeedRecord(const QByteArray &recordWithPlainContent);
     // The feed ID in the token of a "feed/userget/" request; 0 when there is none.
     static int FeedIDOfRequest(const FakeRequest &request);
+    // The feed ID of a "feed/userget/" address as a client sends it; 0 for another address.
+    static int FeedIDOfURL(const QUrl &url);
     // The requests received whose path starts with the prefix.
     int requestCount(const QString &pathPrefix) const;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/network_http_client.h"
+
+#include <QUrl>
+#include <functional>
+
+// Time-outs for tests against the fake web service. A reply that must arrive gets an ample time-out,
+// so that a loaded machine does not turn it into a time-out; a case that tests the time-out makes
+// the service never answer (or answer far later), so a short wait is enough to see it.
+constexpr int AmpleWebTimeoutMs = 10000;
+constexpr int ShortWebTimeoutMs = 150;
+
+// The program's web client for such tests: every request waits AmpleWebTimeoutMs, except those the
+// test marks with timeOutQuicklyOn, which wait ShortWebTimeoutMs. So a case where one request hangs
+// and the others must still arrive checks the time-out without racing the others against it.
+class WebTestClient : public HttpClient
+{
+public:
+    using UrlTest = std::function<bool(const QUrl &)>;
+
+    // Requests whose path (without the leading "/") starts with pathPrefix.
+    void timeOutQuicklyOn(const QString &pathPrefix);
+    void timeOutQuicklyWhere(UrlTest test) { m_quick = std::move(test); }
+    void timeOutNeverQuickly() { m_quick = nullptr; }
+
+    HttpResponse get(const QUrl &url) override;
+    HttpResponse post(const QUrl &url, const QByteArray &body, const QByteArray &contentType) override;
+    HttpResponse postMultipart(const QUrl &url, const std::vector<MultipartField> &fields) override;
+
+private:
+    NetworkHttpClient &clientFor(const QUrl &url);
+
+    NetworkHttpClient m_client{AmpleWebTimeoutMs};
+    UrlTest m_quick;
+};
