@@ -67,6 +67,16 @@ HttpResponse NetworkHttpClient::postMultipart(const QUrl &url, const std::vector
     return waitForReply(reply);
 }
 
+bool ReplyBodyCutShort(const QVariant &declaredLength, const QByteArray &contentEncoding, qint64 bodySize)
+{
+    const QByteArray encoding = contentEncoding.trimmed().toLower();
+    if (!declaredLength.isValid() || (!encoding.isEmpty() && encoding != "identity"))
+        return false;
+    bool known = false;
+    const qint64 declared = declaredLength.toLongLong(&known);
+    return known && bodySize < declared;
+}
+
 HttpResponse NetworkHttpClient::waitForReply(QNetworkReply *reply)
 {
     bool timedOut = false;
@@ -96,6 +106,10 @@ HttpResponse NetworkHttpClient::waitForReply(QNetworkReply *reply)
             response.error = reply->errorString();
         if (response.status == 0 && response.error.isEmpty())
             response.error = QStringLiteral("No HTTP reply from %1").arg(reply->url().toString());
+        if (response.error.isEmpty()
+            && ReplyBodyCutShort(reply->header(QNetworkRequest::ContentLengthHeader),
+                                 reply->rawHeader("Content-Encoding"), response.body.size()))
+            response.error = QStringLiteral("The reply from %1 was cut short").arg(reply->url().toString());
     }
     reply->deleteLater();
     return response;

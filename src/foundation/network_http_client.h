@@ -6,6 +6,12 @@
 #include <QNetworkProxy>
 
 class QNetworkReply;
+class QVariant;
+
+// True when a reply's body is shorter than the length its header declared: the connection closed
+// before the whole body came, which the network layer does not always report as an error. A body
+// sent with a content encoding is not judged (its declared length is that of the encoded bytes).
+bool ReplyBodyCutShort(const QVariant &declaredLength, const QByteArray &contentEncoding, qint64 bodySize);
 
 // Synchronous web requests on QNetworkAccessManager. Each call waits in a local event loop that
 // keeps the windows painting but holds back user input, so that no command can start while a

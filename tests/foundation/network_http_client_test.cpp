@@ -120,3 +120,26 @@ TEST(NetworkHttpClient, MultipartCarriesFieldsAndFiles)
     EXPECT_TRUE(request.body.contains("Content-Type: text/xml"));
     EXPECT_TRUE(request.body.contains(export_));
 }
+
+// A body shorter than its declared length is cut short, whatever the network layer reported; an
+// encoded body or an unknown length is not judged.
+TEST(NetworkHttpClient, ABodyShorterThanItsDeclaredLengthIsCutShort)
+{
+    const struct
+    {
+        const char *name;
+        QVariant declared;
+        QByteArray encoding;
+        qint64 body;
+        bool cutShort;
+    } table[] = {
+        {"whole", QVariant(qint64(5)), "", 5, false},
+        {"1000 bytes missing", QVariant(qint64(1021)), "", 21, true},
+        {"one byte missing", QVariant(qint64(6)), "identity", 5, true},
+        {"no length declared", QVariant(), "", 5, false},
+        {"gzip: the length is that of the encoded bytes", QVariant(qint64(25)), "gzip", 5, false},
+        {"empty body declared empty", QVariant(qint64(0)), "", 0, false},
+    };
+    for (const auto &c : table)
+        EXPECT_EQ(ReplyBodyCutShort(c.declared, c.encoding, c.body), c.cutShort) << c.name;
+}
