@@ -50,6 +50,7 @@ TEST_F(HorseReportsPageTest, ListsOnlyThisHorsesReportsAndShowsTheChosenOne)
     page.write("<html><body><p>Weight of Bella</p></body></html>");
     page.close();
 
+    bella.HorseOwner = QStringLiteral("Ann"); // the overview's report button needs an owner
     TfrmHorse &window = open(bella);
     Click(*Find<QWidget>(window, "tsHorseOverview"), "btnShowReports");
     ASSERT_TRUE(window.IsActivePage(THorseTab::tsHorseReports));
