@@ -53,6 +53,15 @@ protected:
         window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
         return window;
     }
+    // Bella with one logged weight, her window open on the body-weight page.
+    TfrmHorse &openWeighedBella()
+    {
+        THorse &bella = addHorse(QStringLiteral("Bella"));
+        bella.BodyWeights.Add(TWeight::Registered, 480, daysAgo(20));
+        TfrmHorse &window = open(bella);
+        Click(window, "btnBodyWeight");
+        return window;
+    }
     void click(const TfrmHorse &window, const char *button)
     {
         QPushButton *found = Find<QPushButton>(window, button);
@@ -276,6 +285,7 @@ TEST_F(HorseOutputCommands, PageHelpButtonsOpenTheirPagesAddress)
         {"btnInfoUELN", "tsHorseProperties", "https://www.ueln.net/"},
         {"btnWeightGainHelp", "tsYoungHorse", "/3horses/3breedingintensity"},
         {"btnTrainingHelp", "tsExercise", "/3horses/3training"},
+        {"btnWeightHelpTiskel", "tsBodyWeight", "/3horses/3weight-calculator"},
     };
     for (const auto &c : cases) {
         browser.opened.clear();
@@ -290,6 +300,49 @@ TEST_F(HorseOutputCommands, PageHelpButtonsOpenTheirPagesAddress)
         EXPECT_TRUE(browser.opened[0].toString().endsWith(QLatin1String(c.addressEnd)))
             << c.button << ": " << browser.opened[0].toString().toStdString();
     }
+}
+
+// The body-weight e-mail writes the graph's picture and the report anew and attaches the report.
+TEST_F(HorseOutputCommands, TheBodyWeightEmailAttachesTheFreshReport)
+{
+    TfrmHorse &window = openWeighedBella();
+    click(window, "btnEmailBodyWeight");
+    ASSERT_EQ(shellWindows.mailDialogs.size(), 1u);
+    EXPECT_EQ(shellWindows.mailDialogs[0].horse, horses.front().get());
+    const QString report = PathHorseInfoFileName(*horses.front(), hrBodyWeight);
+    EXPECT_EQ(shellWindows.mailDialogs[0].attachment, report);
+    EXPECT_TRUE(readFile(report).contains("480")) << report.toStdString();
+    EXPECT_TRUE(exists(PathHorseInfoFileName(*horses.front(), hrBodyWeightGraph)));
+}
+
+// A report that cannot be written is told and no e-mail goes, neither with an older file.
+TEST_F(HorseOutputCommands, AnUnwritableBodyWeightReportEndsTheEmail)
+{
+    TfrmHorse &window = openWeighedBella();
+    // A folder where the report file goes keeps it from being written.
+    QDir().mkpath(PathHorseInfoFileName(*horses.front(), hrBodyWeight));
+    test.prompter.clearMessages();
+    click(window, "btnEmailBodyWeight");
+    EXPECT_TRUE(shellWindows.mailDialogs.empty());
+    EXPECT_FALSE(test.prompter.messages().empty());
+}
+
+// The chart is copied only while the user sees it.
+TEST_F(HorseOutputCommands, TheWeightChartIsCopiedOnlyWhileShown)
+{
+    TfrmHorse &window = openWeighedBella();
+    click(window, "btnShowReport"); // the report in the chart's place
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    click(window, "btnCopyToClipBoardBWGraph");
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    click(window, "btnShowGraph");
+    const QWidget *chart = Find<QWidget>(window, "VektGraf");
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->isVisible());
+    click(window, "btnCopyToClipBoardBWGraph");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart->size());
 }
 
 TEST_F(HorseOutputCommands, WithoutTheShellsWindowsTheEmailIsNotAvailable)

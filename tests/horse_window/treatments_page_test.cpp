@@ -1,13 +1,17 @@
 #include "horse_window_fixture.h"
 
 #include "foundation/short_date_text.h"
+#include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
 #include "support/fake_shell_windows.h"
 #include "support/url_recorder.h"
+#include "windows/horse/horse_output_commands.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -236,6 +240,109 @@ TEST_F(TreatmentsPageTest, ReadyImageSavesTheOpenEditor)
     EXPECT_TRUE(window.IsActivePage(THorseTab::tsHorseOverview));
     EXPECT_FALSE(window.IsTabVisible(THorseTab::tsTreatments));
     EXPECT_TRUE(closeWindow(horse));
+}
+
+// The report view's print, save and e-mail buttons work on the report it shows.
+class TreatmentOutputTest : public TreatmentsPageTest
+{
+protected:
+    void SetUp() override
+    {
+        TreatmentsPageTest::SetUp();
+        ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    }
+    // Prints go to a PDF file in the test folder; each print is counted.
+    void printToPdf(TfrmHorse &window)
+    {
+        window.OutputCommands()->ChoosePrinter = [this](const QString &title) {
+            ++printsStarted;
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf());
+            printer->setDocName(title);
+            return printer;
+        };
+    }
+    static QString pdf() { return QDir(TPreferences::TempFolder()).filePath(QStringLiteral("treatment.pdf")); }
+    static QByteArray treatmentOutputBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QString describedName(const THorse &horse, int report, const char *description)
+    {
+        const QString name = HorseInfoFileName(horse, report);
+        return QDir(HorseReportsFolder(horse))
+            .filePath(name.left(name.lastIndexOf(QLatin1String("_00"))) + u'_' + QLatin1String(description)
+                      + QStringLiteral(".htm"));
+    }
+
+    int printsStarted = 0;
+};
+
+TEST_F(TreatmentOutputTest, TheListReportIsPrintedSavedAndMailed)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    plan(horse, TTreatmentType::ttVet, QStringLiteral("Dental check"), 3);
+    TfrmHorse &window = openTreatments(horse);
+    printToPdf(window);
+
+    // No report shown: nothing to print.
+    Find<QAbstractButton>(window, "btnPrint_Treatment")->click();
+    EXPECT_EQ(printsStarted, 0);
+
+    Click(window, "btnTreatmentReport");
+    Click(window, "btnPrint_Treatment");
+    EXPECT_EQ(printsStarted, 1);
+    EXPECT_TRUE(treatmentOutputBytes(pdf()).startsWith("%PDF"));
+
+    test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), QStringLiteral("Spring"));
+    Click(window, "btnStore_Treatment");
+    EXPECT_TRUE(treatmentOutputBytes(describedName(horse, hrTreatments, "Spring")).contains("Dental check"));
+
+    Click(window, "btnEmail_Treatment");
+    ASSERT_EQ(shellWindows.mailDialogs.size(), 1u);
+    EXPECT_EQ(shellWindows.mailDialogs[0].horse, &horse);
+    EXPECT_EQ(shellWindows.mailDialogs[0].attachment, PathHorseInfoFileName(horse, hrTreatments));
+    EXPECT_TRUE(treatmentOutputBytes(shellWindows.mailDialogs[0].attachment).contains("Dental check"));
+    EXPECT_TRUE(shellWindows.sentMails.empty());
+}
+
+// The treatment being edited goes straight to the owner from the temporary folder, with what the
+// editor holds, and its file is kept for the mail client; a file that cannot be written sends nothing.
+TEST_F(TreatmentOutputTest, TheEditedTreatmentIsSentDirectly)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.HorseOwner = QStringLiteral("Anna");
+    shellWindows.contactEmails[QStringLiteral("Anna")] = QStringLiteral("anna@x.org");
+    plan(horse, TTreatmentType::ttVet, QStringLiteral("Dental check"), 3);
+    TfrmHorse &window = openTreatments(horse);
+    DoubleClickItem(*Find<QTreeWidget>(window, "tvTreatments"), root(window)->child(0)->child(0));
+    ASSERT_TRUE(editorShown(window));
+    Click(window, "btnShowHTML");
+    Find<QPlainTextEdit>(window, "meNotes")->setPlainText(QStringLiteral("Twice a year"));
+
+    Click(window, "btnEmail_Treatment");
+    EXPECT_TRUE(shellWindows.mailDialogs.empty());
+    ASSERT_EQ(shellWindows.sentMails.size(), 1u);
+    const TMailMessage &sent = shellWindows.sentMails[0];
+    EXPECT_EQ(sent.Subject, QStringLiteral("Bella treatmentTxt"));
+    EXPECT_EQ(sent.Recipients, QStringList{QStringLiteral("anna@x.org")});
+    const QString file = QDir(TPreferences::TempFolder()).filePath(HorseInfoFileName(horse, hrTreatment));
+    ASSERT_EQ(sent.Attachments, QStringList{file});
+    EXPECT_TRUE(treatmentOutputBytes(file).contains("Twice a year")) << "kept for the mail client";
+
+    test.prompter.expectStringEdit(QStringLiteral("AutomaticFileNameTxt"), QStringLiteral("D"));
+    Click(window, "btnStore_Treatment");
+    EXPECT_TRUE(treatmentOutputBytes(describedName(horse, hrTreatment, "D")).contains("Twice a year"));
+
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder in the file's place
+    test.prompter.clearMessages();
+    Click(window, "btnEmail_Treatment");
+    EXPECT_EQ(shellWindows.sentMails.size(), 1u);
+    EXPECT_FALSE(test.prompter.messages().empty());
+    QDir(file).removeRecursively();
 }
 
 } // namespace

@@ -137,6 +137,9 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     btnShowReport = named(new QPushButton(this), "btnShowReport");
     btnPrintBodyWeights = named(new QPushButton(this), "btnPrintBodyWeights");
     btnPrintBodyWeights->setEnabled(false);
+    btnEmailBodyWeight = named(new QPushButton(this), "btnEmailBodyWeight");
+    btnCopyToClipBoardBWGraph = named(new QPushButton(this), "btnCopyToClipBoardBWGraph");
+    btnWeightHelpTiskel = named(new QPushButton(this), "btnWeightHelpTiskel");
     buildChart();
 
     auto *logButtons = new QHBoxLayout;
@@ -158,6 +161,9 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     outputs->addWidget(btnShowGraph);
     outputs->addWidget(btnShowReport);
     outputs->addWidget(btnPrintBodyWeights);
+    outputs->addWidget(btnEmailBodyWeight);
+    outputs->addWidget(btnCopyToClipBoardBWGraph);
+    outputs->addWidget(btnWeightHelpTiskel);
     outputs->addStretch();
     outputs->addWidget(MakeReadyImage("imgBodyWeightsReady", this));
     auto *right = new QVBoxLayout;
@@ -267,6 +273,9 @@ void TBodyWeightPage::Oversett()
     btnShowGraph->setText(TranslateKey("ShowGraphTxt"));
     btnShowReport->setText(TranslateKey("ShowReportTxt"));
     btnPrintBodyWeights->setText(TranslateKey("PrintTxt"));
+    btnEmailBodyWeight->setText(TranslateKey("EmailTxt"));
+    btnCopyToClipBoardBWGraph->setText(TranslateKey("CopyTxt"));
+    btnWeightHelpTiskel->setText(TranslateKey("HelpTxt"));
     for (QComboBox *box : {cbHull, cbGirthCalcHull})
         for (int i = 0; i < box->count(); ++i)
             box->setItemText(i, BodyConditionDisplayName(BodyWeightConditions[i]));
@@ -465,15 +474,31 @@ void TBodyWeightPage::rebuildGraph()
 
 void TBodyWeightPage::WriteGraphAndReport()
 {
+    ShowFailure(WriteGraphAndReportFiles());
+}
+
+OperationResult TBodyWeightPage::WriteGraphAndReportFiles()
+{
     if (!m_horse)
-        return;
+        return OperationResult::success();
     rebuildGraph();
     const bool hidden = !paWeightGraph->isVisible();
     if (hidden)
         VektGraf->resize(800, 500);
     const QImage picture = VektGraf->grab().toImage();
-    ShowFailure(WriteHorseReportPicture(*m_horse, hrBodyWeightGraph, picture));
-    ShowFailure(WeightDevelopmentGraphicAsHTMLFile(*m_horse));
+    if (OperationResult written = WriteHorseReportPicture(*m_horse, hrBodyWeightGraph, picture); !written)
+        return written;
+    return WeightDevelopmentGraphicAsHTMLFile(*m_horse);
+}
+
+QImage TBodyWeightPage::ShownGraphPicture() const
+{
+    return VektGraf->isVisible() ? VektGraf->grab().toImage() : QImage();
+}
+
+QList<QAbstractButton *> TBodyWeightPage::OutputButtons() const
+{
+    return {btnEmailBodyWeight, btnCopyToClipBoardBWGraph, btnWeightHelpTiskel};
 }
 
 void TBodyWeightPage::showGraph()

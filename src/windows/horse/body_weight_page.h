@@ -1,7 +1,12 @@
 #pragma once
 
+#include "foundation/operation_result.h"
 #include "windows/horse/horse_window_page.h"
 
+#include <QImage>
+#include <QList>
+
+class QAbstractButton;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -42,6 +47,12 @@ public:
     void EstimateFromChestGirth();
     // Rebuilds the graph, writes its picture (report 13) and the body-weight report (5).
     void WriteGraphAndReport();
+    // The same writes, told to the caller: the first failure, which ends a command that needs them.
+    OperationResult WriteGraphAndReportFiles();
+    // The weight chart as the user sees it; a null picture while the chart is hidden.
+    QImage ShownGraphPicture() const;
+    // The e-mail, chart copy and help buttons the window's output commands run.
+    QList<QAbstractButton *> OutputButtons() const;
 
 private:
     void buildChart();
@@ -89,5 +100,8 @@ private:
     QPushButton *btnShowGraph;
     QPushButton *btnShowReport;
     QPushButton *btnPrintBodyWeights;
+    QPushButton *btnEmailBodyWeight;
+    QPushButton *btnCopyToClipBoardBWGraph;
+    QPushButton *btnWeightHelpTiskel;
     QTextBrowser *wbBodyWeight;
 };

@@ -5,6 +5,7 @@
 #include "foundation/link_opening.h"
 #include "foundation/mail_message.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/shell_windows.h"
 #include "foundation/text_file.h"
@@ -17,9 +18,11 @@
 #include "horses/requirement_report.h"
 #include "platform/report_printing.h"
 #include "windows/horse/allocation_page.h"
+#include "windows/horse/body_weight_page.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/ration_page.h"
 #include "windows/horse/requirements_page.h"
+#include "windows/horse/treatments_page.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -145,9 +148,12 @@ QString THorseOutputCommands::reportText(THorseOutputReport report) const
             ForplanExtendedAsHTML(h, m_pages.Ration ? m_pages.Ration->NutrientErrorsIncluded() : false));
     case THorseOutputReport::RationSimple:
         return RationSimpleAsHTML(h);
-    case THorseOutputReport::BodyWeight:
     case THorseOutputReport::TreatmentList:
     case THorseOutputReport::Treatment:
+        if (m_pages.Treatments)
+            return m_pages.Treatments->ReportOfShownTreatments().value_or(QString());
+        break;
+    case THorseOutputReport::BodyWeight:
         break;
     }
     return QString();
@@ -165,6 +171,11 @@ void THorseOutputCommands::actPrintReportExecute(const QString &button)
               || button == QLatin1String("btnPrintFeedNutrientContribution"))
              && m_pages.Graphics)
         printNutrientGraphics();
+    else if (button == QLatin1String("btnPrint_Treatment") && m_pages.Treatments) {
+        // Only a report the user sees is printed.
+        if (QTextBrowser *browser = m_pages.Treatments->ShownReportBrowser())
+            printBrowser(browser);
+    }
 }
 
 void THorseOutputCommands::printBrowser(QTextBrowser *browser)
@@ -211,7 +222,16 @@ void THorseOutputCommands::printNutrientGraphics()
 void THorseOutputCommands::actCopyToClipboardExecute(const QString &button)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard || !m_pages.Graphics)
+    if (!clipboard)
+        return;
+    if (button == QLatin1String("btnCopyToClipBoardBWGraph")) {
+        // Only the chart the user sees is copied.
+        if (const QImage chart = m_pages.BodyWeight ? m_pages.BodyWeight->ShownGraphPicture() : QImage();
+            !chart.isNull())
+            clipboard->setImage(chart);
+        return;
+    }
+    if (!m_pages.Graphics)
         return;
     if (button == QLatin1String("btnClipCopyRationgraphics")) {
         const QImage &columns = m_pages.Graphics->ColumnsPicture();
@@ -251,7 +271,7 @@ void THorseOutputCommands::actSaveToFileNameWithUserInputExecute(const QString &
         && !rationSheetShown())
         return;
     const std::optional<THorseReportOutput> output =
-        SavedReportOf(button, m_pages.Ration ? m_pages.Ration->Sheet() : TRationSheet::Extended, 0);
+        SavedReportOf(button, m_pages.Ration ? m_pages.Ration->Sheet() : TRationSheet::Extended, treatmentShown());
     const QString text = output ? reportText(output->report) : QString();
     if (text.isEmpty())
         return;
@@ -327,8 +347,13 @@ void THorseOutputCommands::actEmailHorseExecute(const QString &button)
     if (button == QLatin1String("btnEmail_Ration") && !rationSheetShown())
         return;
     if (const std::optional<THorseReportOutput> output =
-            MailedReportOf(button, m_pages.Ration ? m_pages.Ration->Sheet() : TRationSheet::Extended, 0))
+            MailedReportOf(button, m_pages.Ration ? m_pages.Ration->Sheet() : TRationSheet::Extended, treatmentShown()))
         mailHorseReport(*output);
+}
+
+int THorseOutputCommands::treatmentShown() const
+{
+    return m_pages.Treatments ? m_pages.Treatments->TreatmentShown() : 0;
 }
 
 void THorseOutputCommands::miEmailRationClick()
@@ -351,6 +376,17 @@ void THorseOutputCommands::mailHorseReport(const THorseReportOutput &output)
     case THorseOutputReport::RationSimple:
         written = LagRationSimpleAsHtmlFil(h);
         break;
+    case THorseOutputReport::BodyWeight:
+        // The report shows the weight graph's picture, so both are written anew.
+        written =
+            m_pages.BodyWeight ? m_pages.BodyWeight->WriteGraphAndReportFiles() : WeightDevelopmentGraphicAsHTMLFile(h);
+        break;
+    case THorseOutputReport::TreatmentList:
+        (void)TreatmentListAsHTMLFile(h, &written);
+        break;
+    case THorseOutputReport::Treatment:
+        sendTreatmentDirectly();
+        return;
     default:
         return;
     }
@@ -372,14 +408,39 @@ void THorseOutputCommands::sendPictureDirectly(bool rationGraphics)
         ShowFailure(written);
         return;
     }
+    TMailMessage message;
+    message.Attachments << PathHorseInfoFileName(h, hrRationGraphics);
+    // The picture stays in the report folder: the mail client may read it after the hand-off.
+    sendToOwner(message);
+}
+
+void THorseOutputCommands::sendTreatmentDirectly()
+{
+    THorse &h = *horse();
+    const std::optional<QString> report =
+        m_pages.Treatments ? m_pages.Treatments->ReportOfShownTreatments() : std::nullopt;
+    if (!report || report->isEmpty())
+        return;
+    // The temporary folder, not the working folder; the file stays there for the mail client,
+    // which may read it after the hand-off.
+    const QString path = QDir(TPreferences::TempFolder()).filePath(HorseInfoFileName(h, hrTreatment));
+    if (const OperationResult written = SaveBytesToFile(path, NordicLettersToHTML(*report).toUtf8()); !written) {
+        ShowFailure(written);
+        return;
+    }
+    TMailMessage message;
+    message.Subject = h.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("TreatmentTxt"));
+    message.Attachments << path;
+    sendToOwner(message);
+}
+
+void THorseOutputCommands::sendToOwner(TMailMessage message)
+{
     ShellWindows *windows = OutputShellWindows();
     if (!windows)
         return;
-    TMailMessage message;
-    message.Attachments << PathHorseInfoFileName(h, hrRationGraphics);
-    if (const QString address = windows->ContactEmail(h.HorseOwner); !address.isEmpty())
+    if (const QString address = windows->ContactEmail(horse()->HorseOwner); !address.isEmpty())
         message.Recipients << address;
-    // The picture stays in the report folder: the mail client may read it after the hand-off.
     windows->SendMail(message);
 }
 

@@ -12,9 +12,12 @@ class QPrinter;
 class QTextBrowser;
 class THorse;
 class TAllocationPage;
+class TBodyWeightPage;
 class TNutrientGraphicsPage;
 class TRationPage;
 class TRequirementsPage;
+class TTreatmentsPage;
+struct TMailMessage;
 
 // The pages whose content the output commands print, copy, save and send.
 struct THorseOutputPages
@@ -23,6 +26,8 @@ struct THorseOutputPages
     TRationPage *Ration = nullptr;
     TNutrientGraphicsPage *Graphics = nullptr;
     TAllocationPage *Allocation = nullptr;
+    TBodyWeightPage *BodyWeight = nullptr;
+    TTreatmentsPage *Treatments = nullptr;
 };
 
 // The horse window's print, copy, save, e-mail and help commands: one handler per kind of output,
@@ -66,6 +71,10 @@ private:
     void printNutrientGraphics();
     void mailHorseReport(const THorseReportOutput &output);
     void sendPictureDirectly(bool rationGraphics);
+    void sendTreatmentDirectly();
+    int treatmentShown() const;
+    // Sends the message at once, addressed to the horse's owner when the contacts know the owner.
+    void sendToOwner(TMailMessage message);
 
     QWidget &m_window;
     THorseOutputPages m_pages;

@@ -136,6 +136,9 @@ void TTreatmentsPage::makeControls()
     wbTreatments = named(new QTextBrowser(paWBTreatments), "wbTreatments");
     wbTreatments->setOpenLinks(false);
     btnDeleteWbTreatment = named(new QPushButton(paWBTreatments), "btnDeleteWbTreatment");
+    btnPrint_Treatment = named(new QPushButton(paWBTreatments), "btnPrint_Treatment");
+    btnStore_Treatment = named(new QPushButton(paWBTreatments), "btnStore_Treatment");
+    btnEmail_Treatment = named(new QPushButton(paWBTreatments), "btnEmail_Treatment");
     imgTreatmentsReady = MakeReadyImage("imgTreatmentsReady", this);
 }
 
@@ -192,6 +195,9 @@ void TTreatmentsPage::layOut()
     browser->setContentsMargins(0, 0, 0, 0);
     browser->addWidget(wbTreatments, 1);
     auto *browserButtons = new QHBoxLayout;
+    browserButtons->addWidget(btnPrint_Treatment);
+    browserButtons->addWidget(btnStore_Treatment);
+    browserButtons->addWidget(btnEmail_Treatment);
     browserButtons->addStretch();
     browserButtons->addWidget(btnDeleteWbTreatment);
     browser->addLayout(browserButtons);
@@ -319,6 +325,9 @@ void TTreatmentsPage::Oversett()
         {btnCancelTreatment, "CancelTxt"},
         {btnShowHTML, "ShowTxt"},
         {btnDeleteWbTreatment, "CloseTxt"},
+        {btnPrint_Treatment, "PrintTxt"},
+        {btnStore_Treatment, "SaveTxt"},
+        {btnEmail_Treatment, "EmailTxt"},
     };
     for (const auto &[button, key] : buttons) {
         button->setToolTip(TranslateKey(key));
@@ -654,6 +663,32 @@ void TTreatmentsPage::btnShowHTMLClick(bool wholeList)
     paWBTreatments->show();
     wbTreatments->setHtml(html);
     updateButtons();
+}
+
+QList<QAbstractButton *> TTreatmentsPage::OutputButtons() const
+{
+    return {btnPrint_Treatment, btnStore_Treatment, btnEmail_Treatment};
+}
+
+QTextBrowser *TTreatmentsPage::ShownReportBrowser() const
+{
+    return paWBTreatments->isVisible() && wbTreatments->isVisible() ? wbTreatments : nullptr;
+}
+
+std::optional<QString> TTreatmentsPage::ReportOfShownTreatments()
+{
+    if (!m_horse)
+        return std::nullopt;
+    if (wbTreatmentShown == 0)
+        return m_horse->TreatmentList().TreatmentReport(m_horse->HorseName + QStringLiteral(": ")
+                                                        + TranslateKeyLowerFirst("TreatmentsTxt"));
+    if (!m_editor->IsOpen())
+        return std::nullopt;
+    if (const std::optional<QString> warning = m_editor->ControlsToTreatment(controls())) {
+        ShowClassicMessage(*warning);
+        return std::nullopt;
+    }
+    return m_editor->Copy().ReportTreatmentObjectAsHTML();
 }
 
 void TTreatmentsPage::btnDeleteWbTreatmentClick()

@@ -3,8 +3,11 @@
 #include "presentation/treatment_editor.h"
 #include "windows/horse/horse_window_page.h"
 
+#include <QList>
 #include <memory>
+#include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -38,6 +41,16 @@ public:
     // Saves an open editor (the window stores the horse's controls, or the ready image is
     // clicked). False when the editor stays open because its type or name is missing.
     bool SaveOpenEditor();
+
+    // The print, save and e-mail buttons of the report view, run by the window's output commands.
+    QList<QAbstractButton *> OutputButtons() const;
+    // What the report view shows: 0 the treatment list, 1 the treatment being edited.
+    int TreatmentShown() const { return wbTreatmentShown; }
+    // The report view's browser while the user sees it; null otherwise.
+    QTextBrowser *ShownReportBrowser() const;
+    // The HTML report of what the view shows. For the treatment being edited the editor's controls
+    // are taken into it first; a refusal is told and gives none.
+    std::optional<QString> ReportOfShownTreatments();
 
 private:
     void makeControls();
@@ -112,5 +125,8 @@ private:
     QWidget *paWBTreatments;
     QTextBrowser *wbTreatments;
     QPushButton *btnDeleteWbTreatment;
+    QPushButton *btnPrint_Treatment;
+    QPushButton *btnStore_Treatment;
+    QPushButton *btnEmail_Treatment;
     QToolButton *imgTreatmentsReady;
 };
