@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include "foundation/program_version.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -7,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
-    QApplication::setApplicationVersion(QStringLiteral("3.33"));
+    QApplication::setApplicationVersion(ProgramVersionText());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vandrel.svg")));
     // The desktop entry the session shows for the program's windows (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));

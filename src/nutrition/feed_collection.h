@@ -31,8 +31,6 @@ public:
     using FeedPtr = std::shared_ptr<TFeed>;
     using FeedMap = std::map<int, FeedPtr>;
 
-    static constexpr const char *ProgramVersionText = "3.33";
-
     explicit TFeedCollection(HttpClient *client = nullptr) : FNetHttpClient(client) {}
 
     // Contents.

@@ -6,6 +6,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/program_version.h"
 #include "foundation/progress_reporter.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_service_urls.h"
@@ -23,11 +24,6 @@ constexpr int WithdrawnStatus = 404;
 constexpr int MaxFailedFeedsInMessage = 5;
 // Replies in a row that break off before the web service counts as gone for the rest of the update.
 constexpr int MaxBrokenRepliesInARow = 3;
-
-QString versionText()
-{
-    return QLatin1String(TFeedCollection::ProgramVersionText);
-}
 
 // A child element's text, or the attribute of that name when there is no such child.
 QString entryValue(const pugi::xml_node &entry, const char *name)
@@ -73,7 +69,7 @@ bool TFeedCollection::FeedCacheComplete(int userID, int &statusCode)
     statusCode = 0;
     if (!FNetHttpClient)
         return true;
-    FResponse = FNetHttpClient->get(QUrl(FeedOrderListAsyncURL(userID, versionText())));
+    FResponse = FNetHttpClient->get(QUrl(FeedOrderListAsyncURL(userID, ProgramVersionText())));
     FHasResponse = true;
     statusCode = FResponse.status;
     if (!FResponse.complete()) {
@@ -155,7 +151,7 @@ void TFeedCollection::MakeFeedOrdersFromVarnok(int userID)
         failUpdate(QStringLiteral("No connection to the web service"));
         return;
     }
-    FResponse = FNetHttpClient->get(QUrl(FeedOrderListURL(userID, versionText())));
+    FResponse = FNetHttpClient->get(QUrl(FeedOrderListURL(userID, ProgramVersionText())));
     FHasResponse = true;
     if (!FResponse.complete()) {
         failUpdate(TranslateText(QStringLiteral("NoInternetAvailableTxt")) + QStringLiteral("\r\n\r\n")

@@ -5,16 +5,12 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
+#include "foundation/program_version.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
 #include "shell/reference_file_checks.h"
 #include "shell/shell_context.h"
-
-namespace {
-// The version of this program, compared with the resource host's version file.
-constexpr double ProgramVersion = 3.33;
-} // namespace
 
 GeneralResource TBoot::DownloadGeneralResource(const QString &file)
 {
@@ -74,8 +70,8 @@ bool TBoot::CheckProgramVersion()
         const QString version = QString::fromUtf8(response.body).trimmed();
         double value = TextToFloat(version);
         if (value == 0)
-            value = ProgramVersion;
-        state.NewVersionAvailable = ProgramVersion < value;
+            value = ProgramVersionNumber();
+        state.NewVersionAvailable = ProgramVersionNumber() < value;
         if (state.NewVersionAvailable)
             state.NewVersionText = version;
     } else if (!response.complete()) {

@@ -2,6 +2,7 @@
 #include "shell/main_form.h"
 
 #include "foundation/clock.h"
+#include "foundation/program_version.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/web_service_urls.h"
@@ -25,7 +26,7 @@ QString lowerFirst(const char *key)
 // production server.
 QString windowCaption()
 {
-    QString caption = QStringLiteral("Vandrel 3.33");
+    QString caption = QStringLiteral("Vandrel ") + ProgramVersionText();
     if (TProgramState::ServerIndex() != 0)
         caption += QStringLiteral(".  Feed server = ") + ServiceBaseURL();
     return caption;
@@ -138,7 +139,7 @@ void Tmainform::Oversett()
 
     lblOverview->setText(TranslateKey("OverViewTxt"));
     pcStart->setTabText(pcStart->indexOf(tsVersion), TranslateKey("VersionTxt"));
-    lblVandrelVersion->setText(TranslateKey("ProgramVersionTxt") + QStringLiteral(":\n3.33"));
+    lblVandrelVersion->setText(TranslateKey("ProgramVersionTxt") + QStringLiteral(":\n") + ProgramVersionText());
     lblShowWelcomepage->setText(TranslateKey("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
     lblCurrentInfopage->setText(
         TranslateKey("ActualInfoTxt") + QLatin1Char(' ')

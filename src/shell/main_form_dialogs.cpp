@@ -1,6 +1,7 @@
 #include "shell/main_form_dialogs.h"
 
 #include "foundation/app_context.h"
+#include "presentation/change_notifier.h"
 #include "shell/find_horse_source.h"
 #include "shell/main_form.h"
 #include "shell/servers_dialog.h"
@@ -35,10 +36,18 @@ TMainFormDialogs::~TMainFormDialogs()
     delete FServers.data();
 }
 
+void TMainFormDialogs::SetChangeNotifier(TChangeNotifier *changes)
+{
+    FChanges = changes;
+    FWindows.SetChangeNotifier(changes);
+}
+
 TfrmFindHorse_Child &TMainFormDialogs::btnFindHorseClick()
 {
     if (!FFindHorse) {
         FFindHorse = new TfrmFindHorse_Child(FindHorseSourceOf(FWork));
+        if (FChanges)
+            QObject::connect(FChanges, &TChangeNotifier::LanguageChanged, FFindHorse, &TfrmFindHorse_Child::Oversett);
         QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FFindHorse);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowIcon(FMainform.Command(QStringLiteral("btnSearch"))->icon());

@@ -6,6 +6,7 @@
 #include <memory>
 
 class HttpClient;
+class TChangeNotifier;
 class Tmainform;
 class TfrmFindHorse_Child;
 class TfrmServers;
@@ -23,6 +24,9 @@ public:
     ~TMainFormDialogs();
 
     TShellWindowKeeper &Windows() { return FWindows; }
+    // The notifier whose language change re-captions the dialogs (the server dialog's texts are
+    // not translated); set before any is made.
+    void SetChangeNotifier(TChangeNotifier *changes);
     // The find window, made in the child-window area when there is none, shown in front.
     TfrmFindHorse_Child &btnFindHorseClick();
     // The server dialog, made on first need and shown modally.
@@ -36,4 +40,5 @@ private:
     TShellWindowKeeper FWindows;
     QPointer<TfrmFindHorse_Child> FFindHorse;
     QPointer<TfrmServers> FServers;
+    TChangeNotifier *FChanges = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "foundation/language_organizer.h"
 #include "foundation/link_opening.h"
 #include "foundation/preferences.h"
+#include "foundation/program_version.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
 #include "horses/treatment_descriptors_organizer.h"

@@ -53,8 +53,3 @@ QString TranslationFileMissingMessage(const QString &fileName)
         + QStringLiteral("\r\n") + fileName
         + QStringLiteral("\r\n\r\nCould not reload Translation file. Contact Vandrel");
 }
-
-QString ProgramVersionText()
-{
-    return QStringLiteral("3.33");
-}

@@ -33,6 +33,3 @@ QString InformationPageAddress(const QString &commandName);
 QString TranslationReloadFile();
 // The message for a reload file that is missing.
 QString TranslationFileMissingMessage(const QString &fileName);
-
-// The program's version as the user reads it.
-QString ProgramVersionText();

@@ -5,6 +5,7 @@
 #include "nutrition/feed_list_collection.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/change_notifier.h"
 #include "presentation/preferences_pages.h"
 #include "shell/main_form.h"
 #include "shell/shell_context.h"
@@ -51,8 +52,12 @@ TPreferencesKeeper::~TPreferencesKeeper() = default;
 
 TfrmPreferences &TPreferencesKeeper::preferences()
 {
-    if (!m_preferences)
+    if (!m_preferences) {
         m_preferences = std::make_unique<TfrmPreferences>(m_environment ? m_environment() : PreferencesEnvironment{});
+        if (m_changes)
+            QObject::connect(m_changes, &TChangeNotifier::LanguageChanged, m_preferences.get(),
+                             &TfrmPreferences::oversett);
+    }
     return *m_preferences;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class TChangeNotifier;
 class Tmainform;
 class TStartOfWork;
 struct TShellContext;
@@ -41,6 +42,9 @@ public:
     // Binds the main window's settings senders and its printer command to these commands.
     void ConnectCommands(Tmainform &mainform);
 
+    // The notifier whose language change re-captions the preferences window; set before it is made.
+    void SetChangeNotifier(TChangeNotifier *changes) { m_changes = changes; }
+
     // The preferences window; none before its first use.
     TfrmPreferences *Preferences() const { return m_preferences.get(); }
 
@@ -49,4 +53,5 @@ private:
 
     std::function<PreferencesEnvironment()> m_environment;
     std::unique_ptr<TfrmPreferences> m_preferences;
+    TChangeNotifier *m_changes = nullptr;
 };

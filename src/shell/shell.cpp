@@ -186,6 +186,7 @@ int RunVandrel(QApplication &application)
     XdgEmailMailer mailer;
     TMainFormDialogs mainDialogs(shell, mainform, work, http);
     mainDialogs.Windows().SetMailer(&mailer);
+    mainDialogs.SetChangeNotifier(&changes);
     TDialogMailHandOff mailHandOff(mainDialogs.Windows());
     // The commands of the main window and of the tree.
     TMainFormHooks hooks;
@@ -225,6 +226,7 @@ int RunVandrel(QApplication &application)
     // The preferences window, opened by the main window's settings commands and, through the shell's
     // windows, by the other windows.
     TPreferencesKeeper preferences([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
+    preferences.SetChangeNotifier(&changes);
     preferences.ConnectCommands(mainform);
     mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) { preferences.ShowPreferencesPage(page); };
     TBackupCommands backups(shell, mainform, work,

@@ -3,6 +3,7 @@
 #include "foundation/contacts.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "presentation/change_notifier.h"
 #include "shell/contacts_dialog.h"
 #include "shell/mail_dialog.h"
 
@@ -27,8 +28,11 @@ void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName)
 
 TfrmPerson &TShellWindowKeeper::ContactsDialog()
 {
-    if (!FContactsDialog)
+    if (!FContactsDialog) {
         FContactsDialog = new TfrmPerson(FContacts, &FMainWindow);
+        if (FChanges)
+            QObject::connect(FChanges, &TChangeNotifier::LanguageChanged, FContactsDialog, &TfrmPerson::Oversett);
+    }
     return *FContactsDialog;
 }
 
@@ -60,8 +64,11 @@ QStringList TShellWindowKeeper::ContactNames() const
 
 TfrmMail &TShellWindowKeeper::frmMail()
 {
-    if (!FMailDialog)
+    if (!FMailDialog) {
         FMailDialog = new TfrmMail(FMailer, &FContacts, &FMainWindow);
+        if (FChanges)
+            QObject::connect(FChanges, &TChangeNotifier::LanguageChanged, FMailDialog, &TfrmMail::Oversett);
+    }
     return *FMailDialog;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Mailer;
+class TChangeNotifier;
 class QWidget;
 class TContacts;
 class TfrmMail;
@@ -35,6 +36,9 @@ public:
     // The desktop's mail client, through which the e-mail dialog sends; none: the dialog lists what
     // to send.
     void SetMailer(Mailer *mailer) { FMailer = mailer; }
+    // The notifier whose language change re-captions the contacts and e-mail dialogs; set before
+    // either is made.
+    void SetChangeNotifier(TChangeNotifier *changes) { FChanges = changes; }
     // The e-mail dialog, made on first need.
     TfrmMail &frmMail();
 
@@ -48,5 +52,6 @@ private:
     QWidget &FMainWindow;
     QPointer<TfrmPerson> FContactsDialog;
     Mailer *FMailer = nullptr;
+    TChangeNotifier *FChanges = nullptr;
     QPointer<TfrmMail> FMailDialog;
 };

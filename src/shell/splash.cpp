@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include "foundation/program_version.h"
 #include "foundation/round_half_even.h"
 #include "foundation/translate_text.h"
 
@@ -35,7 +36,7 @@ QPixmap splashPicture()
     subtitle.setBold(false);
     painter.setFont(subtitle);
     painter.drawText(QRect(32, 100, SplashWidth - 60, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("3.33  ·  feeding plans for horses"));
+                     ProgramVersionText() + QStringLiteral("  ·  feeding plans for horses"));
     painter.setPen(QPen(QColor(0x3b, 0x2a, 0x1a), 2));
     painter.drawRect(picture.rect().adjusted(1, 1, -1, -1));
     return picture;

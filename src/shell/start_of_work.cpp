@@ -81,6 +81,11 @@ TStartOfWork::~TStartOfWork()
     Nutrition().FeedSystem.IsFeedInUse = nullptr;
 }
 
+int TStartOfWork::StoredScreenPct(int length, int screenLength)
+{
+    return std::min(99, qRound(length * 100.0 / std::max(1, screenLength)));
+}
+
 QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences)
 {
     const int maxHeight = int(screen.height() * 0.96);
@@ -265,10 +270,8 @@ bool TStartOfWork::FormClose()
             const QRect area = screen->availableGeometry();
             // A maximised window is stored as the whole screen, and opens maximised again.
             const bool maximised = m_mainWindow.isMaximized();
-            preferences->MainScreenWidthPct =
-                maximised ? 100 : std::min(99, m_mainWindow.width() * 100 / std::max(1, area.width()));
-            preferences->MainScreenHeightPct =
-                maximised ? 100 : std::min(99, m_mainWindow.height() * 100 / std::max(1, area.height()));
+            preferences->MainScreenWidthPct = maximised ? 100 : StoredScreenPct(m_mainWindow.width(), area.width());
+            preferences->MainScreenHeightPct = maximised ? 100 : StoredScreenPct(m_mainWindow.height(), area.height());
         }
         preferences->ServerRootURL = TProgramState::ServerRootURL();
         ShowFailure(preferences->SaveToXMLFile(userData + TVandrelClasses::UserPreferencesFileName));

@@ -54,6 +54,10 @@ public:
 
     // The window's place: the user's percentages of the screen, the height at most 96 %.
     static QRect MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences);
+    // The share of the screen's length (in whole percent, at most 99) that a window's length is
+    // stored as: rounded, so that the length MainWindowGeometry gives back is stored as the same
+    // share and the window keeps its size from start to start.
+    static int StoredScreenPct(int length, int screenLength);
     // Start (and Help when on line): sizes the window and loads the user's data. False when the
     // program must end (a corrupt user feed file).
     bool StartMainForm();

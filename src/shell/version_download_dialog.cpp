@@ -3,6 +3,7 @@
 #include "foundation/link_opening.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/program_version.h"
 #include "foundation/translate_text.h"
 
 #include <QCoreApplication>
@@ -49,10 +50,11 @@ void TfrmVandrelDownload::FormShow(const QString &newestVersion)
     const QString caption = TranslateKey("NewVersionAvailableTxt") + QStringLiteral(" (") + TranslateKey("VersionTxt")
         + QStringLiteral(": ") + newestVersion + u')';
     setWindowTitle(caption);
-    lblNewVersion->setText(caption + u'\n' + TranslateKey("YourVandrelVersionTxt") + QStringLiteral(" 3.33\n\n")
-                           + TranslateKey("StartTxt") + u' ' + TranslateKeyLowerFirst("DownloadTxt") + u' ' + TranslateKeyLowerFirst("FromTxt") + u' '
-                           + TranslateKeyLowerFirst("WebPageTxt") + QStringLiteral("\n\n") + TranslateKey("SelectYesToTerminateVandrelTxt")
-                           + u'\n' + TranslateKey("SelectCancelToContinueTxt"));
+    lblNewVersion->setText(
+        caption + u'\n' + TranslateKey("YourVandrelVersionTxt") + QLatin1Char(' ') + ProgramVersionText()
+        + QStringLiteral("\n\n") + TranslateKey("StartTxt") + u' ' + TranslateKeyLowerFirst("DownloadTxt") + u' '
+        + TranslateKeyLowerFirst("FromTxt") + u' ' + TranslateKeyLowerFirst("WebPageTxt") + QStringLiteral("\n\n")
+        + TranslateKey("SelectYesToTerminateVandrelTxt") + u'\n' + TranslateKey("SelectCancelToContinueTxt"));
     btnDownloadNow->setText(TranslateKey("YesTxt"));
     btnDownloadLater->setText(TranslateKey("CancelTxt"));
     const QString page = TPreferences::LatestVersionInfoURL();

@@ -267,6 +267,9 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
             m_summaryPage->UpdateFeedListHeader();
     });
     connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmFeedListInfo::Oversett);
+    // The header names the requirement system the list's values are read with.
+    connect(&changes, &TChangeNotifier::RequirementCountryChanged, this,
+            [this] { m_summaryPage->UpdateFeedListHeader(); });
 }
 
 void TfrmFeedListInfo::closeEvent(QCloseEvent *event)

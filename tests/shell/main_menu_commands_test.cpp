@@ -8,17 +8,24 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/contacts_dialog.h"
+#include "shell/find_horse_dialog.h"
+#include "shell/mail_dialog.h"
+#include "shell/main_form_dialogs.h"
 #include "shell/main_menu_commands.h"
 #include "shell/main_menu_rules.h"
 #include "shell/menu_mnemonics.h"
+#include "shell/preferences_windows.h"
 #include "support/url_recorder.h"
 #include "windows/feed_list_window.h"
 #include "windows/horse/horse_window.h"
 #include "windows/stable_window.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -75,6 +82,19 @@ protected:
                 if (!tabs->tabText(i).isEmpty())
                     captions << tabs->tabText(i);
         return captions;
+    }
+
+    // The captions of the window: its title, labels, buttons, group boxes and tabs.
+    static QStringList windowCaptionTexts(const QWidget &window)
+    {
+        QStringList captions{window.windowTitle()};
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            captions << label->text();
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+            captions << button->text();
+        for (const QGroupBox *box : window.findChildren<QGroupBox *>())
+            captions << box->title();
+        return captions + tabCaptions(window);
     }
 
     std::unique_ptr<TMainMenuCommands> menu;
@@ -196,6 +216,30 @@ TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsTheOpenWindowsAndLeavesThe
     ASSERT_TRUE(Nutrition().FeedSystem.SaveUserFeedsAtShutDown());
     EXPECT_TRUE(QFile::exists(feedsFolder + QStringLiteral("UserFeedCollection.xml")));
     EXPECT_FALSE(QDir(QFileInfo(feedsFolder).dir().absolutePath() + QStringLiteral("/../47")).exists());
+}
+
+TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsThePreferencesContactsFindAndEMailWindows)
+{
+    addTestLanguage();
+    TMainFormDialogs dialogs(shell, *mainform, *work, http);
+    dialogs.SetChangeNotifier(&changes);
+    TPreferencesKeeper preferences([this] { return ShellPreferencesEnvironment(shell, *mainform, nullptr); });
+    preferences.SetChangeNotifier(&changes);
+    preferences.ShowPreferencesPage(QString());
+    dialogs.Windows().ShowContactsDialog();
+    TfrmMail &mailDialog = dialogs.Windows().frmMail();
+    mailDialog.show();
+    const QList<QWidget *> windows{preferences.Preferences(), &dialogs.Windows().ContactsDialog(),
+                                   &dialogs.btnFindHorseClick(), &mailDialog};
+    QList<QStringList> before;
+    for (QWidget *window : windows)
+        before << windowCaptionTexts(*window);
+
+    menu->ChangeLanguage(CountryName(MenuTestLanguage));
+
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        EXPECT_GT(recaptionedCount(before.at(i), windowCaptionTexts(*windows.at(i))), 0)
+            << windows.at(i)->metaObject()->className();
 }
 
 TEST_F(MainMenuCommandsTest, TheLanguageComboChangesTheLanguage)

@@ -117,6 +117,22 @@ TEST_F(StartOfWorkTest, AFailedUsagePostIsToldWithItsStatus)
     work->FormClose();
 }
 
+// A window placed at a stored share of the screen is stored again as that share, so that it comes
+// back at the same size at every start, on screens whose percent is not a whole number of pixels.
+TEST(StartOfWorkPlacement, TheStoredShareOfAPlacedWindowIsTheShareItWasPlacedAt)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1040), QSize(1280, 1024), QSize(800, 600)}) {
+        for (int pct = 1; pct <= 99; ++pct) {
+            const QRect place = TStartOfWork::MainWindowGeometry(QRect(QPoint(0, 0), screen), pct, 90, true);
+            EXPECT_EQ(TStartOfWork::StoredScreenPct(place.width(), screen.width()), pct)
+                << screen.width() << " px wide at " << pct << "%";
+        }
+    }
+    // A window as wide as the screen but not maximised stays below the whole screen's share.
+    EXPECT_EQ(TStartOfWork::StoredScreenPct(1366, 1366), 99);
+    EXPECT_EQ(TStartOfWork::StoredScreenPct(500, 0), 99);
+}
+
 // The first start opens maximised; later starts open at the stored share of the screen with the
 // frame's top left on it, and a window closed maximised is stored as the whole screen.
 TEST_F(StartOfWorkTest, TheMainWindowOpensMaximisedFirstAndAtItsStoredSizeLater)

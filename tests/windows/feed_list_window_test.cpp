@@ -9,6 +9,7 @@
 #include "foundation/vandrel_date.h"
 #include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
+#include "presentation/change_notifier.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
@@ -457,6 +458,24 @@ TEST_F(FeedListWindowTest, ALanguageChangeRenamesTheCaptionsAndKeepsTheTabs)
     EXPECT_EQ(Find<QLabel>(*window, "lblMineralsHeader")->text(), QStringLiteral("Mineraler"));
     EXPECT_EQ(visibleTabs(*window), before);
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
+}
+
+TEST_F(FeedListWindowTest, TheHeaderFollowsAChangeOfTheRequirementCountry)
+{
+    TChangeNotifier changes;
+    TFeedListWindowRegistry subscribed{windows, &changes};
+    auto list = listOf(QStringLiteral("Plain"), {101});
+    list->ShowfrmFeedListInfo(subscribed);
+    TfrmFeedListInfo *window = subscribed.FeedListWindow(*list);
+    ASSERT_NE(window, nullptr);
+    auto *info = Find<QLabel>(*window, "lblFeedlistInfo");
+    ASSERT_NE(info, nullptr);
+    const QString before = info->text();
+    T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
+    setup.LoadFromCountryEPSelection(Nutrition().CountryEPSelections.Selection(47));
+    ASSERT_NE(setup.ReportUserRequirementSetup(), before);
+    changes.AnnounceRequirementCountryChanged();
+    EXPECT_EQ(info->text(), setup.ReportUserRequirementSetup());
 }
 
 // The feed page's cells, dry matter and price under a locale whose decimal separator is ",": shown
