@@ -14,6 +14,7 @@
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_picture_exchange.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_export.h"
 
 const QString HorseFileVersion = QStringLiteral("3.33");
 
@@ -44,9 +45,7 @@ void appendFeedList(const THorse &horse, XmlLineWriter &writer, int indent)
     if (!feedList)
         return;
     if (horse.FUseExportXMLFileMode) {
-        QStringList lines;
-        feedList->AsExportXML(lines, indent);
-        writer.Lines(lines);
+        WriteFeedListExport(*feedList, writer, indent);
     } else {
         feedList->FeedListAsXML(writer, indent);
     }

@@ -15,6 +15,7 @@
 #include "horses/horse_xml.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_export.h"
 #include "nutrition/feed_list_collection.h"
 #include "nutrition/nutrition_context.h"
 
@@ -89,9 +90,7 @@ void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportF
         HorseCollection.HorseDictAsXML(writer, inner);
     HorseGroups.AsXML(writer, inner, exportForm);
     if (exportForm) {
-        QStringList lines;
-        stableFeedList.AsExportXML(lines, inner);
-        writer.Lines(lines);
+        WriteFeedListExport(stableFeedList, writer, inner);
     } else {
         stableFeedList.FeedListAsXML(writer, inner);
     }

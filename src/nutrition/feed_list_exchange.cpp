@@ -11,13 +11,17 @@
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
+#include "nutrition/feed_list_export.h"
 #include "nutrition/nutrition_context.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -141,22 +145,67 @@ bool TFeedList::KeepLinesOfMissingFeeds::Active()
     return KeptMissingFeedLinesGuards > 0;
 }
 
+namespace {
+
+// The elements built while a FeedListExportFeedReuse guard lives, by feed ID and indent.
+thread_local std::map<std::pair<int, int>, QStringList> FeedListReusedExportedFeeds;
+thread_local int FeedListReusedExportedFeedsGuards = 0;
+
+// The element of the merged collection's feed, per kg of dry matter; no lines when no collection
+// holds the feed.
+QStringList FeedListExportedFeedLines(int ID, int indent)
+{
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    std::unique_ptr<TFeed> copy = merged ? merged->GetFeedCopy(ID) : nullptr;
+    if (!copy)
+        return {};
+    copy->ExpressPerKGDM();
+    QStringList lines;
+    copy->FeedAsXML(lines, indent);
+    return lines;
+}
+
+void WriteFeedListExportedFeed(XmlLineWriter &writer, int ID, int indent)
+{
+    if (FeedListReusedExportedFeedsGuards == 0) {
+        writer.Lines(FeedListExportedFeedLines(ID, indent));
+        return;
+    }
+    auto [kept, added] = FeedListReusedExportedFeeds.try_emplace({ID, indent});
+    if (added)
+        kept->second = FeedListExportedFeedLines(ID, indent);
+    writer.Lines(kept->second);
+}
+
+} // namespace
+
+FeedListExportFeedReuse::FeedListExportFeedReuse()
+{
+    ++FeedListReusedExportedFeedsGuards;
+}
+
+FeedListExportFeedReuse::~FeedListExportFeedReuse()
+{
+    if (--FeedListReusedExportedFeedsGuards == 0)
+        FeedListReusedExportedFeeds.clear();
+}
+
+void WriteFeedListExport(const TFeedList &list, XmlLineWriter &writer, int indent)
+{
+    writer.StartTag(indent, "FeedListExport");
+    list.FeedListAsXML(writer, indent + 2);
+    writer.Line(QStringView());
+    writer.StartTag(indent + 2, "FeedCollection");
+    for (const auto &[ID, line] : list.Lines())
+        WriteFeedListExportedFeed(writer, ID, indent + 4);
+    writer.EndTag(indent + 2, "FeedCollection");
+    writer.EndTag(indent, "FeedListExport");
+}
+
 void TFeedList::AsExportXML(QStringList &lines, int indent) const
 {
-    lines << XMLIndent(indent) + XMLStartTag(QStringLiteral("FeedListExport"));
-    FeedListAsXML(lines, indent + 2);
-    TFeedCollection feeds;
-    const TFeedCollection *merged = MergedFeedCollection();
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        std::unique_ptr<TFeed> copy = merged ? merged->GetFeedCopy(ID) : nullptr;
-        if (!copy)
-            continue;
-        copy->ExpressPerKGDM();
-        feeds.AddFeed(ID, std::move(copy));
-    }
-    lines << QString();
-    feeds.AsXML(lines, indent + 2);
-    lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedListExport"));
+    XmlLineWriter writer(lines);
+    WriteFeedListExport(*this, writer, indent);
 }
 
 QString TFeedList::ExportImportFileName() const

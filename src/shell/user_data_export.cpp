@@ -6,6 +6,7 @@
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_export.h"
 #include "shell/navigation_tree.h"
 
 #include <exception>
@@ -32,6 +33,8 @@ namespace {
 // large export need not be held as one list of lines.
 void WriteUserDataExport(const TNavigationTree &tree, const std::function<void(const QStringList &)> &sink)
 {
+    // Horses and stables naming the same feed share its element.
+    const FeedListExportFeedReuse reuseFeeds;
     sink({QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<VandrelUserDataExport>"),
           QStringLiteral("  <StableExportCollection>")});
     for (const TStable *stable : tree.StablesInNameOrder()) {

@@ -341,3 +341,21 @@ TEST_F(UserDataRestoreTest, AnAutosaveTickDuringAPauseIsLeftOut)
 }
 
 } // namespace
+
+// The export's bytes as the export writer has always made them, for a user whose horses and stables
+// share their feeds: many horses naming one feed must still each carry it, element for element.
+TEST_F(UserDataRestoreTest, ExportBytesMatchTheKeptExport)
+{
+    for (TStable *stable : work->Tree().Stables()) {
+        for (THorse *horse : stable->ActiveHorses()) {
+            horse->FeedList()->Add(beetPulp, TFeedInfo(0.5, 0.7));
+            horse->FeedList()->Add(100, TFeedInfo(2.0, 0.4));
+        }
+        stable->StableFeedList->Add(beetPulp, TFeedInfo(0.0, 0.7));
+    }
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QString kept = QStringLiteral(VANDREL_FIXTURES_DIR "/shell/user_data_export.xml");
+    const QByteArray written = ReadAll(exportFile);
+    EXPECT_EQ(written, ReadAll(kept)) << "the export differs from " << kept.toStdString() << "; it was written as "
+                                      << exportFile.toStdString();
+}
