@@ -216,6 +216,15 @@ private:
         } else if (word == "colortbl") {
             m_state.Destination = RichTextDestination::ColorTable;
             m_color = {};
+        } else if (word == "u") {
+            // A letter by its number, in the text and in a font name alike.
+            if (!parameter)
+                return;
+            flushBytes();
+            text(QString(QChar(char16_t(quint16(qint16(*parameter))))));
+            m_skip = m_state.UnicodeSkip;
+        } else if (word == "uc") {
+            m_state.UnicodeSkip = std::clamp(parameter.value_or(1), 0, 16);
         } else if (m_state.Destination == RichTextDestination::FontTable) {
             if (word == "f") {
                 endFontEntry();
@@ -231,14 +240,6 @@ private:
                 m_color = (m_color.value_or(0) & 0xFFFF00) | quint32(value);
         } else if (word == "ansicpg") {
             m_codePage = parameter.value_or(1252);
-        } else if (word == "u") {
-            if (!parameter)
-                return;
-            flushBytes();
-            text(QString(QChar(char16_t(quint16(qint16(*parameter))))));
-            m_skip = m_state.UnicodeSkip;
-        } else if (word == "uc") {
-            m_state.UnicodeSkip = std::clamp(parameter.value_or(1), 0, 16);
         } else if (word == "par" || word == "sect" || word == "page") {
             paragraph();
         } else if (word == "line") {
@@ -297,10 +298,11 @@ private:
             break;
         }
         case RichTextDestination::FontTable:
+            // A font name is one line: a tab or line break in a damaged table is left out.
             for (const QChar letter : letters) {
                 if (letter == u';')
                     endFontEntry();
-                else if (m_fontEntry)
+                else if (m_fontEntry && letter != u'\t' && letter != QChar(0x2028))
                     m_fontName += letter;
             }
             break;

@@ -70,7 +70,7 @@ TBackupCommands::TBackupCommands(TShellContext &shell, Tmainform &mainform, TSta
         if (!command)
             continue;
         command->setEnabled(true);
-        connect(command, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(command, &QAction::triggered, this, [this, run = handler] { (this->*run)(); });
     }
     if (QMenu *backup = mainform.findChild<QMenu *>(QStringLiteral("miBackupData")))
         backup->menuAction()->setEnabled(true);

@@ -127,6 +127,29 @@ TEST(RichTextTest, CodePageAndUnicodeSkipCountAreFollowed)
     EXPECT_EQ(read.Paragraphs[0].Runs[0].Format.HalfPoints, 24);
 }
 
+// Font names are written like text, letters outside Windows-1252 as \uN?, and must read back so;
+// a font name is one line.
+TEST(RichTextTest, FontNamesOutsideTheCodePageSurvive)
+{
+    TRichText document;
+    document.Paragraphs = {
+        TRichTextParagraph{{{QStringLiteral("Łojek"),
+                             RichTestFormat(QStringLiteral("Tahomź Łącki"), 24, false, false, false, std::nullopt)}}}};
+    const QByteArray written = WriteRichText(document);
+    EXPECT_EQ(ReadRichText(written), document) << written.toStdString();
+
+    const TRichText fromCodePage =
+        ReadRichText(QByteArray("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fnil Tahom\\'9f\\'ba;}}\\f0 x}"));
+    ASSERT_EQ(fromCodePage.Paragraphs.size(), 1u);
+    ASSERT_EQ(fromCodePage.Paragraphs[0].Runs.size(), 1u);
+    EXPECT_EQ(fromCodePage.Paragraphs[0].Runs[0].Format.FontName, QStringLiteral("Tahomźş"));
+    EXPECT_EQ(ReadRichText(WriteRichText(fromCodePage)), fromCodePage);
+
+    const TRichText tabInName = ReadRichText(QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari\tal;}}\\f0 x}"));
+    EXPECT_EQ(tabInName.Paragraphs[0].Runs[0].Format.FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(ReadRichText(WriteRichText(tabInName)), tabInName);
+}
+
 TEST(RichTextTest, StreamsThatAreNotRichTextAreReadAsPlainLines)
 {
     const struct
