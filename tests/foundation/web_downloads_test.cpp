@@ -23,6 +23,7 @@ struct FailedDownload
     const char *name;
     FakeReply reply;
     const char *messagePart;
+    const char *folder; // "slow/" waits only the short time-out, so a busy machine fails no other case
 };
 } // namespace
 
@@ -40,20 +41,21 @@ TEST_F(WebDownloadsTest, StatusTwoHundredReplacesTheFile)
 TEST_F(WebDownloadsTest, AFailedDownloadKeepsTheOldFile)
 {
     const FailedDownload table[] = {
-        {"404", FakeReply::withStatus(404, "<html>not here</html>"), "404"},
-        {"500", FakeReply::withStatus(500, "<html>broken</html>"), "NotFoundOnServerTxt"},
-        {"truncated", FakeReply::truncated("<TranslationOrganizer>"), "FileNotFoundTxt"},
-        {"time-out", FakeReply::delayed(5000, "too late"), "FileNotFoundTxt"},
-        {"not HTTP", FakeReply::garbage(), "FileNotFoundTxt"},
+        {"404", FakeReply::withStatus(404, "<html>not here</html>"), "404", "general/"},
+        {"500", FakeReply::withStatus(500, "<html>broken</html>"), "NotFoundOnServerTxt", "general/"},
+        {"truncated", FakeReply::truncated("<TranslationOrganizer>"), "FileNotFoundTxt", "general/"},
+        {"time-out", FakeReply::delayed(5000, "too late"), "FileNotFoundTxt", "slow/"},
+        {"not HTTP", FakeReply::garbage(), "FileNotFoundTxt", "general/"},
     };
-    client.timeOutQuicklyOn(QStringLiteral("general/"));
+    client.timeOutQuicklyOn(QStringLiteral("slow/"));
     for (const FailedDownload &c : table) {
         SCOPED_TRACE(c.name);
-        service.serve(QStringLiteral("general/"), c.reply);
+        const QString folder = QString::fromLatin1(c.folder);
+        service.serve(folder, c.reply);
         const QString target = root.write(QStringLiteral("kept.xml"), "<old/>");
         test.prompter.clearMessages();
 
-        EXPECT_FALSE(DownloadURLToFile(service.url(QStringLiteral("general/kept.xml")), target));
+        EXPECT_FALSE(DownloadURLToFile(service.url(folder + QStringLiteral("kept.xml")), target));
 
         EXPECT_EQ(root.read(QStringLiteral("kept.xml")), "<old/>");
         EXPECT_TRUE(test.prompter.toldUser(QLatin1String(c.messagePart)));
