@@ -34,6 +34,7 @@ QLabel *CopyPageHeader(QWidget *parent, const char *name, const QColor &colour)
     bold.setBold(true);
     label->setFont(bold);
     label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return label;
 }
 
@@ -102,6 +103,7 @@ TFeedListCopyPage::TFeedListCopyPage(TFeedList &list, QWidget *parent) : QWidget
     lvSelectedForCopy->setColumnCount(2);
     lvSelectedForCopy->setRootIsDecorated(false);
     lvSelectedForCopy->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lvSelectedForCopy->setWordWrap(true);
     auto *summaryLayout = new QVBoxLayout(paSelectedForCopy);
     summaryLayout->setContentsMargins(0, 0, 0, 0);
     summaryLayout->addWidget(lblSelectedHeader);
@@ -113,6 +115,7 @@ TFeedListCopyPage::TFeedListCopyPage(TFeedList &list, QWidget *parent) : QWidget
                                           btnCopySelectedFeeds, imgCopyArrow, lblCopyFeedsHelp})
         copyLayout->addWidget(widget);
     copyLayout->addWidget(paSelectedForCopy, 1);
+    copyLayout->addStretch(); // takes the room while the summary is hidden
     copyLayout->addWidget(btnResetSelections);
 
     // Right: the window's list.

@@ -153,6 +153,7 @@ TFeedListPricesPage::TFeedListPricesPage(TFeedList &list, QWidget *parent) : QWi
     layout->addLayout(topBar);
     layout->addWidget(paFeedPriceBrandSelection, 1);
     layout->addWidget(paShareFeedPrices, 1);
+    layout->addStretch(); // keeps the top bar at the top while both panels are hidden
 
     connect(btnEditPricesCurrentFeedList, &QPushButton::clicked, this, [this] { showBrandPanel(); });
     connect(btnExportFeedPrices, &QPushButton::clicked, this, [this] { showSharePanel(); });
@@ -386,6 +387,7 @@ void TFeedListPricesPage::Oversett()
     cbCopyFeedIfNotPresentInRecipientList->setText(TranslateKey("CopyFeedWithPriceTxt"));
     btnExecuteShare->setText(TranslateKey("CopySelectionsTxt"));
     btnClearBrandPrices->setText(TranslateKey("ResetFeedPricesTxt"));
+    btnSaveFeedsPriceEdit->setText(TranslateKey("SaveTxt"));
     btnSaveFeedsPriceEdit->setToolTip(TranslateKey("SaveTxt"));
     btnSortPriceAlphabetic->setText(PriceSortCaption(m_alphabetic));
     const QSignalBlocker blocker(cbPriceRecievingFeedLists);
