@@ -26,6 +26,7 @@
 #include "shell/stable_collection_commands.h"
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
+#include "shell/tree_feed_list_directory.h"
 #include "shell/tree_popup_menu.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
@@ -177,6 +178,8 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts},
                                    &changes);
     TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
+    TTreeFeedListDirectory feedListDirectory(work.Tree(), shell);
+    feedListWindows.SetFeedListDirectory(&feedListDirectory);
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 

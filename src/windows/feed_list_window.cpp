@@ -12,8 +12,10 @@
 #include "presentation/change_notifier.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_analysis_import.h"
+#include "windows/feed_list_copy_page.h"
 #include "windows/feed_list_export_page.h"
 #include "windows/feed_list_new_feed_page.h"
+#include "windows/feed_list_prices_page.h"
 #include "windows/feed_list_summary_page.h"
 #include "windows/feed_page.h"
 
@@ -49,11 +51,15 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     m_feedPage = new TFeedPage(m_session, pcForm);
     m_exportPage = new TFeedListExportPage(list, pcForm);
     m_newFeedPage = new TFeedListNewFeedPage(pcForm);
+    m_copyPage = new TFeedListCopyPage(list, pcForm);
+    m_pricesPage = new TFeedListPricesPage(list, pcForm);
     for (int index = 0; index < FeedListPageCount; ++index) {
         QWidget *page = index == int(TFeedListPage::Summary) ? m_summaryPage
             : index == int(TFeedListPage::Feed)              ? m_feedPage
             : index == int(TFeedListPage::Export)            ? static_cast<QWidget *>(m_exportPage)
             : index == int(TFeedListPage::NewFeed)           ? static_cast<QWidget *>(m_newFeedPage)
+            : index == int(TFeedListPage::Copy)              ? static_cast<QWidget *>(m_copyPage)
+            : index == int(TFeedListPage::Prices)            ? static_cast<QWidget *>(m_pricesPage)
                                                              : new QWidget(pcForm);
         page->setObjectName(QString::fromLatin1(PageEntries[index].name));
         const int picture = index == 0 ? OFL.FeedListIcon() : PageEntries[index].picture;
@@ -69,6 +75,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     connect(m_feedPage, &TFeedPage::CancelRequested, this, [this] { CancelFeed(); });
     connect(m_newFeedPage, &TFeedListNewFeedPage::OwnAnalysedFeedRequested, this,
             [this] { ImportAnalysedFeedWithDialogs(*this); });
+    connect(m_copyPage, &TFeedListCopyPage::ListChanged, this, [this] { UpdateTabVisibility(); });
+    connect(m_pricesPage, &TFeedListPricesPage::Finished, this, [this] { SetActivePage(TFeedListPage::Summary); });
     Oversett();
     FormShow();
 }
@@ -79,6 +87,7 @@ void TfrmFeedListInfo::FormShow()
 {
     OFL.ClearFeedSelections();
     m_feedTabShown = false;
+    m_pricesPage->ResetSortOrder();
     {
         const QSignalBlocker blocker(pcForm);
         pcForm->setCurrentIndex(int(TFeedListPage::Summary));
@@ -125,6 +134,12 @@ void TfrmFeedListInfo::pcFormChange()
             return;
         }
         m_feedPage->Load();
+        break;
+    case TFeedListPage::Copy:
+        m_copyPage->Load();
+        break;
+    case TFeedListPage::Prices:
+        m_pricesPage->Load();
         break;
     default:
         break;
@@ -223,6 +238,14 @@ void TfrmFeedListInfo::Oversett()
     m_feedPage->Oversett();
     m_exportPage->Oversett();
     m_newFeedPage->Oversett();
+    m_copyPage->Oversett();
+    m_pricesPage->Oversett();
+}
+
+void TfrmFeedListInfo::SetFeedLists(const FeedListDirectory *lists)
+{
+    m_copyPage->SetFeedLists(lists);
+    m_pricesPage->SetFeedLists(lists);
 }
 
 namespace {

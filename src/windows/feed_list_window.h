@@ -9,12 +9,15 @@
 #include <memory>
 
 class AnalysisAcceptor;
+class FeedListDirectory;
 class QTabWidget;
 class TChangeNotifier;
 class TFeed;
 class TFeedList;
+class TFeedListCopyPage;
 class TFeedListExportPage;
 class TFeedListNewFeedPage;
+class TFeedListPricesPage;
 class TFeedListSummaryPage;
 class TFeedPage;
 
@@ -63,6 +66,10 @@ public:
     TFeedAcceptOutcome AcceptFeed();
     void CancelFeed();
 
+    // The other feed lists the copy and prices pages take from and give to; none leaves them
+    // without donors and recipients.
+    void SetFeedLists(const FeedListDirectory *lists);
+
     // Shows changes announced elsewhere, until it closes: a change of its list (the header) or of
     // the language (the captions).
     void Subscribe(TChangeNotifier &changes);
@@ -96,4 +103,6 @@ private:
     TFeedPage *m_feedPage = nullptr;
     TFeedListExportPage *m_exportPage = nullptr;
     TFeedListNewFeedPage *m_newFeedPage = nullptr;
+    TFeedListCopyPage *m_copyPage = nullptr;
+    TFeedListPricesPage *m_pricesPage = nullptr;
 };

@@ -28,6 +28,7 @@ void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
         return;
     }
     auto *window = new TfrmFeedListInfo(list);
+    window->SetFeedLists(m_lists);
     if (m_changes)
         window->Subscribe(*m_changes);
     window->setWindowTitle(list.FeedListName);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class FeedListDirectory;
 class TChangeNotifier;
 class TWindowRegistry;
 class TfrmFeedListInfo;
@@ -25,6 +26,8 @@ public:
     // while none is set.
     void ShowFeedMixWindow(TFeedList &list) override;
     std::function<void(TFeedList &)> FeedMixWindowOpener;
+    // The lists every window made from now on copies from and shares prices with.
+    void SetFeedListDirectory(const FeedListDirectory *lists) { m_lists = lists; }
 
     // The open window of the list, or none.
     TfrmFeedListInfo *FeedListWindow(const TFeedList &list) const;
@@ -35,4 +38,5 @@ public:
 private:
     TWindowRegistry &m_windows;
     TChangeNotifier *m_changes;
+    const FeedListDirectory *m_lists = nullptr;
 };
