@@ -18,10 +18,10 @@ TShellWindowKeeper::~TShellWindowKeeper()
     delete FMailDialog.data();
 }
 
-void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName)
+void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName)
 {
     if (PreferencesPage)
-        PreferencesPage(pageName);
+        PreferencesPage(pageName, quickFeedListName);
     else
         ShowClassicMessage(TranslateKey("SettingsTxt") + QStringLiteral(": not available"));
 }

@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/analysis_acceptance.h"
@@ -115,10 +116,22 @@ void TfrmFeedListInfo::UpdateTabVisibility()
     const TFeedListPage active = ActivePage();
     if (active == TFeedListPage::Summary || active == TFeedListPage::Compare)
         m_feedTabShown = false;
-    const TFeedListTabs tabs = FeedListTabVisibility(m_kind, active, m_feedTabShown);
+    TFeedListTabs tabs = FeedListTabVisibility(m_kind, active, m_feedTabShown);
+    if (StartfrmPrefOnClose) {
+        for (const TFeedListPage page :
+             {TFeedListPage::Summary, TFeedListPage::Compare, TFeedListPage::NewFeed, TFeedListPage::Feed})
+            tabs.Visible[int(page)] = false;
+    }
     const QSignalBlocker blocker(pcForm);
     for (int index = 0; index < FeedListPageCount; ++index)
         pcForm->setTabVisible(index, tabs.Visible[index]);
+}
+
+void TfrmFeedListInfo::ShowAsQuickFeedListEditor()
+{
+    StartfrmPrefOnClose = true;
+    SetActivePage(TFeedListPage::Copy);
+    UpdateTabVisibility();
 }
 
 void TfrmFeedListInfo::pcFormChange()
@@ -307,4 +320,9 @@ void TfrmFeedListInfo::closeEvent(QCloseEvent *event)
     if (m_changes)
         m_changes->disconnect(this);
     event->accept();
+    if (StartfrmPrefOnClose) {
+        // The settings command again: the settings window on the page it left.
+        if (ShellWindows *windows = CurrentShellWindows())
+            windows->ShowPreferencesPage(QString());
+    }
 }

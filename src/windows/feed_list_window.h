@@ -83,8 +83,12 @@ public:
     void FocusName() override;
     void TakeNewName(const QString &name) override;
 
-    // Set by the settings window when it opens a quick list for editing.
+    // Set by the settings window when it opens a quick list for editing: closing the window shows
+    // the settings window again, on the page it left for the edit.
     bool StartfrmPrefOnClose = false;
+    // The window as the settings window's editor of a quick list: the copy page active, the
+    // summary, compare, new-feed and feed tabs hidden, StartfrmPrefOnClose set.
+    void ShowAsQuickFeedListEditor();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

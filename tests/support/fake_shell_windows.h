@@ -13,9 +13,15 @@ class FakeShellWindows : public ShellWindows
 {
 public:
     QStringList preferencesPages;
+    // The quick feed list named with each page shown (empty when none was).
+    QStringList preferencesQuickFeedLists;
     QStringList contacts;
 
-    void ShowPreferencesPage(const QString &pageName) override { preferencesPages << pageName; }
+    void ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName = QString()) override
+    {
+        preferencesPages << pageName;
+        preferencesQuickFeedLists << quickFeedListName;
+    }
 
     // The contacts shown, and the names the modal contacts dialog was opened on; editContact plays
     // the user in that dialog (none: the user saves nothing).
