@@ -16,9 +16,9 @@
 #include "shell/mail_hand_off.h"
 #include "shell/mail_menu_commands.h"
 #include "shell/main_form.h"
-#include "shell/preferences_windows.h"
 #include "shell/main_form_dialogs.h"
 #include "shell/main_menu_commands.h"
+#include "shell/preferences_windows.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -177,6 +177,7 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts},
                                    &changes);
     TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
+    horseStables.SetFeedListWindows(&feedListWindows);
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 
@@ -225,10 +226,13 @@ int RunVandrel(QApplication &application)
     mainform.OnFormClose = [&work] { work.FormClose(); };
     // The preferences window, opened by the main window's settings commands and, through the shell's
     // windows, by the other windows.
-    TPreferencesKeeper preferences([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
+    TPreferencesKeeper preferences(
+        [&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
     preferences.SetChangeNotifier(&changes);
     preferences.ConnectCommands(mainform);
-    mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) { preferences.ShowPreferencesPage(page); };
+    mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) {
+        preferences.ShowPreferencesPage(page);
+    };
     TBackupCommands backups(shell, mainform, work,
                             {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
                              [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});

@@ -24,6 +24,7 @@ public:
     // Opens the feed-mix window through FeedMixWindowOpener; nothing happens
     // while none is set.
     void ShowFeedMixWindow(TFeedList &list) override;
+    void ShowNewFeedPage(TFeedList &list) override;
     std::function<void(TFeedList &)> FeedMixWindowOpener;
 
     // The open window of the list, or none.
