@@ -222,6 +222,22 @@ TEST_F(WindowRegistryTest, AHorseWindowBesideItsStablesWindowStaysInsideTheArea)
     EXPECT_EQ(registry.OpenKeys(), (std::vector<TWindowKey>{stableKey(), horseKey()}));
     EXPECT_EQ(horseWindows.OpenWindowCount(), 1);
     EXPECT_EQ(registry.OpenCount(TWindowKind::Stable), 1);
+
+    // The feeding pages, with their grids, pictures and charts, leave it there too: the pages
+    // scroll inside it rather than push its edge past the area's.
+    TfrmHorse *window = horseWindows.HorseWindow(anna());
+    ASSERT_NE(window, nullptr);
+    for (const THorseTab page : {THorseTab::tsSelectFeeds, THorseTab::tsAllocateFeed, THorseTab::tsRation}) {
+        window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+        window->ShowFeedingPage(page);
+        processWindowEvents();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame->geometry()))
+            << int(page) << ": " << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width()
+            << "x" << frame->height();
+    }
+    const QSize smallest = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+    EXPECT_LE(smallest.width(), area.viewport()->width());
+    EXPECT_LE(smallest.height(), area.viewport()->height());
 }
 
 // The horse window's new-feed command reaches the stable list's feed-list window on its new-feed
