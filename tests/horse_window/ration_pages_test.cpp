@@ -384,16 +384,17 @@ TEST_F(RationPages, TheFeedTreesScrollSidewaysRatherThanCutANameShort)
 {
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
-    registry.HorseSubWindow(bella)->resize(760, 600);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
     auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
     ASSERT_TRUE(WaitUntil([&] { return roughages->isVisible(); }));
     roughages->expandAll();
     QTreeWidgetItem *hay = FindFeedNodeByID(*roughages, Hay);
     ASSERT_NE(hay, nullptr);
-    QApplication::processEvents();
     const int nameWidth = roughages->fontMetrics().horizontalAdvance(hay->text(0));
     ASSERT_GT(nameWidth, 0);
+    // A tree as narrow as a small window leaves it.
+    roughages->setFixedWidth(nameWidth / 2 + 40);
+    QApplication::processEvents();
     ASSERT_LT(roughages->viewport()->width(), nameWidth + 40) << "the window is narrow enough to need it";
     EXPECT_GE(roughages->visualItemRect(hay).right() - roughages->visualItemRect(hay).left(), nameWidth)
         << "the whole name fits its column";
