@@ -32,4 +32,7 @@ public:
     // The stable's meal hours: the windows of the stable's active horses are closed the ordinary
     // way, then the stable's window opens. Without more of the stable than its window, that window.
     virtual void ShowStableFeedingHours(const THorse &horse) { ShowStableWindow(horse); }
+    // The feed-list window of the stable's feed list, on its new-feed page; nothing without a list
+    // or a way to the feed-list windows.
+    virtual void ShowStableListNewFeed(const THorse &horse) { (void)horse; }
 };

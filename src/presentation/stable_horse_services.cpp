@@ -3,6 +3,7 @@
 #include "horses/horse.h"
 #include "horses/horse_windows.h"
 #include "horses/stable.h"
+#include "nutrition/feed_list_windows.h"
 
 TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode)
     : m_selectHorseNode(std::move(selectHorseNode))
@@ -62,6 +63,12 @@ void TStableHorseServices::SelectHorseNode(const THorse &horse)
         m_selectHorseNode(horse);
 }
 
+void TStableHorseServices::ShowStableListNewFeed(const THorse &horse)
+{
+    if (TFeedList *list = StableFeedList(horse); list && m_feedLists)
+        m_feedLists->ShowNewFeedPage(*list);
+}
+
 void TStableHorseServices::ShowStableFeedingHours(const THorse &horse)
 {
     TStable *stable = StableOf(horse);
@@ -72,4 +79,6 @@ void TStableHorseServices::ShowStableFeedingHours(const THorse &horse)
             if (windows->IsHorseWindowOpen(*active))
                 windows->CloseHorseWindow(*active);
     stable->ShowfrmStableInfo();
+    if (stable->Services.Windows)
+        stable->Services.Windows->FocusStableMealCount(*stable);
 }

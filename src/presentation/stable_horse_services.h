@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class FeedListWindows;
 class TStable;
 
 // The horse window's stable services over the program's stables: the horse's stable is the
@@ -24,9 +25,13 @@ public:
     void SelectHorseNode(const THorse &horse) override;
     void ShowRenamedHorse(THorse &horse) override;
     void ShowStableFeedingHours(const THorse &horse) override;
+    void ShowStableListNewFeed(const THorse &horse) override;
+    // The feed-list windows, made after these services.
+    void SetFeedListWindows(FeedListWindows *windows) { m_feedLists = windows; }
 
 private:
     static TStable *StableOf(const THorse &horse);
 
     std::function<void(const THorse &)> m_selectHorseNode;
+    FeedListWindows *m_feedLists = nullptr;
 };

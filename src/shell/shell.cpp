@@ -180,6 +180,7 @@ int RunVandrel(QApplication &application)
     TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
     TTreeFeedListDirectory feedListDirectory(work.Tree(), shell);
     feedListWindows.SetFeedListDirectory(&feedListDirectory);
+    horseStables.SetFeedListWindows(&feedListWindows);
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 

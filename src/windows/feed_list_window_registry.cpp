@@ -16,6 +16,13 @@ TWindowKey FeedListWindowKey(const TFeedList &list)
 }
 } // namespace
 
+void TFeedListWindowRegistry::ShowNewFeedPage(TFeedList &list)
+{
+    list.ShowfrmFeedListInfo(*this);
+    if (TfrmFeedListInfo *window = FeedListWindow(list))
+        window->SetActivePage(TFeedListPage::NewFeed);
+}
+
 void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
 {
     const TWindowKey key = FeedListWindowKey(list);

@@ -25,6 +25,7 @@ public:
     // Opens the feed-mix window through FeedMixWindowOpener; nothing happens
     // while none is set.
     void ShowFeedMixWindow(TFeedList &list) override;
+    void ShowNewFeedPage(TFeedList &list) override;
     std::function<void(TFeedList &)> FeedMixWindowOpener;
     // The lists every window made from now on copies from and shares prices with.
     void SetFeedListDirectory(const FeedListDirectory *lists) { m_lists = lists; }

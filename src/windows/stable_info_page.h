@@ -56,6 +56,8 @@ public:
 
     // The focus goes to the stable-name field.
     void FocusName();
+    // The focus goes to the number of meals.
+    void FocusMealCount();
     // Registers the name field's text as the stable's new name when it differs; a refused name
     // is told and the field gets the stable's name back. True when the stable was renamed.
     bool RegisterNewName();

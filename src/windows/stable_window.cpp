@@ -157,6 +157,12 @@ void TfrmStableInfo::FocusName()
     FInformation->FocusName();
 }
 
+void TfrmStableInfo::FocusMealCount()
+{
+    pcForm->setCurrentWidget(FInformation);
+    FInformation->FocusMealCount();
+}
+
 void TfrmStableInfo::TakeNewName(const QString &name)
 {
     setWindowTitle(name);

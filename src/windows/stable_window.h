@@ -44,6 +44,8 @@ public:
     bool KeepEdits() override;
     // Opens the information page with the focus in the stable-name field.
     void FocusName() override;
+    // The information page with the focus in the number of meals.
+    void FocusMealCount();
     void TakeNewName(const QString &name) override;
 
     QMenu *MenuStable() const { return FMenuStable; }

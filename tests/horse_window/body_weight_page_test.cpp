@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
@@ -102,6 +103,42 @@ TEST_F(BodyWeightPage, AddEditSortAndDeleteWithTheChartFollowing)
     ASSERT_EQ(horse.BodyWeights.Count(), 1);
     EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 600);
     EXPECT_EQ(series(page, "LoggedWeights")->count(), 1);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    EXPECT_TRUE(closeWindow(horse));
+}
+
+// A weight typed into the grid and ended with Enter takes effect and the cursor moves one row down
+// in the weight column, from the last row back to the first, as in the amounts column.
+TEST_F(BodyWeightPage, EnterInTheWeightGridMovesDown)
+{
+    const ScopedLocale c(QLocale::c());
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 510, daysAgo(20));
+    horse.BodyWeights.Add(TWeight::Registered, 520, daysAgo(10));
+    TBodyWeightPage &page = openWeights(horse);
+    auto *grid = Find<QTableView>(page, "otWeights");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    const auto typeWeight = [&](int row, const char *keys) {
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QPointer<QLineEdit> editor = Find<QLineEdit>(*grid, "MaskedNumberEditor");
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLatin1String(keys));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return editor.isNull(); }));
+    };
+    typeWeight(0, "515");
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 515);
+    EXPECT_TRUE(WaitUntil([&] { return grid->currentIndex() == grid->model()->index(1, 1); }))
+        << "row " << grid->currentIndex().row() << ", column " << grid->currentIndex().column();
+    typeWeight(1, "525");
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(1)->Weight, 525);
+    EXPECT_TRUE(WaitUntil([&] { return grid->currentIndex() == grid->model()->index(0, 1); }))
+        << "from the last row back to the first";
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
     EXPECT_TRUE(closeWindow(horse));
 }

@@ -67,6 +67,7 @@ public:
     void ShowStableWindow(const THorse &horse) override { calls << QStringLiteral("stable window ") + horse.HorseName; }
     void SelectHorseNode(const THorse &horse) override { calls << QStringLiteral("select ") + horse.HorseName; }
     void ShowRenamedHorse(THorse &horse) override { calls << QStringLiteral("renamed ") + horse.HorseName; }
+    void ShowStableListNewFeed(const THorse &horse) override { calls << QStringLiteral("new feed ") + horse.HorseName; }
 };
 
 // Horse windows opened in an area of child windows on horses of a stable "Hilltop", under the

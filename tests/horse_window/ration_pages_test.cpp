@@ -1,6 +1,7 @@
 // A ration composed from nothing in the horse window: the feeds chosen from the
 // stable's list, grazing turned on, the selection checked, the amounts set by
 // spinner and by typing, and the ration sheet read.
+#include "foundation/number_text.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -347,6 +350,118 @@ TEST_F(RationPages, OpeningTheSelectionPageLeavesTheGrazingHorsesAmountsAlone)
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Pasture), 3.5);
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0);
     EXPECT_TRUE(closeWindow(bella)) << "nothing changed: no question";
+}
+
+// A grazing horse whose pasture line is below her grazing intake: opening the amounts page raises it
+// and says so, with the amounts before and after; opened again, with nothing to change, it says
+// nothing.
+TEST_F(RationPages, TheAmountsPageSaysWhenItRaisedThePasture)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    bella.Data.HoursOnPasture = 12;
+    feed(bella, Pasture, 1.14);
+    feed(bella, Hay, 2);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    auto *notice = Find<QLabel>(window, "lblPastureChanged");
+    const double raised = bella.FeedList()->GetKilo(Pasture);
+    ASSERT_GT(raised, 1.14);
+    ASSERT_TRUE(WaitUntil([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Pasture, spring: 1.14 kg changed to ")
+                                          + FloatToFixedText(raised, 15, 2) + QStringLiteral(" kg")))
+        << notice->text().toStdString();
+
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Pasture), raised);
+    EXPECT_FALSE(notice->isVisible()) << "nothing changed this time";
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// In a window too narrow for the feed names the trees keep each name whole and scroll sideways.
+TEST_F(RationPages, TheFeedTreesScrollSidewaysRatherThanCutANameShort)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
+    ASSERT_TRUE(WaitUntil([&] { return roughages->isVisible(); }));
+    roughages->expandAll();
+    QTreeWidgetItem *hay = FindFeedNodeByID(*roughages, Hay);
+    ASSERT_NE(hay, nullptr);
+    const int nameWidth = roughages->fontMetrics().horizontalAdvance(hay->text(0));
+    ASSERT_GT(nameWidth, 0);
+    // A tree as narrow as a small window leaves it.
+    roughages->setFixedWidth(nameWidth / 2 + 40);
+    QApplication::processEvents();
+    ASSERT_LT(roughages->viewport()->width(), nameWidth + 40) << "the window is narrow enough to need it";
+    EXPECT_GE(roughages->visualItemRect(hay).right() - roughages->visualItemRect(hay).left(), nameWidth)
+        << "the whole name fits its column";
+    EXPECT_GT(roughages->horizontalScrollBar()->maximum(), 0) << "the tree scrolls sideways";
+    EXPECT_TRUE(closeWindow(bella));
+}
+
+// Qt's warnings while it lives, for a test to read.
+class RationPagesWarnings
+{
+public:
+    RationPagesWarnings() { s_previous = qInstallMessageHandler(&RationPagesWarnings::record); }
+    ~RationPagesWarnings() { qInstallMessageHandler(s_previous); }
+    static QStringList &recorded()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            recorded() << message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Amounts typed into their cells and ended with Enter take effect, and the view is left with no
+// editor it does not hold.
+TEST_F(RationPages, TypingAmountsLeavesNoStrayEditor)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    feed(bella, Hay, 8);
+    feed(bella, Oats, 1);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    auto *amounts = Find<QTableWidget>(window, "otAllocations");
+    ASSERT_TRUE(WaitUntil([&] { return amounts->isVisible(); }));
+    RationPagesWarnings::recorded().clear();
+    const RationPagesWarnings warnings;
+    struct Typed
+    {
+        const char *feed;
+        int id;
+        const char *keys;
+        double kilos;
+    };
+    for (const Typed &typed : {Typed{"Grass hay", Hay, "7.5", 7.5}, Typed{"Oats", Oats, "1.25", 1.25}}) {
+        const int row = rowOf(amounts, QLatin1String(typed.feed));
+        ASSERT_GE(row, 0) << typed.feed;
+        amounts->setCurrentCell(row, 1);
+        amounts->editItem(amounts->item(row, 1));
+        QPointer<QLineEdit> editor = Find<QLineEdit>(*amounts, "MaskedNumberEditor");
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLatin1String(typed.keys));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return editor.isNull(); }));
+        EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(typed.id), typed.kilos) << typed.feed;
+    }
+    EXPECT_TRUE(RationPagesWarnings::recorded().filter(QStringLiteral("closeEditor")).isEmpty())
+        << RationPagesWarnings::recorded().join(u'\n').toStdString();
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
 } // namespace

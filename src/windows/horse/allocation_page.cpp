@@ -31,6 +31,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -98,7 +100,14 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     FeedCompChart = makeLabel("FeedCompChart", this);
     btnCopyToClipboard_FeedCompChart = named(new QPushButton(this), "btnCopyToClipboard_FeedCompChart");
     btnCopyToClipboard_FeedCompChart->setEnabled(false); // until the window binds it to its output command
-    imgNutrients = makeLabel("imgNutrients", this);
+    imgNutrients = named(new QLabel(this), "imgNutrients");
+    imgNutrients->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The bar chart keeps its size and scrolls where the window is too small for it: a squeezed
+    // picture would lose its first and last bars and its scale.
+    nutrientsScroll = named(new QScrollArea(this), "sbNutrients");
+    nutrientsScroll->setWidget(imgNutrients);
+    nutrientsScroll->setWidgetResizable(true);
+    nutrientsScroll->setFrameShape(QFrame::NoFrame);
     gbFeedDMAllocation = named(new QGroupBox(this), "gbFeedDMAllocation");
     imgTotalDMAllocation = makeLabel("imgTotalDMAllocation", gbFeedDMAllocation);
     lblDMinRation = makeLabel("lblDMinRation", gbFeedDMAllocation);
@@ -107,7 +116,12 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     dmLayout->addWidget(lblDMinRation);
     lbNutrientRatios = named(new QListWidget(this), "lbNutrientRatios");
     lblGrazingHorsewarning = makeLabel("lblGrazingHorsewarning", this);
+    lblPastureChanged = makeLabel("lblPastureChanged", this);
+    lblPastureChanged->setStyleSheet(QStringLiteral("QLabel { color: #8B4500; }"));
+    lblPastureChanged->hide();
+    // Back to the feed selection: named for where it leads, so that the page has one "OK" only.
     imgSelectFeedsInRation = MakeReadyImage("imgSelectFeedsInRation", this);
+    imgSelectFeedsInRation->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     imgAllocateFeedsReady = MakeReadyImage("imgAllocateFeedsReady", this);
 
     auto *spinner = new QVBoxLayout;
@@ -120,13 +134,14 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     auto *left = new QVBoxLayout;
     left->addLayout(grid, 2);
     left->addWidget(lblGrazingHorsewarning);
+    left->addWidget(lblPastureChanged);
     left->addWidget(gbFeedDMAllocation);
     left->addWidget(lbNutrientRatios, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(lblRationProfile);
     right->addWidget(FeedCompChart);
     right->addWidget(btnCopyToClipboard_FeedCompChart, 0, Qt::AlignLeft);
-    right->addWidget(imgNutrients, 1);
+    right->addWidget(nutrientsScroll, 1);
     auto *images = new QHBoxLayout;
     images->addStretch();
     images->addWidget(imgSelectFeedsInRation);
@@ -136,10 +151,17 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 
-    otAllocations->setItemDelegateForColumn(
-        1,
-        new TMaskedNumberDelegate(
-            [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, otAllocations));
+    auto *amountDelegate = new TMaskedNumberDelegate(
+        [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, otAllocations);
+    otAllocations->setItemDelegateForColumn(1, amountDelegate);
+    // Connected after the view: the view has let the editor go when this runs.
+    connect(amountDelegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (!m_pendingAmount)
+            return;
+        const auto [row, text] = *m_pendingAmount;
+        m_pendingAmount.reset();
+        takeAmountText(row, text);
+    });
     connect(otAllocations, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { amountEdited(item); });
     connect(SpinnerUp, &QToolButton::clicked, this, [this] { Spin(true); });
     connect(SpinnerDown, &QToolButton::clicked, this, [this] { Spin(false); });
@@ -154,11 +176,14 @@ void TAllocationPage::Oversett()
     gbFeedDMAllocation->setTitle(TranslateText("DMControlTxt"));
     btnCopyToClipboard_FeedCompChart->setText(TranslateText("CopyToClipBoardTxt"));
     lblGrazingHorsewarning->setText(TranslateText("GrazingTxt"));
+    imgSelectFeedsInRation->setText(TranslateText("SelectFeedsTxt"));
+    imgSelectFeedsInRation->setToolTip(TranslateText("SelectFeedsTxt"));
 }
 
 void TAllocationPage::Load(THorse &horse)
 {
     m_horse = &horse;
+    lblPastureChanged->hide();
     if (m_horse->IsOnPasture() && m_horse->FeedList()->TotalKiloFeed() > 0)
         adjustPasture();
     fillGrid();
@@ -178,6 +203,8 @@ void TAllocationPage::Refresh()
 void TAllocationPage::Clear()
 {
     m_horse = nullptr;
+    m_pendingAmount.reset();
+    lblPastureChanged->hide();
     m_rowFeeds.clear();
     otAllocations->setRowCount(0);
 }
@@ -216,14 +243,27 @@ void TAllocationPage::amountEdited(QTableWidgetItem *item)
 {
     if (m_filling || !item || item->column() != 1)
         return;
-    const std::optional<double> cellValue = MaskedNumberOf(item->text(), AmountInputMask(TypeOfRow(item->row() + 1)));
-    if (!cellValue) {
-        // A text that is no amount is refused: the line keeps its amount and the cell shows it.
-        if (m_horse)
-            fillGrid();
+    if (otAllocations->indexWidget(otAllocations->model()->index(item->row(), item->column()))) {
+        // The cell's editor is still handing over its text: the grid is rebuilt and the cursor moved
+        // once the view has let the editor go, or the view is left closing an editor it no longer
+        // holds.
+        m_pendingAmount = std::make_pair(item->row(), item->text());
         return;
     }
-    SetAmount(item->row() + 1, *cellValue);
+    takeAmountText(item->row(), item->text());
+}
+
+void TAllocationPage::takeAmountText(int gridRow, const QString &text)
+{
+    if (!m_horse || gridRow < 0 || gridRow >= int(m_rowFeeds.size()))
+        return;
+    const std::optional<double> cellValue = MaskedNumberOf(text, AmountInputMask(TypeOfRow(gridRow + 1)));
+    if (!cellValue) {
+        // A text that is no amount is refused: the line keeps its amount and the cell shows it.
+        fillGrid();
+        return;
+    }
+    SetAmount(gridRow + 1, *cellValue);
 }
 
 TFeedType TAllocationPage::TypeOfRow(int row) const
@@ -271,8 +311,16 @@ void TAllocationPage::amountChanged(int currentRow)
 
 void TAllocationPage::adjustPasture()
 {
-    if (!AdjustHorsePasture(*m_horse))
+    TPastureLineChange change;
+    if (!AdjustHorsePasture(*m_horse, &change)) {
         ShowClassicMessage(NoPastureSelectedMessage());
+        return;
+    }
+    // The user sees the amount the page itself set, and why, instead of finding it changed.
+    const TFeed *pasture = TFeedList::GetFeed(change.FeedID);
+    const QString notice = PastureChangeNotice(pasture ? pasture->FeedName : QString(), change);
+    lblPastureChanged->setText(notice);
+    lblPastureChanged->setVisible(!notice.isEmpty());
 }
 
 void TAllocationPage::refreshRation()
@@ -280,7 +328,7 @@ void TAllocationPage::refreshRation()
     const bool hasFeed = m_horse->FeedList()->TotalKiloFeed() > 0;
     lblRationProfile->setVisible(hasFeed);
     FeedCompChart->setVisible(hasFeed);
-    imgNutrients->setVisible(hasFeed);
+    nutrientsScroll->setVisible(hasFeed);
     gbFeedDMAllocation->setVisible(hasFeed);
     lbNutrientRatios->setVisible(hasFeed);
     lblGrazingHorsewarning->setVisible(m_horse->IsOnPasture() && otAllocations->currentRow() == 0);

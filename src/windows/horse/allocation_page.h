@@ -4,6 +4,9 @@
 #include "windows/horse/horse_window_page.h"
 
 #include <QPixmap>
+#include <QString>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -11,6 +14,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QListWidget;
+class QScrollArea;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
@@ -58,6 +62,9 @@ private:
     void drawDMControl();
     void showNutrientRatios();
     void amountEdited(QTableWidgetItem *item);
+    // The text of the amount cell of the grid row (from 0) becomes the line's amount; a text that is
+    // no amount is refused.
+    void takeAmountText(int gridRow, const QString &text);
     // After an amount changed: the list's date, the pasture, the grid with the cursor on the row
     // (rows from 0; the first when it is past the last) and the ration pictures.
     void amountChanged(int currentRow);
@@ -67,6 +74,7 @@ private:
     THorse *m_horse = nullptr;
     std::vector<int> m_rowFeeds; // the feed ID of each row below the header
     bool m_filling = false;
+    std::optional<std::pair<int, QString>> m_pendingAmount; // typed, its editor still closing
 
     QTableWidget *otAllocations;
     QToolButton *SpinnerUp;
@@ -75,11 +83,13 @@ private:
     QLabel *FeedCompChart;
     QPushButton *btnCopyToClipboard_FeedCompChart;
     QLabel *imgNutrients;
+    QScrollArea *nutrientsScroll;
     QGroupBox *gbFeedDMAllocation;
     QLabel *imgTotalDMAllocation;
     QLabel *lblDMinRation;
     QListWidget *lbNutrientRatios;
     QLabel *lblGrazingHorsewarning;
+    QLabel *lblPastureChanged; // what the pasture adjustment changed
     QToolButton *imgSelectFeedsInRation;
     QToolButton *imgAllocateFeedsReady;
 };

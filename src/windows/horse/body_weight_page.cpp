@@ -10,7 +10,9 @@
 #include "platform/report_printing.h"
 #include "presentation/body_weight_rules.h"
 #include "presentation/weights_model.h"
+#include "widgets/enter_moves_down.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QChart>
@@ -72,9 +74,11 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     otWeights->setModel(m_model);
     otWeights->verticalHeader()->hide();
     otWeights->setSelectionMode(QAbstractItemView::SingleSelection);
-    otWeights->setItemDelegateForColumn(
-        TWeightsModel::WeightColumn,
-        new TMaskedNumberDelegate([](const QModelIndex &) { return QStringLiteral("####"); }, otWeights));
+    auto *weightDelegate =
+        new TMaskedNumberDelegate([](const QModelIndex &) { return QStringLiteral("####"); }, otWeights);
+    otWeights->setItemDelegateForColumn(TWeightsModel::WeightColumn, weightDelegate);
+    EnterMovesDown(*otWeights, *weightDelegate);
+    EnterMovesDown(*otWeights, *otWeights->itemDelegate());
     otWeights->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     otWeights->setMinimumWidth(260);
     btnAddWeight = named(new QPushButton(this), "btnAddWeight");
@@ -131,7 +135,7 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     graph->setContentsMargins(0, 0, 0, 0);
     graph->addWidget(lblWeightGraph);
     graph->addWidget(VektGraf, 1);
-    wbBodyWeight = named(new QTextBrowser(this), "wbBodyWeight");
+    wbBodyWeight = named(new TReportBrowser(this), "wbBodyWeight");
     wbBodyWeight->hide();
     btnShowGraph = named(new QPushButton(this), "btnShowGraph");
     btnShowReport = named(new QPushButton(this), "btnShowReport");

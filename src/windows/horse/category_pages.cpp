@@ -7,6 +7,7 @@
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "nutrition/nutrition_context.h"
+#include "windows/horse/exercise_gauge.h"
 #include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
@@ -152,11 +153,9 @@ void TCategoryPages::buildExercise()
 {
     auto *page = named(new QWidget(this), "tsExercise");
     auto *layout = new QHBoxLayout(page);
-    tbExerciseLevel = named(new QSlider(Qt::Vertical, page), "tbExerciseLevel");
-    tbExerciseLevel->setRange(1, 125);
-    tbExerciseLevel->setTickInterval(25);
-    tbExerciseLevel->setTickPosition(QSlider::TicksRight);
-    layout->addWidget(tbExerciseLevel);
+    auto *gauge = new TExerciseGauge(page);
+    tbExerciseLevel = gauge->Slider();
+    layout->addWidget(gauge);
     auto *texts = new QVBoxLayout;
     lblTrainingEnergyRequirement = infoLabel("lblTrainingEnergyRequirement", page);
     imgTraining = named(new QLabel(page), "imgTraining");

@@ -65,6 +65,10 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         updateRationTab();
         UpdateResetMenu();
     });
+    connect(m_overview, &THorseOverviewPage::NewFeedRequested, this, [this] {
+        if (HO && HO->OwnerStablePtr && m_stable)
+            m_stable->ShowStableListNewFeed(*HO);
+    });
     // The stable's feeding hours close this window too: only after the button's handler returned.
     connect(
         m_mealSheet, &TMealSheetPage::StableFeedingHoursRequested, this, [this] { btnStableFeedingHoursClick(); },
@@ -105,8 +109,7 @@ void TfrmHorse::SetScreenCaption()
 {
     if (!HO)
         return;
-    const QString stable = StableNameOf(*HO);
-    setWindowTitle(stable.isEmpty() ? HO->HorseName : HO->HorseName + QStringLiteral("  (") + stable + u')');
+    setWindowTitle(HorseWindowCaption(*HO));
     miHorse->setTitle(HO->HorseName);
 }
 

@@ -34,6 +34,10 @@ public:
     // The contacts dialog on the horse's owner.
     void ShowHorseOwner();
 
+Q_SIGNALS:
+    // The new-feed button: the stable list's feed-list window on its new-feed page.
+    void NewFeedRequested();
+
 private:
     QPushButton *addShortcut(const char *name);
     void fillInformation();

@@ -17,6 +17,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@
 
 TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    wbForplan = named(new QTextBrowser(this), "wbForplan");
+    wbForplan = named(new TReportBrowser(this), "wbForplan");
     wbForplan->setOpenLinks(true);
     btnSimpleRationsheet = named(new QPushButton(this), "btnSimpleRationsheet");
     cbNutrientErrorsInPrint = named(new QCheckBox(this), "cbNutrientErrorsInPrint");
