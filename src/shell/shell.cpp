@@ -26,6 +26,7 @@
 #include "shell/stable_collection_commands.h"
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
+#include "shell/tree_feed_list_lookups.h"
 #include "shell/tree_popup_menu.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
@@ -177,6 +178,14 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts},
                                    &changes);
     TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
+    TreeFeedListLookups treeFeedLists(work.Tree());
+    feedListWindows.Lookups = &treeFeedLists;
+    // The new-feed page's feed-mix button runs the main window's own command.
+    feedListWindows.RequirementCountryChoices = [&shell] { return shell.EPChoices; };
+    feedListWindows.NewFeedMixCommand = [&mainform] {
+        if (QAction *command = mainform.Command(QStringLiteral("btnNewFeedMix")))
+            command->trigger();
+    };
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 

@@ -28,6 +28,9 @@ void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
         return;
     }
     auto *window = new TfrmFeedListInfo(list);
+    window->Lookups = Lookups;
+    window->NewFeedMixCommand = NewFeedMixCommand;
+    window->RequirementCountryChoices = RequirementCountryChoices;
     if (m_changes)
         window->Subscribe(*m_changes);
     window->setWindowTitle(list.FeedListName);

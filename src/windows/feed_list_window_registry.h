@@ -2,8 +2,11 @@
 
 #include "nutrition/feed_list_windows.h"
 
+#include <QStringList>
+
 #include <functional>
 
+class FeedListLookups;
 class TChangeNotifier;
 class TWindowRegistry;
 class TfrmFeedListInfo;
@@ -25,6 +28,11 @@ public:
     // while none is set.
     void ShowFeedMixWindow(TFeedList &list) override;
     std::function<void(TFeedList &)> FeedMixWindowOpener;
+    // Set by the shell and handed to every window it makes: the main window's feed lists, which
+    // the template pickers offer, and its new-feed-mix command.
+    FeedListLookups *Lookups = nullptr;
+    std::function<void()> NewFeedMixCommand;
+    std::function<QStringList()> RequirementCountryChoices;
 
     // The open window of the list, or none.
     TfrmFeedListInfo *FeedListWindow(const TFeedList &list) const;
