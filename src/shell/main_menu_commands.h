@@ -26,6 +26,9 @@ public:
     // Loads the defaults of the country of that name into the user's requirement setup (in place)
     // and tells the open windows, whose energy and protein units follow.
     void ChangeRequirementCountry(const QString &countryName);
+    // Shows the requirement setup in use (the label and the country choice), after a choice made
+    // here or in another window.
+    void ShowRequirementCountry();
     // Tells the open horse, stable and feed-list windows to set their texts again.
     void RetranslateOpenWindows();
 

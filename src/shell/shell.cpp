@@ -181,6 +181,13 @@ int RunVandrel(QApplication &application)
     TTreeFeedListDirectory feedListDirectory(work.Tree(), shell);
     feedListWindows.SetFeedListDirectory(&feedListDirectory);
     horseStables.SetFeedListWindows(&feedListWindows);
+    feedListWindows.Lookups = &feedListDirectory;
+    feedListWindows.RequirementCountryChoices = [&shell] { return shell.EPChoices; };
+    // The new-feed page's feed-mix button runs the main window's own command.
+    feedListWindows.NewFeedMixCommand = [&mainform] {
+        if (QAction *command = mainform.Command(QStringLiteral("btnNewFeedMix")))
+            command->trigger();
+    };
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 

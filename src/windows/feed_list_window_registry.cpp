@@ -36,6 +36,9 @@ void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
     }
     auto *window = new TfrmFeedListInfo(list);
     window->SetFeedLists(m_lists);
+    window->Lookups = Lookups;
+    window->NewFeedMixCommand = NewFeedMixCommand;
+    window->RequirementCountryChoices = RequirementCountryChoices;
     if (m_changes)
         window->Subscribe(*m_changes);
     window->setWindowTitle(list.FeedListName);

@@ -2,9 +2,12 @@
 
 #include "nutrition/feed_list_windows.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class FeedListDirectory;
+class FeedListLookups;
 class TChangeNotifier;
 class TWindowRegistry;
 class TfrmFeedListInfo;
@@ -29,6 +32,11 @@ public:
     std::function<void(TFeedList &)> FeedMixWindowOpener;
     // The lists every window made from now on copies from and shares prices with.
     void SetFeedListDirectory(const FeedListDirectory *lists) { m_lists = lists; }
+    // Set by the shell and handed to every window it makes: the main window's feed lists, which
+    // the template pickers offer, and its new-feed-mix command.
+    FeedListLookups *Lookups = nullptr;
+    std::function<void()> NewFeedMixCommand;
+    std::function<QStringList()> RequirementCountryChoices;
 
     // The open window of the list, or none.
     TfrmFeedListInfo *FeedListWindow(const TFeedList &list) const;
