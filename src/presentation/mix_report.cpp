@@ -1,6 +1,5 @@
 #include "presentation/mix_report.h"
 
-#include "foundation/html_fragments.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "nutrition/feed_list.h"
@@ -14,7 +13,9 @@ QString MixAnalysisPage(TFeedList &mix, const QString &feedName)
 {
     if (mix.TotalKiloFeed() == 0.0)
         return {};
-    return HTMLPageHead() + mix.FeedMixRecipeAndFeedAnalysisAsHTML(feedName);
+    // The recipe page opens with the report page head itself: a second head before it would make
+    // the file two documents in one.
+    return mix.FeedMixRecipeAndFeedAnalysisAsHTML(feedName);
 }
 
 OperationResult WriteMixReport(const QString &html)

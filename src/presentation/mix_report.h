@@ -10,7 +10,7 @@ class TFeedList;
 
 // TPreferences::TempFolder() + "tempmix.htm".
 QString MixReportFileName();
-// The page shown on the mixing page: the report page head, then the mix's recipe and analysis
+// The page shown on the mixing page: the mix's recipe and analysis (a whole page with its head),
 // titled with the feed name. Empty while the mix has no kilograms.
 QString MixAnalysisPage(TFeedList &mix, const QString &feedName);
 // Writes the text as UTF-8 to MixReportFileName (through the program's one save routine).

@@ -1,5 +1,6 @@
 #include "presentation/mix_window_rules.h"
 
+#include "foundation/prompter.h"
 #include "nutrition/feed_list.h"
 
 TMixPages UpdateMixPages(int lineCount, double totalKilo)
@@ -30,10 +31,10 @@ TMixClosing MixClosingStep(bool changed, std::optional<int> answer)
 {
     if (!changed)
         return TMixClosing::Close;
-    switch (answer.value_or(2)) {
-    case 6:
+    switch (answer.value_or(mrCancel)) {
+    case mrYes:
         return TMixClosing::SaveAndClose;
-    case 7:
+    case mrNo:
         return TMixClosing::RestoreAndClose;
     default:
         return TMixClosing::Stay;
