@@ -114,6 +114,7 @@ QWidget *TfrmFeedCalculator::buildMixingPage()
     otFeedMix->setItemDelegateForColumn(TMixTableModel::PriceColumn, numbers);
     otFeedMix->setItemDelegateForColumn(TMixTableModel::KiloColumn, numbers);
     otFeedMix->installEventFilter(new TMixTableEnterFilter(*otFeedMix));
+    otFeedMix->setMinimumWidth(460);
 
     OvcSpinner1 = new QWidget(page);
     OvcSpinner1->setObjectName(QStringLiteral("OvcSpinner1"));
@@ -142,6 +143,7 @@ QWidget *TfrmFeedCalculator::buildMixingPage()
 
     wbAnalysis = new QTextBrowser(page);
     wbAnalysis->setObjectName(QStringLiteral("wbAnalysis"));
+    wbAnalysis->setMinimumWidth(380);
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(paCompositionHeader, 0, 0, 1, 3);

@@ -32,6 +32,9 @@ TfrmFeedCalculator::TfrmFeedCalculator(TFeedList &mix, const TFeedMixEnvironment
       m_startChecksum(mix.CheckSumNow())
 {
     setObjectName(QStringLiteral("frmFeedCalculator"));
+    // Room for the mix table beside its analysis; the window registry lowers it where the work
+    // area is smaller.
+    setMinimumSize(980, 560);
     setWindowIcon(PictureIcon(FeedMixPicture));
 
     auto *paFormHeader = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "windows/feed_mix_windows.h"
 
 #include "nutrition/feed_list.h"
+#include "presentation/change_notifier.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_mix_window.h"
 
@@ -17,8 +18,9 @@ TWindowKey FeedMixWindowKey(const TFeedList &list)
 }
 } // namespace
 
-TFeedMixWindows::TFeedMixWindows(TWindowRegistry &windows, TFeedMixEnvironment environment, QObject *parent)
-    : QObject(parent), m_windows(windows), m_environment(std::move(environment))
+TFeedMixWindows::TFeedMixWindows(TWindowRegistry &windows, TFeedMixEnvironment environment, TChangeNotifier *changes,
+                                 QObject *parent)
+    : QObject(parent), m_windows(windows), m_environment(std::move(environment)), m_changes(changes)
 {
     // The active feed-mix window's list becomes the tree's current node.
     connect(&m_windows.Area(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *frame) {
@@ -36,6 +38,8 @@ void TFeedMixWindows::ShowFeedMixWindow(TFeedList &list)
         return;
     }
     auto *window = new TfrmFeedCalculator(list, m_environment, m_testState);
+    if (m_changes)
+        connect(m_changes, &TChangeNotifier::LanguageChanged, window, &TfrmFeedCalculator::Oversett);
     m_windows.Add(key, window, *window, FeedMixWindowRoomySize);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class TChangeNotifier;
 class TFeedList;
 class TWindowRegistry;
 class TfrmFeedCalculator;
@@ -18,7 +19,9 @@ class TFeedMixWindows : public QObject
     Q_OBJECT
 
 public:
-    TFeedMixWindows(TWindowRegistry &windows, TFeedMixEnvironment environment, QObject *parent = nullptr);
+    // changes, when given, tells the windows of a change of language (their captions follow).
+    TFeedMixWindows(TWindowRegistry &windows, TFeedMixEnvironment environment, TChangeNotifier *changes = nullptr,
+                    QObject *parent = nullptr);
 
     void ShowFeedMixWindow(TFeedList &list);
     // The open window of the list, or none.
@@ -28,5 +31,6 @@ public:
 private:
     TWindowRegistry &m_windows;
     TFeedMixEnvironment m_environment;
+    TChangeNotifier *m_changes;
     TMixTestState m_testState;
 };
