@@ -12,6 +12,7 @@
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/feed_maintenance_commands.h"
+#include "shell/feed_mix_environment_of.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
 #include "shell/mail_menu_commands.h"
@@ -30,6 +31,7 @@
 #include "shell/tree_popup_menu.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
+#include "windows/feed_mix_windows.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
 
@@ -187,6 +189,10 @@ int RunVandrel(QApplication &application)
     feedListWindows.NewFeedMixCommand = [&mainform] {
         if (QAction *command = mainform.Command(QStringLiteral("btnNewFeedMix")))
             command->trigger();
+    };
+    TFeedMixWindows feedMixWindows(windowRegistry, FeedMixEnvironmentOf(shell, work, horseWindows), &changes);
+    feedListWindows.FeedMixWindowOpener = [&feedMixWindows](TFeedList &list) {
+        feedMixWindows.ShowFeedMixWindow(list);
     };
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
