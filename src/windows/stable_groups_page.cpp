@@ -154,6 +154,8 @@ void TStableGroupsPage::BuildActivityPanel(QHBoxLayout &row)
     memo->addWidget(meActivityInfo, 1);
     panels->addWidget(paGroupHorseActivityData);
     panels->addWidget(paInfoMemo, 1);
+    // Without the memo the edit panel stays at the top.
+    panels->addStretch(0);
     row.addLayout(panels, 1);
 }
 
@@ -459,6 +461,17 @@ void TStableGroupsPage::Oversett()
     btnEditHorseGroupDone->setText(TranslateKey("DoneTxt"));
     btnEditHorseProperties->setText(TranslateKey("HorseTxt"));
     btnEditHorseActivityCancel->setText(TranslateKey("CancelTxt"));
+    const std::pair<const char *, const char *> reportButtons[] = {
+        {"btnHorseGroupActivityDone", "DoneTxt"},
+        {"btnHorseGroupReportDone", "DoneTxt"},
+        {"btnHorseGroupActivityPrint", "PrintTxt"},
+        {"btnHorseGroupReportPrint", "PrintTxt"},
+        {"btnHorseGroupReportActivityToClipboard", "CopyTxt"},
+        {"btnHorseGroupReportToClipboard", "CopyTxt"},
+    };
+    for (const auto &[name, key] : reportButtons)
+        if (auto *button = pcGroupReports->findChild<QPushButton *>(QString::fromLatin1(name)))
+            button->setText(TranslateKey(key));
     if (QTreeWidgetItem *root = tvHorsegroups->topLevelItem(0))
         root->setText(0, TranslateKey("HorseGroupsTxt"));
 }

@@ -168,6 +168,10 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
     auto *groupPage = WidgetDriver::Find<QWidget>(*page, "tsHorseGroupReport");
     auto *activityPage = WidgetDriver::Find<QWidget>(*page, "tsHorseGroupActivityReport");
     EXPECT_FALSE(reports->isTabVisible(reports->indexOf(groupPage)));
+    for (const char *button :
+         {"btnHorseGroupActivityDone", "btnHorseGroupActivityPrint", "btnHorseGroupReportActivityToClipboard",
+          "btnHorseGroupReportDone", "btnHorseGroupReportPrint", "btnHorseGroupReportToClipboard"})
+        EXPECT_FALSE(WidgetDriver::Find<QPushButton>(*page, button)->text().isEmpty()) << button;
 
     SelectNode(page, QStringLiteral("Paddock"), QStringLiteral("Grazing"));
     Press(page, "btnReportGroupHorses");
