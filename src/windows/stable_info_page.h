@@ -74,6 +74,9 @@ Q_SIGNALS:
     void VisibilityChanged();
     // A horse is to be shown in its window.
     void OpenHorseRequested(const QString &horseName);
+    // The archive and delete buttons of the selected horse were pressed.
+    void HorseToArchiveRequested();
+    void DeleteHorseRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

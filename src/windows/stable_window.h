@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/stable_report_choice.h"
 #include "widgets/object_window.h"
 #include "windows/stable_info_page.h"
 
@@ -10,6 +11,11 @@ class QMenu;
 class QTabWidget;
 class TChangeNotifier;
 class TStable;
+class TStableArchivePage;
+class TStableFeedingPage;
+class TStableGroupsPage;
+class TStableHorsesPage;
+class TStableReportCommands;
 
 // The window of one stable: a frame of pages, of which the information page is built here and
 // the others are hosted for their own classes to fill. The window shows or hides its pages by
@@ -27,6 +33,7 @@ public:
     // The window became the active one: the visibility rules and the active page are renewed.
     void FormActivate();
     // The horse lists, the visibility and the information controls after a change of the horses.
+    // A page that went away with the horses it showed gives way to the information page.
     void UpdateHorseLists();
     void UpdatePageVisibility();
     // Every caption from the user's language and the stable's name.
@@ -50,6 +57,18 @@ public:
 
     QMenu *MenuStable() const { return FMenuStable; }
     TStableInfoPage *InformationPage() const { return FInformation; }
+    TStableReportCommands *ReportCommands() const { return FReportCommands; }
+    TStableGroupsPage *GroupsPage() const { return FGroups; }
+    const TStableReportChoice &ReportChoice() const { return FReportChoice; }
+
+    // The horse selected on the information page goes to the archive.
+    void btnHorseToArchiveClick();
+    // The horse selected on the information page is deleted after the user's yes.
+    void btnDeleteHorseClick();
+    // The horse selected on the active page (information or archive) is written as an exchange
+    // file; a horse file chosen by the user joins the stable.
+    void miStableExportHorseClick();
+    void miStableImportHorseClick();
 
 Q_SIGNALS:
     // The user asked for the horse's window.
@@ -66,6 +85,12 @@ private:
     StableWindowEnvironment FEnvironment;
     QTabWidget *pcForm = nullptr;
     TStableInfoPage *FInformation = nullptr;
+    TStableReportChoice FReportChoice;
+    TStableReportCommands *FReportCommands = nullptr;
+    TStableHorsesPage *FHorses = nullptr;
+    TStableFeedingPage *FFeeding = nullptr;
+    TStableArchivePage *FArchive = nullptr;
+    TStableGroupsPage *FGroups = nullptr;
     QMenu *FMenuStable = nullptr;
     QPointer<TChangeNotifier> FChanges;
 };

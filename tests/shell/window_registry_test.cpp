@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -131,10 +132,10 @@ protected:
     // The texts of the stable window's horse list.
     QStringList listedHorses(const QTreeWidget &horses) const
     {
+        // The horses are the top nodes, or the children of their category's node.
         QStringList names;
-        for (int i = 0; i < horses.topLevelItemCount(); ++i)
-            for (int j = 0; j < horses.topLevelItem(i)->childCount(); ++j)
-                names << horses.topLevelItem(i)->child(j)->text(0);
+        for (QTreeWidgetItemIterator item(const_cast<QTreeWidget *>(&horses)); *item; ++item)
+            names << (*item)->text(0);
         return names;
     }
 

@@ -51,16 +51,6 @@ ShellWindows *OutputShellWindows()
     return windows;
 }
 
-std::unique_ptr<QPrinter> PrinterFromPrintDialog(QWidget *parent, const QString &title)
-{
-    std::unique_ptr<QPrinter> printer = MakeReportPrinter(title);
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setWindowTitle(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + title);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
-}
-
 void DrawGraphicsPrintPage(QPainter &painter, const QRect &page, const QString &heading, const QImage &picture,
                            double widthFraction)
 {
