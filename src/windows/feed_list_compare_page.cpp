@@ -13,6 +13,7 @@
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/requirement_country_choice.h"
+#include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/print_dialog_printer.h"
 
@@ -52,13 +53,6 @@ constexpr int NutrientIndexRole = Qt::UserRole + 1;
 } // namespace
 
 TComparisonLayout TFeedListComparePage::SharedLayout = TComparisonLayout::FeedsInRows;
-
-void ToggleCompareFeedTick(QTreeWidgetItem *item)
-{
-    if (!item || FeedTreeLevel(*item) != TFeedTreeLevel::Feed)
-        return;
-    SetStateIndex(*item, StateIndex(*item) == CheckedStateIndex ? UncheckedStateIndex : CheckedStateIndex);
-}
 
 TFeedListComparePage::TFeedListComparePage(TFeedList &list, QWidget *parent) : QWidget(parent), m_list(list)
 {
@@ -101,8 +95,8 @@ TFeedListComparePage::TFeedListComparePage(TFeedList &list, QWidget *parent) : Q
     layout->addWidget(grbResults, 1);
 
     tvSelectNutrients->header()->setSectionsClickable(true);
-    connect(tvSelectCompareFeeds, &QTreeWidget::itemClicked, this,
-            [](QTreeWidgetItem *item) { ToggleCompareFeedTick(item); });
+    ConnectSelectionTree(*tvSelectCompareFeeds);
+    new TFeedTreeBrandMenu(*tvSelectCompareFeeds, {});
     connect(tvSelectNutrients, &QTreeWidget::itemClicked, this, &TFeedListComparePage::nutrientClicked);
     connect(tvSelectNutrients->header(), &QHeaderView::sectionDoubleClicked, this, [this] {
         m_ticks.ToggleAll();
@@ -140,15 +134,7 @@ void TFeedListComparePage::Load()
 void TFeedListComparePage::fillFeedTree()
 {
     FillFeedListTree(m_list, *tvSelectCompareFeeds, EveryFeedClass);
-    for (QTreeWidgetItemIterator it(tvSelectCompareFeeds); *it; ++it) {
-        if (FeedTreeLevel(**it) != TFeedTreeLevel::Feed)
-            continue;
-        // The page's click ticks the box; a click on the box itself does not tick it a second time.
-        (*it)->setFlags((*it)->flags() & ~Qt::ItemIsUserCheckable);
-        SetStateIndex(**it, UncheckedStateIndex);
-    }
-    // Every feed is in sight to be ticked.
-    tvSelectCompareFeeds->expandAll();
+    PrepareSelectionTree(*tvSelectCompareFeeds);
 }
 
 void TFeedListComparePage::fillNutrientTree()
@@ -208,10 +194,8 @@ void TFeedListComparePage::nutrientClicked(QTreeWidgetItem *item)
 std::vector<int> TFeedListComparePage::tickedFeedIDs() const
 {
     std::vector<int> IDs;
-    for (QTreeWidgetItemIterator it(tvSelectCompareFeeds); *it; ++it) {
-        const int ID = FeedTreeFeedID(*it);
-        if (ID != 0 && StateIndex(**it) == CheckedStateIndex && m_list.HasFeed(ID)
-            && std::find(IDs.begin(), IDs.end(), ID) == IDs.end())
+    for (const int ID : TickedTreeFeedIDs(*tvSelectCompareFeeds)) {
+        if (m_list.HasFeed(ID))
             IDs.push_back(ID);
     }
     return IDs;

@@ -91,7 +91,3 @@ private:
     QPushButton *btnToggleDisplay;
     QComboBox *cbCompareEP;
 };
-
-// The tick of a feed in the compare page's feed tree toggled by a click: a feed node's box
-// switches, every other node stays.
-void ToggleCompareFeedTick(QTreeWidgetItem *item);
