@@ -12,7 +12,8 @@ class TStable;
 class TStableHorseServices : public HorseStableServices
 {
 public:
-    explicit TStableHorseServices(std::function<void(const THorse &)> selectHorseNode = {});
+    explicit TStableHorseServices(std::function<void(const THorse &)> selectHorseNode = {},
+                                  FeedListLookups *treeFeedLists = nullptr);
 
     int HorseID(const THorse &horse) const override;
     TFeedList *StableFeedList(const THorse &horse) override;
@@ -24,9 +25,13 @@ public:
     void SelectHorseNode(const THorse &horse) override;
     void ShowRenamedHorse(THorse &horse) override;
     void ShowStableFeedingHours(const THorse &horse) override;
+    TFeedListCollection *QuickFeedLists(const THorse &horse) override;
+    FeedListLookups *TreeFeedLists() override { return m_treeFeedLists; }
+    const TFeedList *LastSelectedDiet(const THorse &horse) override;
 
 private:
     static TStable *StableOf(const THorse &horse);
 
     std::function<void(const THorse &)> m_selectHorseNode;
+    FeedListLookups *m_treeFeedLists;
 };

@@ -25,6 +25,7 @@
 #include "shell/splash.h"
 #include "shell/stable_collection_commands.h"
 #include "shell/start_of_work.h"
+#include "shell/tree_feed_list_lookups.h"
 #include "shell/tree_commands.h"
 #include "shell/tree_popup_menu.h"
 #include "widgets/window_registry.h"
@@ -166,7 +167,9 @@ int RunVandrel(QApplication &application)
     TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
     TChangeNotifier changes;
     TWindowRegistry windowRegistry(*mainform.MdiArea());
-    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); });
+    TTreeFeedListLookups treeFeedLists(work.Tree());
+    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); },
+                                      &treeFeedLists);
     THorseWindowRegistry horseWindows(windowRegistry, &horseStables, &changes);
     StableWindowList stableWindows(windowRegistry,
                                    StableWindowEnvironment{[&work] {

@@ -33,6 +33,8 @@ public:
     void EnterFeedXML();
     // The contacts dialog on the horse's owner.
     void ShowHorseOwner();
+    // The extended ration sheet, with its nutrient errors, in an info window of its own.
+    void ShowRationSheet();
 
 private:
     QPushButton *addShortcut(const char *name);
