@@ -3,11 +3,25 @@
 #include "horses/horse.h"
 #include "horses/horse_windows.h"
 #include "horses/stable.h"
+#include "horses/stable_services.h"
 #include "nutrition/feed_list_windows.h"
 
-TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode)
-    : m_selectHorseNode(std::move(selectHorseNode))
+TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode,
+                                           FeedListLookups *treeFeedLists)
+    : m_selectHorseNode(std::move(selectHorseNode)), m_treeFeedLists(treeFeedLists)
 {
+}
+
+TFeedListCollection *TStableHorseServices::QuickFeedLists(const THorse &horse)
+{
+    const TStable *stable = StableOf(horse);
+    return stable && stable->Services.UserData ? stable->Services.UserData->UserFeedListCollection() : nullptr;
+}
+
+const TFeedList *TStableHorseServices::LastSelectedDiet(const THorse &horse)
+{
+    const TStable *stable = StableOf(horse);
+    return stable ? &stable->LastSelectedHorseDiet() : nullptr;
 }
 
 TStable *TStableHorseServices::StableOf(const THorse &horse)

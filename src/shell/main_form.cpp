@@ -4,6 +4,7 @@
 #include "foundation/preferences.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
+#include "widgets/picture_icons.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -379,12 +380,8 @@ QWidget *Tmainform::buildStartPanel()
 
 void Tmainform::ShowCountryFlags(int languageCountry, int requirementCountry)
 {
-    const auto flagOf = [](int flagIndex) {
-        const QString file = TPreferences::ResourcesFolder() + QStringLiteral("icons/flag-%1.svg").arg(flagIndex);
-        return flagIndex >= 0 && QFileInfo::exists(file) ? QIcon(file).pixmap(20, 14) : QPixmap();
-    };
-    imgLanguage->setPixmap(flagOf(GetCountryFlagID(languageCountry)));
-    imgEPCalculation->setPixmap(flagOf(GetCountryEPFlagID(requirementCountry)));
+    imgLanguage->setPixmap(CountryFlagPixmap(GetCountryFlagID(languageCountry)));
+    imgEPCalculation->setPixmap(CountryFlagPixmap(GetCountryEPFlagID(requirementCountry)));
 }
 
 void Tmainform::ShowUserHelpMenu()

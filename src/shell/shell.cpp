@@ -169,7 +169,9 @@ int RunVandrel(QApplication &application)
     TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
     TChangeNotifier changes;
     TWindowRegistry windowRegistry(*mainform.MdiArea());
-    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); });
+    TTreeFeedListDirectory feedListDirectory(work.Tree(), shell);
+    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); },
+                                      &feedListDirectory);
     THorseWindowRegistry horseWindows(windowRegistry, &horseStables, &changes);
     StableWindowList stableWindows(windowRegistry,
                                    StableWindowEnvironment{[&work] {
@@ -180,7 +182,6 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts},
                                    &changes);
     TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
-    TTreeFeedListDirectory feedListDirectory(work.Tree(), shell);
     feedListWindows.SetFeedListDirectory(&feedListDirectory);
     horseStables.SetFeedListWindows(&feedListWindows);
     feedListWindows.Lookups = &feedListDirectory;

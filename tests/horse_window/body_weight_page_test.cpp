@@ -6,20 +6,24 @@
 #include "support/golden_file.h"
 #include "support/scoped_locale.h"
 #include "windows/horse/body_weight_page.h"
+#include "windows/horse/horse_output_commands.h"
 
 #include "horse_window_fixture.h"
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QValueAxis>
 
 namespace {
@@ -219,6 +223,41 @@ TEST_F(BodyWeightPage, ReportWithTheGraphPicture)
     ExpectMatchesGoldenFile(page5, QStringLiteral("reports/body_weight_report_5.html"));
     EXPECT_TRUE(Find<QWidget>(page, "wbBodyWeight")->isVisible());
     EXPECT_TRUE(Find<QPushButton>(page, "btnPrintBodyWeights")->isEnabled());
+}
+
+// The print shows the weights as they stand, not the report as it was written last.
+TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
+{
+    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    QDir().mkpath(ownerStable.reportFolder);
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    TBodyWeightPage &page = openWeights(horse);
+    Click(page, "btnShowReport");
+    const QString reportFile = PathHorseInfoFileName(horse, hrBodyWeight);
+    const auto report = [&reportFile] {
+        QFile file(reportFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    ASSERT_TRUE(report().contains(QStringLiteral("512")));
+
+    horse.BodyWeights.Add(TWeight::Registered, 537, EncodeDate(2023, 3, 5));
+    const QString pdf = root.filePath(QStringLiteral("weights.pdf"));
+    registry.HorseWindow(horse)->OutputCommands()->ChoosePrinter = [&pdf](const QString &title) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setDocName(title);
+        return printer;
+    };
+    Click(page, "btnPrintBodyWeights");
+    EXPECT_TRUE(report().contains(QStringLiteral("537")));
+    EXPECT_TRUE(Find<QTextBrowser>(page, "wbBodyWeight")->toPlainText().contains(QStringLiteral("537")));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 
 #include "horse_window_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -461,6 +463,150 @@ TEST_F(RationPages, TypingAmountsLeavesNoStrayEditor)
     }
     EXPECT_TRUE(RationPagesWarnings::recorded().filter(QStringLiteral("closeEditor")).isEmpty())
         << RationPagesWarnings::recorded().join(u'\n').toStdString();
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// However the selection page is reached, its trees show the list they choose from.
+TEST_F(RationPages, TheSelectionPageReachedFromTheRequirementsFillsItsTrees)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    Click(window, "btnShowRequirements");
+    ASSERT_TRUE(window.IsActivePage(THorseTab::tsRequirements));
+    // The user goes on to the selection page's tab.
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+    EXPECT_EQ(Find<QComboBox>(window, "cbSelectFeedList")->currentText(), QStringLiteral("Stable list"));
+    EXPECT_NE(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay), nullptr);
+    EXPECT_NE(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvConcentrates"), Oats), nullptr);
+    doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Oats));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// The tree's feed lists, as the main window's tree gives them.
+class FakeTreeFeedLists : public FeedListLookups
+{
+public:
+    std::vector<TFeedList *> lists;
+    QStringList GetAllFeedListNames() const override
+    {
+        QStringList names;
+        for (const TFeedList *list : lists)
+            names << list->FeedListName;
+        return names;
+    }
+    TFeedList *FindFeedList(const QString &name) const override
+    {
+        for (TFeedList *list : lists)
+            if (list->FeedListName == name)
+                return list;
+        return nullptr;
+    }
+};
+
+// The list choice offers the quick lists, the stable's list and the tree's own lists; a quick list
+// replaces the horse's feeds or adds to them.
+TEST_F(RationPages, TheListChoiceOffersEveryListAndAQuickListGivesItsFeeds)
+{
+    TFeedListCollection quickLists;
+    auto summer = std::make_shared<TFeedList>(QStringLiteral("Summer"));
+    summer->IsQuickFeedList = true;
+    summer->Add(Hay, TFeedInfo(3.0, 7.0));
+    summer->Add(Mineral, TFeedInfo(20.0, 0.05));
+    quickLists.AddFeedList(summer);
+    TFeedList ownList(QStringLiteral("My feeds"));
+    ownList.Add(Oats, TFeedInfo(4.0, 0.0));
+    TFeedList mixList(QStringLiteral("My mix"));
+    mixList.IsMixFeedList = true;
+    stable.stableList.IsStableFeedList = true;
+    FakeTreeFeedLists tree;
+    tree.lists = {&stable.stableList, &ownList, &mixList};
+    stable.quickLists = &quickLists;
+    stable.treeLists = &tree;
+
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    feed(bella, Hay, 5.0, 2.0);
+    feed(bella, Oats, 1.5, 4.0);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
+    auto *choice = Find<QComboBox>(window, "cbSelectFeedList");
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered << choice->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Summer", "Stable list", "My feeds"}));
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Stable list"));
+    auto *exchange = Find<QPushButton>(window, "btnQuickFeedsExchange");
+    EXPECT_FALSE(exchange->isVisible()) << "the stable's list is no quick list";
+
+    const auto choose = [&](const QString &name) {
+        const int index = choice->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        choice->setCurrentIndex(index);
+        Q_EMIT choice->activated(index);
+    };
+    auto *concentrates = Find<QTreeWidget>(window, "tvConcentrates");
+    choose(QStringLiteral("My feeds"));
+    EXPECT_NE(FindFeedNodeByID(*concentrates, Oats), nullptr);
+    EXPECT_EQ(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay), nullptr);
+    EXPECT_FALSE(exchange->isVisible());
+    auto *replace = Find<QAction>(window, "popReplaceCurrentFeeds");
+    auto *add = Find<QAction>(window, "popAddToCurrentFeeds");
+    Q_EMIT choice->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_FALSE(replace->isVisible());
+    EXPECT_FALSE(add->isVisible());
+
+    choose(QStringLiteral("Summer"));
+    EXPECT_TRUE(exchange->isVisible());
+    Q_EMIT choice->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(replace->isVisible());
+    EXPECT_TRUE(add->isVisible());
+    if (auto *menu = Find<QMenu>(window, "pop_SelectFeedList"))
+        menu->close();
+    add->trigger();
+    EXPECT_EQ(bella.FeedList()->Count(), 3);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 5.0) << "the horse's hay keeps its amount";
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 3.0);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Oats));
+    EXPECT_EQ(Find<QListWidget>(window, "lbSelectedFeeds")->count(), 3);
+
+    Click(exchange);
+    EXPECT_EQ(bella.FeedList()->Count(), 2);
+    EXPECT_FALSE(bella.FeedList()->HasFeed(Oats));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 7.0);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Mineral), 0.05);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*Find<QTreeWidget>(window, "tvVitMin"), Mineral)), CheckedStateIndex);
+
+    // The choice is kept when the page opens again.
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Summer"));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+TEST_F(RationPages, TheLastSelectedDietReplacesTheFeeds)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    feed(bella, Oats, 1.5, 4.0);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
+    auto *useDiet = Find<QPushButton>(window, "btnUseLastSelectedDiet");
+    EXPECT_FALSE(useDiet->isEnabled()) << "the stable keeps no diet yet";
+
+    constexpr int Vanished = 987654;
+    stable.lastDiet = std::make_unique<TFeedList>(QStringLiteral("Last diet"));
+    stable.lastDiet->Add(Hay, TFeedInfo(2.5, 0.0));
+    stable.lastDiet->Add(Vanished, TFeedInfo(1.0, 1.0));
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    ASSERT_TRUE(useDiet->isEnabled());
+    Click(useDiet);
+    EXPECT_EQ(bella.FeedList()->Count(), 1);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Hay));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 2.5);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay)), CheckedStateIndex);
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 

@@ -18,6 +18,7 @@
 #include "presentation/feed_amount_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
+#include "widgets/feed_report_window.h"
 #include "widgets/masked_number_delegate.h"
 #include "windows/horse/named_widget.h"
 
@@ -153,6 +154,7 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 
     auto *amountDelegate = new TMaskedNumberDelegate(
         [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, otAllocations);
+    amountDelegate->MoveDownOnEnter(otAllocations);
     otAllocations->setItemDelegateForColumn(1, amountDelegate);
     // Connected after the view: the view has let the editor go when this runs.
     connect(amountDelegate, &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -161,6 +163,11 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
         const auto [row, text] = *m_pendingAmount;
         m_pendingAmount.reset();
         takeAmountText(row, text);
+    });
+    // The amount is edited by a double click; the feed's name and unit show its nutrient report.
+    connect(otAllocations, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column != 1)
+            ShowFeedReportWindow(FeedIDOfRow(row + 1));
     });
     connect(otAllocations, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { amountEdited(item); });
     connect(SpinnerUp, &QToolButton::clicked, this, [this] { Spin(true); });

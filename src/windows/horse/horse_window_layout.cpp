@@ -207,8 +207,7 @@ void TfrmHorse::connectShortcuts()
     });
     shortcut("btnMealChart", [this] {
         ShowMainPage(tsFeedsAndfeeding);
-        setTabVisible(tsMealSheet, true);
-        ShowFeedingPage(tsMealSheet);
+        ShowMealSheet();
     });
     if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
         connect(editWeights, &QPushButton::clicked, this, [this] {

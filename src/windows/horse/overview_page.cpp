@@ -6,6 +6,7 @@
 #include "foundation/shell_windows.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
+#include "foundation/vandrel_date.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/horse_report_files.h"
@@ -14,6 +15,7 @@
 #include "horses/web_horse_import.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/html_info_window.h"
 #include "presentation/overview_rules.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
@@ -76,7 +78,6 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     paRationHeader = named(new QLabel(this), "paRationHeader");
     wbRationShort = makeBrowser("wbRationShort", this);
     btnShowRationSheet = named(new QPushButton(this), "btnShowRationSheet");
-    btnShowRationSheet->setEnabled(false); // the ration sheet comes with the ration page
     paWebControls = named(new QWidget(this), "paWebControls");
     btnShowPDFFiles = named(new QPushButton(paWebControls), "btnShowPDFFiles");
     btnEnterFeedXML = named(new QPushButton(paWebControls), "btnEnterFeedXML");
@@ -92,6 +93,7 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     connect(btnEnterFeedXML, &QPushButton::clicked, this, [this] { EnterFeedXML(); });
     connect(btnShowHorseOwner, &QPushButton::clicked, this, [this] { ShowHorseOwner(); });
     connect(btnMakeNewHorseFeed, &QPushButton::clicked, this, [this] { Q_EMIT NewFeedRequested(); });
+    connect(btnShowRationSheet, &QPushButton::clicked, this, [this] { ShowRationSheet(); });
     paRapidButtons = named(new QWidget(this), "paRapidButtons");
     auto *shortcuts = new QVBoxLayout(paRapidButtons);
     for (const ShortcutButton &shortcut : Shortcuts)
@@ -255,6 +257,14 @@ void THorseOverviewPage::fillRation()
         paRationHeader->setText(TranslateText(QStringLiteral("RationMissingTxt")));
         wbRationShort->clear();
     }
+}
+
+void THorseOverviewPage::ShowRationSheet()
+{
+    if (!m_horse || m_horse->FeedList()->Count() == 0)
+        return;
+    ShowHTMLInInfoWindow(QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, true)),
+                         TranslateText(QStringLiteral("RationTxt")) + u' ' + ShortDateText(Today()), 1, false);
 }
 
 void THorseOverviewPage::Clear()
