@@ -147,8 +147,16 @@ bool TFeedList::KeepLinesOfMissingFeeds::Active()
 
 namespace {
 
+// A feed's element as lines, and the same in the bytes form once a writer of bytes asked for it.
+struct FeedListExportedFeed
+{
+    QStringList lines;
+    std::string bytes;
+    bool madeBytes = false;
+};
+
 // The elements built while a FeedListExportFeedReuse guard lives, by feed ID and indent.
-thread_local std::map<std::pair<int, int>, QStringList> FeedListReusedExportedFeeds;
+thread_local std::map<std::pair<int, int>, FeedListExportedFeed> FeedListReusedExportedFeeds;
 thread_local int FeedListReusedExportedFeedsGuards = 0;
 
 // The element of the merged collection's feed, per kg of dry matter; no lines when no collection
@@ -172,9 +180,21 @@ void WriteFeedListExportedFeed(XmlLineWriter &writer, int ID, int indent)
         return;
     }
     auto [kept, added] = FeedListReusedExportedFeeds.try_emplace({ID, indent});
+    FeedListExportedFeed &feed = kept->second;
     if (added)
-        kept->second = FeedListExportedFeedLines(ID, indent);
-    writer.Lines(kept->second);
+        feed.lines = FeedListExportedFeedLines(ID, indent);
+    if (writer.WritesLines()) {
+        writer.Lines(feed.lines);
+        return;
+    }
+    // The bytes as the writer makes them of the lines, made once.
+    if (!feed.madeBytes) {
+        XmlLineWriter bytes;
+        bytes.Lines(feed.lines);
+        feed.bytes = bytes.TakeBytes();
+        feed.madeBytes = true;
+    }
+    writer.AppendBytes(feed.bytes);
 }
 
 } // namespace
