@@ -11,6 +11,7 @@
 #include "horses/stable.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
+#include "nutrition/feed_element_reuse.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
@@ -217,6 +218,8 @@ std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName
 {
     QString reason;
     XmlDocument document;
+    // Every horse and stable carries the feeds it names: each distinct feed element is read once.
+    const FeedElementReuse reuseFeeds;
     if (!document.loadFile(fileName))
         reason = document.errorMessage();
     else if (!document.hasDocumentElement("VandrelUserDataExport"))
