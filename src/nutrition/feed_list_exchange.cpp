@@ -94,6 +94,10 @@ private:
 
 // The number of KeepLinesOfMissingFeeds guards alive on this thread.
 thread_local int KeptMissingFeedLinesGuards = 0;
+// The MatchWithoutAddingFeeds guards alive on this thread, and whether an element read under them
+// would have added feeds.
+thread_local int MatchWithoutAddingGuards = 0;
+thread_local bool MatchWithoutAddingWouldAdd = false;
 
 QString CouldNotLoadText(const QString &fileName);
 
@@ -143,6 +147,33 @@ TFeedList::KeepLinesOfMissingFeeds::~KeepLinesOfMissingFeeds()
 bool TFeedList::KeepLinesOfMissingFeeds::Active()
 {
     return KeptMissingFeedLinesGuards > 0;
+}
+
+TFeedList::MatchWithoutAddingFeeds::MatchWithoutAddingFeeds() : m_wouldAddBefore(MatchWithoutAddingWouldAdd)
+{
+    ++MatchWithoutAddingGuards;
+    MatchWithoutAddingWouldAdd = false;
+}
+
+TFeedList::MatchWithoutAddingFeeds::~MatchWithoutAddingFeeds()
+{
+    --MatchWithoutAddingGuards;
+    MatchWithoutAddingWouldAdd = MatchWithoutAddingWouldAdd || m_wouldAddBefore;
+}
+
+bool TFeedList::MatchWithoutAddingFeeds::AddedNone() const
+{
+    return !MatchWithoutAddingWouldAdd;
+}
+
+bool TFeedList::MatchWithoutAddingFeeds::Active()
+{
+    return MatchWithoutAddingGuards > 0;
+}
+
+void TFeedList::MatchWithoutAddingFeeds::NoteFeedsToAdd()
+{
+    MatchWithoutAddingWouldAdd = true;
 }
 
 namespace {
@@ -276,7 +307,8 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     const pugi::xml_node listNode = node.child("FeedList");
     if (!listNode || !feedSystem.GUserFeedCollection)
         return false;
-    const AutosavePause pause(Shell());
+    const bool matchOnly = MatchWithoutAddingFeeds::Active();
+    const AutosavePause pause(matchOnly ? nullptr : Shell());
 
     TFeedList sent;
     sent.LoadFromXMLNode(listNode);
@@ -304,6 +336,10 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     }
     if (sourceOfNewFeed.empty())
         return true;
+    if (matchOnly) {
+        MatchWithoutAddingFeeds::NoteFeedsToAdd();
+        return true;
+    }
     for (const auto &[newID, sourceID] : sourceOfNewFeed) {
         std::unique_ptr<TFeed> copy = received.GetFeedCopy(sourceID);
         copy->VarnokID = newID;
