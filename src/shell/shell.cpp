@@ -18,6 +18,7 @@
 #include "shell/mail_menu_commands.h"
 #include "shell/main_form.h"
 #include "shell/main_form_dialogs.h"
+#include "shell/web_horse_centre.h"
 #include "shell/main_menu_commands.h"
 #include "shell/preferences_windows.h"
 #include "shell/shared_dialogs.h"
@@ -206,6 +207,7 @@ int RunVandrel(QApplication &application)
     mainDialogs.Windows().SetMailer(&mailer);
     mainDialogs.SetChangeNotifier(&changes);
     TDialogMailHandOff mailHandOff(mainDialogs.Windows());
+    TWebHorseCentre webHorses(shell, mainform, work, http);
     // The commands of the main window and of the tree.
     TMainFormHooks hooks;
     hooks.HideSplash = [&splash] { splash.hide(); };
