@@ -2,7 +2,6 @@
 
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
-#include "foundation/masked_number_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
@@ -15,11 +14,10 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "presentation/dry_matter_control.h"
-#include "presentation/feed_amount_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
 #include "widgets/feed_report_window.h"
-#include "widgets/masked_number_delegate.h"
+#include "windows/horse/feed_amount_grid.h"
 #include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
@@ -90,13 +88,8 @@ QAbstractButton *TAllocationPage::PieChartCopyButton() const
 
 TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    otAllocations = named(new QTableWidget(0, 3, this), "otAllocations");
-    otAllocations->verticalHeader()->hide();
-    otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    SpinnerUp = named(new QToolButton(this), "SpinnerUp");
-    SpinnerUp->setArrowType(Qt::UpArrow);
-    SpinnerDown = named(new QToolButton(this), "SpinnerDown");
-    SpinnerDown->setArrowType(Qt::DownArrow);
+    m_grid = new TFeedAmountGrid("otAllocations", "SpinnerUp", "SpinnerDown", this);
+    otAllocations = m_grid->Table();
     lblRationProfile = makeLabel("lblRationProfile", this);
     FeedCompChart = makeLabel("FeedCompChart", this);
     btnCopyToClipboard_FeedCompChart = named(new QPushButton(this), "btnCopyToClipboard_FeedCompChart");
@@ -125,15 +118,8 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     imgSelectFeedsInRation->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     imgAllocateFeedsReady = MakeReadyImage("imgAllocateFeedsReady", this);
 
-    auto *spinner = new QVBoxLayout;
-    spinner->addWidget(SpinnerUp);
-    spinner->addWidget(SpinnerDown);
-    spinner->addStretch();
-    auto *grid = new QHBoxLayout;
-    grid->addWidget(otAllocations, 1);
-    grid->addLayout(spinner);
     auto *left = new QVBoxLayout;
-    left->addLayout(grid, 2);
+    left->addWidget(m_grid, 2);
     left->addWidget(lblGrazingHorsewarning);
     left->addWidget(lblPastureChanged);
     left->addWidget(gbFeedDMAllocation);
@@ -152,26 +138,12 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 
-    auto *amountDelegate = new TMaskedNumberDelegate(
-        [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, otAllocations);
-    amountDelegate->MoveDownOnEnter(otAllocations);
-    otAllocations->setItemDelegateForColumn(1, amountDelegate);
-    // Connected after the view: the view has let the editor go when this runs.
-    connect(amountDelegate, &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (!m_pendingAmount)
-            return;
-        const auto [row, text] = *m_pendingAmount;
-        m_pendingAmount.reset();
-        takeAmountText(row, text);
-    });
+    connect(m_grid, &TFeedAmountGrid::AmountChanged, this, [this](int gridRow) { amountChanged(gridRow); });
     // The amount is edited by a double click; the feed's name and unit show its nutrient report.
     connect(otAllocations, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         if (column != 1)
             ShowFeedReportWindow(FeedIDOfRow(row + 1));
     });
-    connect(otAllocations, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { amountEdited(item); });
-    connect(SpinnerUp, &QToolButton::clicked, this, [this] { Spin(true); });
-    connect(SpinnerDown, &QToolButton::clicked, this, [this] { Spin(false); });
     connect(otAllocations, &QTableWidget::currentCellChanged, this,
             [this](int row) { lblGrazingHorsewarning->setVisible(m_horse && m_horse->IsOnPasture() && row == 0); });
     Oversett();
@@ -179,7 +151,7 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 
 void TAllocationPage::Oversett()
 {
-    otAllocations->setHorizontalHeaderLabels({TranslateText("FeedTxt"), TranslateText("ProvidedTxt"), QString()});
+    m_grid->SetHeaderLabels(TranslateText("FeedTxt"), TranslateText("ProvidedTxt"));
     gbFeedDMAllocation->setTitle(TranslateText("DMControlTxt"));
     btnCopyToClipboard_FeedCompChart->setText(TranslateText("CopyToClipBoardTxt"));
     lblGrazingHorsewarning->setText(TranslateText("GrazingTxt"));
@@ -193,116 +165,39 @@ void TAllocationPage::Load(THorse &horse)
     lblPastureChanged->hide();
     if (m_horse->IsOnPasture() && m_horse->FeedList()->TotalKiloFeed() > 0)
         adjustPasture();
-    fillGrid();
+    m_grid->Load(horse);
+    m_grid->Fill(0);
     refreshRation();
-    if (otAllocations->rowCount() > 0)
-        otAllocations->setCurrentCell(0, 1);
 }
 
 void TAllocationPage::Refresh()
 {
     if (!m_horse)
         return;
-    fillGrid();
+    m_grid->Redraw();
     refreshRation();
 }
 
 void TAllocationPage::Clear()
 {
     m_horse = nullptr;
-    m_pendingAmount.reset();
     lblPastureChanged->hide();
-    m_rowFeeds.clear();
-    otAllocations->setRowCount(0);
+    m_grid->Clear();
 }
 
 int TAllocationPage::FeedIDOfRow(int row) const
 {
-    return row >= 1 && row <= int(m_rowFeeds.size()) ? m_rowFeeds[size_t(row - 1)] : 0;
-}
-
-void TAllocationPage::fillGrid()
-{
-    m_filling = true;
-    m_rowFeeds = m_horse->FeedList()->TypeSortedFeedIDs();
-    otAllocations->setRowCount(int(m_rowFeeds.size()));
-    for (int row = 0; row < int(m_rowFeeds.size()); ++row) {
-        const int id = m_rowFeeds[size_t(row)];
-        const TFeed *feed = TFeedList::GetFeed(id);
-        const TFeedType type = feed ? feed->FeedType : TFeedType::hay;
-        auto *name = new QTableWidgetItem(feed ? feed->FeedName : QString::number(id));
-        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-        auto *amount = new QTableWidgetItem(
-            FloatToFixedText(AmountCellValue(type, m_horse->FeedList()->GetKilo(id)), 15, IsGramFeed(type) ? 0 : 2));
-        amount->setBackground(QColor(Qt::yellow));
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setToolTip(AmountInputMask(type));
-        auto *unit = new QTableWidgetItem(AmountUnitText(type));
-        unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
-        otAllocations->setItem(row, 0, name);
-        otAllocations->setItem(row, 1, amount);
-        otAllocations->setItem(row, 2, unit);
-    }
-    m_filling = false;
-}
-
-void TAllocationPage::amountEdited(QTableWidgetItem *item)
-{
-    if (m_filling || !item || item->column() != 1)
-        return;
-    if (otAllocations->indexWidget(otAllocations->model()->index(item->row(), item->column()))) {
-        // The cell's editor is still handing over its text: the grid is rebuilt and the cursor moved
-        // once the view has let the editor go, or the view is left closing an editor it no longer
-        // holds.
-        m_pendingAmount = std::make_pair(item->row(), item->text());
-        return;
-    }
-    takeAmountText(item->row(), item->text());
-}
-
-void TAllocationPage::takeAmountText(int gridRow, const QString &text)
-{
-    if (!m_horse || gridRow < 0 || gridRow >= int(m_rowFeeds.size()))
-        return;
-    const std::optional<double> cellValue = MaskedNumberOf(text, AmountInputMask(TypeOfRow(gridRow + 1)));
-    if (!cellValue) {
-        // A text that is no amount is refused: the line keeps its amount and the cell shows it.
-        fillGrid();
-        return;
-    }
-    SetAmount(gridRow + 1, *cellValue);
-}
-
-TFeedType TAllocationPage::TypeOfRow(int row) const
-{
-    const TFeed *feed = TFeedList::GetFeed(FeedIDOfRow(row));
-    return feed ? feed->FeedType : TFeedType::hay;
+    return m_grid->FeedIDOfRow(row);
 }
 
 void TAllocationPage::SetAmount(int row, double cellValue)
 {
-    const int id = FeedIDOfRow(row);
-    if (!m_horse || id == 0)
-        return;
-    const TFeed *feed = TFeedList::GetFeed(id);
-    const double kilos = KilosOfAmountCell(feed ? feed->FeedType : TFeedType::hay, cellValue);
-    m_horse->FeedList()->GetInfo(id)->SetKilo(kilos < 0.0 ? 0.0 : kilos);
-    amountChanged(row); // Enter goes one row down
+    m_grid->SetAmount(row, cellValue);
 }
 
 void TAllocationPage::Spin(bool up)
 {
-    if (!m_horse || m_rowFeeds.empty())
-        return;
-    int row = otAllocations->currentRow() + 1;
-    if (row < 1 || row > int(m_rowFeeds.size()))
-        row = 1;
-    const int id = FeedIDOfRow(row);
-    TFeedInfo *line = m_horse->FeedList()->GetInfo(id);
-    const TFeed *feed = TFeedList::GetFeed(id);
-    line->SetSelected(true);
-    line->SetKilo(SpunKilos(line->Kilo(), SpinnerStep(feed ? feed->FeedType : TFeedType::hay), up));
-    amountChanged(row - 1);
+    m_grid->Spin(up);
 }
 
 void TAllocationPage::amountChanged(int currentRow)
@@ -310,8 +205,7 @@ void TAllocationPage::amountChanged(int currentRow)
     m_horse->FeedList()->SetLastUpdated(Today());
     if (m_horse->IsOnPasture())
         adjustPasture();
-    fillGrid();
-    otAllocations->setCurrentCell(currentRow < otAllocations->rowCount() ? currentRow : 0, 1);
+    m_grid->Fill(currentRow);
     refreshRation();
     Q_EMIT AmountsChanged();
 }

@@ -16,6 +16,7 @@
 #include "widgets/picture_icons.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
+#include "windows/horse/category_pages.h"
 #include "windows/horse/diary_page.h"
 #include "windows/horse/feed_selection_page.h"
 #include "windows/horse/horse_reports_page.h"
@@ -65,10 +66,12 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         if (m_stable && HO && HO->OwnerStablePtr)
             m_stable->ShowRenamedHorse(*HO);
     });
-    connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
+    const auto amountsChanged = [this] {
         updateRationTab();
         UpdateResetMenu();
-    });
+    };
+    connect(m_allocation, &TAllocationPage::AmountsChanged, this, amountsChanged);
+    connect(m_properties->CategoryPages(), &TCategoryPages::AmountsChanged, this, amountsChanged);
     connect(m_overview, &THorseOverviewPage::NewFeedRequested, this, [this] {
         if (HO && HO->OwnerStablePtr && m_stable)
             m_stable->ShowStableListNewFeed(*HO);
