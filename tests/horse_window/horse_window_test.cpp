@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 using enum THorseTab;
@@ -64,6 +65,29 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
     }
     for (const QString &message : test.prompter.messages())
         ADD_FAILURE() << "told the user: " << message.toStdString();
+}
+
+TEST_F(HorseWindow, TheMenuNamesEachSubmenuForWhatItHoldsInSentenceCase)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = open(horse);
+    // Each entry, a submenu's entries indented under it.
+    QStringList entries;
+    const std::function<void(const QMenu &, const QString &)> list = [&](const QMenu &menu, const QString &indent) {
+        for (QAction *action : menu.actions()) {
+            entries << indent + action->text();
+            if (action->menu())
+                list(*action->menu(), indent + QStringLiteral("  "));
+        }
+    };
+    const auto *menu = Find<QMenu>(window, "miHorse");
+    EXPECT_EQ(menu->title(), QStringLiteral("Bella"));
+    list(*menu, QString());
+    EXPECT_EQ(entries,
+              (QStringList{"Edit horse information", "Give feed amounts", "Ration", "  Show ration", "  Save ration as",
+                           "  E-mail ration", "Reset horse values", "  Feed amounts", "  Feeds selected",
+                           "  Horse ( --> Maintenance)", "  Feed + horse ( --> Maintenance)", "Save horse",
+                           "Send information by e-mail"}));
 }
 
 TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)
