@@ -146,6 +146,7 @@ TEST_F(MainFormTest, TheToolBarShowsTheProgramsIconsInGroupsEachButtonWithATip)
 {
     Tmainform form(shell);
     form.ApplyBoot();
+    form.show(); // the captions and tips are set as the window shows
     const auto *bar = WidgetDriver::Find<QToolBar>(form, "ToolBar1");
     // The buttons in order, "|" for a separator.
     QStringList order;
