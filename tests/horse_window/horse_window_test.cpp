@@ -84,11 +84,11 @@ TEST_F(HorseWindow, TheMenuNamesEachSubmenuForWhatItHoldsInSentenceCase)
     EXPECT_EQ(menu->title(), QStringLiteral("Bella"));
     list(*menu, QString());
     // No texts are loaded: each caption shows its keys.
-    EXPECT_EQ(entries, (QStringList{"EditHorseInformationTxt", "GiveFeedAmountsTxt", "RationTxt", "  ShowTxt rationTxt",
-                                    "  SaveDietAsTxt", "  EmailTxt rationTxt", "ResetHorseValuesTxt",
-                                    "  FeedAmountsTxt", "  FeedsSelectedTxt", "  HorseTxt ( --> Maintenance)",
-                                    "  FeedTxt + horseTxt ( --> Maintenance)", "SaveTxt horseTxt",
-                                    "SendInfoWithEmailTxt"}));
+    EXPECT_EQ(entries,
+              (QStringList{"EditHorseInformationTxt", "GiveFeedAmountsTxt", "RationTxt", "  ShowTxt rationTxt",
+                           "  SaveDietAsTxt", "  EmailTxt rationTxt", "ResetHorseValuesTxt", "  FeedAmountsTxt",
+                           "  FeedsSelectedTxt", "  HorseTxt ( --> Maintenance)",
+                           "  FeedTxt + horseTxt ( --> Maintenance)", "SaveTxt horseTxt", "SendInfoWithEmailTxt"}));
 }
 
 TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)
