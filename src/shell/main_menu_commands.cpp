@@ -59,6 +59,8 @@ TMainMenuCommands::TMainMenuCommands(TShellContext &shell, Tmainform &mainform, 
     connect(&mainform, &Tmainform::LabelClicked, this, [this](const QString &label) {
         if (label == QLatin1String("lblUserHelp"))
             AskUserHelpCode();
+        else if (label == QLatin1String("lblShowWelcomepage"))
+            ShowSaveFolder();
         else
             OpenInformationPage(label);
     });
@@ -169,6 +171,13 @@ void TMainMenuCommands::OpenInformationPage(const QString &commandName)
         return;
     if (!OpenMailOrWebLink(address))
         UserPrompter().showMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + address);
+}
+
+void TMainMenuCommands::ShowSaveFolder()
+{
+    const QString folder = TPreferences::ActiveSaveFolder();
+    if (!TOpenDefaultBrowser::Open(folder))
+        UserPrompter().showMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + folder);
 }
 
 void TMainMenuCommands::ShowAbout()

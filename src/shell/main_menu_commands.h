@@ -41,6 +41,8 @@ public:
     // Opens the page of the command or label of that name in the user's browser.
     void OpenInformationPage(const QString &commandName);
     // Shows the program's name and version, with a link to the about page.
+    // Opens the folder the user's data is saved in with the desktop's file manager.
+    void ShowSaveFolder();
     void ShowAbout();
     void ShowOverview();
     void ReloadTranslations();

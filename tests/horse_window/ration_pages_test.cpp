@@ -102,6 +102,8 @@ TEST_F(RationPages, ARationComposedFromNothing)
     EXPECT_TRUE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
     EXPECT_EQ(bella.Data.HoursOnPasture, 6);
     EXPECT_EQ(Find<QComboBox>(window, "cbHoursGrazing")->currentText(), QStringLiteral(" 6"));
+    EXPECT_TRUE(Find<QLabel>(window, "lblHoursGrazing")->isVisible());
+    EXPECT_EQ(Find<QLabel>(window, "lblHoursGrazing")->text(), QStringLiteral("HoursTxt"));
     const double sixHours = bella.PastureDMIntake() * 100.0 / dryMatter(Pasture);
     EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), sixHours, 1e-9);
     EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")->text().startsWith(QStringLiteral("Pasture, spring:")));

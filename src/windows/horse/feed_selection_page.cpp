@@ -112,6 +112,10 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     rgrBeiteRikelighet = new QButtonGroup(this);
     auto *grazingLayout = new QGridLayout(gbAdjustGrazing);
     grazingLayout->addWidget(cbHoursGrazing, 0, 0);
+    // The unit of the hours on pasture, beside their choice.
+    lblHoursGrazing = named(new QLabel(gbAdjustGrazing), "lblHoursGrazing");
+    lblHoursGrazing->setBuddy(cbHoursGrazing);
+    grazingLayout->addWidget(lblHoursGrazing, 0, 1);
     for (int index = 0; index < 3; ++index) {
         auto *quality = new QRadioButton(gbAdjustGrazing);
         quality->setObjectName(QStringLiteral("rbPastureQuality%1").arg(index));
@@ -199,6 +203,7 @@ void TFeedSelectionPage::Oversett()
     rgGrazing->button(0)->setText(TranslateText("NoPastureTxt"));
     rgGrazing->button(1)->setText(TranslateText("GrazingTxt"));
     gbAdjustGrazing->setTitle(TranslateText("GrazingTxt"));
+    lblHoursGrazing->setText(TranslateText("HoursTxt"));
     for (int index = 0; index < 3; ++index)
         rgrBeiteRikelighet->button(index)->setText(PastureQualityDisplayName(PastureQualityOfIndex(index)));
     btnQuitGrazing->setText(TranslateText("QuitGrazingTxt"));

@@ -99,6 +99,7 @@ private:
     QButtonGroup *rgGrazing;
     QGroupBox *gbAdjustGrazing;
     QComboBox *cbHoursGrazing;
+    QLabel *lblHoursGrazing;
     QButtonGroup *rgrBeiteRikelighet;
     QLabel *lblIntakeFreshweigt;
     QPushButton *btnQuitGrazing;
