@@ -60,17 +60,11 @@ void TMaskedNumberDelegate::MoveDownOnEnter(QAbstractItemView *view)
     connect(this, &QAbstractItemDelegate::closeEditor, view, [view](QWidget *editor, EndEditHint hint) {
         if (hint != SubmitModelCache || !editor)
             return;
+        // The cell took the text before the editor closes: a view refilled by the edit is full again.
         const int row = editor->property(MaskedEditorRow).toInt();
         const int column = editor->property(MaskedEditorColumn).toInt();
-        // The move waits until the view has let the editor go (its own handler of this signal may
-        // run after this one), and a view refilled by the edit is full again by then.
-        QMetaObject::invokeMethod(
-            view,
-            [view, row, column] {
-                const int rows = view->model() ? view->model()->rowCount() : 0;
-                if (rows > 0)
-                    view->setCurrentIndex(view->model()->index((row + 1) % rows, column));
-            },
-            Qt::QueuedConnection);
+        const int rows = view->model() ? view->model()->rowCount() : 0;
+        if (rows > 0)
+            view->setCurrentIndex(view->model()->index((row + 1) % rows, column));
     });
 }

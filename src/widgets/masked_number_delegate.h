@@ -36,7 +36,9 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
     // Enter in an editor ends the edit (the cell takes the text) and moves the view's current cell
-    // one row down in the same column; from the last row to the first.
+    // one row down in the same column; from the last row to the first. Call it after the delegate is
+    // set on the view, so the view has let the editor go before the cursor moves (else the view
+    // closes that editor a second time).
     void MoveDownOnEnter(QAbstractItemView *view);
 
 private:

@@ -36,7 +36,6 @@ TFeedAmountGrid::TFeedAmountGrid(const char *gridName, const char *upName, const
 
     auto *amountDelegate = new TMaskedNumberDelegate(
         [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, m_table);
-    amountDelegate->MoveDownOnEnter(m_table);
     m_table->setItemDelegateForColumn(1, amountDelegate);
     // Connected after the view: the view has let the editor go when this runs.
     connect(amountDelegate, &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -46,6 +45,8 @@ TFeedAmountGrid::TFeedAmountGrid(const char *gridName, const char *upName, const
         m_pendingAmount.reset();
         takeAmountText(row, text);
     });
+    // After the amount is taken, so the cursor moves in the table as the amount left it.
+    amountDelegate->MoveDownOnEnter(m_table);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { amountEdited(item); });
     connect(m_up, &QToolButton::clicked, this, [this] { Spin(true); });
     connect(m_down, &QToolButton::clicked, this, [this] { Spin(false); });

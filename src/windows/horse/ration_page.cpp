@@ -125,8 +125,8 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     connect(btnShowNutrientInfo, &QPushButton::clicked, this, [this] { Q_EMIT GraphicsRequested(true); });
     connect(btnShowtsMealChart, &QPushButton::clicked, this, [this] { Q_EMIT MealChartRequested(); });
     auto *priceDelegate = new TMaskedNumberDelegate([](const QModelIndex &) { return PriceInputMask(); }, otRation);
-    priceDelegate->MoveDownOnEnter(otRation);
     otRation->setItemDelegateForColumn(2, priceDelegate);
+    priceDelegate->MoveDownOnEnter(otRation);
     connect(otRation, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { priceEdited(item); });
     // The price is edited by a double click; the feed's name and cost show its nutrient report.
     connect(otRation, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
