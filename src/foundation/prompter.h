@@ -68,8 +68,9 @@ public:
     virtual int pickFromList(const QString &caption, const QStringList &entries) = 0;
 
     // The comment editor. It keeps its text from one use to the next: the text on OK; none when
-    // cancelled, which also empties the editor.
-    virtual std::optional<QString> editMemo(const QString &caption) = 0;
+    // cancelled, which also empties the editor. shownText (HTML) is what the comments hold so far,
+    // shown read-only above the editor; empty shows none.
+    virtual std::optional<QString> editMemo(const QString &caption, const QString &shownText) = 0;
 
     // A date no later than today, starting at initialDate. None when cancelled.
     virtual std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) = 0;
@@ -92,7 +93,7 @@ public:
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;
-    std::optional<QString> editMemo(const QString &caption) override;
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override;
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
     void showStrings(const QString &caption, const QStringList &lines) override;
 };

@@ -136,11 +136,12 @@ int DialogPrompter::pickFromList(const QString &caption, const QStringList &entr
     return dialog.SelectedIndex();
 }
 
-std::optional<QString> DialogPrompter::editMemo(const QString &caption)
+std::optional<QString> DialogPrompter::editMemo(const QString &caption, const QString &shownText)
 {
     if (!m_memo)
         m_memo = new TfrmMemo(m_parent);
     m_memo->setWindowTitle(caption);
+    m_memo->SetShownText(shownText);
     if (m_memo->exec() != mrOk)
         return std::nullopt;
     return m_memo->Text();

@@ -3,34 +3,42 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 TfrmMemo::TfrmMemo(QWidget *parent)
     : QDialog(parent), btnOK(new QPushButton(this)), btnCancel(new QPushButton(this)), btnClear(new QPushButton(this)),
-      lblExplanation(new QLabel(this)), meTekst(new QPlainTextEdit(this))
+      lblExplanation(new QLabel(this)), wbShownText(new QTextBrowser(this)), meTekst(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmMemo"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnClear->setObjectName(QStringLiteral("btnClear"));
     lblExplanation->setObjectName(QStringLiteral("lblExplanation"));
+    wbShownText->setObjectName(QStringLiteral("wbShownText"));
     meTekst->setObjectName(QStringLiteral("meTekst"));
     lblExplanation->setTextFormat(Qt::PlainText);
+    lblExplanation->setWordWrap(true);
+    wbShownText->setOpenLinks(false);
+    wbShownText->setFocusPolicy(Qt::NoFocus);
+    wbShownText->hide();
     meTekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(btnOK);
-    top->addWidget(btnCancel);
-    top->addWidget(btnClear);
-    top->addWidget(lblExplanation, 1);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("bbMemo"));
+    buttons->addButton(btnOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(btnCancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(btnClear, QDialogButtonBox::ResetRole);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(meTekst);
-    resize(382, 290);
+    layout->addWidget(wbShownText, 1);
+    layout->addWidget(lblExplanation);
+    layout->addWidget(meTekst, 1);
+    layout->addWidget(buttons);
+    resize(420, 360);
 
     meTekst->clear();
     Oversett();
@@ -47,6 +55,12 @@ QString TfrmMemo::Text() const
 void TfrmMemo::SetText(const QString &text)
 {
     meTekst->setPlainText(text);
+}
+
+void TfrmMemo::SetShownText(const QString &html)
+{
+    wbShownText->setHtml(html);
+    wbShownText->setVisible(!html.isEmpty());
 }
 
 void TfrmMemo::reject()

@@ -67,6 +67,11 @@ QString PriceGridCostText(double kilos, double price)
     return FormatFloatPadded(kilos * price, 6, 2);
 }
 
+QString PriceGridPriceText(double price)
+{
+    return FloatToFixedText(price, 10, 2);
+}
+
 QString PriceGridCostHeading(const QString &currency)
 {
     return currency + "/" + TranslateTextLowerFirst("DayTxt");

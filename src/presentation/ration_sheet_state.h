@@ -32,6 +32,8 @@ QString AdviceWithLines(const QString &advice, const QStringList &lines);
 // headings.
 QString PriceGridFeedText(TFeedType type, double kilos, const QString &feedName);
 QString PriceGridCostText(double kilos, double price);
+// The price per kg as the price cell shows and edits it: two decimals ("0.00" for none).
+QString PriceGridPriceText(double price);
 QString PriceGridCostHeading(const QString &currency);
 QString PriceGridPriceHeading(const QString &currency);
 // The picture mask of a price cell: "########.##".

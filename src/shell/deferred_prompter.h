@@ -39,7 +39,10 @@ public:
     {
         return m_target.pickFromList(caption, entries);
     }
-    std::optional<QString> editMemo(const QString &caption) override { return m_target.editMemo(caption); }
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override
+    {
+        return m_target.editMemo(caption, shownText);
+    }
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override
     {
         return m_target.inputDate(caption, initialDate);

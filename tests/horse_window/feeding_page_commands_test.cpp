@@ -142,6 +142,17 @@ TEST_F(RationPage, TheRationGoesIntoTheDiaryAndTheUserIsTold)
     expectCloseQuestion();
 }
 
+// The advice dialog shows the advice the horse already has; its lines are added to it.
+TEST_F(RationPage, TheFeedingAdviceDialogShowsTheAdviceSoFarAndAddsTheNewLines)
+{
+    TfrmHorse &window = openRation();
+    horse->AgentMessage = QStringLiteral("Give hay first<br><br>");
+    test.prompter.expectMemo(QStringLiteral("FeedingAdviceTxt"), QStringLiteral("Oats at noon"));
+    Click(window, "btnAddRationComments");
+    EXPECT_EQ(test.prompter.memoShownTexts(), std::vector<QString>{QStringLiteral("Give hay first<br><br>")});
+    EXPECT_EQ(horse->AgentMessage, QStringLiteral("Give hay first<br><br>Oats at noon<br><br>"));
+}
+
 TEST_F(RationPage, ShowsTheRequirementSystemsFlagWithItsSetup)
 {
     TfrmHorse &window = openRation();
@@ -179,6 +190,42 @@ TEST_F(RationPage, EnterMovesDownThePricesAndLeavingTheGridTellsOfTheChangedPric
     Find<QPushButton>(window, "btnAddRationComments")->setFocus();
     WaitUntil([] { return false; }, 5);
     EXPECT_EQ(test.prompter.messages().size(), 1u);
+    expectCloseQuestion();
+}
+
+// Each feed on one line, the columns as wide as their texts; money right-aligned, a line without a
+// price showing a cost of "0".
+TEST_F(RationPage, ThePriceGridShowsOneLinePerFeedAndAlignsTheMoney)
+{
+    TfrmHorse &window = openRation();
+    horse->FeedList()->SetPrice(Oats, 0.0);
+    window.ShowFeedingPage(tsAllocateFeed);
+    window.ShowFeedingPage(tsRation);
+    auto *prices = Find<QTableWidget>(window, "otRation");
+    ASSERT_TRUE(WaitUntil([&] { return prices->isVisible(); }));
+    struct Row
+    {
+        const char *feed;
+        const char *cost;
+        const char *price;
+    };
+    const Row rows[] = {
+        {"Grass hay", " 16.00", "2.00"}, {"Oats", "     0", "0.00"}, {"Horse mineral", "  1.00", "20.00"}};
+    EXPECT_FALSE(prices->wordWrap());
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.feed);
+        const int row = rowOf(prices, QLatin1String(r.feed));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(prices->item(row, 1)->text(), QLatin1String(r.cost));
+        EXPECT_EQ(prices->item(row, 2)->text(), QLatin1String(r.price));
+        for (int column : {1, 2})
+            EXPECT_EQ(prices->item(row, column)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    }
+    for (int row = 0; row < prices->rowCount(); ++row)
+        for (int column = 0; column < prices->columnCount(); ++column)
+            EXPECT_GT(prices->columnWidth(column),
+                      prices->fontMetrics().horizontalAdvance(prices->item(row, column)->text()))
+                << "row " << row << ", column " << column;
     expectCloseQuestion();
 }
 

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -127,14 +130,14 @@ TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
         QTest::keyClicks(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
         WidgetDriver::Click(dialog, "btnOK");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QStringLiteral("Give hay first"));
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), QStringLiteral("Give hay first"));
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
         EXPECT_EQ(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText(),
                   QStringLiteral("Give hay first"));
         WidgetDriver::Click(dialog, "btnCancel");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), std::nullopt);
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
         EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty())
@@ -144,7 +147,39 @@ TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
         EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
         WidgetDriver::Click(dialog, "btnOK");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt")), QString());
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), QString());
+}
+
+// The comments so far show above the editor, as the user will read them; the buttons sit in the
+// dialog's button row below the editor.
+TEST(MemoDialog, ShowsTheCommentsSoFarAboveTheEditorAndItsButtonsBelow)
+{
+    DialogPrompter prompter;
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        auto *shown = WidgetDriver::Find<QTextBrowser>(dialog, "wbShownText");
+        auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->toPlainText().replace(QChar::LineSeparator, u'\n').trimmed(),
+                  QStringLiteral("Give hay first\nOats & water at noon"));
+        EXPECT_LT(shown->geometry().bottom(), editor->geometry().top());
+        auto *buttons = WidgetDriver::Find<QDialogButtonBox>(dialog, "bbMemo");
+        for (const char *name : {"btnOK", "btnCancel", "btnClear"}) {
+            auto *button = WidgetDriver::Find<QPushButton>(dialog, name);
+            EXPECT_TRUE(buttons->isAncestorOf(button)) << name;
+            EXPECT_GT(button->mapTo(&dialog, QPoint()).y(), editor->geometry().bottom()) << name;
+        }
+        WidgetDriver::Click(dialog, "btnCancel");
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"),
+                                QStringLiteral("Give hay first<br>Oats &amp; water at noon<br><br>")),
+              std::nullopt);
+
+    // No comments yet: nothing but the editor.
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        EXPECT_FALSE(WidgetDriver::Find<QTextBrowser>(dialog, "wbShownText")->isVisible());
+        WidgetDriver::Click(dialog, "btnCancel");
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
 }
 
 TEST(StringsListboxWindow, ShowsTheLinesWithoutWaiting)

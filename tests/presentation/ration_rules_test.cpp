@@ -301,8 +301,22 @@ TEST(RationSheetState, AdviceLinesAreEscaped)
 
 TEST(RationSheetState, PriceGridTexts)
 {
-    EXPECT_EQ(PriceGridCostText(2.0, 3.5), "  7.00");
-    EXPECT_EQ(PriceGridCostText(2.0, 0.0), "     0");
+    struct Case
+    {
+        double kilos;
+        double price;
+        const char *cost;
+        const char *priceText;
+    };
+    const Case cases[] = {
+        {2.0, 3.5, "  7.00", "3.50"},  {2.0, 0.0, "     0", "0.00"}, // a line without a price
+        {0.0, 3.35, "  0.00", "3.35"}, {16.1, 12.346, "198.77", "12.35"}, {0.05, 20.0, "  1.00", "20.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kilos << " kg at " << c.price);
+        EXPECT_EQ(PriceGridCostText(c.kilos, c.price), c.cost);
+        EXPECT_EQ(PriceGridPriceText(c.price), c.priceText);
+    }
     EXPECT_EQ(PriceGridFeedText(TFeedType::vitminmix, 0.06, "Mineral mix"), " 60.0  g  Mineral mix");
     EXPECT_EQ(PriceGridFeedText(TFeedType::hay, 8.75, "Meadow hay"), "  8.8 kg  Meadow hay");
     EXPECT_EQ(PriceGridCostHeading("EUR"), "EUR/dayTxt");

@@ -144,8 +144,9 @@ int ScriptedPrompter::pickFromList(const QString &caption, const QStringList &en
     return step->result;
 }
 
-std::optional<QString> ScriptedPrompter::editMemo(const QString &caption)
+std::optional<QString> ScriptedPrompter::editMemo(const QString &caption, const QString &shownText)
 {
+    m_memoShownTexts.push_back(shownText);
     const std::optional<Step> step = takeStep(Step::Memo, caption);
     return step ? step->answerText : std::nullopt;
 }

@@ -43,7 +43,7 @@ public:
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;
-    std::optional<QString> editMemo(const QString &caption) override;
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override;
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
     // Recorded, never fails: the text-list window does not wait for the user.
     void showStrings(const QString &caption, const QStringList &lines) override;
@@ -61,6 +61,8 @@ public:
     };
     // Every file choice asked, in order.
     const std::vector<FileChoice> &fileChoices() const { return m_fileChoices; }
+    // The text each comment edit showed above its editor, in order.
+    const std::vector<QString> &memoShownTexts() const { return m_memoShownTexts; }
     // The text each text input started with, in order.
     const std::vector<QString> &stringEditDefaults() const { return m_stringEditDefaults; }
     // True when a recorded message contains the text.
@@ -88,5 +90,6 @@ private:
     std::vector<QString> m_messages;
     std::vector<PromptQuestion> m_questions;
     std::vector<QString> m_stringEditDefaults;
+    std::vector<QString> m_memoShownTexts;
     std::vector<FileChoice> m_fileChoices;
 };

@@ -46,7 +46,11 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     btnClearRationComments = named(new QPushButton(this), "btnClearRationComments");
     otRation = named(new QTableWidget(0, 3, this), "otRation");
     otRation->verticalHeader()->hide();
-    otRation->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // One line per feed: the columns take the width of their texts, and the grid scrolls sideways
+    // when the page is narrower than that.
+    otRation->setWordWrap(false);
+    otRation->setTextElideMode(Qt::ElideNone);
+    otRation->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lbRationHorseInformation = named(new QListWidget(this), "lbRationHorseInformation");
     btnToggleText_Percentage = named(new QPushButton(this), "btnToggleText_Percentage");
     btnAddRationToDiary = named(new QPushButton(this), "btnAddRationToDiary");
@@ -110,7 +114,8 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
         showSheet(TRationSheet::Extended);
     });
     connect(btnAddRationComments, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> memo = UserPrompter().editMemo(TranslateText("FeedingAdviceTxt")))
+        if (const std::optional<QString> memo =
+                UserPrompter().editMemo(TranslateText("FeedingAdviceTxt"), m_horse ? m_horse->AgentMessage : QString()))
             AddAdvice(memo->split('\n'));
     });
     connect(btnClearRationComments, &QPushButton::clicked, this, [this] { ClearAdvice(); });
@@ -257,8 +262,11 @@ void TRationPage::fillGrid()
         auto *cost = new QTableWidgetItem(PriceGridCostText(kilos, price));
         for (QTableWidgetItem *locked : {name, cost})
             locked->setFlags(locked->flags() & ~Qt::ItemIsEditable);
-        auto *priceItem = new QTableWidgetItem(FloatToFixedText(price, 10, 2));
+        auto *priceItem = new QTableWidgetItem(PriceGridPriceText(price));
         priceItem->setBackground(QColor(Qt::yellow));
+        // The amounts of money line up on their last digit, a cost without price ("0") included.
+        for (QTableWidgetItem *money : {cost, priceItem})
+            money->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         otRation->setItem(row, 0, name);
         otRation->setItem(row, 1, cost);
         otRation->setItem(row, 2, priceItem);
