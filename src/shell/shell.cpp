@@ -6,6 +6,7 @@
 #include "platform/dialog_prompter.h"
 #include "platform/mailer.h"
 #include "platform/progress_window.h"
+#include "platform/report_images.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
 #include "shell/backup_commands.h"
@@ -141,6 +142,7 @@ int RunVandrel(QApplication &application)
     }
 
     // The program-wide instances and the boot.
+    InstallLocalReportImages();
     AppContext context;
     NetworkHttpClient http;
     DeferredPrompter prompter(dialogs);
