@@ -3,7 +3,7 @@
 const QString HTMLHeadText =
     QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r"
                    "<style type=\"text/css\">\r"
-                   "<--\r"
+                   "<!--\r"
                    "table {border: 1px solid #000000; background-color:#FFFFFF;}\r"
                    "th{font-family:Arial; font-size:11px; font-weight:bold;}\r"
                    "td{font-family:Arial; font-size:11px; font-weight:bold;}\r"

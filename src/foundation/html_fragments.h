@@ -10,7 +10,8 @@
 // The whole head of a report page, from the opening tags to the opening body tag: the content
 // type (UTF-8, the encoding every report is written and passed on in) and the style sheet of
 // tables and cells (Arial 11 pixels bold on white, tables framed by a 1-pixel black border).
-// The head's lines are joined with bare CR.
+// The style sheet sits inside an HTML comment ("<!--" ... "-->") so that readers without styles skip
+// it. The head's lines are joined with bare CR.
 extern const QString HTMLHeadText;
 
 // HTMLHeadText.

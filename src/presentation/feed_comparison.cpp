@@ -90,10 +90,7 @@ QString NutrientsInRowsTable(const TFeedComparisonRequest &request, const std::v
 
 QString FeedComparisonPageHead()
 {
-    // The shared head's style comment lacks its "!"; without it the style sheet is not a comment.
-    QString head = HTMLPageHead();
-    head.replace(QStringLiteral("\r<--\r"), QStringLiteral("\r<!--\r"));
-    return head;
+    return HTMLPageHead();
 }
 
 std::vector<int> FeedComparisonOrder(const TFeedComparisonRequest &request)

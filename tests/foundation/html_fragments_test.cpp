@@ -58,6 +58,21 @@ TEST(HtmlFragments, HeadHoldsTheStyleSheetAndOpensTheBody)
     EXPECT_FALSE(HTMLHeadText.contains(QLatin1Char('\n')));
 }
 
+// The style sheet sits in an HTML comment that opens where it closes, so that a browser reads its
+// rules, the first one (the tables') included, and an old reader without styles skips them.
+TEST(HtmlFragments, TheHeadsStyleSheetSitsInAWholeComment)
+{
+    const qsizetype styleStart = HTMLHeadText.indexOf(QStringLiteral("<style type=\"text/css\">"));
+    const qsizetype styleEnd = HTMLHeadText.indexOf(QStringLiteral("</style>"));
+    ASSERT_GE(styleStart, 0);
+    ASSERT_GT(styleEnd, styleStart);
+    const QString style = HTMLHeadText.mid(styleStart, styleEnd - styleStart);
+    EXPECT_EQ(style.count(QStringLiteral("<!--")), 1);
+    EXPECT_EQ(style.count(QStringLiteral("-->")), 1);
+    EXPECT_LT(style.indexOf(QStringLiteral("<!--")), style.indexOf(QStringLiteral("table {")));
+    EXPECT_GT(style.indexOf(QStringLiteral("-->")), style.indexOf(QStringLiteral("td{")));
+}
+
 // A page written as UTF-8 without byte-order mark (mailed, pasted or opened by another program)
 // must be decoded as UTF-8 from its own declaration.
 TEST(HtmlFragments, PageDeclaresTheEncodingItIsWrittenIn)
