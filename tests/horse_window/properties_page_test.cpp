@@ -1,10 +1,12 @@
 // The properties page and its category pages in the horse window: a horse switched through every
 // category and back, with the requirements following; the name, sex and mating-date rules.
+#include "foundation/enum_translations.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse_xml.h"
 #include "presentation/category_page_rules.h"
+#include "presentation/change_notifier.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/properties_page.h"
 
@@ -513,6 +515,30 @@ TEST_F(PropertiesPage, TheGaugeHasItsLabelsAndThePictureAreaAPicture)
     window.ControlsToHorse();
     EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, 1.0);
     EXPECT_TRUE(closeKeeping(horse));
+}
+
+// The gauge's level labels are the work intensities' names in the language the user switched to.
+TEST_F(PropertiesPage, TheGaugeLabelsFollowALanguageSwitch)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acTraining);
+    TfrmHorse &window = openProperties(horse);
+    TChangeNotifier changes;
+    window.Subscribe(changes);
+    const std::pair<TWorkIntensity, const char *> names[] = {{TWorkIntensity::wiLigth, "Lett"},
+                                                             {TWorkIntensity::wiModerate, "Middels"},
+                                                             {TWorkIntensity::wiHard, "Hard"},
+                                                             {TWorkIntensity::wiIntense, "Intens"}};
+    TEnumNameOrganizer<TWorkIntensity> &intensities = EnumTranslations().WorkIntensityNames;
+    intensities.AddCountry(47);
+    for (const auto &[intensity, name] : names)
+        ASSERT_TRUE(intensities.AddTranslation(47, intensity, QString::fromLatin1(name)));
+    intensities.SetActiveCountry(47);
+    changes.AnnounceLanguageChanged();
+
+    const char *labels[] = {"lblLightTraining", "lblModerateTraining", "lblHardTraining", "lblIntenseTraining"};
+    for (size_t i = 0; i < std::size(labels); ++i)
+        EXPECT_EQ(Find<QToolButton>(window, labels[i])->text(), QString::fromLatin1(names[i].second)) << labels[i];
+    EXPECT_TRUE(closeWindow(horse)) << "a switch of language changes nothing of the horse";
 }
 
 } // namespace

@@ -78,6 +78,11 @@ QList<QAbstractButton *> TCategoryPages::HelpButtons() const
     return {btnWeightGainHelp, btnTrainingHelp};
 }
 
+void TCategoryPages::Oversett()
+{
+    m_gauge->Oversett();
+}
+
 void TCategoryPages::buildYoung()
 {
     auto *page = named(new QWidget(this), "tsYoungHorse");
@@ -158,9 +163,9 @@ void TCategoryPages::buildExercise()
 {
     auto *page = named(new QWidget(this), "tsExercise");
     auto *layout = new QHBoxLayout(page);
-    auto *gauge = new TExerciseGauge(page);
-    tbExerciseLevel = gauge->Slider();
-    layout->addWidget(gauge);
+    m_gauge = new TExerciseGauge(page);
+    tbExerciseLevel = m_gauge->Slider();
+    layout->addWidget(m_gauge);
     auto *texts = new QVBoxLayout;
     lblTrainingEnergyRequirement = infoLabel("lblTrainingEnergyRequirement", page);
     imgTraining = named(new QLabel(page), "imgTraining");

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QToolButton;
+class TExerciseGauge;
 class TFeedAmountGrid;
 class THorse;
 
@@ -42,6 +43,8 @@ public:
     QWidget *CategoryPage(TAnimalCategory category) const { return widget(int(category)); }
     // The help buttons of the young horse's gain and of the exercise.
     QList<QAbstractButton *> HelpButtons() const;
+    // Captions the texts that follow the language: the exercise gauge's level labels.
+    void Oversett();
 
 Q_SIGNALS:
     // An amount of the horse's feed list was changed on the exercise page.
@@ -89,6 +92,7 @@ private:
     QLabel *lblYoungHorseSelection = nullptr;
     QCheckBox *cbActiveMaintenance = nullptr;
     QLabel *lblMaintenanceSelectionInfo = nullptr;
+    TExerciseGauge *m_gauge = nullptr;
     QSlider *tbExerciseLevel = nullptr;
     QLabel *lblTrainingEnergyRequirement = nullptr;
     QLabel *imgTraining = nullptr;

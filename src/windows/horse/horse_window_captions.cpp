@@ -3,7 +3,9 @@
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
+#include "windows/horse/category_pages.h"
 #include "windows/horse/overview_page.h"
+#include "windows/horse/properties_page.h"
 #include "windows/horse/requirements_page.h"
 
 #include <QAction>
@@ -86,6 +88,7 @@ void TfrmHorse::oversett()
                   + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + QStringLiteral(" ( --> ") + maintenance
                   + u')');
     SetScreenCaption();
+    m_properties->CategoryPages()->Oversett();
     m_overview->Oversett();
     m_requirements->Oversett();
 
