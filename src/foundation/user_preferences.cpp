@@ -121,6 +121,8 @@ std::vector<std::pair<QString, QString>> TUserPreferences::fieldTexts() const
         {QStringLiteral("OpenSourceLastDownloadDate"), DateToDDMMYYYY(OpenSourceLastDownloadDate)},
         {QStringLiteral("DisableFeedUpdateFromVarnok"), boolText(DisableFeedUpdateFromVarnok)},
         {QStringLiteral("LoadLogoInReportsFromServer"), boolText(LoadLogoInReportsFromServer)},
+        {QStringLiteral("ScreenLeft"), QString::number(MainScreenLeftPct)},
+        {QStringLiteral("ScreenTop"), QString::number(MainScreenTopPct)},
     };
 }
 
@@ -173,6 +175,8 @@ void TUserPreferences::readFields(const pugi::xml_node &root)
     readDate(root, "OpenSourceLastDownloadDate", OpenSourceLastDownloadDate);
     readBool(root, "DisableFeedUpdateFromVarnok", DisableFeedUpdateFromVarnok);
     readBool(root, "LoadLogoInReportsFromServer", LoadLogoInReportsFromServer);
+    ReadXmlChildInteger(root, "ScreenLeft", MainScreenLeftPct);
+    ReadXmlChildInteger(root, "ScreenTop", MainScreenTopPct);
 }
 
 QString TUserPreferences::AsJson()

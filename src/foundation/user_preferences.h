@@ -26,6 +26,10 @@ public:
     int ForwardReportingDays = 0; // days
     int MainScreenWidthPct = 0;   // percent of the screen
     int MainScreenHeightPct = 0;  // percent of the screen
+    // The main window's top-left corner (its frame's), in percent of the screen from the screen's
+    // top-left corner.
+    int MainScreenLeftPct = 0;
+    int MainScreenTopPct = 0;
     QString ServerRootURL;
     QString ConsultantName;
     QString ConsultantCompanyName;

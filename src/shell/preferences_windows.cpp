@@ -37,6 +37,7 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
         environment.QuickFeedLists = shell.VandrelClasses->UserFeedListCollection.get();
     }
     environment.FeedListWindows = feedListWindows;
+    environment.Owner = &mainform;
     environment.SaveAndCloseObjectWindows = [&mainform] {
         mainform.MdiArea()->closeAllSubWindows();
         return mainform.MdiArea()->subWindowList().isEmpty();

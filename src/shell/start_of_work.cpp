@@ -86,6 +86,14 @@ int TStartOfWork::StoredScreenPct(int length, int screenLength)
     return std::min(99, qRound(length * 100.0 / std::max(1, screenLength)));
 }
 
+QPoint TStartOfWork::MainWindowCorner(const QRect &screen, QSize frame, int leftPct, int topPct)
+{
+    const int left = screen.left() + screen.width() * std::max(0, leftPct) / 100;
+    const int top = screen.top() + screen.height() * std::max(0, topPct) / 100;
+    return {std::max(screen.left(), std::min(left, screen.right() + 1 - frame.width())),
+            std::max(screen.top(), std::min(top, screen.bottom() + 1 - frame.height()))};
+}
+
 QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int heightPct, bool havePreferences)
 {
     const int maxHeight = int(screen.height() * 0.96);
@@ -120,7 +128,9 @@ void TStartOfWork::PlaceMainWindow()
             // move() places the frame, so the title bar stays on the screen.
             m_mainWindow.setWindowState(m_mainWindow.windowState() & ~Qt::WindowMaximized);
             m_mainWindow.resize(place.size());
-            m_mainWindow.move(place.topLeft());
+            const QSize frame = place.size() + m_mainWindow.frameGeometry().size() - m_mainWindow.geometry().size();
+            m_mainWindow.move(MainWindowCorner(screen->availableGeometry(), frame, preferences->MainScreenLeftPct,
+                                               preferences->MainScreenTopPct));
         }
     }
 }
@@ -272,6 +282,11 @@ bool TStartOfWork::FormClose()
             const bool maximised = m_mainWindow.isMaximized();
             preferences->MainScreenWidthPct = maximised ? 100 : StoredScreenPct(m_mainWindow.width(), area.width());
             preferences->MainScreenHeightPct = maximised ? 100 : StoredScreenPct(m_mainWindow.height(), area.height());
+            if (!maximised) {
+                const QPoint corner = m_mainWindow.frameGeometry().topLeft() - area.topLeft();
+                preferences->MainScreenLeftPct = std::max(0, StoredScreenPct(corner.x(), area.width()));
+                preferences->MainScreenTopPct = std::max(0, StoredScreenPct(corner.y(), area.height()));
+            }
         }
         preferences->ServerRootURL = TProgramState::ServerRootURL();
         ShowFailure(preferences->SaveToXMLFile(userData + TVandrelClasses::UserPreferencesFileName));

@@ -58,6 +58,9 @@ public:
     // stored as: rounded, so that the length MainWindowGeometry gives back is stored as the same
     // share and the window keeps its size from start to start.
     static int StoredScreenPct(int length, int screenLength);
+    // The place of the window's frame (of that size) at the user's percentages of the screen from
+    // its top-left corner, moved as far as the frame needs to lie on the screen.
+    static QPoint MainWindowCorner(const QRect &screen, QSize frame, int leftPct, int topPct);
     // Start (and Help when on line): sizes the window and loads the user's data. False when the
     // program must end (a corrupt user feed file).
     bool StartMainForm();

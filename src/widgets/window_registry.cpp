@@ -33,6 +33,15 @@ QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional
     return {corner, size};
 }
 
+QRect WindowCentredOver(QSize size, const QRect &over, const QRect &room)
+{
+    QRect place(QPoint(), size);
+    place.moveCenter(over.center());
+    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - size.width())));
+    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - size.height())));
+    return place;
+}
+
 TWindowRegistry::TWindowRegistry(QMdiArea &area, QObject *parent) : QObject(parent), m_area(area) {}
 
 const TWindowRegistry::Entry *TWindowRegistry::openEntry(TWindowKey key) const

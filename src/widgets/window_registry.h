@@ -79,3 +79,8 @@ QSize FrameMinimumSize(const QMdiSubWindow &frame);
 // up and left as far as the window needs to lie inside the room (never past the room's top-left
 // corner).
 QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional<QPoint> topLeft, int others);
+
+// The place of a top-level window of that size opened over another window (over): centred on it,
+// then moved as far as it needs to lie inside the screen's room, never past the room's top-left
+// corner.
+QRect WindowCentredOver(QSize size, const QRect &over, const QRect &room);

@@ -3,6 +3,7 @@
 #include "foundation/data_root_relocator.h"
 #include "foundation/translate_text.h"
 #include "presentation/preferences_pages.h"
+#include "widgets/window_registry.h"
 #include "windows/preferences_advanced.h"
 #include "windows/preferences_consultant.h"
 #include "windows/preferences_diagnostics.h"
@@ -15,6 +16,7 @@
 
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -101,9 +103,25 @@ void TfrmPreferences::ShowPage(const QString &pageName, const QString &quickFeed
         if (auto *quickLists = findChild<TQuickFeedListsPage *>())
             quickLists->SelectQuickFeedList(quickFeedListName);
     }
+    if (!isVisible() && m_environment.Owner)
+        placeOverOwner();
     show();
     raise();
     activateWindow();
+}
+
+void TfrmPreferences::placeOverOwner()
+{
+    const QWidget *owner = m_environment.Owner->window();
+    const QScreen *screen = owner->screen();
+    const QRect room = screen ? screen->availableGeometry() : owner->frameGeometry();
+    // The frame around the window is the window manager's: the place is the frame's, its size the
+    // window's with the frame it had (none before the first showing).
+    // The window opens no smaller than its contents need.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize own = size().expandedTo(minimumSizeHint());
+    const QRect place = WindowCentredOver(own + frame, owner->frameGeometry(), room);
+    move(place.topLeft());
 }
 
 void TfrmPreferences::pcPrefsChange()

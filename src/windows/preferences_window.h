@@ -5,6 +5,7 @@
 // preferences_treatments.cpp, preferences_requirements.cpp, preferences_energy_protein.cpp and
 // preferences_advanced.cpp.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,8 @@ struct PreferencesEnvironment
     std::function<bool()> SaveAndCloseObjectWindows;
     // Runs once the data root moved, for what keeps the folders of the old root.
     std::function<void()> DataRootMoved;
+    // The window the settings open over, centred on it; none: where the window manager puts them.
+    QPointer<QWidget> Owner;
 };
 
 // The one settings window of the program: a top-level window made on first need and hidden when
@@ -66,6 +69,8 @@ protected:
 
 private:
     TPreferencesPage *pageAt(int index) const;
+    // Centres the window on its owner, inside the owner's screen.
+    void placeOverOwner();
 
     PreferencesEnvironment m_environment;
     QTabWidget *pcPrefs = nullptr;

@@ -165,6 +165,59 @@ TEST_F(StartOfWorkTest, TheMainWindowOpensMaximisedFirstAndAtItsStoredSizeLater)
     EXPECT_EQ(written.MainScreenHeightPct, 100);
 }
 
+// A window moved and closed opens where it was.
+TEST_F(StartOfWorkTest, TheMainWindowOpensWhereItWasClosed)
+{
+    boot(false);
+    WriteUser();
+    mainWindow.show();
+    TUserPreferences &preferences = *shell.VandrelClasses->UserPreferences();
+    const QString stored = TPreferences::UserDataFolder() + TVandrelClasses::UserPreferencesFileName;
+    ASSERT_TRUE(work->StartMainForm());
+    preferences.MainScreenWidthPct = 60;
+    preferences.MainScreenHeightPct = 70;
+    ASSERT_TRUE(preferences.SaveToXMLFile(stored));
+    mainWindow.showNormal();
+    work->PlaceMainWindow();
+    const QRect area = mainWindow.screen()->availableGeometry();
+    mainWindow.move(area.left() + area.width() / 5, area.top() + area.height() / 10);
+    const QPoint moved = mainWindow.frameGeometry().topLeft();
+
+    expectBackupQuestion(mrNo);
+    work->FormClose();
+    TUserPreferences written;
+    ASSERT_TRUE(written.LoadFromXMLFile(stored));
+    EXPECT_EQ(written.MainScreenLeftPct, 20);
+    EXPECT_EQ(written.MainScreenTopPct, 10);
+
+    mainWindow.move(area.topLeft());
+    preferences.MainScreenLeftPct = written.MainScreenLeftPct;
+    preferences.MainScreenTopPct = written.MainScreenTopPct;
+    work->PlaceMainWindow();
+    EXPECT_LE((mainWindow.frameGeometry().topLeft() - moved).manhattanLength(), 2);
+}
+
+TEST(MainWindowGeometry, TheCornerIsTheStoredShareKeptOnTheScreen)
+{
+    struct Case
+    {
+        const char *what;
+        int leftPct;
+        int topPct;
+        QPoint expected;
+    };
+    const QRect screen(0, 24, 1366, 744);
+    const QSize frame(820, 520);
+    const Case cases[] = {
+        {"the top-left corner", 0, 0, {0, 24}},
+        {"a share of the screen", 20, 10, {273, 98}},
+        {"past the right and bottom edges", 90, 80, {546, 248}},
+        {"a negative share is the edge", -5, -5, {0, 24}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TStartOfWork::MainWindowCorner(screen, frame, c.leftPct, c.topPct), c.expected) << c.what;
+}
+
 TEST(MainWindowGeometry, HeightAtMost96PercentWidthUnlimited)
 {
     const QRect screen(0, 0, 1000, 1000);

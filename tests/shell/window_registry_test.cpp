@@ -90,6 +90,28 @@ TEST(ChildWindowGeometry, KeepsTheWindowInsideTheRoomWhereItsMinimumAllows)
         EXPECT_EQ(ChildWindowGeometry(c.room, c.wanted, c.minimum, c.topLeft, c.others), c.expected) << c.what;
 }
 
+TEST(WindowCentredOver, CentresOnTheOwnerInsideTheScreen)
+{
+    struct Case
+    {
+        const char *what;
+        QRect over;
+        QRect expected;
+    };
+    const QRect room(0, 0, 1366, 740);
+    const QSize size(960, 600);
+    const Case cases[] = {
+        {"over a window filling the screen", {0, 0, 1366, 740}, {203, 70, 960, 600}},
+        {"over a small window in the middle", {483, 270, 400, 200}, {203, 70, 960, 600}},
+        {"over a window in the top-left corner", {0, 0, 400, 300}, {0, 0, 960, 600}},
+        {"over a window in the bottom-right corner", {1000, 500, 366, 240}, {406, 140, 960, 600}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WindowCentredOver(size, c.over, room), c.expected) << c.what;
+    // A window larger than the room starts at its top-left corner.
+    EXPECT_EQ(WindowCentredOver({1500, 800}, {0, 0, 1366, 740}, {0, 24, 1366, 716}), QRect(0, 24, 1500, 800));
+}
+
 // The windows of a stable, its horse "Anna" and a feed list, as the program makes them: each kind
 // through its own layer into the one registry, told of changes by one notifier, in an area the
 // size a 1366 x 768 screen leaves.

@@ -75,7 +75,7 @@ protected:
     {
         if (!m_window) {
             m_window = std::make_unique<TfrmPreferences>(
-                PreferencesEnvironment{nullptr, nullptr, &quickLists, &feedListWindows, {}, {}});
+                PreferencesEnvironment{nullptr, nullptr, &quickLists, &feedListWindows, {}, {}, {}});
             shellWindows.preferences = m_window.get();
         }
         return *m_window;

@@ -65,6 +65,21 @@ private:
     std::unique_ptr<TfrmPreferences> m_window;
 };
 
+// The settings open centred on the window they were asked from, not in the screen's corner.
+TEST_F(PreferencesWindowTest, OpensCentredOnItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(50, 50, 700, 500);
+    owner.show();
+    PreferencesEnvironment environment{&userBreeds, &standardBreeds, {}};
+    environment.Owner = &owner;
+    TfrmPreferences preferences(environment);
+    preferences.resize(400, 300);
+    preferences.ShowPage(QString());
+    EXPECT_EQ(preferences.frameGeometry().center(), owner.frameGeometry().center());
+    preferences.close();
+}
+
 TEST_F(PreferencesWindowTest, PagesInOrderWithoutAnEnergyProteinTab)
 {
     QTabWidget *pages = window().Pages();
