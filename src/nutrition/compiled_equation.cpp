@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+// The compiler's own pieces. Named, not anonymous: the compiler is a friend of TCompiledEquation and
+// holds them, so they share its linkage.
+namespace compiled_equation_parts {
 
 using Op = TCompiledEquation::Op;
 
@@ -74,8 +76,6 @@ bool IsDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
-
-} // namespace
 
 // Reads the text as symbols and builds the tree by the grammar of the equation language, from the
 // loosest binding to the tightest: condition, and/or chain, one relation, sum, term, one power,
@@ -502,6 +502,8 @@ private:
     std::optional<TEquationFault> m_fault;
 };
 
+} // namespace compiled_equation_parts
+
 QString TEquationFault::Text() const
 {
     return QStringLiteral("%1 at character %2: expected %3, found %4")
@@ -514,7 +516,7 @@ TCompiledEquation::TCompiledEquation(const QString &text)
 {
     if (text.isEmpty())
         return;
-    TEquationCompiler(text, *this).Compile();
+    compiled_equation_parts::TEquationCompiler(text, *this).Compile();
 }
 
 struct TCompiledEquation::Value

@@ -52,6 +52,10 @@ struct TEquationFault
     QString Text() const;
 };
 
+namespace compiled_equation_parts {
+class TEquationCompiler;
+}
+
 // A requirement equation compiled once from its text into a tree, then evaluated for any number
 // of horses. The language is that of the equation texts: numbers, Booleans, + - * /, ** and exp,
 // relations (< <= > >= = <> and lt le gt ge eq ne), and/or chains, not, ln, sqrt, if-then-else
@@ -118,7 +122,7 @@ public:
     };
 
 private:
-    friend class TEquationCompiler;
+    friend class compiled_equation_parts::TEquationCompiler;
     struct Value;
     Value evaluate(int node, const TEquationQuantities &horse, const QString &nutrient, bool &ok) const;
 

@@ -15,12 +15,6 @@
 
 namespace {
 
-bool RequirementTestByWeight(TRequirementTestType type)
-{
-    return type == TRequirementTestType::rtestmaintenanceBW || type == TRequirementTestType::rTestSex
-        || type == TRequirementTestType::rtestBloodtype;
-}
-
 // The copy the test computes on, reset to a maintenance horse without extra energy factors.
 std::unique_ptr<THorse> RequirementTestCopy(const THorse &horse)
 {

@@ -231,8 +231,10 @@ void TMainMenuCommands::ReportNutrientExcretion()
         return;
     UserPrompter().showMessage(QStringLiteral("Reporting nutrient excretion by horse in ")
                                + QString::number(stables.size()) + QStringLiteral(" stables"));
+    // Each stable tells where its overview went, or why it could not be written, and the next
+    // stable is still reported.
     for (TStable *stable : stables)
-        stable->HorsesNutrientExcretion();
+        (void)stable->HorsesNutrientExcretion();
 }
 
 void TMainMenuCommands::FormActivate()
