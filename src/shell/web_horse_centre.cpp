@@ -31,6 +31,7 @@ TfrmWebHorse &TWebHorseCentre::Show()
         TWebHorseServices services;
         services.Http = &FHttp;
         services.UserID = FShell.State.Account.UserID;
+        services.Contacts = &FShell.Contacts;
         services.StableNames = [this] {
             QStringList names;
             FWork.Tree().GetStableNames(names);
