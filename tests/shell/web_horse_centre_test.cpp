@@ -123,7 +123,14 @@ TEST_F(WebHorseCentreTest, TransferredStablesAreWrittenByTheNextAutosaveTick)
     Find<QLineEdit>(window, "edStableName")->setText(QStringLiteral("Customers"));
     window.btnStableOKClick();
     window.btnTransferTotvAllClick();
-    ASSERT_NE(tree().FindStableNode(QStringLiteral("Customers")), nullptr);
+    QTreeWidgetItem *stableNode = tree().FindStableNode(QStringLiteral("Customers"));
+    ASSERT_NE(stableNode, nullptr);
+    // The tree shows the new horses with their pictures.
+    for (const char *name : {"Dolly", "Dolly-1"}) {
+        QTreeWidgetItem *horseNode = tree().FindHorseNode(stableNode, QString::fromLatin1(name));
+        ASSERT_NE(horseNode, nullptr) << name;
+        EXPECT_FALSE(horseNode->icon(0).isNull()) << name;
+    }
     EXPECT_EQ(web.webHorseConsultantPosts().size(), 2u);
     EXPECT_TRUE(shell.Contacts.HasContact(TContact(QStringLiteral("Aas & <Sons>"))));
 
