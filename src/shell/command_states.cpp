@@ -59,6 +59,11 @@ void TCommandStates::SetHorseAndStableControlVisibility()
     for (const char *name : DataExchangeCommands)
         if (QAction *command = m_command(QString::fromLatin1(name)))
             EnableWithItsMenus(*command);
+    // The web-horse centre moves horses into the tree; its tool button, which shows the counts of
+    // the service, works only on line.
+    if (QAction *command = m_command(QStringLiteral("miWebHorses")))
+        EnableWithItsMenus(*command);
+    setEnabled("btnWebHorse", m_shell.State.IsOnline);
     if (m_shell.State.IsOnline && m_webHorseCounts) {
         showWebHorseCounts(m_webHorseCounts->LastCounts());
         m_webHorseCounts->Request(QUrl(WebHorseCountURL(m_shell.State.Account.UserID)));

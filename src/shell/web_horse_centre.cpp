@@ -31,6 +31,7 @@ TfrmWebHorse &TWebHorseCentre::Show()
         TWebHorseServices services;
         services.Http = &FHttp;
         services.UserID = FShell.State.Account.UserID;
+        services.Contacts = &FShell.Contacts;
         services.StableNames = [this] {
             QStringList names;
             FWork.Tree().GetStableNames(names);
@@ -38,6 +39,7 @@ TfrmWebHorse &TWebHorseCentre::Show()
         };
         services.AddStableToTree = [this](std::unique_ptr<TStable> stable) {
             FWork.Tree().AddStableToTVAll(std::move(stable));
+            FWork.Tree().UpdatetvAllIconsVer3();
         };
         FWindow = new TfrmWebHorse(std::move(services));
         QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FWindow);

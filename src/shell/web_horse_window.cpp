@@ -12,8 +12,10 @@
 #include "horses/web_horse_import.h"
 #include "presentation/stable_name_check.h"
 #include "presentation/web_horse_list_model.h"
+#include "shell/web_horse_transfer.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,7 +56,11 @@ TfrmWebHorse::TfrmWebHorse(TWebHorseServices services, QWidget *parent)
     SetControlVisibility();
 }
 
-TfrmWebHorse::~TfrmWebHorse() = default;
+TfrmWebHorse::~TfrmWebHorse()
+{
+    // Closing discards the waiting stables also when the window goes without a close event.
+    CancelTransportStables(FTransportStables);
+}
 
 void TfrmWebHorse::buildControls()
 {
@@ -429,27 +435,26 @@ bool TfrmWebHorse::UpdateWebHorseConsultant(const THorse &horse, bool unhandled)
 
 void TfrmWebHorse::btnTransferTotvAllClick()
 {
-    QStringList notTold;
-    for (auto &stable : FTransportStables) {
-        QStringList names = stable->ActiveHorseList();
-        std::sort(names.begin(), names.end());
-        for (const QString &name : names)
-            if (const THorse *horse = stable->GetHorse(name); horse && !UpdateWebHorseConsultant(*horse, false))
-                notTold.append(stable->StableName() + QStringLiteral(": ") + name);
-        if (FServices.AddStableToTree)
-            FServices.AddStableToTree(std::move(stable));
-    }
-    FTransportStables.clear();
-    if (!notTold.isEmpty())
-        UserPrompter().showMessage(QStringLiteral("Server did not receive data\r\n") + notTold.join(QStringLiteral("\r\n")));
+    TWebHorseTransferSteps steps;
+    steps.TreeStableNames = FServices.StableNames;
+    steps.TellHandledBy = [this](const THorse &horse) { return UpdateWebHorseConsultant(horse, false); };
+    if (FServices.Contacts)
+        steps.AddContact = [this](const THorse &horse) { AddWebHorseContactInfo(horse, *FServices.Contacts); };
+    steps.AddStableToTree = FServices.AddStableToTree;
+    TransferTransportStables(FTransportStables, steps);
     ShowSelectionStatus();
 }
 
 void TfrmWebHorse::btnCancelTransferClick()
 {
-    // The horses' pictures were written only by the import, inside the horse's own image folder.
-    FTransportStables.clear();
+    CancelTransportStables(FTransportStables);
     ShowSelectionStatus();
+}
+
+void TfrmWebHorse::closeEvent(QCloseEvent *event)
+{
+    CancelTransportStables(FTransportStables);
+    QWidget::closeEvent(event);
 }
 
 void TfrmWebHorse::ResetHandledBy(int row)

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class TContacts;
 class TStable;
 class TWebHorseListModel;
 
@@ -27,6 +28,8 @@ struct TWebHorseServices
     std::function<QStringList()> StableNames;
     // Takes a transferred stable into the tree.
     std::function<void(std::unique_ptr<TStable>)> AddStableToTree;
+    // The register that the customers of transferred horses join; none leaves it out.
+    TContacts *Contacts = nullptr;
 };
 
 // The web-horse centre: loads the overview of the user's web horses, narrows and sorts it, gathers
@@ -56,6 +59,9 @@ public:
 
     const TWebHorseInfoCollection *Overview() const { return FOverview.get(); }
     const std::vector<std::unique_ptr<TStable>> &TransportStables() const { return FTransportStables; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();

@@ -19,6 +19,7 @@ QString PictureIconName(int index)
     case 95:
         return QStringLiteral("stable-web");
     case 26:
+    case 94: // a horse of a stable taken over from the web service
         return QStringLiteral("horse");
     case 27:
         return QStringLiteral("horse-pasture");

@@ -1,20 +1,29 @@
 #include "shell/web_horse_window.h"
 
 #include "foundation/clock.h"
+#include "foundation/file_names.h"
+#include "foundation/preferences.h"
 #include "foundation/web_service_settings.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
+#include "horses/web_horse_import.h"
 #include "support/fake_web_service.h"
+#include "support/fixture_files.h"
 #include "support/scoped_locale.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 #include "support/web_test_client.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,12 +35,29 @@ const QByteArray WebHorseWindowOverview = R"({"horses": [
   {"horse_id": "../../evil", "horse_name": "Evil/../x", "owner_name": "Dahl", "date": "06/12/2022"}
 ]})";
 
+// Every file below the folder, relative to it, sorted.
+QStringList WebHorseWindowFilesBelow(const QString &folder)
+{
+    QStringList files;
+    const QDir base(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << base.relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// One web horse whose every name is hostile and who brings a picture along.
+const QByteArray HostileWebHorseOverview =
+    R"({"horses": [{"horse_id": 104, "horse_name": "../../../etc/passwd", "owner_name": "evil", "date": "09/12/2022"}]})";
+
 // The web-horse centre against the fake web service, on a fixed 10 December 2022.
 class WebHorseWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        UseTempKnownFolders(test.context.folders, root);
         ActiveWebService().ServerChoice = 0;
         ActiveWebService().DevelopmentServerURL = web.baseURL();
         web.serveWebHorseEndpoints(QString(), WebHorseWindowOverview, R"({"num_horses": 4, "num_new_horses": 3})",
@@ -60,6 +86,18 @@ protected:
             texts << list()->model()->index(row, column).data().toString();
         return texts;
     }
+    // Loads the overview of the hostile horse and puts it into a waiting stable.
+    void prepareHostileHorse()
+    {
+        web.serve(QStringLiteral("api/webhorse/list/"),
+                  FakeReply::withBody(HostileWebHorseOverview, "application/json"));
+        web.serve(QStringLiteral("api/webhorse/get/104/"),
+                  FakeReply::withBody(FixtureBytes(QStringLiteral("web/horses/hostile.xml")), "application/xml"));
+        window->btnLoadOverviewClick();
+        selectRows({0});
+        window->btnMakeTransportStableClick();
+        window->btnStableOKClick();
+    }
     void selectRows(std::initializer_list<int> rows)
     {
         for (const int row : rows)
@@ -68,6 +106,7 @@ protected:
     }
 
     TestContext test;
+    TempDataRoot root;
     FixedClock clock{QDateTime(QDate(2022, 12, 10), QTime(9, 0))};
     FakeWebService web;
     WebTestClient http;
@@ -193,6 +232,174 @@ TEST_F(WebHorseWindowTest, ARightClickResetsAHandledHorseWithZero)
     EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("HorseID")), QByteArray("103"));
     EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("UserID")), QByteArray("0"));
     EXPECT_TRUE(column(whcHandledBy).join(QString()).isEmpty());
+}
+
+TEST_F(WebHorseWindowTest, HorseRepliesThatFailAreToldAndTheRowIsLeftOut)
+{
+    const struct
+    {
+        const char *name;
+        FakeReply reply;
+    } cases[] = {
+        {"missing", FakeReply::withStatus(404, "no such horse")},
+        {"slower than the time-out",
+         FakeReply::delayed(20 * ShortWebTimeoutMs, "<Horse><Name>Late</Name><VarnokID>101</VarnokID></Horse>")},
+        {"malformed", FakeReply::withBody("<Horse><Name>Cut</Name")},
+        {"truncated", FakeReply::truncated("<Horse><Name>Dolly</Name><VarnokID>101</VarnokID></Horse>")},
+        {"another document", FakeReply::withBody("<Stable><Name>Dolly</Name></Stable>")},
+    };
+    http.timeOutQuicklyOn(QStringLiteral("api/webhorse/get/"));
+    for (const auto &c : cases) {
+        web.serve(QStringLiteral("api/webhorse/get/101/"), c.reply);
+        test.prompter.clearMessages();
+        window->btnLoadOverviewClick();
+        selectRows({0});
+        window->btnMakeTransportStableClick();
+        window->btnStableOKClick();
+        ASSERT_FALSE(window->TransportStables().empty()) << c.name;
+        EXPECT_TRUE(window->TransportStables().back()->ActiveHorseList().isEmpty()) << c.name;
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Dolly: \r\nError loading from Vandrel server"))) << c.name;
+    }
+}
+
+TEST_F(WebHorseWindowTest, AHostileHorseKeepsItsTextsAndWritesOnlyIntoItsFolders)
+{
+    const QString dataRoot = TPreferences::Vandrel3RootFolder();
+    const QStringList before = WebHorseWindowFilesBelow(root.path());
+    prepareHostileHorse();
+    ASSERT_EQ(window->TransportStables().size(), 1u);
+    ASSERT_EQ(window->TransportStables()[0]->ActiveHorses().size(), 1u);
+    const THorse &horse = *window->TransportStables()[0]->ActiveHorses()[0];
+    // The horse's name becomes a file name of the stable's folder, so it takes its legal form.
+    EXPECT_EQ(horse.HorseName, LegalizeFileName(QStringLiteral("../../../etc/passwd")));
+    EXPECT_EQ(WebHorseCustomerName(horse), QStringLiteral("../../..\\..\\evil}]"));
+    EXPECT_FALSE(horse.Data.ImageFileName.contains(QLatin1Char('/')));
+
+    QStringList added = WebHorseWindowFilesBelow(root.path());
+    for (const QString &file : before)
+        added.removeOne(file);
+    ASSERT_FALSE(added.isEmpty());
+    const QStringList folders{TPreferences::UserDataImageFolder(), TPreferences::MyFeedAnalysesFolder()};
+    for (const QString &file : added) {
+        const QString path = root.filePath(file);
+        EXPECT_TRUE(std::any_of(folders.begin(), folders.end(), [&path](const QString &folder) {
+            return path.startsWith(folder) && !path.mid(folder.size()).contains(u'/');
+        })) << file.toStdString();
+    }
+
+    const QString horseName = horse.HorseName;
+    window->btnTransferTotvAllClick();
+    ASSERT_EQ(tree.size(), 1u);
+    const THorse *inTree = tree[0]->GetHorse(horseName);
+    ASSERT_NE(inTree, nullptr);
+    EXPECT_EQ(WebHorseCustomerName(*inTree), QStringLiteral("../../..\\..\\evil}]"));
+}
+
+TEST_F(WebHorseWindowTest, CancellingOrClosingDiscardsThePicturesTheHorsesBrought)
+{
+    enum class Discard { CancelTransfer, CloseWindow, DeleteWindow };
+    for (const Discard how : {Discard::CancelTransfer, Discard::CloseWindow, Discard::DeleteWindow}) {
+        SCOPED_TRACE(int(how));
+        // Files a careless delete by the picture's stored name might reach.
+        const QString outside = root.write(QStringLiteral("My Documents/Vandrel3/UserData.xml"), "<StableCollection/>");
+        prepareHostileHorse();
+        ASSERT_EQ(window->TransportStables().size(), 1u);
+        const THorse &horse = *window->TransportStables()[0]->ActiveHorses()[0];
+        ASSERT_EQ(horse.Data.HorseImageSource, THorseImageSource::hiUserHorse);
+        const QString picture = TPreferences::UserDataImageFolder() + horse.Data.ImageFileName;
+        ASSERT_TRUE(QFile::exists(picture)) << picture.toStdString();
+
+        if (how == Discard::CancelTransfer) {
+            window->btnCancelTransferClick();
+            EXPECT_TRUE(window->TransportStables().empty());
+        } else if (how == Discard::CloseWindow) {
+            window->close();
+            EXPECT_TRUE(window->TransportStables().empty());
+        } else {
+            window.reset();
+        }
+        EXPECT_FALSE(QFile::exists(picture));
+        EXPECT_TRUE(QFile::exists(outside));
+        EXPECT_TRUE(tree.empty());
+        EXPECT_EQ(web.webHorseConsultantPosts().size(), 0u);
+        if (!window)
+            SetUp();
+    }
+}
+
+TEST_F(WebHorseWindowTest, TheTransferAsksForAnotherNameWhenTheTreeGainedTheStablesName)
+{
+    window->btnLoadOverviewClick();
+    selectRows({0});
+    window->btnMakeTransportStableClick();
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("Customers"));
+    window->btnStableOKClick();
+    selectRows({0});
+    window->btnMakeTransportStableClick();
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("Second"));
+    window->btnStableOKClick();
+    ASSERT_EQ(window->TransportStables().size(), 2u);
+
+    // Made in the tree after Stable OK, in another letter case.
+    treeStables << QStringLiteral("CUSTOMERS");
+    test.prompter.expectStringEdit(QStringLiteral("NameExistsTxt"), QStringLiteral("Bad/Name"))
+        .expectStringEdit(QStringLiteral("NameExistsTxt"), QStringLiteral("customers"))
+        .expectStringEdit(QStringLiteral("NameExistsTxt"), QStringLiteral("Customers 2"));
+    window->btnTransferTotvAllClick();
+    ASSERT_EQ(tree.size(), 2u);
+    EXPECT_EQ(tree[0]->StableName(), QStringLiteral("Customers 2"));
+    EXPECT_EQ(tree[0]->ActiveHorseList(), (QStringList{"Dolly"}));
+    EXPECT_EQ(tree[1]->StableName(), QStringLiteral("Second"));
+    EXPECT_EQ(web.webHorseConsultantPosts().size(), 2u);
+    EXPECT_TRUE(window->TransportStables().empty());
+}
+
+TEST_F(WebHorseWindowTest, AStableWhoseRenamingIsEndedStaysWaitingAndTheOthersGoOn)
+{
+    window->btnLoadOverviewClick();
+    selectRows({0});
+    window->btnMakeTransportStableClick();
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("Customers"));
+    window->btnStableOKClick();
+    selectRows({0});
+    window->btnMakeTransportStableClick();
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("Second"));
+    window->btnStableOKClick();
+
+    treeStables << QStringLiteral("customers");
+    test.prompter.expectStringEdit(QStringLiteral("NameExistsTxt"), std::nullopt)
+        .expectQuestion(QStringLiteral("TerminateTaskTxt"), mrYes);
+    window->btnTransferTotvAllClick();
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(tree[0]->StableName(), QStringLiteral("Second"));
+    // The service hears only of the horse that went into the tree.
+    ASSERT_EQ(web.webHorseConsultantPosts().size(), 1u);
+    EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("HorseID")), QByteArray("102"));
+    ASSERT_EQ(window->TransportStables().size(), 1u);
+    EXPECT_EQ(window->TransportStables()[0]->StableName(), QStringLiteral("Customers"));
+}
+
+TEST_F(WebHorseWindowTest, AHandledByPostWithoutReplyIsToldAsItsOwnFailure)
+{
+    http.timeOutQuicklyOn(QStringLiteral("api/webhorse/update_consultant/"));
+    window->btnLoadOverviewClick();
+    selectRows({0, 1});
+    window->btnMakeTransportStableClick();
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("Customers"));
+    window->btnStableOKClick();
+    // The first post is answered, the second never.
+    int posts = 0;
+    web.serveWith(QStringLiteral("api/webhorse/update_consultant/"), [&posts](const FakeRequest &) {
+        return ++posts == 1 ? FakeReply::withBody("{\"updated\": true}") : FakeReply::hanging();
+    });
+    window->btnTransferTotvAllClick();
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(posts, 2);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("HorseTxt Dolly-1: Server did not receive data")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Server did not receive data\r\nCustomers: Dolly-1")));
+    EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("Customers: Dolly\r\n")));
+    for (const QString &message : test.prompter.messages())
+        EXPECT_FALSE(message.contains(QStringLiteral("updated"))) << message.toStdString();
 }
 
 } // namespace
