@@ -189,7 +189,9 @@ TFeedList MixedFeedTreeList()
         feed->FeedType = TFeedType((i * 7) % 10);
         feed->Origin = 44;
         feed->DryMatter = 80.0;
-        feed->FeedSource = own ? TFeedSource::ownersource : i % 5 == 0 ? TFeedSource::publicsource : TFeedSource::guaranty;
+        feed->FeedSource = own ? TFeedSource::ownersource
+            : i % 5 == 0       ? TFeedSource::publicsource
+                               : TFeedSource::guaranty;
         if (own || i % 13 == 0) {
             feed->BrandID = TBrand::MyFeedsBrandID;
             feed->BrandName = QStringLiteral("MYFEED");
