@@ -204,6 +204,9 @@ public:
     // The same, keeping the brands that have a feed of the class index (0 roughage, 1 concentrate,
     // 2 supplement, 3 digestive/medical, 4 other).
     void GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const;
+    // The same for every class index at once (one look at each line): a class without a feed is
+    // absent.
+    std::map<int, TBrandList> BrandObjectsByFeedClassID() const;
     // The number of lines whose feed is of the brand of one of the texts, summed over the texts.
     // A text is a brand as the brand filters show it: a brand's name, a generic brand's national
     // name (the generic text alone standing for the active country's generic brand) or the

@@ -10,6 +10,7 @@
 #include "nutrition/name_order.h"
 #include "nutrition/nutrition_context.h"
 
+#include <QSet>
 #include <algorithm>
 #include <set>
 
@@ -23,11 +24,6 @@ void SortByName(TBrandList &brands)
     });
 }
 
-bool HasName(const TBrandList &brands, const QString &name)
-{
-    return std::any_of(brands.begin(), brands.end(),
-                       [&name](const TBrandListEntry &entry) { return entry.Name == name; });
-}
 } // namespace
 
 void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
@@ -38,6 +34,8 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
     TBrandList generic;
     std::set<int> genericIDs;
     TBrandList myFeeds;
+    // The names already listed: a long list of many brands is read in N log N.
+    QSet<QString> listedNames;
     for (const auto &[ID, line] : FeedListFeedDict) {
         const TFeed *feed = GetFeed(ID);
         const TBrand *brand = feed ? catalogue.GetBrand(feed->BrandID) : nullptr;
@@ -47,8 +45,10 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
             if (genericIDs.insert(brand->BrandID).second)
                 generic.push_back({catalogue.GetNationalGenericName(brand->BrandID), brand});
         } else if (brand->IsMyFeedsBrand()) {
-            myFeeds.push_back({catalogue.TranslateToNationalBrandName(brand->BrandID), brand});
-        } else if (!HasName(brandNames, brand->Name)) {
+            if (myFeeds.empty())
+                myFeeds.push_back({catalogue.TranslateToNationalBrandName(brand->BrandID), brand});
+        } else if (!listedNames.contains(brand->Name)) {
+            listedNames.insert(brand->Name);
             brandNames.push_back({brand->Name, brand});
         }
     }
@@ -71,16 +71,30 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
 
 void TFeedList::GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const
 {
-    GetBrandObjectsInStringList(brandList);
-    std::set<int> brandsOfClass;
+    std::map<int, TBrandList> byClass = BrandObjectsByFeedClassID();
+    const auto found = byClass.find(feedClassID);
+    if (found != byClass.end())
+        brandList.insert(brandList.end(), found->second.begin(), found->second.end());
+}
+
+std::map<int, TBrandList> TFeedList::BrandObjectsByFeedClassID() const
+{
+    std::map<int, std::set<int>> brandsOfClass;
     for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        if (feed && FeedClassIndex(feed->FeedType) == feedClassID)
-            brandsOfClass.insert(feed->BrandID);
+        if (const TFeed *feed = GetFeed(ID))
+            brandsOfClass[FeedClassIndex(feed->FeedType)].insert(feed->BrandID);
     }
-    std::erase_if(brandList, [&brandsOfClass](const TBrandListEntry &entry) {
-        return !entry.Brand || brandsOfClass.count(entry.Brand->BrandID) == 0;
-    });
+    TBrandList brands;
+    GetBrandObjectsInStringList(brands);
+    std::map<int, TBrandList> byClass;
+    for (const auto &[classID, brandIDs] : brandsOfClass) {
+        TBrandList &kept = byClass[classID];
+        for (const TBrandListEntry &entry : brands) {
+            if (entry.Brand && brandIDs.count(entry.Brand->BrandID))
+                kept.push_back(entry);
+        }
+    }
+    return byClass;
 }
 
 int TFeedList::BrandBasedFeedCount(const QStringList &brandList) const

@@ -6,8 +6,6 @@
 #include "nutrition/feed_list_ordering.h"
 #include "nutrition/nutrition_context.h"
 
-#include <array>
-
 std::vector<TFeedListEntry> TFeedList::Entries(bool selectedOnly) const
 {
     std::vector<TFeedListEntry> entries;
@@ -85,15 +83,7 @@ void TFeedList::GetNamesOfSelectedFeedsSortedOnPrice(QStringList &texts) const
 
 void TFeedList::GetSortedGenericFeedTypedFeedNamesList(TFeedClass feedClass, QStringList &sortedNames)
 {
-    static constexpr std::array RoughageOrder = {TFeedType::hay, TFeedType::haylage, TFeedType::pasture,
-                                                 TFeedType::roots, TFeedType::feedmix_tmr};
-    static constexpr std::array ConcentrateOrder = {TFeedType::grain, TFeedType::concentrate};
-    std::vector<TFeedType> types;
-    if (feedClass == RoughageFeeds)
-        types.assign(RoughageOrder.begin(), RoughageOrder.end());
-    else if (feedClass == ConcentrateFeeds)
-        types.assign(ConcentrateOrder.begin(), ConcentrateOrder.end());
-    for (TFeedType type : types) {
+    for (TFeedType type : GenericNameTypeOrder(feedClass)) {
         SelectAllFeedTypeIdenticalGenericFeeds(type);
         if (SelectedCount() > 0)
             sortedNames << FeedNames(NameSortedIDs(Entries(true)));

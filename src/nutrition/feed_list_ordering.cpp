@@ -43,6 +43,15 @@ std::vector<int> NameSortedIDs(std::vector<TFeedListEntry> entries)
     return SortedIDs(entries, [](const TFeedListEntry &) { return 0; });
 }
 
+std::vector<TFeedType> GenericNameTypeOrder(const TFeedClass &feedClass)
+{
+    if (feedClass == RoughageFeeds)
+        return {TFeedType::hay, TFeedType::haylage, TFeedType::pasture, TFeedType::roots, TFeedType::feedmix_tmr};
+    if (feedClass == ConcentrateFeeds)
+        return {TFeedType::grain, TFeedType::concentrate};
+    return {};
+}
+
 std::vector<int> PriceSortedIDs(const std::vector<TFeedListEntry> &entries)
 {
     std::vector<double> prices;

@@ -25,6 +25,9 @@ struct TFeedListEntry
 std::vector<int> TypeSortedIDs(std::vector<TFeedListEntry> entries);
 // By name, then by ID.
 std::vector<int> NameSortedIDs(std::vector<TFeedListEntry> entries);
+// The feed types in the order the generic feeds' names of a class are listed: roughage hay,
+// haylage, pasture, roots, feed mix/TMR; concentrate grain, concentrate; none for another class.
+std::vector<TFeedType> GenericNameTypeOrder(const TFeedClass &feedClass);
 // By price, the highest first; equal prices come in reverse of their order in entries.
 std::vector<int> PriceSortedIDs(const std::vector<TFeedListEntry> &entries);
 // Grouped by brand, the groups in the order of their positions in brandGroup (brand ID to the

@@ -2,9 +2,11 @@
 #include "nutrition/feed_tree.h"
 
 #include "foundation/translate_text.h"
+#include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_ordering.h"
 #include "nutrition/nutrition_context.h"
 
 #include <QHash>
@@ -13,19 +15,22 @@
 #include <variant>
 
 namespace {
-// A feed waiting for its place under its brand: its key (a position among the generic names, or
-// its name) and when it came.
+// A feed waiting for its place: its class and brand group, its key under the brand (a position
+// among the generic names, or its name) and when it came.
 struct PendingFeed
 {
-    TFeedTreeNode node;
+    int classID = 0;
+    int brandPosition = 0;
     std::variant<int, QString> key;
     int arrival = 0;
+    int ID = 0;
+    const TFeed *feed = nullptr;
 };
 
 struct BrandGroup
 {
     TFeedTreeNode node;
-    std::vector<PendingFeed> feeds;
+    int feedCount = 0;
 };
 
 struct ClassGroup
@@ -36,18 +41,51 @@ struct ClassGroup
     std::map<int, int> brandPosition;
 };
 
-// The positions of the list's generic feed names of the class, in their order; the first position
-// of a name counts.
-QHash<QString, int> GenericNamePositions(TFeedList &list, const TFeedClass &feedClass)
+// A line of the list with its feed of the merged collection, looked up once.
+struct FeedTreeLine
 {
-    QStringList names;
-    {
-        const TFeedListSelectionKeeper keeper(list);
-        list.GetSortedGenericFeedTypedFeedNamesList(feedClass, names);
+    int ID = 0;
+    const TFeed *feed = nullptr;
+};
+
+// The list's lines whose feed the merged collection holds, in ascending ID.
+std::vector<FeedTreeLine> FeedTreeLinesOf(const TFeedList &list)
+{
+    std::vector<FeedTreeLine> lines;
+    lines.reserve(list.Lines().size());
+    for (const auto &[ID, line] : list.Lines()) {
+        if (const TFeed *feed = TFeedList::GetFeed(ID))
+            lines.push_back({ID, feed});
+    }
+    return lines;
+}
+
+// The positions of the list's generic feed names of the class in the order of
+// GetSortedGenericFeedTypedFeedNamesList (type by type, then by name and ID); the first position
+// of a name counts.
+QHash<QString, int> GenericNamePositions(const std::vector<FeedTreeLine> &lines, const TFeedClass &feedClass)
+{
+    const std::vector<TFeedType> types = GenericNameTypeOrder(feedClass);
+    std::map<TFeedType, std::vector<TFeedListEntry>> genericOfType;
+    for (const FeedTreeLine &line : lines) {
+        const TFeed &feed = *line.feed;
+        if (std::find(types.begin(), types.end(), feed.FeedType) != types.end()
+            && TBrand::IsGenericBrandName(feed.BrandName))
+            genericOfType[feed.FeedType].push_back({line.ID, feed.FeedName, feed.FeedType, feed.BrandID, 0.0});
     }
     QHash<QString, int> positions;
-    for (int position = int(names.size()) - 1; position >= 0; --position)
-        positions[names[position]] = position;
+    int position = 0;
+    for (TFeedType type : types) {
+        // The entries came in ascending ID, so a sorted ID finds its name by a binary search.
+        const std::vector<TFeedListEntry> &entries = genericOfType[type];
+        for (int ID : NameSortedIDs(entries)) {
+            const auto entry = std::lower_bound(entries.begin(), entries.end(), ID,
+                                                [](const TFeedListEntry &a, int b) { return a.ID < b; });
+            if (!positions.contains(entry->Name))
+                positions.insert(entry->Name, position);
+            ++position;
+        }
+    }
     return positions;
 }
 
@@ -60,56 +98,57 @@ bool KeyLess(const std::variant<int, QString> &a, const std::variant<int, QStrin
     return QString::compare(std::get<QString>(a), std::get<QString>(b), Qt::CaseSensitive) < 0;
 }
 
-// Each new feed goes before the first one whose key is not lower than its own: the keys ascend,
-// and feeds of equal keys come in reverse of their arrival.
-std::vector<TFeedTreeNode> PlacedFeeds(std::vector<PendingFeed> &feeds)
+// The feeds in tree order: by class and brand group; under a brand each new feed goes before the
+// first one whose key is not lower than its own, so the keys ascend and feeds of equal keys come in
+// reverse of their arrival.
+void SortPendingFeeds(std::vector<PendingFeed> &feeds)
 {
     std::sort(feeds.begin(), feeds.end(), [](const PendingFeed &a, const PendingFeed &b) {
+        if (a.classID != b.classID)
+            return a.classID < b.classID;
+        if (a.brandPosition != b.brandPosition)
+            return a.brandPosition < b.brandPosition;
         if (KeyLess(a.key, b.key))
             return true;
         if (KeyLess(b.key, a.key))
             return false;
         return a.arrival > b.arrival;
     });
-    std::vector<TFeedTreeNode> nodes;
-    nodes.reserve(feeds.size());
-    for (PendingFeed &feed : feeds)
-        nodes.push_back(std::move(feed.node));
-    return nodes;
 }
 
-ClassGroup NewClassGroup(const TFeedList &list, const TFeed &feed, int classID)
+ClassGroup NewClassGroup(const TBrandList &brands, const TFeed &feed, int classID)
 {
     ClassGroup group;
     group.node = {TFeedTreeLevel::FeedClass, FeedClassText(feed.FeedType), FeedClassIcon(feed.FeedType), classID, {}};
-    TBrandList brands;
-    list.GetBrandObjectsInBrandListByFeedClassID(brands, classID);
     for (const TBrandListEntry &entry : brands) {
         const int brandID = entry.Brand->BrandID;
         if (group.brandPosition.emplace(brandID, int(group.brands.size())).second)
-            group.brands.push_back({{TFeedTreeLevel::Brand, entry.Name, -1, brandID, {}}, {}});
+            group.brands.push_back({{TFeedTreeLevel::Brand, entry.Name, -1, brandID, {}}, 0});
     }
     return group;
 }
 } // namespace
 
-TFeedTreeNode BuildFeedListTree(TFeedList &list, const TFeedClass &feedClass)
+TFeedTreeNode BuildFeedListTree(const TFeedList &list, const TFeedClass &feedClass)
 {
     const bool everyFeed = feedClass == NonMedicalFeeds;
     const TBrands &catalogue = Nutrition().GBrands;
-    const QHash<QString, int> genericRoughage = GenericNamePositions(list, RoughageFeeds);
-    const QHash<QString, int> genericConcentrate = GenericNamePositions(list, ConcentrateFeeds);
+    const std::vector<FeedTreeLine> lines = FeedTreeLinesOf(list);
+    const QHash<QString, int> genericRoughage = GenericNamePositions(lines, RoughageFeeds);
+    const QHash<QString, int> genericConcentrate = GenericNamePositions(lines, ConcentrateFeeds);
+    const std::map<int, TBrandList> brandsOfClass = list.BrandObjectsByFeedClassID();
 
     std::map<int, ClassGroup> classes;
-    int arrival = 0;
-    for (const auto &[ID, line] : list.Lines()) {
-        const TFeed *feed = TFeedList::GetFeed(ID);
-        if (!feed || !(everyFeed || feedClass.contains(feed->FeedType)))
+    std::vector<PendingFeed> pending;
+    pending.reserve(lines.size());
+    for (const FeedTreeLine &line : lines) {
+        const TFeed *feed = line.feed;
+        if (!(everyFeed || feedClass.contains(feed->FeedType)))
             continue;
         const int classID = FeedClassIndex(feed->FeedType);
         auto found = classes.find(classID);
         if (found == classes.end())
-            found = classes.emplace(classID, NewClassGroup(list, *feed, classID)).first;
+            found = classes.emplace(classID, NewClassGroup(brandsOfClass.at(classID), *feed, classID)).first;
         ClassGroup &group = found->second;
         group.node.ImageIndex = FeedClassIcon(feed->FeedType);
         const auto brandPosition = group.brandPosition.find(feed->BrandID);
@@ -117,24 +156,30 @@ TFeedTreeNode BuildFeedListTree(TFeedList &list, const TFeedClass &feedClass)
             continue;
         BrandGroup &brand = group.brands[brandPosition->second];
         brand.node.ImageIndex = feed->FeedIcon();
+        ++brand.feedCount;
 
-        PendingFeed pending{
-            {TFeedTreeLevel::Feed, feed->FeedName, feed->FeedIcon(), ID, {}}, feed->FeedName, arrival++};
+        PendingFeed &placed = pending.emplace_back();
+        placed = {classID, brandPosition->second, feed->FeedName, int(pending.size()), line.ID, feed};
         const QHash<QString, int> *generic = classID == 0 ? &genericRoughage
             : classID == 1                                ? &genericConcentrate
                                                           : nullptr;
         if (generic && catalogue.IsGenericBrand(feed->BrandID))
-            pending.key = generic->value(feed->FeedName, -1);
-        brand.feeds.push_back(std::move(pending));
+            placed.key = generic->value(feed->FeedName, -1);
+    }
+    SortPendingFeeds(pending);
+    for (const PendingFeed &placed : pending) {
+        BrandGroup &brand = classes.at(placed.classID).brands[size_t(placed.brandPosition)];
+        std::vector<TFeedTreeNode> &feeds = brand.node.Children;
+        if (feeds.empty())
+            feeds.reserve(size_t(brand.feedCount));
+        feeds.push_back({TFeedTreeLevel::Feed, placed.feed->FeedName, placed.feed->FeedIcon(), placed.ID, {}});
     }
 
     TFeedTreeNode root{TFeedTreeLevel::List, list.FeedListName, list.FeedListIcon(), 0, {}};
     for (auto &[classID, group] : classes) {
         for (BrandGroup &brand : group.brands) {
-            if (brand.feeds.empty())
-                continue;
-            brand.node.Children = PlacedFeeds(brand.feeds);
-            group.node.Children.push_back(std::move(brand.node));
+            if (brand.feedCount > 0)
+                group.node.Children.push_back(std::move(brand.node));
         }
         if (!group.node.Children.empty())
             root.Children.push_back(std::move(group.node));

@@ -44,8 +44,7 @@ struct TFeedTreeNode
 //   GetSortedGenericFeedTypedFeedNamesList (type by type, then name), otherwise by name with
 //   ordinal, case-sensitive comparison ("Zeta" before "alpha"); feeds of one name (or position)
 //   in reverse line order.
-// The list's selection flags are the same afterwards.
-TFeedTreeNode BuildFeedListTree(TFeedList &list, const TFeedClass &feedClass);
+TFeedTreeNode BuildFeedListTree(const TFeedList &list, const TFeedClass &feedClass);
 
 // The picture of a feed-class node: 60 roughage, 62 concentrate, 61 vitamin/mineral mix, 59 others.
 int FeedClassIcon(TFeedType type);

@@ -1,6 +1,7 @@
 #include "report_test_support.h"
 
 #include "foundation/feed_type_name_organizer.h"
+#include "nutrition/brand.h"
 #include "nutrition/feed_tree.h"
 
 namespace {
@@ -161,4 +162,93 @@ TEST_F(FeedTree, FeedTypeChoices)
         feed.FeedType = type;
         EXPECT_EQ(FeedTypeChoiceIndex(&feed), index) << FeedTypeName(type).toStdString();
     }
+}
+
+namespace {
+// A mixed collection of 260 feeds for the whole-tree comparison: generic feeds whose names repeat
+// across types, many companies (two of them with one name), the user's own feeds from both
+// collections, a brand the catalogue lacks, names that differ in letter case, every feed type, and
+// lines whose feed the collection lacks. Every eleventh line is selected.
+TFeedList MixedFeedTreeList()
+{
+    constexpr int companies = 12;
+    for (int company = 0; company < companies; ++company) {
+        const QString name = company == 11 ? QStringLiteral("Mill 10") : QStringLiteral("Mill %1").arg(company);
+        Nutrition().GBrands.AddBrand(200 + company, std::make_unique<TBrand>(200 + company, name));
+    }
+    TFeedSystem &system = Nutrition().FeedSystem;
+    system.GGlobalFeedCollection = std::make_unique<TFeedCollection>();
+    system.GUserFeedCollection = std::make_unique<TFeedCollection>();
+    TFeedList list(QStringLiteral("Mixed list"));
+    list.IsGuarantyFeedList = true;
+    for (int i = 0; i < 260; ++i) {
+        const bool own = i % 23 == 0;
+        const int ID = own ? -1 - i : 1000 + (i * 37) % 260;
+        auto feed = std::make_unique<TFeed>();
+        feed->VarnokID = ID;
+        feed->FeedType = TFeedType((i * 7) % 10);
+        feed->Origin = 44;
+        feed->DryMatter = 80.0;
+        feed->FeedSource = own ? TFeedSource::ownersource
+            : i % 5 == 0       ? TFeedSource::publicsource
+                               : TFeedSource::guaranty;
+        if (own || i % 13 == 0) {
+            feed->BrandID = TBrand::MyFeedsBrandID;
+            feed->BrandName = QStringLiteral("MYFEED");
+            feed->FeedName = QStringLiteral("my feed %1").arg(i % 6);
+        } else if (i % 3 == 0) {
+            feed->BrandID = 44;
+            feed->BrandName = QStringLiteral("GENERIC44");
+            feed->FeedName = QStringLiteral("Generic %1").arg(i % 8);
+        } else if (i % 31 == 0) {
+            feed->BrandID = 999;
+            feed->BrandName = QStringLiteral("Unknown");
+            feed->FeedName = QStringLiteral("Stray %1").arg(i);
+        } else {
+            feed->BrandID = 200 + i % companies;
+            feed->BrandName = QStringLiteral("Mill %1").arg(i % companies);
+            feed->FeedName = (i % 2 ? QStringLiteral("Sport %1") : QStringLiteral("sport %1")).arg(i % 9);
+        }
+        (own ? system.GUserFeedCollection : system.GGlobalFeedCollection)->AddFeed(ID, std::move(feed));
+        list.Add(ID, TFeedInfo(0.0, 1.0));
+    }
+    system.BuildMergedFeedCollection();
+    list.Add(7001, TFeedInfo(0.0, 1.0));
+    list.Add(7002, TFeedInfo(0.0, 1.0));
+    int line = 0;
+    for (const auto &[ID, info] : list.Lines()) {
+        if (line++ % 11 == 0)
+            list.SelectFeed(ID);
+    }
+    return list;
+}
+
+std::vector<int> SelectedFeedIDs(const TFeedList &list)
+{
+    std::vector<int> IDs;
+    for (const auto &[ID, line] : list.Lines()) {
+        if (line.Selected())
+            IDs.push_back(ID);
+    }
+    return IDs;
+}
+} // namespace
+
+TEST_F(FeedTree, TheWholeTreeOfAMixedCollectionForEachFilter)
+{
+    TFeedList list = MixedFeedTreeList();
+    const std::vector<int> selected = SelectedFeedIDs(list);
+    const std::pair<const char *, TFeedClass> filters[] = {{"every feed", NonMedicalFeeds},
+                                                           {"roughage", RoughageFeeds},
+                                                           {"concentrate", ConcentrateFeeds},
+                                                           {"supplement", SupplementFeeds},
+                                                           {"digestive and medical", DigestiveMedicalFeeds}};
+    QStringList lines;
+    for (const auto &[name, filter] : filters) {
+        lines << QStringLiteral("== ") + QString::fromLatin1(name);
+        lines << outline(BuildFeedListTree(list, filter));
+    }
+    ExpectMatchesGoldenFile((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                            QStringLiteral("nutrition/feed_tree_mixed.txt"));
+    EXPECT_EQ(SelectedFeedIDs(list), selected) << "building the trees leaves the selections as they were";
 }
