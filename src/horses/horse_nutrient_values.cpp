@@ -5,6 +5,7 @@
 #include "horses/horse_supply_rating.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/requirement_equations.h"
 
 TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(nutrients)
 {
@@ -17,13 +18,48 @@ TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(n
     }
 }
 
+const std::vector<const T3NutrientEquation *> &TNutrientSelection::Equations(const T3Requirement &requirement,
+                                                                         TAnimalCategory category) const
+{
+    for (const ResolvedEquations &resolved : m_equations) {
+        if (resolved.requirement == &requirement && resolved.category == category)
+            return resolved.equations;
+    }
+    const T3RequirementSystem &catalogue = Nutrition().RequirementSystem;
+    std::vector<const T3NutrientEquation *> equations;
+    for (int number = 0; number < Count(); ++number) {
+        const QString &nutrient = Name(number);
+        const T3NutrientEquation *equation = nullptr;
+        if (!THorseRequirementPass::HasOwnRule(nutrient)) {
+            equation = requirement.FindNutrientEquation(nutrient, category);
+            if (!equation)
+                equation = catalogue.FindNrcFallback(nutrient, category);
+        }
+        equations.push_back(equation);
+    }
+    m_equations.push_back({&requirement, category, std::move(equations)});
+    return m_equations.back().equations;
+}
+
 void ComputeHorseRequirements(const THorseRequirementPass &pass, const TNutrientSelection &selection,
                               std::vector<TNutrientValues> &values)
 {
     values.resize(size_t(selection.Count()));
+    // Whether requirements can be computed is the same for every nutrient of the pass.
+    const T3Requirement *requirement = pass.UsableRequirement();
+    if (!requirement) {
+        for (TNutrientValues &value : values)
+            value.Requirement = value.RequirementWithoutFactor = std::nullopt;
+        return;
+    }
+    const std::vector<const T3NutrientEquation *> &equations =
+        selection.Equations(*requirement, pass.Horse().Data.AnimalCategory);
     for (int number = 0; number < selection.Count(); ++number) {
+        const QString &nutrient = selection.Name(number);
         TNutrientValues &value = values[size_t(number)];
-        value.RequirementWithoutFactor = pass.RequirementWithoutFactor(selection.Name(number));
+        value.RequirementWithoutFactor = THorseRequirementPass::HasOwnRule(nutrient)
+            ? pass.RequirementWithoutFactor(nutrient)
+            : pass.EquationRequirement(equations[size_t(number)], nutrient);
         value.Requirement = pass.RequirementWithFactor(value.RequirementWithoutFactor, selection.OptimumFactor(number));
     }
 }

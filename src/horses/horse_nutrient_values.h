@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/horse_enumerations.h"
 #include "foundation/nutrient_flag.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/feed_value_table.h"
@@ -10,6 +11,8 @@
 
 class THorse;
 class THorseRequirementPass;
+class T3NutrientEquation;
+class T3Requirement;
 
 // The nutrients of one calculation over one horse or many (a horse window's refresh, a stable's
 // overview), resolved once: each nutrient's optimum and maximum factor in the requirement set in
@@ -31,8 +34,20 @@ public:
     TFeedValueTable &FeedValues() { return m_feeds; }
     // The supply of the horse at hand, kept from horse to horse so that its room is made once.
     TRationSupply &Supply() { return m_supply; }
+    // By number, the equation of each nutrient without a rule of its own in the requirement for the
+    // category (the NRC 2007 one where the requirement lacks it), or none; found the first time
+    // they are asked for.
+    const std::vector<const T3NutrientEquation *> &Equations(const T3Requirement &requirement,
+                                                             TAnimalCategory category) const;
 
 private:
+    struct ResolvedEquations
+    {
+        const T3Requirement *requirement;
+        TAnimalCategory category;
+        std::vector<const T3NutrientEquation *> equations;
+    };
+    mutable std::vector<ResolvedEquations> m_equations;
     TFeedValueTable m_feeds;
     TRationSupply m_supply;
     std::vector<double> m_optimumFactors;

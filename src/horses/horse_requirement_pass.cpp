@@ -219,20 +219,38 @@ std::optional<double> THorseRequirementPass::RequirementWithoutFactor(const QStr
     return UsableOrNone(RequirementOfNutrient(nutrient));
 }
 
-std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString &nutrient) const
+const T3Requirement *THorseRequirementPass::UsableRequirement() const
 {
     NutritionContext &nutrition = Nutrition();
-    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
-    if (catalogue.RequirementCount() == 0) {
+    if (nutrition.RequirementSystem.RequirementCount() == 0) {
         if (!nutrition.NoRequirementSystemTold) {
             nutrition.NoRequirementSystemTold = true;
             ShowClassicMessage(QStringLiteral("No requirementsystem selected"));
         }
-        return std::nullopt;
+        return nullptr;
     }
     const T3Requirement *requirement = m_horse.RequirementInUse();
-    if (!requirement || !m_hasWeight)
+    return requirement && m_hasWeight ? requirement : nullptr;
+}
+
+bool THorseRequirementPass::HasOwnRule(const QString &nutrient)
+{
+    return nutrient == EnergyName || nutrient == ProteinName || nutrient == LysineName;
+}
+
+std::optional<double> THorseRequirementPass::EquationRequirement(const T3NutrientEquation *equation,
+                                                                 const QString &nutrient) const
+{
+    return UsableOrNone(Evaluate(equation, nutrient));
+}
+
+std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString &nutrient) const
+{
+    const T3Requirement *requirement = UsableRequirement();
+    if (!requirement)
         return std::nullopt;
+    NutritionContext &nutrition = Nutrition();
+    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
     if (nutrient == EnergyName)
         return EnergyRequirement(*requirement);
     if (nutrient == ProteinName) {

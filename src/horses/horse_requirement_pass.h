@@ -45,6 +45,17 @@ public:
     std::optional<T3EnergyObject> EnergyObject(const T3Requirement &requirement) const;
     std::optional<T3ProteinObject> ProteinObject(const T3Requirement &requirement) const;
 
+    // The requirement in use when requirements can be computed at all: a requirement system is
+    // loaded (the user is told once when none is), one is in use and the horse has a weight. None
+    // otherwise, and then every requirement is none.
+    const T3Requirement *UsableRequirement() const;
+    // Energy, protein and lysine follow rules of their own; every other nutrient its equation.
+    static bool HasOwnRule(const QString &nutrient);
+    // As RequirementWithoutFactor of a nutrient without a rule of its own, given its equation in
+    // the usable requirement (the NRC 2007 one where that requirement lacks it), or none.
+    std::optional<double> EquationRequirement(const T3NutrientEquation *equation, const QString &nutrient) const;
+    const THorse &Horse() const { return m_horse; }
+
     // The values of the equation names.
     double Quantity(TEquationName name, const QString &nutrient) const override;
 

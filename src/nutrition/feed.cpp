@@ -32,6 +32,7 @@ bool TFeed::AddNutrient(const TNutrient &nutrient)
 {
     if (HasNutrient(nutrient.Name))
         return false;
+    FPositions.Forget();
     NutrientDict.push_back(nutrient);
     return true;
 }
@@ -40,8 +41,10 @@ void TFeed::SetNutrient(const TNutrient &nutrient)
 {
     if (TNutrient *existing = GetNutrient(nutrient.Name))
         *existing = nutrient;
-    else
+    else {
+        FPositions.Forget();
         NutrientDict.push_back(nutrient);
+    }
 }
 
 const TNutrient *TFeed::GetNutrient(const QString &key) const

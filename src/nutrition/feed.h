@@ -15,6 +15,8 @@
 #include "foundation/vandrel_date.h"
 #include "nutrition/energy_protein_units.h"
 #include "nutrition/nutrient.h"
+#include "nutrition/nutrient_numbers.h"
+#include "nutrition/nutrient_positions.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,6 +71,12 @@ public:
     // The entry, or none; valid until the next nutrient is added.
     const TNutrient *GetNutrient(const QString &key) const;
     TNutrient *GetNutrient(const QString &key);
+    // The same by the nutrient's number, for the reads of one nutrient in many feeds.
+    const TNutrient *GetNutrient(const TNutrientKey &key) const
+    {
+        const int place = FPositions.PositionOf(key.Number, NutrientDict);
+        return place < 0 ? nullptr : &NutrientDict[size_t(place)];
+    }
     bool HasNutrient(const QString &key) const { return GetNutrient(key) != nullptr; }
     const std::vector<TNutrient> &Nutrients() const { return NutrientDict; }
     int NutrientCount() const { return int(NutrientDict.size()); }
@@ -82,6 +90,13 @@ public:
     // has no value per kg dry matter: its energy and protein pass unchanged within one system and
     // through the proportional conversions, and are 0 where a regression would be needed.
     double GetNutrientValue(const QString &key) const;
+    double GetNutrientValue(const TNutrientKey &key) const
+    {
+        const TNutrient *nutrient = GetNutrient(key);
+        if (!nutrient)
+            return 0.0;
+        return key.ValueKind == TNutrientKey::Kind::Stored ? nutrient->Value : convertedValue(nutrient->Value, key);
+    }
     // GetNutrientValue x 100 / dry matter; 0 when the dry matter is 0.
     double GetNutrientDMValue(const QString &key) const;
     // The values as text: the nutrient organizer's precision and feed decimals for a nutrient it
@@ -204,11 +219,15 @@ private:
     QStringList readNutrients(const pugi::xml_node &nutrientsNode);
     // The entry whose name is the very text object (not only an equal text), or none.
     TNutrient *nutrientWithSameText(const QString &name);
+    // The stored energy or protein value (per kg feed) of the key in the user's output, per kg feed.
+    double convertedValue(double perKgFeed, const TNutrientKey &key) const;
     // A stored energy or protein value (per kg feed) in another system, per kg feed.
     double convertedEnergy(double perKgFeed, const T3EnergyObject &target) const;
     double convertedProtein(double perKgFeed, const T3ProteinObject &target) const;
 
     std::vector<TNutrient> NutrientDict;
+    // Forgotten whenever an entry is added to NutrientDict.
+    TNutrientPositions FPositions;
 };
 
 // The feed classes a feed type belongs to.

@@ -30,17 +30,23 @@ bool TFeedCollection::AddFeed(int id, FeedPtr feed)
 {
     if (!feed)
         return false;
-    return FeedDict.emplace(id, std::move(feed)).second;
+    TFeed *added = feed.get();
+    if (!FeedDict.emplace(id, std::move(feed)).second)
+        return false;
+    FFeedIndex.insert(id, added);
+    return true;
 }
 
 void TFeedCollection::Removefeed(int id)
 {
     FeedDict.erase(id);
+    FFeedIndex.remove(id);
 }
 
 void TFeedCollection::Clear()
 {
     FeedDict.clear();
+    FFeedIndex.clear();
     ReportList.clear();
     FeedOrderList.clear();
 }
@@ -61,8 +67,23 @@ bool TFeedCollection::HasFeedNamed(const QString &name) const
 
 TFeed *TFeedCollection::GetFeed(int id) const
 {
-    const auto found = FeedDict.find(id);
-    return found == FeedDict.end() ? nullptr : found->second.get();
+    TFeed *feed = FFeedIndex.value(id, nullptr);
+    Q_ASSERT(feed == (FeedDict.count(id) ? FeedDict.at(id).get() : nullptr));
+    return feed;
+}
+
+void TFeedCollection::indexFeeds()
+{
+    FFeedIndex.clear();
+    FFeedIndex.reserve(qsizetype(FeedDict.size()));
+    for (const auto &[id, feed] : FeedDict)
+        FFeedIndex.insert(id, feed.get());
+}
+
+void TFeedCollection::RestoreFeeds(FeedMap feeds)
+{
+    FeedDict = std::move(feeds);
+    indexFeeds();
 }
 
 TFeedCollection::FeedPtr TFeedCollection::GetFeedPtr(int id) const
@@ -223,6 +244,7 @@ void TFeedCollection::CopyUniqueFeedsFromDonorFeedCollection(const TFeedCollecti
             copy->ExpressPerKGDM();
         else if (!FFeedsExpressedPerKgDM && donor.FFeedsExpressedPerKgDM)
             copy->ExpressPerKGFeed();
+        FFeedIndex.insert(id, copy.get());
         FeedDict.emplace(id, std::move(copy));
     }
 }

@@ -13,6 +13,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/xml_child_element_scanner.h"
 
+#include <QHash>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -199,7 +200,7 @@ public:
 
     // Hands the feeds over and leaves the collection empty; RestoreFeeds puts such feeds back.
     FeedMap TakeFeeds();
-    void RestoreFeeds(FeedMap feeds) { FeedDict = std::move(feeds); }
+    void RestoreFeeds(FeedMap feeds);
 
 private:
     // Reads the Feed elements from first on into feeds; the problems of damaged feeds are added.
@@ -228,7 +229,12 @@ private:
     // complete reply the failure text + "StatusCode: <code>" and the error are shown instead.
     QString userFeedReplyText(const QString &statusLabel, const QString &failureText);
 
+    // The feeds again by ID in a hash, for the lookups of every line of every ration; made anew
+    // whenever FeedDict is changed other than by adding or removing one feed.
+    void indexFeeds();
+
     FeedMap FeedDict;
+    QHash<int, TFeed *> FFeedIndex;
     QString FCollFilename;
     TDateTime FLastUpdated = NoDate;
     bool FFeedsExpressedPerKgDM = true;

@@ -114,11 +114,11 @@ void TFeedCollection::readFeedElements(const pugi::xml_node &first, const TBrand
 
 void TFeedCollection::takeOverLoaded(FeedMap &feeds)
 {
-    if (FeedDict.empty()) {
+    if (FeedDict.empty())
         FeedDict.swap(feeds);
-        return;
-    }
-    FeedDict.merge(feeds);
+    else
+        FeedDict.merge(feeds);
+    indexFeeds();
 }
 
 QString TFeedCollection::readScannedFile(XmlChildElementScanner &scanner, const QString &fileName,

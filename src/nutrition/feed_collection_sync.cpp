@@ -36,6 +36,7 @@ TFeedCollection::FeedMap TFeedCollection::TakeFeeds()
 {
     FeedMap feeds;
     feeds.swap(FeedDict);
+    FFeedIndex.clear();
     return feeds;
 }
 
@@ -134,6 +135,7 @@ bool TFeedCollection::DownloadAuthorizedVarnokFeeds(int userID, const QString &u
         ReportList << QStringLiteral("%1 entries of the server's feed list could not be read").arg(FSkippedEntries);
     if (FUpdateFailed) {
         FeedDict = before;
+        indexFeeds();
         FeedOrderList.clear();
         ReportList << QStringLiteral("Feed update stopped; the feeds are as they were before it");
         ShowClassicMessage(FUpdateFailure + QStringLiteral("\r\n\r\n")

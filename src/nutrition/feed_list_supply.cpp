@@ -14,8 +14,15 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/nutrition_context.h"
 
+#include <array>
+
 namespace {
 const QString Iron = QStringLiteral("Iron");
+const TNutrientKey &ironKey()
+{
+    static const TNutrientKey key(Iron);
+    return key;
+}
 
 // While it lives, the user's energy and protein outputs are the default systems of a country, so
 // that feed values come out in the systems in which a feed of that origin stores them.
@@ -53,20 +60,50 @@ double TFeedInfo::GetFeedNutrientAmount(int feedID, const QString &nutrient) con
 namespace {
 // The sum over the lines whose feed exists and passes the test, of amount(line, feed), in the
 // order of the lines. Nothing rebuilds the merged collection while a sum runs, so its feeds are
-// looked up without taking a share in them.
-template <typename Test, typename Amount>
-double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount)
+// looked up without taking a share in them. The lines are taken in batches: the feeds of a batch are
+// looked up and warm(feed) starts the reads the amounts need, then the batch is summed, so that
+// the reads of feeds far apart in memory wait for one another as little as they can.
+template <typename Test, typename Amount, typename Warm>
+double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount, Warm warm)
 {
     const TFeedCollection *collection = TFeedList::MergedFeedCollection();
     double sum = 0.0;
     if (!collection)
         return sum;
+    constexpr size_t BatchSize = 32;
+    std::array<std::pair<const TFeedInfo *, const TFeed *>, BatchSize> batch;
+    size_t count = 0;
+    const auto sumBatch = [&] {
+        for (size_t index = 0; index < count; ++index)
+            sum += amount(*batch[index].first, *batch[index].second);
+        count = 0;
+    };
     for (const auto &[ID, line] : lines) {
         const TFeed *feed = collection->GetFeed(ID);
-        if (feed && test(line, *feed))
-            sum += amount(line, *feed);
+        if (!feed || !test(line, *feed))
+            continue;
+        warm(*feed);
+        batch[count++] = {&line, feed};
+        if (count == BatchSize)
+            sumBatch();
     }
+    sumBatch();
     return sum;
+}
+
+template <typename Test, typename Amount>
+double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount)
+{
+    return SumOverFeeds(lines, test, amount, [](const TFeed &) {});
+}
+
+// The warm-up of a sum of the nutrient: the read of its value in the feed is started.
+auto WarmNutrient(const TNutrientKey &key)
+{
+    return [&key](const TFeed &feed) {
+        if (const TNutrient *nutrient = feed.GetNutrient(key))
+            __builtin_prefetch(&nutrient->Value);
+    };
 }
 
 // The tests of SumOverFeeds.
@@ -83,49 +120,63 @@ constexpr auto KilosOfFeed = [](const TFeedInfo &line, const TFeed &) { return l
 constexpr auto KilosOfDryMatter = [](const TFeedInfo &line, const TFeed &feed) {
     return feed.DryMatter / 100 * line.Kilo();
 };
-auto DailyAmountOf(const QString &nutrient)
+// The nutrient is looked up once for all the lines.
+auto DailyAmountOf(const TNutrientKey &key)
 {
-    return
-        [&nutrient](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(nutrient) * line.Kilo(); };
+    return [&key](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(key) * line.Kilo(); };
 }
-auto MealAmountOf(const QString &nutrient, int mealNo)
+auto MealAmountOf(const TNutrientKey &key, int mealNo)
 {
-    return [&nutrient, mealNo](const TFeedInfo &line, const TFeed &feed) {
-        return line.MealAllocation(mealNo) * feed.GetNutrientValue(nutrient);
+    return [&key, mealNo](const TFeedInfo &line, const TFeed &feed) {
+        return line.MealAllocation(mealNo) * feed.GetNutrientValue(key);
     };
+}
+
+// The sum of the nutrient over the lines that pass the test, in the amounts amountOf(key) gives.
+template <typename Test, typename AmountOf>
+double SumOfNutrient(const std::map<int, TFeedInfo> &lines, const QString &nutrient, Test test, AmountOf amountOf)
+{
+    const TNutrientKey key(nutrient);
+    return SumOverFeeds(lines, test, amountOf(key), WarmNutrient(key));
 }
 } // namespace
 
 double TFeedList::TotalAmountOfNutrientGiven(const QString &nutrient) const
 {
-    return SumOverFeeds(FeedListFeedDict, EveryLine, DailyAmountOf(nutrient));
+    return SumOfNutrient(FeedListFeedDict, nutrient, EveryLine, DailyAmountOf);
 }
 
 double TFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, TFeedClass feedClass) const
 {
-    return SumOverFeeds(FeedListFeedDict, LinesOfClass(feedClass), DailyAmountOf(nutrient));
+    return SumOfNutrient(FeedListFeedDict, nutrient, LinesOfClass(feedClass), DailyAmountOf);
 }
 
 double TFeedList::MealAmountOfNutrientGiven(const QString &nutrient, int mealNo) const
 {
-    return SumOverFeeds(FeedListFeedDict, EveryLine, MealAmountOf(nutrient, mealNo));
+    return SumOfNutrient(FeedListFeedDict, nutrient, EveryLine,
+                         [mealNo](const TNutrientKey &key) { return MealAmountOf(key, mealNo); });
 }
 
 double TFeedList::MealAmountOfBucketFeedNutrientGiven(const QString &nutrient, int mealNo) const
 {
-    return SumOverFeeds(FeedListFeedDict, LinesOfClass(BucketFeeds), MealAmountOf(nutrient, mealNo));
+    return SumOfNutrient(FeedListFeedDict, nutrient, LinesOfClass(BucketFeeds),
+                         [mealNo](const TNutrientKey &key) { return MealAmountOf(key, mealNo); });
 }
 
 double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const
 {
-    return SumOverFeeds(FeedListFeedDict, SelectedLines, DailyAmountOf(nutrient));
+    return SumOfNutrient(FeedListFeedDict, nutrient, SelectedLines, DailyAmountOf);
 }
 
 double TFeedList::GetTrueIron() const
 {
-    return SumOverFeeds(FeedListFeedDict, EveryLine, [](const TFeedInfo &line, const TFeed &feed) {
-        return TrueIronOf(feed.FeedType, feed.GetNutrientValue(Iron) * line.Kilo());
-    });
+    const TNutrientKey &iron = ironKey();
+    return SumOverFeeds(
+        FeedListFeedDict, EveryLine,
+        [&iron](const TFeedInfo &line, const TFeed &feed) {
+            return TrueIronOf(feed.FeedType, feed.GetNutrientValue(iron) * line.Kilo());
+        },
+        WarmNutrient(iron));
 }
 
 double TFeedList::TrueIronOf(TFeedType type, double iron)

@@ -79,14 +79,20 @@ double TFeed::convertedProtein(double perKgFeed, const T3ProteinObject &target) 
 
 double TFeed::GetNutrientValue(const QString &key) const
 {
-    const TNutrient *nutrient = GetNutrient(key);
-    if (!nutrient)
-        return 0.0;
-    if (key == EnergyName)
-        return convertedEnergy(nutrient->Value, Nutrition().UserRequirementSetup.EnergyOutput());
-    if (key == ProteinName)
-        return convertedProtein(nutrient->Value, Nutrition().UserRequirementSetup.ProteinOutput());
-    return nutrient->Value;
+    return GetNutrientValue(TNutrientKey(key));
+}
+
+double TFeed::convertedValue(double perKgFeed, const TNutrientKey &key) const
+{
+    switch (key.ValueKind) {
+    case TNutrientKey::Kind::Energy:
+        return convertedEnergy(perKgFeed, Nutrition().UserRequirementSetup.EnergyOutput());
+    case TNutrientKey::Kind::Protein:
+        return convertedProtein(perKgFeed, Nutrition().UserRequirementSetup.ProteinOutput());
+    case TNutrientKey::Kind::Stored:
+        break;
+    }
+    return perKgFeed;
 }
 
 double TFeed::GetNutrientDMValue(const QString &key) const
@@ -141,6 +147,7 @@ void TFeed::GetTemplateValues(const TFeed &templateFeed)
         DryMatter = templateFeed.DryMatter;
     QStringList sequence;
     Nutrition().NutrientOrganizer.GetNutrientSequence(sequence);
+    FPositions.Forget();
     const T3CountryEPSelection &own = selectionOf(Origin);
     for (const QString &name : sequence) {
         if (HasNutrient(name))

@@ -160,6 +160,7 @@ QStringList TFeed::readNutrients(const pugi::xml_node &nutrientsNode)
     qsizetype count = 0;
     for (pugi::xml_node node = first; node; node = node.next_sibling())
         ++count;
+    FPositions.Forget();
     NutrientDict.reserve(NutrientDict.size() + count);
     // Names read here are shared texts: while every name of the feed is one, the same name is the
     // same text object, and a repeated nutrient is found by comparing the objects.

@@ -51,6 +51,36 @@ TEST(FeedCollection, AFeedUnderAPresentIDIsNotStored)
     EXPECT_EQ(collection.GetFeed(5), nullptr);
 }
 
+// Every way the feeds change, each followed by a look-up of every ID met, present or gone.
+TEST(FeedCollection, LookUpsByIDFollowEveryChange)
+{
+    TFeedCollection collection = collectionOf({5, -1, 12});
+    TFeedCollection donor = collectionOf({12, 30, -4});
+    const auto expectLookUpsMatchTheFeeds = [&](const char *after) {
+        SCOPED_TRACE(after);
+        for (int id : {5, -1, 12, 30, -4, 77}) {
+            const auto found = collection.Feeds().find(id);
+            EXPECT_EQ(collection.GetFeed(id), found == collection.Feeds().end() ? nullptr : found->second.get()) << id;
+        }
+    };
+    expectLookUpsMatchTheFeeds("adding");
+    collection.Removefeed(-1);
+    expectLookUpsMatchTheFeeds("removing");
+    collection.CopyUniqueFeedsFromDonorFeedCollection(donor);
+    expectLookUpsMatchTheFeeds("copying from a donor");
+    EXPECT_NE(collection.GetFeed(30), donor.GetFeed(30));
+    TFeedCollection::FeedMap taken = collection.TakeFeeds();
+    expectLookUpsMatchTheFeeds("taking the feeds");
+    EXPECT_EQ(collection.GetFeed(5), nullptr);
+    collection.RestoreFeeds(std::move(taken));
+    expectLookUpsMatchTheFeeds("restoring them");
+    EXPECT_NE(collection.GetFeed(5), nullptr);
+    const TFeedCollection copied = collection;
+    EXPECT_EQ(copied.GetFeed(30), collection.GetFeed(30));
+    collection.Clear();
+    expectLookUpsMatchTheFeeds("clearing");
+}
+
 TEST(FeedCollection, TheFirstFreeUserID)
 {
     struct Case
@@ -157,6 +187,12 @@ TEST_F(FeedCollectionTest, CollectionFilesRoundTripByteForByte)
         collection.SetCollFileName(path);
         ASSERT_TRUE(collection.LoadFromFile(brands));
         EXPECT_EQ(collection.SkippedOnLoad(), 0);
+        // Reads by ID and by nutrient leave nothing behind in the file.
+        for (const auto &[id, feed] : collection.Feeds()) {
+            ASSERT_EQ(collection.GetFeed(id), feed.get());
+            for (const TNutrient &nutrient : feed->Nutrients())
+                EXPECT_EQ(feed->GetStoredValue(nutrient.Name), feed->GetNutrient(TNutrientKey(nutrient.Name))->Value);
+        }
         root.write(QStringLiteral("Feeds/") + fixture, "overwritten");
         ASSERT_TRUE(collection.SaveToFile());
         EXPECT_EQ(root.read(QStringLiteral("Feeds/") + fixture), FeedFixture(QStringLiteral("collections/") + fixture));
