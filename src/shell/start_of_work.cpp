@@ -58,6 +58,9 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
       m_store(m_tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder()),
       m_stableUserData(shell.VandrelClasses.get())
 {
+    // The ticks make anew only the stables the user's input may have changed.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(&m_inputWatch);
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);
     // No tick writes while a long operation (a restore, an import, the move of the data root) has

@@ -3,6 +3,7 @@
 #include "shell/navigation_tree.h"
 #include "shell/stable_user_data.h"
 #include "shell/user_data_store.h"
+#include "shell/user_input_watch.h"
 
 #include <QObject>
 #include <QStringList>
@@ -101,6 +102,7 @@ private:
     HttpClient *m_http;
     TNavigationTree m_tree;
     TUserDataStore m_store;
+    TUserInputWatch m_inputWatch{m_store};
     TShellStableUserData m_stableUserData;
     QTimer tiAutosave;
     bool m_loaded = false;

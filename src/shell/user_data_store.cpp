@@ -154,6 +154,15 @@ OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
     return OperationResult::success();
 }
 
+// The stable's element and the empty line after it, as bytes of their own.
+OperationResult MakeStablePart(TStable &stable, std::string &bytes)
+{
+    XmlLineWriter part;
+    const OperationResult written = WriteStable(stable, part);
+    bytes = part.TakeBytes();
+    return written;
+}
+
 } // namespace
 
 OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
@@ -196,11 +205,7 @@ OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
     OperationResult made;
     ParallelForHoldingMessages(
         int(stables.size()),
-        [&](int index) {
-            XmlLineWriter part;
-            written[size_t(index)] = WriteStable(*stables[size_t(index)], part);
-            parts[size_t(index)] = part.TakeBytes();
-        },
+        [&](int index) { written[size_t(index)] = MakeStablePart(*stables[size_t(index)], parts[size_t(index)]); },
         [&](int index) {
             if (made && !written[size_t(index)])
                 made = written[size_t(index)];
@@ -263,6 +268,31 @@ bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
     return bool(saved);
 }
 
+void TUserDataStore::MarkStableChanged(const TStable &stable)
+{
+    m_tickParts.MarkChanged(stable.Serial.Value());
+}
+
+bool TUserDataStore::StableMarkedChanged(const TStable &stable) const
+{
+    return m_tickParts.IsMarked(stable.Serial.Value());
+}
+
+const std::string &TUserDataStore::tickDocument(std::string &bytes) const
+{
+    if (!bytes.empty())
+        return bytes;
+    XmlLineWriter writer;
+    writer.Reserve(m_tickParts.TotalSize() + 256);
+    writer.ByteOrderMark();
+    WriteDocumentHead(writer);
+    for (const TStablePartCache::TPart &part : m_tickParts.Parts())
+        writer.AppendBytes(part.Bytes);
+    WriteDocumentTail(writer);
+    bytes = writer.TakeBytes();
+    return bytes;
+}
+
 void TUserDataStore::tiAutosaveTimer()
 {
     // The tick's own message runs the event loop while it waits for the user, and the timer with
@@ -271,25 +301,29 @@ void TUserDataStore::tiAutosaveTimer()
         return;
     const QScopedValueRollback ticking(m_ticking, true);
     ++NoSaves;
-    // The history file and the automatic backup hold the same document: it is made once.
-    std::string bytes;
-    const OperationResult made = MakeStablesDocument(bytes);
-    if (!made || bytes != m_tickDocument)
+    // The history file and the automatic backup hold the same document: it is joined once, and
+    // only when one of them is to be written.
+    bool changed = false;
+    const OperationResult made = m_tickParts.Renew(
+        m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); }, MakeStablePart, changed);
+    if (!made || changed)
         m_tickFiles.clear();
-    writeTickFile(HistoryFile(), made, bytes);
+    std::string bytes;
+    const auto document = [this, &bytes]() -> const std::string & { return tickDocument(bytes); };
+    writeTickFile(HistoryFile(), made, document);
     // The automatic backups come every fifth tick, and at every tick after one that failed.
     if (NoSaves % 5 == 0 || m_failingTickFiles.contains(AutomaticBackupFile())) {
         if (automaticBackupWanted())
-            writeTickFile(AutomaticBackupFile(), made, bytes);
+            writeTickFile(AutomaticBackupFile(), made, document);
     }
     if (UserFeedCollection && (NoSaves % 5 == 0 || m_failingTickFiles.contains(AutomaticFeedBackupFile()))) {
         const OperationResult saved = writeUserFeedBackup();
         noteTickWrite(AutomaticFeedBackupFile(), saved);
     }
-    m_tickDocument = made ? std::move(bytes) : std::string();
 }
 
-bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes)
+bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &made,
+                                   const std::function<const std::string &()> &document)
 {
     if (isKept(path))
         return false;
@@ -300,7 +334,7 @@ bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &m
         return true;
     m_tickFiles.erase(path);
     QString why = made.message;
-    const bool saved = made && WriteWhole(path, bytes, &why);
+    const bool saved = made && WriteWhole(path, document(), &why);
     noteTickWrite(path, saved ? OperationResult::success() : OperationResult::failure(why));
     if (!saved)
         return false;

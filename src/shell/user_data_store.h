@@ -1,16 +1,19 @@
 #pragma once
 
 #include "foundation/operation_result.h"
+#include "shell/stable_part_cache.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 class TNavigationTree;
+class TStable;
 class TFeedCollection;
 class XmlLineWriter;
 
@@ -53,13 +56,22 @@ public:
     bool SaveStablesAutomaticBackupFile();
     bool SaveUserFeedCollectionAutomaticBackupFile();
 
-    // One autosave tick: the history file, and the automatic backups at every fifth tick. The
-    // document is made whole every tick; a file that still lies on disk as this same document was
-    // written to it by an earlier tick is not written again (the copy of the last document is kept
-    // for the comparison). A file the tick cannot write is told once per spell of failures and
-    // tried again at every tick until it is written; a tick called while one runs (from the event
-    // loop of its message) does nothing.
+    // One autosave tick: the history file, and the automatic backups at every fifth tick. The tick
+    // keeps each stable's element as it last made it and makes anew only the stables marked as
+    // changed since (and those added, renamed or with another number of horses); the document is
+    // joined from the parts only when a file is to be written, and is byte for byte the one
+    // MakeStablesDocument makes. A file that still lies on disk as this same document was written
+    // to it by an earlier tick is not written again. A file the tick cannot write is told once per
+    // spell of failures and tried again at every tick until it is written; a tick called while one
+    // runs (from the event loop of its message) does nothing.
     void tiAutosaveTimer();
+    // What the user may have changed since the last tick: one stable (with its horses), or any.
+    // Until the first tick every stable counts as changed.
+    void MarkStableChanged(const TStable &stable);
+    void MarkAllStablesChanged() { m_tickParts.MarkAllChanged(); }
+    // Whether the next tick makes the stable anew for a mark (every stable, or this one).
+    bool StableMarkedChanged(const TStable &stable) const;
+    bool AllStablesMarkedChanged() const { return m_tickParts.AllMarked(); }
     int NoSaves = 0;
 
     // What the history rule at start did with the history file.
@@ -120,7 +132,10 @@ public:
 private:
     bool writeDocument(const QString &path);
     bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
-    bool writeTickFile(const QString &path, const OperationResult &made, const std::string &bytes);
+    // The tick's document, joined from its parts on first need.
+    const std::string &tickDocument(std::string &bytes) const;
+    bool writeTickFile(const QString &path, const OperationResult &made,
+                       const std::function<const std::string &()> &document);
     // Tells the failure of a tick's write unless the file failed at the tick before.
     void noteTickWrite(const QString &path, const OperationResult &saved);
     OperationResult writeUserFeedBackup() const;
@@ -165,8 +180,9 @@ private:
     QString m_userDataFolder;
     QString m_automaticBackupFolder;
     mutable size_t m_lastDocumentSize = 0;
-    // The document of the last tick, and the files that still hold it as the ticks wrote it.
-    std::string m_tickDocument;
+    // The stables' parts of the last tick's document, and the files that still hold it as the
+    // ticks wrote it.
+    TStablePartCache m_tickParts;
     std::map<QString, FileStamp> m_tickFiles;
     // The files whose last write by a tick failed, and whether a tick is running.
     std::set<QString> m_failingTickFiles;

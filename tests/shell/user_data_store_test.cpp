@@ -6,6 +6,7 @@
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/stable.h"
+#include "nutrition/feed_list.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 #include "start_of_work_fixture.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <sys/stat.h>
@@ -576,6 +578,7 @@ TEST_F(UserDataStoreTest, ATickRewritesOnlyWhatChangedOrWasTouched)
     EXPECT_EQ(InodeOf(store.HistoryFile()), first) << "nothing changed: not written again";
 
     tree.Stables().front()->FStableOwner = QStringLiteral("New owner");
+    store.MarkStableChanged(*tree.Stables().front());
     store.tiAutosaveTimer();
     EXPECT_NE(InodeOf(store.HistoryFile()), first);
     EXPECT_EQ(ReadAll(store.HistoryFile()), document());
@@ -589,6 +592,113 @@ TEST_F(UserDataStoreTest, ATickRewritesOnlyWhatChangedOrWasTouched)
     ASSERT_EQ(store.NoSaves, 5);
     EXPECT_EQ(ReadAll(store.HistoryFile()), document()) << "a removed file";
     EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), document());
+}
+
+// A change in any place of a stable reaches the history file at the next tick, which then holds
+// byte for byte what a write of the whole document holds. The changes the user makes in a
+// stable's window mark that stable; a stable added, removed or renamed, and a horse added, are
+// seen without a mark.
+struct TickChange
+{
+    const char *name;
+    // Makes the change in the second stable; true when the stable is to be marked.
+    std::function<bool(TNavigationTree &, TStable &)> change;
+};
+
+class TickChangeReachesTheFile : public UserDataStoreTest, public ::testing::WithParamInterface<TickChange>
+{
+};
+
+TEST_P(TickChangeReachesTheFile, AtTheNextTickAsTheWholeDocument)
+{
+    addStables({3, 4, 2, 2});
+    store.tiAutosaveTimer();
+    const QByteArray before = ReadAll(store.HistoryFile());
+    ASSERT_EQ(before, document());
+    TStable &stable = *tree.StablesInNameOrder().at(1);
+    if (GetParam().change(tree, stable))
+        store.MarkStableChanged(stable);
+    store.tiAutosaveTimer();
+    const QByteArray after = ReadAll(store.HistoryFile());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, document());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlace, TickChangeReachesTheFile,
+    ::testing::Values(TickChange{"StableField",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.FStableOwner = QStringLiteral("Another owner");
+                                     return true;
+                                 }},
+                      TickChange{"HorseField",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.GetHorse(stable.HorseNames().front())->HorseOwner = QStringLiteral("Åse");
+                                     return true;
+                                 }},
+                      TickChange{
+                          "Ration",
+                          [](TNavigationTree &, TStable &stable) {
+                              stable.GetHorse(stable.HorseNames().front())->FeedList()->Add(777, TFeedInfo(2.0, 3.5));
+                              return true;
+                          }},
+                      TickChange{"StableDiary",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.StableDiary = QStringLiteral("Farrier on Monday");
+                                     return true;
+                                 }},
+                      TickChange{"HorseDiary",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.GetHorse(stable.HorseNames().back())->FDiaryStream =
+                                         QByteArray("{\\rtf1 Wormed}");
+                                     return true;
+                                 }},
+                      TickChange{"StableFeedList",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.StableFeedList->Add(555, TFeedInfo(4.0, 0.0));
+                                     return true;
+                                 }},
+                      TickChange{"DeletedStable",
+                                 [](TNavigationTree &tree, TStable &stable) {
+                                     tree.DeleteStableNode(tree.FindStableNode(stable.StableName()));
+                                     return false;
+                                 }},
+                      TickChange{"RenamedStable",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.SetStableName(QStringLiteral("Zz last now"));
+                                     return false;
+                                 }},
+                      TickChange{"AddedHorse",
+                                 [](TNavigationTree &, TStable &stable) {
+                                     stable.AddHorse(THorse::Create(QStringLiteral("Newcomer")));
+                                     return false;
+                                 }},
+                      TickChange{"AddedStable",
+                                 [](TNavigationTree &tree, TStable &) {
+                                     tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Aa first now")));
+                                     return false;
+                                 }}),
+    [](const ::testing::TestParamInfo<TickChange> &info) { return std::string(info.param.name); });
+
+// A mark without a change makes the stable anew but writes nothing; one with a change writes the
+// whole document again, with the stables that were not marked as the last tick made them.
+TEST_F(UserDataStoreTest, AMarkWithoutAChangeWritesNothing)
+{
+    addStables({3, 2, 1, 1});
+    store.tiAutosaveTimer();
+    const ino_t first = InodeOf(store.HistoryFile());
+    ASSERT_NE(first, 0u);
+    TStable &stable = *tree.Stables().front();
+    store.MarkStableChanged(stable);
+    EXPECT_TRUE(store.StableMarkedChanged(stable));
+    EXPECT_FALSE(store.StableMarkedChanged(*tree.Stables().back()));
+    store.tiAutosaveTimer();
+    EXPECT_FALSE(store.StableMarkedChanged(stable)) << "a tick takes the marks";
+    EXPECT_EQ(InodeOf(store.HistoryFile()), first);
+    store.MarkAllStablesChanged();
+    store.tiAutosaveTimer();
+    EXPECT_EQ(InodeOf(store.HistoryFile()), first);
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
 }
 
 TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)

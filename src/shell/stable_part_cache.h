@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/operation_result.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+class TStable;
+
+// The user-data document's stable elements as the last tick made them, in the file's order, so
+// that a tick makes anew only the stables that may have changed since. What may have changed is
+// marked from outside (the user's input in a stable's window, or anywhere else for every stable);
+// a stable added, removed, renamed or given another number of horses is seen without a mark. A
+// part made anew is compared with the one it replaces, so that a mark without a change writes
+// nothing.
+class TStablePartCache
+{
+public:
+    // The stable's element and the empty line after it, or why it could not be made.
+    using PartMaker = std::function<OperationResult(TStable &, std::string &)>;
+
+    struct TPart
+    {
+        quint64 Serial = 0;
+        TStable *Stable = nullptr;
+        QString Name;
+        int Horses = 0;
+        std::string Bytes;
+    };
+
+    void MarkChanged(quint64 stableSerial) { m_marked.insert(stableSerial); }
+    void MarkAllChanged() { m_allMarked = true; }
+    bool AnyMarked() const { return m_allMarked || !m_marked.empty(); }
+    bool AllMarked() const { return m_allMarked; }
+    bool IsMarked(quint64 stableSerial) const { return m_allMarked || m_marked.contains(stableSerial); }
+
+    // Brings the parts up to the stables of the tree (in tree order), making anew those marked or
+    // not seen before. nameOrder gives the stables in the file's order; it is asked only when the
+    // stables, their names or their horse counts differ from the last call. changed tells whether
+    // the document the parts make differs from the last one. A part that cannot be made fails the
+    // call: the parts stay as they were and every stable is made again at the next call.
+    OperationResult Renew(const std::vector<TStable *> &treeOrder,
+                          const std::function<std::vector<TStable *>()> &nameOrder, const PartMaker &makePart,
+                          bool &changed);
+
+    const std::vector<TPart> &Parts() const { return m_parts; }
+    size_t TotalSize() const;
+
+private:
+    struct TKey
+    {
+        quint64 Serial;
+        QString Name;
+        int Horses;
+        bool operator==(const TKey &) const = default;
+    };
+    static std::vector<TKey> KeysOf(const std::vector<TStable *> &stables);
+    TPart *partOf(quint64 serial, size_t hint);
+
+    std::vector<TPart> m_parts;
+    // The stables of the tree, in tree order, when the parts were made.
+    std::vector<TKey> m_treeKeys;
+    std::set<quint64> m_marked;
+    bool m_allMarked = true;
+};

@@ -1,0 +1,107 @@
+#include "shell/user_input_watch.h"
+
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "shell/user_data_store.h"
+#include "windows/horse/horse_window.h"
+#include "windows/stable_window.h"
+
+#include <QEvent>
+#include <QInputEvent>
+#include <QMdiSubWindow>
+
+namespace {
+
+TStable *StableOfObjectWindow(const QObject *object)
+{
+    if (const auto *stableWindow = qobject_cast<const TfrmStableInfo *>(object))
+        return &stableWindow->OS;
+    if (const auto *horseWindow = qobject_cast<const TfrmHorse *>(object)) {
+        const THorse *horse = horseWindow->Horse();
+        return horse ? dynamic_cast<TStable *>(horse->OwnerStablePtr) : nullptr;
+    }
+    return nullptr;
+}
+
+// The window system's time of an input, which the parents it is passed on to see unchanged.
+quint64 UserInputWatchTimestamp(const QEvent &event)
+{
+    return event.isInputEvent() ? static_cast<const QInputEvent &>(event).timestamp() : 0;
+}
+
+} // namespace
+
+TUserInputWatch::TUserInputWatch(TUserDataStore &store, QObject *parent) : QObject(parent), m_store(store) {}
+
+bool TUserInputWatch::IsUserInput(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::FocusOut:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TStable *TUserInputWatch::StableOfWindowAt(const QObject *widget)
+{
+    for (const QObject *object = widget; object; object = object->parent()) {
+        if (TStable *stable = StableOfObjectWindow(object))
+            return stable;
+        // The frame of a child window holds its window rather than lying inside it.
+        if (const auto *frame = qobject_cast<const QMdiSubWindow *>(object))
+            return StableOfObjectWindow(frame->widget());
+    }
+    return nullptr;
+}
+
+void TUserInputWatch::mark(const QObject *object)
+{
+    if (const TStable *stable = StableOfWindowAt(object))
+        m_store.MarkStableChanged(*stable);
+    else
+        m_store.MarkAllStablesChanged();
+}
+
+bool TUserInputWatch::isPassedOn(const QObject *watched, const QEvent &event) const
+{
+    if (&event != m_lastEvent || event.type() != m_lastType || UserInputWatchTimestamp(event) != m_lastTimestamp
+        || !m_lastReceiver)
+        return false;
+    for (const QObject *parent = m_lastReceiver->parent(); parent; parent = parent->parent())
+        if (parent == watched)
+            return true;
+    return false;
+}
+
+bool TUserInputWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    // A shortcut reaches its command (an action, a shortcut object), which belongs to a window.
+    if (event->type() == QEvent::Shortcut) {
+        mark(watched->parent());
+        return QObject::eventFilter(watched, event);
+    }
+    // The window system's own windows pass the input on to the widgets, where it is seen.
+    if (!watched->isWidgetType() || !IsUserInput(*event) || isPassedOn(watched, *event))
+        return QObject::eventFilter(watched, event);
+    mark(watched);
+    m_lastEvent = event;
+    m_lastType = event->type();
+    m_lastTimestamp = UserInputWatchTimestamp(*event);
+    m_lastReceiver = watched;
+    return QObject::eventFilter(watched, event);
+}
