@@ -165,7 +165,7 @@ TEST_F(StartOfWorkTest, TheMainWindowOpensMaximisedFirstAndAtItsStoredSizeLater)
     EXPECT_EQ(written.MainScreenHeightPct, 100);
 }
 
-// A window moved and closed opens where it was.
+// The main window opens at its stored corner, and a window moved and closed stores where it was.
 TEST_F(StartOfWorkTest, TheMainWindowOpensWhereItWasClosed)
 {
     boot(false);
@@ -176,25 +176,22 @@ TEST_F(StartOfWorkTest, TheMainWindowOpensWhereItWasClosed)
     ASSERT_TRUE(work->StartMainForm());
     preferences.MainScreenWidthPct = 60;
     preferences.MainScreenHeightPct = 70;
+    preferences.MainScreenLeftPct = 20;
+    preferences.MainScreenTopPct = 10;
     ASSERT_TRUE(preferences.SaveToXMLFile(stored));
     mainWindow.showNormal();
     work->PlaceMainWindow();
     const QRect area = mainWindow.screen()->availableGeometry();
-    mainWindow.move(area.left() + area.width() / 5, area.top() + area.height() / 10);
-    const QPoint moved = mainWindow.frameGeometry().topLeft();
+    EXPECT_EQ(mainWindow.frameGeometry().topLeft(),
+              area.topLeft() + QPoint(area.width() * 20 / 100, area.height() * 10 / 100));
 
+    mainWindow.move(area.left() + area.width() * 3 / 10, area.top() + area.height() * 15 / 100);
     expectBackupQuestion(mrNo);
     work->FormClose();
     TUserPreferences written;
     ASSERT_TRUE(written.LoadFromXMLFile(stored));
-    EXPECT_EQ(written.MainScreenLeftPct, 20);
-    EXPECT_EQ(written.MainScreenTopPct, 10);
-
-    mainWindow.move(area.topLeft());
-    preferences.MainScreenLeftPct = written.MainScreenLeftPct;
-    preferences.MainScreenTopPct = written.MainScreenTopPct;
-    work->PlaceMainWindow();
-    EXPECT_LE((mainWindow.frameGeometry().topLeft() - moved).manhattanLength(), 2);
+    EXPECT_EQ(written.MainScreenLeftPct, 30);
+    EXPECT_EQ(written.MainScreenTopPct, 15);
 }
 
 TEST(MainWindowGeometry, TheCornerIsTheStoredShareKeptOnTheScreen)

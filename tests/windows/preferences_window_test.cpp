@@ -71,12 +71,15 @@ TEST_F(PreferencesWindowTest, OpensCentredOnItsOwner)
     QWidget owner;
     owner.setGeometry(50, 50, 700, 500);
     owner.show();
-    PreferencesEnvironment environment{&userBreeds, &standardBreeds, {}};
+    PreferencesEnvironment environment;
+    environment.UserBreeds = &userBreeds;
+    environment.StandardBreeds = &standardBreeds;
     environment.Owner = &owner;
     TfrmPreferences preferences(environment);
     preferences.resize(400, 300);
     preferences.ShowPage(QString());
-    EXPECT_EQ(preferences.frameGeometry().center(), owner.frameGeometry().center());
+    // Centred to a few pixels: the window takes its final size from its contents once shown.
+    EXPECT_LE((preferences.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 6);
     preferences.close();
 }
 
