@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // The reply of one web request. status is the HTTP status, 0 when no reply came
@@ -31,6 +33,15 @@ struct MultipartField
     QByteArray contentType;
 };
 
+// A request under way whose response the caller reads when it needs it.
+class PendingHttpResponse
+{
+public:
+    virtual ~PendingHttpResponse() = default;
+    // Waits for the response, keeping the windows painting but holding back user input; read once.
+    virtual HttpResponse take() = 0;
+};
+
 // Synchronous web requests. The call returns when the reply is complete or the time-out has passed;
 // the program's windows keep painting meanwhile.
 class HttpClient
@@ -41,4 +52,23 @@ public:
     virtual HttpResponse get(const QUrl &url) = 0;
     virtual HttpResponse post(const QUrl &url, const QByteArray &body, const QByteArray &contentType) = 0;
     virtual HttpResponse postMultipart(const QUrl &url, const std::vector<MultipartField> &fields) = 0;
+    // A GET read later through take(), so the caller can do other work while it is under way. This
+    // client makes the request at once; a client that can sends it beside the caller's work.
+    virtual std::unique_ptr<PendingHttpResponse> startGet(const QUrl &url);
 };
+
+// A response that is already there.
+class ReadyHttpResponse : public PendingHttpResponse
+{
+public:
+    explicit ReadyHttpResponse(HttpResponse response) : m_response(std::move(response)) {}
+    HttpResponse take() override { return std::move(m_response); }
+
+private:
+    HttpResponse m_response;
+};
+
+inline std::unique_ptr<PendingHttpResponse> HttpClient::startGet(const QUrl &url)
+{
+    return std::make_unique<ReadyHttpResponse>(get(url));
+}

@@ -4,7 +4,9 @@
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 namespace {
 // Errors of the connection or of the HTTP exchange itself (refused, closed early, garbled),
@@ -28,6 +30,47 @@ QByteArray quoted(const QString &text)
     bytes.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', "").replace('\n', "");
     return '"' + bytes + '"';
 }
+
+// A GET made on a worker thread by a client that lives there.
+class ThreadedHttpGet : public PendingHttpResponse
+{
+public:
+    ThreadedHttpGet(const QUrl &url, int timeoutMs, const QNetworkProxy &proxy)
+    {
+        m_thread.reset(QThread::create([this, url, timeoutMs, proxy] {
+            NetworkHttpClient client(timeoutMs);
+            if (proxy.type() != QNetworkProxy::DefaultProxy)
+                client.setProxy(proxy);
+            m_response = client.get(url);
+            m_answered = true;
+        }));
+        m_thread->start();
+    }
+
+    // A request nobody read is given up: quitting the thread ends the worker's wait for the reply.
+    ~ThreadedHttpGet() override
+    {
+        m_thread->quit();
+        m_thread->wait();
+    }
+
+    HttpResponse take() override
+    {
+        QEventLoop loop;
+        QObject::connect(m_thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        // The thread signals its end after the answer is in: unanswered now, the signal is still
+        // to come.
+        if (!m_answered)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_thread->wait();
+        return std::move(m_response);
+    }
+
+private:
+    HttpResponse m_response;
+    std::atomic<bool> m_answered{false};
+    std::unique_ptr<QThread> m_thread;
+};
 
 QHttpPart partOf(const MultipartField &field)
 {
@@ -65,6 +108,11 @@ HttpResponse NetworkHttpClient::postMultipart(const QUrl &url, const std::vector
     QNetworkReply *reply = m_manager.post(requestOf(url), multipart);
     multipart->setParent(reply);
     return waitForReply(reply);
+}
+
+std::unique_ptr<PendingHttpResponse> NetworkHttpClient::startGet(const QUrl &url)
+{
+    return std::make_unique<ThreadedHttpGet>(url, m_timeoutMs, m_manager.proxy());
 }
 
 bool ReplyBodyCutShort(const QVariant &declaredLength, const QByteArray &contentEncoding, qint64 bodySize)

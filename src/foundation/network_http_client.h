@@ -33,6 +33,10 @@ public:
     HttpResponse get(const QUrl &url) override;
     HttpResponse post(const QUrl &url, const QByteArray &body, const QByteArray &contentType) override;
     HttpResponse postMultipart(const QUrl &url, const std::vector<MultipartField> &fields) override;
+    // Sent on a thread of its own by a client of its own with this one's time-out and proxy: the
+    // setting up of the network, the name lookup and the wait for the reply all run beside the
+    // caller's work.
+    std::unique_ptr<PendingHttpResponse> startGet(const QUrl &url) override;
 
 private:
     HttpResponse waitForReply(QNetworkReply *reply);

@@ -6,6 +6,7 @@
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/folder_routines.h"
 #include "foundation/folder_transfer.h"
+#include "foundation/http_client.h"
 #include "foundation/language_organizer.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -46,6 +47,8 @@ TBoot::TBoot(AppContext &context, TShellContext &shell, const BootEnvironment &e
     m_context.shell = &m_shell.State;
 }
 
+TBoot::~TBoot() = default;
+
 void TBoot::step(const char *name)
 {
     if (!m_steps.isEmpty())
@@ -56,11 +59,22 @@ void TBoot::step(const char *name)
 
 BootStatus TBoot::Run()
 {
+    Begin();
+    return Complete();
+}
+
+void TBoot::Begin()
+{
     ReadRootFolderOverride();
     SetStartCountry();
     CheckServerOnline();
     CreateDataFolders();
     CopyDefaultDataToOverrideRoot();
+}
+
+BootStatus TBoot::Complete()
+{
+    readServerCheck();
     InitializeTranslations();
     SetActiveCountry();
     CreateVandrelClasses();
@@ -105,9 +119,17 @@ void TBoot::CheckServerOnline()
     step("CheckServerOnline");
     m_offlineDetail.clear();
     m_shell.State.IsOnline = false;
-    if (!m_context.http)
+    if (m_context.http)
+        m_serverCheck = m_context.http->startGet(QUrl(BrandListURL()));
+}
+
+void TBoot::readServerCheck()
+{
+    if (!m_serverCheck)
         return;
-    const HttpResponse response = m_context.http->get(QUrl(BrandListURL()));
+    const HttpResponse response = m_serverCheck->take();
+    m_serverCheck.reset();
+    qCDebug(lcStartup).noquote() << "on-line test answered" << m_stepTimer.elapsed() << "ms into" << m_steps.last();
     if (response.ok()) {
         m_shell.State.IsOnline = true;
     } else if (response.complete()) {

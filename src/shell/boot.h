@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class AppContext;
+class PendingHttpResponse;
 struct TShellContext;
 
 // How the boot ended. A fatal condition has been told to the user; the program then ends through
@@ -28,7 +30,9 @@ struct GeneralResource
 // user-data container, the server choice, contacts, the reference files of the resource host, the
 // nutrient organizer, the requirement sets, the start panel's choices, the guaranty list name,
 // the enumeration texts and the requirement system. Run() takes the steps in order; each step is a
-// method of its own, so tests can check them one by one and in order.
+// method of its own, so tests can check them one by one and in order. The program runs the boot in
+// two halves, Begin() and Complete(), and builds its windows in between, while the on-line test is
+// under way.
 //
 // The environment is installed into the application context first (folders, web addresses, HTTP
 // client, prompter) and the program state becomes the context's shell services.
@@ -36,12 +40,20 @@ class TBoot
 {
 public:
     TBoot(AppContext &context, TShellContext &shell, const BootEnvironment &environment);
+    // An on-line test still under way is given up.
+    ~TBoot();
 
+    // Begin() and then Complete().
     BootStatus Run();
+    // The steps up to the data folders; the on-line test is sent and answers on its own.
+    void Begin();
+    // The on-line test's answer, then the steps from the texts to the requirement system.
+    BootStatus Complete();
 
     // The steps, in the order Run() takes them.
     void ReadRootFolderOverride();
     void SetStartCountry();
+    // Sends the on-line test; its answer is read before the first step that uses it (the texts).
     void CheckServerOnline();
     void CreateDataFolders();
     void CopyDefaultDataToOverrideRoot();
@@ -84,6 +96,8 @@ public:
 private:
     // Records the step and, in the start-up log, how long the one before it took.
     void step(const char *name);
+    // Waits for the on-line test sent by CheckServerOnline and sets the program state from it.
+    void readServerCheck();
     // A requirement file of the resources folder that cannot be read is replaced by the copy that
     // came with the program when that one reads; the user is told.
     void restoreShippedRequirementFile();
@@ -97,4 +111,6 @@ private:
     QElapsedTimer m_stepTimer;
     // Why the on-line test failed, when the server answered with an error status.
     QString m_offlineDetail;
+    // The on-line test while it is under way.
+    std::unique_ptr<PendingHttpResponse> m_serverCheck;
 };

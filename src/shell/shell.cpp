@@ -151,20 +151,26 @@ int RunVandrel(QApplication &application)
     environment.http = &http;
     environment.prompter = &prompter;
     TBoot boot(context, shell, environment);
-    if (boot.Run() != BootStatus::Completed) {
+    // The main window (its icons come from the data folders) is built while the on-line test is
+    // under way; the boot's results reach it once the boot is complete.
+    boot.Begin();
+    Tmainform mainform(shell);
+    qCDebug(lcStartup) << "main window made after" << sinceStart.elapsed() << "ms";
+    if (boot.Complete() != BootStatus::Completed) {
         prompter.Flush();
         return 1;
     }
     qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
-
-    // The main window, its shared dialogs and the splash over it.
-    Tmainform mainform(shell);
     mainform.ApplyBoot();
-    TSharedDialogs sharedDialogs(&mainform);
-    qCDebug(lcStartup) << "main window and dialogs made after" << sinceStart.elapsed() << "ms";
+
+    // The splash is drawn as soon as its texts are there, while the rest is built.
     TfrmSplash splash(mainform);
     QObject::connect(&mainform, &Tmainform::FirstShown,
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
+    splash.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TSharedDialogs sharedDialogs(&mainform);
+    qCDebug(lcStartup) << "splash shown and dialogs made after" << sinceStart.elapsed() << "ms";
 
     // The user's work with its tree, and the object windows that show the tree's objects: one
     // registry keeps them, one notifier tells them and the tree of changes. The tree and the
@@ -259,7 +265,6 @@ int RunVandrel(QApplication &application)
                             {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
                              [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});
 
-    splash.show();
     mainform.show();
     splash.raise();
     // The messages of the boot appear over the windows once the message loop runs.

@@ -1,7 +1,10 @@
 #include "foundation/network_http_client.h"
 #include "support/fake_web_service.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int ShortTimeoutMs = 150;
@@ -35,13 +38,22 @@ TEST(NetworkHttpClient, GetAgainstTheFakeService)
         {"truncated body", FakeReply::truncated("<Horse><Name>"), AmpleTimeoutMs, -1, false, true, false, {}},
         {"not HTTP", FakeReply::garbage(), AmpleTimeoutMs, 0, false, true, false, {}},
     };
-    for (const GetCase &c : table) {
-        SCOPED_TRACE(c.name);
+    // Each case at once and started to be read later.
+    for (const auto &[c, started] : [&table] {
+             std::vector<std::pair<GetCase, bool>> runs;
+             for (const GetCase &c : table) {
+                 runs.emplace_back(c, false);
+                 runs.emplace_back(c, true);
+             }
+             return runs;
+         }()) {
+        SCOPED_TRACE(std::string(c.name) + (started ? ", started" : ""));
         FakeWebService service;
         service.serve(QStringLiteral("data/"), c.reply);
         NetworkHttpClient client(c.timeoutMs);
 
-        const HttpResponse response = client.get(QUrl(service.url(QStringLiteral("data/file.xml"))));
+        const QUrl url(service.url(QStringLiteral("data/file.xml")));
+        const HttpResponse response = started ? client.startGet(url)->take() : client.get(url);
 
         if (c.status >= 0) {
             EXPECT_EQ(response.status, c.status);
@@ -57,6 +69,27 @@ TEST(NetworkHttpClient, GetAgainstTheFakeService)
         EXPECT_EQ(service.lastRequest().method, "GET");
         EXPECT_EQ(service.lastRequest().path, QStringLiteral("data/file.xml"));
     }
+}
+
+TEST(NetworkHttpClient, AStartedGetRunsBesideTheCallerAndIsGivenUpWhenDropped)
+{
+    FakeWebService service;
+    service.serve(QStringLiteral("data/"), FakeReply::hanging());
+    constexpr int timeoutMs = 2000;
+    NetworkHttpClient client(timeoutMs);
+    const QUrl url(service.url(QStringLiteral("data/file.xml")));
+
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<PendingHttpResponse> pending = client.startGet(url);
+    EXPECT_LT(timer.elapsed(), timeoutMs / 2) << "the caller goes on while the request is under way";
+    const HttpResponse response = pending->take();
+    EXPECT_TRUE(response.timedOut);
+    EXPECT_GE(timer.elapsed(), timeoutMs - 100);
+
+    timer.restart();
+    client.startGet(url).reset();
+    EXPECT_LT(timer.elapsed(), timeoutMs / 2) << "a request nobody reads does not hold up its owner";
 }
 
 TEST(NetworkHttpClient, RefusedConnectionIsNoReply)

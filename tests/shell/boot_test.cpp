@@ -8,6 +8,7 @@
 #include "shell/user_account.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -105,6 +106,23 @@ TEST_F(OnlineBoot, TakesEveryStepInOrderAndSetsTheProgramWideValues)
     EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(messagesContaining(prompter, QStringLiteral("VandrelT3Requirements.xml")), 1);
+}
+
+TEST_F(OnlineBoot, TheOnLineTestAnswersWhileTheCallerWorksBetweenTheTwoHalves)
+{
+    constexpr int answerMs = 1500;
+    web.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::delayed(answerMs, "<BrandList/>"));
+    QElapsedTimer timer;
+    timer.start();
+    boot().Begin();
+    EXPECT_LT(timer.elapsed(), answerMs - 500) << "the first half does not wait for the server";
+    EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources.mid(0, 5));
+
+    ASSERT_EQ(boot().Complete(), BootStatus::Completed);
+    EXPECT_TRUE(shell.State.IsOnline);
+    EXPECT_EQ(boot().StepsTaken().mid(5, 1), QStringList{"InitializeTranslations"});
+    ASSERT_FALSE(web.requests().empty());
+    EXPECT_EQ(web.requests().front().path, QStringLiteral("feedcompany/brandlist/"));
 }
 
 TEST_F(OnlineBoot, RefusesADownloadThatIsNotAReadableFile)
