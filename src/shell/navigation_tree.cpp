@@ -137,9 +137,10 @@ std::vector<QTreeWidgetItem *> TNavigationTree::NodesInTreeOrder() const
 
 std::vector<TStable *> TNavigationTree::Stables() const
 {
+    // Stables are nodes of the top level only: their horses' nodes need not be walked.
     std::vector<TStable *> stables;
-    for (QTreeWidgetItem *node : NodesInTreeOrder())
-        if (TStable *stable = StableOf(node))
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i)
+        if (TStable *stable = StableOf(m_tree.topLevelItem(i)))
             stables.push_back(stable);
     return stables;
 }
