@@ -4,6 +4,7 @@
 #include "shell/stable_user_data.h"
 #include "shell/user_data_store.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -71,7 +72,7 @@ public:
     bool BootAsVersion3();
     void BootTvAll();
     void BootFeedListNodes();
-    // Starts the autosave with one tick at once.
+    // Starts the autosave with one tick as soon as the event loop has drawn the loaded tree.
     void StartAutosave();
     // Posts the usage record; the message of a failure, empty when it went through.
     QString PostUsageRecord();
@@ -100,6 +101,8 @@ private:
     TUserDataStore m_store;
     TShellStableUserData m_stableUserData;
     QTimer tiAutosave;
+    // Since the click on Start, for the start-up log.
+    QElapsedTimer m_sinceStart;
     bool m_loaded = false;
     bool m_downloadAccepted = false;
     bool m_endedForDownload = false;
