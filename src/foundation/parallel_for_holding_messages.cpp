@@ -40,6 +40,25 @@ void RunAside(const std::function<void(int)> &work, int index, HeldCall &call)
     call.ended.notify_one();
 }
 
+int HelperThreadCount(int count)
+{
+    return std::min(count, int(std::max(2u, std::thread::hardware_concurrency())) - 1);
+}
+
+// The held call's messages, then the call's failure; a call that asked is made again here.
+void TakeHeldCall(HeldCall &call, const std::function<void(int)> &work, int index)
+{
+    if (call.asked) {
+        work(index);
+        return;
+    }
+    // A failing call's messages too: they tell what went wrong before it failed.
+    for (const QString &message : call.messages)
+        ShowClassicMessage(message);
+    if (call.failure)
+        std::rethrow_exception(call.failure);
+}
+
 } // namespace
 
 void ParallelForHoldingMessages(int count, const std::function<void(int)> &work, const std::function<void(int)> &then)
@@ -54,7 +73,7 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
     };
     // Declared after what the helpers use, so that they are joined before it goes.
     std::vector<std::jthread> helpers;
-    const int threads = std::min(count, int(std::max(2u, std::thread::hardware_concurrency())) - 1);
+    const int threads = HelperThreadCount(count);
     for (int started = 0; started < threads; ++started)
         helpers.emplace_back(helper);
     for (int index = 0; index < count; ++index) {
@@ -67,17 +86,35 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
             RunAside(work, own, calls[size_t(own)]);
         }
         call.ended.wait(false, std::memory_order_acquire);
-        if (call.asked) {
-            work(index);
-        } else {
-            // A failing call's messages too: they tell what went wrong before it failed.
-            for (const QString &message : call.messages)
-                ShowClassicMessage(message);
-            if (call.failure) {
-                helpers.clear();
-                std::rethrow_exception(call.failure);
-            }
-        }
+        if (call.failure && !call.asked)
+            helpers.clear();
+        TakeHeldCall(call, work, index);
         then(index);
     }
+}
+
+bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)> &work,
+                                        const std::function<bool()> &keep, const std::function<void(int)> &then)
+{
+    if (count <= 0)
+        return true;
+    std::vector<HeldCall> calls(static_cast<size_t>(count));
+    {
+        std::atomic<int> next{0};
+        const auto helper = [&] {
+            for (int index = next++; index < count; index = next++)
+                RunAside(work, index, calls[size_t(index)]);
+        };
+        std::vector<std::jthread> helpers;
+        for (int started = 0; started < HelperThreadCount(count); ++started)
+            helpers.emplace_back(helper);
+        helper();
+    }
+    if (!keep())
+        return false;
+    for (int index = 0; index < count; ++index) {
+        TakeHeldCall(calls[size_t(index)], work, index);
+        then(index);
+    }
+    return true;
 }

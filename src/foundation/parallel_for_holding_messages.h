@@ -15,3 +15,11 @@
 // An exception thrown by a call is thrown again on the calling thread in that call's turn, once the
 // helpers have ended, after the messages the call gave before it failed.
 void ParallelForHoldingMessages(int count, const std::function<void(int)> &work, const std::function<void(int)> &then);
+
+// As ParallelForHoldingMessages, but the calling thread takes nothing before every call has ended:
+// then keep() is asked on the calling thread. When it says yes, every call's messages and then(index)
+// come in order as above (a call that asked the user something is made again in its turn); when it
+// says no, the messages are dropped, no call is made again and no then(index) comes. Returns what
+// keep() said (true for no calls).
+bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)> &work,
+                                        const std::function<bool()> &keep, const std::function<void(int)> &then);

@@ -4,8 +4,11 @@
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/parallel_for_holding_messages.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/xml_child_element_scanner.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -47,7 +50,81 @@ void ReadStableElement(const pugi::xml_node &element, StableElementReading &read
     reading.result = reading.stable->LoadFromXMLNode(element);
 }
 
+// Where a child element of the document element lies in the document's text.
+struct StableCollectionPart
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+// The child elements of a StableCollection document, found by the quick scan; false when the text
+// cannot be scanned, has another document element or is damaged where the scan looks.
+bool FindStableCollectionParts(QByteArray &text, std::vector<StableCollectionPart> &parts)
+{
+    XmlChildElementScanner scanner(text, XmlChildElementScanner::Mode::Quick);
+    if (!scanner.canScan() || !scanner.readRoot() || scanner.rootName() != "StableCollection")
+        return false;
+    StableCollectionPart part;
+    while (scanner.nextChildPart(part.start, part.end))
+        parts.push_back(part);
+    return scanner.error().isEmpty();
+}
+
+// How one part of the document was read.
+struct StableCollectionPartReading
+{
+    StableElementReading reading;
+    bool isStable = false;
+};
+
 } // namespace
+
+bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
+                                 int &stableCount)
+{
+    std::vector<StableCollectionPart> parts;
+    if (!FindStableCollectionParts(text, parts))
+        return false;
+    PrepareStableReadingSideBySide();
+    std::vector<StableCollectionPartReading> readings(parts.size());
+    std::atomic<bool> unparsed{false};
+    std::atomic<bool> exchangeForm{false};
+    const char *data = text.constData();
+    // Each part is parsed from a copy of its text, which stays as it was: a part read again on the
+    // calling thread parses it afresh.
+    const auto readPart = [&](int index) {
+        const StableCollectionPart &part = parts[size_t(index)];
+        pugi::xml_document document;
+        if (!document.load_buffer(data + part.start, size_t(part.end - part.start), pugi::parse_default,
+                                  pugi::encoding_utf8)) {
+            unparsed.store(true, std::memory_order_relaxed);
+            return;
+        }
+        const pugi::xml_node element = document.document_element();
+        StableCollectionPartReading &read = readings[size_t(index)];
+        read.isStable = std::strcmp(element.name(), "Stable") == 0;
+        if (!read.isStable)
+            return;
+        if (ChangesTheUsersFeeds(element)) {
+            exchangeForm.store(true, std::memory_order_relaxed);
+            return;
+        }
+        ReadStableElement(element, read.reading);
+    };
+    const bool kept = ParallelForHoldingMessagesWhenKept(
+        int(parts.size()), readPart, [&] { return !unparsed.load() && !exchangeForm.load(); },
+        [&](int index) {
+            StableCollectionPartReading &read = readings[size_t(index)];
+            if (read.isStable)
+                take(read.reading);
+            read.reading = {};
+        });
+    if (!kept)
+        return false;
+    stableCount = int(std::count_if(readings.begin(), readings.end(),
+                                    [](const StableCollectionPartReading &read) { return read.isStable; }));
+    return true;
+}
 
 void ReadStableElements(const std::vector<pugi::xml_node> &elements,
                         const std::function<void(StableElementReading &)> &take)

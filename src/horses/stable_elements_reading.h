@@ -3,6 +3,7 @@
 #include "foundation/operation_result.h"
 #include "horses/stable.h"
 
+#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
@@ -22,6 +23,18 @@ struct StableElementReading
 // form, which adds feeds to the user's own, is read one element after the other on the calling thread.
 void ReadStableElements(const std::vector<pugi::xml_node> &elements,
                         const std::function<void(StableElementReading &)> &take);
+
+// Reads the stables of a user-data document (StableCollection) from its text part by part: a quick
+// scan finds where each child element of the document element lies, and the parts are parsed and
+// read side by side, each parse freed as soon as its stable is read, so that the whole document is
+// never held as one tree. The stables are handed to take in order (with the readings' messages, as
+// ReadStableElements hands them) only once every part has parsed. False, with nothing handed and
+// nothing told, when the text cannot be read this way: another encoding or document element, a
+// part that does not parse (the document may still be sound, as the quick scan takes the first end
+// tag of a name for the element's end), an element whose feed lists come in their exchange form;
+// the caller then reads the whole document. stableCount is the number of stable elements read.
+bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
+                                 int &stableCount);
 
 // Makes the program-wide instances that are made on first use, on the calling thread, before
 // readers on several threads share them.

@@ -307,6 +307,19 @@ bool XmlChildElementScanner::parseChild(qsizetype start, qsizetype end, pugi::xm
 
 bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
 {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (!nextChildPart(start, end))
+        return false;
+    pugi::xml_parse_result result;
+    if (!parseChild(start, end, result))
+        return fail(QString::fromUtf8(result.description()), start + qsizetype(result.offset));
+    element = m_child.document_element();
+    return true;
+}
+
+bool XmlChildElementScanner::nextChildPart(qsizetype &start, qsizetype &end)
+{
     if (m_done)
         return false;
     if (m_rootEmpty)
@@ -315,7 +328,7 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
         const qsizetype textStart = m_pos;
         if (!findTagStart())
             return fail(QStringLiteral("Unexpected end of file"), textStart);
-        const qsizetype start = m_pos;
+        start = m_pos;
         Markup kind;
         QByteArrayView name;
         if (!readMarkup(kind, name))
@@ -331,7 +344,6 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
             return false;
         if (kind == Markup::Other || kind == Markup::CData || kind == Markup::Instruction)
             continue;
-        pugi::xml_parse_result result;
         if (kind == Markup::StartTag && m_mode == Mode::Quick) {
             // When the part up to the first end tag of the name parses, the element ends there: an
             // end tag inside a comment, a CDATA section, a quoted value or a nested element of the
@@ -343,9 +355,9 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
         } else if (kind == Markup::StartTag && !skipElementContent()) {
             return false;
         }
-        if (!refuseNullCharacter(start) || !parseChild(start, m_pos, result))
-            return fail(QString::fromUtf8(result.description()), start + qsizetype(result.offset));
-        element = m_child.document_element();
+        if (!refuseNullCharacter(start))
+            return false;
+        end = m_pos;
         return true;
     }
 }

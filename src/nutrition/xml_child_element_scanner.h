@@ -43,6 +43,11 @@ public:
     // element and on an error (error() then says what and where). The element stays valid until
     // the next call.
     bool nextChild(pugi::xml_node &element);
+    // Where the next child element lies in the text, [start, end), found as nextChild finds it but
+    // not parsed, so that the parts can be parsed elsewhere (nextChild checks each part by parsing
+    // it: whoever parses the parts must, and in the quick mode a part that does not parse does not
+    // tell that the document is damaged).
+    bool nextChildPart(qsizetype &start, qsizetype &end);
     // Empty while all went well.
     QString error() const { return m_error; }
 

@@ -16,8 +16,10 @@
 #include "presentation/change_notifier.h"
 #include "presentation/horse_temp_files.h"
 #include "shell/backup_reminder.h"
+#include "shell/call_after_paint.h"
 #include "shell/child_windows.h"
 #include "shell/feed_use_query.h"
+#include "shell/shell.h"
 #include "shell/shell_context.h"
 #include "shell/version_download_dialog.h"
 
@@ -109,6 +111,7 @@ QRect TStartOfWork::MainWindowGeometry(const QRect &screen, int widthPct, int he
 
 bool TStartOfWork::StartMainForm()
 {
+    m_sinceStart.start();
     PlaceMainWindow();
     return InitialiserMain2();
 }
@@ -238,7 +241,14 @@ void TStartOfWork::BootFeedListNodes()
 void TStartOfWork::StartAutosave()
 {
     tiAutosave.start();
-    m_store.tiAutosaveTimer();
+    // The first tick writes the whole document, which takes longer than reading it: it comes once
+    // the event loop has drawn the tree, so that the user sees the stables first. The history file
+    // holds the data as read until then.
+    CallAfterNextPaint(*m_tree.Widget().viewport(), this, [this] {
+        qCInfo(lcStartup) << "tree shown" << m_sinceStart.elapsed() << "ms after Start";
+        if (m_loaded && m_shell.State.AutosavePauses == 0)
+            m_store.tiAutosaveTimer();
+    });
 }
 
 QString TStartOfWork::PostUsageRecord()

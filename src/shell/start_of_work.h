@@ -5,6 +5,7 @@
 #include "shell/user_data_store.h"
 #include "shell/user_input_watch.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -75,7 +76,7 @@ public:
     bool BootAsVersion3();
     void BootTvAll();
     void BootFeedListNodes();
-    // Starts the autosave with one tick at once.
+    // Starts the autosave with one tick as soon as the event loop has drawn the loaded tree.
     void StartAutosave();
     // Posts the usage record; the message of a failure, empty when it went through.
     QString PostUsageRecord();
@@ -105,6 +106,8 @@ private:
     TUserInputWatch m_inputWatch{m_store};
     TShellStableUserData m_stableUserData;
     QTimer tiAutosave;
+    // Since the click on Start, for the start-up log.
+    QElapsedTimer m_sinceStart;
     bool m_loaded = false;
     bool m_downloadAccepted = false;
     bool m_endedForDownload = false;

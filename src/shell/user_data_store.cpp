@@ -402,6 +402,22 @@ QString TUserDataStore::startFile() const
 TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path, bool legalizeNames)
 {
     TStablesReading reading;
+    const auto takeStable = [&](StableElementReading &stable) {
+        if (!stable.result)
+            reading.LeftOut << stable.result.message;
+        if (legalizeNames)
+            stable.stable->SetStableName(LegalizeFileName(stable.stable->StableName()));
+        m_tree.AddStableToTVAll(std::move(stable.stable));
+    };
+    // Part by part when the file allows it, which never holds the whole document as a tree; else
+    // the whole document, whose parser tells what is wrong with a damaged file.
+    if (std::optional<QByteArray> text = LoadFileBytes(path)) {
+        if (ReadStableCollectionInParts(*text, takeStable, reading.Count)) {
+            if (!reading.LeftOut.isEmpty())
+                reading.State = TStablesReading::Partly;
+            return reading;
+        }
+    }
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
     if (!ParsesAsStableCollection(doc, parsed, &reading.Why)) {
@@ -412,13 +428,7 @@ TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path,
     std::vector<pugi::xml_node> elements;
     for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable"))
         elements.push_back(node);
-    ReadStableElements(elements, [&](StableElementReading &stable) {
-        if (!stable.result)
-            reading.LeftOut << stable.result.message;
-        if (legalizeNames)
-            stable.stable->SetStableName(LegalizeFileName(stable.stable->StableName()));
-        m_tree.AddStableToTVAll(std::move(stable.stable));
-    });
+    ReadStableElements(elements, takeStable);
     reading.Count = int(elements.size());
     if (!reading.LeftOut.isEmpty())
         reading.State = TStablesReading::Partly;

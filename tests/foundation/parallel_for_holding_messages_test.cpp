@@ -143,6 +143,57 @@ TEST(ParallelForHoldingMessages, ACallThatAsksIsMadeAgainOnTheCallingThreadInIts
                                     QStringLiteral("reading 2"), QStringLiteral("reading 3")}));
 }
 
+// Every call ends before keep() is asked; a yes hands the messages and the results over in order
+// (with a call that asked made again in its turn), a no drops them all.
+TEST(ParallelForHoldingMessagesWhenKept, TakesEverythingInOrderOnAYesAndNothingOnANo)
+{
+    for (const bool keepThem : {true, false}) {
+        TestContext test;
+        ThreadRecordingPrompter recorder;
+        test.context.prompter = &recorder;
+        if (keepThem)
+            recorder.expectQuestion(QStringLiteral("Keep index 3?"), mrYes);
+        std::vector<std::atomic<int>> calls(12);
+        std::vector<int> taken;
+        int endedWhenAsked = -1;
+        const bool kept = ParallelForHoldingMessagesWhenKept(
+            12,
+            [&](int index) {
+                ++calls[size_t(index)];
+                std::this_thread::sleep_for(std::chrono::microseconds(40 * (12 - index)));
+                ShowClassicMessage(QStringLiteral("%1 read").arg(index));
+                if (index == 3)
+                    (void)YesNoDialog(QString(), QString(), QStringLiteral("Keep index 3?"));
+            },
+            [&] {
+                endedWhenAsked = int(std::count_if(calls.begin(), calls.end(),
+                                                   [](const std::atomic<int> &made) { return made.load() == 1; }));
+                // Nothing is shown or taken before the answer.
+                EXPECT_TRUE(recorder.messages().empty());
+                EXPECT_TRUE(taken.empty());
+                return keepThem;
+            },
+            [&](int index) {
+                taken.push_back(index);
+                ShowClassicMessage(QStringLiteral("%1 taken").arg(index));
+            });
+        EXPECT_EQ(kept, keepThem);
+        EXPECT_EQ(endedWhenAsked, 12);
+        std::vector<QString> expected;
+        std::vector<int> expectedTaken;
+        for (int index = 0; keepThem && index < 12; ++index) {
+            expected.push_back(QStringLiteral("%1 read").arg(index));
+            expected.push_back(QStringLiteral("%1 taken").arg(index));
+            expectedTaken.push_back(index);
+        }
+        EXPECT_EQ(recorder.messages(), expected) << "kept: " << keepThem;
+        EXPECT_EQ(taken, expectedTaken) << "kept: " << keepThem;
+        EXPECT_EQ(calls[3].load(), keepThem ? 2 : 1) << "the call that asked is made again only when kept";
+        for (const std::thread::id &id : recorder.threads)
+            EXPECT_EQ(id, std::this_thread::get_id());
+    }
+}
+
 TEST(ThreadPrompterScope, GivesOnlyItsOwnThreadTheScopedPrompter)
 {
     TestContext test;

@@ -74,6 +74,7 @@ protected:
         tvAll.clear();
         work = std::make_unique<TStartOfWork>(shell, mainWindow, tvAll, &mdiArea, &http);
         ASSERT_TRUE(work->StartMainForm());
+        ASSERT_TRUE(waitForFirstTick());
     }
 
     // Start (the history rule and the first tick), a stable added, ticks up to the fifth, which

@@ -5,6 +5,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "shell/user_data_store.h"
+#include "support/widget_driver.h"
 
 #include <QFile>
 
@@ -43,4 +44,9 @@ void StartOfWorkTest::boot(bool online)
 void StartOfWorkTest::expectBackupQuestion(int result)
 {
     prompter.expectQuestion(TranslateText(QStringLiteral("BackupBeforeClosingTxt")), result);
+}
+
+bool StartOfWorkTest::waitForFirstTick()
+{
+    return WidgetDriver::WaitUntil([this] { return work->Store().NoSaves >= 1; }) && work->Store().NoSaves == 1;
 }

@@ -25,6 +25,8 @@ protected:
     void boot(bool online);
     // The shut-down's backup question, answered with result.
     void expectBackupQuestion(int result);
+    // Runs the event loop until the start's first autosave tick, which comes once the tree is drawn.
+    bool waitForFirstTick();
 
     QMainWindow mainWindow;
     QTreeWidget tvAll;

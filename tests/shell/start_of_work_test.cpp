@@ -44,7 +44,10 @@ TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
     EXPECT_EQ(work->Tree().ImageIndexOf(tvAll.topLevelItem(1)), 91);
     EXPECT_TRUE(work->AutosaveTimer().isActive());
     EXPECT_EQ(work->AutosaveTimer().interval(), 60000);
-    EXPECT_EQ(work->Store().NoSaves, 1);
+    // The first tick, which writes the whole document, waits until the tree has been drawn.
+    EXPECT_EQ(work->Store().NoSaves, 0);
+    EXPECT_EQ(ReadAll(work->Store().HistoryFile()), user) << "the history holds the data as read meanwhile";
+    ASSERT_TRUE(waitForFirstTick());
     EXPECT_EQ(ReadAll(work->Store().HistoryFile()), user);
     EXPECT_EQ(web.requestCount(QStringLiteral("use_log/")), 0) << "off line nothing is posted";
 
@@ -335,7 +338,7 @@ TEST_F(StartOfWorkTest, NoAutosaveTickWritesWhileTheAutosaveIsPaused)
     boot(false);
     WriteUser();
     ASSERT_TRUE(work->StartMainForm());
-    ASSERT_EQ(work->Store().NoSaves, 1);
+    ASSERT_TRUE(waitForFirstTick());
     // A timer of no interval ticks at every pass of the event loop.
     work->AutosaveTimer().setInterval(0);
     {

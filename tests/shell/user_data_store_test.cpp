@@ -560,6 +560,64 @@ TEST_F(UserDataStoreTest, ALargerUserRoundTripsByteForByte)
     EXPECT_GT(previous.size(), 200000);
 }
 
+// The stables read part by part are the stables a parse of the whole document gives: a file that
+// the parts cannot take (another declared encoding) is read whole, and both write the same bytes.
+// Sound files that trip the quick scan (an end tag of a stable inside a comment or a CDATA section,
+// a nested element of that name) or hold pieces it must step over are read whole too: every stable
+// arrives and nothing is told.
+TEST_F(UserDataStoreTest, StablesReadInPartsAreThoseOfTheWholeDocument)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray from;
+        QByteArray to;
+    };
+    const Case cases[] = {
+        {"as written", "<FileVersion>3.33</FileVersion>", "<FileVersion>3.33</FileVersion>"},
+        {"end tag in a comment", "<StableType>0</StableType>", "<StableType>0</StableType><!-- </Stable> -->"},
+        {"end tag in CDATA", "<StableType>0</StableType>",
+         "<StableType>0</StableType><Note><![CDATA[</Stable>]]></Note>"},
+        {"nested element of the same name", "<StableType>0</StableType>",
+         "<StableType>0</StableType><Extra><Stable></Stable></Extra>"},
+        {"instruction and comment between stables", "</Stable>\r\n", "</Stable>\r\n<?note x?><!-- c -->"},
+        {"version after the stables", "<FileVersion>3.33</FileVersion>", ""},
+    };
+    addStables({3, 4, 2, 2});
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray clean = ReadAll(store.UserDataFile());
+    // The whole document's reading: the text declares another encoding (it holds only ASCII).
+    QByteArray latin1 = clean;
+    latin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    ASSERT_NE(latin1, clean);
+    root.write(QStringLiteral("UserData/UserData.xml"), latin1);
+    QByteArray whole;
+    {
+        NextStart reference(root);
+        EXPECT_TRUE(reference.store.BootStables().isEmpty());
+        ASSERT_EQ(reference.tree.StableCount(), 3);
+        ASSERT_TRUE(reference.store.SaveStablesXML());
+        whole = ReadAll(reference.store.UserDataFile());
+    }
+    for (const Case &c : cases) {
+        QByteArray changed = clean;
+        const qsizetype at = changed.indexOf(c.from);
+        ASSERT_GE(at, 0) << c.name;
+        changed.replace(at, c.from.size(), c.to);
+        if (QByteArray(c.name) == "version after the stables")
+            changed.insert(changed.lastIndexOf("</StableCollection>"), "<FileVersion>3.33</FileVersion>");
+        root.write(QStringLiteral("UserData/UserData.xml"), changed);
+        NextStart next(root);
+        EXPECT_TRUE(next.store.BootStables().isEmpty()) << c.name;
+        EXPECT_TRUE(test.prompter.messages().empty()) << c.name;
+        EXPECT_EQ(next.tree.StableCount(), 3) << c.name;
+        EXPECT_EQ(next.tree.HorseCount(), 12) << c.name;
+        ASSERT_TRUE(next.store.SaveStablesXML());
+        EXPECT_EQ(ReadAll(next.store.UserDataFile()), whole) << c.name;
+        test.prompter.clearMessages();
+    }
+}
+
 ino_t InodeOf(const QString &path)
 {
     struct stat status = {};
