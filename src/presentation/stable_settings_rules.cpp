@@ -51,8 +51,8 @@ TQuickFeedListState QuickFeedListStateFor(const TStable &stable, int collectionC
     TQuickFeedListState state;
     state.SelectedName = selectedName;
     if (stable.HasQuickFeedlist()) {
-        state.Label = TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral(": ")
-            + stable.QuickFeedList()->FeedListName;
+        state.Label =
+            TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral(": ") + stable.QuickFeedList()->FeedListName;
         state.SelectedName = stable.QuickFeedList()->FeedListName;
     } else if (collectionCount > 0) {
         state.Label = TranslateText(QStringLiteral("QuickFeedListTxt")) + u' '

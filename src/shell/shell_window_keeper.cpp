@@ -18,8 +18,9 @@ TShellWindowKeeper::~TShellWindowKeeper()
     delete FMailDialog.data();
 }
 
-void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName)
+void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName, const QString &listName)
 {
+    Q_UNUSED(listName);
     if (PreferencesPage)
         PreferencesPage(pageName);
     else

@@ -24,7 +24,8 @@ public:
     // preferences are not available.
     std::function<void(const QString &pageName)> PreferencesPage;
 
-    void ShowPreferencesPage(const QString &pageName) override;
+    // The list name is not passed on yet: the preferences window opens on the page alone.
+    void ShowPreferencesPage(const QString &pageName, const QString &listName = QString()) override;
     void ShowContact(const QString &contactName) override;
     QString EditContactModal(const QString &contactName) override;
     QStringList ContactNames() const override;

@@ -5,6 +5,10 @@
 #include "presentation/change_notifier.h"
 #include "presentation/stable_page_visibility.h"
 #include "widgets/picture_icons.h"
+#include "windows/stable_diary_page.h"
+#include "windows/stable_reports_page.h"
+#include "windows/stable_settings_page.h"
+#include "windows/stable_treatments_page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,13 +62,29 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &e
         UpdateHorseLists();
     });
     connect(FInformation, &TStableInfoPage::OpenHorseRequested, this, &TfrmStableInfo::OpenHorseRequested);
+    connect(FSettings, &TStableSettingsPage::CaptionsChanged, this, &TfrmStableInfo::Oversett);
+    connect(FSettings, &TStableSettingsPage::QuickFeedListChosen, this, [this] { pcForm->setCurrentWidget(FInformation); });
     FInformation->StableToControls();
+    FDiary->StableToControls();
     setWindowTitle(stable.StableName());
+}
+
+QWidget *TfrmStableInfo::MakePage(const char *name)
+{
+    if (qstrcmp(name, "tsStableDiary") == 0)
+        return FDiary = new TStableDiaryPage(OS, pcForm);
+    if (qstrcmp(name, "tsStableAndHorseReports") == 0)
+        return FReports = new TStableReportsPage(OS, pcForm);
+    if (qstrcmp(name, "tsStableTreatments") == 0)
+        return FTreatments = new TStableTreatmentsPage(OS, pcForm);
+    if (qstrcmp(name, "tsStableSettings") == 0)
+        return FSettings = new TStableSettingsPage(OS, pcForm);
+    return new QWidget(pcForm);
 }
 
 QWidget *TfrmStableInfo::AddPage(const char *name)
 {
-    auto *page = new QWidget(pcForm);
+    QWidget *page = MakePage(name);
     page->setObjectName(QString::fromLatin1(name));
     pcForm->addTab(page, QString());
     return page;
@@ -84,6 +104,8 @@ void TfrmStableInfo::BuildMenu()
 void TfrmStableInfo::FormShow()
 {
     FInformation->Load();
+    FTreatments->FormShow();
+    FSettings->FormShow();
     setWindowTitle(OS.StableName());
     setWindowIcon(PictureIcon(OS.StableIcon20pix()));
     pcForm->setTabIcon(0, PictureIcon(OS.StableIcon20pix()));
@@ -126,6 +148,10 @@ void TfrmStableInfo::pcFormChange()
 {
     if (pcForm->currentWidget() == FInformation)
         UpdateHorseLists();
+    else if (pcForm->currentWidget() == FReports)
+        FReports->FillReportsTree();
+    else if (pcForm->currentWidget() == FTreatments)
+        FTreatments->Activate();
 }
 
 void TfrmStableInfo::Oversett()
@@ -137,11 +163,16 @@ void TfrmStableInfo::Oversett()
     FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(TranslateKey("HorsesTxt"));
     FMenuStable->findChild<QAction *>(QStringLiteral("miStableCreateHorse"))->setText(TranslateKey("NewHorseTxt"));
     FInformation->Oversett();
+    FDiary->Oversett();
+    FReports->Oversett();
+    FTreatments->Oversett();
+    FSettings->Oversett();
 }
 
 void TfrmStableInfo::ControlsToStable()
 {
     FInformation->ControlsToStable();
+    FDiary->ControlsToStable();
 }
 
 bool TfrmStableInfo::KeepEdits()

@@ -10,6 +10,10 @@ class QMenu;
 class QTabWidget;
 class TChangeNotifier;
 class TStable;
+class TStableDiaryPage;
+class TStableReportsPage;
+class TStableSettingsPage;
+class TStableTreatmentsPage;
 
 // The window of one stable: a frame of pages, of which the information page is built here and
 // the others are hosted for their own classes to fill. The window shows or hides its pages by
@@ -48,6 +52,7 @@ public:
 
     QMenu *MenuStable() const { return FMenuStable; }
     TStableInfoPage *InformationPage() const { return FInformation; }
+    TStableDiaryPage *DiaryPage() const { return FDiary; }
 
 Q_SIGNALS:
     // The user asked for the horse's window.
@@ -60,10 +65,17 @@ protected:
 private:
     void BuildMenu();
     QWidget *AddPage(const char *name);
+    // The page of that name: one of the window's own page classes, else an empty page for
+    // another class to fill.
+    QWidget *MakePage(const char *name);
 
     StableWindowEnvironment FEnvironment;
     QTabWidget *pcForm = nullptr;
     TStableInfoPage *FInformation = nullptr;
+    TStableDiaryPage *FDiary = nullptr;
+    TStableReportsPage *FReports = nullptr;
+    TStableTreatmentsPage *FTreatments = nullptr;
+    TStableSettingsPage *FSettings = nullptr;
     QMenu *FMenuStable = nullptr;
     QPointer<TChangeNotifier> FChanges;
 };

@@ -27,8 +27,11 @@ protected:
 
     TStableReportNode tree() const
     {
-        return BuildStableReportTree({folder, QStringLiteral("Hilltop"), {QStringLiteral("Bella"), QStringLiteral("Max")},
-                                      false, QStringLiteral("StableReportsTxt")});
+        return BuildStableReportTree({folder,
+                                      QStringLiteral("Hilltop"),
+                                      {QStringLiteral("Bella"), QStringLiteral("Max")},
+                                      false,
+                                      QStringLiteral("StableReportsTxt")});
     }
 
     // "group: file, file | group: file".
@@ -91,8 +94,8 @@ TEST_F(StableReportTreeTest, FilesInSubFoldersAreNotListedAndNodesCarryFullPaths
 
 TEST_F(StableReportTreeTest, AMissingFolderGivesNoRoot)
 {
-    const TStableReportNode root = BuildStableReportTree({reports.filePath(QStringLiteral("Elsewhere")),
-                                                          QStringLiteral("Elsewhere"), {}, false, QString()});
+    const TStableReportNode root = BuildStableReportTree(
+        {reports.filePath(QStringLiteral("Elsewhere")), QStringLiteral("Elsewhere"), {}, false, QString()});
     EXPECT_TRUE(root.Text.isEmpty());
     EXPECT_TRUE(root.Children.empty());
 }

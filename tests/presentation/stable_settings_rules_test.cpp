@@ -56,7 +56,8 @@ TEST_F(StableSettingsRulesTest, ChoosingResettingAndTheLabel)
 {
     EXPECT_TRUE(ChoosePreselectedBreed(stable, catalogue(), QStringLiteral("Fjordhest"), StableSettingsCountry));
     EXPECT_EQ(stable.PreselectedBreedName(), QStringLiteral("Fjord"));
-    EXPECT_EQ(PreselectedBreedLabel(stable.StableName(), PreselectedBreedOf(stable.PreselectedBreedName(), catalogue(), own()),
+    EXPECT_EQ(PreselectedBreedLabel(stable.StableName(),
+                                    PreselectedBreedOf(stable.PreselectedBreedName(), catalogue(), own()),
                                     StableSettingsCountry),
               QStringLiteral("Hilltop\nPreselectedBreedTxt: \nFjordhest"));
 

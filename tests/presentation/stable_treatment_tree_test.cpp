@@ -55,8 +55,9 @@ protected:
     {
         QStringList parts;
         for (const TStableTreatmentNode &node : nodes) {
-            QString text = node.Kind == TStableTreatmentNodeKind::Treatment ? node.Text.section(QStringLiteral(" - "), 1)
-                                                                            : node.Text;
+            QString text = node.Kind == TStableTreatmentNodeKind::Treatment
+                ? node.Text.section(QStringLiteral(" - "), 1)
+                : node.Text;
             if (node.Kind != TStableTreatmentNodeKind::Treatment)
                 text += u'[' + outline(node.Children) + u']';
             parts << text;

@@ -13,9 +13,14 @@ class FakeShellWindows : public ShellWindows
 {
 public:
     QStringList preferencesPages;
+    QStringList preferencesLists; // the list name of each call, empty for none
     QStringList contacts;
 
-    void ShowPreferencesPage(const QString &pageName) override { preferencesPages << pageName; }
+    void ShowPreferencesPage(const QString &pageName, const QString &listName = QString()) override
+    {
+        preferencesPages << pageName;
+        preferencesLists << listName;
+    }
 
     // The contacts shown, and the names the modal contacts dialog was opened on; editContact plays
     // the user in that dialog (none: the user saves nothing).
