@@ -17,9 +17,10 @@ public:
     virtual ~ShellWindows() = default;
 
     // Shows the preferences window on the page of that object name ("tsTreatments",
-    // "tsUserBreeds", "tsQuickFeedLists", ...), creating the window on first need. With a list
-    // name, the page's list of that name is chosen and opened for editing, where the page has one.
-    virtual void ShowPreferencesPage(const QString &pageName, const QString &listName = QString()) = 0;
+    // "tsUserBreeds", "tsQuickFeedLists", ...), creating the window on first need; an empty name
+    // shows the page the window left for an edit elsewhere, else the page it was on. On the quick
+    // feed lists page the list of quickFeedListName is selected when there is one.
+    virtual void ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName = QString()) = 0;
     // Shows the contacts dialog with the contact of that name selected, or as it stands when the
     // register holds no such contact.
     virtual void ShowContact(const QString &contactName) = 0;

@@ -56,6 +56,8 @@ public:
 
     // Room for this many bytes (the size of the file when it was last written, say).
     void Reserve(size_t size);
+    // Whether the writer hands its lines to a string list rather than collecting bytes.
+    bool WritesLines() const { return m_lines != nullptr; }
     // The bytes written (nothing in the string-list form).
     const std::string &Bytes() const { return m_bytes; }
     std::string TakeBytes() { return std::move(m_bytes); }

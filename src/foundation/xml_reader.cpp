@@ -9,25 +9,37 @@ constexpr unsigned ParseOptions = pugi::parse_default;
 
 bool XmlDocument::loadFile(const QString &path)
 {
+    m_document.reset();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_document.reset();
+        m_text.clear();
         m_error = file.errorString();
         return false;
     }
-    return loadText(file.readAll());
+    m_text = file.readAll();
+    return parseText();
 }
 
 bool XmlDocument::loadText(const QByteArray &text)
 {
+    m_document.reset();
+    m_text = text;
+    return parseText();
+}
+
+bool XmlDocument::parseText()
+{
+    // The document is parsed in the text itself rather than in a copy of it (a text shared with
+    // a caller is copied once here, by detaching).
     const pugi::xml_parse_result result =
-        m_document.load_buffer(text.constData(), size_t(text.size()), ParseOptions, pugi::encoding_auto);
+        m_document.load_buffer_inplace(m_text.data(), size_t(m_text.size()), ParseOptions, pugi::encoding_auto);
     if (result) {
         m_error.clear();
         return true;
     }
     m_error = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
     m_document.reset();
+    m_text.clear();
     return false;
 }
 

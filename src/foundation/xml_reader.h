@@ -24,6 +24,12 @@ public:
     bool hasDocumentElement(const char *name) const;
 
 private:
+    // Parses m_text in place.
+    bool parseText();
+
+    // The text the document was parsed in (its names and values point into it): it outlives the
+    // document.
+    QByteArray m_text;
     pugi::xml_document m_document;
     QString m_error;
 };

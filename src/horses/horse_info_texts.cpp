@@ -284,7 +284,7 @@ void GetStaticInformation(const THorse &horse, QStringList &lines)
 {
     if (!horse.HorseOwner.isEmpty())
         lines << TranslateKey("HorseOwnerTxt") + u'=' + horse.HorseOwner;
-    lines << TranslateKey("BirthDateTxt") + u'=' + DateToDDMMYYYY(horse.Data.BirthDate);
+    lines << TranslateKey("BirthDateTxt") + u'=' + ShortDateText(horse.Data.BirthDate);
     lines << TranslateKey("AgeTxt") + u'=' + AgeDescription(horse);
     lines << TranslateKey("SexTxt") + u'=' + SexDescription(horse);
     lines << TranslateKey("BloodTypeTxt") + u'=' + BloodTypeDescription(horse);
@@ -309,7 +309,7 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
         lines << TranslateKey("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ")
                 + TranslateKey("PregnancyMonthTxt") + u' ' + QString::number(horse.PregnancyMonth());
         lines << TranslateKey("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling())
-                + QStringLiteral(",  ") + TranslateKey("DateTxt") + u' ' + DateToDDMMYYYY(horse.ExpectedPartusDate());
+                + QStringLiteral(",  ") + TranslateKey("DateTxt") + u' ' + ShortDateText(horse.ExpectedPartusDate());
     }
     if (is(horse, acLactating)) {
         lines << TranslateKey("ParturitionDateTxt") + u'=' + ShortDateText(data.PartusDate);
@@ -330,7 +330,7 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
         lines << TranslateKey("GrazingTxt") + u'=' + QString::number(data.HoursOnPasture) + u' '
                 + TranslateKey("HoursTxt");
     if (horse.HasQuarantine())
-        lines << TranslateKey("QuarantineTxt") + u'=' + DateToDDMMYYYY(horse.TreatmentList().HorseOKToStartDate);
+        lines << TranslateKey("QuarantineTxt") + u'=' + ShortDateText(horse.TreatmentList().HorseOKToStartDate);
 }
 
 void GetHorseDescriptions(const THorse &horse, QStringList &lines, bool updateCurrentInfo)

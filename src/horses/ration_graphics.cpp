@@ -1,8 +1,8 @@
 // The ration bar chart. The legend's three texts stand over the thirds of the plot, each wrapped
 // within its third when it is too long; the swatches, the scale and the bars move down by the
 // lines the wrap adds.
-#include "foundation/round_nearest.h"
 #include "horses/ration_graphics.h"
+#include "foundation/round_nearest.h"
 
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
@@ -143,6 +143,12 @@ int RationGraphicBarEnd(int percentage, int left, int width)
     return left + RoundNearest(std::log10(percentage / 100.0) * width * 0.5) + width / 2;
 }
 
+int RationGraphicShownBarEnd(int percentage, TFlag flag, int left, int width)
+{
+    const int end = RationGraphicBarEnd(percentage, left, width);
+    return flag == fcRed ? std::max(end, left + RationGraphicRedStub) : end;
+}
+
 QStringList RationGraphicLegendTexts()
 {
     return {TranslateText(QStringLiteral("BelowRequirementTxt")), TranslateText(QStringLiteral("OptimalTxt")),
@@ -201,7 +207,7 @@ QImage GraphicRationImage(const THorse &horse)
     for (const Bar &bar : bars) {
         painter.setPen(bar.Flag == fcUnknown ? RationGraphic::UnknownColour : QColor(Qt::black));
         painter.drawText(QPoint(nameEnd - metrics.horizontalAdvance(bar.Name), top + metrics.ascent()), bar.Name);
-        const int end = RationGraphicBarEnd(bar.Percentage, L, layout.PlotWidth);
+        const int end = RationGraphicShownBarEnd(bar.Percentage, bar.Flag, L, layout.PlotWidth);
         if (end > L) {
             painter.fillRect(QRect(L, top, end - L, th), statusColour(bar.Flag));
             painter.setPen(Qt::black);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/nutrient_flag.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -26,6 +28,11 @@ const QColor ScaleColour = Qt::blue;
 int RationGraphicPercentage(double supply, double requirement);
 // The x where the bar of the percentage ends, in a plot from left over width pixels.
 int RationGraphicBarEnd(int percentage, int left, int width);
+// The x where the drawn bar of a nutrient ends: as RationGraphicBarEnd, but a nutrient below its
+// requirement shows at least a stub of red, also with no supply at all (nothing else would tell it
+// apart from a nutrient without a bar).
+int RationGraphicShownBarEnd(int percentage, TFlag flag, int left, int width);
+constexpr int RationGraphicRedStub = 6;
 
 // Where the parts of the graphic stand, in pixels.
 struct TRationGraphicLayout

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -197,6 +198,10 @@ public:
     // The export form at indent + 2: the horses' export form, FeedListExport holding only the feeds
     // in use and the user's own feeds, no last diet. The stable itself is not changed.
     void AsExportXML(QStringList &sl, int indent) const;
+    // The same into writer; extra, when given, writes what the element carries besides, after the
+    // feed list (at the indent it is given).
+    void AsExportXML(XmlLineWriter &writer, int indent,
+                     const std::function<void(XmlLineWriter &writer, int indent)> &extra = {}) const;
     QString StableObjectFileName() const;              // name component + ".xml"
     static QString StableFilePath();                   // the export/import folder
     QString StableFileName() const;                    // export/import folder + name component + ".xml"
@@ -257,8 +262,9 @@ public:
     QString UpdateReportFileName(const QString &oldStableName, const QString &oldReportFileName) const;
 
 private:
-    // The Stable element in the form, with the stable feed list given.
-    void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList) const;
+    // The Stable element in the form, with the stable feed list given and what extra writes last.
+    void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList,
+                            const std::function<void(XmlLineWriter &writer, int indent)> &extra = {}) const;
     // Gives every horse whose name an earlier horse of the stable bears (letter case ignored) the
     // first free "-Dup" form of it (FirstFreeDupName), so that names find one horse each; the
     // active horses come first, each kind in the order it was added. Tells the user of the new

@@ -62,13 +62,16 @@ void ReadStableElements(const std::vector<pugi::xml_node> &elements,
         }
         return;
     }
-    // The program-wide instances that are made on first use are made here, on one thread, before
-    // the readers share them.
-    (void)Nutrition();
-    (void)EnumTranslations();
-    (void)FeedTypeNames();
+    PrepareStableReadingSideBySide();
     std::vector<StableElementReading> readings(elements.size());
     ParallelForHoldingMessages(
         int(elements.size()), [&](int index) { ReadStableElement(elements[size_t(index)], readings[size_t(index)]); },
         [&](int index) { take(readings[size_t(index)]); });
+}
+
+void PrepareStableReadingSideBySide()
+{
+    (void)Nutrition();
+    (void)EnumTranslations();
+    (void)FeedTypeNames();
 }

@@ -22,3 +22,7 @@ struct StableElementReading
 // form, which adds feeds to the user's own, is read one element after the other on the calling thread.
 void ReadStableElements(const std::vector<pugi::xml_node> &elements,
                         const std::function<void(StableElementReading &)> &take);
+
+// Makes the program-wide instances that are made on first use, on the calling thread, before
+// readers on several threads share them.
+void PrepareStableReadingSideBySide();

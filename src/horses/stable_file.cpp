@@ -62,38 +62,40 @@ void TStable::AsXML(XmlLineWriter &writer, int indent) const
     WriteStableElement(writer, indent, UseExportXMLFileMode, StableFeedList ? *StableFeedList : empty);
 }
 
-void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm,
-                                 const TFeedList &stableFeedList) const
+void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList,
+                                 const std::function<void(XmlLineWriter &writer, int indent)> &extra) const
 {
-    const int inner = indent + 2;
+    const int innerIndent = indent + 2;
     writer.StartTag(indent, "Stable");
-    writer.Element(inner, "StableName", EncodeBase64Text(FStableName));
-    writer.Element(inner, "StableOwner", EncodeBase64Text(FStableOwner));
-    writer.Element(inner, "FavouriteBreed", EncodeBase64Text(FPreSelectedBreedGlobalName));
+    writer.Element(innerIndent, "StableName", EncodeBase64Text(FStableName));
+    writer.Element(innerIndent, "StableOwner", EncodeBase64Text(FStableOwner));
+    writer.Element(innerIndent, "FavouriteBreed", EncodeBase64Text(FPreSelectedBreedGlobalName));
     // A loaded stable holds only the name of its quick list until the stable window attaches it:
     // the name is kept all the same.
     const QString quickName = FQuickFeedList ? FQuickFeedList->FeedListName : QuickFeedListName;
     if (!quickName.isEmpty())
-        writer.Element(inner, "QuickFeedList", EncodeBase64Text(quickName));
+        writer.Element(innerIndent, "QuickFeedList", EncodeBase64Text(quickName));
     if (!exportForm && FLastSelectedHorseDiet->Count() > 0) {
-        writer.StartTag(inner, "LastHorseDietTag");
+        writer.StartTag(innerIndent, "LastHorseDietTag");
         FLastSelectedHorseDiet->FeedListAsXML(writer, indent + 4);
-        writer.EndTag(inner, "LastHorseDietTag");
+        writer.EndTag(innerIndent, "LastHorseDietTag");
     }
-    writer.Element(inner, "ModelStable", FIsModelHorseStable ? "-1" : "0");
-    writer.NumberElement(inner, "StableType", int(StableType()));
-    writer.Element(inner, "StableDiary", EncodeBase64Text(StableDiary));
-    writer.StringListElement(inner, "MealHours", FMealHours, "Item");
+    writer.Element(innerIndent, "ModelStable", FIsModelHorseStable ? "-1" : "0");
+    writer.NumberElement(innerIndent, "StableType", int(StableType()));
+    writer.Element(innerIndent, "StableDiary", EncodeBase64Text(StableDiary));
+    writer.StringListElement(innerIndent, "MealHours", FMealHours, "Item");
     if (exportForm)
-        HorseCollection.HorseDictAsExportXML(writer, inner);
+        HorseCollection.HorseDictAsExportXML(writer, innerIndent);
     else
-        HorseCollection.HorseDictAsXML(writer, inner);
-    HorseGroups.AsXML(writer, inner, exportForm);
+        HorseCollection.HorseDictAsXML(writer, innerIndent);
+    HorseGroups.AsXML(writer, innerIndent, exportForm);
     if (exportForm) {
-        WriteFeedListExport(stableFeedList, writer, inner);
+        WriteFeedListExport(stableFeedList, writer, innerIndent);
     } else {
-        stableFeedList.FeedListAsXML(writer, inner);
+        stableFeedList.FeedListAsXML(writer, innerIndent);
     }
+    if (extra)
+        extra(writer, innerIndent);
     writer.EndTag(indent, "Stable");
 }
 
@@ -105,6 +107,13 @@ QString TStable::StableAsXMLString() const
 }
 
 void TStable::AsExportXML(QStringList &sl, int indent) const
+{
+    XmlLineWriter writer(sl);
+    AsExportXML(writer, indent);
+}
+
+void TStable::AsExportXML(XmlLineWriter &writer, int indent,
+                          const std::function<void(XmlLineWriter &writer, int indent)> &extra) const
 {
     // The feeds in use: those of the active horses, of the group horses (by group name) and the
     // user's own feeds of the stable feed list.
@@ -120,8 +129,7 @@ void TStable::AsExportXML(QStringList &sl, int indent) const
         for (const auto &activity : HorseGroups.GetHorseGroupByName(groupName)->Activities())
             AddUsedLines(used, activity->ActivityHorse->FeedList());
     AddUsedLines(used, StableFeedList.get(), true);
-    XmlLineWriter writer(sl);
-    WriteStableElement(writer, indent + 2, true, used);
+    WriteStableElement(writer, indent + 2, true, used, extra);
 }
 
 // File names.

@@ -48,6 +48,9 @@ public:
     // number of other open stable windows, filled from the stable (StableToControls), the focus in
     // the stable-name field.
     virtual void OpenStableWindow(TStable &stable) = 0;
+    // The open window of the stable shows its meal hours with the focus in the number of meals;
+    // nothing when the stable has no open window.
+    virtual void FocusStableMealCount(TStable &stable) { (void)stable; }
 };
 
 // What a stable reads of the user's program-wide data.

@@ -203,10 +203,14 @@ public:
 
 private:
     // Reads the Feed elements from first on into feeds; the problems of damaged feeds are added.
-    void readFeedElements(const pugi::xml_node &first, const TBrands &brands, FeedMap &feeds, QStringList &problems);
+    // reuseRead: elements of a document that outlives the reading, which a FeedElementReuse guard
+    // may read once for all their equals.
+    void readFeedElements(const pugi::xml_node &first, const TBrands &brands, FeedMap &feeds, QStringList &problems,
+                          bool reuseRead = false);
     // Reads one Feed element into feeds (a repeated ID keeps the first); a feed without an ID to be
-    // kept under is counted in FSkippedOnLoad. The problems of a damaged feed are added.
-    void readFeed(const pugi::xml_node &node, const TBrands &brands, FeedMap &feeds, QStringList &problems);
+    // kept under is counted in FSkippedOnLoad. The problems of a damaged feed are added. The feed
+    // read, when it was read whole with an ID, else none.
+    const TFeed *readFeed(const pugi::xml_node &node, const TBrands &brands, FeedMap &feeds, QStringList &problems);
     void takeOverLoaded(FeedMap &feeds);
     // Read a collection file into feeds; the message for the user when it cannot be read, else empty.
     QString readFile(const QString &fileName, XmlChildElementScanner::Mode mode, const TBrands &brands, FeedMap &feeds,

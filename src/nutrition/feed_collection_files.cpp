@@ -7,6 +7,7 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/brands.h"
+#include "nutrition/feed_element_reuse.h"
 #include "nutrition/xml_child_element_scanner.h"
 
 #include <QFile>
@@ -77,7 +78,8 @@ OperationResult TFeedCollection::SaveUserFeedsToFile() const
     return SaveBytesToFile(FCollFilename, CollectionFileBytes(true));
 }
 
-void TFeedCollection::readFeed(const pugi::xml_node &node, const TBrands &brands, FeedMap &feeds, QStringList &problems)
+const TFeed *TFeedCollection::readFeed(const pugi::xml_node &node, const TBrands &brands, FeedMap &feeds,
+                                       QStringList &problems)
 {
     auto feed = std::make_shared<TFeed>();
     const QStringList feedProblems = feed->LoadFeedFromXMLNode(node, brands);
@@ -85,18 +87,28 @@ void TFeedCollection::readFeed(const pugi::xml_node &node, const TBrands &brands
         problems << FeedLoadProblemText(*feed, feedProblems);
     if (feed->VarnokID == 0) {
         ++FSkippedOnLoad;
-        return;
+        return nullptr;
     }
     const int id = feed->VarnokID;
-    feeds.emplace(id, std::move(feed));
+    const auto [kept, added] = feeds.try_emplace(id, std::move(feed));
+    return added && feedProblems.isEmpty() ? kept->second.get() : nullptr;
 }
 
 void TFeedCollection::readFeedElements(const pugi::xml_node &first, const TBrands &brands, FeedMap &feeds,
-                                       QStringList &problems)
+                                       QStringList &problems, bool reuseRead)
 {
     for (pugi::xml_node node = first; node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_element)
+        if (node.type() != pugi::node_element)
+            continue;
+        if (!reuseRead) {
             readFeed(node, brands, feeds, problems);
+        } else if (std::shared_ptr<TFeed> feed = FeedElementReuse::ReadBefore(node)) {
+            // Only feeds read whole and with an ID are kept for reuse.
+            const int id = feed->VarnokID;
+            feeds.emplace(id, std::move(feed));
+        } else if (const TFeed *read = readFeed(node, brands, feeds, problems)) {
+            FeedElementReuse::Keep(node, *read);
+        }
     }
 }
 
@@ -225,7 +237,7 @@ QStringList TFeedCollection::LoadFromXMLNode(const pugi::xml_node &node, const T
     FSkippedOnLoad = 0;
     FeedMap feeds;
     QStringList problems;
-    readFeedElements(node.child("Feed"), brands, feeds, problems);
+    readFeedElements(node.child("Feed"), brands, feeds, problems, true);
     takeOverLoaded(feeds);
     return problems;
 }

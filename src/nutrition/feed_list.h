@@ -395,6 +395,25 @@ public:
         KeepLinesOfMissingFeeds &operator=(const KeepLinesOfMissingFeeds &) = delete;
         static bool Active();
     };
+    // While one lives, LoadFromXMLExportNode leaves the user's feeds and the autosave alone: an
+    // element that would add feeds to the user's own is only noted (AddedNone turns false), and its
+    // list is to be dropped. For reading many elements side by side on helper threads against
+    // feeds nobody changes meanwhile, under a pause the caller holds. Guards belong to one thread.
+    class MatchWithoutAddingFeeds
+    {
+    public:
+        MatchWithoutAddingFeeds();
+        ~MatchWithoutAddingFeeds();
+        MatchWithoutAddingFeeds(const MatchWithoutAddingFeeds &) = delete;
+        MatchWithoutAddingFeeds &operator=(const MatchWithoutAddingFeeds &) = delete;
+        // False once an element read under this guard would have added feeds.
+        bool AddedNone() const;
+        static bool Active();
+        static void NoteFeedsToAdd();
+
+    private:
+        bool m_wouldAddBefore;
+    };
     // Read the list and the element's feeds as they are, without matching.
     bool ImportFromXMLExportFile(const QString &fileName, TFeedCollection &feedCollection);
     bool LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node, TFeedCollection &feedCollection);

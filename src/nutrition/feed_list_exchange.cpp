@@ -94,6 +94,10 @@ private:
 
 // The number of KeepLinesOfMissingFeeds guards alive on this thread.
 thread_local int KeptMissingFeedLinesGuards = 0;
+// The MatchWithoutAddingFeeds guards alive on this thread, and whether an element read under them
+// would have added feeds.
+thread_local int MatchWithoutAddingGuards = 0;
+thread_local bool MatchWithoutAddingWouldAdd = false;
 
 QString CouldNotLoadText(const QString &fileName);
 
@@ -145,10 +149,45 @@ bool TFeedList::KeepLinesOfMissingFeeds::Active()
     return KeptMissingFeedLinesGuards > 0;
 }
 
+TFeedList::MatchWithoutAddingFeeds::MatchWithoutAddingFeeds() : m_wouldAddBefore(MatchWithoutAddingWouldAdd)
+{
+    ++MatchWithoutAddingGuards;
+    MatchWithoutAddingWouldAdd = false;
+}
+
+TFeedList::MatchWithoutAddingFeeds::~MatchWithoutAddingFeeds()
+{
+    --MatchWithoutAddingGuards;
+    MatchWithoutAddingWouldAdd = MatchWithoutAddingWouldAdd || m_wouldAddBefore;
+}
+
+bool TFeedList::MatchWithoutAddingFeeds::AddedNone() const
+{
+    return !MatchWithoutAddingWouldAdd;
+}
+
+bool TFeedList::MatchWithoutAddingFeeds::Active()
+{
+    return MatchWithoutAddingGuards > 0;
+}
+
+void TFeedList::MatchWithoutAddingFeeds::NoteFeedsToAdd()
+{
+    MatchWithoutAddingWouldAdd = true;
+}
+
 namespace {
 
+// A feed's element as lines, and the same in the bytes form once a writer of bytes asked for it.
+struct FeedListExportedFeed
+{
+    QStringList lines;
+    std::string bytes;
+    bool madeBytes = false;
+};
+
 // The elements built while a FeedListExportFeedReuse guard lives, by feed ID and indent.
-thread_local std::map<std::pair<int, int>, QStringList> FeedListReusedExportedFeeds;
+thread_local std::map<std::pair<int, int>, FeedListExportedFeed> FeedListReusedExportedFeeds;
 thread_local int FeedListReusedExportedFeedsGuards = 0;
 
 // The element of the merged collection's feed, per kg of dry matter; no lines when no collection
@@ -172,9 +211,21 @@ void WriteFeedListExportedFeed(XmlLineWriter &writer, int ID, int indent)
         return;
     }
     auto [kept, added] = FeedListReusedExportedFeeds.try_emplace({ID, indent});
+    FeedListExportedFeed &feed = kept->second;
     if (added)
-        kept->second = FeedListExportedFeedLines(ID, indent);
-    writer.Lines(kept->second);
+        feed.lines = FeedListExportedFeedLines(ID, indent);
+    if (writer.WritesLines()) {
+        writer.Lines(feed.lines);
+        return;
+    }
+    // The bytes as the writer makes them of the lines, made once.
+    if (!feed.madeBytes) {
+        XmlLineWriter bytes;
+        bytes.Lines(feed.lines);
+        feed.bytes = bytes.TakeBytes();
+        feed.madeBytes = true;
+    }
+    writer.AppendBytes(feed.bytes);
 }
 
 } // namespace
@@ -256,7 +307,8 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     const pugi::xml_node listNode = node.child("FeedList");
     if (!listNode || !feedSystem.GUserFeedCollection)
         return false;
-    const AutosavePause pause(Shell());
+    const bool matchOnly = MatchWithoutAddingFeeds::Active();
+    const AutosavePause pause(matchOnly ? nullptr : Shell());
 
     TFeedList sent;
     sent.LoadFromXMLNode(listNode);
@@ -284,6 +336,10 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     }
     if (sourceOfNewFeed.empty())
         return true;
+    if (matchOnly) {
+        MatchWithoutAddingFeeds::NoteFeedsToAdd();
+        return true;
+    }
     for (const auto &[newID, sourceID] : sourceOfNewFeed) {
         std::unique_ptr<TFeed> copy = received.GetFeedCopy(sourceID);
         copy->VarnokID = newID;

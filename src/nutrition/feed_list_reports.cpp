@@ -32,8 +32,7 @@ QStringList PricePageHead(const QString &listName)
             HTMLFrameTableStart() + HTMLHeaderRowStart(),
             QStringLiteral("<th width=\"60%\" align=\"left\">") + TranslateText(QStringLiteral("FeedTxt"))
                 + QStringLiteral("</th>"),
-            QStringLiteral("<th width=\"40%\" align=\"center\">")
-                + UserCurrencySymbol() + QStringLiteral("/kg")
+            QStringLiteral("<th width=\"40%\" align=\"center\">") + UserCurrencySymbol() + QStringLiteral("/kg")
                 + QStringLiteral("</th>"),
             HTMLRowEnd()};
 }
@@ -169,6 +168,11 @@ void TFeedList::ShowfrmFeedListInfo(FeedListWindows &windows)
     if (!IsGuarantyFeedList)
         (void)SaveMirrorXML();
     windows.ShowFeedListWindow(*this);
+}
+
+void FeedListWindows::ShowNewFeedPage(TFeedList &list)
+{
+    list.ShowfrmFeedListInfo(*this);
 }
 
 void TFeedList::ShowfrmFeedCalculator(FeedListWindows &windows)

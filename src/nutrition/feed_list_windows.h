@@ -16,4 +16,7 @@ public:
     // Shows the feed-mix window of the list, creating it when the list has none yet; captioned
     // with the list's name.
     virtual void ShowFeedMixWindow(TFeedList &list) = 0;
+    // Shows the feed-list window of the list on its new-feed page, as ShowfrmFeedListInfo opens it.
+    // Where the windows have no such page, the window as it opens.
+    virtual void ShowNewFeedPage(TFeedList &list);
 };

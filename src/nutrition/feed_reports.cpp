@@ -104,8 +104,9 @@ QString TFeed::ReportComplete_NutrientValuesAsHTML(bool omitLegend) const
     lines << HeaderCell(QStringLiteral("15%"), QStringLiteral("center"), TranslateText(QStringLiteral("PerKgDMTxt")));
     lines << HeaderCell(QStringLiteral("20%"), QStringLiteral("center"), TranslateText(QStringLiteral("UnitTxt")));
     lines << HTMLRowEnd();
+    // The nutrients follow the dry matter directly: a coloured row without text between them reads
+    // as a row whose values are missing.
     lines << DryMatterRow(DryMatter, 2);
-    lines << SpacerRow(4);
     for (const QString &nutrient : NutrientsOfFeed(*this)) {
         const QString font = GetNutrientFontReportColor(nutrient);
         lines << RowStart + LeftCell + font + DisplayName(nutrient) + CellEnd;

@@ -249,6 +249,22 @@ bool IsVidilabAnalysisText(const QByteArray &text)
     return text.contains("<Vidilab_FeedAnalysis>");
 }
 
+TAnalysisFileKind AnalysisFileKindOf(const QString &fileName, const QByteArray &text)
+{
+    if (fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) || text.startsWith("%PDF-"))
+        return TAnalysisFileKind::Pdf;
+    if (IsFKRAAnalysisText(text))
+        return TAnalysisFileKind::FKRA;
+    if (IsBLGGAnalysisText(text))
+        return TAnalysisFileKind::BLGG;
+    return TAnalysisFileKind::Common;
+}
+
+TAnalysisFileKind AnalysisFileKindOfFile(const QString &fileName)
+{
+    return AnalysisFileKindOf(fileName, LoadFileBytes(fileName).value_or(QByteArray()));
+}
+
 bool IsFKRAAnalysisFile(const QString &fileName)
 {
     return FileContains(fileName, IsFKRAAnalysisText);
@@ -297,11 +313,19 @@ std::optional<QByteArray> CommonAnalysisText(const QString &fileName, QString *e
     if (!bytes)
         return std::nullopt;
     std::optional<QString> converted;
-    if (IsFKRAAnalysisText(*bytes))
+    switch (AnalysisFileKindOf(fileName, *bytes)) {
+    case TAnalysisFileKind::Pdf:
+        if (error)
+            *error = QStringLiteral("PDF");
+        return std::nullopt;
+    case TAnalysisFileKind::FKRA:
         converted = ConvertFKRAAnalysisText(*bytes, error);
-    else if (IsBLGGAnalysisText(*bytes))
+        break;
+    case TAnalysisFileKind::BLGG:
         converted = ConvertBLGGAnalysisText(*bytes, error);
-    else
+        break;
+    case TAnalysisFileKind::Common:
         return bytes;
+    }
     return converted ? std::optional<QByteArray>(converted->toUtf8()) : std::nullopt;
 }

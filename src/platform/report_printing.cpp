@@ -1,5 +1,8 @@
 #include "platform/report_printing.h"
 
+#include "foundation/translate_text.h"
+
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -12,6 +15,16 @@ std::unique_ptr<QPrinter> MakeReportPrinter(const QString &title, const QString 
     }
     printer->setDocName(title);
     printer->setCreator(QStringLiteral("Vandrel"));
+    return printer;
+}
+
+std::unique_ptr<QPrinter> PrinterFromPrintDialog(QWidget *parent, const QString &title)
+{
+    std::unique_ptr<QPrinter> printer = MakeReportPrinter(title);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + title);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
     return printer;
 }
 

@@ -293,6 +293,24 @@ QStringList TFeedEditSession::RatioLines() const
     return lines;
 }
 
+QString TFeedEditSession::DCABText() const
+{
+    if (!m_feed)
+        return QString();
+    // The balance is worked out from the values per kg feed.
+    QString balance;
+    if (m_perKgDM) {
+        const std::unique_ptr<TFeed> perKgFeed = m_feed->GetFeedCopy();
+        perKgFeed->ExpressPerKGFeed();
+        balance = perKgFeed->DCABInFeedText();
+    } else {
+        balance = m_feed->DCABInFeedText();
+    }
+    const bool available = balance != TranslateText(QStringLiteral("NotAvailableTxt"));
+    return TranslateKey("DCABInFeedTxt") + QStringLiteral(": ") + balance
+        + (available ? QStringLiteral(" mEq/kg DM") : QString());
+}
+
 void TFeedEditSession::ControlsToFeed(const TFeedPageControls &controls)
 {
     if (!m_feed)

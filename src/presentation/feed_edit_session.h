@@ -149,6 +149,9 @@ public:
     QString DryMatterText() const;
     QString PropertiesText() const;
     QStringList RatioLines() const;
+    // "DCABInFeedTxt: " and the feed's cation-anion balance in mEq per kg dry matter, whatever the
+    // basis shown; "NotAvailableTxt" in its place when the feed lacks a mineral it needs.
+    QString DCABText() const;
 
     // Copies the controls into the feed: LastUpdated now, trimmed name, dry
     // matter, values back per kg feed, the price into the list's line, type, and

@@ -20,6 +20,11 @@ bool ShownOnFemalePanel(TSex sex)
     return sex == TSex::seFemale;
 }
 
+TSex MalePanelSex(TSex sex)
+{
+    return sex == TSex::seCastrate ? TSex::seCastrate : TSex::seMale;
+}
+
 namespace {
 bool boxSetsActive(TAnimalCategory category)
 {

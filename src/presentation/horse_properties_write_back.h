@@ -55,6 +55,9 @@ constexpr double ActiveHorseWorkFactor = 0.101;
 TSex SexFromPanel(TSex current, bool femalePanel);
 // The panel a sex is shown on.
 bool ShownOnFemalePanel(TSex sex);
+// The sex the male panel stands for, and is captioned with, while the horse has the sex: a gelding
+// for a gelding, a stallion otherwise (a gelding's panel does not read "Stallion").
+TSex MalePanelSex(TSex sex);
 
 struct TPropertiesWriteOutcome
 {

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+class FeedListLookups;
 class TFeedList;
+class TFeedListCollection;
 class THorse;
 
 // What the horse window asks of the stable its horse belongs to, of the stable's node in the
@@ -32,4 +34,16 @@ public:
     // The stable's meal hours: the windows of the stable's active horses are closed the ordinary
     // way, then the stable's window opens. Without more of the stable than its window, that window.
     virtual void ShowStableFeedingHours(const THorse &horse) { ShowStableWindow(horse); }
+    // The feed-list window of the stable's feed list, on its new-feed page; nothing without a list
+    // or a way to the feed-list windows.
+    virtual void ShowStableListNewFeed(const THorse &horse) { (void)horse; }
+
+    // The lists the feed selection offers besides the stable's. Without them it offers the
+    // stable's list alone.
+    // The user's quick feed lists; none when the program has none.
+    virtual TFeedListCollection *QuickFeedLists(const THorse &) { return nullptr; }
+    // The feed lists of the navigation tree; none without a tree.
+    virtual FeedListLookups *TreeFeedLists() { return nullptr; }
+    // The stable's last selected horse diet; none when the stable keeps none.
+    virtual const TFeedList *LastSelectedDiet(const THorse &) { return nullptr; }
 };

@@ -3,6 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
+#include "horses/horse_owner_stable.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
 #include "presentation/horse_stable_services.h"
@@ -13,10 +14,16 @@ bool HorseNeedsCloseQuestion(const THorse &horse)
     return horse.CheckSumNow() != horse.ChecksumStart;
 }
 
+QString HorseWindowCaption(const THorse &horse)
+{
+    const QString stable = horse.OwnerStablePtr ? horse.OwnerStablePtr->StableName() : QString();
+    return stable.isEmpty() ? horse.HorseName : horse.HorseName + QStringLiteral("  (") + stable + u')';
+}
+
 PromptQuestion HorseCloseQuestion(const THorse &horse)
 {
     PromptQuestion question;
-    question.caption = QStringLiteral("*");
+    question.caption = HorseWindowCaption(horse);
     question.title = horse.HorseName;
     question.text = TranslateText(QStringLiteral("SaveChangedDataTxt"));
     question.buttons = {

@@ -22,7 +22,12 @@ inline constexpr int mrDeleteHorse = 20;
 // opened (or last saved). The caller first copies every edit of the window into the horse.
 bool HorseNeedsCloseQuestion(const THorse &horse);
 
-// The question: caption "*", the horse's name as title, the text of "SaveChangedDataTxt", and the
+// The caption of the horse's window: the horse name + "  (" + the stable name + ")", the horse name
+// alone without a stable.
+QString HorseWindowCaption(const THorse &horse);
+
+// The question: the window's caption, so that the user sees which window asks, the horse's name as
+// title, the text of "SaveChangedDataTxt", and the
 // four choices as radio buttons under one OK button, the first one preselected. Closing it without
 // a choice answers Cancel.
 PromptQuestion HorseCloseQuestion(const THorse &horse);

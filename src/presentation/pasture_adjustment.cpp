@@ -82,7 +82,12 @@ bool PastureRoomOfHorse(const THorse &horse, TPastureRoom &room)
     return true;
 }
 
-bool AdjustHorsePasture(THorse &horse)
+bool TPastureLineChange::Changed() const
+{
+    return std::abs(After - Before) >= 0.005;
+}
+
+bool AdjustHorsePasture(THorse &horse, TPastureLineChange *change)
 {
     if (!horse.IsOnPasture())
         return true;
@@ -93,8 +98,22 @@ bool AdjustHorsePasture(THorse &horse)
     const int pastureID = FirstPastureLineID(list);
     list.ClearFeedSelections();
     list.SelectFeed(pastureID);
-    list.GetInfo(pastureID)->SetKilo(AdjustPasture(room).Kilos);
+    const TPastureAdjustment adjusted = AdjustPasture(room);
+    list.GetInfo(pastureID)->SetKilo(adjusted.Kilos);
+    if (change)
+        *change = TPastureLineChange{pastureID, room.PastureKilos, adjusted.Kilos, adjusted.Case};
     return true;
+}
+
+QString PastureChangeNotice(const QString &feedName, const TPastureLineChange &change)
+{
+    if (!change.Changed())
+        return {};
+    const QString reason = change.Case == TPastureCase::LimitedByRoom
+        ? QStringLiteral("as much as the other feeds leave room for in the most dry matter the horse eats")
+        : QStringLiteral("the grazing intake of the horse's hours on pasture");
+    return feedName + QStringLiteral(": ") + FloatToFixedText(change.Before, 15, 2) + QStringLiteral(" kg changed to ")
+        + FloatToFixedText(change.After, 15, 2) + QStringLiteral(" kg, ") + reason + u'.';
 }
 
 QString NoPastureSelectedMessage()

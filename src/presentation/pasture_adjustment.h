@@ -42,11 +42,30 @@ TPastureAdjustment AdjustPasture(const TPastureRoom &room);
 // without a pasture line.
 bool PastureRoomOfHorse(const THorse &horse, TPastureRoom &room);
 
+// What an adjustment did to the pasture line: its fresh kilos before and after.
+struct TPastureLineChange
+{
+    int FeedID = 0;
+    double Before = 0.0;
+    double After = 0.0;
+    TPastureCase Case = TPastureCase::Unchanged;
+
+    // The kilos changed by more than the grid shows (hundredths).
+    bool Changed() const;
+};
+
 // Adjusts the first pasture line of a grazing horse and leaves it as the only
 // selected line of the horse's list. False, with nothing changed, when the
 // horse has no pasture line; true and nothing changed for a horse that does not
-// graze.
-bool AdjustHorsePasture(THorse &horse);
+// graze. When given, change tells what became of the pasture line (a horse that
+// does not graze leaves it untouched).
+bool AdjustHorsePasture(THorse &horse, TPastureLineChange *change = nullptr);
+
+// What the amounts page tells the user when the adjustment changed the pasture
+// line: the feed, its kilos before and after, and why (the grazing intake of the
+// horse's hours on pasture, or the room the rest of the ration leaves). Empty
+// when the kilos did not change.
+QString PastureChangeNotice(const QString &feedName, const TPastureLineChange &change);
 
 // What a grazing horse's window tells the user when the adjustment finds no
 // pasture line: "No pasture selected", then how to go on.

@@ -97,3 +97,13 @@ QString PriceChangedMessage(const QString &horseName)
     return TranslateText("PriceChangedLocallyAtTxt") + " \"" + horseName + "\"." + "\r"
         + TranslateText("UseStableFeedPricesGloballyTxt") + "!";
 }
+
+QString RationAddedToDiaryMessage()
+{
+    return TranslateText("RationTxt") + " " + TranslateTextLowerFirst("AddedTxt");
+}
+
+QString PercentageToggleCaption(bool percentagesShown)
+{
+    return percentagesShown ? TranslateText("TextTxt") : QStringLiteral("%");
+}

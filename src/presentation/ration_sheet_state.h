@@ -41,3 +41,8 @@ QString PriceInputMask();
 QString BodyWeightInfoLine(double bodyWeight);
 QString RationCostInfoLine(double price, const QString &priceInfo, const QString &currency);
 QString PriceChangedMessage(const QString &horseName);
+// The message after the ration went into the diary: "Ration added".
+QString RationAddedToDiaryMessage();
+// The percentage/text button offers the other way of showing deviations: "%" while they show as
+// text, the text key while they show as percentages.
+QString PercentageToggleCaption(bool percentagesShown);

@@ -3,10 +3,25 @@
 #include "horses/horse.h"
 #include "horses/horse_windows.h"
 #include "horses/stable.h"
+#include "horses/stable_services.h"
+#include "nutrition/feed_list_windows.h"
 
-TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode)
-    : m_selectHorseNode(std::move(selectHorseNode))
+TStableHorseServices::TStableHorseServices(std::function<void(const THorse &)> selectHorseNode,
+                                           FeedListLookups *treeFeedLists)
+    : m_selectHorseNode(std::move(selectHorseNode)), m_treeFeedLists(treeFeedLists)
 {
+}
+
+TFeedListCollection *TStableHorseServices::QuickFeedLists(const THorse &horse)
+{
+    const TStable *stable = StableOf(horse);
+    return stable && stable->Services.UserData ? stable->Services.UserData->UserFeedListCollection() : nullptr;
+}
+
+const TFeedList *TStableHorseServices::LastSelectedDiet(const THorse &horse)
+{
+    const TStable *stable = StableOf(horse);
+    return stable ? &stable->LastSelectedHorseDiet() : nullptr;
 }
 
 TStable *TStableHorseServices::StableOf(const THorse &horse)
@@ -62,6 +77,12 @@ void TStableHorseServices::SelectHorseNode(const THorse &horse)
         m_selectHorseNode(horse);
 }
 
+void TStableHorseServices::ShowStableListNewFeed(const THorse &horse)
+{
+    if (TFeedList *list = StableFeedList(horse); list && m_feedLists)
+        m_feedLists->ShowNewFeedPage(*list);
+}
+
 void TStableHorseServices::ShowStableFeedingHours(const THorse &horse)
 {
     TStable *stable = StableOf(horse);
@@ -72,4 +93,6 @@ void TStableHorseServices::ShowStableFeedingHours(const THorse &horse)
             if (windows->IsHorseWindowOpen(*active))
                 windows->CloseHorseWindow(*active);
     stable->ShowfrmStableInfo();
+    if (stable->Services.Windows)
+        stable->Services.Windows->FocusStableMealCount(*stable);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class FeedListWindows;
 class TStable;
 
 // The horse window's stable services over the program's stables: the horse's stable is the
@@ -12,7 +13,8 @@ class TStable;
 class TStableHorseServices : public HorseStableServices
 {
 public:
-    explicit TStableHorseServices(std::function<void(const THorse &)> selectHorseNode = {});
+    explicit TStableHorseServices(std::function<void(const THorse &)> selectHorseNode = {},
+                                  FeedListLookups *treeFeedLists = nullptr);
 
     int HorseID(const THorse &horse) const override;
     TFeedList *StableFeedList(const THorse &horse) override;
@@ -24,9 +26,17 @@ public:
     void SelectHorseNode(const THorse &horse) override;
     void ShowRenamedHorse(THorse &horse) override;
     void ShowStableFeedingHours(const THorse &horse) override;
+    void ShowStableListNewFeed(const THorse &horse) override;
+    // The feed-list windows, made after these services.
+    void SetFeedListWindows(FeedListWindows *windows) { m_feedLists = windows; }
+    TFeedListCollection *QuickFeedLists(const THorse &horse) override;
+    FeedListLookups *TreeFeedLists() override { return m_treeFeedLists; }
+    const TFeedList *LastSelectedDiet(const THorse &horse) override;
 
 private:
     static TStable *StableOf(const THorse &horse);
 
     std::function<void(const THorse &)> m_selectHorseNode;
+    FeedListWindows *m_feedLists = nullptr;
+    FeedListLookups *m_treeFeedLists;
 };

@@ -6,6 +6,12 @@ namespace {
 // The copy item's image for a horse and for a feed list.
 constexpr int HorseCopyImage = 26;
 constexpr int FeedListCopyImage = 30;
+
+// Every "command: object" caption of the popup is written the same way, whatever the node.
+QString treePopupCommandCaption(const char *key, const QString &name)
+{
+    return TranslateKey(key) + QStringLiteral(": ") + name;
+}
 } // namespace
 
 QString TreePopupItemName(TTreePopupItem item)
@@ -40,9 +46,8 @@ TTreePopupTable TreePopupTableFor(const TTreePopupNode &node)
     const bool fixedList = list && (node.guarantyList || node.ownFeedsList);
     const bool editableList = list && !fixedList && !node.stableFeedList;
 
-    entry(TTreePopupItem::Show) = {
-        true, true, TranslateKey("ShowTxt") + (horse ? QStringLiteral(" : ") : QStringLiteral(": ")) + name};
-    entry(TTreePopupItem::Save).caption = horse ? TranslateKey("SaveTxt") + QStringLiteral(" : ") + name
+    entry(TTreePopupItem::Show) = {true, true, treePopupCommandCaption("ShowTxt", name)};
+    entry(TTreePopupItem::Save).caption = horse ? treePopupCommandCaption("SaveTxt", name)
                                                 : TranslateKey("SaveTxt") + QLatin1Char(' ')
             + TranslateTextLowerFirst(QStringLiteral("LocalFileTxt")) + QStringLiteral(": ") + name;
     entry(TTreePopupItem::Delete) = {!list || editableList, true,
@@ -63,7 +68,7 @@ TTreePopupTable TreePopupTableFor(const TTreePopupNode &node)
         entry(TTreePopupItem::CopyObject) = {editableList, true, TranslateKey("CopyTxt") + QStringLiteral(": ") + name,
                                              FeedListCopyImage};
     if (horse)
-        entry(TTreePopupItem::MoveObject) = {true, true, TranslateKey("MoveTxt") + QStringLiteral(" : ") + name};
+        entry(TTreePopupItem::MoveObject) = {true, true, treePopupCommandCaption("MoveTxt", name)};
     if (stable) {
         entry(TTreePopupItem::ImportExternalHorse) = {true, true, TranslateKey("ImportExternalHorseTxt")};
         entry(TTreePopupItem::ResetObjectProperties) = {true, !node.normalStable,

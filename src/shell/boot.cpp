@@ -77,6 +77,7 @@ BootStatus TBoot::Run()
     InitializeEPFeatures();
     SetGuarantyFeedListName();
     LoadLocalEnumTranslations();
+    LoadRequirementRuleList();
     const bool requirementsLoaded = BootT3Requirementsystem();
     qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
     return requirementsLoaded ? BootStatus::Completed : BootStatus::RequirementSystemFailed;
@@ -317,6 +318,17 @@ void TBoot::LoadLocalEnumTranslations()
     const QString fileName = resourceFile(QStringLiteral("EnumTranslations.xml"));
     if (QFileInfo::exists(fileName))
         (void)LoadEnumTranslations(fileName, TPreferences::ActiveCountry());
+}
+
+void TBoot::LoadRequirementRuleList()
+{
+    step("LoadRequirementRuleList");
+    m_shell.RequirementRules = TBehovsListe();
+    // No copy ships with the program: most users never have the file, so it is no message of theirs.
+    if (const OperationResult loaded = m_shell.RequirementRules.LoadFromFile(TPreferences::Behovslistefilnavn());
+        !loaded)
+        qCWarning(lcStartup).noquote() << "Requirement-rule list not read, the rule editor's list is empty:"
+                                       << loaded.message;
 }
 
 void TBoot::restoreShippedRequirementFile()

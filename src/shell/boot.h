@@ -59,6 +59,9 @@ public:
     void InitializeEPFeatures();
     void SetGuarantyFeedListName();
     void LoadLocalEnumTranslations();
+    // The requirement-rule list from "behovsliste.txt"; a missing or unreadable file is one line
+    // of the start-up log, the list stays empty and the start goes on.
+    void LoadRequirementRuleList();
     bool BootT3Requirementsystem();
 
     // The downloads of BootOnlineResources, in its order.

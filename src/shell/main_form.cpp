@@ -4,6 +4,7 @@
 #include "foundation/preferences.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
+#include "widgets/picture_icons.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,10 +17,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -272,38 +273,32 @@ void Tmainform::buildToolBar()
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setIconSize({32, 32});
     bar->setMovable(false);
-    const std::pair<const char *, const char *> buttons[] = {
-        {"btnNewStable", "new-stable"},
-        {"btnNewModelHorseStable", "new-model-stable"},
-        {"btnNewHorse", "new-horse"},
-        {"btnNewFeedList", "new-feed-list"},
-        {"btnNewFeedMix", "new-feed-mix"},
-        {"btnNewFeed", "feed-list-own"},
-        {"btnEditQuickFeedLists", "feed-list"},
-        {"btnNewTreatment", "new-treatment"},
-        {"btnCheckVarnokForFeeds", "feed-list-guaranty"},
-        {"btnOpenSource", "feed-list-stable"},
-        {"btnSearch", "overview"},
-        {"btnOverView", ""},
-        {"btnWebHorse", "web-horses"},
-        {"btnContacts", ""},
-        {"btnSettings", ""},
-        {"btnStartHelp", ""},
-        {"btnCloseAndSaveWindows", ""},
-        {"btnClose", ""},
-        {"btntest", ""},
-        {"btnBehov", ""},
+    // The buttons by group, each with its picture from the program's icon set; a separator parts
+    // the groups.
+    using ToolBarGroup = std::vector<std::pair<const char *, const char *>>;
+    const ToolBarGroup groups[] = {
+        {{"btnNewStable", "new-stable"},
+         {"btnNewModelHorseStable", "new-model-stable"},
+         {"btnNewHorse", "new-horse"},
+         {"btnNewTreatment", "new-treatment"}},
+        {{"btnNewFeedList", "new-feed-list"},
+         {"btnNewFeedMix", "new-feed-mix"},
+         {"btnNewFeed", "feed-list-own"},
+         {"btnEditQuickFeedLists", "feed-list"},
+         {"btnCheckVarnokForFeeds", "feed-list-guaranty"},
+         {"btnOpenSource", "feed-list-stable"}},
+        {{"btnSearch", "search"}, {"btnOverView", "overview"}, {"btnWebHorse", "web-horses"}},
+        {{"btnContacts", "contacts"}, {"btnSettings", "settings"}, {"btnStartHelp", "help"}},
+        {{"btnCloseAndSaveWindows", "close-windows"}, {"btnClose", "close"}},
+        {{"btntest", "report"}, {"btnBehov", "requirements"}},
     };
-    for (const auto &[name, icon] : buttons)
-        m_toolBarEntries[QString::fromLatin1(name)] = bar->addWidget(addToolButton(name, QString::fromLatin1(icon)));
-    const std::pair<const char *, QStyle::StandardPixmap> standard[] = {
-        {"btnContacts", QStyle::SP_DirHomeIcon},         {"btnSettings", QStyle::SP_FileDialogDetailedView},
-        {"btnStartHelp", QStyle::SP_DialogHelpButton},   {"btnCloseAndSaveWindows", QStyle::SP_DialogSaveButton},
-        {"btnClose", QStyle::SP_DialogCloseButton},      {"btntest", QStyle::SP_FileDialogInfoView},
-        {"btnBehov", QStyle::SP_FileDialogContentsView}, {"btnOverView", QStyle::SP_FileDialogListView},
-    };
-    for (const auto &[name, pixmap] : standard)
-        Command(QString::fromLatin1(name))->setIcon(style()->standardIcon(pixmap));
+    for (const ToolBarGroup &group : groups) {
+        if (!bar->actions().isEmpty())
+            bar->addSeparator();
+        for (const auto &[name, icon] : group)
+            m_toolBarEntries[QString::fromLatin1(name)] =
+                bar->addWidget(addToolButton(name, QString::fromLatin1(icon)));
+    }
 }
 
 QWidget *Tmainform::buildStartPanel()
@@ -315,7 +310,7 @@ QWidget *Tmainform::buildStartPanel()
     tsVersion->setObjectName(QStringLiteral("tsVersion"));
     auto *version = new QVBoxLayout(tsVersion);
     lblVandrelVersion = namedLabel("lblVandrelVersion", tsVersion);
-    lblShowWelcomepage = namedLabel("lblShowWelcomepage", tsVersion);
+    lblShowWelcomepage = clickableLabel("lblShowWelcomepage", tsVersion);
     lblCurrentInfopage = clickableLabel("lblCurrentInfopage", tsVersion);
     version->addWidget(lblVandrelVersion);
     version->addWidget(lblShowWelcomepage);
@@ -361,12 +356,16 @@ QWidget *Tmainform::buildStartPanel()
     auto *news = new QVBoxLayout(tsNews);
     lblNews = clickableLabel("lblNews", tsNews);
     lblVandrelVersionInfo = clickableLabel("lblVandrelVersionInfo", tsNews);
+    // Off line no news can be fetched; the page says so instead of showing its headings alone.
+    lblNewsOffline = namedLabel("lblNewsOffline", tsNews);
+    lblNewsOffline->setVisible(false);
     lblGetNewVersion = namedLabel("lblGetNewVersion", tsNews);
     lblGetNewVersion->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
     lblGetNewVersion->setVisible(false);
     lblGetNewVersion->setCursor(Qt::PointingHandCursor);
     lblGetNewVersion->installEventFilter(this);
     news->addWidget(lblNews);
+    news->addWidget(lblNewsOffline);
     news->addWidget(lblVandrelVersionInfo);
     news->addWidget(lblGetNewVersion);
     news->addStretch();
@@ -379,12 +378,8 @@ QWidget *Tmainform::buildStartPanel()
 
 void Tmainform::ShowCountryFlags(int languageCountry, int requirementCountry)
 {
-    const auto flagOf = [](int flagIndex) {
-        const QString file = TPreferences::ResourcesFolder() + QStringLiteral("icons/flag-%1.svg").arg(flagIndex);
-        return flagIndex >= 0 && QFileInfo::exists(file) ? QIcon(file).pixmap(20, 14) : QPixmap();
-    };
-    imgLanguage->setPixmap(flagOf(GetCountryFlagID(languageCountry)));
-    imgEPCalculation->setPixmap(flagOf(GetCountryEPFlagID(requirementCountry)));
+    imgLanguage->setPixmap(CountryFlagPixmap(GetCountryFlagID(languageCountry)));
+    imgEPCalculation->setPixmap(CountryFlagPixmap(GetCountryEPFlagID(requirementCountry)));
 }
 
 void Tmainform::ShowUserHelpMenu()
@@ -395,6 +390,13 @@ void Tmainform::ShowUserHelpMenu()
 QLabel *Tmainform::clickableLabel(const char *name, QWidget *parent)
 {
     QLabel *label = namedLabel(name, parent);
+    // A label that acts on a click looks like a link: the style's link colour, underlined.
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(this);
     return label;
@@ -412,6 +414,7 @@ void Tmainform::ApplyBoot()
     cbCountryEPCalculation->setCurrentIndex(m_shell.EPChoices.isEmpty() ? -1 : 0);
     cbCountryEPCalculation->setEnabled(m_shell.EPChoices.size() > 1);
     lblGetNewVersion->setVisible(m_shell.State.NewVersionAvailable);
+    lblNewsOffline->setVisible(!m_shell.State.IsOnline);
     m_toolBarEntries.at(QStringLiteral("btntest"))->setVisible(true);
     m_toolBarEntries.at(QStringLiteral("btnBehov"))->setVisible(false);
     // The open-source feed lists are read from the Help menu's page; their button is not offered.

@@ -48,7 +48,7 @@ Q_SIGNALS:
     // The user clicked the upgrade label.
     void GetNewVersionClicked();
     // The user clicked a label of the start panel that acts (lblUserHelp, lblCurrentInfopage,
-    // lblNews, lblVandrelVersionInfo).
+    // lblNews, lblVandrelVersionInfo, lblShowWelcomepage).
     void LabelClicked(const QString &labelName);
     // The window became the active window.
     void Activated();
@@ -97,6 +97,7 @@ private:
     QLabel *lblRequirementInfo = nullptr;
     QLabel *lblVandrelVersionInfo = nullptr;
     QLabel *lblNews = nullptr;
+    QLabel *lblNewsOffline = nullptr;
     QLabel *lblGetNewVersion = nullptr;
     QLabel *lblUserHelp = nullptr;
     QLabel *imgLanguage = nullptr;

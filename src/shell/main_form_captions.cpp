@@ -128,6 +128,7 @@ void Tmainform::Oversett()
         {"btnSettings", TranslateKey("SettingsTxt")},
         {"btnWebHorse", TranslateKey("WebHorsesTxt")},
         {"btnOverView", TranslateKey("OverViewTxt")},
+        {"btnBehov", TranslateKey("RequirementsTxt")},
     };
     for (const auto &[name, hint] : hints) {
         QAction *command = Command(QString::fromLatin1(name));
@@ -152,6 +153,8 @@ void Tmainform::Oversett()
     lblVandrelVersionInfo->setText(TranslateKey("InformationTxt") + QStringLiteral(", ") + lowerFirst("LatestTxt")
                                    + QLatin1Char(' ') + lowerFirst("VersionTxt"));
     lblNews->setText(TranslateKey("NewsTxt"));
+    lblNewsOffline->setText(TranslateKey("NewsTxt") + QLatin1Char(' ') + lowerFirst("NotAvailableTxt")
+                            + QStringLiteral(": ") + TranslateKey("NoInternetAvailableTxt"));
     lblGetNewVersion->setText(TranslateKey("UpgradeProgramTxt") + QLatin1Char(' ') + m_shell.State.NewVersionText);
     Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
     Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));

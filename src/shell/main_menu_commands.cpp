@@ -14,6 +14,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/change_notifier.h"
+#include "presentation/requirement_country_choice.h"
 #include "shell/main_form.h"
 #include "shell/main_menu_rules.h"
 #include "shell/navigation_tree.h"
@@ -53,9 +54,13 @@ TMainMenuCommands::TMainMenuCommands(TShellContext &shell, Tmainform &mainform, 
         connect(languages, &QComboBox::textActivated, this, &TMainMenuCommands::ChangeLanguage);
     if (auto *countries = mainform.findChild<QComboBox *>(QStringLiteral("cbCountryEPCalculation")))
         connect(countries, &QComboBox::textActivated, this, &TMainMenuCommands::ChangeRequirementCountry);
+    // A choice made here or in another window: the main window shows the setup in use.
+    connect(&changes, &TChangeNotifier::RequirementCountryChanged, this, &TMainMenuCommands::ShowRequirementCountry);
     connect(&mainform, &Tmainform::LabelClicked, this, [this](const QString &label) {
         if (label == QLatin1String("lblUserHelp"))
             AskUserHelpCode();
+        else if (label == QLatin1String("lblShowWelcomepage"))
+            ShowSaveFolder();
         else
             OpenInformationPage(label);
     });
@@ -101,12 +106,20 @@ void TMainMenuCommands::ChangeLanguage(const QString &countryName)
 
 void TMainMenuCommands::ChangeRequirementCountry(const QString &countryName)
 {
-    T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
-    setup.LoadFromCountryEPSelection(Nutrition().CountryEPSelections.Selection(CountryCodeOfName(countryName)));
-    if (auto *info = m_mainform.findChild<QLabel *>(QStringLiteral("lblRequirementInfo")))
-        info->setText(setup.ReportUserRequirementSetup());
-    FormActivate();
+    ChooseRequirementCountry(countryName);
     m_changes.AnnounceRequirementCountryChanged();
+}
+
+void TMainMenuCommands::ShowRequirementCountry()
+{
+    if (auto *info = m_mainform.findChild<QLabel *>(QStringLiteral("lblRequirementInfo")))
+        info->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
+    if (auto *countries = m_mainform.findChild<QComboBox *>(QStringLiteral("cbCountryEPCalculation"))) {
+        const int index = countries->findText(ChosenRequirementCountryName(), Qt::MatchExactly);
+        if (index >= 0)
+            countries->setCurrentIndex(index);
+    }
+    FormActivate();
 }
 
 void TMainMenuCommands::RetranslateOpenWindows()
@@ -158,6 +171,13 @@ void TMainMenuCommands::OpenInformationPage(const QString &commandName)
         return;
     if (!OpenMailOrWebLink(address))
         UserPrompter().showMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + address);
+}
+
+void TMainMenuCommands::ShowSaveFolder()
+{
+    const QString folder = TPreferences::ActiveSaveFolder();
+    if (!TOpenDefaultBrowser::Open(folder))
+        UserPrompter().showMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + folder);
 }
 
 void TMainMenuCommands::ShowAbout()

@@ -26,6 +26,9 @@ public:
     // Loads the defaults of the country of that name into the user's requirement setup (in place)
     // and tells the open windows, whose energy and protein units follow.
     void ChangeRequirementCountry(const QString &countryName);
+    // Shows the requirement setup in use (the label and the country choice), after a choice made
+    // here or in another window.
+    void ShowRequirementCountry();
     // Tells the open horse, stable and feed-list windows to set their texts again.
     void RetranslateOpenWindows();
 
@@ -38,6 +41,8 @@ public:
     // Opens the page of the command or label of that name in the user's browser.
     void OpenInformationPage(const QString &commandName);
     // Shows the program's name and version, with a link to the about page.
+    // Opens the folder the user's data is saved in with the desktop's file manager.
+    void ShowSaveFolder();
     void ShowAbout();
     void ShowOverview();
     void ReloadTranslations();

@@ -27,13 +27,16 @@ void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work)
             TPreferences::FeedsFolder() + TFeedListCollection::UserFeedListCollectionName);
 }
 
-PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work)
+PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work,
+                                                   TFeedListWindowRegistry *feedListWindows)
 {
     PreferencesEnvironment environment;
     if (shell.VandrelClasses) {
         environment.UserBreeds = shell.VandrelClasses->UserBreeds.get();
         environment.StandardBreeds = shell.VandrelClasses->Breeds.get();
+        environment.QuickFeedLists = shell.VandrelClasses->UserFeedListCollection.get();
     }
+    environment.FeedListWindows = feedListWindows;
     environment.SaveAndCloseObjectWindows = [&mainform] {
         mainform.MdiArea()->closeAllSubWindows();
         return mainform.MdiArea()->subWindowList().isEmpty();
@@ -61,9 +64,9 @@ TfrmPreferences &TPreferencesKeeper::preferences()
     return *m_preferences;
 }
 
-void TPreferencesKeeper::ShowPreferencesPage(const QString &pageName)
+void TPreferencesKeeper::ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName)
 {
-    preferences().ShowPage(pageName);
+    preferences().ShowPage(pageName, quickFeedListName);
 }
 
 void TPreferencesKeeper::actSettingsExecute(const QString &sender)

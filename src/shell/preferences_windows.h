@@ -6,14 +6,17 @@
 #include <memory>
 
 class TChangeNotifier;
+class TFeedListWindowRegistry;
 class Tmainform;
 class TStartOfWork;
 struct TShellContext;
 
-// What the preferences window uses of the shell: the breeds of the user-data container, the main
-// window's child windows, closed (each asking to save) before the data root moves, and the user's
-// stables, whose files follow the data root when it moved (no work: nothing follows).
-PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work);
+// What the preferences window uses of the shell: the breeds and quick feed lists of the user-data
+// container, the main window's child windows, closed (each asking to save) before the data root
+// moves, the user's stables, whose files follow the data root when it moved (no work: nothing
+// follows), and the feed-list windows in which quick lists are edited (none: they are not opened).
+PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work,
+                                                   TFeedListWindowRegistry *feedListWindows = nullptr);
 // Points what keeps a file of the data root (the user-data store, the feed collections, the quick
 // feed lists) at the files of the present root, after the root moved.
 void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work);
@@ -30,8 +33,9 @@ public:
     TPreferencesKeeper(const TPreferencesKeeper &) = delete;
     TPreferencesKeeper &operator=(const TPreferencesKeeper &) = delete;
 
-    // Shows the window on the page of that object name, making the window first when needed.
-    void ShowPreferencesPage(const QString &pageName);
+    // Shows the window on the page of that object name (see TfrmPreferences::ShowPage), making the
+    // window first when needed.
+    void ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName = QString());
 
     // The settings command of the sender (a tool button's or menu item's object name): the window on
     // the page to return to when it has one, else on the sender's page.

@@ -12,13 +12,15 @@
 #include "shell/boot.h"
 #include "shell/deferred_prompter.h"
 #include "shell/feed_maintenance_commands.h"
+#include "shell/feed_mix_environment_of.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_hand_off.h"
 #include "shell/mail_menu_commands.h"
 #include "shell/main_form.h"
-#include "shell/preferences_windows.h"
 #include "shell/main_form_dialogs.h"
+#include "shell/web_horse_centre.h"
 #include "shell/main_menu_commands.h"
+#include "shell/preferences_windows.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
 #include "shell/single_instance.h"
@@ -26,9 +28,11 @@
 #include "shell/stable_collection_commands.h"
 #include "shell/start_of_work.h"
 #include "shell/tree_commands.h"
+#include "shell/tree_feed_list_directory.h"
 #include "shell/tree_popup_menu.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
+#include "windows/feed_mix_windows.h"
 #include "windows/horse/horse_window_registry.h"
 #include "windows/stable_window_list.h"
 
@@ -166,7 +170,9 @@ int RunVandrel(QApplication &application)
     TStartOfWork work(shell, mainform, *mainform.TreeView(), mainform.MdiArea(), &http);
     TChangeNotifier changes;
     TWindowRegistry windowRegistry(*mainform.MdiArea());
-    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); });
+    TTreeFeedListDirectory feedListDirectory(work.Tree(), shell);
+    TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); },
+                                      &feedListDirectory);
     THorseWindowRegistry horseWindows(windowRegistry, &horseStables, &changes);
     StableWindowList stableWindows(windowRegistry,
                                    StableWindowEnvironment{[&work] {
@@ -177,6 +183,19 @@ int RunVandrel(QApplication &application)
                                                            &shell.Contacts},
                                    &changes);
     TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
+    feedListWindows.SetFeedListDirectory(&feedListDirectory);
+    horseStables.SetFeedListWindows(&feedListWindows);
+    feedListWindows.Lookups = &feedListDirectory;
+    feedListWindows.RequirementCountryChoices = [&shell] { return shell.EPChoices; };
+    // The new-feed page's feed-mix button runs the main window's own command.
+    feedListWindows.NewFeedMixCommand = [&mainform] {
+        if (QAction *command = mainform.Command(QStringLiteral("btnNewFeedMix")))
+            command->trigger();
+    };
+    TFeedMixWindows feedMixWindows(windowRegistry, FeedMixEnvironmentOf(shell, work, horseWindows), &changes);
+    feedListWindows.FeedMixWindowOpener = [&feedMixWindows](TFeedList &list) {
+        feedMixWindows.ShowFeedMixWindow(list);
+    };
     work.SetWindows({&horseWindows, &stableWindows, &feedListWindows, &changes,
                      [&horseWindows] { return horseWindows.WorkingFileStems(); }});
 
@@ -188,6 +207,7 @@ int RunVandrel(QApplication &application)
     mainDialogs.Windows().SetMailer(&mailer);
     mainDialogs.SetChangeNotifier(&changes);
     TDialogMailHandOff mailHandOff(mainDialogs.Windows());
+    TWebHorseCentre webHorses(shell, mainform, work, http);
     // The commands of the main window and of the tree.
     TMainFormHooks hooks;
     hooks.HideSplash = [&splash] { splash.hide(); };
@@ -225,10 +245,14 @@ int RunVandrel(QApplication &application)
     mainform.OnFormClose = [&work] { work.FormClose(); };
     // The preferences window, opened by the main window's settings commands and, through the shell's
     // windows, by the other windows.
-    TPreferencesKeeper preferences([&shell, &mainform, &work] { return ShellPreferencesEnvironment(shell, mainform, &work); });
+    TPreferencesKeeper preferences([&shell, &mainform, &work, &feedListWindows] {
+        return ShellPreferencesEnvironment(shell, mainform, &work, &feedListWindows);
+    });
     preferences.SetChangeNotifier(&changes);
     preferences.ConnectCommands(mainform);
-    mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page) { preferences.ShowPreferencesPage(page); };
+    mainDialogs.Windows().PreferencesPage = [&preferences](const QString &page, const QString &quickFeedList) {
+        preferences.ShowPreferencesPage(page, quickFeedList);
+    };
     TBackupCommands backups(shell, mainform, work,
                             {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
                              [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});

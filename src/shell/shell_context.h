@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/contacts.h"
+#include "horses/behovs_liste.h"
 #include "shell/program_state.h"
 #include "shell/vandrel_classes.h"
 
@@ -23,4 +24,7 @@ struct TShellContext
     // The energy/protein country choice: the active country first, then the other countries with
     // a selection of their own.
     QStringList EPChoices;
+    // The requirement-rule list of the rule editor, read at start from the resources folder;
+    // empty when the file is missing or cannot be read.
+    TBehovsListe RequirementRules;
 };

@@ -18,11 +18,10 @@ TShellWindowKeeper::~TShellWindowKeeper()
     delete FMailDialog.data();
 }
 
-void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName, const QString &listName)
+void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName)
 {
-    Q_UNUSED(listName);
     if (PreferencesPage)
-        PreferencesPage(pageName);
+        PreferencesPage(pageName, quickFeedListName);
     else
         ShowClassicMessage(TranslateKey("SettingsTxt") + QStringLiteral(": not available"));
 }

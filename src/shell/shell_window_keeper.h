@@ -22,10 +22,9 @@ public:
 
     // Opens the preferences window on a page; while none is set the user is told that the
     // preferences are not available.
-    std::function<void(const QString &pageName)> PreferencesPage;
+    std::function<void(const QString &pageName, const QString &quickFeedListName)> PreferencesPage;
 
-    // The list name is not passed on yet: the preferences window opens on the page alone.
-    void ShowPreferencesPage(const QString &pageName, const QString &listName = QString()) override;
+    void ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName = QString()) override;
     void ShowContact(const QString &contactName) override;
     QString EditContactModal(const QString &contactName) override;
     QStringList ContactNames() const override;

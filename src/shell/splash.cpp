@@ -15,16 +15,29 @@ namespace {
 constexpr int SplashWidth = 560;
 constexpr int SplashHeight = 400;
 
-// The splash picture: a meadow-green ground with the program's name and version.
-QPixmap splashPicture()
+QPoint screenCentreFor(const QSize &size)
 {
-    QPixmap picture(SplashWidth, SplashHeight);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2};
+}
+} // namespace
+
+QPixmap SplashPicture(qreal devicePixelRatio)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap picture(QSize(SplashWidth, SplashHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    // The painter works in the splash's own coordinates; the pixmap holds a pixel per device pixel.
     QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect area(0, 0, SplashWidth, SplashHeight);
     QLinearGradient ground(0, 0, 0, SplashHeight);
     ground.setColorAt(0, QColor(0xf4, 0xef, 0xe1));
     ground.setColorAt(0.65, QColor(0xdc, 0xe8, 0xc8));
     ground.setColorAt(1, QColor(0x7d, 0xa4, 0x5a));
-    painter.fillRect(picture.rect(), ground);
+    painter.fillRect(area, ground);
     painter.setPen(QColor(0x3b, 0x2a, 0x1a));
     QFont title = painter.font();
     title.setPointSize(34);
@@ -38,17 +51,9 @@ QPixmap splashPicture()
     painter.drawText(QRect(32, 100, SplashWidth - 60, 30), Qt::AlignLeft | Qt::AlignVCenter,
                      ProgramVersionText() + QStringLiteral("  ·  feeding plans for horses"));
     painter.setPen(QPen(QColor(0x3b, 0x2a, 0x1a), 2));
-    painter.drawRect(picture.rect().adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
     return picture;
 }
-
-QPoint screenCentreFor(const QSize &size)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    return {area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2};
-}
-} // namespace
 
 void TClickLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -72,10 +77,9 @@ TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
     // Closing the main window ends the program, also while the splash is up.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(SplashWidth, SplashHeight);
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("imgSplash"));
-    picture->setPixmap(splashPicture());
-    picture->setGeometry(rect());
+    imgSplash = new QLabel(this);
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setGeometry(rect());
 
     lblStart = new TClickLabel(this);
     lblHjelp = new TClickLabel(this);
@@ -112,6 +116,9 @@ void TfrmSplash::Oversett()
 void TfrmSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Drawn once the splash is on its screen, at that screen's pixel ratio, so it stays sharp
+    // when the desktop is scaled.
+    imgSplash->setPixmap(SplashPicture(devicePixelRatioF()));
     Oversett();
     const QPoint position = screenCentreFor(size());
     m_mainWindow.setGeometry(position.x(), position.y(), width() - 10, height() - 50);

@@ -4,6 +4,11 @@
 #include <QWidget>
 
 class QMainWindow;
+class QPixmap;
+
+// The splash picture (the program's name and version on a meadow-green ground), drawn for a
+// screen of that device pixel ratio: its pixels are the splash's size times the ratio.
+QPixmap SplashPicture(qreal devicePixelRatio);
 
 // A label that reacts to a click (and to a double click, with the same handler).
 class TClickLabel : public QLabel
@@ -44,6 +49,7 @@ protected:
 
 private:
     QMainWindow &m_mainWindow;
+    QLabel *imgSplash;
     TClickLabel *lblStart;
     TClickLabel *lblHjelp;
     TClickLabel *lblClose;

@@ -4,13 +4,14 @@
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
+#include "foundation/xml_line_writer.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_export.h"
 #include "shell/navigation_tree.h"
 
 #include <exception>
-#include <functional>
+#include <string>
 
 QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
 {
@@ -29,64 +30,56 @@ QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
 
 namespace {
 
-// Hands the export's lines to sink piece by piece (the opening, each stable, the rest), so that a
-// large export need not be held as one list of lines.
-void WriteUserDataExport(const TNavigationTree &tree, const std::function<void(const QStringList &)> &sink)
+// The stable's element in the export, with the whole stable feed list beside the export form's
+// lines in use, so that a restore brings the stable back as it was. A stable whose element cannot
+// be built is told and writes nothing.
+void WriteExportedStable(const TStable &stable, XmlLineWriter &writer)
+{
+    XmlLineWriter element;
+    try {
+        // The stable's export element sits two levels below the root.
+        stable.AsExportXML(element, 2, [&stable](XmlLineWriter &inner, int indent) {
+            if (!stable.StableFeedList)
+                return;
+            inner.StartTag(indent, BackupStableFeedListTag);
+            stable.StableFeedList->FeedListAsXML(inner, indent + 2);
+            inner.EndTag(indent, BackupStableFeedListTag);
+        });
+    } catch (const std::exception &e) {
+        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
+                           + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    element.BlankLine(0);
+    writer.AppendBytes(element.Bytes());
+}
+
+// The export file's bytes: UTF-8 with byte-order mark, CR LF.
+std::string UserDataExportBytes(const TNavigationTree &tree)
 {
     // Horses and stables naming the same feed share its element.
     const FeedListExportFeedReuse reuseFeeds;
-    sink({QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<VandrelUserDataExport>"),
-          QStringLiteral("  <StableExportCollection>")});
-    for (const TStable *stable : tree.StablesInNameOrder()) {
-        QStringList element;
-        try {
-            // The stable's export element sits two levels below the root.
-            stable->AsExportXML(element, 2);
-        } catch (const std::exception &e) {
-            ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
-                               + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));
-            continue;
-        }
-        // The export form carries only the stable feed list's lines in use; the whole list rides
-        // along, so that a restore brings the stable back as it was.
-        if (!element.isEmpty() && stable->StableFeedList) {
-            const QString closing = element.takeLast();
-            element << QStringLiteral("      <") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>');
-            stable->StableFeedList->FeedListAsXML(element, 8);
-            element << QStringLiteral("      </") + QLatin1String(BackupStableFeedListTag) + QLatin1Char('>')
-                    << closing;
-        }
-        element << QString();
-        sink(element);
-    }
-    QStringList rest{QStringLiteral("  </StableExportCollection>")};
+    XmlLineWriter writer;
+    writer.ByteOrderMark();
+    writer.Line(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    writer.StartTag(0, "VandrelUserDataExport");
+    writer.StartTag(2, "StableExportCollection");
+    for (const TStable *stable : tree.StablesInNameOrder())
+        WriteExportedStable(*stable, writer);
+    writer.EndTag(2, "StableExportCollection");
     for (const QString &name : GetBackupedUserFeedListNames(tree))
         if (const TFeedList *list = tree.GetFeedList(name))
-            list->AsExportXML(rest, 2);
-    rest << QStringLiteral("</VandrelUserDataExport>");
-    sink(rest);
+            WriteFeedListExport(*list, writer, 2);
+    writer.EndTag(0, "VandrelUserDataExport");
+    return writer.TakeBytes();
 }
 
 } // namespace
 
-QStringList UserDataExportLines(const TNavigationTree &tree)
-{
-    QStringList lines;
-    WriteUserDataExport(tree, [&lines](const QStringList &piece) { lines << piece; });
-    return lines;
-}
-
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName)
 {
-    // The bytes as SaveTextLines makes them of the lines: byte-order mark, UTF-8, CR LF.
-    QByteArray bytes("\xEF\xBB\xBF");
-    WriteUserDataExport(tree, [&bytes](const QStringList &piece) {
-        for (const QString &line : piece) {
-            bytes += line.toUtf8();
-            bytes += "\r\n";
-        }
-    });
-    return SaveBytesToFile(fileName, bytes);
+    const std::string bytes = UserDataExportBytes(tree);
+    return SaveBytesToFile(fileName, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 
 QString UserDataExportFileName(const QDateTime &now)

@@ -21,10 +21,8 @@ inline constexpr char BackupStableFeedListTag[] = "BackupStableFeedList";
 // the mix lists).
 QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree);
 
-// The lines of the export file. A stable whose element cannot be built is told and left out.
-QStringList UserDataExportLines(const TNavigationTree &tree);
-
-// Writes the export file (UTF-8 with byte-order mark, CR LF).
+// Writes the export file (UTF-8 with byte-order mark, CR LF). A stable whose element cannot be
+// built is told and left out.
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName);
 
 // Where the export command writes the file: the default backup folder + "UserDataExport_" + the

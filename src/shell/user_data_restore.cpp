@@ -3,14 +3,17 @@
 #include "foundation/app_context.h"
 #include "foundation/clock.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/parallel_for_holding_messages.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "horses/stable.h"
+#include "horses/stable_elements_reading.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
+#include "nutrition/feed_element_reuse.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
@@ -22,6 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <atomic>
+#include <vector>
 
 TParsedUserDataExport::TParsedUserDataExport() : UserFeeds(std::make_unique<TFeedCollection>())
 {
@@ -112,20 +117,92 @@ bool ReadWholeStableFeedList(const pugi::xml_node &stableNode, TStable &stable, 
     return false;
 }
 
+// Reads one stable of the export, with the whole stable feed list it carries. False, with the reason,
+// when it cannot be read in full.
+bool ReadRestoredStable(const pugi::xml_node &node, std::unique_ptr<TStable> &stable, QString *why)
+{
+    stable = std::make_unique<TStable>();
+    const OperationResult read = stable->LoadFromXMLNode(node);
+    if (!read) {
+        *why = read.message;
+        return false;
+    }
+    return ReadWholeStableFeedList(node, *stable, why);
+}
+
+// One stable read on a helper thread, and how the reading went.
+struct TRestoredStableReading
+{
+    std::unique_ptr<TStable> stable;
+    bool read = false;
+    bool addedNoFeeds = true;
+    QString why;
+};
+
+// Reads the stables side by side on the machine's cores against the export's own feeds, which
+// none of the readings changes. Takes the stables into parsed in file order up to the first whose
+// lists would add own feeds, and gives its index (the count of elements when there is none): the
+// stables from there on are to be read one after the other. False, with the reason, when a stable
+// before it cannot be read.
+bool ReadRestoredStablesSideBySide(const std::vector<pugi::xml_node> &elements, TParsedUserDataExport &parsed,
+                                   size_t &firstToReadInTurn, QString *why)
+{
+    PrepareStableReadingSideBySide();
+    std::vector<TRestoredStableReading> readings(elements.size());
+    // Elements after a failed or stopped one need no reading.
+    std::atomic<size_t> firstStop{elements.size()};
+    ParallelForHoldingMessages(
+        int(elements.size()),
+        [&](int index) {
+            const size_t at = size_t(index);
+            if (at > firstStop.load(std::memory_order_relaxed))
+                return;
+            // The guards of the reading belong to the thread that reads.
+            const FeedElementReuse reuseFeeds;
+            const TFeedList::KeepLinesOfMissingFeeds keepLines;
+            const TFeedList::MatchWithoutAddingFeeds matchOnly;
+            TRestoredStableReading &reading = readings[at];
+            reading.read = ReadRestoredStable(elements[at], reading.stable, &reading.why);
+            reading.addedNoFeeds = matchOnly.AddedNone();
+            if (!reading.read || !reading.addedNoFeeds) {
+                size_t stop = firstStop.load();
+                while (at < stop && !firstStop.compare_exchange_weak(stop, at)) {
+                }
+            }
+        },
+        [](int) {});
+    for (size_t at = 0; at < readings.size(); ++at) {
+        TRestoredStableReading &reading = readings[at];
+        if (!reading.addedNoFeeds) {
+            firstToReadInTurn = at;
+            return true;
+        }
+        if (!reading.read) {
+            *why = reading.why;
+            return false;
+        }
+        parsed.Stables.push_back(std::move(reading.stable));
+    }
+    firstToReadInTurn = readings.size();
+    return true;
+}
+
 bool ReadRestoredStables(const pugi::xml_node &collection, TParsedUserDataExport &parsed, QString *why)
 {
     const TRestoreFeedsInPlace feeds(*parsed.UserFeeds);
     // The export is this user's own: a ration line whose feed was in no collection at export time
     // comes back as it was, its feed still missing.
     const TFeedList::KeepLinesOfMissingFeeds keepLines;
-    for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable")) {
-        auto stable = std::make_unique<TStable>();
-        const OperationResult read = stable->LoadFromXMLNode(node);
-        if (!read) {
-            *why = read.message;
-            return false;
-        }
-        if (!ReadWholeStableFeedList(node, *stable, why))
+    std::vector<pugi::xml_node> elements;
+    for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable"))
+        elements.push_back(node);
+    size_t firstToReadInTurn = 0;
+    if (!ReadRestoredStablesSideBySide(elements, parsed, firstToReadInTurn, why))
+        return false;
+    // A stable whose lists add own feeds changes what the stables after it are matched against.
+    for (size_t at = firstToReadInTurn; at < elements.size(); ++at) {
+        std::unique_ptr<TStable> stable;
+        if (!ReadRestoredStable(elements[at], stable, why))
             return false;
         parsed.Stables.push_back(std::move(stable));
     }
@@ -217,6 +294,8 @@ std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName
 {
     QString reason;
     XmlDocument document;
+    // Every horse and stable carries the feeds it names: each distinct feed element is read once.
+    const FeedElementReuse reuseFeeds;
     if (!document.loadFile(fileName))
         reason = document.errorMessage();
     else if (!document.hasDocumentElement("VandrelUserDataExport"))

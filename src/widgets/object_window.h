@@ -5,7 +5,7 @@
 #include <compare>
 
 // The kinds of object that have a window of their own.
-enum class TWindowKind { Horse, Stable, FeedList };
+enum class TWindowKind { Horse, Stable, FeedList, FeedMix };
 
 // A window's key: the kind of its object and the object's number (TObjectSerial).
 struct TWindowKey

@@ -3,6 +3,7 @@
 #include "foundation/shared_data_seed.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString PictureIconName(int index)
 {
@@ -85,6 +86,15 @@ QIcon PictureIcon(int index)
     if (name.isEmpty() || resources.isEmpty())
         return {};
     return QIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
+}
+
+QPixmap CountryFlagPixmap(int flagIndex)
+{
+    const QString resources = InstalledResourcesFolder();
+    if (flagIndex < 0 || resources.isEmpty())
+        return {};
+    const QString file = QDir(resources).filePath(QStringLiteral("icons/flag-%1.svg").arg(flagIndex));
+    return QFileInfo::exists(file) ? QIcon(file).pixmap(20, 14) : QPixmap();
 }
 
 QIcon PictureIconCache::Icon(int index)

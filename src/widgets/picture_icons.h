@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QPixmap>
 
 // The pictures of the shared image list by their index (the indices the model gives stables,
 // horses, feed lists, feed classes and feeds), drawn from the icons shipped in the resources
@@ -11,6 +12,10 @@
 QIcon PictureIcon(int index);
 // The icon file's name (without folder and extension) of an index; empty when there is none.
 QString PictureIconName(int index);
+
+// The country flag of that index (GetCountryFlagID, GetCountryEPFlagID) at 20 x 14 pixels; empty
+// for -1 or a flag the resources lack.
+QPixmap CountryFlagPixmap(int flagIndex);
 
 // One icon per picture index for the items of one tree or list: an icon reads and parses its file
 // when it is made, so a tree of many nodes makes each icon once.

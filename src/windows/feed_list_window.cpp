@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/analysis_acceptance.h"
@@ -11,11 +12,16 @@
 #include "nutrition/feed_list.h"
 #include "presentation/change_notifier.h"
 #include "widgets/picture_icons.h"
+#include "widgets/select_user_template_dialog.h"
 #include "windows/feed_list_analysis_import.h"
+#include "windows/feed_list_compare_page.h"
+#include "windows/feed_list_copy_page.h"
 #include "windows/feed_list_export_page.h"
 #include "windows/feed_list_new_feed_page.h"
+#include "windows/feed_list_prices_page.h"
 #include "windows/feed_list_summary_page.h"
 #include "windows/feed_page.h"
+#include "windows/one_feed_list_lookups.h"
 
 #include <QCloseEvent>
 #include <QSignalBlocker>
@@ -48,12 +54,18 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     m_summaryPage = new TFeedListSummaryPage(list, pcForm);
     m_feedPage = new TFeedPage(m_session, pcForm);
     m_exportPage = new TFeedListExportPage(list, pcForm);
-    m_newFeedPage = new TFeedListNewFeedPage(pcForm);
+    m_newFeedPage = new TFeedListNewFeedPage(list, pcForm);
+    m_comparePage = new TFeedListComparePage(list, pcForm);
+    m_copyPage = new TFeedListCopyPage(list, pcForm);
+    m_pricesPage = new TFeedListPricesPage(list, pcForm);
     for (int index = 0; index < FeedListPageCount; ++index) {
         QWidget *page = index == int(TFeedListPage::Summary) ? m_summaryPage
             : index == int(TFeedListPage::Feed)              ? m_feedPage
             : index == int(TFeedListPage::Export)            ? static_cast<QWidget *>(m_exportPage)
             : index == int(TFeedListPage::NewFeed)           ? static_cast<QWidget *>(m_newFeedPage)
+            : index == int(TFeedListPage::Copy)              ? static_cast<QWidget *>(m_copyPage)
+            : index == int(TFeedListPage::Prices)            ? static_cast<QWidget *>(m_pricesPage)
+            : index == int(TFeedListPage::Compare)           ? static_cast<QWidget *>(m_comparePage)
                                                              : new QWidget(pcForm);
         page->setObjectName(QString::fromLatin1(PageEntries[index].name));
         const int picture = index == 0 ? OFL.FeedListIcon() : PageEntries[index].picture;
@@ -69,6 +81,28 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     connect(m_feedPage, &TFeedPage::CancelRequested, this, [this] { CancelFeed(); });
     connect(m_newFeedPage, &TFeedListNewFeedPage::OwnAnalysedFeedRequested, this,
             [this] { ImportAnalysedFeedWithDialogs(*this); });
+    connect(m_copyPage, &TFeedListCopyPage::ListChanged, this, [this] { UpdateTabVisibility(); });
+    connect(m_pricesPage, &TFeedListPricesPage::Finished, this, [this] { SetActivePage(TFeedListPage::Summary); });
+    connect(m_newFeedPage, &TFeedListNewFeedPage::FeedMixRequested, this, [this] {
+        if (NewFeedMixCommand)
+            NewFeedMixCommand();
+    });
+    connect(m_newFeedPage, &TFeedListNewFeedPage::Cancelled, this, [this](bool rebuildSummary) {
+        if (rebuildSummary)
+            SetActivePage(TFeedListPage::Summary);
+        else
+            showSummaryWithoutRebuild();
+    });
+    m_comparePage->RequirementCountryChoices = [this] {
+        return RequirementCountryChoices ? RequirementCountryChoices() : QStringList();
+    };
+    // The choice is the program's: the other windows and the main window follow.
+    connect(m_comparePage, &TFeedListComparePage::RequirementCountryChosen, this, [this] {
+        if (m_changes)
+            m_changes->AnnounceRequirementCountryChanged();
+    });
+    m_newFeedPage->PickTemplateFeed = [this](TFeedType type) { return pickTemplateFeed(type); };
+    m_newFeedPage->CreateFeed = [this](std::unique_ptr<TFeed> feed) { openCreatedFeed(std::move(feed)); };
     Oversett();
     FormShow();
 }
@@ -77,8 +111,10 @@ TfrmFeedListInfo::~TfrmFeedListInfo() = default;
 
 void TfrmFeedListInfo::FormShow()
 {
+    TFeedListComparePage::SharedLayout = TComparisonLayout::FeedsInRows;
     OFL.ClearFeedSelections();
     m_feedTabShown = false;
+    m_pricesPage->ResetSortOrder();
     {
         const QSignalBlocker blocker(pcForm);
         pcForm->setCurrentIndex(int(TFeedListPage::Summary));
@@ -106,10 +142,22 @@ void TfrmFeedListInfo::UpdateTabVisibility()
     const TFeedListPage active = ActivePage();
     if (active == TFeedListPage::Summary || active == TFeedListPage::Compare)
         m_feedTabShown = false;
-    const TFeedListTabs tabs = FeedListTabVisibility(m_kind, active, m_feedTabShown);
+    TFeedListTabs tabs = FeedListTabVisibility(m_kind, active, m_feedTabShown);
+    if (StartfrmPrefOnClose) {
+        for (const TFeedListPage page :
+             {TFeedListPage::Summary, TFeedListPage::Compare, TFeedListPage::NewFeed, TFeedListPage::Feed})
+            tabs.Visible[int(page)] = false;
+    }
     const QSignalBlocker blocker(pcForm);
     for (int index = 0; index < FeedListPageCount; ++index)
         pcForm->setTabVisible(index, tabs.Visible[index]);
+}
+
+void TfrmFeedListInfo::ShowAsQuickFeedListEditor()
+{
+    StartfrmPrefOnClose = true;
+    SetActivePage(TFeedListPage::Copy);
+    UpdateTabVisibility();
 }
 
 void TfrmFeedListInfo::pcFormChange()
@@ -125,6 +173,21 @@ void TfrmFeedListInfo::pcFormChange()
             return;
         }
         m_feedPage->Load();
+        break;
+    case TFeedListPage::Copy:
+        m_copyPage->Load();
+        break;
+    case TFeedListPage::Prices:
+        m_pricesPage->Load();
+        break;
+    case TFeedListPage::NewFeed:
+        m_newFeedPage->Load();
+        break;
+    case TFeedListPage::Compare:
+        m_comparePage->Load();
+        break;
+    case TFeedListPage::Export:
+        m_exportPage->Load();
         break;
     default:
         break;
@@ -164,6 +227,42 @@ void TfrmFeedListInfo::OpenFeed(std::unique_ptr<TFeed> feed)
 void TfrmFeedListInfo::NewEditFeed()
 {
     m_session.Open(TFeedList::GetInitializedNewEditFeed());
+}
+
+FeedListLookups &TfrmFeedListInfo::TemplateListLookups()
+{
+    if (Lookups)
+        return *Lookups;
+    if (!m_ownListLookups)
+        m_ownListLookups = std::make_unique<OneFeedListLookups>(OFL);
+    return *m_ownListLookups;
+}
+
+std::optional<int> TfrmFeedListInfo::pickTemplateFeed(TFeedType type)
+{
+    TfrmSelectUserTemplate picker(TemplateListLookups(), this);
+    return picker.PickTemplateFeed(&OFL, type);
+}
+
+void TfrmFeedListInfo::StartNewFeedWithoutAnalysis()
+{
+    if (ActivePage() != TFeedListPage::NewFeed)
+        SetActivePage(TFeedListPage::NewFeed);
+    m_newFeedPage->btnCreateFeedWithMissingAnalysisClick();
+}
+
+void TfrmFeedListInfo::openCreatedFeed(std::unique_ptr<TFeed> feed)
+{
+    const QString name = feed->FeedName;
+    const bool withoutDryMatter = feed->DryMatter == 0.0;
+    OpenFeed(std::move(feed));
+    ShowClassicMessage(AnalysedFeedReadyText(name));
+    if (withoutDryMatter) {
+        m_session.ShowPerKgDM(true);
+        m_feedPage->ShowSessionBasis();
+        m_feedPage->Refresh();
+        m_feedPage->FocusDryMatter();
+    }
 }
 
 bool TfrmFeedListInfo::ImportAnalysedFeed(const QString &fileName, AnalysisAcceptor &acceptor)
@@ -223,6 +322,15 @@ void TfrmFeedListInfo::Oversett()
     m_feedPage->Oversett();
     m_exportPage->Oversett();
     m_newFeedPage->Oversett();
+    m_comparePage->Oversett();
+    m_copyPage->Oversett();
+    m_pricesPage->Oversett();
+}
+
+void TfrmFeedListInfo::SetFeedLists(const FeedListDirectory *lists)
+{
+    m_copyPage->SetFeedLists(lists);
+    m_pricesPage->SetFeedLists(lists);
 }
 
 namespace {
@@ -268,8 +376,10 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
     });
     connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmFeedListInfo::Oversett);
     // The header names the requirement system the list's values are read with.
-    connect(&changes, &TChangeNotifier::RequirementCountryChanged, this,
-            [this] { m_summaryPage->UpdateFeedListHeader(); });
+    connect(&changes, &TChangeNotifier::RequirementCountryChanged, this, [this] {
+        m_summaryPage->UpdateFeedListHeader();
+        m_comparePage->ShowRequirementSetup();
+    });
 }
 
 void TfrmFeedListInfo::closeEvent(QCloseEvent *event)
@@ -284,4 +394,9 @@ void TfrmFeedListInfo::closeEvent(QCloseEvent *event)
     if (m_changes)
         m_changes->disconnect(this);
     event->accept();
+    if (StartfrmPrefOnClose) {
+        // The settings command again: the settings window on the page it left.
+        if (ShellWindows *windows = CurrentShellWindows())
+            windows->ShowPreferencesPage(QString());
+    }
 }

@@ -1,20 +1,28 @@
 #pragma once
 
+#include "foundation/feed_enumerations.h"
 #include "presentation/feed_edit_session.h"
 #include "presentation/feed_list_window_rules.h"
 #include "widgets/object_window.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AnalysisAcceptor;
+class FeedListDirectory;
+class FeedListLookups;
 class QTabWidget;
 class TChangeNotifier;
 class TFeed;
 class TFeedList;
+class TFeedListCopyPage;
+class TFeedListComparePage;
 class TFeedListExportPage;
 class TFeedListNewFeedPage;
+class TFeedListPricesPage;
 class TFeedListSummaryPage;
 class TFeedPage;
 
@@ -63,6 +71,10 @@ public:
     TFeedAcceptOutcome AcceptFeed();
     void CancelFeed();
 
+    // The other feed lists the copy and prices pages take from and give to; none leaves them
+    // without donors and recipients.
+    void SetFeedLists(const FeedListDirectory *lists);
+
     // Shows changes announced elsewhere, until it closes: a change of its list (the header) or of
     // the language (the captions).
     void Subscribe(TChangeNotifier &changes);
@@ -76,14 +88,34 @@ public:
     void FocusName() override;
     void TakeNewName(const QString &name) override;
 
-    // Set by the settings window when it opens a quick list for editing.
+    // Set by the settings window when it opens a quick list for editing: closing the window shows
+    // the settings window again, on the page it left for the edit.
     bool StartfrmPrefOnClose = false;
+    // The window as the settings window's editor of a quick list: the copy page active, the
+    // summary, compare, new-feed and feed tabs hidden, StartfrmPrefOnClose set.
+    void ShowAsQuickFeedListEditor();
+
+    // Set by the shell: the feed lists of the main window, which the template pickers offer (the
+    // window's own list alone while none is set), and the main window's new-feed-mix command.
+    FeedListLookups *Lookups = nullptr;
+    std::function<void()> NewFeedMixCommand;
+    // The energy/protein countries the compare page offers (the main window's choices).
+    std::function<QStringList()> RequirementCountryChoices;
+    // The feed lists the pickers offer.
+    FeedListLookups &TemplateListLookups();
+    // The new-feed page's way without an analysis, from its first step.
+    void StartNewFeedWithoutAnalysis();
+    TFeedListNewFeedPage &NewFeedPage() { return *m_newFeedPage; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void feedChosen(int feedID);
+    // Opens the new feed made on the new-feed page on the feed page; a feed without dry matter is
+    // entered per kg dry matter, starting with its dry matter.
+    void openCreatedFeed(std::unique_ptr<TFeed> feed);
+    std::optional<int> pickTemplateFeed(TFeedType type);
     void showSummaryWithoutRebuild();
 
     TFeedList &OFL;
@@ -96,4 +128,8 @@ private:
     TFeedPage *m_feedPage = nullptr;
     TFeedListExportPage *m_exportPage = nullptr;
     TFeedListNewFeedPage *m_newFeedPage = nullptr;
+    TFeedListCopyPage *m_copyPage = nullptr;
+    TFeedListPricesPage *m_pricesPage = nullptr;
+    TFeedListComparePage *m_comparePage = nullptr;
+    std::unique_ptr<FeedListLookups> m_ownListLookups;
 };

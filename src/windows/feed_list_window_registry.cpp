@@ -16,6 +16,13 @@ TWindowKey FeedListWindowKey(const TFeedList &list)
 }
 } // namespace
 
+void TFeedListWindowRegistry::ShowNewFeedPage(TFeedList &list)
+{
+    list.ShowfrmFeedListInfo(*this);
+    if (TfrmFeedListInfo *window = FeedListWindow(list))
+        window->SetActivePage(TFeedListPage::NewFeed);
+}
+
 void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
 {
     const TWindowKey key = FeedListWindowKey(list);
@@ -28,6 +35,10 @@ void TFeedListWindowRegistry::ShowFeedListWindow(TFeedList &list)
         return;
     }
     auto *window = new TfrmFeedListInfo(list);
+    window->SetFeedLists(m_lists);
+    window->Lookups = Lookups;
+    window->NewFeedMixCommand = NewFeedMixCommand;
+    window->RequirementCountryChoices = RequirementCountryChoices;
     if (m_changes)
         window->Subscribe(*m_changes);
     window->setWindowTitle(list.FeedListName);

@@ -2,8 +2,12 @@
 
 #include "nutrition/feed_list_windows.h"
 
+#include <QStringList>
+
 #include <functional>
 
+class FeedListDirectory;
+class FeedListLookups;
 class TChangeNotifier;
 class TWindowRegistry;
 class TfrmFeedListInfo;
@@ -24,7 +28,15 @@ public:
     // Opens the feed-mix window through FeedMixWindowOpener; nothing happens
     // while none is set.
     void ShowFeedMixWindow(TFeedList &list) override;
+    void ShowNewFeedPage(TFeedList &list) override;
     std::function<void(TFeedList &)> FeedMixWindowOpener;
+    // The lists every window made from now on copies from and shares prices with.
+    void SetFeedListDirectory(const FeedListDirectory *lists) { m_lists = lists; }
+    // Set by the shell and handed to every window it makes: the main window's feed lists, which
+    // the template pickers offer, and its new-feed-mix command.
+    FeedListLookups *Lookups = nullptr;
+    std::function<void()> NewFeedMixCommand;
+    std::function<QStringList()> RequirementCountryChoices;
 
     // The open window of the list, or none.
     TfrmFeedListInfo *FeedListWindow(const TFeedList &list) const;
@@ -35,4 +47,5 @@ public:
 private:
     TWindowRegistry &m_windows;
     TChangeNotifier *m_changes;
+    const FeedListDirectory *m_lists = nullptr;
 };

@@ -10,11 +10,11 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_tree.h"
 #include "nutrition/nutrition_context.h"
-#include "platform/html_info_window.h"
 #include "presentation/feed_list_window_rules.h"
 #include "presentation/feed_page_files.h"
 #include "widgets/decimal_spin_box.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/html_print_preview.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_help_button.h"
 
@@ -413,6 +413,7 @@ void TFeedPage::Refresh()
     for (QTableWidget *table : {otMinerals, otVitamins, otComposition})
         fillTable(table);
     meNutrientRatio->setPlainText(m_session.RatioLines().join(QLatin1Char('\n')));
+    lblDCAB->setText(m_session.DCABText());
 }
 
 void TFeedPage::updateFeedProperties()
@@ -516,6 +517,16 @@ void TFeedPage::checkBasis(bool perKgDM)
     RegnOM = false;
     m_showDMButtons->button(perKgDM ? 1 : 0)->setChecked(true);
     RegnOM = true;
+    showColumnHeaders();
+}
+
+void TFeedPage::showColumnHeaders()
+{
+    const QStringList headers{TranslateKey("NutrientTxt"),
+                              TranslateKey(m_session.ShowsPerKgDM() ? "PerKgDMTxt" : "PerKgFeedTxt"),
+                              TranslateKey("UnitTxt")};
+    for (QTableWidget *table : {otComposition, otMinerals, otVitamins})
+        table->setHorizontalHeaderLabels(headers);
 }
 
 void TFeedPage::ShowSessionBasis()
@@ -532,6 +543,11 @@ void TFeedPage::ControlsToFeed()
     Refresh();
 }
 
+void TFeedPage::FocusDryMatter()
+{
+    nfNewEditFeedDMpct->setFocus();
+}
+
 void TFeedPage::ShowName(const QString &name)
 {
     edNewEditFeedName->setText(name);
@@ -541,6 +557,7 @@ void TFeedPage::ShowName(const QString &name)
 void TFeedPage::showDMChanged(bool perKgDM)
 {
     m_session.ShowPerKgDM(perKgDM);
+    showColumnHeaders();
     Refresh();
     nfNewEditFeedDMpct->setEnabled(m_session.DryMatterEditable());
 }
@@ -569,7 +586,7 @@ void TFeedPage::print()
     checkBasis(false);
     m_session.ControlsToFeedForReport(Controls());
     Refresh();
-    ShowHTMLInInfoWindow(feed->ReportComplete_NutrientValuesAsHTML(), feed->FeedName, 1, false);
+    ShowHTMLPrintPreview(feed->ReportComplete_NutrientValuesAsHTML(), feed->FeedName);
 }
 
 void TFeedPage::Oversett()
@@ -580,11 +597,12 @@ void TFeedPage::Oversett()
     lblVitaminsHeader->setText(TranslateKey("VitaminsTxt"));
     lblRecommendationsHeader->setText(TranslateKey("RecommendedUseTxt"));
     lblNutrientRatioHeader->setText(TranslateKey("NutrientRatioTxt"));
-    lblDCAB->setText(TranslateKey("DCABInFeedTxt"));
+    lblDCAB->setText(m_session.IsOpen() ? m_session.DCABText() : TranslateKey("DCABInFeedTxt"));
     lblDCAB->setToolTip(TranslateKey("DblClickToShowTxt"));
     rgShowDM->setTitle(TranslateKey("NutrientConcentrationTxt"));
     m_showDMButtons->button(0)->setText(TranslateKey("PerKgFeedTxt"));
     m_showDMButtons->button(1)->setText(TranslateKey("PerKgDMTxt"));
+    showColumnHeaders();
     lblFeedPrice->setText(TranslateKey("FeedPriceTxt") + QStringLiteral(", ")
                           + CurrencySymbol(TPreferences::ActiveCountry(), TPreferences::ActiveCountry())
                           + QStringLiteral("/kg"));

@@ -41,6 +41,8 @@ public:
     void EndTableEdits();
     // The per kg choice and the dry-matter field as the session stands.
     void ShowSessionBasis();
+    // Gives the dry-matter field the focus (a new feed without dry matter starts there).
+    void FocusDryMatter();
     // Shows the name in the name field and the caption label.
     void ShowName(const QString &name);
 
@@ -61,6 +63,8 @@ private:
     void updateFeedProperties();
     // Sets the per kg choice without its handler acting on it.
     void checkBasis(bool perKgDM);
+    // The tables' headers: nutrient, the basis shown, unit.
+    void showColumnHeaders();
     // The type chosen in the feed-type box; none while the box shows no choice.
     std::optional<TFeedType> chosenFeedType() const;
     void showDMChanged(bool perKgDM);

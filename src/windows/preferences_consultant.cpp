@@ -22,16 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The user preferences of the run; a record of the page's own where the run has none.
-TUserPreferences &ConsultantPreferences()
-{
-    AppContext *context = AppContext::current();
-    if (context && !context->UserPreferences)
-        context->UserPreferences = std::make_unique<TUserPreferences>();
-    static TUserPreferences none;
-    return context ? *context->UserPreferences : none;
-}
-
 template <typename T>
 T *ConsultantControl(const char *name, QWidget *parent)
 {
@@ -106,14 +96,14 @@ TConsultantPage::TConsultantPage(QWidget *parent) : TPreferencesPage("tsConsulta
     connect(btnRegisterLogo, &QPushButton::clicked, this,
             [] { ShowClassicMessage(TranslateKey("RegisterLogoMessageTxt")); });
     connect(cbLoadLogoInReportsFromServer, &QCheckBox::clicked, this, [this](bool ticked) {
-        ConsultantPreferences().LoadLogoInReportsFromServer = ticked;
+        RunPreferences().LoadLogoInReportsFromServer = ticked;
         btnRegisterLogo->setEnabled(ticked);
     });
 }
 
 void TConsultantPage::Fill()
 {
-    TUserPreferences &preferences = ConsultantPreferences();
+    TUserPreferences &preferences = RunPreferences();
     AppContext *context = AppContext::current();
     const QString ownName = context && context->shell ? context->shell->webServiceUserName() : QString();
     TakeConsultantName(preferences, ownName);
@@ -131,7 +121,7 @@ void TConsultantPage::Oversett()
 {
     paConsultantInfoHeader->setText(TranslateKey("ConsultantTxt") + QLatin1Char(' ')
                                     + TranslateKeyLowerFirst("InformationTxt"));
-    gbCompany->setTitle(ConsultantPreferences().ConsultantCompanyName);
+    gbCompany->setTitle(RunPreferences().ConsultantCompanyName);
     lblFirmaInfoTekst->setText(TranslateKey("ContactInfoInReportsTxt"));
     lblConsultantName->setText(TranslateKey("ConsultantTxt"));
     lblCompanyName->setText(TranslateKey("CompanyTxt"));
@@ -150,7 +140,7 @@ void TConsultantPage::Oversett()
 
 void TConsultantPage::LoadLogo()
 {
-    const QString file = ConsultantPreferences().ConsultantLogoFileName;
+    const QString file = RunPreferences().ConsultantLogoFileName;
     imgCompanyLogo->clear();
     imgCompanyLogo->setFixedSize(170, 0);
     if (!file.isEmpty() && QFileInfo::exists(file)) {
@@ -169,7 +159,7 @@ void TConsultantPage::LoadLogo()
 void TConsultantPage::UpdateLogoControls()
 {
     const ConsultantLogoControls controls = UpdateConsultantLogoControls(
-        ConsultantPreferences(), cbLoadLogoInReportsFromServer->isChecked(), TPreferences::UserDataImageFolder());
+        RunPreferences(), cbLoadLogoInReportsFromServer->isChecked(), TPreferences::UserDataImageFolder());
     gbLogoFileInfo->setTitle(controls.caption);
     cbLoadLogoInReportsFromServer->setEnabled(controls.serverLogoEnabled);
     cbLoadLogoInReportsFromServer->setChecked(controls.serverLogoTicked);
@@ -179,7 +169,7 @@ void TConsultantPage::UpdateLogoControls()
 
 void TConsultantPage::storeFields()
 {
-    StoreConsultantTexts(ConsultantPreferences(),
+    StoreConsultantTexts(RunPreferences(),
                          {edFirmaInfoTekst->text(), edConsultantName->text(), edCompanyName->text(),
                           edConsultantMobile->text(), edConsultantMail->text()});
     gbCompany->setTitle(edCompanyName->text());
@@ -208,7 +198,7 @@ void TConsultantPage::btnVelgLogoClick()
     const QString file = UserPrompter().chooseFileToOpen(TranslateKey("AdresseTxt"), TPreferences::LogosFolder(),
                                                          QStringLiteral("Image files (*.jpg *.jpeg *.bmp *.png)"));
     if (!file.isEmpty()) {
-        ConsultantPreferences().ConsultantLogoFileName = file;
+        RunPreferences().ConsultantLogoFileName = file;
         LoadLogo();
     }
     UpdateLogoControls();
@@ -218,6 +208,6 @@ void TConsultantPage::btnDeleteLogoClick()
 {
     imgCompanyLogo->clear();
     imgCompanyLogo->setFixedSize(170, 0);
-    ConsultantPreferences().ConsultantLogoFileName.clear();
+    RunPreferences().ConsultantLogoFileName.clear();
     UpdateLogoControls();
 }

@@ -3,6 +3,7 @@
 #include "foundation/link_opening.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/breeds.h"
 

@@ -6,6 +6,11 @@
 #include "windows/preferences_advanced.h"
 #include "windows/preferences_consultant.h"
 #include "windows/preferences_diagnostics.h"
+#include "windows/preferences_energy_protein.h"
+#include "windows/preferences_nutrients.h"
+#include "windows/preferences_quick_feed_lists.h"
+#include "windows/preferences_requirements.h"
+#include "windows/preferences_treatments.h"
 #include "windows/preferences_user_breeds.h"
 
 #include <QPageSetupDialog>
@@ -13,6 +18,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 TfrmPreferences::TfrmPreferences(PreferencesEnvironment environment, QWidget *parent)
     : QWidget(parent, Qt::Window), m_environment(std::move(environment))
@@ -23,14 +29,19 @@ TfrmPreferences::TfrmPreferences(PreferencesEnvironment environment, QWidget *pa
     auto *diagnostics = new TDiagnosticsPage(pcPrefs);
     auto *consultant = new TConsultantPage(pcPrefs);
     auto *breeds = new TUserBreedsPage(m_environment.UserBreeds, m_environment.StandardBreeds, pcPrefs);
+    auto *nutrients = new TNutrientsPage(pcPrefs);
+    auto *quickLists = new TQuickFeedListsPage(m_environment.QuickFeedLists, m_environment.FeedListWindows, pcPrefs);
+    auto *treatments = new TTreatmentNamesPage(pcPrefs);
+    auto *requirements = new TRequirementFactorsPage(pcPrefs);
+    auto *energyProtein = new TEnergyProteinPage(pcPrefs);
     auto *advanced = new TAdvancedSettingsPage(pcPrefs);
+    const TPreferencesPage *built[] = {diagnostics, consultant,   breeds,        nutrients, quickLists,
+                                       treatments,  requirements, energyProtein, advanced};
     for (const QString &name : PreferencesPageNames()) {
         TPreferencesPage *page = nullptr;
-        for (TPreferencesPage *built :
-             {static_cast<TPreferencesPage *>(diagnostics), static_cast<TPreferencesPage *>(consultant),
-              static_cast<TPreferencesPage *>(breeds), static_cast<TPreferencesPage *>(advanced)}) {
-            if (built->objectName() == name)
-                page = built;
+        for (const TPreferencesPage *each : built) {
+            if (each->objectName() == name)
+                page = const_cast<TPreferencesPage *>(each);
         }
         if (!page)
             page = new TPreferencesPage(name.toLatin1().constData(), pcPrefs);
@@ -47,6 +58,11 @@ TfrmPreferences::TfrmPreferences(PreferencesEnvironment environment, QWidget *pa
     connect(diagnostics, &TDiagnosticsPage::CloseRequested, this, &QWidget::close);
     connect(consultant, &TConsultantPage::CloseRequested, this, &QWidget::close);
     connect(breeds, &TUserBreedsPage::CloseRequested, this, &QWidget::close);
+    connect(treatments, &TTreatmentNamesPage::CloseRequested, this, &QWidget::close);
+    connect(quickLists, &TQuickFeedListsPage::EditingInFeedListWindow, this, [this] {
+        ActivePageWhenReturning = QStringLiteral("tsQuickFeedLists");
+        hide();
+    });
     connect(pcPrefs, &QTabWidget::currentChanged, this, [this](int index) {
         if (TPreferencesPage *left = pageAt(m_shownIndex); left && m_shownIndex != index)
             left->Leave();
@@ -70,16 +86,21 @@ QString TfrmPreferences::ActivePageName() const
     return page ? page->objectName() : QString();
 }
 
-void TfrmPreferences::ShowPage(const QString &pageName)
+void TfrmPreferences::ShowPage(const QString &pageName, const QString &quickFeedListName)
 {
     const int before = pcPrefs->currentIndex();
-    if (!pageName.isEmpty()) {
-        if (QWidget *page = pcPrefs->findChild<QWidget *>(pageName))
+    const QString target = pageName.isEmpty() ? std::exchange(ActivePageWhenReturning, QString()) : pageName;
+    if (!target.isEmpty()) {
+        if (QWidget *page = pcPrefs->findChild<QWidget *>(target))
             pcPrefs->setCurrentWidget(page);
     }
     // A change of page has filled it already.
     if (pcPrefs->currentIndex() == before)
         pcPrefsChange();
+    if (!quickFeedListName.isEmpty() && ActivePageName() == QLatin1String("tsQuickFeedLists")) {
+        if (auto *quickLists = findChild<TQuickFeedListsPage *>())
+            quickLists->SelectQuickFeedList(quickFeedListName);
+    }
     show();
     raise();
     activateWindow();

@@ -1,8 +1,9 @@
 #pragma once
 
 // TfrmPreferences hosts the pages of preferences_diagnostics.cpp, preferences_consultant.cpp,
-// preferences_user_breeds.cpp and preferences_advanced.cpp; the pages of the nutrients, quick feed
-// lists, treatments, requirements and energy/protein are empty pages for now.
+// preferences_user_breeds.cpp, preferences_nutrients.cpp, preferences_quick_feed_lists.cpp,
+// preferences_treatments.cpp, preferences_requirements.cpp, preferences_energy_protein.cpp and
+// preferences_advanced.cpp.
 
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,8 @@
 class QPrinter;
 class QTabWidget;
 class TBreeds;
+class TFeedListCollection;
+class TFeedListWindowRegistry;
 class TPreferencesPage;
 
 // What the preferences window needs of the rest of the program.
@@ -20,6 +23,10 @@ struct PreferencesEnvironment
     // The user's own breeds and the standard catalogue; none: the breeds page stays empty.
     TBreeds *UserBreeds = nullptr;
     const TBreeds *StandardBreeds = nullptr;
+    // The user's quick feed lists; none: the quick feed lists page stays empty.
+    TFeedListCollection *QuickFeedLists = nullptr;
+    // The feed-list windows, in which a quick list is edited; none: the lists are not opened.
+    TFeedListWindowRegistry *FeedListWindows = nullptr;
     // Saves and closes every object window before the data root moves; false when one stays open.
     std::function<bool()> SaveAndCloseObjectWindows;
     // Runs once the data root moved, for what keeps the folders of the old root.
@@ -39,9 +46,10 @@ public:
     // elsewhere); the settings command reads and clears it.
     QString ActivePageWhenReturning;
 
-    // Makes the page of that object name the active one (empty: the page stays), fills it and
-    // shows the window.
-    void ShowPage(const QString &pageName);
+    // Makes the page of that object name the active one, fills it and shows the window. An empty
+    // name shows the page to return to when one is set (and clears it), else the page that is
+    // active. On the quick feed lists page, the list of that name is selected when there is one.
+    void ShowPage(const QString &pageName, const QString &quickFeedListName = QString());
     // Fills the active page.
     void pcPrefsChange();
     void oversett();

@@ -1,13 +1,12 @@
 #include "windows/stable_diary_page.h"
 
-#include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
 #include "horses/rich_text.h"
 #include "horses/stable.h"
-#include "platform/report_printing.h"
 #include "presentation/rich_text_document.h"
 #include "widgets/diary_editor.h"
+#include "windows/stable_report_commands.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -15,7 +14,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-TStableDiaryPage::TStableDiaryPage(TStable &stable, QWidget *parent) : QWidget(parent), OS(stable)
+TStableDiaryPage::TStableDiaryPage(TStable &stable, TStableReportCommands &commands, QWidget *parent)
+    : QWidget(parent), OS(stable)
 {
     setObjectName(QStringLiteral("tsStableDiary"));
     m_diary = new TDiaryEditor("reDivOpplysninger", this);
@@ -26,7 +26,12 @@ TStableDiaryPage::TStableDiaryPage(TStable &stable, QWidget *parent) : QWidget(p
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_diary);
     connect(btnAddNotes, &QPushButton::clicked, this, [this] { btnAddNotesClick(); });
-    connect(m_diary, &TDiaryEditor::PrintRequested, this, [this] { btnPrintDiaryClick(); });
+    const QString page = QStringLiteral("tsStableDiary");
+    TStableReportOutput output;
+    output.Document = m_diary->Editor()->document();
+    commands.AddPage(page, output);
+    connect(m_diary, &TDiaryEditor::PrintRequested, &commands,
+            [&commands, page] { commands.Run(TStableReportAction::Print, page); });
     Oversett();
 }
 
@@ -49,11 +54,6 @@ void TStableDiaryPage::ControlsToStable()
     document->setModified(false);
 }
 
-QString TStableDiaryPage::DiaryReportHtml() const
-{
-    return m_diary->Editor()->toHtml();
-}
-
 void TStableDiaryPage::Oversett()
 {
     m_diary->Oversett();
@@ -64,11 +64,4 @@ void TStableDiaryPage::btnAddNotesClick()
 {
     m_diary->InsertAtTop(
         {TranslateKey("NotesTxt") + u' ' + QLocale().toString(DateTimeToQDate(Today()), QLocale::LongFormat)});
-}
-
-void TStableDiaryPage::btnPrintDiaryClick()
-{
-    const QString title = TranslateKey("DiaryTxt") + QStringLiteral(": ") + OS.StableName();
-    if (!PrintHTMLReport(DiaryReportHtml(), title))
-        ShowClassicMessage(title + QStringLiteral(": the printer could not be started"));
 }

@@ -200,6 +200,12 @@ void TStableInfoPage::FocusName()
     edStableName->setFocus();
 }
 
+void TStableInfoPage::FocusMealCount()
+{
+    nfNoMeals->setFocus();
+    nfNoMeals->selectAll();
+}
+
 bool TStableInfoPage::RegisterNewName()
 {
     if (FRestoring || edStableName->text() == FStable.StableName())

@@ -56,6 +56,8 @@ public:
 
     // The focus goes to the stable-name field.
     void FocusName();
+    // The focus goes to the number of meals.
+    void FocusMealCount();
     // Registers the name field's text as the stable's new name when it differs; a refused name
     // is told and the field gets the stable's name back. True when the stable was renamed.
     bool RegisterNewName();
@@ -72,6 +74,9 @@ Q_SIGNALS:
     void VisibilityChanged();
     // A horse is to be shown in its window.
     void OpenHorseRequested(const QString &horseName);
+    // The archive and delete buttons of the selected horse were pressed.
+    void HorseToArchiveRequested();
+    void DeleteHorseRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -87,6 +87,11 @@ QHBoxLayout *TStableInfoPage::BuildMealPanel()
     pending->setContentsMargins(0, 0, 0, 0);
     lblTreatmentsUntil = Named(new QLabel(paPendingTreatments), QStringLiteral("lblTreatmentsUntil"));
     lbWaitingTreatments = Named(new QListWidget(paPendingTreatments), QStringLiteral("lbWaitingTreatments"));
+    // Long lines wrap inside the panel instead of running off its side.
+    lbWaitingTreatments->setWordWrap(true);
+    lbWaitingTreatments->setTextElideMode(Qt::ElideNone);
+    lbWaitingTreatments->setResizeMode(QListView::Adjust);
+    lbWaitingTreatments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(lbWaitingTreatments, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const QString horse = item->text().section(QLatin1Char(':'), 0, 0);
         if (FStable.HasHorse(horse))
@@ -119,6 +124,8 @@ void TStableInfoPage::BuildHorsePanel(QHBoxLayout &row)
         Q_EMIT VisibilityChanged();
     });
     connect(btnSortAlpha_Category, &QPushButton::clicked, this, &TStableInfoPage::ToggleHorseSort);
+    connect(btnHorseToArchive, &QPushButton::clicked, this, &TStableInfoPage::HorseToArchiveRequested);
+    connect(btnDeleteHorse, &QPushButton::clicked, this, &TStableInfoPage::DeleteHorseRequested);
     buttons->addWidget(imgActiveHorses);
     buttons->addWidget(paActiveHorsesHeader, 1);
     buttons->addWidget(btnNewHorse);
@@ -179,12 +186,12 @@ void TStableInfoPage::FillMealTable()
 
 void TStableInfoPage::FillActiveHorseTree()
 {
+    // The horses (or their categories) are the top nodes: the stable's name heads the page already.
     tvActiveHorses->clear();
-    auto *root = new QTreeWidgetItem(tvActiveHorses, QStringList{FStable.StableName()});
-    root->setIcon(0, FHorseIcons.Icon(FStable.StableIcon20pix()));
-    QTreeWidgetItem *category = root;
+    QTreeWidgetItem *category = nullptr;
     for (const HorseTreeRow &node : ActiveHorseTreeRows(FStable, SortHorsesByCategory())) {
-        auto *item = new QTreeWidgetItem(node.Depth == 1 ? root : category, QStringList{node.Text});
+        auto *item = node.Depth == 1 || !category ? new QTreeWidgetItem(tvActiveHorses, QStringList{node.Text})
+                                                  : new QTreeWidgetItem(category, QStringList{node.Text});
         item->setIcon(0, FHorseIcons.Icon(node.ImageIndex));
         item->setData(0, Qt::UserRole, node.HorseName);
         if (node.HorseName.isEmpty())
@@ -217,7 +224,7 @@ void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visi
     FVisibility = visibility;
     const int archived = FStable.ArchivedHorseCount();
     lblArchiveInfo->setVisible(archived > 0);
-    lblArchiveInfo->setText(QString::number(archived) + QLatin1Char(' ') + TranslateKey("ArchivedHorsesTxt"));
+    lblArchiveInfo->setText(TranslateKey("ArchivedHorsesTxt") + QStringLiteral(": ") + QString::number(archived));
     const bool model = FStable.StableType() == TStableType::stModelStable;
     const bool horseSelected = !SelectedHorseName().isEmpty();
     btnSortAlpha_Category->setEnabled(FStable.ActiveHorseCount() > 1);
@@ -235,9 +242,12 @@ void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visi
     if (visibility.Treatments)
         FStable.GetPlannedHorseTreatmentsInfo(pending);
     lbWaitingTreatments->clear();
-    lbWaitingTreatments->addItems(pending);
+    for (const QString &line : pending) {
+        auto *item = new QListWidgetItem(line, lbWaitingTreatments);
+        item->setToolTip(line);
+    }
     paPendingTreatments->setVisible(visibility.PendingTreatments && !pending.isEmpty());
-    tvActiveHorses->setVisible(FStable.ActiveHorseCount() > 0);
+    // The list stays in place also when empty, under its header and beside the new-horse button.
     if (otMealTimes->rowCount() != FStable.NumberOfMeals() + 1)
         FillMealTable();
 }
@@ -268,7 +278,5 @@ void TStableInfoPage::Oversett()
                                     + TranslateTextLowerFirst(QStringLiteral("TreatmentsTxt")));
     lblTreatmentsUntil->setText(TranslateKey("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ')
                                 + ShortDateText(TreatmentHorizon()));
-    if (tvActiveHorses->topLevelItemCount() > 0)
-        tvActiveHorses->topLevelItem(0)->setText(0, FStable.StableName());
     FillMealHeading(*otMealTimes);
 }

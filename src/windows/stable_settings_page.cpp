@@ -369,7 +369,7 @@ void TStableSettingsPage::Oversett()
 {
     pcStableSettings->setTabText(0, TranslateKey("PreselectedBreedTxt"));
     pcStableSettings->setTabText(1, TranslateKey("QuickFeedListTxt"));
-    lblUserBreed->setText(TranslateKey("UserBreedsTxt"));
+    lblUserBreed->setText(TranslateKey("MyBreedsTxt"));
     btnCancelBreedPreselection->setText(TranslateKey("ResetTxt"));
     const std::pair<QToolButton *, const char *> buttons[] = {
         {btnSelectQuickFeedList, "SelectTxt"},     {btnDeselectQuickFeedList, "DeselectTxt"},

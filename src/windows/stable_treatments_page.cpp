@@ -6,21 +6,29 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "horses/treatment.h"
+#include "presentation/stable_report_choice.h"
 #include "widgets/picture_icons.h"
+#include "windows/stable_report_commands.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// The stable report the page's report sub page shows: the treatments of all horses.
+int StableTreatmentReport()
+{
+    return TStableReportChoice().ReportOf(TStableReportPage::Treatments);
+}
 
 QTreeWidgetItem *StableTreatmentItem(const TStableTreatmentNode &node)
 {
@@ -45,7 +53,8 @@ QLabel *StableTreatmentLegend(const char *name, int icon, QGridLayout *grid, int
 
 } // namespace
 
-TStableTreatmentsPage::TStableTreatmentsPage(TStable &stable, QWidget *parent) : QWidget(parent), OS(stable)
+TStableTreatmentsPage::TStableTreatmentsPage(TStable &stable, TStableReportCommands &commands, QWidget *parent)
+    : QWidget(parent), OS(stable), FCommands(commands)
 {
     setObjectName(QStringLiteral("tsStableTreatments"));
     pcStableTreatments = new QTabWidget(this);
@@ -90,8 +99,28 @@ TStableTreatmentsPage::TStableTreatmentsPage(TStable &stable, QWidget *parent) :
 
     wbStabletreatments = new QTextBrowser(report);
     wbStabletreatments->setObjectName(QStringLiteral("wbStabletreatments"));
+    wbStabletreatments->setOpenLinks(false);
+    auto *reportButtons = new QHBoxLayout;
+    const auto reportButton = [report, reportButtons](const char *name) {
+        auto *button = new QPushButton(report);
+        button->setObjectName(QString::fromLatin1(name));
+        reportButtons->addWidget(button);
+        return button;
+    };
+    btnPrint = reportButton("btnPrint_tsTreatmentReport");
+    btnCopy = reportButton("btnClipCopy_tsTreatmentReport");
+    btnSave = reportButton("btnSave_tsTreatmentReport");
+    btnEmail = reportButton("btnEmail_tsTreatmentReport");
+    reportButtons->addStretch();
     auto *reportLayout = new QVBoxLayout(report);
-    reportLayout->addWidget(wbStabletreatments);
+    reportLayout->addLayout(reportButtons);
+    reportLayout->addWidget(wbStabletreatments, 1);
+    const QString page = QStringLiteral("tsStableTreatments");
+    commands.AddPage(page, {wbStabletreatments, [] { return StableTreatmentReport(); }});
+    commands.Bind(btnPrint, TStableReportAction::Print, page);
+    commands.Bind(btnCopy, TStableReportAction::Copy, page);
+    commands.Bind(btnSave, TStableReportAction::Save, page);
+    commands.Bind(btnEmail, TStableReportAction::Email, page);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pcStableTreatments);
 
@@ -129,12 +158,7 @@ void TStableTreatmentsPage::Activate()
 
 void TStableTreatmentsPage::ShowTreatmentReport()
 {
-    constexpr int StableTreatmentReport = 4;
-    if (!OS.Store_StallInfoFileAsHTML(StableTreatmentReport))
-        return;
-    const QString path = OS.PathStableInfoFileName(StableTreatmentReport);
-    if (QFile::exists(path))
-        wbStabletreatments->setSource(QUrl::fromLocalFile(path));
+    FCommands.ShowStoredReport(*wbStabletreatments, StableTreatmentReport());
 }
 
 void TStableTreatmentsPage::DisplayTreatments(TTreatmentsDisplayMode mode)
@@ -204,4 +228,8 @@ void TStableTreatmentsPage::Oversett()
     lblYellow->setText(TranslateKey("PlannedSoonTxt"));
     lblGreen->setText(TranslateKey("PlannedLaterTxt"));
     lblDone->setText(TranslateKey("CompletedTxt"));
+    btnPrint->setText(TranslateKey("PrintTxt"));
+    btnCopy->setText(TranslateKey("CopyTxt"));
+    btnSave->setText(TranslateKey("SaveTxt"));
+    btnEmail->setText(TranslateKey("EmailTxt"));
 }

@@ -8,20 +8,23 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TStable;
+class TStableReportCommands;
 
 // The treatments of all active horses of the stable, as a tree in one of four display modes up to
 // a report date, and the stable's treatment report. A node stands for the node of the same place
-// in the built tree, which carries the horse's serial number and the treatment's place.
+// in the built tree, which carries the horse's serial number and the treatment's place. The
+// report's print, copy, save and e-mail are the window's report commands (page "tsStableTreatments").
 class TStableTreatmentsPage : public QWidget
 {
     Q_OBJECT
 public:
-    TStableTreatmentsPage(TStable &stable, QWidget *parent = nullptr);
+    TStableTreatmentsPage(TStable &stable, TStableReportCommands &commands, QWidget *parent = nullptr);
 
     // The window is shown: the report date becomes today plus the user's forward reporting days.
     void FormShow();
@@ -40,6 +43,7 @@ private:
     void ShowTreatmentReport();
 
     TStable &OS;
+    TStableReportCommands &FCommands;
     TTreatmentsDisplayMode FTreatmentsDisplayMode = TTreatmentsDisplayMode::PerTreatment;
     TStableTreatmentNode m_tree;
     QTabWidget *pcStableTreatments;
@@ -52,4 +56,8 @@ private:
     QLabel *lblGreen;
     QLabel *lblDone;
     QTextBrowser *wbStabletreatments;
+    QPushButton *btnPrint;
+    QPushButton *btnCopy;
+    QPushButton *btnSave;
+    QPushButton *btnEmail;
 };

@@ -1,11 +1,21 @@
 #include "windows/stable_window.h"
 
+#include "foundation/app_context.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/prompter.h"
 #include "foundation/translate_text.h"
+#include "horses/horse_xml.h"
 #include "horses/stable.h"
 #include "presentation/change_notifier.h"
+#include "presentation/stable_archive.h"
 #include "presentation/stable_page_visibility.h"
 #include "widgets/picture_icons.h"
+#include "windows/stable_archive_page.h"
 #include "windows/stable_diary_page.h"
+#include "windows/stable_groups_page.h"
+#include "windows/stable_report_commands.h"
+#include "windows/stable_report_pages.h"
 #include "windows/stable_reports_page.h"
 #include "windows/stable_settings_page.h"
 #include "windows/stable_treatments_page.h"
@@ -44,6 +54,7 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &e
     pcForm = new QTabWidget(this);
     pcForm->setObjectName(QStringLiteral("pcForm"));
     layout->addWidget(pcForm);
+    FReportCommands = new TStableReportCommands(*this, stable);
     FInformation = new TStableInfoPage(stable, environment, pcForm);
     FInformation->setObjectName(QStringLiteral("tsInformation"));
     pcForm->addTab(FInformation, QString());
@@ -62,8 +73,13 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &e
         UpdateHorseLists();
     });
     connect(FInformation, &TStableInfoPage::OpenHorseRequested, this, &TfrmStableInfo::OpenHorseRequested);
+    connect(FInformation, &TStableInfoPage::HorseToArchiveRequested, this, &TfrmStableInfo::btnHorseToArchiveClick);
+    connect(FInformation, &TStableInfoPage::DeleteHorseRequested, this, &TfrmStableInfo::btnDeleteHorseClick);
+    connect(FArchive, &TStableArchivePage::HorsesChanged, this, &TfrmStableInfo::UpdateHorseLists);
+    connect(FGroups, &TStableGroupsPage::GroupsChanged, this, &TfrmStableInfo::UpdatePageVisibility);
     connect(FSettings, &TStableSettingsPage::CaptionsChanged, this, &TfrmStableInfo::Oversett);
-    connect(FSettings, &TStableSettingsPage::QuickFeedListChosen, this, [this] { pcForm->setCurrentWidget(FInformation); });
+    connect(FSettings, &TStableSettingsPage::QuickFeedListChosen, this,
+            [this] { pcForm->setCurrentWidget(FInformation); });
     FInformation->StableToControls();
     FDiary->StableToControls();
     setWindowTitle(stable.StableName());
@@ -71,12 +87,20 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &e
 
 QWidget *TfrmStableInfo::MakePage(const char *name)
 {
+    if (qstrcmp(name, "tsHorses") == 0)
+        return FHorses = new TStableHorsesPage(OS, FReportChoice, *FReportCommands, pcForm);
+    if (qstrcmp(name, "tsFeeding") == 0)
+        return FFeeding = new TStableFeedingPage(OS, FReportChoice, *FReportCommands, pcForm);
+    if (qstrcmp(name, "tsArchive") == 0)
+        return FArchive = new TStableArchivePage(OS, pcForm);
+    if (qstrcmp(name, "tsDevelopment") == 0)
+        return FGroups = new TStableGroupsPage(OS, pcForm);
     if (qstrcmp(name, "tsStableDiary") == 0)
-        return FDiary = new TStableDiaryPage(OS, pcForm);
+        return FDiary = new TStableDiaryPage(OS, *FReportCommands, pcForm);
     if (qstrcmp(name, "tsStableAndHorseReports") == 0)
         return FReports = new TStableReportsPage(OS, pcForm);
     if (qstrcmp(name, "tsStableTreatments") == 0)
-        return FTreatments = new TStableTreatmentsPage(OS, pcForm);
+        return FTreatments = new TStableTreatmentsPage(OS, *FReportCommands, pcForm);
     if (qstrcmp(name, "tsStableSettings") == 0)
         return FSettings = new TStableSettingsPage(OS, pcForm);
     return new QWidget(pcForm);
@@ -99,6 +123,12 @@ void TfrmStableInfo::BuildMenu()
     QAction *create = horses->addAction(QString());
     create->setObjectName(QStringLiteral("miStableCreateHorse"));
     create->setVisible(false);
+    QAction *exportHorse = horses->addAction(QString());
+    exportHorse->setObjectName(QStringLiteral("miStableExportHorse"));
+    connect(exportHorse, &QAction::triggered, this, &TfrmStableInfo::miStableExportHorseClick);
+    QAction *importHorse = horses->addAction(QString());
+    importHorse->setObjectName(QStringLiteral("miStableImportHorse"));
+    connect(importHorse, &QAction::triggered, this, &TfrmStableInfo::miStableImportHorseClick);
 }
 
 void TfrmStableInfo::FormShow()
@@ -121,11 +151,15 @@ void TfrmStableInfo::FormActivate()
     // The information page renews the visibility with its horse lists.
     if (pcForm->currentWidget() != FInformation)
         UpdatePageVisibility();
-    pcFormChange();
+    // The group page keeps its selection and the activity being edited while the user works in
+    // the activity horse's window.
+    if (pcForm->currentWidget() != FGroups)
+        pcFormChange();
 }
 
 void TfrmStableInfo::UpdatePageVisibility()
 {
+    QWidget *const shownPage = pcForm->currentWidget();
     const StablePageVisibility shown = StablePageVisibilityFor(CountsOfStable(OS));
     const auto show = [this](const char *name, bool visible) {
         const int index = pcForm->indexOf(pcForm->findChild<QWidget *>(QString::fromLatin1(name)));
@@ -136,6 +170,9 @@ void TfrmStableInfo::UpdatePageVisibility()
     show("tsStableAndHorseReports", shown.Reports);
     show("tsArchive", shown.Archive);
     FInformation->UpdateInformationControls(shown);
+    // A page that went away leaves the information page in front.
+    if (!pcForm->isTabVisible(pcForm->indexOf(shownPage)))
+        pcForm->setCurrentWidget(FInformation);
 }
 
 void TfrmStableInfo::UpdateHorseLists()
@@ -146,12 +183,67 @@ void TfrmStableInfo::UpdateHorseLists()
 
 void TfrmStableInfo::pcFormChange()
 {
-    if (pcForm->currentWidget() == FInformation)
+    QWidget *page = pcForm->currentWidget();
+    if (page == FInformation)
         UpdateHorseLists();
-    else if (pcForm->currentWidget() == FReports)
+    else if (page == FReports)
         FReports->FillReportsTree();
-    else if (pcForm->currentWidget() == FTreatments)
+    else if (page == FTreatments)
         FTreatments->Activate();
+    else if (page == FHorses)
+        FHorses->ShowHorseOverview();
+    else if (page == FFeeding)
+        FFeeding->ShowFeedUse();
+    else if (page == FArchive)
+        FArchive->FillArchivedHorses();
+    else if (page == FGroups)
+        FGroups->ResetHorseGroupPage();
+}
+
+void TfrmStableInfo::btnHorseToArchiveClick()
+{
+    if (const OperationResult archived = ArchiveStableHorse(OS, FInformation->SelectedHorseName()); !archived) {
+        ShowClassicMessage(archived.message);
+        return;
+    }
+    UpdateHorseLists();
+}
+
+void TfrmStableInfo::btnDeleteHorseClick()
+{
+    const QString name = FInformation->SelectedHorseName();
+    if (name.isEmpty()) {
+        ShowClassicMessage(TranslateKey("HorseNotSelectedTxt"));
+        return;
+    }
+    if (!ConfirmObjectDeletion(name))
+        return;
+    OS.DeleteHorse(name);
+    UpdateHorseLists();
+}
+
+void TfrmStableInfo::miStableExportHorseClick()
+{
+    const QString name =
+        pcForm->currentWidget() == FArchive ? FArchive->SelectedHorseName() : FInformation->SelectedHorseName();
+    THorse *horse = name.isEmpty() ? nullptr : OS.GetHorse(name);
+    if (!horse) {
+        ShowClassicMessage(TranslateKey("HorseNotSelectedTxt"));
+        return;
+    }
+    // Told where the file went, or why it was not written.
+    (void)SaveAsExportFile(*horse, false);
+}
+
+void TfrmStableInfo::miStableImportHorseClick()
+{
+    const QString file = UserPrompter().chooseFileToOpen(TranslateKey("SearchHorseObjectFileTxt"),
+                                                         TPreferences::ExportImportFolder(), HorseImportFilter());
+    if (file.isEmpty())
+        return;
+    if (const OperationResult imported = ImportStableHorse(OS, file); !imported)
+        ShowClassicMessage(imported.message);
+    UpdateHorseLists();
 }
 
 void TfrmStableInfo::Oversett()
@@ -162,11 +254,17 @@ void TfrmStableInfo::Oversett()
     FMenuStable->setTitle(OS.StableName());
     FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(TranslateKey("HorsesTxt"));
     FMenuStable->findChild<QAction *>(QStringLiteral("miStableCreateHorse"))->setText(TranslateKey("NewHorseTxt"));
+    FMenuStable->findChild<QAction *>(QStringLiteral("miStableExportHorse"))->setText(TranslateKey("ExportHorseTxt"));
+    FMenuStable->findChild<QAction *>(QStringLiteral("miStableImportHorse"))->setText(TranslateKey("ImportHorseTxt"));
     FInformation->Oversett();
     FDiary->Oversett();
     FReports->Oversett();
     FTreatments->Oversett();
     FSettings->Oversett();
+    FHorses->Oversett();
+    FFeeding->Oversett();
+    FArchive->Oversett();
+    FGroups->Oversett();
 }
 
 void TfrmStableInfo::ControlsToStable()
@@ -186,6 +284,12 @@ void TfrmStableInfo::FocusName()
 {
     pcForm->setCurrentWidget(FInformation);
     FInformation->FocusName();
+}
+
+void TfrmStableInfo::FocusMealCount()
+{
+    pcForm->setCurrentWidget(FInformation);
+    FInformation->FocusMealCount();
 }
 
 void TfrmStableInfo::TakeNewName(const QString &name)

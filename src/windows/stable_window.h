@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/stable_report_choice.h"
 #include "widgets/object_window.h"
 #include "windows/stable_info_page.h"
 
@@ -10,7 +11,12 @@ class QMenu;
 class QTabWidget;
 class TChangeNotifier;
 class TStable;
+class TStableArchivePage;
 class TStableDiaryPage;
+class TStableFeedingPage;
+class TStableGroupsPage;
+class TStableHorsesPage;
+class TStableReportCommands;
 class TStableReportsPage;
 class TStableSettingsPage;
 class TStableTreatmentsPage;
@@ -31,6 +37,7 @@ public:
     // The window became the active one: the visibility rules and the active page are renewed.
     void FormActivate();
     // The horse lists, the visibility and the information controls after a change of the horses.
+    // A page that went away with the horses it showed gives way to the information page.
     void UpdateHorseLists();
     void UpdatePageVisibility();
     // Every caption from the user's language and the stable's name.
@@ -48,11 +55,25 @@ public:
     bool KeepEdits() override;
     // Opens the information page with the focus in the stable-name field.
     void FocusName() override;
+    // The information page with the focus in the number of meals.
+    void FocusMealCount();
     void TakeNewName(const QString &name) override;
 
     QMenu *MenuStable() const { return FMenuStable; }
     TStableInfoPage *InformationPage() const { return FInformation; }
     TStableDiaryPage *DiaryPage() const { return FDiary; }
+    TStableReportCommands *ReportCommands() const { return FReportCommands; }
+    TStableGroupsPage *GroupsPage() const { return FGroups; }
+    const TStableReportChoice &ReportChoice() const { return FReportChoice; }
+
+    // The horse selected on the information page goes to the archive.
+    void btnHorseToArchiveClick();
+    // The horse selected on the information page is deleted after the user's yes.
+    void btnDeleteHorseClick();
+    // The horse selected on the active page (information or archive) is written as an exchange
+    // file; a horse file chosen by the user joins the stable.
+    void miStableExportHorseClick();
+    void miStableImportHorseClick();
 
 Q_SIGNALS:
     // The user asked for the horse's window.
@@ -76,6 +97,12 @@ private:
     TStableReportsPage *FReports = nullptr;
     TStableTreatmentsPage *FTreatments = nullptr;
     TStableSettingsPage *FSettings = nullptr;
+    TStableReportChoice FReportChoice;
+    TStableReportCommands *FReportCommands = nullptr;
+    TStableHorsesPage *FHorses = nullptr;
+    TStableFeedingPage *FFeeding = nullptr;
+    TStableArchivePage *FArchive = nullptr;
+    TStableGroupsPage *FGroups = nullptr;
     QMenu *FMenuStable = nullptr;
     QPointer<TChangeNotifier> FChanges;
 };

@@ -36,6 +36,12 @@ bool StableWindowList::IsStableWindowOpen(const TStable &stable) const
     return FWindows.IsOpen(StableWindowKey(stable));
 }
 
+void StableWindowList::FocusStableMealCount(TStable &stable)
+{
+    if (TfrmStableInfo *open = StableWindow(stable))
+        open->FocusMealCount();
+}
+
 void StableWindowList::OpenStableWindow(TStable &stable)
 {
     if (TfrmStableInfo *open = StableWindow(stable)) {

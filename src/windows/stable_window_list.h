@@ -19,6 +19,7 @@ public:
     bool IsStableWindowOpen(const TStable &stable) const override;
     // A second call for a stable with an open window shows that window again and refills it.
     void OpenStableWindow(TStable &stable) override;
+    void FocusStableMealCount(TStable &stable) override;
     std::optional<QPoint> NormalStableWindowPosition(const THorseOwnerStable &stable) const override;
 
     // The stable's open window; none when it has none.

@@ -6,19 +6,24 @@
 #include "support/golden_file.h"
 #include "support/scoped_locale.h"
 #include "windows/horse/body_weight_page.h"
+#include "windows/horse/horse_output_commands.h"
 
 #include "horse_window_fixture.h"
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QValueAxis>
 
 namespace {
@@ -106,6 +111,42 @@ TEST_F(BodyWeightPage, AddEditSortAndDeleteWithTheChartFollowing)
     EXPECT_TRUE(closeWindow(horse));
 }
 
+// A weight typed into the grid and ended with Enter takes effect and the cursor moves one row down
+// in the weight column, from the last row back to the first, as in the amounts column.
+TEST_F(BodyWeightPage, EnterInTheWeightGridMovesDown)
+{
+    const ScopedLocale c(QLocale::c());
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 510, daysAgo(20));
+    horse.BodyWeights.Add(TWeight::Registered, 520, daysAgo(10));
+    TBodyWeightPage &page = openWeights(horse);
+    auto *grid = Find<QTableView>(page, "otWeights");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    const auto typeWeight = [&](int row, const char *keys) {
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QPointer<QLineEdit> editor = Find<QLineEdit>(*grid, "MaskedNumberEditor");
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLatin1String(keys));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return editor.isNull(); }));
+    };
+    typeWeight(0, "515");
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 515);
+    EXPECT_TRUE(WaitUntil([&] { return grid->currentIndex() == grid->model()->index(1, 1); }))
+        << "row " << grid->currentIndex().row() << ", column " << grid->currentIndex().column();
+    typeWeight(1, "525");
+    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(1)->Weight, 525);
+    EXPECT_TRUE(WaitUntil([&] { return grid->currentIndex() == grid->model()->index(0, 1); }))
+        << "from the last row back to the first";
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    EXPECT_TRUE(closeWindow(horse));
+}
+
 TEST_F(BodyWeightPage, GirthEstimateAndTrackBar)
 {
     THorse &horse = addHorse(QStringLiteral("Bella"));
@@ -182,6 +223,41 @@ TEST_F(BodyWeightPage, ReportWithTheGraphPicture)
     ExpectMatchesGoldenFile(page5, QStringLiteral("reports/body_weight_report_5.html"));
     EXPECT_TRUE(Find<QWidget>(page, "wbBodyWeight")->isVisible());
     EXPECT_TRUE(Find<QPushButton>(page, "btnPrintBodyWeights")->isEnabled());
+}
+
+// The print shows the weights as they stand, not the report as it was written last.
+TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
+{
+    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    QDir().mkpath(ownerStable.reportFolder);
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    TBodyWeightPage &page = openWeights(horse);
+    Click(page, "btnShowReport");
+    const QString reportFile = PathHorseInfoFileName(horse, hrBodyWeight);
+    const auto report = [&reportFile] {
+        QFile file(reportFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    ASSERT_TRUE(report().contains(QStringLiteral("512")));
+
+    horse.BodyWeights.Add(TWeight::Registered, 537, EncodeDate(2023, 3, 5));
+    const QString pdf = root.filePath(QStringLiteral("weights.pdf"));
+    registry.HorseWindow(horse)->OutputCommands()->ChoosePrinter = [&pdf](const QString &title) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setDocName(title);
+        return printer;
+    };
+    Click(page, "btnPrintBodyWeights");
+    EXPECT_TRUE(report().contains(QStringLiteral("537")));
+    EXPECT_TRUE(Find<QTextBrowser>(page, "wbBodyWeight")->toPlainText().contains(QStringLiteral("537")));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(HorseWindowClosing, KeepTakesTheEditsAndMakesTheFeedListTheStablesLastDie
     answer(mrYes);
     EXPECT_TRUE(closeWindow(horse));
     const PromptQuestion &asked = test.prompter.questions().back();
-    EXPECT_EQ(asked.caption, QStringLiteral("*"));
+    EXPECT_EQ(asked.caption, QStringLiteral("Bella  (Hilltop)")) << "the window's own caption";
     EXPECT_EQ(asked.title, QStringLiteral("Bella"));
     EXPECT_TRUE(asked.radioChoices);
     ASSERT_EQ(asked.buttons.size(), 4u);
@@ -205,5 +205,36 @@ TEST_F(HorseWindowClosing, ClosingAllWindowsAsksForEachChangedHorse)
     area.closeAllSubWindows();
     EXPECT_TRUE(WaitUntil([&] { return registry.OpenWindowCount() == 0; }));
     EXPECT_EQ(test.prompter.questions().size(), 1u);
+}
+
+// A horse whose every page was only looked at, the feeding pages by the user's own way in through
+// "Formulate ration" and each tab: her window closes without a question, for the horses of every
+// category.
+TEST_F(HorseWindowClosing, AHorseOnlyLookedAtAsksNothing)
+{
+    // The stable's list holds her feeds: the feeding page asks nothing about copying them.
+    for (const int id : {Hay, Oats, Mineral})
+        stable.stableList.Add(id, TFeedInfo());
+    for (const TAnimalCategory category :
+         {acMaintenance, acTraining, acPregnant, acLactating, acYoung, acBreedingMale}) {
+        SCOPED_TRACE(int(category));
+        THorse &horse = addHorse(QStringLiteral("Looked at %1").arg(int(category)), category);
+        feed(horse, Hay, 8);
+        feed(horse, Oats, 1.5);
+        feed(horse, Mineral, 0.05);
+        TfrmHorse &window = open(horse);
+        for (const THorseTab page : {THorseTab::tsHorseProperties, THorseTab::tsBodyWeight, THorseTab::tsDiary,
+                                     THorseTab::tsTreatments, THorseTab::tsHorseReports, THorseTab::tsHorseOverview})
+            window.ShowMainPage(page);
+        Click(window, "btnFormulateRation");
+        for (const THorseTab page : {THorseTab::tsRequirements, THorseTab::tsSelectFeeds, THorseTab::tsAllocateFeed,
+                                     THorseTab::tsRation, THorseTab::tsMealSheet})
+            window.ShowFeedingPage(page);
+        window.btnShowGraphicsClick(false);
+        window.btnShowGraphicsClick(true);
+        window.ShowMainPage(THorseTab::tsHorseOverview);
+        EXPECT_TRUE(closeWindow(horse));
+        EXPECT_TRUE(test.prompter.questions().empty());
+    }
 }
 } // namespace

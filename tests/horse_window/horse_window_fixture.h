@@ -3,6 +3,8 @@
 #include "foundation/preferences.h"
 #include "horses/horse.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_collection.h"
+#include "nutrition/feed_list_lookups.h"
 #include "presentation/horse_stable_services.h"
 #include "support/temp_known_folders.h"
 #include "support/widget_driver.h"
@@ -45,6 +47,8 @@ public:
     std::unique_ptr<TFeedList> lastDiet;
     QStringList calls;
     std::function<void(THorse &)> onDelete;
+    TFeedListCollection *quickLists = nullptr;
+    FeedListLookups *treeLists = nullptr;
 
     int HorseID(const THorse &horse) const override
     {
@@ -67,6 +71,10 @@ public:
     void ShowStableWindow(const THorse &horse) override { calls << QStringLiteral("stable window ") + horse.HorseName; }
     void SelectHorseNode(const THorse &horse) override { calls << QStringLiteral("select ") + horse.HorseName; }
     void ShowRenamedHorse(THorse &horse) override { calls << QStringLiteral("renamed ") + horse.HorseName; }
+    void ShowStableListNewFeed(const THorse &horse) override { calls << QStringLiteral("new feed ") + horse.HorseName; }
+    TFeedListCollection *QuickFeedLists(const THorse &) override { return quickLists; }
+    FeedListLookups *TreeFeedLists() override { return treeLists; }
+    const TFeedList *LastSelectedDiet(const THorse &) override { return lastDiet.get(); }
 };
 
 // Horse windows opened in an area of child windows on horses of a stable "Hilltop", under the

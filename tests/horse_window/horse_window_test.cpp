@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 using enum THorseTab;
@@ -64,6 +65,30 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
     }
     for (const QString &message : test.prompter.messages())
         ADD_FAILURE() << "told the user: " << message.toStdString();
+}
+
+TEST_F(HorseWindow, TheMenuNamesEachSubmenuForWhatItHoldsInSentenceCase)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = open(horse);
+    // Each entry, a submenu's entries indented under it.
+    QStringList entries;
+    const std::function<void(const QMenu &, const QString &)> list = [&](const QMenu &menu, const QString &indent) {
+        for (QAction *action : menu.actions()) {
+            entries << indent + action->text();
+            if (action->menu())
+                list(*action->menu(), indent + QStringLiteral("  "));
+        }
+    };
+    const auto *menu = Find<QMenu>(window, "miHorse");
+    EXPECT_EQ(menu->title(), QStringLiteral("Bella"));
+    list(*menu, QString());
+    // No texts are loaded: each caption shows its keys.
+    EXPECT_EQ(entries,
+              (QStringList{"EditHorseInformationTxt", "GiveFeedAmountsTxt", "RationTxt", "  ShowTxt rationTxt",
+                           "  SaveDietAsTxt", "  EmailTxt rationTxt", "ResetHorseValuesTxt", "  FeedAmountsTxt",
+                           "  FeedsSelectedTxt", "  HorseTxt ( --> Maintenance)",
+                           "  FeedTxt + horseTxt ( --> Maintenance)", "SaveTxt horseTxt", "SendInfoWithEmailTxt"}));
 }
 
 TEST_F(HorseWindow, ANewHorseOpensOnItsPropertiesWithoutFeedingAndOverviewTabs)

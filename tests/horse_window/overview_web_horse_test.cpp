@@ -110,4 +110,27 @@ TEST_F(OverviewWebHorse, MissingReportIsNamedAndOwnerOpensTheContact)
     test.context.windows = nullptr;
 }
 
+// The new-feed button of a web horse opens her stable list's new-feed page; a horse whose stable
+// has no feed list cannot make one there.
+TEST_F(OverviewWebHorse, TheNewFeedButtonOpensTheStableListsNewFeedPage)
+{
+    THorse &horse = webHorse();
+    TfrmHorse &window = open(horse);
+    auto *newFeed = Find<QPushButton>(window, "btnMakeNewHorseFeed");
+    ASSERT_TRUE(WaitUntil([&] { return newFeed->isVisible(); }));
+    ASSERT_TRUE(newFeed->isEnabled());
+    Click(window, "btnMakeNewHorseFeed");
+    EXPECT_EQ(stable.calls.filter(QStringLiteral("new feed")), QStringList{QStringLiteral("new feed Bella")});
+    EXPECT_TRUE(closeWindow(horse));
+
+    stable.hasStableList = false;
+    THorse &other = addHorse(QStringLiteral("Listless"));
+    other.FDiaryStream = QByteArrayLiteral("Ann_hay.pdf");
+    TfrmHorse &otherWindow = open(other);
+    auto *otherNewFeed = Find<QPushButton>(otherWindow, "btnMakeNewHorseFeed");
+    ASSERT_TRUE(WaitUntil([&] { return otherNewFeed->isVisible(); }));
+    EXPECT_FALSE(otherNewFeed->isEnabled());
+    EXPECT_TRUE(closeWindow(other));
+}
+
 } // namespace

@@ -22,7 +22,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 #include <functional>
+#include <limits>
 
 namespace {
 using enum THorseTab;
@@ -102,6 +106,9 @@ TEST_F(PropertiesPage, AGeldingStaysAGeldingAndAStallionIsOnlyAStallionInSeason)
     gelding.Data.Sex = TSex::seCastrate;
     TfrmHorse &window = openProperties(gelding);
     EXPECT_TRUE(Find<QPushButton>(window, "paMale")->isChecked()) << "a gelding shows as male";
+    EXPECT_EQ(Find<QPushButton>(window, "paMale")->text(), SexDisplayName(TSex::seCastrate));
+    EXPECT_NE(Find<QPushButton>(window, "paMale")->text(), SexDisplayName(TSex::seMale))
+        << "a gelding's pressed button does not read as a stallion";
     Click(window, "paMale");
     window.ControlsToHorse();
     EXPECT_EQ(gelding.Data.Sex, TSex::seCastrate) << "showing a gelding keeps him a gelding";
@@ -416,6 +423,96 @@ TEST_F(HorseOwnerContact, TheOverviewShowsTheOwnersContact)
     TfrmHorse &window = open(horse);
     Click(window, "btnShowHorseOwner");
     EXPECT_EQ(shellWindows.contactsShown, QStringList{QStringLiteral("Ann")});
+}
+
+// Answers from the script and notes which category page was in front when the question came.
+class PropertiesPageTabPrompter : public ScriptedPrompter
+{
+public:
+    explicit PropertiesPageTabPrompter(const QTabWidget *tabs) : m_tabs(tabs) {}
+    int ask(const PromptQuestion &question) override
+    {
+        pagesAtQuestion.push_back(m_tabs->currentIndex());
+        return ScriptedPrompter::ask(question);
+    }
+    std::vector<int> pagesAtQuestion;
+
+private:
+    const QTabWidget *m_tabs;
+};
+
+// A click on a category tab of a young mare asks first: the young page stays in front while she
+// is asked and on No; on Yes the adult page opens and she becomes adult.
+TEST_F(PropertiesPage, ACategoryTabClickedOpensOnlyAfterItsQuestion)
+{
+    THorse &filly = addHorse(QStringLiteral("Filly"), acYoung);
+    TfrmHorse &window = openProperties(filly);
+    TCategoryPages &tabs = categories(window);
+    ASSERT_EQ(tabs.currentIndex(), int(acYoung));
+    PropertiesPageTabPrompter prompter(&tabs);
+    test.context.prompter = &prompter;
+    const auto clickTab = [&](TAnimalCategory category) {
+        QTabBar *bar = tabs.tabBar();
+        ASSERT_TRUE(bar->isTabVisible(int(category)));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(category)).center());
+    };
+
+    prompter.expectQuestion(QStringLiteral("->"), mrNo);
+    clickTab(acMaintenance);
+    EXPECT_EQ(prompter.pagesAtQuestion, std::vector<int>{int(acYoung)}) << "asked before the tab opened";
+    EXPECT_EQ(tabs.currentIndex(), int(acYoung));
+    window.ControlsToHorse();
+    EXPECT_EQ(filly.Data.AnimalCategory, acYoung);
+
+    prompter.expectQuestion(QStringLiteral("->"), mrYes);
+    clickTab(acMaintenance);
+    EXPECT_EQ(prompter.pagesAtQuestion, (std::vector<int>{int(acYoung), int(acYoung)}));
+    EXPECT_EQ(tabs.currentIndex(), int(acMaintenance));
+    EXPECT_EQ(prompter.questions().size(), 2u) << "one question per click";
+    window.ControlsToHorse();
+    EXPECT_EQ(filly.Data.AnimalCategory, acMaintenance);
+    test.context.prompter = &test.prompter;
+    EXPECT_TRUE(closeKeeping(filly));
+}
+
+// The exercise gauge has its level labels beside the track bar, the highest level on top, and a
+// click on one sets its level; the picture area shows a picture, not a word, also without a picture
+// file.
+TEST_F(PropertiesPage, TheGaugeHasItsLabelsAndThePictureAreaAPicture)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"), acTraining);
+    TfrmHorse &window = openProperties(horse);
+    auto *picture = Find<QLabel>(window, "imgHorseMain");
+    EXPECT_TRUE(picture->text().isEmpty());
+    EXPECT_FALSE(picture->pixmap().isNull());
+
+    auto *slider = Find<QSlider>(window, "tbExerciseLevel");
+    ASSERT_TRUE(WaitUntil([&] { return slider->isVisible(); }));
+    struct Level
+    {
+        const char *label;
+        int level;
+    };
+    const Level levels[] = {{"lbl00", 1},
+                            {"lblLightTraining", 25},
+                            {"lblModerateTraining", 50},
+                            {"lblHardTraining", 75},
+                            {"lblIntenseTraining", 100}};
+    int above = std::numeric_limits<int>::max();
+    for (const Level &level : levels) {
+        auto *label = Find<QToolButton>(window, level.label);
+        ASSERT_NE(label, nullptr) << level.label;
+        EXPECT_TRUE(label->isVisible()) << level.label;
+        EXPECT_FALSE(label->text().isEmpty()) << level.label;
+        EXPECT_LT(label->geometry().center().y(), above) << level.label << " stands above the lower levels";
+        EXPECT_GE(label->geometry().left(), slider->geometry().right()) << level.label << " beside the track bar";
+        above = label->geometry().center().y();
+        Click(window, level.label);
+        EXPECT_EQ(slider->value(), level.level) << level.label;
+    }
+    window.ControlsToHorse();
+    EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, 1.0);
+    EXPECT_TRUE(closeKeeping(horse));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A ration composed from nothing in the horse window: the feeds chosen from the
 // stable's list, grazing turned on, the selection checked, the amounts set by
 // spinner and by typing, and the ration sheet read.
+#include "foundation/number_text.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
@@ -11,14 +12,18 @@
 
 #include "horse_window_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -97,6 +102,8 @@ TEST_F(RationPages, ARationComposedFromNothing)
     EXPECT_TRUE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
     EXPECT_EQ(bella.Data.HoursOnPasture, 6);
     EXPECT_EQ(Find<QComboBox>(window, "cbHoursGrazing")->currentText(), QStringLiteral(" 6"));
+    EXPECT_TRUE(Find<QLabel>(window, "lblHoursGrazing")->isVisible());
+    EXPECT_EQ(Find<QLabel>(window, "lblHoursGrazing")->text(), QStringLiteral("HoursTxt"));
     const double sixHours = bella.PastureDMIntake() * 100.0 / dryMatter(Pasture);
     EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), sixHours, 1e-9);
     EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")->text().startsWith(QStringLiteral("Pasture, spring:")));
@@ -347,6 +354,262 @@ TEST_F(RationPages, OpeningTheSelectionPageLeavesTheGrazingHorsesAmountsAlone)
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Pasture), 3.5);
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0);
     EXPECT_TRUE(closeWindow(bella)) << "nothing changed: no question";
+}
+
+// A grazing horse whose pasture line is below her grazing intake: opening the amounts page raises it
+// and says so, with the amounts before and after; opened again, with nothing to change, it says
+// nothing.
+TEST_F(RationPages, TheAmountsPageSaysWhenItRaisedThePasture)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    bella.Data.HoursOnPasture = 12;
+    feed(bella, Pasture, 1.14);
+    feed(bella, Hay, 2);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    auto *notice = Find<QLabel>(window, "lblPastureChanged");
+    const double raised = bella.FeedList()->GetKilo(Pasture);
+    ASSERT_GT(raised, 1.14);
+    ASSERT_TRUE(WaitUntil([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Pasture, spring: 1.14 kg changed to ")
+                                          + FloatToFixedText(raised, 15, 2) + QStringLiteral(" kg")))
+        << notice->text().toStdString();
+
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Pasture), raised);
+    EXPECT_FALSE(notice->isVisible()) << "nothing changed this time";
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// In a window too narrow for the feed names the trees keep each name whole and scroll sideways.
+TEST_F(RationPages, TheFeedTreesScrollSidewaysRatherThanCutANameShort)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
+    ASSERT_TRUE(WaitUntil([&] { return roughages->isVisible(); }));
+    roughages->expandAll();
+    QTreeWidgetItem *hay = FindFeedNodeByID(*roughages, Hay);
+    ASSERT_NE(hay, nullptr);
+    const int nameWidth = roughages->fontMetrics().horizontalAdvance(hay->text(0));
+    ASSERT_GT(nameWidth, 0);
+    // A tree as narrow as a small window leaves it.
+    roughages->setFixedWidth(nameWidth / 2 + 40);
+    QApplication::processEvents();
+    ASSERT_LT(roughages->viewport()->width(), nameWidth + 40) << "the window is narrow enough to need it";
+    EXPECT_GE(roughages->visualItemRect(hay).right() - roughages->visualItemRect(hay).left(), nameWidth)
+        << "the whole name fits its column";
+    EXPECT_GT(roughages->horizontalScrollBar()->maximum(), 0) << "the tree scrolls sideways";
+    EXPECT_TRUE(closeWindow(bella));
+}
+
+// Qt's warnings while it lives, for a test to read.
+class RationPagesWarnings
+{
+public:
+    RationPagesWarnings() { s_previous = qInstallMessageHandler(&RationPagesWarnings::record); }
+    ~RationPagesWarnings() { qInstallMessageHandler(s_previous); }
+    static QStringList &recorded()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            recorded() << message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Amounts typed into their cells and ended with Enter take effect, and the view is left with no
+// editor it does not hold.
+TEST_F(RationPages, TypingAmountsLeavesNoStrayEditor)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    feed(bella, Hay, 8);
+    feed(bella, Oats, 1);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    window.ShowFeedingPage(THorseTab::tsAllocateFeed);
+    auto *amounts = Find<QTableWidget>(window, "otAllocations");
+    ASSERT_TRUE(WaitUntil([&] { return amounts->isVisible(); }));
+    RationPagesWarnings::recorded().clear();
+    const RationPagesWarnings warnings;
+    struct Typed
+    {
+        const char *feed;
+        int id;
+        const char *keys;
+        double kilos;
+    };
+    for (const Typed &typed : {Typed{"Grass hay", Hay, "7.5", 7.5}, Typed{"Oats", Oats, "1.25", 1.25}}) {
+        const int row = rowOf(amounts, QLatin1String(typed.feed));
+        ASSERT_GE(row, 0) << typed.feed;
+        amounts->setCurrentCell(row, 1);
+        amounts->editItem(amounts->item(row, 1));
+        QPointer<QLineEdit> editor = Find<QLineEdit>(*amounts, "MaskedNumberEditor");
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLatin1String(typed.keys));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return editor.isNull(); }));
+        EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(typed.id), typed.kilos) << typed.feed;
+    }
+    EXPECT_TRUE(RationPagesWarnings::recorded().filter(QStringLiteral("closeEditor")).isEmpty())
+        << RationPagesWarnings::recorded().join(u'\n').toStdString();
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// However the selection page is reached, its trees show the list they choose from.
+TEST_F(RationPages, TheSelectionPageReachedFromTheRequirementsFillsItsTrees)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    Click(window, "btnShowRequirements");
+    ASSERT_TRUE(window.IsActivePage(THorseTab::tsRequirements));
+    // The user goes on to the selection page's tab.
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    ASSERT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
+    EXPECT_EQ(Find<QComboBox>(window, "cbSelectFeedList")->currentText(), QStringLiteral("Stable list"));
+    EXPECT_NE(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay), nullptr);
+    EXPECT_NE(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvConcentrates"), Oats), nullptr);
+    doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Oats));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// The tree's feed lists, as the main window's tree gives them.
+class FakeTreeFeedLists : public FeedListLookups
+{
+public:
+    std::vector<TFeedList *> lists;
+    QStringList GetAllFeedListNames() const override
+    {
+        QStringList names;
+        for (const TFeedList *list : lists)
+            names << list->FeedListName;
+        return names;
+    }
+    TFeedList *FindFeedList(const QString &name) const override
+    {
+        for (TFeedList *list : lists)
+            if (list->FeedListName == name)
+                return list;
+        return nullptr;
+    }
+};
+
+// The list choice offers the quick lists, the stable's list and the tree's own lists; a quick list
+// replaces the horse's feeds or adds to them.
+TEST_F(RationPages, TheListChoiceOffersEveryListAndAQuickListGivesItsFeeds)
+{
+    TFeedListCollection quickLists;
+    auto summer = std::make_shared<TFeedList>(QStringLiteral("Summer"));
+    summer->IsQuickFeedList = true;
+    summer->Add(Hay, TFeedInfo(3.0, 7.0));
+    summer->Add(Mineral, TFeedInfo(20.0, 0.05));
+    quickLists.AddFeedList(summer);
+    TFeedList ownList(QStringLiteral("My feeds"));
+    ownList.Add(Oats, TFeedInfo(4.0, 0.0));
+    TFeedList mixList(QStringLiteral("My mix"));
+    mixList.IsMixFeedList = true;
+    stable.stableList.IsStableFeedList = true;
+    FakeTreeFeedLists tree;
+    tree.lists = {&stable.stableList, &ownList, &mixList};
+    stable.quickLists = &quickLists;
+    stable.treeLists = &tree;
+
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    feed(bella, Hay, 5.0, 2.0);
+    feed(bella, Oats, 1.5, 4.0);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
+    auto *choice = Find<QComboBox>(window, "cbSelectFeedList");
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered << choice->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Summer", "Stable list", "My feeds"}));
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Stable list"));
+    auto *exchange = Find<QPushButton>(window, "btnQuickFeedsExchange");
+    EXPECT_FALSE(exchange->isVisible()) << "the stable's list is no quick list";
+
+    const auto choose = [&](const QString &name) {
+        const int index = choice->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        choice->setCurrentIndex(index);
+        Q_EMIT choice->activated(index);
+    };
+    auto *concentrates = Find<QTreeWidget>(window, "tvConcentrates");
+    choose(QStringLiteral("My feeds"));
+    EXPECT_NE(FindFeedNodeByID(*concentrates, Oats), nullptr);
+    EXPECT_EQ(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay), nullptr);
+    EXPECT_FALSE(exchange->isVisible());
+    auto *replace = Find<QAction>(window, "popReplaceCurrentFeeds");
+    auto *add = Find<QAction>(window, "popAddToCurrentFeeds");
+    Q_EMIT choice->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_FALSE(replace->isVisible());
+    EXPECT_FALSE(add->isVisible());
+
+    choose(QStringLiteral("Summer"));
+    EXPECT_TRUE(exchange->isVisible());
+    Q_EMIT choice->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(replace->isVisible());
+    EXPECT_TRUE(add->isVisible());
+    if (auto *menu = Find<QMenu>(window, "pop_SelectFeedList"))
+        menu->close();
+    add->trigger();
+    EXPECT_EQ(bella.FeedList()->Count(), 3);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 5.0) << "the horse's hay keeps its amount";
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 3.0);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Oats));
+    EXPECT_EQ(Find<QListWidget>(window, "lbSelectedFeeds")->count(), 3);
+
+    Click(exchange);
+    EXPECT_EQ(bella.FeedList()->Count(), 2);
+    EXPECT_FALSE(bella.FeedList()->HasFeed(Oats));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 7.0);
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Mineral), 0.05);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*Find<QTreeWidget>(window, "tvVitMin"), Mineral)), CheckedStateIndex);
+
+    // The choice is kept when the page opens again.
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Summer"));
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+TEST_F(RationPages, TheLastSelectedDietReplacesTheFeeds)
+{
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    feed(bella, Oats, 1.5, 4.0);
+    TfrmHorse &window = open(bella);
+    window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+    ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
+    auto *useDiet = Find<QPushButton>(window, "btnUseLastSelectedDiet");
+    EXPECT_FALSE(useDiet->isEnabled()) << "the stable keeps no diet yet";
+
+    constexpr int Vanished = 987654;
+    stable.lastDiet = std::make_unique<TFeedList>(QStringLiteral("Last diet"));
+    stable.lastDiet->Add(Hay, TFeedInfo(2.5, 0.0));
+    stable.lastDiet->Add(Vanished, TFeedInfo(1.0, 1.0));
+    window.ShowFeedingPage(THorseTab::tsRequirements);
+    window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+    ASSERT_TRUE(useDiet->isEnabled());
+    Click(useDiet);
+    EXPECT_EQ(bella.FeedList()->Count(), 1);
+    EXPECT_TRUE(bella.FeedList()->HasFeed(Hay));
+    EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 2.5);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay)), CheckedStateIndex);
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
 } // namespace

@@ -136,12 +136,37 @@ TEST_F(HorseInfoTexts, StaticInformation)
     QStringList lines;
     GetStaticInformation(*horse, lines);
     EXPECT_EQ(lines,
-              (QStringList{"HorseOwnerTxt=Kari", "BirthDateTxt=03/03/2015", "AgeTxt=8 YearsTxt", "SexTxt=Female",
+              (QStringList{"HorseOwnerTxt=Kari", "BirthDateTxt=03.03.2015", "AgeTxt=8 YearsTxt", "SexTxt=Female",
                            "BloodTypeTxt=Warmblood", "BreedTxt=Warmblood"}));
     horse->HorseOwner.clear();
     lines.clear();
     GetStaticInformation(*horse, lines);
-    EXPECT_EQ(lines.first(), "BirthDateTxt=03/03/2015");
+    EXPECT_EQ(lines.first(), "BirthDateTxt=03.03.2015");
+}
+
+TEST_F(HorseInfoTexts, TheInformationListWritesDatesInTheLocalesShortForm)
+{
+    auto horse = warmbloodMare();
+    horse->TreatmentList().HorseOKToStartDate = daysAgo(-5);
+    const struct
+    {
+        QLocale locale;
+        const char *birth;
+        const char *quarantine;
+    } cases[] = {
+        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), "BirthDateTxt=03.03.2015", "QuarantineTxt=06.03.2023"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "BirthDateTxt=3/3/2015", "QuarantineTxt=3/6/2023"},
+        {QLocale(QLocale::German, QLocale::Germany), "BirthDateTxt=03.03.2015", "QuarantineTxt=06.03.2023"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        ScopedLocale inLocale{c.locale};
+        QStringList lines;
+        GetStaticInformation(*horse, lines);
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.birth))) << lines.join(u'|').toStdString();
+        lines = dynamicInformation(*horse);
+        EXPECT_EQ(lines.last(), QString::fromLatin1(c.quarantine));
+    }
 }
 
 TEST_F(HorseInfoTexts, DynamicInformationOfAdults)
@@ -169,7 +194,7 @@ TEST_F(HorseInfoTexts, DynamicInformationOfAdults)
          },
          {"CategoryTxt=Maintenance", "BodyWeightTxt=30.01.2023, 500 kg",
           "BodyWeightCorrectionTxt=-10% HorseSlimmingTxt", "ActiveHorseTxt=IncreasedEnergyRequirement10pctTxt",
-          "GrazingTxt=10 HoursTxt", "QuarantineTxt=06/03/2023"}},
+          "GrazingTxt=10 HoursTxt", "QuarantineTxt=06.03.2023"}},
         {"training with work",
          [](THorse &h) {
              h.Data.AnimalCategory = acTraining;
@@ -190,7 +215,7 @@ TEST_F(HorseInfoTexts, DynamicInformationOfAdults)
              h.Data.UserDefWorkFactor = 0.25;
          },
          {"CategoryTxt=Pregnant", "BodyWeightTxt=30.01.2023, 500 kg", "MatingDateTxt=21.11.2022, PregnancyMonthTxt 4",
-          "DaysToFoalingTxt=240,  DateTxt 27/10/2023", "WorkIntensityTxt=Light (1,25 * Maintenance)"}},
+          "DaysToFoalingTxt=240,  DateTxt 27.10.2023", "WorkIntensityTxt=Light (1,25 * Maintenance)"}},
         {"lactating, mated 5 days after foaling",
          [](THorse &h) {
              h.Data.AnimalCategory = acLactating;

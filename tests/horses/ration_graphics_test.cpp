@@ -41,6 +41,21 @@ TEST(RationGraphicScale, BarEnds)
     const Case cases[] = {{0, 60}, {50, 160}, {99, 258}, {100, 260}, {316, 360}, {1000, 460}};
     for (const Case &c : cases)
         EXPECT_EQ(RationGraphicBarEnd(c.percentage, 60, 400), c.end) << c.percentage;
+    // A nutrient below its requirement shows red even where its bar would be too short to see.
+    struct Shown
+    {
+        int percentage;
+        TFlag flag;
+        int end;
+    };
+    const Shown shown[] = {{0, fcRed, 60 + RationGraphicRedStub},
+                           {1, fcRed, 60 + RationGraphicRedStub},
+                           {50, fcRed, 160},
+                           {0, fcUnknown, 60},
+                           {0, fcGreen, 60},
+                           {316, fcYellow, 360}};
+    for (const Shown &c : shown)
+        EXPECT_EQ(RationGraphicShownBarEnd(c.percentage, c.flag, 60, 400), c.end) << c.percentage << " " << c.flag;
 }
 
 class RationGraphicImage : public RationReportTest
@@ -133,7 +148,9 @@ TEST_F(RationGraphicImage, ZeroIntakeAndEmptySelection)
     const QImage image = GraphicRationImage(*horse);
     const TRationGraphicLayout l = layout();
     const int y = barTop(QStringLiteral("Calcium")) + l.TextHeight / 2;
-    EXPECT_EQ(at(image, l.PlotLeft + 3, y), QColor(Qt::white)) << "no supply: no bar";
+    ASSERT_EQ(RationReportFlag(*horse, QStringLiteral("Calcium")), fcRed);
+    EXPECT_EQ(at(image, l.PlotLeft + 3, y), QColor(Qt::red)) << "no supply: a red stub, as on the ration sheet";
+    EXPECT_EQ(at(image, l.PlotLeft + RationGraphicRedStub + 2, y), QColor(Qt::white)) << "only a stub";
 
     for (const QString &nutrient : RationGraphNutrients())
         Nutrition().UserSettings.UserNutrients().UserNutrientInfos().Find(nutrient)->SetShowInRationGraphs(

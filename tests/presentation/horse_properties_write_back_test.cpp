@@ -137,6 +137,10 @@ TEST(SexPanels, AGeldingStaysAGeldingWhenShown)
     EXPECT_EQ(SexFromPanel(TSex::seCastrate, true), TSex::seFemale);
     EXPECT_EQ(SexFromPanel(TSex::seFemale, false), TSex::seMale);
     EXPECT_TRUE(ShownOnFemalePanel(TSex::seFemale));
+    const std::pair<TSex, TSex> malePanel[] = {
+        {TSex::seMale, TSex::seMale}, {TSex::seCastrate, TSex::seCastrate}, {TSex::seFemale, TSex::seMale}};
+    for (const auto &[sex, shown] : malePanel)
+        EXPECT_EQ(MalePanelSex(sex), shown) << int(sex);
 }
 
 TEST(SexPanels, LoadingAndWritingAGeldingKeepsHisSex)

@@ -114,7 +114,7 @@ TEST_F(HorseClosingRules, TheQuestionOffersFourChoicesAndAnswersMapToThem)
     EXPECT_TRUE(HorseNeedsCloseQuestion(*horse));
 
     const PromptQuestion question = HorseCloseQuestion(*horse);
-    EXPECT_EQ(question.caption, QStringLiteral("*"));
+    EXPECT_EQ(question.caption, QStringLiteral("Bella  (Hilltop)")) << "the caption of the horse's window";
     EXPECT_EQ(question.title, QStringLiteral("Bella"));
     EXPECT_EQ(question.text, QStringLiteral("SaveChangedDataTxt"));
     EXPECT_TRUE(question.radioChoices);

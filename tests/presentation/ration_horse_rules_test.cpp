@@ -1,6 +1,7 @@
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 
+#include "foundation/number_text.h"
 #include "nutrition/feed.h"
 #include "ration_report_horse.h"
 
@@ -59,6 +60,63 @@ TEST_F(RationHorseRules, LongerGrazingRaisesThePasture)
     EXPECT_LE(twelve * dryMatterShare, horse->PastureDMIntake() + 1e-9);
     EXPECT_GT((twelve + 0.1) * dryMatterShare, horse->PastureDMIntake());
     EXPECT_NEAR(twelve * 10, std::round(twelve * 10), 1e-9);
+}
+
+TEST_F(RationHorseRules, TheChangeOfThePastureLineIsToldWithItsReason)
+{
+    list().GetInfo(Pasture)->SetKilo(1.0);
+    list().GetInfo(Hay)->SetKilo(2.0);
+    list().RemoveInfo(Haylage);
+    horse->Data.HoursOnPasture = 12;
+    TPastureLineChange raised;
+    ASSERT_TRUE(AdjustHorsePasture(*horse, &raised));
+    EXPECT_EQ(raised.FeedID, Pasture);
+    EXPECT_EQ(raised.Before, 1.0);
+    EXPECT_EQ(raised.After, list().GetKilo(Pasture));
+    EXPECT_EQ(raised.Case, TPastureCase::RaisedToIntake);
+    const QString notice = PastureChangeNotice(QStringLiteral("Pasture, spring"), raised);
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Pasture, spring: 1.00 kg changed to ")
+                                  + FloatToFixedText(raised.After, 15, 2) + QStringLiteral(" kg, the grazing")))
+        << notice.toStdString();
+
+    // Opened again, nothing moves and nothing is told.
+    TPastureLineChange again;
+    ASSERT_TRUE(AdjustHorsePasture(*horse, &again));
+    EXPECT_FALSE(again.Changed());
+    EXPECT_TRUE(PastureChangeNotice(QStringLiteral("Pasture, spring"), again).isEmpty());
+
+    // A ration that leaves less room than the pasture asks for: cut, and told so.
+    list().GetInfo(Hay)->SetKilo(14.0);
+    TPastureLineChange limited;
+    ASSERT_TRUE(AdjustHorsePasture(*horse, &limited));
+    EXPECT_EQ(limited.Case, TPastureCase::LimitedByRoom);
+    EXPECT_LT(limited.After, limited.Before);
+    EXPECT_TRUE(PastureChangeNotice(QStringLiteral("P"), limited).contains(QStringLiteral("room")));
+
+    // A horse that does not graze keeps its line and is told nothing.
+    horse->Data.HoursOnPasture = 0;
+    ASSERT_FALSE(horse->IsOnPasture());
+    TPastureLineChange none;
+    ASSERT_TRUE(AdjustHorsePasture(*horse, &none));
+    EXPECT_FALSE(none.Changed());
+    EXPECT_EQ(list().GetKilo(Pasture), limited.After);
+}
+
+TEST(PastureChangeNotice, HundredthsDecideWhetherTheLineChanged)
+{
+    struct Case
+    {
+        double before;
+        double after;
+        bool changed;
+    };
+    const Case cases[] = {
+        {1.14, 16.1, true}, {16.1, 16.1, false}, {16.1, 16.104, false}, {16.1, 16.11, true}, {4.0, 0.0, true}};
+    for (const Case &c : cases) {
+        const TPastureLineChange change{1, c.before, c.after, TPastureCase::RaisedToIntake};
+        EXPECT_EQ(change.Changed(), c.changed) << c.before << " -> " << c.after;
+        EXPECT_EQ(PastureChangeNotice(QStringLiteral("P"), change).isEmpty(), !c.changed);
+    }
 }
 
 TEST_F(RationHorseRules, NoPastureLineIsReportedAndChangesNothing)

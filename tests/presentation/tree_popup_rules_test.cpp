@@ -92,17 +92,17 @@ TEST(TreePopupRules, CaptionsAndCopyImagesFollowTheNode)
         int image;
     } cases[] = {
         {stable, Item::Show, "ShowTxt: Hilltop", -1},
-        {horse, Item::Show, "ShowTxt : Bess", -1},
+        {horse, Item::Show, "ShowTxt: Bess", -1},
         {horse, Item::Email, "ExportTxt: Bess (EmailTxt)", -1},
         {stable, Item::MakeExportFile, "ExportFileTxt: Hilltop", -1},
         {horse, Item::MakeExportFile, "SaveTxt ExportFileTxt: Bess", -1},
         {list, Item::MakeExportFile, "SaveTxt ExportFileTxt: L", -1},
         {horse, Item::CopyObject, "CopyHorseTxt: Bess", 26},
         {list, Item::CopyObject, "CopyTxt: L", 30},
-        {horse, Item::MoveObject, "MoveTxt : Bess", -1},
+        {horse, Item::MoveObject, "MoveTxt: Bess", -1},
         {stable, Item::ResetObjectProperties, "ResetToNormalTxt: stableTxt", -1},
         {stable, Item::Save, "SaveTxt localFileTxt: Hilltop", -1},
-        {horse, Item::Save, "SaveTxt : Bess", -1},
+        {horse, Item::Save, "SaveTxt: Bess", -1},
         {stable, Item::ImportExternalHorse, "ImportExternalHorseTxt", -1},
     };
     for (const Case &c : cases) {

@@ -20,7 +20,7 @@ const QStringList StepsBeforeResources{
 const QStringList StepsAfterResources{
     "InitializeNutrientOrganizer", "InitializeVandrelUtilitiesObject", "InitializeTranslationFeatures",
     "InitializeEPFeatures",        "SetGuarantyFeedListName",          "LoadLocalEnumTranslations",
-    "BootT3Requirementsystem",
+    "LoadRequirementRuleList",     "BootT3Requirementsystem",
 };
 
 QByteArray readFile(const QString &fileName)
@@ -38,6 +38,14 @@ QString activeSetName()
 {
     const THorseRequirement *set = TProgramState::ActiveRequirementSet();
     return set ? set->RequirementSystemName() : QString();
+}
+
+// The lines of the start-up log while a test runs.
+QStringList *CapturedStartupLines = nullptr;
+void CaptureStartupLine(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (CapturedStartupLines && context.category && QByteArray(context.category) == "vandrel.startup")
+        *CapturedStartupLines << text;
 }
 
 int messagesContaining(const ScriptedPrompter &prompter, const QString &part)
@@ -330,6 +338,41 @@ TEST_F(OfflineBoot, EndsWithItsMessageWhenTheRequirementFileCannotBeLoaded)
     EXPECT_EQ(boot().StepsTaken().last(), QStringLiteral("BootT3Requirementsystem"));
     EXPECT_EQ(messagesContaining(prompter, QStringLiteral("Error booting Requirementsystem")), 1);
     EXPECT_TRUE(prompter.messages().back().endsWith(QStringLiteral("Program closes")));
+}
+
+TEST_F(OfflineBoot, AMissingOrUnreadableRequirementRuleListIsOneStartUpLogLineAndTheBootGoesOn)
+{
+    QStringList lines;
+    CapturedStartupLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureStartupLine);
+    // No copy ships with the program: the boot meets no file.
+    EXPECT_EQ(runBoot(), BootStatus::Completed);
+    EXPECT_TRUE(boot().StepsTaken().contains(QStringLiteral("LoadRequirementRuleList")));
+    EXPECT_EQ(lines.filter(QStringLiteral("Requirement-rule list")).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(shell.RequirementRules.AntallBehovsobjekter(), 0);
+    EXPECT_EQ(messagesContaining(prompter, QStringLiteral("behovsliste")), 0);
+
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        int logLines;
+        bool rulesRead;
+    } cases[] = {
+        {"unreadable", QByteArray("object Nonsense: TSomethingElse\r\n  end\r\n"), 1, false},
+        {"readable", fixture(QStringLiteral("horses/behovsliste_sample.txt")), 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/behovsliste.txt"), c.file);
+        boot().LoadRequirementRuleList();
+        EXPECT_EQ(lines.filter(QStringLiteral("Requirement-rule list")).size(), c.logLines);
+        EXPECT_EQ(shell.RequirementRules.AntallBehovsobjekter() > 0, c.rulesRead);
+    }
+    qInstallMessageHandler(previous);
+    CapturedStartupLines = nullptr;
+    EXPECT_EQ(messagesContaining(prompter, QStringLiteral("behovsliste")), 0);
 }
 
 TEST_F(OfflineBoot, ReportsAMissingTranslationFileAndShowsKeys)

@@ -1,5 +1,6 @@
 #include "boot_fixture.h"
 
+#include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
 #include "platform/dialog_prompter.h"
@@ -13,15 +14,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -105,6 +113,79 @@ TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
     EXPECT_EQ(WidgetDriver::Find<QTabWidget>(form, "pcStart")->currentWidget()->objectName(), QStringLiteral("tsNews"));
 }
 
+TEST_F(MainFormTest, TheNewsPageSaysThereIsNoNewsWhileOffLine)
+{
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "on line" : "off line");
+        shell.State.IsOnline = online;
+        Tmainform form(shell);
+        form.ApplyBoot();
+        form.show();
+        auto *offline = WidgetDriver::Find<QLabel>(form, "lblNewsOffline");
+        EXPECT_EQ(offline->isHidden(), online);
+        EXPECT_EQ(offline->text(), QStringLiteral("News not available: No Internet connection available"));
+    }
+}
+
+TEST_F(MainFormTest, TheStartPanelsActingLabelsLookLikeLinks)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    for (const char *name : {"lblShowWelcomepage", "lblCurrentInfopage", "lblNews", "lblVandrelVersionInfo"}) {
+        SCOPED_TRACE(name);
+        auto *label = WidgetDriver::Find<QLabel>(form, name);
+        EXPECT_TRUE(label->font().underline());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Link));
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // A plain caption stays plain.
+    EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "lblVandrelVersion")->font().underline());
+}
+
+TEST_F(MainFormTest, TheToolBarShowsTheProgramsIconsInGroupsEachButtonWithATip)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show(); // the captions and tips are set as the window shows
+    const auto *bar = WidgetDriver::Find<QToolBar>(form, "ToolBar1");
+    // The buttons in order, "|" for a separator.
+    QStringList order;
+    for (QAction *entry : bar->actions()) {
+        if (entry->isSeparator())
+            order << QStringLiteral("|");
+        else if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(entry)))
+            order << button->objectName();
+    }
+    EXPECT_EQ(order.join(u' '),
+              QStringLiteral("btnNewStable btnNewModelHorseStable btnNewHorse btnNewTreatment | btnNewFeedList "
+                             "btnNewFeedMix btnNewFeed btnEditQuickFeedLists btnCheckVarnokForFeeds btnOpenSource | "
+                             "btnSearch btnOverView btnWebHorse | btnContacts btnSettings btnStartHelp | "
+                             "btnCloseAndSaveWindows btnClose | btntest btnBehov"));
+    const std::pair<const char *, const char *> pictures[] = {
+        {"btnNewStable", "new-stable"}, {"btnNewFeed", "feed-list-own"},
+        {"btnSearch", "search"},        {"btnOverView", "overview"},
+        {"btnContacts", "contacts"},    {"btnSettings", "settings"},
+        {"btnStartHelp", "help"},       {"btnCloseAndSaveWindows", "close-windows"},
+        {"btnClose", "close"},          {"btntest", "report"},
+        {"btnBehov", "requirements"},
+    };
+    for (const auto &[name, icon] : pictures) {
+        SCOPED_TRACE(name);
+        const QString file = TPreferences::ResourcesFolder() + QStringLiteral("icons/%1.svg").arg(QLatin1String(icon));
+        ASSERT_TRUE(QFileInfo::exists(file));
+        const QImage expected = QIcon(file).pixmap(32, 32).toImage();
+        EXPECT_EQ(form.Command(QString::fromLatin1(name))->icon().pixmap(32, 32).toImage(), expected);
+    }
+    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+        if (button->objectName().isEmpty() || !button->defaultAction())
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->defaultAction()->icon().isNull());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->toolTip().contains(QStringLiteral("Txt")));
+    }
+}
+
 TEST_F(MainFormTest, TheCaptionNamesAFeedServerOtherThanProduction)
 {
     Tmainform form(shell);
@@ -161,6 +242,28 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     splash.show();
     QTest::mouseDClick(help, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(MainFormTest, TheSplashIsDrawnAtTheScreensPixelRatio)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap picture = SplashPicture(ratio);
+        EXPECT_EQ(picture.size(), QSize(qRound(560 * ratio), qRound(400 * ratio)));
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(560, 400));
+    }
+    // At 1.5 the picture has detail of its own, not the 1.0 picture blown up: the frame's edge is
+    // a sharp line of the frame's colour at the device pixel next to the border.
+    const QImage sharp = SplashPicture(1.5).toImage();
+    EXPECT_EQ(sharp.pixelColor(1, 300), QColor(0x3b, 0x2a, 0x1a));
+
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    splash.show();
+    const QPixmap shown = WidgetDriver::Find<QLabel>(splash, "imgSplash")->pixmap();
+    EXPECT_EQ(shown.devicePixelRatio(), splash.devicePixelRatioF());
+    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(splash.size()));
 }
 
 // Each label runs one handler: the work starts once the splash is gone, so that nothing the start

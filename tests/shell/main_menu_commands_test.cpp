@@ -343,6 +343,15 @@ TEST_F(MainMenuCommandsTest, HelpAndInformationPagesOpenInTheBrowser)
     EXPECT_TRUE(InformationPageAddress(QStringLiteral("miContacts")).isEmpty());
 }
 
+TEST_F(MainMenuCommandsTest, TheSaveFolderLabelOpensTheSaveFolder)
+{
+    UrlRecorder fileManager({QStringLiteral("file")});
+    QTest::mouseClick(mainform->findChild<QLabel *>(QStringLiteral("lblShowWelcomepage")), Qt::LeftButton);
+    ASSERT_EQ(fileManager.opened.size(), 1);
+    EXPECT_EQ(QDir(fileManager.opened.front().toLocalFile()), QDir(TPreferences::ActiveSaveFolder()));
+    EXPECT_TRUE(prompter.messages().empty());
+}
+
 TEST_F(MainMenuCommandsTest, AboutShowsTheVersion)
 {
     command("miAbout")->trigger();

@@ -2,11 +2,16 @@
 #include "boot_fixture.h"
 
 #include "foundation/shell_windows.h"
+#include "foundation/translate_text.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_list_collection.h"
 #include "shell/main_form.h"
 #include "shell/preferences_windows.h"
+#include "shell/shell_window_keeper.h"
 #include "support/widget_driver.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
 
@@ -82,6 +87,38 @@ TEST_F(PreferencesCommandsTest, TheReturnPageWinsOnceAndOtherWindowsOpenAPage)
 
     windows->ShowPreferencesPage(QStringLiteral("tsUserBreeds"));
     EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsUserBreeds"));
+}
+
+TEST_F(PreferencesCommandsTest, TheShellsWindowsOpenTheQuickFeedListsPageOnOneList)
+{
+    ASSERT_NE(shell.VandrelClasses->UserFeedListCollection, nullptr);
+    for (const char *name : {"Hay & oats", "Summer"}) {
+        auto list = std::make_shared<TFeedList>(QString::fromUtf8(name));
+        list->IsQuickFeedList = true;
+        shell.VandrelClasses->UserFeedListCollection->AddFeedList(list);
+    }
+    TShellWindowKeeper keeper(shell.Contacts, *form);
+    keeper.PreferencesPage = [this](const QString &page, const QString &quickFeedList) {
+        windows->ShowPreferencesPage(page, quickFeedList);
+    };
+    ShellWindows &shellWindows = keeper;
+
+    shellWindows.ShowPreferencesPage(QStringLiteral("tsQuickFeedLists"), QStringLiteral("Hay & oats"));
+    TfrmPreferences &preferences = *windows->Preferences();
+    EXPECT_TRUE(preferences.isVisible());
+    EXPECT_EQ(preferences.ActivePageName(), QStringLiteral("tsQuickFeedLists"));
+    auto *lists = WidgetDriver::Find<QListWidget>(preferences, "lbFeedListCollectionLists");
+    ASSERT_EQ(lists->count(), 2);
+    ASSERT_NE(lists->currentItem(), nullptr);
+    EXPECT_EQ(lists->currentItem()->text(), QStringLiteral("Hay & oats"));
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(preferences, "lblShortListMissingRoughage")->text(),
+              QStringLiteral("Hay & oats\r\n") + TranslateKey("RoughageMissingTxt"));
+
+    shellWindows.ShowPreferencesPage(QStringLiteral("tsQuickFeedLists"), QStringLiteral("Summer"));
+    EXPECT_EQ(lists->currentItem()->text(), QStringLiteral("Summer"));
+    // A name that is no list leaves the page without a chosen list.
+    shellWindows.ShowPreferencesPage(QStringLiteral("tsQuickFeedLists"), QStringLiteral("Winter"));
+    EXPECT_EQ(lists->currentItem(), nullptr);
 }
 
 TEST_F(PreferencesCommandsTest, PrinterSetUpOpensBeforeThePreferencesWindowExists)

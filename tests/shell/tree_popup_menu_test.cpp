@@ -66,7 +66,7 @@ TEST_F(TreePopupMenuTest, EachNodeOffersTheCommandsOfItsKind)
     shownFor(horseNode(main, QStringLiteral("Bess")));
     EXPECT_TRUE(popup->Item(Item::Rename)->isVisible());
     EXPECT_EQ(popup->Item(Item::Rename)->text(), QStringLiteral("Rename: Bess"));
-    EXPECT_EQ(popup->Item(Item::MoveObject)->text(), QStringLiteral("Move : Bess"));
+    EXPECT_EQ(popup->Item(Item::MoveObject)->text(), QStringLiteral("Move: Bess"));
 }
 
 // Every command the popup offers, over each kind of node, shows a picture: a

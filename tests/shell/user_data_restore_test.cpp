@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -227,6 +228,45 @@ TEST_F(UserDataRestoreTest, ASecondRestoreKeepsTheFirstReplacedStateAndItsLists)
     EXPECT_NE(first.ReplacedFolder, second.ReplacedFolder);
     EXPECT_EQ(backupFolders().size(), 2);
     EXPECT_NE(work->Tree().GetFeedList(QStringLiteral("Winter_Backup05_03_2022 -Dup")), nullptr);
+}
+
+// The horses of both stables eat an own feed that the export's lists carry under another name
+// only: the first stable's reading adds it to the own feeds, and the second stable, read after it,
+// finds it there, so both rations name the one feed added.
+TEST_F(UserDataRestoreTest, AnOwnFeedOnlyTheRationsCarryIsAddedOnceForAllStables)
+{
+    const int haylage = makeOwnFeed(QStringLiteral("Haylage"), 55.0);
+    ASSERT_TRUE(Nutrition().FeedSystem.SaveUserFeedsAndRefresh());
+    QStringList stableNames;
+    for (TStable *stable : work->Tree().Stables()) {
+        ASSERT_TRUE(stable->ActiveHorses().front()->FeedList()->Add(haylage, TFeedInfo(1.0, 3.0)));
+        stableNames << stable->StableName();
+    }
+    ASSERT_GE(stableNames.size(), 2);
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    QByteArray bytes = ReadAll(exportFile);
+    const qsizetype stables = bytes.indexOf("<StableExportCollection");
+    ASSERT_GT(stables, 0);
+    QByteArray lists = bytes.left(stables);
+    lists.replace("<FeedName>Haylage</FeedName>", "<FeedName>Haylage, other</FeedName>");
+    WriteRestoreBytes(exportFile, lists + bytes.mid(stables));
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    std::vector<int> added;
+    for (const auto &[ID, feed] : Nutrition().FeedSystem.GUserFeedCollection->Feeds())
+        if (feed->FeedName == QStringLiteral("Haylage"))
+            added.push_back(ID);
+    ASSERT_EQ(added.size(), 1u) << "the feed the rations carry is added once";
+    QStringList restoredStables;
+    for (const TStable *stable : work->Tree().Stables()) {
+        restoredStables << stable->StableName();
+        const THorse *horse = stable->ActiveHorses().front();
+        const TFeedInfo *line = horse->FeedList()->GetInfo(added.front());
+        ASSERT_NE(line, nullptr) << stable->StableName().toStdString() << " lost the feed's line";
+        EXPECT_DOUBLE_EQ(line->Kilo(), 3.0);
+    }
+    EXPECT_EQ(restoredStables, stableNames);
 }
 
 struct DamagedExport

@@ -23,7 +23,9 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -130,10 +132,10 @@ protected:
     // The texts of the stable window's horse list.
     QStringList listedHorses(const QTreeWidget &horses) const
     {
+        // The horses are the top nodes, or the children of their category's node.
         QStringList names;
-        for (int i = 0; i < horses.topLevelItemCount(); ++i)
-            for (int j = 0; j < horses.topLevelItem(i)->childCount(); ++j)
-                names << horses.topLevelItem(i)->child(j)->text(0);
+        for (QTreeWidgetItemIterator item(const_cast<QTreeWidget *>(&horses)); *item; ++item)
+            names << (*item)->text(0);
         return names;
     }
 
@@ -221,6 +223,66 @@ TEST_F(WindowRegistryTest, AHorseWindowBesideItsStablesWindowStaysInsideTheArea)
     EXPECT_EQ(registry.OpenKeys(), (std::vector<TWindowKey>{stableKey(), horseKey()}));
     EXPECT_EQ(horseWindows.OpenWindowCount(), 1);
     EXPECT_EQ(registry.OpenCount(TWindowKind::Stable), 1);
+
+    // The feeding pages, with their grids, pictures and charts, leave it there too: the pages
+    // scroll inside it rather than push its edge past the area's.
+    TfrmHorse *window = horseWindows.HorseWindow(anna());
+    ASSERT_NE(window, nullptr);
+    for (const THorseTab page : {THorseTab::tsSelectFeeds, THorseTab::tsAllocateFeed, THorseTab::tsRation}) {
+        window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+        window->ShowFeedingPage(page);
+        processWindowEvents();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame->geometry()))
+            << int(page) << ": " << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width()
+            << "x" << frame->height();
+    }
+    const QSize smallest = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+    EXPECT_LE(smallest.width(), area.viewport()->width());
+    EXPECT_LE(smallest.height(), area.viewport()->height());
+}
+
+// The horse window's new-feed command reaches the stable list's feed-list window on its new-feed
+// page, through the stable services and the feed-list windows.
+TEST_F(WindowRegistryTest, TheHorsesNewFeedOpensTheStableListOnItsNewFeedPage)
+{
+    ASSERT_NE(stable->StableFeedList, nullptr);
+    const TWindowKey stableListKey = WindowKeyOf(TWindowKind::FeedList, *stable->StableFeedList);
+    horseStables.ShowStableListNewFeed(anna());
+    EXPECT_FALSE(registry.IsOpen(stableListKey)) << "without the feed-list windows nothing opens";
+
+    horseStables.SetFeedListWindows(&feedListWindows);
+    horseStables.ShowStableListNewFeed(anna());
+    ASSERT_TRUE(registry.IsOpen(stableListKey));
+    TfrmFeedListInfo *window = feedListWindows.FeedListWindow(*stable->StableFeedList);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::NewFeed);
+
+    window->SetActivePage(TFeedListPage::Summary);
+    horseStables.ShowStableListNewFeed(anna());
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::NewFeed) << "an open window turns to the page";
+    EXPECT_EQ(registry.OpenCount(TWindowKind::FeedList), 1);
+}
+
+// The meal sheet's feeding-hours command closes the stable's horse windows and leaves the focus in
+// the stable window's number of meals.
+TEST_F(WindowRegistryTest, TheFeedingHoursOpenTheStableWindowOnItsNumberOfMeals)
+{
+    openHorse();
+    ASSERT_EQ(horseWindows.OpenWindowCount(), 1);
+    horseStables.ShowStableFeedingHours(anna());
+    processWindowEvents();
+    EXPECT_EQ(horseWindows.OpenWindowCount(), 0);
+    TfrmStableInfo *window = stableWindows.StableWindow(*stable);
+    ASSERT_NE(window, nullptr);
+    auto *meals = window->findChild<QSpinBox *>(QStringLiteral("nfNoMeals"));
+    ASSERT_NE(meals, nullptr);
+    EXPECT_TRUE(WidgetDriver::WaitUntil([meals] { return meals->hasFocus(); }));
+
+    // Asked again with the window open and the focus elsewhere, the focus comes back.
+    window->FocusName();
+    ASSERT_FALSE(meals->hasFocus());
+    horseStables.ShowStableFeedingHours(anna());
+    EXPECT_TRUE(WidgetDriver::WaitUntil([meals] { return meals->hasFocus(); }));
 }
 
 // Keeping a window's edits counts its object as unchanged; without it the object keeps its changes.

@@ -13,13 +13,14 @@ class FakeShellWindows : public ShellWindows
 {
 public:
     QStringList preferencesPages;
-    QStringList preferencesLists; // the list name of each call, empty for none
+    // The quick feed list named with each page shown (empty when none was).
+    QStringList preferencesQuickFeedLists;
     QStringList contacts;
 
-    void ShowPreferencesPage(const QString &pageName, const QString &listName = QString()) override
+    void ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName = QString()) override
     {
         preferencesPages << pageName;
-        preferencesLists << listName;
+        preferencesQuickFeedLists << quickFeedListName;
     }
 
     // The contacts shown, and the names the modal contacts dialog was opened on; editContact plays

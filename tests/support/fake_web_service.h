@@ -101,6 +101,15 @@ public:
     static int FeedIDOfRequest(const FakeRequest &request);
     // The feed ID of a "feed/userget/" address as a client sends it; 0 for another address.
     static int FeedIDOfURL(const QUrl &url);
+    // The web-horse endpoints below root (such as "" or "wh/"): "api/webhorse/list/" answers the
+    // overview, "api/webhorse/count/" the counts, "api/webhorse/get/<ID>/" the horse document of
+    // that ID (404 for an ID without one) and "api/webhorse/update_consultant/" 200 to a POST,
+    // whose multipart fields are kept in webHorseConsultantPosts().
+    void serveWebHorseEndpoints(const QString &root, const QByteArray &overview, const QByteArray &counts,
+                                const std::map<QString, QByteArray> &horses);
+    const std::vector<QMap<QString, QByteArray>> &webHorseConsultantPosts() const { return m_consultantPosts; }
+    // The fields of a multipart/form-data body by name; empty for another body.
+    static QMap<QString, QByteArray> MultipartFieldsOf(const FakeRequest &request);
     // The requests received whose path starts with the prefix.
     int requestCount(const QString &pathPrefix) const;
 
@@ -130,4 +139,5 @@ private:
     std::vector<FakeRequest> m_requests;
     int m_cacheNotReady = 0;
     std::map<int, FakeReply> m_feedRecords;
+    std::vector<QMap<QString, QByteArray>> m_consultantPosts;
 };

@@ -127,8 +127,10 @@ QString ScriptedPrompter::chooseFileToSave(const QString &title, const QString &
     return step ? step->answerText.value_or(QString()) : QString();
 }
 
-std::optional<QString> ScriptedPrompter::editString(const QString &caption, const QString &explanation, const QString &)
+std::optional<QString> ScriptedPrompter::editString(const QString &caption, const QString &explanation,
+                                                    const QString &defaultText)
 {
+    m_stringEditDefaults.push_back(defaultText);
     const std::optional<Step> step = takeStep(Step::StringEdit, caption + QLatin1Char('\n') + explanation);
     return step ? step->answerText : std::nullopt;
 }

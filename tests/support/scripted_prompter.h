@@ -61,6 +61,8 @@ public:
     };
     // Every file choice asked, in order.
     const std::vector<FileChoice> &fileChoices() const { return m_fileChoices; }
+    // The text each text input started with, in order.
+    const std::vector<QString> &stringEditDefaults() const { return m_stringEditDefaults; }
     // True when a recorded message contains the text.
     bool toldUser(const QString &textPart) const;
     void clearMessages() { m_messages.clear(); }
@@ -85,5 +87,6 @@ private:
     std::vector<QStringList> m_shownStrings;
     std::vector<QString> m_messages;
     std::vector<PromptQuestion> m_questions;
+    std::vector<QString> m_stringEditDefaults;
     std::vector<FileChoice> m_fileChoices;
 };

@@ -9,8 +9,10 @@
 #include "foundation/vandrel_date.h"
 #include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
+#include "platform/report_printing.h"
 #include "presentation/change_notifier.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/html_print_preview.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
@@ -23,10 +25,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -429,11 +434,19 @@ TEST_F(FeedListWindowTest, PricesDigestiveFeedsAndThePrintOfAFeed)
     TypeText(price, QStringLiteral("7.25"));
     EXPECT_DOUBLE_EQ(list->GetPrice(102), 7.25);
 
-    // Print shows the feed's complete report in an info window captioned with the feed's name.
+    // Print shows the feed's complete report in a preview captioned with the feed's name, which
+    // prints and closes.
     Click(Find<QToolButton>(*window, "btnEdFeedPrint"));
-    if (auto *report = FindWindow<QDialog>("Info_Child")) {
+    if (auto *report = FindWindow<THTMLPrintPreview>("frmHTMLPrintPreview")) {
         EXPECT_EQ(report->windowTitle(), QStringLiteral("Nordfor Pellets"));
-        report->close();
+        const QString pdf = root.path() + QStringLiteral("/feed.pdf");
+        report->ChoosePrinter = [&pdf](const QString &title) { return MakeReportPrinter(title, pdf); };
+        Click(*report, "btnPrint");
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        EXPECT_FALSE(Find<QTextBrowser>(*report, "wbPreview")->toHtml().contains(QStringLiteral("#0fffff")));
+        const QPointer<THTMLPrintPreview> open(report);
+        Click(*report, "btnClose");
+        EXPECT_TRUE(WaitUntil([&open] { return open.isNull(); }));
     }
 
     // Cancel leaves the feed page: its tab goes, the summary is shown.

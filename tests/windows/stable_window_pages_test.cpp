@@ -7,22 +7,28 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
+#include "platform/report_printing.h"
 #include "support/fake_shell_windows.h"
 #include "support/widget_driver.h"
 #include "widgets/window_registry.h"
+#include "windows/stable_report_commands.h"
 #include "windows/stable_window.h"
 #include "windows/stable_window_list.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -34,6 +40,17 @@ class StableWindowPagesTest : public StableTestBase
 {
 protected:
     StableWindowPagesTest() { area.show(); }
+
+    void SetUp() override { test.context.windows = &shellWindows; }
+    void TearDown() override
+    {
+        // The info windows the pages opened, closed as the user closes them.
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == QLatin1String("Info_Child"))
+                shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test.context.windows = nullptr;
+    }
 
     TfrmStableInfo *Open()
     {
@@ -64,6 +81,7 @@ protected:
         return file.fileName();
     }
 
+    FakeShellWindows shellWindows;
     FakeStableServices services;
     std::unique_ptr<TStable> stable = FilledStable();
     QMdiArea area;
@@ -107,6 +125,61 @@ TEST_F(StableWindowPagesTest, AnUntouchedDiaryIsNotWrittenBack)
     ASSERT_NE(window, nullptr);
     window->close();
     EXPECT_EQ(stable->StableDiary, QStringLiteral("{\\rtf1 {\\pict 0102}kept as it was\\par}"));
+}
+
+TEST_F(StableWindowPagesTest, DiaryPrintsThroughTheWindowsReportCommands)
+{
+    TfrmStableInfo *window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(window, "tsStableDiary");
+    const QString pdf = root.path() + QStringLiteral("/diary.pdf");
+    QStringList titles;
+    window->ReportCommands()->ChoosePrinter = [&](const QString &title) {
+        titles << title;
+        return MakeReportPrinter(title, pdf);
+    };
+    WidgetDriver::Click(*window, "btnPrintDiary");
+    EXPECT_EQ(titles, QStringList{stable->StableName()});
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("/Type /Page"));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+TEST_F(StableWindowPagesTest, TreatmentReportIsPrintedCopiedSavedAndMailedByTheReportCommands)
+{
+    TfrmStableInfo *window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(window, "tsStableTreatments");
+    WidgetDriver::Find<QTabWidget>(*window, "pcStableTreatments")->setCurrentIndex(1);
+    const QString report = stable->PathStableInfoFileName(4);
+    auto *browser = WidgetDriver::Find<QTextBrowser>(*window, "wbStabletreatments");
+    EXPECT_EQ(browser->property("reportFile").toString(), report);
+    EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnEmail_tsTreatmentReport")->isVisibleTo(window));
+
+    WidgetDriver::Click(*window, "btnClipCopy_tsTreatmentReport");
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->html(), stable->HorseTreatmentsAsHTML());
+
+    QFile::remove(report);
+    WidgetDriver::Click(*window, "btnSave_tsTreatmentReport");
+    EXPECT_TRUE(QFile::exists(report));
+
+    // The e-mail goes with the report written anew, never with an older file.
+    QFile::remove(report);
+    WidgetDriver::Click(*window, "btnEmail_tsTreatmentReport");
+    ASSERT_EQ(shellWindows.mailDialogs.size(), 1u);
+    EXPECT_EQ(shellWindows.mailDialogs[0].stable, stable.get());
+    EXPECT_EQ(shellWindows.mailDialogs[0].attachment, report);
+    EXPECT_TRUE(QFile::exists(report));
+
+    const QString pdf = root.path() + QStringLiteral("/treatments.pdf");
+    window->ReportCommands()->ChoosePrinter = [&](const QString &title) { return MakeReportPrinter(title, pdf); };
+    WidgetDriver::Click(*window, "btnPrint_tsTreatmentReport");
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("/Type /Page"));
 }
 
 TEST_F(StableWindowPagesTest, ReportsOpenAndDeleteByTheirNodesPaths)
@@ -208,9 +281,8 @@ protected:
         winter->Add(101, TFeedInfo(0, 2));
         winter->Add(103, TFeedInfo(0, 6));
         services.userData.quickLists.AddFeedList(winter);
-        test.context.windows = &shellWindows;
+        StableWindowPagesTest::SetUp();
     }
-    void TearDown() override { test.context.windows = nullptr; }
 
     // A new horse of the stable takes the breed of that global name.
     QString newHorsesBreed()
@@ -222,7 +294,6 @@ protected:
     }
 
     std::shared_ptr<TFeedList> winter = std::make_shared<TFeedList>(QStringLiteral("Winter"));
-    FakeShellWindows shellWindows;
 };
 
 TEST_F(StableSettingsPageTest, PreselectResetAndATypedNameThatIsNoBreed)
@@ -271,7 +342,7 @@ TEST_F(StableSettingsPageTest, QuickListChosenEditedPricedAndGoneWithItsSource)
     // The edit command opens the preferences on the quick lists with this one chosen.
     WidgetDriver::Click(*window, "btnEditQuickFeedLists");
     EXPECT_EQ(shellWindows.preferencesPages, QStringList{QStringLiteral("tsQuickFeedLists")});
-    EXPECT_EQ(shellWindows.preferencesLists, QStringList{QStringLiteral("Winter")});
+    EXPECT_EQ(shellWindows.preferencesQuickFeedLists, QStringList{QStringLiteral("Winter")});
 
     // Without prices the prices are told missing.
     WidgetDriver::Click(*window, "btnShowQuickFeedPrices");

@@ -11,6 +11,8 @@
 #include "windows/stable_window.h"
 #include "windows/stable_window_list.h"
 
+#include "stable_window_fixture.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,58 +32,6 @@
 
 namespace {
 
-// A stable window in a document area, over the stable's fakes: the tree, the horse windows and
-// the other stable "Other".
-class StableWindowTest : public StableTestBase
-{
-protected:
-    StableWindowTest()
-    {
-        // The pictures of the shared image list, where the installed program has them.
-        const QDir icons(QStringLiteral(VANDREL_RESOURCES_DIR "/icons"));
-        QDir().mkpath(InstalledResourcesFolder() + QStringLiteral("/icons"));
-        for (const QString &icon : icons.entryList(QDir::Files))
-            QFile::copy(icons.filePath(icon), InstalledResourcesFolder() + QStringLiteral("/icons/") + icon);
-        area.resize(1000, 800);
-        area.show();
-    }
-
-    TfrmStableInfo *Open(TStable &stable)
-    {
-        services.attach(stable);
-        stable.Services.Windows = &windows;
-        stable.ShowfrmStableInfo();
-        return windows.StableWindow(stable);
-    }
-
-    // The tab of the page is shown.
-    static bool PageShown(TfrmStableInfo *window, const char *name)
-    {
-        auto *pages = WidgetDriver::Find<QTabWidget>(*window, "pcForm");
-        return pages->isTabVisible(pages->indexOf(WidgetDriver::Find<QWidget>(*window, name)));
-    }
-
-    // Types the name into the name field and presses Enter.
-    static void TypeName(TfrmStableInfo *window, const QString &name)
-    {
-        WidgetDriver::TypeText(WidgetDriver::Find<QLineEdit>(*window, "edStableName"), name);
-    }
-
-    TContacts contacts;
-    FakeStableServices services;
-    std::unique_ptr<TStable> stable = FilledStable();
-    // The windows go before the stable they show: a field that has the focus
-    // hands in its edit as it goes.
-    QMdiArea area;
-    TWindowRegistry registry{area};
-    StableWindowList windows{
-        registry,
-        StableWindowEnvironment{[this] {
-                                    return QStringList{stable->StableName(), QStringLiteral("Other")};
-                                },
-                                &contacts}};
-};
-
 TEST_F(StableWindowTest, OpensOnceWithItsHorsesAndMeals)
 {
     TfrmStableInfo *window = Open(*stable);
@@ -90,9 +40,10 @@ TEST_F(StableWindowTest, OpensOnceWithItsHorsesAndMeals)
     EXPECT_EQ(WidgetDriver::Find<QLineEdit>(*window, "edStableName")->text(), stable->StableName());
     EXPECT_EQ(WidgetDriver::Find<QComboBox>(*window, "cbStableOwner")->currentText(), stable->FStableOwner);
     auto *tree = WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses");
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
-    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("Anna"));
+    // The horses are the top nodes: the stable is not repeated above them.
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Ann"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Anna"));
     EXPECT_EQ(WidgetDriver::Find<QSpinBox>(*window, "nfNoMeals")->value(), 3);
     EXPECT_EQ(WidgetDriver::Find<QTableWidget>(*window, "otMealTimes")->rowCount(), 4);
     EXPECT_EQ(WidgetDriver::Find<QTimeEdit>(*window, "edMealTime1")->time(), QTime(7, 0));
@@ -141,7 +92,7 @@ TEST_F(StableWindowTest, RenameMovesReportsAndUpdatesTreeCaptionsAndHorses)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Nordgården"));
     EXPECT_EQ(WidgetDriver::Find<QLabel>(*window, "lblStableName")->text(), QStringLiteral("Nordgården"));
     EXPECT_EQ(WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses")->topLevelItem(0)->text(0),
-              QStringLiteral("Nordgården"));
+              QStringLiteral("Ann"));
     EXPECT_EQ(window->MenuStable()->title(), QStringLiteral("Nordgården"));
     // The report moved with its folder, under the new name; nothing was deleted.
     EXPECT_FALSE(QDir(oldFolder).exists());
@@ -300,7 +251,7 @@ TEST_F(StableWindowTest, ModelStableBoxAsksBeforeItChangesTheKind)
         WidgetDriver::Find<QLabel>(*window, "lblStableName")->text().endsWith(QStringLiteral("(ModelStableTxt)")));
     // A model stable archives no horse, even with a horse selected.
     auto *tree = WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses");
-    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    tree->setCurrentItem(tree->topLevelItem(0));
     EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnDeleteHorse")->isEnabled());
     EXPECT_FALSE(WidgetDriver::Find<QPushButton>(*window, "btnHorseToArchive")->isEnabled());
 
@@ -324,7 +275,7 @@ TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
 
     WidgetDriver::Click(*window, "btnSortAlpha_Category");
     const auto grouped = [&](TfrmStableInfo *w) {
-        return WidgetDriver::Find<QTreeWidget>(*w, "tvActiveHorses")->topLevelItem(0)->child(0)->text(0)
+        return WidgetDriver::Find<QTreeWidget>(*w, "tvActiveHorses")->topLevelItem(0)->text(0)
             == AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
     };
     EXPECT_TRUE(grouped(window));
@@ -335,7 +286,7 @@ TEST_F(StableWindowTest, HorseTreeSortIsSharedAndADoubleClickOpensTheHorse)
     EXPECT_FALSE(grouped(window));
 
     auto *tree = WidgetDriver::Find<QTreeWidget>(*window, "tvActiveHorses");
-    QTreeWidgetItem *anna = tree->topLevelItem(0)->child(1);
+    QTreeWidgetItem *anna = tree->topLevelItem(1);
     tree->setCurrentItem(anna);
     EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnDeleteHorse")->isEnabled());
     EXPECT_TRUE(WidgetDriver::Find<QPushButton>(*window, "btnHorseToArchive")->isEnabled());

@@ -2,7 +2,6 @@
 
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
-#include "foundation/masked_number_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
@@ -15,10 +14,10 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "presentation/dry_matter_control.h"
-#include "presentation/feed_amount_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
-#include "widgets/masked_number_delegate.h"
+#include "widgets/feed_report_window.h"
+#include "windows/horse/feed_amount_grid.h"
 #include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
@@ -31,6 +30,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -87,18 +88,20 @@ QAbstractButton *TAllocationPage::PieChartCopyButton() const
 
 TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    otAllocations = named(new QTableWidget(0, 3, this), "otAllocations");
-    otAllocations->verticalHeader()->hide();
-    otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    SpinnerUp = named(new QToolButton(this), "SpinnerUp");
-    SpinnerUp->setArrowType(Qt::UpArrow);
-    SpinnerDown = named(new QToolButton(this), "SpinnerDown");
-    SpinnerDown->setArrowType(Qt::DownArrow);
+    m_grid = new TFeedAmountGrid("otAllocations", "SpinnerUp", "SpinnerDown", this);
+    otAllocations = m_grid->Table();
     lblRationProfile = makeLabel("lblRationProfile", this);
     FeedCompChart = makeLabel("FeedCompChart", this);
     btnCopyToClipboard_FeedCompChart = named(new QPushButton(this), "btnCopyToClipboard_FeedCompChart");
     btnCopyToClipboard_FeedCompChart->setEnabled(false); // until the window binds it to its output command
-    imgNutrients = makeLabel("imgNutrients", this);
+    imgNutrients = named(new QLabel(this), "imgNutrients");
+    imgNutrients->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The bar chart keeps its size and scrolls where the window is too small for it: a squeezed
+    // picture would lose its first and last bars and its scale.
+    nutrientsScroll = named(new QScrollArea(this), "sbNutrients");
+    nutrientsScroll->setWidget(imgNutrients);
+    nutrientsScroll->setWidgetResizable(true);
+    nutrientsScroll->setFrameShape(QFrame::NoFrame);
     gbFeedDMAllocation = named(new QGroupBox(this), "gbFeedDMAllocation");
     imgTotalDMAllocation = makeLabel("imgTotalDMAllocation", gbFeedDMAllocation);
     lblDMinRation = makeLabel("lblDMinRation", gbFeedDMAllocation);
@@ -107,26 +110,25 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     dmLayout->addWidget(lblDMinRation);
     lbNutrientRatios = named(new QListWidget(this), "lbNutrientRatios");
     lblGrazingHorsewarning = makeLabel("lblGrazingHorsewarning", this);
+    lblPastureChanged = makeLabel("lblPastureChanged", this);
+    lblPastureChanged->setStyleSheet(QStringLiteral("QLabel { color: #8B4500; }"));
+    lblPastureChanged->hide();
+    // Back to the feed selection: named for where it leads, so that the page has one "OK" only.
     imgSelectFeedsInRation = MakeReadyImage("imgSelectFeedsInRation", this);
+    imgSelectFeedsInRation->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     imgAllocateFeedsReady = MakeReadyImage("imgAllocateFeedsReady", this);
 
-    auto *spinner = new QVBoxLayout;
-    spinner->addWidget(SpinnerUp);
-    spinner->addWidget(SpinnerDown);
-    spinner->addStretch();
-    auto *grid = new QHBoxLayout;
-    grid->addWidget(otAllocations, 1);
-    grid->addLayout(spinner);
     auto *left = new QVBoxLayout;
-    left->addLayout(grid, 2);
+    left->addWidget(m_grid, 2);
     left->addWidget(lblGrazingHorsewarning);
+    left->addWidget(lblPastureChanged);
     left->addWidget(gbFeedDMAllocation);
     left->addWidget(lbNutrientRatios, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(lblRationProfile);
     right->addWidget(FeedCompChart);
     right->addWidget(btnCopyToClipboard_FeedCompChart, 0, Qt::AlignLeft);
-    right->addWidget(imgNutrients, 1);
+    right->addWidget(nutrientsScroll, 1);
     auto *images = new QHBoxLayout;
     images->addStretch();
     images->addWidget(imgSelectFeedsInRation);
@@ -136,13 +138,12 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 
-    otAllocations->setItemDelegateForColumn(
-        1,
-        new TMaskedNumberDelegate(
-            [this](const QModelIndex &index) { return AmountInputMask(TypeOfRow(index.row() + 1)); }, otAllocations));
-    connect(otAllocations, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { amountEdited(item); });
-    connect(SpinnerUp, &QToolButton::clicked, this, [this] { Spin(true); });
-    connect(SpinnerDown, &QToolButton::clicked, this, [this] { Spin(false); });
+    connect(m_grid, &TFeedAmountGrid::AmountChanged, this, [this](int gridRow) { amountChanged(gridRow); });
+    // The amount is edited by a double click; the feed's name and unit show its nutrient report.
+    connect(otAllocations, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column != 1)
+            ShowFeedReportWindow(FeedIDOfRow(row + 1));
+    });
     connect(otAllocations, &QTableWidget::currentCellChanged, this,
             [this](int row) { lblGrazingHorsewarning->setVisible(m_horse && m_horse->IsOnPasture() && row == 0); });
     Oversett();
@@ -150,112 +151,53 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
 
 void TAllocationPage::Oversett()
 {
-    otAllocations->setHorizontalHeaderLabels({TranslateText("FeedTxt"), TranslateText("ProvidedTxt"), QString()});
+    m_grid->SetHeaderLabels(TranslateText("FeedTxt"), TranslateText("ProvidedTxt"));
     gbFeedDMAllocation->setTitle(TranslateText("DMControlTxt"));
     btnCopyToClipboard_FeedCompChart->setText(TranslateText("CopyToClipBoardTxt"));
     lblGrazingHorsewarning->setText(TranslateText("GrazingTxt"));
+    imgSelectFeedsInRation->setText(TranslateText("SelectFeedsTxt"));
+    imgSelectFeedsInRation->setToolTip(TranslateText("SelectFeedsTxt"));
 }
 
 void TAllocationPage::Load(THorse &horse)
 {
     m_horse = &horse;
+    lblPastureChanged->hide();
     if (m_horse->IsOnPasture() && m_horse->FeedList()->TotalKiloFeed() > 0)
         adjustPasture();
-    fillGrid();
+    m_grid->Load(horse);
+    m_grid->Fill(0);
     refreshRation();
-    if (otAllocations->rowCount() > 0)
-        otAllocations->setCurrentCell(0, 1);
 }
 
 void TAllocationPage::Refresh()
 {
     if (!m_horse)
         return;
-    fillGrid();
+    m_grid->Redraw();
     refreshRation();
 }
 
 void TAllocationPage::Clear()
 {
     m_horse = nullptr;
-    m_rowFeeds.clear();
-    otAllocations->setRowCount(0);
+    lblPastureChanged->hide();
+    m_grid->Clear();
 }
 
 int TAllocationPage::FeedIDOfRow(int row) const
 {
-    return row >= 1 && row <= int(m_rowFeeds.size()) ? m_rowFeeds[size_t(row - 1)] : 0;
-}
-
-void TAllocationPage::fillGrid()
-{
-    m_filling = true;
-    m_rowFeeds = m_horse->FeedList()->TypeSortedFeedIDs();
-    otAllocations->setRowCount(int(m_rowFeeds.size()));
-    for (int row = 0; row < int(m_rowFeeds.size()); ++row) {
-        const int id = m_rowFeeds[size_t(row)];
-        const TFeed *feed = TFeedList::GetFeed(id);
-        const TFeedType type = feed ? feed->FeedType : TFeedType::hay;
-        auto *name = new QTableWidgetItem(feed ? feed->FeedName : QString::number(id));
-        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-        auto *amount = new QTableWidgetItem(
-            FloatToFixedText(AmountCellValue(type, m_horse->FeedList()->GetKilo(id)), 15, IsGramFeed(type) ? 0 : 2));
-        amount->setBackground(QColor(Qt::yellow));
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setToolTip(AmountInputMask(type));
-        auto *unit = new QTableWidgetItem(AmountUnitText(type));
-        unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
-        otAllocations->setItem(row, 0, name);
-        otAllocations->setItem(row, 1, amount);
-        otAllocations->setItem(row, 2, unit);
-    }
-    m_filling = false;
-}
-
-void TAllocationPage::amountEdited(QTableWidgetItem *item)
-{
-    if (m_filling || !item || item->column() != 1)
-        return;
-    const std::optional<double> cellValue = MaskedNumberOf(item->text(), AmountInputMask(TypeOfRow(item->row() + 1)));
-    if (!cellValue) {
-        // A text that is no amount is refused: the line keeps its amount and the cell shows it.
-        if (m_horse)
-            fillGrid();
-        return;
-    }
-    SetAmount(item->row() + 1, *cellValue);
-}
-
-TFeedType TAllocationPage::TypeOfRow(int row) const
-{
-    const TFeed *feed = TFeedList::GetFeed(FeedIDOfRow(row));
-    return feed ? feed->FeedType : TFeedType::hay;
+    return m_grid->FeedIDOfRow(row);
 }
 
 void TAllocationPage::SetAmount(int row, double cellValue)
 {
-    const int id = FeedIDOfRow(row);
-    if (!m_horse || id == 0)
-        return;
-    const TFeed *feed = TFeedList::GetFeed(id);
-    const double kilos = KilosOfAmountCell(feed ? feed->FeedType : TFeedType::hay, cellValue);
-    m_horse->FeedList()->GetInfo(id)->SetKilo(kilos < 0.0 ? 0.0 : kilos);
-    amountChanged(row); // Enter goes one row down
+    m_grid->SetAmount(row, cellValue);
 }
 
 void TAllocationPage::Spin(bool up)
 {
-    if (!m_horse || m_rowFeeds.empty())
-        return;
-    int row = otAllocations->currentRow() + 1;
-    if (row < 1 || row > int(m_rowFeeds.size()))
-        row = 1;
-    const int id = FeedIDOfRow(row);
-    TFeedInfo *line = m_horse->FeedList()->GetInfo(id);
-    const TFeed *feed = TFeedList::GetFeed(id);
-    line->SetSelected(true);
-    line->SetKilo(SpunKilos(line->Kilo(), SpinnerStep(feed ? feed->FeedType : TFeedType::hay), up));
-    amountChanged(row - 1);
+    m_grid->Spin(up);
 }
 
 void TAllocationPage::amountChanged(int currentRow)
@@ -263,16 +205,23 @@ void TAllocationPage::amountChanged(int currentRow)
     m_horse->FeedList()->SetLastUpdated(Today());
     if (m_horse->IsOnPasture())
         adjustPasture();
-    fillGrid();
-    otAllocations->setCurrentCell(currentRow < otAllocations->rowCount() ? currentRow : 0, 1);
+    m_grid->Fill(currentRow);
     refreshRation();
     Q_EMIT AmountsChanged();
 }
 
 void TAllocationPage::adjustPasture()
 {
-    if (!AdjustHorsePasture(*m_horse))
+    TPastureLineChange change;
+    if (!AdjustHorsePasture(*m_horse, &change)) {
         ShowClassicMessage(NoPastureSelectedMessage());
+        return;
+    }
+    // The user sees the amount the page itself set, and why, instead of finding it changed.
+    const TFeed *pasture = TFeedList::GetFeed(change.FeedID);
+    const QString notice = PastureChangeNotice(pasture ? pasture->FeedName : QString(), change);
+    lblPastureChanged->setText(notice);
+    lblPastureChanged->setVisible(!notice.isEmpty());
 }
 
 void TAllocationPage::refreshRation()
@@ -280,7 +229,7 @@ void TAllocationPage::refreshRation()
     const bool hasFeed = m_horse->FeedList()->TotalKiloFeed() > 0;
     lblRationProfile->setVisible(hasFeed);
     FeedCompChart->setVisible(hasFeed);
-    imgNutrients->setVisible(hasFeed);
+    nutrientsScroll->setVisible(hasFeed);
     gbFeedDMAllocation->setVisible(hasFeed);
     lbNutrientRatios->setVisible(hasFeed);
     lblGrazingHorsewarning->setVisible(m_horse->IsOnPasture() && otAllocations->currentRow() == 0);

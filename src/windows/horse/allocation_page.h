@@ -1,18 +1,18 @@
 #pragma once
 
-#include "foundation/feed_enumerations.h"
 #include "windows/horse/horse_window_page.h"
 
 #include <QPixmap>
-#include <vector>
+#include <QString>
 
 class QGroupBox;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QListWidget;
+class QScrollArea;
 class QTableWidget;
-class QTableWidgetItem;
+class TFeedAmountGrid;
 class QToolButton;
 
 // The page of the daily amounts: one row per feed of the horse's list, typed in
@@ -40,8 +40,6 @@ public:
     void Spin(bool up);
     // The feed ID of a row (rows from 1); 0 for none.
     int FeedIDOfRow(int row) const;
-    // The feed type of a row's feed (hay for a row without one), which sets the cell's mask.
-    TFeedType TypeOfRow(int row) const;
 
     // The diet's pie chart as it shows (none while hidden) and its copy button.
     QPixmap PieChart() const;
@@ -52,12 +50,10 @@ Q_SIGNALS:
     void AmountsChanged();
 
 private:
-    void fillGrid();
     void refreshRation();
     void showRationProfile();
     void drawDMControl();
     void showNutrientRatios();
-    void amountEdited(QTableWidgetItem *item);
     // After an amount changed: the list's date, the pasture, the grid with the cursor on the row
     // (rows from 0; the first when it is past the last) and the ration pictures.
     void amountChanged(int currentRow);
@@ -65,21 +61,20 @@ private:
     void adjustPasture();
 
     THorse *m_horse = nullptr;
-    std::vector<int> m_rowFeeds; // the feed ID of each row below the header
-    bool m_filling = false;
 
-    QTableWidget *otAllocations;
-    QToolButton *SpinnerUp;
-    QToolButton *SpinnerDown;
+    TFeedAmountGrid *m_grid;
+    QTableWidget *otAllocations; // the grid's table
     QLabel *lblRationProfile;
     QLabel *FeedCompChart;
     QPushButton *btnCopyToClipboard_FeedCompChart;
     QLabel *imgNutrients;
+    QScrollArea *nutrientsScroll;
     QGroupBox *gbFeedDMAllocation;
     QLabel *imgTotalDMAllocation;
     QLabel *lblDMinRation;
     QListWidget *lbNutrientRatios;
     QLabel *lblGrazingHorsewarning;
+    QLabel *lblPastureChanged; // what the pasture adjustment changed
     QToolButton *imgSelectFeedsInRation;
     QToolButton *imgAllocateFeedsReady;
 };

@@ -7,10 +7,11 @@
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/horse_report_files.h"
-#include "platform/report_printing.h"
 #include "presentation/body_weight_rules.h"
 #include "presentation/weights_model.h"
+#include "widgets/enter_moves_down.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QChart>
@@ -72,9 +73,11 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     otWeights->setModel(m_model);
     otWeights->verticalHeader()->hide();
     otWeights->setSelectionMode(QAbstractItemView::SingleSelection);
-    otWeights->setItemDelegateForColumn(
-        TWeightsModel::WeightColumn,
-        new TMaskedNumberDelegate([](const QModelIndex &) { return QStringLiteral("####"); }, otWeights));
+    auto *weightDelegate =
+        new TMaskedNumberDelegate([](const QModelIndex &) { return QStringLiteral("####"); }, otWeights);
+    otWeights->setItemDelegateForColumn(TWeightsModel::WeightColumn, weightDelegate);
+    EnterMovesDown(*otWeights, *weightDelegate);
+    EnterMovesDown(*otWeights, *otWeights->itemDelegate());
     otWeights->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     otWeights->setMinimumWidth(260);
     btnAddWeight = named(new QPushButton(this), "btnAddWeight");
@@ -131,12 +134,12 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     graph->setContentsMargins(0, 0, 0, 0);
     graph->addWidget(lblWeightGraph);
     graph->addWidget(VektGraf, 1);
-    wbBodyWeight = named(new QTextBrowser(this), "wbBodyWeight");
+    wbBodyWeight = named(new TReportBrowser(this), "wbBodyWeight");
     wbBodyWeight->hide();
     btnShowGraph = named(new QPushButton(this), "btnShowGraph");
     btnShowReport = named(new QPushButton(this), "btnShowReport");
     btnPrintBodyWeights = named(new QPushButton(this), "btnPrintBodyWeights");
-    btnPrintBodyWeights->setEnabled(false);
+    btnPrintBodyWeights->setEnabled(false); // until the window binds it to its output command
     btnEmailBodyWeight = named(new QPushButton(this), "btnEmailBodyWeight");
     btnCopyToClipBoardBWGraph = named(new QPushButton(this), "btnCopyToClipBoardBWGraph");
     btnWeightHelpTiskel = named(new QPushButton(this), "btnWeightHelpTiskel");
@@ -204,10 +207,6 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     connect(cbGirthCalcHull, &QComboBox::activated, this, [this] { calculateGirth(); });
     connect(btnShowGraph, &QPushButton::clicked, this, [this] { showGraph(); });
     connect(btnShowReport, &QPushButton::clicked, this, [this] { showReport(); });
-    connect(btnPrintBodyWeights, &QPushButton::clicked, this, [this] {
-        if (m_horse)
-            (void)PrintHTMLReport(wbBodyWeight->toHtml(), m_horse->HorseName);
-    });
     connect(m_model, &TWeightsModel::WeightEdited, this, [this](int row) {
         rebuildGraph();
         if (const TWeight *weight = m_horse ? m_horse->BodyWeights.GetWeight(row) : nullptr)
@@ -498,7 +497,20 @@ QImage TBodyWeightPage::ShownGraphPicture() const
 
 QList<QAbstractButton *> TBodyWeightPage::OutputButtons() const
 {
-    return {btnEmailBodyWeight, btnCopyToClipBoardBWGraph, btnWeightHelpTiskel};
+    return {btnPrintBodyWeights, btnEmailBodyWeight, btnCopyToClipBoardBWGraph, btnWeightHelpTiskel};
+}
+
+QTextBrowser *TBodyWeightPage::RewrittenReport()
+{
+    if (!m_horse)
+        return nullptr;
+    if (const OperationResult written = WriteGraphAndReportFiles(); !written) {
+        ShowFailure(written);
+        return nullptr;
+    }
+    wbBodyWeight->setSource(QUrl::fromLocalFile(PathHorseInfoFileName(*m_horse, hrBodyWeight)));
+    wbBodyWeight->reload();
+    return wbBodyWeight;
 }
 
 void TBodyWeightPage::showGraph()
@@ -520,7 +532,6 @@ void TBodyWeightPage::showReport()
     }
     paWeightGraph->hide();
     wbBodyWeight->show();
-    btnPrintBodyWeights->setEnabled(true);
     const QString path = PathHorseInfoFileName(*m_horse, hrBodyWeight);
     if (!path.isEmpty() && QFile::exists(path))
         wbBodyWeight->setSource(QUrl::fromLocalFile(path));

@@ -51,8 +51,11 @@ public:
     OperationResult WriteGraphAndReportFiles();
     // The weight chart as the user sees it; a null picture while the chart is hidden.
     QImage ShownGraphPicture() const;
-    // The e-mail, chart copy and help buttons the window's output commands run.
+    // The print, e-mail, chart copy and help buttons the window's output commands run.
     QList<QAbstractButton *> OutputButtons() const;
+    // The report as it stands now, for printing: the graph's picture and the report are written
+    // again and the report browser shows them. None when a write failed (the user is told).
+    QTextBrowser *RewrittenReport();
 
 private:
     void buildChart();

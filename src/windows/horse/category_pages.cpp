@@ -6,7 +6,11 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
+#include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/pasture_adjustment.h"
+#include "windows/horse/exercise_gauge.h"
+#include "windows/horse/feed_amount_grid.h"
 #include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
@@ -16,10 +20,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSlider>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,11 +158,9 @@ void TCategoryPages::buildExercise()
 {
     auto *page = named(new QWidget(this), "tsExercise");
     auto *layout = new QHBoxLayout(page);
-    tbExerciseLevel = named(new QSlider(Qt::Vertical, page), "tbExerciseLevel");
-    tbExerciseLevel->setRange(1, 125);
-    tbExerciseLevel->setTickInterval(25);
-    tbExerciseLevel->setTickPosition(QSlider::TicksRight);
-    layout->addWidget(tbExerciseLevel);
+    auto *gauge = new TExerciseGauge(page);
+    tbExerciseLevel = gauge->Slider();
+    layout->addWidget(gauge);
     auto *texts = new QVBoxLayout;
     lblTrainingEnergyRequirement = infoLabel("lblTrainingEnergyRequirement", page);
     imgTraining = named(new QLabel(page), "imgTraining");
@@ -166,7 +170,16 @@ void TCategoryPages::buildExercise()
     texts->addWidget(lblTrainingEnergyRequirement);
     texts->addWidget(imgTraining);
     texts->addWidget(meExerciseExamples, 1);
+    paFedTrainedHorse = named(new QWidget(page), "paFedTrainedHorse");
+    m_feedTable = new TFeedAmountGrid("otAllocations2", "Spinner2Up", "Spinner2Down", paFedTrainedHorse);
+    m_feedTable->SetHeaderLabels(TranslateKey("FeedNameTxt"), TranslateKey("ProvidedTxt"));
+    auto *feedLayout = new QVBoxLayout(paFedTrainedHorse);
+    feedLayout->setContentsMargins(0, 0, 0, 0);
+    feedLayout->addWidget(m_feedTable);
+    paFedTrainedHorse->hide();
+    texts->addWidget(paFedTrainedHorse);
     layout->addLayout(texts, 1);
+    connect(m_feedTable, &TFeedAmountGrid::AmountChanged, this, [this](int gridRow) { feedAmountChanged(gridRow); });
     addTab(page, QString());
     connect(tbExerciseLevel, &QSlider::valueChanged, this, [this](int level) {
         if (m_loading || !m_edit)
@@ -329,7 +342,7 @@ TDateTime TCategoryPages::dateOf(const QDateEdit *picker) const
     return QDateToDateTime(picker->date());
 }
 
-void TCategoryPages::Load(const THorse &horse, THorsePropertiesEdit &edit)
+void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
 {
     m_horse = &horse;
     m_edit = &edit;
@@ -362,6 +375,8 @@ void TCategoryPages::Load(const THorse &horse, THorsePropertiesEdit &edit)
     refreshGain(0);
     refreshEnergy();
     refreshInfo();
+    m_feedTable->Load(horse);
+    refreshFeedTable(0);
 }
 
 void TCategoryPages::PrepareCategory(TAnimalCategory category)
@@ -508,6 +523,28 @@ void TCategoryPages::refreshEnergy()
             EnergyBarImage(EnergyBarGeometry(intake, energies.Total, 50, 250), 250, 40,
                            TranslateKey("RequirementsTxt") + ": " + FloatToFixedText(1 + m_edit->WorkFactor, 15, 2)
                                + " * " + AnimalCategoryDisplayName(acMaintenance))));
+}
+
+void TCategoryPages::refreshFeedTable(int currentRow)
+{
+    m_feedTable->Fill(currentRow);
+    const int rows = m_feedTable->RowCount();
+    paFedTrainedHorse->setVisible(rows > 0 && m_horse->FeedList()->TotalKiloFeed() > 0);
+    // The table is as high as its rows.
+    QTableWidget *table = m_feedTable->Table();
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rowHeight * rows + 2 * table->frameWidth());
+}
+
+void TCategoryPages::feedAmountChanged(int gridRow)
+{
+    m_horse->FeedList()->SetLastUpdated(Today());
+    if (m_horse->IsOnPasture() && !AdjustHorsePasture(*m_horse))
+        ShowClassicMessage(NoPastureSelectedMessage());
+    refreshFeedTable(gridRow);
+    refreshEnergy();
+    refreshInfo();
+    Q_EMIT AmountsChanged();
 }
 
 double TCategoryPages::theoreticalGain() const

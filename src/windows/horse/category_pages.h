@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QToolButton;
+class TFeedAmountGrid;
 class THorse;
 
 // The category sub-pages of the properties page (pcCategory): young horse, maintenance, exercise,
@@ -31,8 +32,9 @@ public:
     explicit TCategoryPages(QWidget *parent = nullptr);
     ~TCategoryPages() override;
 
-    // Loads the controls of every category from the horse and the edit copy.
-    void Load(const THorse &horse, THorsePropertiesEdit &edit);
+    // Loads the controls of every category from the horse and the edit copy. The exercise page's
+    // feed table writes its amounts into the horse at once.
+    void Load(THorse &horse, THorsePropertiesEdit &edit);
     // Prepares the category that has just been chosen.
     void PrepareCategory(TAnimalCategory category);
     // The edit copy takes what the controls hold.
@@ -40,6 +42,10 @@ public:
     QWidget *CategoryPage(TAnimalCategory category) const { return widget(int(category)); }
     // The help buttons of the young horse's gain and of the exercise.
     QList<QAbstractButton *> HelpButtons() const;
+
+Q_SIGNALS:
+    // An amount of the horse's feed list was changed on the exercise page.
+    void AmountsChanged();
 
 private:
     void buildYoung();
@@ -51,6 +57,11 @@ private:
     void refreshInfo();
     void refreshGain(int clicks);
     void refreshEnergy();
+    // The exercise page's feed table: shown while the horse's feeds have an amount.
+    void refreshFeedTable(int currentRow);
+    // After an amount of the feed table changed: the list's date, the pasture, the table, the
+    // energy texts.
+    void feedAmountChanged(int gridRow);
     void matingDateChosen();
     void foalingDateChosen();
     void refreshMatedAgain();
@@ -62,7 +73,7 @@ private:
     TDateTime dateOf(const QDateEdit *picker) const;
     bool nrc2007() const;
 
-    const THorse *m_horse = nullptr;
+    THorse *m_horse = nullptr;
     THorsePropertiesEdit *m_edit = nullptr;
     std::unique_ptr<TNewMatingChoice> m_newMating;
     bool m_loading = false;
@@ -82,6 +93,8 @@ private:
     QLabel *lblTrainingEnergyRequirement = nullptr;
     QLabel *imgTraining = nullptr;
     QLabel *meExerciseExamples = nullptr;
+    QWidget *paFedTrainedHorse = nullptr;
+    TFeedAmountGrid *m_feedTable = nullptr; // otAllocations2 with Spinner2
     QToolButton *btnWeightGainHelp = nullptr;
     QToolButton *btnTrainingHelp = nullptr;
     QCheckBox *cbHorseIsCovered = nullptr;

@@ -9,10 +9,12 @@
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "presentation/feed_list_choice.h"
 #include "presentation/feed_selection_questions.h"
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/picture_icons.h"
 #include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
 
@@ -21,8 +23,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -36,6 +40,9 @@ QTreeWidget *makeTree(const char *name, QWidget *parent)
     auto *tree = named(new QTreeWidget(parent), name);
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long feed name widens its column and the tree scrolls sideways, instead of cutting it.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return tree;
 }
 
@@ -105,6 +112,10 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     rgrBeiteRikelighet = new QButtonGroup(this);
     auto *grazingLayout = new QGridLayout(gbAdjustGrazing);
     grazingLayout->addWidget(cbHoursGrazing, 0, 0);
+    // The unit of the hours on pasture, beside their choice.
+    lblHoursGrazing = named(new QLabel(gbAdjustGrazing), "lblHoursGrazing");
+    lblHoursGrazing->setBuddy(cbHoursGrazing);
+    grazingLayout->addWidget(lblHoursGrazing, 0, 1);
     for (int index = 0; index < 3; ++index) {
         auto *quality = new QRadioButton(gbAdjustGrazing);
         quality->setObjectName(QStringLiteral("rbPastureQuality%1").arg(index));
@@ -118,6 +129,15 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     gbAdjustGrazing->hide();
 
     btnClearHorseFeedList = named(new QPushButton(this), "btnClearHorseFeedList");
+    btnQuickFeedsExchange = named(new QPushButton(this), "btnQuickFeedsExchange");
+    btnQuickFeedsExchange->hide();
+    btnUseLastSelectedDiet = named(new QPushButton(this), "btnUseLastSelectedDiet");
+    pop_SelectFeedList = named(new QMenu(this), "pop_SelectFeedList");
+    popReplaceCurrentFeeds = pop_SelectFeedList->addAction(QString());
+    popReplaceCurrentFeeds->setObjectName(QStringLiteral("popReplaceCurrentFeeds"));
+    popAddToCurrentFeeds = pop_SelectFeedList->addAction(QString());
+    popAddToCurrentFeeds->setObjectName(QStringLiteral("popAddToCurrentFeeds"));
+    cbSelectFeedList->setContextMenuPolicy(Qt::CustomContextMenu);
     imgFeedSelectionReady = MakeReadyImage("imgFeedSelectionReady", this);
 
     auto *trees = new QHBoxLayout;
@@ -133,6 +153,8 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     auto *side = new QVBoxLayout;
     side->addWidget(lbSelectedFeeds, 1);
     side->addWidget(btnClearHorseFeedList);
+    side->addWidget(btnQuickFeedsExchange);
+    side->addWidget(btnUseLastSelectedDiet);
     auto *grazingChoice = new QHBoxLayout;
     grazingChoice->addWidget(notGrazing);
     grazingChoice->addWidget(grazing);
@@ -158,6 +180,12 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
     connect(cbHoursGrazing, &QComboBox::activated, this, [this](int index) { SetPastureHours(index + 1); });
     connect(rgrBeiteRikelighet, &QButtonGroup::idClicked, this, [this](int id) { SetPastureQualityIndex(id); });
     connect(btnQuitGrazing, &QPushButton::clicked, this, [this] { SetGrazing(false); });
+    connect(cbSelectFeedList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { showListChoiceMenu(position); });
+    connect(popReplaceCurrentFeeds, &QAction::triggered, this, [this] { TakeQuickListFeeds(true); });
+    connect(popAddToCurrentFeeds, &QAction::triggered, this, [this] { TakeQuickListFeeds(false); });
+    connect(btnQuickFeedsExchange, &QPushButton::clicked, this, [this] { TakeQuickListFeeds(true); });
+    connect(btnUseLastSelectedDiet, &QPushButton::clicked, this, [this] { UseLastSelectedDiet(); });
     connect(btnClearHorseFeedList, &QPushButton::clicked, this, [this] {
         if (!m_horse)
             return;
@@ -175,10 +203,15 @@ void TFeedSelectionPage::Oversett()
     rgGrazing->button(0)->setText(TranslateText("NoPastureTxt"));
     rgGrazing->button(1)->setText(TranslateText("GrazingTxt"));
     gbAdjustGrazing->setTitle(TranslateText("GrazingTxt"));
+    lblHoursGrazing->setText(TranslateText("HoursTxt"));
     for (int index = 0; index < 3; ++index)
         rgrBeiteRikelighet->button(index)->setText(PastureQualityDisplayName(PastureQualityOfIndex(index)));
     btnQuitGrazing->setText(TranslateText("QuitGrazingTxt"));
     btnClearHorseFeedList->setText(TranslateText("DeleteAllFeedsTxt"));
+    btnQuickFeedsExchange->setText(TranslateText("UseTxt") + " " + TranslateTextLowerFirst("QuickFeedListTxt"));
+    btnUseLastSelectedDiet->setText(TranslateText("UseLastSelectedDietTxt"));
+    popReplaceCurrentFeeds->setText(TranslateText("ReplaceTxt") + " " + TranslateTextLowerFirst("FeedsSelectedTxt"));
+    popAddToCurrentFeeds->setText(TranslateText("AddToFeedListTxt"));
 }
 
 QList<QAbstractButton *> TFeedSelectionPage::HelpButtons() const
@@ -186,10 +219,12 @@ QList<QAbstractButton *> TFeedSelectionPage::HelpButtons() const
     return {btnHelpFeedSelection, btnHelpGrazing};
 }
 
-void TFeedSelectionPage::OfferFeedLists(const QStringList &listNames, ListOfName listOfName)
+void TFeedSelectionPage::OfferFeedLists(const QStringList &listNames, ListOfName listOfName,
+                                        const QString &preferredName)
 {
     m_listNames = listNames;
     m_listOfName = std::move(listOfName);
+    m_preferredName = preferredName;
 }
 
 void TFeedSelectionPage::Load(THorse &horse)
@@ -199,9 +234,13 @@ void TFeedSelectionPage::Load(THorse &horse)
     // The page works on every line of the horse's list.
     horse.FeedList()->SelectAllFeeds();
     cbSelectFeedList->clear();
-    cbSelectFeedList->addItems(m_listNames);
-    const QString current = m_treeList ? m_treeList->FeedListName : QString();
-    SelectFeedList(m_listNames.contains(current) || m_listNames.isEmpty() ? current : m_listNames.first());
+    // Only names with a list behind them are offered.
+    for (const QString &name : m_listNames)
+        if (const TFeedList *list = m_listOfName ? m_listOfName(name) : nullptr)
+            cbSelectFeedList->addItem(PictureIcon(list->FeedListIcon()), name);
+    // A list chosen before is looked up again: it may be gone since.
+    m_treeList = nullptr;
+    SelectFeedList(cbSelectFeedList->findText(m_chosenName) >= 0 ? m_chosenName : m_preferredName);
     showGrazing();
 }
 
@@ -215,6 +254,8 @@ void TFeedSelectionPage::Clear()
 {
     m_horse = nullptr;
     m_treeList = nullptr;
+    m_chosenName.clear();
+    m_lastDiet = nullptr;
     for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
         ClearFeedTree(*tree);
     lbSelectedFeeds->clear();
@@ -229,9 +270,49 @@ void TFeedSelectionPage::SelectFeedList(const QString &name)
     const QString chosen = ChosenFeedListName(name, known, m_treeList ? m_treeList->FeedListName : QString());
     if (TFeedList *list = m_listOfName && !chosen.isEmpty() ? m_listOfName(chosen) : nullptr)
         m_treeList = list;
+    m_chosenName = m_treeList ? m_treeList->FeedListName : QString();
     cbSelectFeedList->setCurrentIndex(m_treeList ? cbSelectFeedList->findText(m_treeList->FeedListName) : -1);
     fillTrees();
     Refresh();
+    showListCommands();
+}
+
+bool TFeedSelectionPage::quickListChosen() const
+{
+    return m_treeList && m_treeList->IsQuickFeedList;
+}
+
+void TFeedSelectionPage::showListCommands()
+{
+    btnQuickFeedsExchange->setVisible(quickListChosen());
+    btnUseLastSelectedDiet->setEnabled(m_horse && m_lastDiet && m_lastDiet->Count() > 0);
+}
+
+void TFeedSelectionPage::showListChoiceMenu(const QPoint &position)
+{
+    // The menu's commands take the feeds of a quick list only.
+    popReplaceCurrentFeeds->setVisible(quickListChosen());
+    popAddToCurrentFeeds->setVisible(quickListChosen());
+    if (quickListChosen())
+        pop_SelectFeedList->popup(cbSelectFeedList->mapToGlobal(position));
+}
+
+void TFeedSelectionPage::TakeQuickListFeeds(bool replace)
+{
+    if (!m_horse || !quickListChosen())
+        return;
+    TakeFeedsFromQuickList(*m_horse->FeedList(), *m_treeList, replace);
+    feedsChanged();
+    Q_EMIT SelectionChanged();
+}
+
+void TFeedSelectionPage::UseLastSelectedDiet()
+{
+    if (!m_horse || !m_lastDiet || m_lastDiet->Count() == 0)
+        return;
+    TakeLastSelectedDiet(*m_horse->FeedList(), *m_lastDiet);
+    feedsChanged();
+    Q_EMIT SelectionChanged();
 }
 
 void TFeedSelectionPage::fillTrees()

@@ -6,11 +6,13 @@
 #include <functional>
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -30,9 +32,11 @@ public:
 
     explicit TFeedSelectionPage(QWidget *parent = nullptr);
 
-    // The lists the next Load offers, by name; the first name's list is chosen
-    // when the current one is not among them.
-    void OfferFeedLists(const QStringList &listNames, ListOfName listOfName);
+    // The lists the next Load offers, by name. Load keeps the list chosen before
+    // when it is still offered, and chooses the preferred one otherwise.
+    void OfferFeedLists(const QStringList &listNames, ListOfName listOfName, const QString &preferredName);
+    // The stable's last selected horse diet the next Load offers; none without one.
+    void OfferLastSelectedDiet(const TFeedList *diet) { m_lastDiet = diet; }
     // Opens the page on the horse it edits.
     void Load(THorse &horse) override;
     void Refresh() override;
@@ -50,6 +54,10 @@ public:
     void SetGrazing(bool grazing);
     void SetPastureHours(int hours);
     void SetPastureQualityIndex(int index);
+    // The horse's feeds from the chosen quick list: replacing them, or added to them.
+    void TakeQuickListFeeds(bool replace);
+    // The horse's feeds become the stable's last selected diet.
+    void UseLastSelectedDiet();
     // The check before the amounts: false when the user has to change the
     // selection first. Sets the first roughage amount where that applies.
     bool CheckSelection();
@@ -69,11 +77,18 @@ private:
     // The horse's feed list changed: grazing follows it, the page shows it.
     void feedsChanged();
     void treeDoubleClicked(QTreeWidgetItem *item);
+    // The chosen list is one of the user's quick lists.
+    bool quickListChosen() const;
+    void showListCommands();
+    void showListChoiceMenu(const QPoint &position);
 
     THorse *m_horse = nullptr;
     TFeedList *m_treeList = nullptr;
+    QString m_chosenName; // the name of the list chosen last
+    QString m_preferredName;
     QStringList m_listNames;
     ListOfName m_listOfName;
+    const TFeedList *m_lastDiet = nullptr;
     TGrazingSelection m_grazing;
 
     QComboBox *cbSelectFeedList;
@@ -84,10 +99,16 @@ private:
     QButtonGroup *rgGrazing;
     QGroupBox *gbAdjustGrazing;
     QComboBox *cbHoursGrazing;
+    QLabel *lblHoursGrazing;
     QButtonGroup *rgrBeiteRikelighet;
     QLabel *lblIntakeFreshweigt;
     QPushButton *btnQuitGrazing;
     QPushButton *btnClearHorseFeedList;
+    QPushButton *btnQuickFeedsExchange;
+    QPushButton *btnUseLastSelectedDiet;
+    QMenu *pop_SelectFeedList;
+    QAction *popReplaceCurrentFeeds;
+    QAction *popAddToCurrentFeeds;
     QToolButton *imgFeedSelectionReady;
     QToolButton *btnHelpFeedSelection;
     QToolButton *btnHelpGrazing;

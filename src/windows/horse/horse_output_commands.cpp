@@ -51,16 +51,6 @@ ShellWindows *OutputShellWindows()
     return windows;
 }
 
-std::unique_ptr<QPrinter> PrinterFromPrintDialog(QWidget *parent, const QString &title)
-{
-    std::unique_ptr<QPrinter> printer = MakeReportPrinter(title);
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setWindowTitle(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + title);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
-}
-
 void DrawGraphicsPrintPage(QPainter &painter, const QRect &page, const QString &heading, const QImage &picture,
                            double widthFraction)
 {
@@ -171,7 +161,11 @@ void THorseOutputCommands::actPrintReportExecute(const QString &button)
               || button == QLatin1String("btnPrintFeedNutrientContribution"))
              && m_pages.Graphics)
         printNutrientGraphics();
-    else if (button == QLatin1String("btnPrint_Treatment") && m_pages.Treatments) {
+    else if (button == QLatin1String("btnPrintBodyWeights") && m_pages.BodyWeight) {
+        // The report is printed as the weights stand now, not as it was last written.
+        if (QTextBrowser *report = m_pages.BodyWeight->RewrittenReport())
+            printBrowser(report);
+    } else if (button == QLatin1String("btnPrint_Treatment") && m_pages.Treatments) {
         // Only a report the user sees is printed.
         if (QTextBrowser *browser = m_pages.Treatments->ShownReportBrowser())
             printBrowser(browser);

@@ -5,6 +5,7 @@
 #include "horses/horse_report_files.h"
 #include "presentation/horse_report_listing.h"
 #include "widgets/picture_icons.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ THorseReportsPage::THorseReportsPage(QWidget *parent) : THorseWindowPage(parent)
     tvHorseReports->setIconSize(QSize(20, 20));
     paHorseReportWebBrowser = named(new QWidget(this), "paHorseReportWebBrowser");
     paHorseReportWebBrowserHeader = named(new QLabel(paHorseReportWebBrowser), "paHorseReportWebBrowserHeader");
-    wbHorseReport = named(new QTextBrowser(paHorseReportWebBrowser), "wbHorseReport");
+    wbHorseReport = named(new TReportBrowser(paHorseReportWebBrowser), "wbHorseReport");
     wbHorseReport->setOpenLinks(false);
     imgHorseReportsReady = MakeReadyImage("imgHorseReportsReady", this);
 

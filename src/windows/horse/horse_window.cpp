@@ -2,16 +2,21 @@
 
 #include "foundation/app_context.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_services.h"
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_collection.h"
+#include "nutrition/feed_list_lookups.h"
 #include "presentation/change_notifier.h"
+#include "presentation/feed_list_choice.h"
 #include "presentation/feeding_entry.h"
 #include "presentation/horse_stable_services.h"
 #include "presentation/horse_window_closing.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
+#include "windows/horse/category_pages.h"
 #include "windows/horse/diary_page.h"
 #include "windows/horse/feed_selection_page.h"
 #include "windows/horse/horse_reports_page.h"
@@ -64,9 +69,22 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         if (m_stable && HO && HO->OwnerStablePtr)
             m_stable->ShowRenamedHorse(*HO);
     });
-    connect(m_allocation, &TAllocationPage::AmountsChanged, this, [this] {
+    const auto amountsChanged = [this] {
         updateRationTab();
         UpdateResetMenu();
+    };
+    connect(m_allocation, &TAllocationPage::AmountsChanged, this, amountsChanged);
+    connect(m_properties->CategoryPages(), &TCategoryPages::AmountsChanged, this, amountsChanged);
+    connect(m_overview, &THorseOverviewPage::NewFeedRequested, this, [this] {
+        if (HO && HO->OwnerStablePtr && m_stable)
+            m_stable->ShowStableListNewFeed(*HO);
+    });
+    connect(m_ration, &TRationPage::GraphicsRequested, this,
+            [this](bool nutrientInfo) { btnShowGraphicsClick(nutrientInfo); });
+    connect(m_ration, &TRationPage::MealChartRequested, this, [this] { ShowMealSheet(); });
+    connect(m_ration, &TRationPage::AddToDiaryRequested, this, [this] {
+        m_diary->Load(*HO);
+        m_diary->btnAddRationClick();
     });
     // The stable's feeding hours close this window too: only after the button's handler returned.
     connect(
@@ -108,8 +126,7 @@ void TfrmHorse::SetScreenCaption()
 {
     if (!HO)
         return;
-    const QString stable = StableNameOf(*HO);
-    setWindowTitle(stable.isEmpty() ? HO->HorseName : HO->HorseName + QStringLiteral("  (") + stable + u')');
+    setWindowTitle(HorseWindowCaption(*HO));
     miHorse->setTitle(HO->HorseName);
 }
 
@@ -337,7 +354,7 @@ void TfrmHorse::pcFormChange()
     }
 }
 
-void TfrmHorse::enterFeedingPage()
+void TfrmHorse::ensureTreeFeedList()
 {
     TFeedList *horseList = HO->FeedList();
     if (!m_treeFeedList && m_stable && HO->OwnerStablePtr)
@@ -347,6 +364,44 @@ void TfrmHorse::enterFeedingPage()
         m_ownTreeFeedList = TFeedList::CreateCopyFeedList(*horseList);
         m_treeFeedList = m_ownTreeFeedList.get();
     }
+}
+
+void TfrmHorse::offerFeedLists()
+{
+    const bool hasStable = m_stable && HO->OwnerStablePtr;
+    TFeedListCollection *quickLists = hasStable ? m_stable->QuickFeedLists(*HO) : nullptr;
+    FeedListLookups *tree = m_stable ? m_stable->TreeFeedLists() : nullptr;
+    TFeedListChoiceSources sources;
+    if (const AppContext *context = AppContext::current(); context && context->shell)
+        sources.GuarantyName = context->shell->guarantyFeedListName();
+    if (quickLists)
+        quickLists->GetFeedListNameList(sources.QuickNames);
+    const QString preferred = m_treeFeedList ? m_treeFeedList->FeedListName : QString();
+    sources.StableListName = preferred;
+    if (tree)
+        for (const QString &name : tree->GetAllFeedListNames())
+            sources.Tree.push_back(tree->FindFeedList(name));
+    // A name is looked up among the quick lists first, then in the tree; the window's own list
+    // stands for itself.
+    TFeedList *own = m_treeFeedList;
+    m_selection->OfferFeedLists(
+        FeedListChoiceNames(sources),
+        [quickLists, tree, own](const QString &name) -> TFeedList * {
+            if (quickLists)
+                if (const TFeedListCollection::FeedListPtr quick = quickLists->GetFeedList(name))
+                    return quick.get();
+            if (TFeedList *found = tree ? tree->FindFeedList(name) : nullptr)
+                return found;
+            return own && own->FeedListName == name ? own : nullptr;
+        },
+        preferred);
+    m_selection->OfferLastSelectedDiet(hasStable ? m_stable->LastSelectedDiet(*HO) : nullptr);
+}
+
+void TfrmHorse::enterFeedingPage()
+{
+    TFeedList *horseList = HO->FeedList();
+    ensureTreeFeedList();
     if (m_treeFeedList && horseList)
         EnterFeedingPage(*m_treeFeedList, *horseList);
     ShowFeedingPage(tsSelectFeeds);
@@ -364,16 +419,13 @@ void TfrmHorse::pcFeedingChange()
         ControlsToHorse();
         m_requirements->Load(*HO);
         break;
-    case tsSelectFeeds: {
+    case tsSelectFeeds:
         actTabcontrolsExecute(tsSelectFeeds);
-        TFeedList *treeList = m_treeFeedList;
-        m_selection->OfferFeedLists(treeList ? QStringList{treeList->FeedListName} : QStringList{},
-                                    [treeList](const QString &name) {
-                                        return treeList && treeList->FeedListName == name ? treeList : nullptr;
-                                    });
+        // Every way into the page gives the trees their list, not only the feeding page's entry.
+        ensureTreeFeedList();
+        offerFeedLists();
         m_selection->Load(*HO);
         break;
-    }
     case tsAllocateFeed:
         ControlsToHorse();
         m_allocation->Load(*HO);
@@ -525,6 +577,14 @@ void TfrmHorse::btnShowGraphicsClick(bool nutrientInfo)
     setActive(tsNutrientGraphics);
     m_graphics->Load(*HO);
     m_graphics->ShowTab(nutrientInfo);
+}
+
+void TfrmHorse::ShowMealSheet()
+{
+    if (!HO)
+        return;
+    setTabVisible(tsMealSheet, true);
+    ShowFeedingPage(tsMealSheet);
 }
 
 void TfrmHorse::btnStableFeedingHoursClick()

@@ -87,6 +87,8 @@ public:
     // The ration page's graphics buttons: the nutrient-graphics page on its help tab or on the
     // columns picture.
     void btnShowGraphicsClick(bool nutrientInfo);
+    // The meal sheet, its tab shown.
+    void ShowMealSheet();
     // Builds the open feeding page.
     void pcFeedingChange();
     // Sets the visibility of the window's tabs for the page.
@@ -139,6 +141,11 @@ private:
     THorseTab activeTab(const QTabWidget *control, THorseTab none) const;
     void pcFormChange();
     void enterFeedingPage();
+    // The list the feed trees start from: the stable's list, or a copy of the horse's own.
+    void ensureTreeFeedList();
+    // The lists the selection page offers: the guaranty list, the quick lists, the stable's list
+    // and the tree's own lists; and the stable's last selected diet.
+    void offerFeedLists();
     void actPageReadyExecute(const QString &imageName);
     void btnFormulateRationClick();
     // The feed selection is done: on to the amounts page.

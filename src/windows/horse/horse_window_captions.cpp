@@ -70,16 +70,21 @@ void TfrmHorse::oversett()
 
     for (const auto &[name, key] : MenuCaptions)
         m_menuItems.at(QLatin1String(name))->setText(TranslateKey(key));
-    m_menuItems.at(QStringLiteral("miRation"))->setText(TranslateKey("SelectTxt") + u' ' + TranslateKey("FeedTxt"));
+    // The ration's submenu is named for what it holds; every caption is in sentence case.
+    m_menuItems.at(QStringLiteral("miRation"))->setText(TranslateKey("RationTxt"));
+    m_menuItems.at(QStringLiteral("miShowRation"))
+        ->setText(TranslateKey("ShowTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
     m_menuItems.at(QStringLiteral("miEmailRation"))
         ->setText(TranslateKey("EmailTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("RationTxt")));
-    m_menuItems.at(QStringLiteral("miSaveHorse"))->setText(TranslateKey("SaveTxt") + u' ' + TranslateKey("HorseTxt"));
+    m_menuItems.at(QStringLiteral("miSaveHorse"))
+        ->setText(TranslateKey("SaveTxt") + u' ' + TranslateTextLowerFirst(QStringLiteral("HorseTxt")));
     const QString maintenance = AnimalCategoryDisplayName(TAnimalCategory::acMaintenance);
     m_menuItems.at(QStringLiteral("miResetHorseToDefault"))
         ->setText(TranslateKey("HorseTxt") + QStringLiteral(" ( --> ") + maintenance + u')');
     m_menuItems.at(QStringLiteral("miResetHorseAndFeedsToDefault"))
-        ->setText(TranslateTextUpperFirst(QStringLiteral("FeedTxt")) + QStringLiteral(" + ") + TranslateKey("HorseTxt")
-                  + QStringLiteral(" ( --> ") + maintenance + u')');
+        ->setText(TranslateTextUpperFirst(QStringLiteral("FeedTxt")) + QStringLiteral(" + ")
+                  + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + QStringLiteral(" ( --> ") + maintenance
+                  + u')');
     SetScreenCaption();
     m_overview->Oversett();
     m_requirements->Oversett();

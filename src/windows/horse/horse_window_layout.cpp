@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,7 +114,14 @@ void TfrmHorse::buildPages()
     layout->setContentsMargins(2, 2, 2, 2);
     buildMenu();
     layout->setMenuBar(m_menuBar);
-    layout->addWidget(pcForm);
+    // The pages scroll where the child-window area is smaller than they would like: the window
+    // keeps inside the area, and no page content grows it past the area's edge.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbHorseWindow"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(pcForm);
+    layout->addWidget(scroll);
 }
 
 QAction *TfrmHorse::addMenuItem(QMenu *menu, const char *name)
@@ -199,8 +207,7 @@ void TfrmHorse::connectShortcuts()
     });
     shortcut("btnMealChart", [this] {
         ShowMainPage(tsFeedsAndfeeding);
-        setTabVisible(tsMealSheet, true);
-        ShowFeedingPage(tsMealSheet);
+        ShowMealSheet();
     });
     if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
         connect(editWeights, &QPushButton::clicked, this, [this] {

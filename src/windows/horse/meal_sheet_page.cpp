@@ -5,11 +5,13 @@
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/meal_chart.h"
+#include "nutrition/feed_info.h"
 #include "platform/report_printing.h"
 #include "presentation/meal_allocation.h"
 #include "presentation/meal_sheet_model.h"
 #include "presentation/starch_per_meal.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QApplication>
@@ -81,7 +83,7 @@ TMealSheetPage::TMealSheetPage(QWidget *parent)
     connect(SpinnerUp, &QToolButton::clicked, this, [this] { spin(true); });
     connect(SpinnerDown, &QToolButton::clicked, this, [this] { spin(false); });
 
-    wbStarch = named(new QTextBrowser(this), "wbStarch");
+    wbStarch = named(new TReportBrowser(this), "wbStarch");
     wbStarch->setOpenLinks(false);
     btnCopyStarchPerMealToClipBoard = named(new QPushButton(this), "btnCopyStarchPerMealToClipBoard");
     btnShowMealChart = named(new QPushButton(this), "btnShowMealChart");

@@ -12,6 +12,7 @@
 #include "presentation/horse_output_rules.h"
 #include "presentation/horse_picture_files.h"
 #include "presentation/nutrient_guides.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QBuffer>
@@ -47,7 +48,7 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
     helpLayout->addWidget(vlbNutrients);
     auto *info = new QVBoxLayout;
     lblNutrientSufficiency = named(new QLabel(help), "lblNutrientSufficiency");
-    wbNutrientInfo = named(new QTextBrowser(help), "wbNutrientInfo");
+    wbNutrientInfo = named(new TReportBrowser(help), "wbNutrientInfo");
     btnOpenGuide = named(new QPushButton(help), "btnOpenGuide");
     lblGuideMissing = named(new QLabel(help), "lblGuideMissing");
     info->addWidget(lblNutrientSufficiency);

@@ -6,6 +6,7 @@
 #include "foundation/shell_windows.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
+#include "foundation/vandrel_date.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/horse_report_files.h"
@@ -14,9 +15,11 @@
 #include "horses/web_horse_import.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
-#include "widgets/owner_contact_registration.h"
+#include "platform/html_info_window.h"
 #include "presentation/overview_rules.h"
+#include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QFileInfo>
@@ -50,7 +53,7 @@ constexpr ShortcutButton Shortcuts[] = {
 
 QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 {
-    auto *browser = named(new QTextBrowser(parent), name);
+    auto *browser = named(new TReportBrowser(parent), name);
     browser->setOpenLinks(false);
     return browser;
 }
@@ -75,13 +78,10 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     paRationHeader = named(new QLabel(this), "paRationHeader");
     wbRationShort = makeBrowser("wbRationShort", this);
     btnShowRationSheet = named(new QPushButton(this), "btnShowRationSheet");
-    btnShowRationSheet->setEnabled(false); // the ration sheet comes with the ration page
     paWebControls = named(new QWidget(this), "paWebControls");
     btnShowPDFFiles = named(new QPushButton(paWebControls), "btnShowPDFFiles");
     btnEnterFeedXML = named(new QPushButton(paWebControls), "btnEnterFeedXML");
     btnMakeNewHorseFeed = named(new QPushButton(paWebControls), "btnMakeNewHorseFeed");
-    // A new feed opens the stable list's own page for it: that window has no way in from here yet.
-    btnMakeNewHorseFeed->setEnabled(false);
     auto *web = new QHBoxLayout(paWebControls);
     web->setContentsMargins(0, 0, 0, 0);
     web->addWidget(btnShowPDFFiles);
@@ -92,6 +92,8 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     connect(btnShowPDFFiles, &QPushButton::clicked, this, [this] { ShowPDFFiles(); });
     connect(btnEnterFeedXML, &QPushButton::clicked, this, [this] { EnterFeedXML(); });
     connect(btnShowHorseOwner, &QPushButton::clicked, this, [this] { ShowHorseOwner(); });
+    connect(btnMakeNewHorseFeed, &QPushButton::clicked, this, [this] { Q_EMIT NewFeedRequested(); });
+    connect(btnShowRationSheet, &QPushButton::clicked, this, [this] { ShowRationSheet(); });
     paRapidButtons = named(new QWidget(this), "paRapidButtons");
     auto *shortcuts = new QVBoxLayout(paRapidButtons);
     for (const ShortcutButton &shortcut : Shortcuts)
@@ -163,6 +165,8 @@ void THorseOverviewPage::fillWebControls()
                                                WebHorseFileCount(*m_horse, QStringLiteral(".xml")));
     btnShowPDFFiles->setVisible(panel.ShowPDFFiles);
     btnMakeNewHorseFeed->setVisible(panel.MakeNewHorseFeed);
+    // The new feed is made on the stable list's new-feed page: a horse without one has none.
+    btnMakeNewHorseFeed->setEnabled(m_stableList != nullptr);
     btnEnterFeedXML->setVisible(panel.EnterFeedXML);
     paWebControls->setVisible(panel.Panel);
     btnShowHorseOwner->setVisible(!m_horse->HorseOwner.trimmed().isEmpty());
@@ -253,6 +257,14 @@ void THorseOverviewPage::fillRation()
         paRationHeader->setText(TranslateText(QStringLiteral("RationMissingTxt")));
         wbRationShort->clear();
     }
+}
+
+void THorseOverviewPage::ShowRationSheet()
+{
+    if (!m_horse || m_horse->FeedList()->Count() == 0)
+        return;
+    ShowHTMLInInfoWindow(QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, true)),
+                         TranslateText(QStringLiteral("RationTxt")) + u' ' + ShortDateText(Today()), 1, false);
 }
 
 void THorseOverviewPage::Clear()

@@ -33,6 +33,12 @@ public:
     void EnterFeedXML();
     // The contacts dialog on the horse's owner.
     void ShowHorseOwner();
+    // The extended ration sheet, with its nutrient errors, in an info window of its own.
+    void ShowRationSheet();
+
+Q_SIGNALS:
+    // The new-feed button: the stable list's feed-list window on its new-feed page.
+    void NewFeedRequested();
 
 private:
     QPushButton *addShortcut(const char *name);

@@ -14,6 +14,7 @@
 #include "presentation/category_change_questions.h"
 #include "presentation/horse_picture_files.h"
 #include "widgets/owner_contact_registration.h"
+#include "widgets/picture_icons.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/horse_help_button.h"
 #include "windows/horse/named_widget.h"
@@ -26,13 +27,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 using enum TAnimalCategory;
+
+// The picture of a horse in the shared image list.
+constexpr int HorseDefaultPictureIndex = 26;
 
 // The user's own breeds are kept on a page of the preferences window.
 void PropertiesPageOpenMyBreeds()
@@ -145,6 +152,7 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
         m_edit.BirthDate = QDateToDateTime(date);
     });
     connect(pcCategory, &QTabWidget::currentChanged, this, [this](int index) { categoryChosen(index); });
+    pcCategory->tabBar()->installEventFilter(this);
     connect(pfRegNoUELN, &QLineEdit::textChanged, this, [this](const QString &text) {
         lblRegNoCount->setText(QString::number(text.size()) + "/15 " + TranslateKey("CharactersReadTxt"));
     });
@@ -214,6 +222,7 @@ void TPropertiesPage::Clear()
 void TPropertiesPage::showSex()
 {
     const bool female = ShownOnFemalePanel(m_edit.Sex);
+    paMale->setText(SexDisplayName(MalePanelSex(m_edit.Sex)));
     paFemale->setChecked(female);
     paMale->setChecked(!female);
     for (QPushButton *panel : {paMale, paFemale}) {
@@ -252,34 +261,56 @@ void TPropertiesPage::nameEdited()
     Q_EMIT Renamed();
 }
 
-void TPropertiesPage::categoryChosen(int index)
+bool TPropertiesPage::confirmCategory(TAnimalCategory category)
 {
-    if (m_loading || !m_horse || index < 0 || index > 5)
-        return;
-    const auto category = TAnimalCategory(index);
     const TCategoryChange change = CategoryChangeOf(category, m_edit.BirthDate);
-    const auto back = [this] {
-        m_loading = true;
-        pcCategory->setCurrentIndex(int(m_previousCategory));
-        m_loading = false;
-    };
     if (change == TCategoryChange::AdultCannotBeYoung) {
         UserPrompter().ask(AdultNotMadeYoungNotice(m_previousCategory));
-        back();
-        return;
+        return false;
     }
     if (change == TCategoryChange::YoungBecomesAdult) {
         const QDate fiveYears = DateTimeToQDate(AdultBirthDateOfYoungHorse());
-        const int answer = UserPrompter().ask(YoungTurnsAdultQuestion(m_horse->HorseName, fiveYears));
-        if (answer != mrYes) {
-            back();
-            return;
-        }
+        if (UserPrompter().ask(YoungTurnsAdultQuestion(m_horse->HorseName, fiveYears)) != mrYes)
+            return false;
         m_edit.BirthDate = QDateToDateTime(fiveYears);
         m_loading = true;
         dtpBirthDate->setDate(fiveYears);
         m_loading = false;
         m_edit.YoungMadeAdult = true;
+    }
+    return true;
+}
+
+bool TPropertiesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on a category tab asks its question before the tab opens: the page of the old
+    // category stays in front until the user has answered, and stays there on No.
+    if (watched == pcCategory->tabBar() && event->type() == QEvent::MouseButtonPress && m_horse && !m_loading) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const int index = pcCategory->tabBar()->tabAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && index >= 0 && index <= 5 && index != pcCategory->currentIndex()) {
+            if (confirmCategory(TAnimalCategory(index))) {
+                m_confirmedCategory = index;
+                pcCategory->setCurrentIndex(index);
+                m_confirmedCategory = -1;
+            }
+            return true;
+        }
+    }
+    return THorseWindowPage::eventFilter(watched, event);
+}
+
+void TPropertiesPage::categoryChosen(int index)
+{
+    if (m_loading || !m_horse || index < 0 || index > 5)
+        return;
+    const auto category = TAnimalCategory(index);
+    // The keyboard and the program open a tab at once: its question follows, and No goes back.
+    if (index != m_confirmedCategory && !confirmCategory(category)) {
+        m_loading = true;
+        pcCategory->setCurrentIndex(int(m_previousCategory));
+        m_loading = false;
+        return;
     }
     m_previousCategory = category;
     pcCategory->PrepareCategory(category);
@@ -319,10 +350,14 @@ void TPropertiesPage::showPicture()
 {
     const QImage picture(HorsePictureFileName(m_edit.ImageSource, m_edit.ImageFileName,
                                               m_horse ? m_horse->Breed.ImageFileName() : QString()));
-    if (picture.isNull())
-        imgHorseMain->setText(SexDisplayName(m_edit.Sex));
-    else
+    if (!picture.isNull()) {
         imgHorseMain->setPixmap(QPixmap::fromImage(picture.scaled(imgHorseMain->size(), Qt::KeepAspectRatio)));
+        return;
+    }
+    // Without a picture file (the default picture of the breed-images folder included) the program's
+    // own horse picture stands in.
+    const int side = std::min(imgHorseMain->width(), imgHorseMain->height());
+    imgHorseMain->setPixmap(PictureIcon(HorseDefaultPictureIndex).pixmap(side, side));
 }
 
 void TPropertiesPage::importPicture()

@@ -42,11 +42,17 @@ Q_SIGNALS:
     // The horse has a new name.
     void Renamed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The edit copy takes what the controls hold.
     void editFromControls();
     void showSex();
     void nameEdited();
+    // Asks the question a change to the category asks (young to adult, adult to young); true when
+    // the change may go ahead.
+    bool confirmCategory(TAnimalCategory category);
     void categoryChosen(int index);
     void showPicture();
     void importPicture();
@@ -55,6 +61,7 @@ private:
     THorsePropertiesEdit m_edit;
     THorsePropertiesEdit m_loaded; // the copy as loaded: an untouched page writes nothing
     TAnimalCategory m_previousCategory = TAnimalCategory::acMaintenance;
+    int m_confirmedCategory = -1; // the category tab a click is opening after its question
     bool m_loading = false;
 
     QLineEdit *edHorseName = nullptr;

@@ -16,12 +16,18 @@
 #include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/nutrition_context.h"
+#include "widgets/feed_report_window.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/picture_icons.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,7 +38,7 @@
 
 TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    wbForplan = named(new QTextBrowser(this), "wbForplan");
+    wbForplan = named(new TReportBrowser(this), "wbForplan");
     wbForplan->setOpenLinks(true);
     btnSimpleRationsheet = named(new QPushButton(this), "btnSimpleRationsheet");
     cbNutrientErrorsInPrint = named(new QCheckBox(this), "cbNutrientErrorsInPrint");
@@ -42,15 +48,36 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     otRation->verticalHeader()->hide();
     otRation->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lbRationHorseInformation = named(new QListWidget(this), "lbRationHorseInformation");
+    btnToggleText_Percentage = named(new QPushButton(this), "btnToggleText_Percentage");
+    btnAddRationToDiary = named(new QPushButton(this), "btnAddRationToDiary");
+    btnShowGraphics = named(new QPushButton(this), "btnShowGraphics");
+    btnShowNutrientInfo = named(new QPushButton(this), "btnShowNutrientInfo");
+    btnShowtsMealChart = named(new QPushButton(this), "btnShowtsMealChart");
+    imgEPCalculation = named(new QLabel(this), "imgEPCalculation");
     imgRationReady = MakeReadyImage("imgRationReady", this);
 
     auto *side = new QVBoxLayout;
     side->addWidget(otRation, 1);
     side->addWidget(lbRationHorseInformation, 1);
     side->addWidget(cbNutrientErrorsInPrint);
-    side->addWidget(btnAddRationComments);
-    side->addWidget(btnClearRationComments);
-    side->addWidget(imgRationReady, 0, Qt::AlignRight);
+    auto *advice = new QHBoxLayout;
+    advice->addWidget(btnAddRationComments);
+    advice->addWidget(btnClearRationComments);
+    side->addLayout(advice);
+    auto *sheetCommands = new QHBoxLayout;
+    sheetCommands->addWidget(btnToggleText_Percentage);
+    sheetCommands->addWidget(btnAddRationToDiary);
+    side->addLayout(sheetCommands);
+    auto *graphics = new QHBoxLayout;
+    graphics->addWidget(btnShowGraphics);
+    graphics->addWidget(btnShowNutrientInfo);
+    graphics->addWidget(btnShowtsMealChart);
+    side->addLayout(graphics);
+    auto *ready = new QHBoxLayout;
+    ready->addWidget(imgEPCalculation);
+    ready->addStretch();
+    ready->addWidget(imgRationReady);
+    side->addLayout(ready);
     auto *outputs = new QHBoxLayout;
     for (const char *name : {"btnPrint_Ration", "btnCopyToClipboard_Ration", "btnSave_Ration",
                              "btnSaveAsAdditionalRation", "btnEmail_Ration", "btnRationHelp"}) {
@@ -87,9 +114,31 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
             AddAdvice(memo->split('\n'));
     });
     connect(btnClearRationComments, &QPushButton::clicked, this, [this] { ClearAdvice(); });
-    otRation->setItemDelegateForColumn(
-        2, new TMaskedNumberDelegate([](const QModelIndex &) { return PriceInputMask(); }, otRation));
+    connect(btnToggleText_Percentage, &QPushButton::clicked, this, [this] { TogglePercentage(); });
+    connect(btnAddRationToDiary, &QPushButton::clicked, this, [this] {
+        if (!m_horse)
+            return;
+        Q_EMIT AddToDiaryRequested();
+        ShowClassicMessage(RationAddedToDiaryMessage());
+    });
+    connect(btnShowGraphics, &QPushButton::clicked, this, [this] { Q_EMIT GraphicsRequested(false); });
+    connect(btnShowNutrientInfo, &QPushButton::clicked, this, [this] { Q_EMIT GraphicsRequested(true); });
+    connect(btnShowtsMealChart, &QPushButton::clicked, this, [this] { Q_EMIT MealChartRequested(); });
+    auto *priceDelegate = new TMaskedNumberDelegate([](const QModelIndex &) { return PriceInputMask(); }, otRation);
+    otRation->setItemDelegateForColumn(2, priceDelegate);
+    priceDelegate->MoveDownOnEnter(otRation);
     connect(otRation, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { priceEdited(item); });
+    // The price is edited by a double click; the feed's name and cost show its nutrient report.
+    connect(otRation, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column != 2)
+            ShowFeedReport(row + 1);
+    });
+    // Leaving the grid and its cell editors for another control tells the user of a changed price.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old && now && (old == otRation || otRation->isAncestorOf(old)) && now != otRation
+            && !otRation->isAncestorOf(now))
+            leftPriceGrid();
+    });
     Oversett();
 }
 
@@ -107,7 +156,14 @@ void TRationPage::Oversett()
     btnSimpleRationsheet->setText(TranslateText(RationSheetButtonKey(m_sheet)));
     cbNutrientErrorsInPrint->setText(TranslateText("NutrientErrorsInPrintTxt"));
     btnAddRationComments->setText(TranslateText("FeedingAdviceTxt"));
-    btnClearRationComments->setText(TranslateText("DeleteTxt"));
+    btnClearRationComments->setText(TranslateText("ResetFeedingAdviceTxt"));
+    btnAddRationToDiary->setText(TranslateText("AddToDiaryTxt"));
+    btnShowGraphics->setText(TranslateText("GraphicsTxt"));
+    btnShowNutrientInfo->setText(TranslateText("InformationAboutNutrientsTxt"));
+    btnShowtsMealChart->setText(TranslateText("MealChartTxt"));
+    showPercentageCaption();
+    if (m_horse)
+        showRequirementFlag();
     otRation->setHorizontalHeaderLabels({TranslateText("FeedsTxt"), PriceGridCostHeading(UserCurrencySymbol()),
                                          PriceGridPriceHeading(UserCurrencySymbol())});
 }
@@ -118,7 +174,53 @@ void TRationPage::Load(THorse &horse)
     if (const AppContext *context = AppContext::current(); context && context->UserPreferences)
         cbNutrientErrorsInPrint->setChecked(context->UserPreferences->NutrientErrorsInPrint);
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
+    MeldingOmPrisEndret = false;
+    showRequirementFlag();
+    showPercentageCaption();
     Refresh();
+}
+
+void TRationPage::showRequirementFlag()
+{
+    const T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
+    const int country = setup.SelectedRequirementsCountry();
+    imgEPCalculation->setPixmap(
+        CountryFlagPixmap(GetCountryEPFlagID(country != 0 ? country : TPreferences::ActiveCountry())));
+    imgEPCalculation->setToolTip(setup.ReportUserRequirementSetup());
+}
+
+void TRationPage::showPercentageCaption()
+{
+    const AppContext *context = AppContext::current();
+    const bool percentages =
+        context && context->UserPreferences && context->UserPreferences->ShowPercentageDeviationInRation;
+    btnToggleText_Percentage->setText(PercentageToggleCaption(percentages));
+}
+
+void TRationPage::TogglePercentage()
+{
+    const AppContext *context = AppContext::current();
+    if (!m_horse || !context || !context->UserPreferences)
+        return;
+    bool &percentages = context->UserPreferences->ShowPercentageDeviationInRation;
+    percentages = !percentages;
+    showPercentageCaption();
+    showSheet(TRationSheet::Extended);
+}
+
+void TRationPage::ShowFeedReport(int row)
+{
+    if (row < 1 || row > int(m_rowFeeds.size()))
+        return;
+    ShowFeedReportWindow(m_rowFeeds[size_t(row - 1)]);
+}
+
+void TRationPage::leftPriceGrid()
+{
+    if (!MeldingOmPrisEndret || !m_horse)
+        return;
+    MeldingOmPrisEndret = false;
+    ShowClassicMessage(PriceChangedMessage(m_horse->HorseName));
 }
 
 void TRationPage::Refresh()
@@ -222,6 +324,7 @@ void TRationPage::SetPrice(int row, double price)
         return;
     m_horse->FeedList()->SetPrice(m_rowFeeds[size_t(row - 1)], price < 0.0 ? 0.0 : price);
     Refresh();
+    MeldingOmPrisEndret = true;
     Q_EMIT PricesChanged();
 }
 

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -38,6 +39,11 @@ public:
     // Appends the lines to the feeding advice and shows the extended sheet again.
     void AddAdvice(const QStringList &lines);
     void ClearAdvice();
+    // Deviations from the requirements as percentages or as text: the user's preference flips and
+    // the extended sheet is shown again.
+    void TogglePercentage();
+    // A feed's complete nutrient report in an info window (rows from 1).
+    void ShowFeedReport(int row);
 
     // What the output commands print, copy, save and send, and the buttons they are bound to.
     QTextBrowser *Browser() const { return wbForplan; }
@@ -49,16 +55,26 @@ public:
 
 Q_SIGNALS:
     void PricesChanged();
+    // The ration's nutrient graphics: the help tab (nutrientInfo) or the columns picture.
+    void GraphicsRequested(bool nutrientInfo);
+    void MealChartRequested();
+    // The diary's add-ration command.
+    void AddToDiaryRequested();
 
 private:
     void fillGrid();
     void fillHorseInformation();
     void showSheet(TRationSheet sheet);
     void priceEdited(QTableWidgetItem *item);
+    void showRequirementFlag();
+    void showPercentageCaption();
+    // The grid lost the focus: a price changed in it is the horse's own, and the user is told so.
+    void leftPriceGrid();
 
     THorse *m_horse = nullptr;
     TRationSheet m_sheet = TRationSheet::Extended;
     bool NutrientErrorTextIncluded = false;
+    bool MeldingOmPrisEndret = false; // a price was changed since the page opened or the grid was left
     bool m_filling = false;
     std::vector<int> m_rowFeeds;
 
@@ -67,6 +83,12 @@ private:
     QCheckBox *cbNutrientErrorsInPrint;
     QPushButton *btnAddRationComments;
     QPushButton *btnClearRationComments;
+    QPushButton *btnToggleText_Percentage;
+    QPushButton *btnAddRationToDiary;
+    QPushButton *btnShowGraphics;
+    QPushButton *btnShowNutrientInfo;
+    QPushButton *btnShowtsMealChart;
+    QLabel *imgEPCalculation;
     QTableWidget *otRation;
     QListWidget *lbRationHorseInformation;
     QToolButton *imgRationReady;

@@ -6,6 +6,7 @@
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
+#include "widgets/report_browser.h"
 #include "windows/horse/named_widget.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsRequirements"));
     lblRequirementCalculation = named(new QLabel(this), "lblRequirementCalculation");
-    wbRequirements = named(new QTextBrowser(this), "wbRequirements");
+    wbRequirements = named(new TReportBrowser(this), "wbRequirements");
     wbRequirements->setOpenLinks(false);
     btnPrint_Requirement = outputButton("btnPrint_Requirement", this);
     btnCopyToClipboard_Requirement = outputButton("btnCopyToClipboard_Requirement", this);

@@ -633,31 +633,26 @@ void TTreatmentsPage::btnShowHTMLClick(bool wholeList)
 {
     if (!m_horse)
         return;
-    QString html;
     if (wholeList) {
         OperationResult written;
         const QString path = TreatmentListAsHTMLFile(*m_horse, &written);
         // A horse outside a stable has no report folder: the page is shown all the same.
-        if (!path.isEmpty() || HorseReportsFolder(*m_horse).isEmpty())
-            html = m_horse->TreatmentList().TreatmentReport(m_horse->HorseName + QStringLiteral(": ")
-                                                            + TranslateKeyLowerFirst("TreatmentsTxt"));
-        else
+        if (path.isEmpty() && !HorseReportsFolder(*m_horse).isEmpty()) {
             ShowFailure(written);
-        wbTreatmentShown = 0;
-        paTreatment->hide();
-        lblTreatmentHeader->setText(m_horse->HorseName);
-    } else {
-        if (!m_editor->IsOpen())
-            return;
-        if (const std::optional<QString> warning = m_editor->ControlsToTreatment(controls())) {
-            ShowClassicMessage(*warning);
             return;
         }
-        html = m_editor->Copy().ReportTreatmentObjectAsHTML();
-        wbTreatmentShown = 1;
     }
-    if (html.isEmpty())
+    const int shownBefore = wbTreatmentShown;
+    wbTreatmentShown = wholeList ? 0 : 1;
+    const QString html = ReportOfShownTreatments().value_or(QString());
+    if (html.isEmpty()) {
+        wbTreatmentShown = shownBefore;
         return;
+    }
+    if (wholeList) {
+        paTreatment->hide();
+        lblTreatmentHeader->setText(m_horse->HorseName);
+    }
     ShowFailure(SaveBytesToFile(TPreferences::TempTreatmentHTMLFile(), EncodeUtf8WithBom(html)));
     paTreatmentControls->show();
     paWBTreatments->show();

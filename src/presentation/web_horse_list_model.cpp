@@ -1,0 +1,84 @@
+#include "presentation/web_horse_list_model.h"
+
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
+
+void TWebHorseListModel::SetRows(const TWebHorseInfoCollection *overview, QList<int> keys)
+{
+    beginResetModel();
+    FOverview = overview;
+    FKeys = overview ? std::move(keys) : QList<int>();
+    endResetModel();
+}
+
+void TWebHorseListModel::SetRegionHeading(const QString &heading)
+{
+    FRegionHeading = heading;
+    Q_EMIT headerDataChanged(Qt::Horizontal, whcRegion, whcRegion);
+}
+
+int TWebHorseListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(FKeys.size());
+}
+
+int TWebHorseListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : WebHorseColumnCount;
+}
+
+QVariant TWebHorseListModel::data(const QModelIndex &index, int role) const
+{
+    if (!FOverview || !index.isValid() || index.row() >= FKeys.size())
+        return {};
+    const int key = FKeys[index.row()];
+    if (role == Qt::UserRole)
+        return key;
+    if (role != Qt::DisplayRole)
+        return {};
+    const TWebHorseInfo *entry = FOverview->GetWebHorseInfo(key);
+    if (!entry)
+        return {};
+    switch (index.column()) {
+    case whcKey:
+        return QString::number(key);
+    case whcRegion:
+        return entry->Region;
+    case whcCategory:
+        return entry->Category;
+    case whcHorse:
+        return entry->Horsename;
+    case whcCustomer:
+        return entry->OwnerName;
+    case whcOrdered:
+        return entry->CreateDate == NoDate ? QString() : ShortDateText(entry->CreateDate);
+    case whcHandledBy:
+        return entry->Consultant;
+    default:
+        return {};
+    }
+}
+
+QVariant TWebHorseListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case whcKey:
+        return QStringLiteral("ID");
+    case whcRegion:
+        return FRegionHeading;
+    case whcCategory:
+        return TranslateKey("CategoryTxt");
+    case whcHorse:
+        return TranslateKey("HorseTxt");
+    case whcCustomer:
+        return TranslateKey("CustomerTxt");
+    case whcOrdered:
+        return TranslateKey("OrderedTxt");
+    case whcHandledBy:
+        return TranslateKey("HandledByTxt");
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,51 @@
+#include "shell/web_horse_centre.h"
+
+#include "horses/stable.h"
+#include "shell/main_form.h"
+#include "shell/navigation_tree.h"
+#include "shell/shell_context.h"
+#include "shell/start_of_work.h"
+#include "shell/web_horse_window.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TWebHorseCentre::TWebHorseCentre(TShellContext &shell, Tmainform &mainform, TStartOfWork &work, HttpClient &http)
+    : FShell(shell), FMainform(mainform), FWork(work), FHttp(http)
+{
+    for (const char *name : {"miWebHorses", "btnWebHorse"})
+        QObject::connect(mainform.Command(QString::fromLatin1(name)), &QAction::triggered, &mainform,
+                         [this] { Show(); });
+}
+
+TWebHorseCentre::~TWebHorseCentre()
+{
+    if (FWindow)
+        delete FWindow->parentWidget();
+}
+
+TfrmWebHorse &TWebHorseCentre::Show()
+{
+    if (!FWindow) {
+        TWebHorseServices services;
+        services.Http = &FHttp;
+        services.UserID = FShell.State.Account.UserID;
+        services.StableNames = [this] {
+            QStringList names;
+            FWork.Tree().GetStableNames(names);
+            return names;
+        };
+        services.AddStableToTree = [this](std::unique_ptr<TStable> stable) {
+            FWork.Tree().AddStableToTVAll(std::move(stable));
+        };
+        FWindow = new TfrmWebHorse(std::move(services));
+        QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FWindow);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->resize(1000, 600);
+    }
+    FWindow->parentWidget()->showNormal();
+    FWindow->show();
+    FMainform.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(FWindow->parentWidget()));
+    return *FWindow;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+
+class HttpClient;
+class TfrmWebHorse;
+class Tmainform;
+class TStartOfWork;
+struct TShellContext;
+
+// Opens the web-horse centre from the main window's web-horse commands: one window at most, in the
+// child-window area, shown in front when it is open already.
+class TWebHorseCentre
+{
+public:
+    TWebHorseCentre(TShellContext &shell, Tmainform &mainform, TStartOfWork &work, HttpClient &http);
+    ~TWebHorseCentre();
+
+    TfrmWebHorse &Show();
+
+private:
+    TShellContext &FShell;
+    Tmainform &FMainform;
+    TStartOfWork &FWork;
+    HttpClient &FHttp;
+    QPointer<TfrmWebHorse> FWindow;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "presentation/web_horse_overview.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class HttpClient;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class TStable;
+class TWebHorseListModel;
+
+// What the web-horse centre needs from the rest of the program.
+struct TWebHorseServices
+{
+    HttpClient *Http = nullptr;
+    int UserID = 0;
+    // The names of the stables in the tree.
+    std::function<QStringList()> StableNames;
+    // Takes a transferred stable into the tree.
+    std::function<void(std::unique_ptr<TStable>)> AddStableToTree;
+};
+
+// The web-horse centre: loads the overview of the user's web horses, narrows and sorts it, gathers
+// chosen horses into transport stables and transfers those into the tree, telling the service
+// that this user handles each horse.
+class TfrmWebHorse : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmWebHorse(TWebHorseServices services, QWidget *parent = nullptr);
+    ~TfrmWebHorse() override;
+
+    void Oversett();
+    void btnLoadOverviewClick();
+    // Rebuilds the list; the sender is the selection box whose choice filters (or none).
+    void cbTimeScopeChange(QObject *sender = nullptr);
+    void btnResetSelectionsClick();
+    void lvWebHorsesColumnClick(int column);
+    void btnMakeTransportStableClick();
+    void btnStableOKClick();
+    void btnStableCancelClick();
+    void btnTransferTotvAllClick();
+    void btnCancelTransferClick();
+    // Sets the horse of the row back to unhandled after asking.
+    void ResetHandledBy(int row);
+
+    const TWebHorseInfoCollection *Overview() const { return FOverview.get(); }
+    const std::vector<std::unique_ptr<TStable>> &TransportStables() const { return FTransportStables; }
+
+private:
+    void buildControls();
+    void ShowSelectionStatus();
+    void SetControlVisibility();
+    QList<int> SelectedKeys() const;
+    // The horse of the service ID, or none (the failure told).
+    std::unique_ptr<class THorse> GetWebHorse(const QString &ID);
+    // Tells the service who handles the horse; false (and told) when it did not take it.
+    bool UpdateWebHorseConsultant(const class THorse &horse, bool unhandled);
+    void FillSelectionBoxes();
+
+    TWebHorseServices FServices;
+    std::unique_ptr<TWebHorseInfoCollection> FOverview;
+    std::unique_ptr<TStable> ActiveStable;
+    std::vector<std::unique_ptr<TStable>> FTransportStables;
+    int WebStableNo = 0;
+    QString RegionSelectionText = QString::fromLatin1(AllWebHorseRegionsText);
+    TWebHorseListModel *FRows = nullptr;
+
+    QLabel *lblCounts = nullptr;
+    QPlainTextEdit *memoStatus = nullptr;
+    QPushButton *btnLoadOverview = nullptr;
+    QCheckBox *cbAddRoughage = nullptr;
+    QWidget *pnlStable = nullptr;
+    QPushButton *btnMakeTransportStable = nullptr;
+    QLabel *lblStableName = nullptr;
+    QLineEdit *edStableName = nullptr;
+    QPushButton *btnStableOK = nullptr;
+    QPushButton *btnStableCancel = nullptr;
+    QWidget *pnlTransfer = nullptr;
+    QPushButton *btnTransferTotvAll = nullptr;
+    QPushButton *btnCancelTransfer = nullptr;
+    QWidget *pnlSelection = nullptr;
+    QLabel *lblListCount = nullptr;
+    QCheckBox *cbShowNewHorseCases = nullptr;
+    QPushButton *btnSelectAll = nullptr;
+    QPushButton *btnDeselect = nullptr;
+    QPushButton *btnResetSelections = nullptr;
+    QComboBox *cbRegions = nullptr;
+    QComboBox *cbTimeScope = nullptr;
+    QLabel *lblCustomers = nullptr;
+    QComboBox *cbCustomers = nullptr;
+    QLabel *lblConsultants = nullptr;
+    QComboBox *cbConsultants = nullptr;
+    QTableView *lvWebHorses = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QPushButton;
+class QTextBrowser;
+
+// A report shown before it is printed: the page as it will print, wide enough for its tables
+// (within the screen), with a Print and a Close button. Not modal; it goes away when closed.
+class THTMLPrintPreview : public QDialog
+{
+    Q_OBJECT
+public:
+    THTMLPrintPreview(const QString &html, const QString &caption, QWidget *parent = nullptr);
+
+    // The printer the Print button prints on; the print dialog's unless a test sets another.
+    std::function<std::unique_ptr<QPrinter>(const QString &title)> ChoosePrinter;
+    void Print();
+
+private:
+    QTextBrowser *wbPreview;
+    QPushButton *btnPrint;
+    QPushButton *btnClose;
+};
+
+// Shows the report in a new preview window and returns it.
+THTMLPrintPreview *ShowHTMLPrintPreview(const QString &html, const QString &caption);

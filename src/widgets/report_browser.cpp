@@ -1,0 +1,55 @@
+#include "widgets/report_browser.h"
+
+#include <QScopedValueRollback>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+void StretchTableColumns(QTextTable &table)
+{
+    QTextTableFormat format = table.format();
+    QList<QTextLength> widths = format.columnWidthConstraints();
+    if (widths.isEmpty())
+        return;
+    double sum = 0.0;
+    for (const QTextLength &width : widths) {
+        if (width.type() != QTextLength::PercentageLength)
+            return;
+        sum += width.rawValue();
+    }
+    if (sum <= 0.0 || sum >= 100.0)
+        return;
+    for (QTextLength &width : widths)
+        width = QTextLength(QTextLength::PercentageLength, width.rawValue() * 100.0 / sum);
+    format.setColumnWidthConstraints(widths);
+    table.setFormat(format);
+}
+
+void StretchFrameTables(QTextFrame &frame)
+{
+    for (QTextFrame *child : frame.childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            StretchTableColumns(*table);
+        StretchFrameTables(*child);
+    }
+}
+} // namespace
+
+void StretchPercentColumns(QTextDocument &document)
+{
+    StretchFrameTables(*document.rootFrame());
+}
+
+TReportBrowser::TReportBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setWordWrapMode(QTextOption::WordWrap);
+    // Every new content (setHtml, setSource) passes through here once; the stretch's own format
+    // changes do not start another pass.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_fitting)
+            return;
+        const QScopedValueRollback<bool> fitting(m_fitting, true);
+        StretchPercentColumns(*document());
+    });
+}

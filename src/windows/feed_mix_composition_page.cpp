@@ -1,0 +1,288 @@
+// The feed-mix window's mixing page: the amounts and prices of the components in the mix table,
+// the spinner and the total that scales them, the cost, the suggested feed type, the analysis and
+// its print.
+#include "windows/feed_mix_window.h"
+
+#include "foundation/feed_type_name_organizer.h"
+#include "foundation/line_end.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
+#include "foundation/prompter.h"
+#include "foundation/shell_services.h"
+#include "foundation/translate_text.h"
+#include "nutrition/feed_list.h"
+#include "platform/report_printing.h"
+#include "presentation/mix_composer.h"
+#include "presentation/mix_report.h"
+#include "presentation/mix_table_model.h"
+#include "widgets/feed_tree_widget.h"
+#include "widgets/masked_number_delegate.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// The table is as tall as its rows, at most this many rows with the heading.
+constexpr int MixTableMostRows = 13;
+
+// Enter on the table (an open cell editor takes its own keys) goes to the same column of the next row, from the last row to the first.
+class TMixTableEnterFilter : public QObject
+{
+public:
+    explicit TMixTableEnterFilter(QTableView &table) : QObject(&table), FTable(table) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && FTable.model()
+                && FTable.model()->rowCount() > 0) {
+                const QModelIndex current = FTable.currentIndex();
+                const int rows = FTable.model()->rowCount();
+                const int next = current.isValid() ? (current.row() + 1) % rows : 0;
+                FTable.setCurrentIndex(FTable.model()->index(next, current.isValid() ? current.column() : 3));
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView &FTable;
+};
+} // namespace
+
+QWidget *TfrmFeedCalculator::buildMixingPage()
+{
+    auto *page = new QWidget(pcForm);
+    page->setObjectName(QStringLiteral("tsFeedMixing"));
+    auto label = [page](const char *name) {
+        auto *created = new QLabel(page);
+        created->setObjectName(QString::fromLatin1(name));
+        return created;
+    };
+    lblKgFeed = label("lblKgFeed");
+    lblFeedType = label("lblFeedType");
+    paCompositionHeader = label("paCompositionHeader");
+    paReportHeader = label("paReportHeader");
+    lblFeedPrice = label("lblFeedPrice");
+    lblFeedMixAnalysis = label("lblFeedMixAnalysis");
+    QFont bold = paCompositionHeader->font();
+    bold.setBold(true);
+    paCompositionHeader->setFont(bold);
+    paReportHeader->setFont(bold);
+
+    nfTotalMengde = new QDoubleSpinBox(page);
+    nfTotalMengde->setObjectName(QStringLiteral("nfTotalMengde"));
+    nfTotalMengde->setRange(0.0, 10000000.0);
+    nfTotalMengde->setDecimals(2);
+    nfTotalMengde->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    nfTotalMengde->setKeyboardTracking(false);
+    cbFeedType = new QComboBox(page);
+    cbFeedType->setObjectName(QStringLiteral("cbFeedType"));
+    FillFeedTypeComboBox(*cbFeedType, nullptr);
+
+    m_table = std::make_unique<TMixTableModel>(OFL, UserCurrencySymbol());
+    otFeedMix = new QTableView(page);
+    otFeedMix->setObjectName(QStringLiteral("otFeedMix"));
+    otFeedMix->setModel(m_table.get());
+    otFeedMix->verticalHeader()->hide();
+    otFeedMix->horizontalHeader()->setSectionResizeMode(TMixTableModel::NameColumn, QHeaderView::Stretch);
+    otFeedMix->setSelectionMode(QAbstractItemView::SingleSelection);
+    otFeedMix->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                               | QAbstractItemView::AnyKeyPressed);
+    auto *numbers =
+        new TMaskedNumberDelegate([](const QModelIndex &) { return QStringLiteral("####.###"); }, otFeedMix);
+    otFeedMix->setItemDelegateForColumn(TMixTableModel::PriceColumn, numbers);
+    otFeedMix->setItemDelegateForColumn(TMixTableModel::KiloColumn, numbers);
+    otFeedMix->installEventFilter(new TMixTableEnterFilter(*otFeedMix));
+    otFeedMix->setMinimumWidth(460);
+
+    OvcSpinner1 = new QWidget(page);
+    OvcSpinner1->setObjectName(QStringLiteral("OvcSpinner1"));
+    auto *spinner = new QVBoxLayout(OvcSpinner1);
+    spinner->setContentsMargins(0, 0, 0, 0);
+    spinUp = new QToolButton(OvcSpinner1);
+    spinUp->setObjectName(QStringLiteral("OvcSpinner1Up"));
+    spinUp->setArrowType(Qt::UpArrow);
+    spinDown = new QToolButton(OvcSpinner1);
+    spinDown->setObjectName(QStringLiteral("OvcSpinner1Down"));
+    spinDown->setArrowType(Qt::DownArrow);
+    spinner->addWidget(spinUp);
+    spinner->addWidget(spinDown);
+    spinner->addStretch();
+
+    rgrDelta = new QGroupBox(page);
+    rgrDelta->setObjectName(QStringLiteral("rgrDelta"));
+    auto *deltas = new QVBoxLayout(rgrDelta);
+    const char *deltaTexts[3] = {"1.0 kg", "0.1 kg", "0.01 kg"};
+    for (int item = 0; item < 3; ++item) {
+        deltaItems[item] = new QRadioButton(QString::fromLatin1(deltaTexts[item]), rgrDelta);
+        deltaItems[item]->setObjectName(QStringLiteral("rgrDelta%1").arg(item));
+        deltas->addWidget(deltaItems[item]);
+        connect(deltaItems[item], &QRadioButton::clicked, this, [this, item] { rgrDeltaClick(item); });
+    }
+
+    wbAnalysis = new QTextBrowser(page);
+    wbAnalysis->setObjectName(QStringLiteral("wbAnalysis"));
+    wbAnalysis->setMinimumWidth(380);
+
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(paCompositionHeader, 0, 0, 1, 3);
+    grid->addWidget(lblKgFeed, 1, 0);
+    grid->addWidget(nfTotalMengde, 1, 1);
+    grid->addWidget(lblFeedType, 2, 0);
+    grid->addWidget(cbFeedType, 2, 1);
+    grid->addWidget(otFeedMix, 3, 0, 1, 2);
+    grid->addWidget(OvcSpinner1, 3, 2);
+    grid->addWidget(rgrDelta, 4, 0, 1, 2);
+    grid->addWidget(lblFeedPrice, 5, 0, 1, 3);
+    grid->addWidget(paReportHeader, 0, 3);
+    grid->addWidget(lblFeedMixAnalysis, 1, 3);
+    grid->addWidget(wbAnalysis, 2, 3, 5, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(6, 1);
+
+    connect(m_table.get(), &TMixTableModel::LineEdited, this, [this] { otFeedMixDoneEdit(); });
+    connect(spinUp, &QToolButton::clicked, this, [this] { OvcSpinner1Click(true); });
+    connect(spinDown, &QToolButton::clicked, this, [this] { OvcSpinner1Click(false); });
+    connect(nfTotalMengde, &QDoubleSpinBox::editingFinished, this, [this] { nfTotalMengdeAfterExit(); });
+    return page;
+}
+
+void TfrmFeedCalculator::prepareMixingPage()
+{
+    if (OFL.Count() == 0) {
+        ShowClassicMessage(TranslateKey("NoFeedsSelectedTxt"));
+        SetActivePage(SelectionPage);
+        return;
+    }
+    OFL.SelectAllFeeds();
+    m_table->Refresh();
+    const int rows = std::min(m_table->rowCount() + 1, MixTableMostRows);
+    otFeedMix->setFixedHeight(otFeedMix->horizontalHeader()->height()
+                              + (rows - 1) * otFeedMix->verticalHeader()->defaultSectionSize()
+                              + 2 * otFeedMix->frameWidth());
+    otFeedMix->setCurrentIndex(m_table->index(0, TMixTableModel::KiloColumn));
+    {
+        const QSignalBlocker blocker(nfTotalMengde);
+        nfTotalMengde->setValue(OFL.TotalKiloFeed());
+    }
+    ShowMixCost();
+    if (OFL.TotalKiloFeed() != 0.0) {
+        ShowMixAnalysis();
+        otFeedMix->setFocus();
+    } else if (cbFeedType->currentIndex() == 0) {
+        const TFeedType suggested = MixComposer::SuggestMixFeedType(OFL);
+        cbFeedType->setCurrentIndex(int(suggested));
+        const int answer = YesNoDialog(TranslateKey("FeedTypeTxt"), QString(),
+                                       TranslateKey("VandrelSuggestsFedTypeTxt") + QStringLiteral(" \"")
+                                           + FeedTypeNames().GetDisplayName(suggested) + QLatin1Char('"') + CRLF
+                                           + TranslateKey("CorrectInfoTxt"));
+        if (answer == mrYes) {
+            otFeedMix->setFocus();
+        } else {
+            cbFeedType->setFocus();
+            cbFeedType->showPopup();
+        }
+    }
+    btnPrint->setEnabled(true);
+}
+
+int TfrmFeedCalculator::activeFeedID()
+{
+    if (!otFeedMix->currentIndex().isValid())
+        otFeedMix->setCurrentIndex(m_table->index(0, TMixTableModel::KiloColumn));
+    return m_table->FeedIDOfRow(otFeedMix->currentIndex().row());
+}
+
+void TfrmFeedCalculator::OvcSpinner1Click(bool up)
+{
+    if (m_table->rowCount() == 0)
+        return;
+    if (MixComposer::StepKilo(OFL, activeFeedID(), dx, up))
+        otFeedMixDoneEdit();
+}
+
+void TfrmFeedCalculator::rgrDeltaClick(int item)
+{
+    dx = MixComposer::StepOfItem(item);
+    if (item >= 0 && item < 3)
+        deltaItems[item]->setChecked(true);
+}
+
+void TfrmFeedCalculator::otFeedMixDoneEdit()
+{
+    {
+        const QSignalBlocker blocker(nfTotalMengde);
+        nfTotalMengde->setValue(OFL.TotalKiloFeed());
+    }
+    ShowMixCost();
+    m_table->Refresh();
+    UpdateMixPages();
+    ShowMixAnalysis();
+}
+
+void TfrmFeedCalculator::nfTotalMengdeAfterExit()
+{
+    TotalMengde = nfTotalMengde->value();
+    MixComposer::ScaleToTotal(OFL, TotalMengde);
+    otFeedMixDoneEdit();
+    otFeedMix->setFocus();
+}
+
+void TfrmFeedCalculator::ShowMixCost()
+{
+    lblFeedPrice->setText(MixComposer::MixCostText(OFL, TPreferences::ActiveCountry(), UserCurrencySymbol()));
+}
+
+QString TfrmFeedCalculator::analysisTitle() const
+{
+    return edFeedName->text();
+}
+
+void TfrmFeedCalculator::ShowMixAnalysis()
+{
+    const QString page = MixAnalysisPage(OFL, analysisTitle());
+    if (page.isEmpty()) {
+        wbAnalysis->clear();
+        return;
+    }
+    ShowFailure(WriteMixReport(page));
+    wbAnalysis->setHtml(page);
+}
+
+void TfrmFeedCalculator::btnPrintClick()
+{
+    const QString html = OFL.FeedMixRecipeAndFeedAnalysisAsHTML(analysisTitle());
+    ShowFailure(WriteMixReport(html));
+    wbAnalysis->setHtml(html);
+    QTextDocument document;
+    document.setHtml(html);
+    if (m_environment.Print) {
+        m_environment.Print(document);
+        return;
+    }
+    std::unique_ptr<QPrinter> printer = MakeReportPrinter(OFL.FeedListName);
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        document.print(printer.get());
+}

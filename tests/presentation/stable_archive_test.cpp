@@ -1,0 +1,115 @@
+#include "foundation/preferences.h"
+#include "horses/filled_stable.h"
+#include "horses/horse_xml.h"
+#include "horses/stable_fakes.h"
+#include "presentation/stable_archive.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixture stable over fakes of the tree and the horse windows, with "Ann"'s window open.
+class StableArchive : public StableTestBase
+{
+protected:
+    StableArchive()
+    {
+        services.attach(*stable);
+        for (THorse *horse : stable->ActiveHorses())
+            services.tree.AddHorseNode(*stable, *horse, 0);
+        services.horseWindows.OpenHorseWindow(*Ann(), std::nullopt);
+        services.tree.calls.clear();
+        services.horseWindows.calls.clear();
+    }
+
+    THorse *Ann() const { return stable->GetHorse(QStringLiteral("Ann")); }
+
+    FakeStableServices services;
+    std::unique_ptr<TStable> stable = FilledStable();
+};
+
+TEST_F(StableArchive, ArchivingClosesTheWindowBeforeTheNodeGoes)
+{
+    Ann()->FeedList()->SetPrice(101, 99); // an edit the closing window must not ask about
+    ASSERT_TRUE(ArchiveStableHorse(*stable, QStringLiteral("Ann")));
+    EXPECT_TRUE(Ann()->IsArchived());
+    EXPECT_EQ(Ann()->FArchivedDate, StableDay(2021, 6, 10));
+    EXPECT_EQ(Ann()->ChecksumStart, Ann()->CheckSumNow());
+    EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("close Ann")});
+    EXPECT_FALSE(services.horseWindows.IsHorseWindowOpen(*Ann()));
+    EXPECT_EQ(services.tree.calls, QStringList{QStringLiteral("remove Ann")});
+    EXPECT_EQ(stable->ActiveHorseList(), QStringList{QStringLiteral("Anna")});
+    EXPECT_EQ(services.changes.calls.size(), 1);
+
+    // Neither an archived horse nor one the stable lacks can be archived.
+    for (const QString &name : {QStringLiteral("Ann"), QStringLiteral("Nobody"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(ArchiveStableHorse(*stable, name));
+    }
+}
+
+TEST_F(StableArchive, ReturningKeepsAndNamesMissingFeedLines)
+{
+    ASSERT_TRUE(ArchiveStableHorse(*stable, QStringLiteral("Ann")));
+    (void)Ann()->FeedList()->Add(9001, TFeedInfo(2, 1.5));
+    (void)Ann()->FeedList()->Add(9002, TFeedInfo(1, 0.5));
+    services.tree.calls.clear();
+
+    const TReturnedHorse returned = ReturnArchivedHorse(*stable, QStringLiteral("Ann"));
+    ASSERT_TRUE(returned.result);
+    EXPECT_FALSE(Ann()->IsArchived());
+    EXPECT_TRUE(Ann()->FeedList()->HasFeed(9001));
+    EXPECT_TRUE(Ann()->FeedList()->HasFeed(9002));
+    EXPECT_TRUE(Ann()->FeedList()->HasFeed(101));
+    EXPECT_TRUE(returned.missingFeedsMessage.startsWith(QStringLiteral("Ann: 2 FeedsTxt")));
+    EXPECT_TRUE(returned.missingFeedsMessage.contains(QStringLiteral("9001")));
+    EXPECT_TRUE(returned.missingFeedsMessage.contains(QStringLiteral("9002")));
+    EXPECT_EQ(services.tree.calls, QStringList{QStringLiteral("add Ann")});
+    EXPECT_EQ(Ann()->OwnerStablePtr, stable.get());
+
+    // Without missing feeds nothing is told; an active horse cannot be returned.
+    ASSERT_TRUE(ArchiveStableHorse(*stable, QStringLiteral("Anna")));
+    const TReturnedHorse anna = ReturnArchivedHorse(*stable, QStringLiteral("Anna"));
+    EXPECT_TRUE(anna.result);
+    EXPECT_TRUE(anna.missingFeedsMessage.isEmpty());
+    EXPECT_FALSE(ReturnArchivedHorse(*stable, QStringLiteral("Anna")).result);
+}
+
+TEST_F(StableArchive, ImportTellsWhatIsNoHorseFileAndTakesAFreeName)
+{
+    ASSERT_TRUE(SaveAsExportFile(*Ann(), true));
+    const QString exported = ExportImportFileName(*Ann());
+    EXPECT_TRUE(exported.endsWith(QStringLiteral("HorseExportImport.xml")));
+    EXPECT_TRUE(QDir::cleanPath(exported).startsWith(QDir::cleanPath(TPreferences::ExportImportFolder())));
+    EXPECT_TRUE(HorseImportFilter().startsWith(QStringLiteral("HorseTxt (*HorseExportImport.xml);;")));
+
+    const int horses = stable->HorseCollection.TotalCount();
+    struct Case
+    {
+        const char *what;
+        QByteArray content;
+        bool parses;
+    };
+    const Case cases[] = {
+        {"not XML", "<Horse><Name>", false},
+        {"no horse", "<?xml version=\"1.0\"?><Stable/>", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = root.write(QStringLiteral("import.xml"), c.content);
+        const OperationResult imported = ImportStableHorse(*stable, file);
+        EXPECT_FALSE(imported);
+        EXPECT_TRUE(imported.message.contains(file));
+        EXPECT_EQ(imported.message.contains(QStringLiteral("IllegalTxt")), c.parses);
+        EXPECT_EQ(stable->HorseCollection.TotalCount(), horses);
+    }
+
+    test.prompter.clearMessages();
+    ASSERT_TRUE(ImportStableHorse(*stable, exported));
+    EXPECT_EQ(stable->HorseCollection.TotalCount(), horses + 1);
+    EXPECT_TRUE(stable->HasHorse(QStringLiteral("Ann1")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Ann1")));
+}
+
+} // namespace

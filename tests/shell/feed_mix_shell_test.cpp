@@ -1,0 +1,86 @@
+#include "tree_commands_fixture.h"
+
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "presentation/horse_tabs.h"
+#include "shell/feed_mix_environment_of.h"
+#include "windows/feed_mix_window.h"
+#include "windows/feed_mix_windows.h"
+#include "windows/horse/horse_window.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+// The feed-mix window as the program wires it: opened from the tree, its lists and stables those
+// of the tree, its horse test opening the horse's window.
+class FeedMixShellTest : public TreeCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeCommandsTest::SetUp();
+        mixWindows =
+            std::make_unique<TFeedMixWindows>(*windowRegistry, FeedMixEnvironmentOf(shell, *work, *horseWindows));
+        feedListWindows->FeedMixWindowOpener = [this](TFeedList &list) { mixWindows->ShowFeedMixWindow(list); };
+    }
+
+    // The first feed of the merged collection whose type is in the class.
+    static int firstFeedOf(const TFeedClass &feedClass)
+    {
+        for (const auto &[ID, feed] : TFeedList::MergedFeedCollection()->Feeds())
+            if (ID > 0 && feedClass.contains(feed->FeedType) && feed->DryMatter > 0)
+                return ID;
+        return 0;
+    }
+
+    std::unique_ptr<TFeedMixWindows> mixWindows;
+};
+
+TEST_F(FeedMixShellTest, MixFromTheTreeIsSavedIntoAStableListAndTriedOnItsHorse)
+{
+    const int roughage = firstFeedOf(RoughageFeeds);
+    const int concentrate = firstFeedOf(ConcentrateFeeds);
+    ASSERT_NE(roughage, 0);
+    ASSERT_NE(concentrate, 0);
+    auto list = std::make_unique<TFeedList>(QStringLiteral("Shell mix"));
+    list->IsMixFeedList = true;
+    list->Add(roughage, TFeedInfo(0, 3));
+    list->Add(concentrate, TFeedInfo(0, 1));
+    TFeedList *mix = tree().AddGlobalFeedlist(std::move(list));
+    work->tvAllDblClick(static_cast<QTreeWidgetItem *>(mix->FeedListOwnerNode));
+    TfrmFeedCalculator *window = mixWindows->FeedMixWindow(*mix);
+    ASSERT_NE(window, nullptr);
+
+    WidgetDriver::Find<QTabWidget>(*window, "pcForm")->setCurrentIndex(TfrmFeedCalculator::SavePage);
+    ASSERT_EQ(window->ActivePage(), TfrmFeedCalculator::SavePage);
+    auto *targets = WidgetDriver::Find<QListWidget>(*window, "OvcCheckFeedlists");
+    const QList<QListWidgetItem *> mainList = targets->findItems(main->StableFeedList->FeedListName, Qt::MatchExactly);
+    ASSERT_EQ(mainList.size(), 1);
+    mainList.front()->setCheckState(Qt::Checked);
+    WidgetDriver::Click(*window, "btnSaveFeed");
+    const std::optional<int> saved = mixWindows->TestState().LastSavedMixFeedID;
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(main->StableFeedList->HasFeed(*saved));
+    EXPECT_TRUE(Nutrition().FeedSystem.GUserFeedCollection->HasFeed(*saved));
+
+    auto pick = [window](const char *listName, const QString &text) {
+        auto *list = WidgetDriver::Find<QListWidget>(*window, listName);
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        Q_EMIT list->itemDoubleClicked(found.front());
+    };
+    pick("lbFindStable", QStringLiteral("Main"));
+    pick("lbFindHorse", QStringLiteral("Bess"));
+    WidgetDriver::Click(*window, "btnOK");
+
+    THorse *bess = main->GetHorse(QStringLiteral("Bess"));
+    ASSERT_TRUE(bess->FeedList()->HasFeed(*saved));
+    TfrmHorse *horseWindow = horseWindows->HorseWindow(*bess);
+    ASSERT_NE(horseWindow, nullptr);
+    EXPECT_EQ(horseWindow->ActiveMainPage(), THorseTab::tsFeedsAndfeeding);
+    EXPECT_EQ(horseWindow->ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+}
+
+} // namespace

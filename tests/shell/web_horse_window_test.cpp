@@ -1,0 +1,198 @@
+#include "shell/web_horse_window.h"
+
+#include "foundation/clock.h"
+#include "foundation/web_service_settings.h"
+#include "horses/horse.h"
+#include "horses/stable.h"
+#include "support/fake_web_service.h"
+#include "support/scoped_locale.h"
+#include "support/test_context.h"
+#include "support/web_test_client.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray WebHorseWindowOverview = R"({"horses": [
+  {"horse_id": 101, "horse_name": "Dolly", "owner_name": "Berg", "category": "Young", "date": "09/12/2022", "region": "North: Oslo"},
+  {"horse_id": 102, "horse_name": "Dolly", "owner_name": "Aas", "category": "Training", "date": "08/12/2022", "region": "Bergen"},
+  {"horse_id": 103, "horse_name": "Max", "owner_name": "Berg", "date": "07/12/2022", "consultant": "Kari", "region": "Oslo"},
+  {"horse_id": "../../evil", "horse_name": "Evil/../x", "owner_name": "Dahl", "date": "06/12/2022"}
+]})";
+
+// The web-horse centre against the fake web service, on a fixed 10 December 2022.
+class WebHorseWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ActiveWebService().ServerChoice = 0;
+        ActiveWebService().DevelopmentServerURL = web.baseURL();
+        web.serveWebHorseEndpoints(QString(), WebHorseWindowOverview, R"({"num_horses": 4, "num_new_horses": 3})",
+                                   {{"101", "<Horse><Name>Dolly</Name><VarnokID>101</VarnokID></Horse>"},
+                                    {"102", "<Horse><Name>Dolly</Name><VarnokID>102</VarnokID></Horse>"},
+                                    {"103", "<Horse><Name>Max</Name><VarnokID>103</VarnokID></Horse>"}});
+        TWebHorseServices services;
+        services.Http = &http;
+        services.UserID = 77;
+        services.StableNames = [this] { return treeStables; };
+        services.AddStableToTree = [this](std::unique_ptr<TStable> stable) { tree.push_back(std::move(stable)); };
+        window = std::make_unique<TfrmWebHorse>(std::move(services));
+    }
+
+    template <typename T> T *control(const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTableView *list() { return control<QTableView>("lvWebHorses"); }
+    QStringList column(int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            texts << list()->model()->index(row, column).data().toString();
+        return texts;
+    }
+    void selectRows(std::initializer_list<int> rows)
+    {
+        for (const int row : rows)
+            list()->selectionModel()->select(list()->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    TestContext test;
+    FixedClock clock{QDateTime(QDate(2022, 12, 10), QTime(9, 0))};
+    FakeWebService web;
+    WebTestClient http;
+    QStringList treeStables{"Home"};
+    std::vector<std::unique_ptr<TStable>> tree;
+    std::unique_ptr<TfrmWebHorse> window;
+};
+
+TEST_F(WebHorseWindowTest, LoadsFiltersAndSortsTheOverview)
+{
+    window->btnLoadOverviewClick();
+    ASSERT_EQ(window->Overview()->Count(), 4);
+    // Unhandled only at first.
+    EXPECT_EQ(column(whcHorse), (QStringList{"Dolly", "Dolly", "Evil/../x"}));
+    control<QCheckBox>("cbShowNewHorseCases")->setChecked(false);
+    window->cbTimeScopeChange(nullptr);
+    EXPECT_EQ(column(whcHorse).size(), 4);
+
+    QComboBox *regions = control<QComboBox>("cbRegions");
+    ASSERT_EQ(regions->count(), 3);
+    EXPECT_EQ(regions->itemText(0), QStringLiteral("-----"));
+    regions->setCurrentIndex(1);
+    Q_EMIT regions->activated(1);
+    EXPECT_EQ(column(whcHorse), (QStringList{"Dolly", "Max"})); // Oslo, both spellings
+    regions->setCurrentIndex(0);
+    Q_EMIT regions->activated(0);
+    EXPECT_EQ(column(whcHorse).size(), 4);
+
+    window->lvWebHorsesColumnClick(whcOrdered);
+    EXPECT_EQ(column(whcHorse), (QStringList{"Evil/../x", "Max", "Dolly", "Dolly"}));
+    window->lvWebHorsesColumnClick(whcKey);
+    EXPECT_EQ(column(whcHorse), (QStringList{"Evil/../x", "Max", "Dolly", "Dolly"}));
+}
+
+TEST_F(WebHorseWindowTest, OverviewRepliesThatFailAreToldAndLeaveNoRows)
+{
+    const struct
+    {
+        const char *name;
+        FakeReply reply;
+        const char *told;
+    } cases[] = {
+        {"missing", FakeReply::withStatus(404, "gone"), "Error in webhorse overview data"},
+        {"empty", FakeReply::withBody(""), "Error in webhorse overview data"},
+        {"malformed", FakeReply::withBody("{\"horses\": 7}"), "Error in webhorse overview data"},
+        {"truncated", FakeReply::truncated("{\"horses\": [{\"horse_id\": 1}"), "Error: WebHorse-Varnok Updatefailure"},
+        {"late", FakeReply::hanging(), "Error: WebHorse-Varnok Updatefailure"},
+    };
+    http.timeOutQuicklyOn(QStringLiteral("api/webhorse/list/"));
+    for (const auto &c : cases) {
+        web.serve(QStringLiteral("api/webhorse/list/"), c.reply);
+        test.prompter.clearMessages();
+        window->btnLoadOverviewClick();
+        EXPECT_TRUE(test.prompter.toldUser(QString::fromLatin1(c.told))) << c.name;
+        EXPECT_EQ(list()->model()->rowCount(), 0) << c.name;
+    }
+}
+
+TEST_F(WebHorseWindowTest, PreparesTransportStablesAndTransfersThemTellingTheService)
+{
+    ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    treeStables << QStringLiteral("WStableTxt 10_12_2022-1");
+    window->btnLoadOverviewClick();
+    selectRows({0, 1});
+    window->btnMakeTransportStableClick();
+    EXPECT_EQ(control<QLineEdit>("edStableName")->text(), QStringLiteral("WStableTxt 10_12_2022-2"));
+    // A name of the tree in another letter case is refused and the stable stays under preparation.
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("home"));
+    window->btnStableOKClick();
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("StableNameTxt existsTxt")));
+    EXPECT_TRUE(window->TransportStables().empty());
+    control<QLineEdit>("edStableName")->setText(QStringLiteral("Customers"));
+    window->btnStableOKClick();
+    ASSERT_EQ(window->TransportStables().size(), 1u);
+    EXPECT_EQ(window->TransportStables()[0]->ActiveHorseList(), (QStringList{"Dolly", "Dolly-1"}));
+    EXPECT_EQ(window->Overview()->Count(), 2);
+
+    web.serve(QStringLiteral("api/webhorse/get/103/"), FakeReply::withStatus(404));
+    window->btnTransferTotvAllClick();
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(tree[0]->StableName(), QStringLiteral("Customers"));
+    ASSERT_EQ(web.webHorseConsultantPosts().size(), 2u);
+    for (const auto &fields : web.webHorseConsultantPosts())
+        EXPECT_EQ(fields.value(QStringLiteral("UserID")), QByteArray("77"));
+    EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("HorseID")), QByteArray("101"));
+    EXPECT_EQ(web.webHorseConsultantPosts()[1].value(QStringLiteral("HorseID")), QByteArray("102"));
+}
+
+TEST_F(WebHorseWindowTest, AFailedHandledByPostNamesTheHorsesNotTold)
+{
+    web.serve(QStringLiteral("api/webhorse/update_consultant/"), FakeReply::withStatus(500, "down"));
+    window->btnLoadOverviewClick();
+    selectRows({0});
+    window->btnMakeTransportStableClick();
+    window->btnStableOKClick();
+    window->btnTransferTotvAllClick();
+    ASSERT_EQ(tree.size(), 1u); // the transfer goes on
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("HorseTxt Dolly: Server did not receive data")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral(": Dolly")));
+}
+
+TEST_F(WebHorseWindowTest, AHorseThatIsNotDeliveredIsToldAndLeftOut)
+{
+    window->btnLoadOverviewClick();
+    selectRows({2}); // the hostile ID: the service knows no such horse
+    window->btnMakeTransportStableClick();
+    window->btnStableOKClick();
+    ASSERT_EQ(window->TransportStables().size(), 1u);
+    EXPECT_TRUE(window->TransportStables()[0]->ActiveHorseList().isEmpty());
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Evil/../x: \r\nError loading from Vandrel server")));
+    EXPECT_EQ(web.requestCount(QStringLiteral("api/webhorse/get/..%2F..%2Fevil/")), 1);
+}
+
+TEST_F(WebHorseWindowTest, ARightClickResetsAHandledHorseWithZero)
+{
+    window->btnLoadOverviewClick();
+    control<QCheckBox>("cbShowNewHorseCases")->setChecked(false);
+    window->cbTimeScopeChange(nullptr);
+    ASSERT_EQ(column(whcHandledBy)[2], QStringLiteral("Kari"));
+    test.prompter.expectQuestion(QStringLiteral("SetHorseToUnhandledTxt ?"), mrYes);
+    window->ResetHandledBy(2);
+    ASSERT_EQ(web.webHorseConsultantPosts().size(), 1u);
+    EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("HorseID")), QByteArray("103"));
+    EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("UserID")), QByteArray("0"));
+    EXPECT_TRUE(column(whcHandledBy).join(QString()).isEmpty());
+}
+
+} // namespace

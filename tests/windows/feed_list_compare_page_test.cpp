@@ -1,0 +1,201 @@
+#include "support/feed_list_world.h"
+#include "support/widget_driver.h"
+
+#include "foundation/countries.h"
+#include "nutrition/nutrient_organizer.h"
+#include "platform/report_printing.h"
+#include "presentation/change_notifier.h"
+#include "widgets/feed_tree_widget.h"
+#include "widgets/window_registry.h"
+#include "windows/feed_list_compare_page.h"
+#include "windows/feed_list_window.h"
+#include "windows/feed_list_window_registry.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using namespace WidgetDriver;
+
+namespace {
+// A list with two feeds of one name in different brands (calcium 5 and 9 per kg dry matter).
+class FeedListComparePageTest : public FeedListWorld
+{
+protected:
+    FeedListComparePageTest()
+    {
+        installStandardFeeds();
+        TFeedSystem &system = Nutrition().FeedSystem;
+        auto twin = feedOf({105, "Nordfor Pellets", TFeedType::concentrate, 44, TFeedSource::guaranty, 88});
+        twin->GetNutrient(QStringLiteral("Calcium"))->Value = 9;
+        system.GGlobalFeedCollection->AddFeed(105, twin);
+        system.BuildMergedFeedCollection();
+        area.resize(1300, 800);
+        area.show();
+        registry.RequirementCountryChoices = [] { return QStringList{CountryName(44), CountryName(47)}; };
+    }
+
+    TfrmFeedListInfo *openOnComparePage(TFeedList &list)
+    {
+        list.ShowfrmFeedListInfo(registry);
+        TfrmFeedListInfo *window = registry.FeedListWindow(list);
+        EXPECT_NE(window, nullptr);
+        if (window)
+            window->SetActivePage(TFeedListPage::Compare);
+        return window;
+    }
+
+    static void clickItem(QTreeWidget &tree, QTreeWidgetItem *item)
+    {
+        ASSERT_NE(item, nullptr);
+        Q_EMIT tree.itemClicked(item, 0);
+    }
+    static QTreeWidgetItem *nutrientNode(QTreeWidget &tree, const QString &text)
+    {
+        const QList<QTreeWidgetItem *> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    static TFeedListComparePage &page(TfrmFeedListInfo &window)
+    {
+        return *window.findChild<TFeedListComparePage *>(QStringLiteral("tsCompareFeeds"));
+    }
+
+    TChangeNotifier changes;
+    QMdiArea area;
+    TWindowRegistry windows{area};
+    TFeedListWindowRegistry registry{windows, &changes};
+};
+
+TEST_F(FeedListComparePageTest, ThreeTickedFeedsComparedOnAGroupInBothLayoutsAndOnBothBases)
+{
+    auto list = listOf(QStringLiteral("Winter"), {101, 102, 105, -1});
+    TfrmFeedListInfo *window = openOnComparePage(*list);
+    ASSERT_NE(window, nullptr);
+    auto *feedTree = Find<QTreeWidget>(*window, "tvSelectCompareFeeds");
+    auto *nutrientTree = Find<QTreeWidget>(*window, "tvSelectNutrients");
+
+    // Nothing ticked: the user is told what is missing.
+    Click(*window, "btnCompare");
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("SelectionNotCompletedTxt. SelectFeedTxt")));
+    for (int ID : {101, 105, -1})
+        clickItem(*feedTree, FindFeedNodeByID(*feedTree, ID));
+    Click(*window, "btnCompare");
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("SelectionNotCompletedTxt. SelectNutrientTxt")));
+
+    clickItem(*nutrientTree, nutrientNode(*nutrientTree, QStringLiteral("MINERALSTXT")));
+    Click(*window, "btnCompare");
+    ASSERT_TRUE(Find<QGroupBox>(*window, "grbResults")->isVisibleTo(window));
+    EXPECT_FALSE(Find<QGroupBox>(*window, "grbPickFeeds")->isVisibleTo(window));
+    const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    QString html = page(*window).ComparisonHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("FeedAnalysisTxt PerKgFeedTxt<br>")));
+    EXPECT_TRUE(html.contains(organizer.GetName(QStringLiteral("Copper"))));
+    EXPECT_FALSE(html.contains(organizer.GetName(QStringLiteral("Energy"))));
+    // The ticked pellets of brand 44 (9 per kg dry matter at 88 %), not their namesake.
+    EXPECT_TRUE(html.contains(QStringLiteral(">7.9 g<")));
+    EXPECT_FALSE(html.contains(QStringLiteral(">4.4 g<")));
+    EXPECT_EQ(html.count(QStringLiteral("Nordfor Pellets")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("My haylage")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Nordfor Mineral")));
+
+    auto *basis = Find<QPushButton>(*window, "btnToggleDM_PerKg");
+    EXPECT_EQ(basis->text(), QStringLiteral("PerKgDMTxt"));
+    Click(basis);
+    EXPECT_EQ(basis->text(), QStringLiteral("PerKgFeedTxt"));
+    html = page(*window).ComparisonHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("FeedAnalysisTxt PerKgDMTxt<br>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">9.0 g<")));
+    Click(*window, "btnToggleDisplay");
+    html = page(*window).ComparisonHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral(">NutrientTxt</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("FeedAnalysisTxt PerKgDMTxt<br>")));
+
+    // Back to the picking; ordering by one of several nutrients asks which.
+    Click(*window, "btnCloseCompare");
+    EXPECT_TRUE(Find<QGroupBox>(*window, "grbPickFeeds")->isVisibleTo(window));
+    const QStringList minerals = [&] {
+        QStringList names;
+        QTreeWidgetItem *group = nutrientNode(*nutrientTree, QStringLiteral("MINERALSTXT"));
+        for (int i = 0; i < group->childCount(); ++i)
+            names << group->child(i)->text(0);
+        return names;
+    }();
+    test.prompter.expectPick(QStringLiteral("SelectNutrientTxt"),
+                             int(minerals.indexOf(organizer.GetName(QStringLiteral("Calcium")))));
+    Click(*window, "btnSortOnNutrient");
+    html = page(*window).ComparisonHtml();
+    EXPECT_FALSE(Find<QPushButton>(*window, "btnToggleDisplay")->isEnabled());
+    EXPECT_LT(html.indexOf(QStringLiteral("Nordfor Pellets")), html.indexOf(QStringLiteral("My haylage")));
+    EXPECT_EQ(html.count(QStringLiteral("bgcolor=\"#4FFFFF\"")), 3);
+}
+
+TEST_F(FeedListComparePageTest, TheCountryChoiceChangesTheSetupInPlaceAndEveryWindowFollows)
+{
+    auto list = listOf(QStringLiteral("Winter"), {101, 102});
+    auto other = listOf(QStringLiteral("Summer"), {101});
+    other->ShowfrmFeedListInfo(registry);
+    TfrmFeedListInfo *otherWindow = registry.FeedListWindow(*other);
+    ASSERT_NE(otherWindow, nullptr);
+    TfrmFeedListInfo *window = openOnComparePage(*list);
+    ASSERT_NE(window, nullptr);
+    int announced = 0;
+    QObject::connect(&changes, &TChangeNotifier::RequirementCountryChanged, [&announced] { ++announced; });
+    const T3UserRequirementSetup *setup = &Nutrition().UserRequirementSetup;
+    auto *feedTree = Find<QTreeWidget>(*window, "tvSelectCompareFeeds");
+    clickItem(*feedTree, FindFeedNodeByID(*feedTree, 101));
+    auto *nutrientTree = Find<QTreeWidget>(*window, "tvSelectNutrients");
+    clickItem(*nutrientTree,
+              nutrientNode(*nutrientTree, Nutrition().NutrientOrganizer.GetName(QStringLiteral("Energy"))));
+    Click(*window, "btnCompare");
+    const QString before = page(*window).ComparisonHtml();
+
+    auto *countries = Find<QComboBox>(*window, "cbCompareEP");
+    ASSERT_EQ(countries->count(), 2);
+    EXPECT_EQ(countries->currentText(), CountryName(44));
+    countries->setCurrentIndex(1);
+    Q_EMIT countries->textActivated(CountryName(47));
+
+    EXPECT_EQ(&Nutrition().UserRequirementSetup, setup);
+    EXPECT_EQ(Nutrition().UserRequirementSetup.SelectedRequirementsCountry(), 47);
+    EXPECT_EQ(announced, 1);
+    const QString report = Nutrition().UserRequirementSetup.ReportUserRequirementSetup();
+    EXPECT_EQ(Find<QLabel>(*window, "lblEPInfo")->text(), report);
+    EXPECT_EQ(Find<QLabel>(*otherWindow, "lblFeedlistInfo")->text(), report);
+    EXPECT_NE(page(*window).ComparisonHtml(), before);
+    EXPECT_TRUE(page(*window).ComparisonHtml().contains(QStringLiteral("FeedAnalysisTxt PerKgFeedTxt<br>")));
+}
+
+TEST_F(FeedListComparePageTest, TheComparisonPrintsThroughThePrinterChosen)
+{
+    auto list = listOf(QStringLiteral("Winter"), {101, 102});
+    TfrmFeedListInfo *window = openOnComparePage(*list);
+    ASSERT_NE(window, nullptr);
+    const QString pdf = root.path() + QStringLiteral("/comparison.pdf");
+    int asked = 0;
+    page(*window).ChoosePrinter = [&](const QString &title) {
+        ++asked;
+        EXPECT_EQ(title, QStringLiteral("FeedComparisonTxt"));
+        return MakeReportPrinter(title, pdf);
+    };
+    auto *feedTree = Find<QTreeWidget>(*window, "tvSelectCompareFeeds");
+    clickItem(*feedTree, FindFeedNodeByID(*feedTree, 101));
+    clickItem(*feedTree, FindFeedNodeByID(*feedTree, 102));
+    // A second click takes the tick back.
+    clickItem(*feedTree, FindFeedNodeByID(*feedTree, 102));
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*feedTree, 102)), UncheckedStateIndex);
+    auto *nutrientTree = Find<QTreeWidget>(*window, "tvSelectNutrients");
+    Q_EMIT nutrientTree->header()->sectionDoubleClicked(0);
+    Click(*window, "btnCompare");
+    EXPECT_EQ(page(*window).ComparisonHtml().count(QStringLiteral("<tr bgcolor=\"#FFFFFF\"")), 1);
+    Click(*window, "btnPrintFeedComparison");
+    EXPECT_EQ(asked, 1);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+} // namespace

@@ -1,0 +1,269 @@
+#include "support/feed_list_world.h"
+#include "support/widget_driver.h"
+
+#include "nutrition/feed_list_directory.h"
+#include "widgets/feed_selection_tree.h"
+#include "widgets/feed_tree_widget.h"
+#include "widgets/window_registry.h"
+#include "windows/feed_list_window.h"
+#include "windows/feed_list_window_registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace WidgetDriver;
+
+namespace {
+constexpr int CopyNordfor = 20;
+constexpr int CopyGeneric = 44;
+
+// The main window's lists for the pages.
+class CopyPageLists : public FeedListDirectory
+{
+public:
+    std::vector<TFeedList *> tree;
+    std::vector<TFeedList *> quick;
+
+    QStringList GetAllFeedListNames() const override { return namesOf(tree); }
+    TFeedList *FindFeedList(const QString &name) const override { return find(tree, name); }
+    QStringList QuickFeedListNames() const override { return namesOf(quick); }
+    TFeedList *FindQuickFeedList(const QString &name) const override { return find(quick, name); }
+
+private:
+    static QStringList namesOf(const std::vector<TFeedList *> &lists)
+    {
+        QStringList names;
+        for (const TFeedList *list : lists)
+            names << list->FeedListName;
+        return names;
+    }
+    static TFeedList *find(const std::vector<TFeedList *> &lists, const QString &name)
+    {
+        for (TFeedList *list : lists) {
+            if (list->FeedListName == name)
+                return list;
+        }
+        return nullptr;
+    }
+};
+
+// A guaranty donor of two "Pellets" and two "Hay" in two brands, a Nordfor mineral mix and a
+// Nordfor digestive paste, priced 1.1 to 1.6; the window's own list; a global recipient list.
+class FeedListCopyPrices : public FeedListWorld
+{
+protected:
+    FeedListCopyPrices()
+    {
+        installFeeds({{201, "Pellets", TFeedType::concentrate, CopyNordfor, TFeedSource::guaranty, 88},
+                      {202, "Pellets", TFeedType::concentrate, CopyGeneric, TFeedSource::guaranty, 88},
+                      {203, "Hay", TFeedType::hay, CopyNordfor, TFeedSource::guaranty, 85},
+                      {204, "Hay", TFeedType::hay, CopyGeneric, TFeedSource::guaranty, 85},
+                      {205, "Mineral", TFeedType::vitminmix, CopyNordfor, TFeedSource::guaranty, 95},
+                      {206, "Gut paste", TFeedType::digestive, CopyNordfor, TFeedSource::guaranty, 50}});
+        guaranty.FeedListName = QStringLiteral("Guaranty");
+        guaranty.IsGuarantyFeedList = true;
+        for (int id = 201; id <= 206; ++id)
+            guaranty.Add(id, TFeedInfo(1.0 + (id - 200) / 10.0, 0.0));
+        list.FeedListName = QStringLiteral("My list");
+        recipient.FeedListName = QStringLiteral("Recipient");
+        lists.tree = {&guaranty, &list, &recipient};
+        registry.SetFeedListDirectory(&lists);
+        area.resize(1300, 800);
+        area.show();
+    }
+
+    TfrmFeedListInfo &openOn(TFeedListPage page)
+    {
+        list.ShowfrmFeedListInfo(registry);
+        TfrmFeedListInfo *window = registry.FeedListWindow(list);
+        EXPECT_NE(window, nullptr);
+        window->SetActivePage(page);
+        return *window;
+    }
+
+    // A click on the node as the user makes it.
+    static void clickNode(QTreeWidget &tree, QTreeWidgetItem *item)
+    {
+        ASSERT_NE(item, nullptr);
+        tree.scrollToItem(item);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+    }
+    static QTreeWidgetItem *brandNodeOf(QTreeWidget &tree, int brandID, int classID)
+    {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            if (FeedTreeLevel(**it) == TFeedTreeLevel::Brand && FeedTreeID(**it) == brandID
+                && FeedTreeID(*(*it)->parent()) == classID)
+                return *it;
+        }
+        return nullptr;
+    }
+
+    TFeedList guaranty, list, recipient;
+    CopyPageLists lists;
+    QMdiArea area;
+    TWindowRegistry windows{area};
+    TFeedListWindowRegistry registry{windows};
+};
+
+TEST_F(FeedListCopyPrices, CopyTheWholeListWithAndWithoutPrices)
+{
+    list.Add(201, TFeedInfo(9.0, 2.0));
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Copy);
+    auto *donors = Find<QComboBox>(window, "cbDonorFeedList");
+    ASSERT_EQ(donors->count(), 2) << "every list but the window's own";
+    EXPECT_EQ(donors->currentText(), QStringLiteral("Guaranty"));
+    EXPECT_EQ(Find<QToolButton>(window, "btnCopyFullList")->text(), QStringLiteral("Guaranty"));
+
+    Click(window, "btnCopyFullList");
+    EXPECT_EQ(list.Count(), 6);
+    EXPECT_DOUBLE_EQ(list.GetPrice(201), 9.0) << "without the box the price stays";
+    EXPECT_DOUBLE_EQ(list.GetPrice(205), 0.0);
+
+    Find<QCheckBox>(window, "cbIncludeFeedPricesWhenCopyingFeeds")->setChecked(true);
+    Click(window, "btnCopyFullList");
+    EXPECT_DOUBLE_EQ(list.GetPrice(201), 1.1);
+    EXPECT_DOUBLE_EQ(list.GetPrice(205), 1.5);
+    EXPECT_DOUBLE_EQ(list.GetKilo(201), 2.0);
+    // The window's tree shows every line again.
+    auto *tree = Find<QTreeWidget>(window, "tvFeedList");
+    EXPECT_NE(FindFeedNodeByID(*tree, 206), nullptr);
+}
+
+TEST_F(FeedListCopyPrices, CopyAClassAndTickedFeeds)
+{
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Copy);
+    Find<QComboBox>(window, "cbDonorFeedType")->setCurrentIndex(1); // concentrates
+    auto *donorTree = Find<QTreeWidget>(window, "tvDonorFeedList");
+    EXPECT_EQ(FindFeedNodeByID(*donorTree, 203), nullptr) << "the tree shows the class only";
+    EXPECT_FALSE(Find<QPushButton>(window, "btnCopySelectedFeeds")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(window, "paSelectedForCopy")->isVisible());
+
+    // Open the Nordfor brand, tick its Pellets (201, the generic one has the same name).
+    QTreeWidgetItem *nordfor = brandNodeOf(*donorTree, CopyNordfor, 1);
+    clickNode(*donorTree, nordfor);
+    EXPECT_TRUE(nordfor->isExpanded());
+    clickNode(*donorTree, nordfor->child(0));
+    EXPECT_EQ(TickedTreeFeedIDs(*donorTree), std::vector<int>{201});
+    EXPECT_TRUE(Find<QWidget>(window, "paSelectedForCopy")->isVisible());
+    auto *summary = Find<QTreeWidget>(window, "lvSelectedForCopy");
+    ASSERT_EQ(summary->topLevelItemCount(), 1);
+    EXPECT_EQ(summary->topLevelItem(0)->text(1), QStringLiteral("Nordfor (1 feedTxt)"));
+    EXPECT_TRUE(Find<QPushButton>(window, "btnCopyFullBrand")->isEnabled());
+
+    Click(window, "btnCopySelectedFeeds");
+    EXPECT_TRUE(list.HasFeed(201));
+    EXPECT_FALSE(list.HasFeed(202));
+    EXPECT_TRUE(TickedTreeFeedIDs(*donorTree).empty()) << "the selections are reset";
+
+    Click(window, "btnCopyFeedtype");
+    EXPECT_TRUE(list.HasFeed(202));
+    EXPECT_EQ(list.Count(), 2) << "only the concentrate class";
+    Find<QComboBox>(window, "cbDonorFeedType")->setCurrentIndex(2);
+    Click(window, "btnCopyFeedtype");
+    EXPECT_TRUE(list.HasFeed(205));
+    EXPECT_FALSE(list.HasFeed(206)) << "a digestive feed only with the whole list";
+}
+
+TEST_F(FeedListCopyPrices, DeleteABrandAndTickedLines)
+{
+    for (int id : {201, 202, 203, 205})
+        list.Add(id, TFeedInfo(1.0, 1.0));
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Copy);
+    auto *tree = Find<QTreeWidget>(window, "tvFeedList");
+    EXPECT_FALSE(Find<QPushButton>(window, "btnDeleteBrandFeeds")->isEnabled());
+
+    // The Nordfor concentrates fully ticked through two clicks on the brand.
+    QTreeWidgetItem *nordfor = brandNodeOf(*tree, CopyNordfor, 1);
+    clickNode(*tree, nordfor);
+    test.prompter.expectQuestion(QStringLiteral("SelectAllFeedsTxt ?"), mrYes);
+    clickNode(*tree, nordfor);
+    ASSERT_TRUE(Find<QPushButton>(window, "btnDeleteBrandFeeds")->isEnabled());
+    test.prompter.expectQuestion(QStringLiteral("DeleteAllFeedsInBrandTxt Nordfor (3 FeedsTxt)?"), mrYes);
+    Click(window, "btnDeleteBrandFeeds");
+    EXPECT_EQ(list.Count(), 1) << "every Nordfor line, of every class";
+    EXPECT_TRUE(list.HasFeed(202));
+
+    // The generic Pellets ticked and deleted; the answer No keeps it first.
+    list.Add(201, TFeedInfo(1.0, 1.0));
+    Click(window, "btnResetSelections");
+    QTreeWidgetItem *generic = brandNodeOf(*tree, CopyGeneric, 1);
+    clickNode(*tree, generic);
+    clickNode(*tree, generic->child(0));
+    test.prompter.expectQuestion(QStringLiteral("My list, 1 FeedsSelectedTxt"), mrNo);
+    Click(window, "btnDeleteSelectedFeeds");
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(TickedTreeFeedIDs(*tree), std::vector<int>{202}) << "the ticks stay";
+    test.prompter.expectQuestion(QStringLiteral("My list, 1 FeedsSelectedTxt"), mrYes);
+    Click(window, "btnDeleteSelectedFeeds");
+    EXPECT_FALSE(list.HasFeed(202));
+    EXPECT_TRUE(list.HasFeed(201));
+
+    test.prompter.expectQuestion(QStringLiteral("My list: 1 feedsTxt?"), mrYes);
+    Click(window, "btnDeleteAllFeeds");
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(FeedListCopyPrices, ATypedPriceReachesTheTickedRecipient)
+{
+    for (TFeedList *owner : {&list, &recipient}) {
+        owner->Add(201, TFeedInfo(1.0, 1.0));
+        owner->Add(202, TFeedInfo(1.0, 1.0));
+    }
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Prices);
+    Click(window, "btnEditPricesCurrentFeedList");
+    auto *recipients = Find<QListWidget>(window, "OvcSelectRecipientFeedlistsForPrice");
+    ASSERT_EQ(recipients->count(), 1) << "neither the guaranty list nor the window's own";
+    recipients->item(0)->setCheckState(Qt::Checked);
+
+    auto *brands = Find<QListWidget>(window, "lbFeedListBrands");
+    QListWidgetItem *nordfor = nullptr;
+    for (int row = 0; row < brands->count(); ++row) {
+        if (brands->item(row)->data(Qt::UserRole).toInt() == CopyNordfor)
+            nordfor = brands->item(row);
+    }
+    ASSERT_NE(nordfor, nullptr);
+    brands->setCurrentItem(nordfor);
+    Q_EMIT brands->itemDoubleClicked(nordfor);
+    auto *table = Find<QTableWidget>(window, "otFeedprices");
+    ASSERT_EQ(table->rowCount(), 1) << "the brand's Pellets only";
+    ASSERT_TRUE(EditCell(*table, 0, 1, QStringLiteral("12.5")));
+    EXPECT_DOUBLE_EQ(list.GetPrice(201), 12.5);
+    EXPECT_DOUBLE_EQ(list.GetPrice(202), 1.0) << "the generic Pellets keep their price";
+    EXPECT_DOUBLE_EQ(recipient.GetPrice(201), 12.5);
+    TFeedList written;
+    ASSERT_TRUE(written.LoadFromFile(recipient.FeedListFileName()));
+    EXPECT_DOUBLE_EQ(written.GetPrice(201), 12.5);
+}
+
+TEST_F(FeedListCopyPrices, ShareTickedFeedsOnYes)
+{
+    list.Add(201, TFeedInfo(4.0, 1.0));
+    list.Add(202, TFeedInfo(5.0, 1.0));
+    recipient.Add(202, TFeedInfo(1.0, 1.0));
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Prices);
+    Click(window, "btnExportFeedPrices");
+    ASSERT_TRUE(Find<QWidget>(window, "paShareFeedPrices")->isVisible());
+    auto *tree = Find<QTreeWidget>(window, "tvSelectSharePriceFeeds");
+    QTreeWidgetItem *generic = brandNodeOf(*tree, CopyGeneric, 1);
+    clickNode(*tree, generic);
+    clickNode(*tree, generic->child(0));
+    Find<QListWidget>(window, "OvcSelectRecipientFeedlistsForPrice")->item(0)->setCheckState(Qt::Checked);
+
+    test.prompter.expectQuestion(QStringLiteral("exportTxt 1 feedPricesTxt"), mrNo);
+    Click(window, "btnExecuteShare");
+    EXPECT_DOUBLE_EQ(recipient.GetPrice(202), 1.0);
+    test.prompter.expectQuestion(QStringLiteral("exportTxt 1 feedPricesTxt"), mrYes);
+    Click(window, "btnExecuteShare");
+    EXPECT_DOUBLE_EQ(recipient.GetPrice(202), 5.0);
+    EXPECT_FALSE(recipient.HasFeed(201)) << "only the ticked feed";
+}
+} // namespace
