@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <optional>
 
 class THorse;
@@ -25,6 +26,17 @@ public:
     virtual bool ShowNewHorseWizard(THorse &horse) = 0;
     // Shows the small control-data view of the horse, made once per horse.
     virtual void ShowControlData(THorse &horse) = 0;
+    // Brings the horse's window forward, or opens it, on its treatment page; with the text of a
+    // treatment type's node, that node of the window's treatment tree is expanded and selected.
+    // Without a treatment page to switch to, the window only comes forward.
+    virtual void ShowHorseTreatments(THorse &horse, const QString &typeNodeText)
+    {
+        Q_UNUSED(typeNodeText);
+        if (IsHorseWindowOpen(horse))
+            BringHorseWindowToFront(horse);
+        else
+            OpenHorseWindow(horse, std::nullopt);
+    }
 };
 
 // The stable window as a horse window placement reads it.

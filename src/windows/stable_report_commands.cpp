@@ -3,6 +3,7 @@
 #include "foundation/html_clipboard.h"
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/shell_windows.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
@@ -47,6 +48,9 @@ void TStableReportCommands::Run(TStableReportAction action, const QString &page)
         case TStableReportAction::Save:
             Save(found->second);
             break;
+        case TStableReportAction::Email:
+            Email(found->second);
+            break;
         }
     } catch (const std::exception &error) {
         ShowClassicMessage(QString::fromLocal8Bit(error.what()));
@@ -71,14 +75,15 @@ bool TStableReportCommands::ShowStoredReport(QTextBrowser &browser, int report)
 
 void TStableReportCommands::Print(const TStableReportOutput &output)
 {
-    if (!output.Browser)
+    QTextDocument *document = output.Browser ? output.Browser->document() : output.Document;
+    if (!document)
         return;
     const QString title = m_stable.StableName();
     const std::unique_ptr<QPrinter> printer = ChoosePrinter(title);
     if (!printer)
         return;
     printer->setDocName(title);
-    output.Browser->document()->print(printer.get());
+    document->print(printer.get());
     if (printer->printerState() == QPrinter::Error)
         ShowClassicMessage(TranslateKey("PrintTxt") + QStringLiteral(": ") + title
                            + QStringLiteral(" - the printer reported an error."));
@@ -101,4 +106,20 @@ void TStableReportCommands::Save(const TStableReportOutput &output)
     if (m_stable.Store_StallInfoFileAsHTML(report))
         ShowClassicMessage(TranslateKey("FileTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("SavedTxt") + CRLF
                            + m_stable.PathStableInfoFileName(report));
+}
+
+void TStableReportCommands::Email(const TStableReportOutput &output)
+{
+    const int report = output.Report ? output.Report() : -1;
+    if (m_stable.StableInfoPage(report).isEmpty())
+        return;
+    // No e-mail goes without its report, nor with an older file of the same name.
+    if (!m_stable.Store_StallInfoFileAsHTML(report))
+        return; // told by the store
+    ShellWindows *windows = CurrentShellWindows();
+    if (!windows) {
+        ShowClassicMessage(TranslateKey("EmailTxt") + QStringLiteral(": not available"));
+        return;
+    }
+    windows->ShowStableMail(&m_stable, m_stable.PathStableInfoFileName(report));
 }

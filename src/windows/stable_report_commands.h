@@ -9,23 +9,27 @@
 class QAbstractButton;
 class QPrinter;
 class QTextBrowser;
+class QTextDocument;
 class QWidget;
 class TStable;
 
-// What a report page of the stable window gives its print, copy and save: the browser that shows
-// its report and the number of the stable report (0 to 5) the commands act on.
+// What a report page of the stable window gives its print, copy, save and e-mail: the browser that
+// shows its report and the number of the stable report (0 to 5) the commands act on. A page without
+// a browser (the diary) gives the document its print prints.
 struct TStableReportOutput
 {
     QTextBrowser *Browser = nullptr;
     std::function<int()> Report;
+    QTextDocument *Document = nullptr;
 };
 
-enum class TStableReportAction { Print, Copy, Save };
+enum class TStableReportAction { Print, Copy, Save, Email };
 
 // The print, copy and save of every report page of the stable window: one handler per action,
 // told by the page which report it holds. Print prints what the page's browser shows; copy puts
-// the report on the clipboard as HTML and plain text; save stores the report file anew. Every
-// failure is told; nothing escapes a handler.
+// the report on the clipboard as HTML and plain text; save stores the report file anew; e-mail
+// stores it anew and opens the stable's e-mail dialog with the file attached. Every failure is
+// told; nothing escapes a handler.
 class TStableReportCommands : public QObject
 {
     Q_OBJECT
@@ -50,6 +54,7 @@ private:
     void Print(const TStableReportOutput &output);
     void Copy(const TStableReportOutput &output);
     void Save(const TStableReportOutput &output);
+    void Email(const TStableReportOutput &output);
 
     QWidget &m_window;
     TStable &m_stable;

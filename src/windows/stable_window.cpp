@@ -12,9 +12,13 @@
 #include "presentation/stable_page_visibility.h"
 #include "widgets/picture_icons.h"
 #include "windows/stable_archive_page.h"
+#include "windows/stable_diary_page.h"
 #include "windows/stable_groups_page.h"
 #include "windows/stable_report_commands.h"
 #include "windows/stable_report_pages.h"
+#include "windows/stable_reports_page.h"
+#include "windows/stable_settings_page.h"
+#include "windows/stable_treatments_page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -73,23 +77,38 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &e
     connect(FInformation, &TStableInfoPage::DeleteHorseRequested, this, &TfrmStableInfo::btnDeleteHorseClick);
     connect(FArchive, &TStableArchivePage::HorsesChanged, this, &TfrmStableInfo::UpdateHorseLists);
     connect(FGroups, &TStableGroupsPage::GroupsChanged, this, &TfrmStableInfo::UpdatePageVisibility);
+    connect(FSettings, &TStableSettingsPage::CaptionsChanged, this, &TfrmStableInfo::Oversett);
+    connect(FSettings, &TStableSettingsPage::QuickFeedListChosen, this,
+            [this] { pcForm->setCurrentWidget(FInformation); });
     FInformation->StableToControls();
+    FDiary->StableToControls();
     setWindowTitle(stable.StableName());
+}
+
+QWidget *TfrmStableInfo::MakePage(const char *name)
+{
+    if (qstrcmp(name, "tsHorses") == 0)
+        return FHorses = new TStableHorsesPage(OS, FReportChoice, *FReportCommands, pcForm);
+    if (qstrcmp(name, "tsFeeding") == 0)
+        return FFeeding = new TStableFeedingPage(OS, FReportChoice, *FReportCommands, pcForm);
+    if (qstrcmp(name, "tsArchive") == 0)
+        return FArchive = new TStableArchivePage(OS, pcForm);
+    if (qstrcmp(name, "tsDevelopment") == 0)
+        return FGroups = new TStableGroupsPage(OS, pcForm);
+    if (qstrcmp(name, "tsStableDiary") == 0)
+        return FDiary = new TStableDiaryPage(OS, *FReportCommands, pcForm);
+    if (qstrcmp(name, "tsStableAndHorseReports") == 0)
+        return FReports = new TStableReportsPage(OS, pcForm);
+    if (qstrcmp(name, "tsStableTreatments") == 0)
+        return FTreatments = new TStableTreatmentsPage(OS, *FReportCommands, pcForm);
+    if (qstrcmp(name, "tsStableSettings") == 0)
+        return FSettings = new TStableSettingsPage(OS, pcForm);
+    return new QWidget(pcForm);
 }
 
 QWidget *TfrmStableInfo::AddPage(const char *name)
 {
-    QWidget *page = nullptr;
-    if (qstrcmp(name, "tsHorses") == 0)
-        page = FHorses = new TStableHorsesPage(OS, FReportChoice, *FReportCommands, pcForm);
-    else if (qstrcmp(name, "tsFeeding") == 0)
-        page = FFeeding = new TStableFeedingPage(OS, FReportChoice, *FReportCommands, pcForm);
-    else if (qstrcmp(name, "tsArchive") == 0)
-        page = FArchive = new TStableArchivePage(OS, pcForm);
-    else if (qstrcmp(name, "tsDevelopment") == 0)
-        page = FGroups = new TStableGroupsPage(OS, pcForm);
-    else
-        page = new QWidget(pcForm);
+    QWidget *page = MakePage(name);
     page->setObjectName(QString::fromLatin1(name));
     pcForm->addTab(page, QString());
     return page;
@@ -115,6 +134,8 @@ void TfrmStableInfo::BuildMenu()
 void TfrmStableInfo::FormShow()
 {
     FInformation->Load();
+    FTreatments->FormShow();
+    FSettings->FormShow();
     setWindowTitle(OS.StableName());
     setWindowIcon(PictureIcon(OS.StableIcon20pix()));
     pcForm->setTabIcon(0, PictureIcon(OS.StableIcon20pix()));
@@ -165,6 +186,10 @@ void TfrmStableInfo::pcFormChange()
     QWidget *page = pcForm->currentWidget();
     if (page == FInformation)
         UpdateHorseLists();
+    else if (page == FReports)
+        FReports->FillReportsTree();
+    else if (page == FTreatments)
+        FTreatments->Activate();
     else if (page == FHorses)
         FHorses->ShowHorseOverview();
     else if (page == FFeeding)
@@ -232,6 +257,10 @@ void TfrmStableInfo::Oversett()
     FMenuStable->findChild<QAction *>(QStringLiteral("miStableExportHorse"))->setText(TranslateKey("ExportHorseTxt"));
     FMenuStable->findChild<QAction *>(QStringLiteral("miStableImportHorse"))->setText(TranslateKey("ImportHorseTxt"));
     FInformation->Oversett();
+    FDiary->Oversett();
+    FReports->Oversett();
+    FTreatments->Oversett();
+    FSettings->Oversett();
     FHorses->Oversett();
     FFeeding->Oversett();
     FArchive->Oversett();
@@ -241,6 +270,7 @@ void TfrmStableInfo::Oversett()
 void TfrmStableInfo::ControlsToStable()
 {
     FInformation->ControlsToStable();
+    FDiary->ControlsToStable();
 }
 
 bool TfrmStableInfo::KeepEdits()

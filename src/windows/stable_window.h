@@ -12,10 +12,14 @@ class QTabWidget;
 class TChangeNotifier;
 class TStable;
 class TStableArchivePage;
+class TStableDiaryPage;
 class TStableFeedingPage;
 class TStableGroupsPage;
 class TStableHorsesPage;
 class TStableReportCommands;
+class TStableReportsPage;
+class TStableSettingsPage;
+class TStableTreatmentsPage;
 
 // The window of one stable: a frame of pages, of which the information page is built here and
 // the others are hosted for their own classes to fill. The window shows or hides its pages by
@@ -57,6 +61,7 @@ public:
 
     QMenu *MenuStable() const { return FMenuStable; }
     TStableInfoPage *InformationPage() const { return FInformation; }
+    TStableDiaryPage *DiaryPage() const { return FDiary; }
     TStableReportCommands *ReportCommands() const { return FReportCommands; }
     TStableGroupsPage *GroupsPage() const { return FGroups; }
     const TStableReportChoice &ReportChoice() const { return FReportChoice; }
@@ -81,10 +86,17 @@ protected:
 private:
     void BuildMenu();
     QWidget *AddPage(const char *name);
+    // The page of that name: one of the window's own page classes, else an empty page for
+    // another class to fill.
+    QWidget *MakePage(const char *name);
 
     StableWindowEnvironment FEnvironment;
     QTabWidget *pcForm = nullptr;
     TStableInfoPage *FInformation = nullptr;
+    TStableDiaryPage *FDiary = nullptr;
+    TStableReportsPage *FReports = nullptr;
+    TStableTreatmentsPage *FTreatments = nullptr;
+    TStableSettingsPage *FSettings = nullptr;
     TStableReportChoice FReportChoice;
     TStableReportCommands *FReportCommands = nullptr;
     TStableHorsesPage *FHorses = nullptr;

@@ -159,6 +159,22 @@ TEST_F(TreatmentsPageTest, SecondDoubleClickWhileEditingIsRefused)
     EXPECT_TRUE(closeWindow(horse));
 }
 
+TEST_F(TreatmentsPageTest, ShowingATreatmentTypeSelectsItsNodeAndCollapsesTheOthers)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    plan(horse, TTreatmentType::ttVet, QStringLiteral("Dental check"), 3);
+    plan(horse, TTreatmentType::ttWorm, QStringLiteral("Ivermectin"), -3);
+    TfrmHorse &window = open(horse);
+    window.ShowTreatmentType(QStringLiteral("WormingTxt"));
+    auto *tree = Find<QTreeWidget>(window, "tvTreatments");
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("WormingTxt"));
+    EXPECT_TRUE(tree->currentItem()->isExpanded());
+    EXPECT_TRUE(root(window)->isExpanded());
+    EXPECT_FALSE(root(window)->child(0)->isExpanded()) << root(window)->child(0)->text(0).toStdString();
+    EXPECT_TRUE(closeWindow(horse));
+}
+
 TEST_F(TreatmentsPageTest, LayoutAlternatesOnReopeningAndDeleteAllLeavesSixGroups)
 {
     THorse &horse = addHorse(QStringLiteral("Bella"));

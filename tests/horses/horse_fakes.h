@@ -149,6 +149,10 @@ public:
         return acceptNewHorse;
     }
     void ShowControlData(THorse &horse) override { calls << QStringLiteral("control ") + horse.HorseName; }
+    void ShowHorseTreatments(THorse &horse, const QString &typeNodeText) override
+    {
+        calls << QStringLiteral("treatments ") + horse.HorseName + QStringLiteral(" / ") + typeNodeText;
+    }
 };
 
 class FakeStableWindows : public StableWindows

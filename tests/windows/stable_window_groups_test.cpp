@@ -1,4 +1,5 @@
 #include "horses/horse_groups.h"
+#include "nutrition/feed_list.h"
 #include "platform/report_printing.h"
 #include "windows/stable_groups_page.h"
 
@@ -16,6 +17,14 @@ namespace {
 class StableWindowGroupsTest : public StableWindowTest
 {
 protected:
+    StableWindowGroupsTest()
+    {
+        // The window copies the stable's quick list anew from the user's list of that name.
+        auto source = std::make_shared<TFeedList>(stable->QuickFeedListName);
+        source->Add(101, TFeedInfo(4, 0));
+        services.userData.quickLists.AddFeedList(source);
+    }
+
     TStableGroupsPage *Groups(TfrmStableInfo *window)
     {
         WidgetDriver::Find<QTabWidget>(*window, "pcForm")->setCurrentWidget(window->GroupsPage());

@@ -2,15 +2,11 @@
 
 #include "windows/horse/horse_window_page.h"
 
-#include <QTextCharFormat>
-
-class QFontComboBox;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
-class QTextEdit;
 class QToolButton;
+class TDiaryEditor;
 
 // The horse's diary as rich text with its formatting tool bar, and three plain texts about the
 // horse (markings, condition, owner). The diary is kept in the horse as RTF.
@@ -37,32 +33,16 @@ public:
     void btnAddRationClick();
 
 private:
-    void makeToolBar();
     void layOut();
     void connectControls();
-    void prepareEditor();
-    void followSelection();
-    void mergeFormat(const QTextCharFormat &format);
-    // Puts the lines, then an empty line, above the diary's first line.
-    void insertAtTop(const QStringList &lines);
     void btnAddDateClick();
     void btnAddHorseInfoClick();
     void btnClearDiaryClick();
-    void btnColorClick();
     void btnPrintDiaryClick();
 
     THorse *m_horse = nullptr;
-    bool FUpdating = false;
-    QTextCharFormat m_defaultFormat; // what the editor starts typing with
 
-    QWidget *StandardToolBar;
-    QFontComboBox *FontName;
-    QSpinBox *FontSize;
-    QToolButton *BoldButton;
-    QToolButton *ItalicButton;
-    QToolButton *UnderlineButton;
-    QToolButton *btnPrintDiary;
-    QToolButton *btnColor;
+    TDiaryEditor *m_diary;
     QPushButton *btnAddDate;
     QPushButton *btnAddRation;
     QPushButton *btnAddHorseInfo;

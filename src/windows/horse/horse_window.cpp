@@ -34,6 +34,9 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace {
 using enum THorseTab;
@@ -253,6 +256,31 @@ void TfrmHorse::btnEditHorsePropertiesClick()
 void TfrmHorse::btnTreatmentsClick()
 {
     ShowMainPage(tsTreatments);
+}
+
+void TfrmHorse::ShowTreatmentType(const QString &typeNodeText)
+{
+    btnTreatmentsClick();
+    auto *tree = findChild<QTreeWidget *>(QStringLiteral("tvTreatments"));
+    if (!tree || typeNodeText.isEmpty())
+        return;
+    QTreeWidgetItem *found = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == typeNodeText)
+            found = *it;
+    if (!found)
+        return;
+    tree->collapseAll();
+    for (QTreeWidgetItem *up = found->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    const std::function<void(QTreeWidgetItem *)> expandAll = [&expandAll](QTreeWidgetItem *item) {
+        item->setExpanded(true);
+        for (int i = 0; i < item->childCount(); ++i)
+            expandAll(item->child(i));
+    };
+    expandAll(found);
+    tree->setCurrentItem(found);
+    tree->setFocus();
 }
 
 void TfrmHorse::btnFormulateRationClick()

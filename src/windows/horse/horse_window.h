@@ -81,6 +81,9 @@ public:
     void ShowFeedingPage(THorseTab page);
     void btnEditHorsePropertiesClick();
     void btnTreatmentsClick();
+    // The treatment page; with a type's name, the last node of the treatment tree showing it is
+    // expanded with all below it and selected, the rest of the tree collapsed.
+    void ShowTreatmentType(const QString &typeNodeText);
     // The ration page's graphics buttons: the nutrient-graphics page on its help tab or on the
     // columns picture.
     void btnShowGraphicsClick(bool nutrientInfo);

@@ -106,3 +106,10 @@ bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
 }
 
 void THorseWindowRegistry::ShowControlData(THorse &) {}
+
+void THorseWindowRegistry::ShowHorseTreatments(THorse &horse, const QString &typeNodeText)
+{
+    HorseWindows::ShowHorseTreatments(horse, typeNodeText);
+    if (TfrmHorse *window = HorseWindow(horse))
+        window->ShowTreatmentType(typeNodeText);
+}

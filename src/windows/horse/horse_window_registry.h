@@ -38,6 +38,7 @@ public:
     bool ShowNewHorseWizard(THorse &horse) override;
     // The control-data view comes with its own window: until then it shows nothing.
     void ShowControlData(THorse &horse) override;
+    void ShowHorseTreatments(THorse &horse, const QString &typeNodeText) override;
     // The breed catalogues the wizard offers for a horse whose stable names none; not owned.
     void SetUserData(const StableUserData *userData) { m_userData = userData; }
 
