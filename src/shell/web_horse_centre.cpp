@@ -39,6 +39,7 @@ TfrmWebHorse &TWebHorseCentre::Show()
         services.AddStableToTree = [this](std::unique_ptr<TStable> stable) {
             FWork.Tree().AddStableToTVAll(std::move(stable));
         };
+        services.UserData = &FWork.UserData();
         FWindow = new TfrmWebHorse(std::move(services));
         QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FWindow);
         frame->setAttribute(Qt::WA_DeleteOnClose);
