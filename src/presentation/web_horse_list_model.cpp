@@ -1,5 +1,7 @@
 #include "presentation/web_horse_list_model.h"
 
+#include "foundation/countries.h"
+#include "foundation/enum_translations.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 
@@ -15,6 +17,14 @@ void TWebHorseListModel::SetRegionHeading(const QString &heading)
 {
     FRegionHeading = heading;
     Q_EMIT headerDataChanged(Qt::Horizontal, whcRegion, whcRegion);
+}
+
+void TWebHorseListModel::SetFlagPictures(std::function<QPixmap(int flagIndex)> flagPicture)
+{
+    beginResetModel();
+    FFlagPicture = std::move(flagPicture);
+    FFlagPictures.clear();
+    endResetModel();
 }
 
 int TWebHorseListModel::rowCount(const QModelIndex &parent) const
@@ -34,10 +44,19 @@ QVariant TWebHorseListModel::data(const QModelIndex &index, int role) const
     const int key = FKeys[index.row()];
     if (role == Qt::UserRole)
         return key;
-    if (role != Qt::DisplayRole)
-        return {};
     const TWebHorseInfo *entry = FOverview->GetWebHorseInfo(key);
     if (!entry)
+        return {};
+    if (role == WebHorseFlagRole)
+        return GetCountryFlagID(CountryCodeOfName(entry->Country));
+    if (role == Qt::DecorationRole && index.column() == whcKey && FFlagPicture) {
+        const int flag = GetCountryFlagID(CountryCodeOfName(entry->Country));
+        auto cached = FFlagPictures.find(flag);
+        if (cached == FFlagPictures.end())
+            cached = FFlagPictures.insert(flag, FFlagPicture(flag));
+        return cached->isNull() ? QVariant() : QVariant(*cached);
+    }
+    if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case whcKey:
@@ -45,7 +64,8 @@ QVariant TWebHorseListModel::data(const QModelIndex &index, int role) const
     case whcRegion:
         return entry->Region;
     case whcCategory:
-        return entry->Category;
+        // A text that names no category (or none at all) is shown as received.
+        return EnumTranslations().AnimalCategoryNames.DisplayName(entry->Category);
     case whcHorse:
         return entry->Horsename;
     case whcCustomer:
@@ -81,4 +101,11 @@ QVariant TWebHorseListModel::headerData(int section, Qt::Orientation orientation
     default:
         return {};
     }
+}
+
+TWebHorseRegionColumn WebHorseRegionColumn(const TWebHorseInfoCollection *overview)
+{
+    if (overview && !WebHorseRegions(*overview).isEmpty())
+        return {TranslateKey("RegionTxt"), 120};
+    return {QStringLiteral("Region"), 0};
 }

@@ -48,6 +48,8 @@ public:
 
     TNavigationTree &Tree() { return m_tree; }
     TUserDataStore &Store() { return m_store; }
+    // The user's data that every stable of the tree calls upon (quick feed lists, breeds).
+    StableUserData &UserData() { return m_stableUserData; }
     QTimer &AutosaveTimer() { return tiAutosave; }
     // The object windows the tree opens; every stable of the tree opens its windows through them.
     // The windows are given once they exist, as they in turn show the tree's objects.

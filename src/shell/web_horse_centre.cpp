@@ -41,6 +41,7 @@ TfrmWebHorse &TWebHorseCentre::Show()
             FWork.Tree().AddStableToTVAll(std::move(stable));
             FWork.Tree().UpdatetvAllIconsVer3();
         };
+        services.UserData = &FWork.UserData();
         FWindow = new TfrmWebHorse(std::move(services));
         QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FWindow);
         frame->setAttribute(Qt::WA_DeleteOnClose);

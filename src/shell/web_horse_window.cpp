@@ -10,9 +10,16 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "horses/web_horse_import.h"
+#include "presentation/command_state_rules.h"
 #include "presentation/stable_name_check.h"
+#include "presentation/web_horse_count_rules.h"
 #include "presentation/web_horse_list_model.h"
+#include "presentation/web_horse_quick_lists.h"
+#include "shell/web_horse_count.h"
+#include "shell/web_horse_quick_list_area.h"
+#include "shell/web_horse_reply_file.h"
 #include "shell/web_horse_transfer.h"
+#include "widgets/picture_icons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -49,6 +56,7 @@ TfrmWebHorse::TfrmWebHorse(TWebHorseServices services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmWebHorse"));
     buildControls();
+    ShowWebHorseCounts();
     Oversett();
     memoStatus->setPlainText(QStringList{TranslateKey("WebHorseStartHelp1Txt"), TranslateKey("WebHorseStartHelp2Txt"),
                                          TranslateKey("WebHorseStartHelp3Txt"), TranslateKey("WebHorseStartHelp4Txt")}
@@ -66,10 +74,13 @@ void TfrmWebHorse::buildControls()
 {
     auto *top = new QVBoxLayout(this);
     auto *strip = new QHBoxLayout;
+    imgCounts = NamedWebHorseControl<QLabel>("imgCounts", this);
+    imgCounts->setFixedSize(40, 40);
     lblCounts = NamedWebHorseControl<QLabel>("lblCounts", this);
     memoStatus = NamedWebHorseControl<QPlainTextEdit>("memoStatus", this);
     memoStatus->setReadOnly(true);
     memoStatus->setMaximumHeight(110);
+    strip->addWidget(imgCounts);
     strip->addWidget(lblCounts);
     strip->addWidget(memoStatus, 1);
     top->addLayout(strip);
@@ -85,11 +96,12 @@ void TfrmWebHorse::buildControls()
     btnMakeTransportStable = NamedWebHorseControl<QPushButton>("btnMakeTransportStable", pnlStable);
     lblStableName = NamedWebHorseControl<QLabel>("lblStableName", pnlStable);
     edStableName = NamedWebHorseControl<QLineEdit>("edStableName", pnlStable);
+    pnlQuickFeedList = new TWebHorseQuickListArea(FServices.UserData, pnlStable);
     btnStableOK = NamedWebHorseControl<QPushButton>("btnStableOK", pnlStable);
     btnStableCancel = NamedWebHorseControl<QPushButton>("btnStableCancel", pnlStable);
     for (QWidget *w : {static_cast<QWidget *>(btnMakeTransportStable), static_cast<QWidget *>(lblStableName),
-                       static_cast<QWidget *>(edStableName), static_cast<QWidget *>(btnStableOK),
-                       static_cast<QWidget *>(btnStableCancel)})
+                       static_cast<QWidget *>(edStableName), static_cast<QWidget *>(pnlQuickFeedList),
+                       static_cast<QWidget *>(btnStableOK), static_cast<QWidget *>(btnStableCancel)})
         stable->addWidget(w);
     pnlTransfer = NamedWebHorseControl<QWidget>("pnlTransfer", this);
     auto *transfer = new QVBoxLayout(pnlTransfer);
@@ -129,7 +141,9 @@ void TfrmWebHorse::buildControls()
     right->addLayout(boxes);
     lvWebHorses = NamedWebHorseControl<QTableView>("lvWebHorses", pnlSelection);
     FRows = new TWebHorseListModel(lvWebHorses);
+    FRows->SetFlagPictures(CountryFlagPixmap);
     lvWebHorses->setModel(FRows);
+    lvWebHorses->setIconSize(QSize(20, 14));
     lvWebHorses->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvWebHorses->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvWebHorses->setShowGrid(true);
@@ -162,6 +176,24 @@ void TfrmWebHorse::buildControls()
     connect(btnStableCancel, &QPushButton::clicked, this, &TfrmWebHorse::btnStableCancelClick);
     connect(btnTransferTotvAll, &QPushButton::clicked, this, &TfrmWebHorse::btnTransferTotvAllClick);
     connect(btnCancelTransfer, &QPushButton::clicked, this, &TfrmWebHorse::btnCancelTransferClick);
+    // The counts change once stables went over or were given up.
+    for (QPushButton *button : {btnTransferTotvAll, btnCancelTransfer})
+        connect(button, &QPushButton::clicked, this, &TfrmWebHorse::ShowWebHorseCounts);
+}
+
+void TfrmWebHorse::ShowWebHorseCounts()
+{
+    const HttpResponse reply =
+        FServices.Http ? FServices.Http->get(QUrl(WebHorseCountURL(FServices.UserID))) : HttpResponse();
+    if (reply.complete())
+        KeepWebHorseReply(reply.body);
+    const TWebHorseCounts counts = WebHorseCountsOf(reply);
+    lblCounts->setText(WebHorseHint(counts.Total, counts.New));
+    const int picture = WebHorseIcon(counts.New);
+    imgCounts->setProperty("ImageIndex", picture);
+    imgCounts->setPixmap(PictureIcon(picture).pixmap(40, 40));
+    if (const std::optional<bool> onlyUnhandled = WebHorseUnhandledOnlyAfterCounts(counts.Total, counts.New))
+        cbShowNewHorseCases->setChecked(*onlyUnhandled);
 }
 
 void TfrmWebHorse::Oversett()
@@ -187,9 +219,17 @@ void TfrmWebHorse::Oversett()
          {"TodayTxt", "YesterdayTxt", "ThisWeekTxt", "LastWeekTxt", "ThisMonthTxt", "LastMonthTxt", "AllDataTxt"})
         cbTimeScope->addItem(TranslateKey(key));
     cbTimeScope->setCurrentIndex(tsAll);
+    pnlQuickFeedList->Oversett();
     RegionSelectionText = QString::fromLatin1(AllWebHorseRegionsText);
-    if (FOverview && !WebHorseRegions(*FOverview).isEmpty())
-        FRows->SetRegionHeading(TranslateKey("RegionTxt"));
+    ShowRegionHeading();
+}
+
+void TfrmWebHorse::ShowRegionHeading()
+{
+    const TWebHorseRegionColumn column = WebHorseRegionColumn(FOverview.get());
+    FRows->SetRegionHeading(column.Heading);
+    if (column.Width > 0)
+        lvWebHorses->setColumnWidth(whcRegion, column.Width);
 }
 
 void TfrmWebHorse::btnLoadOverviewClick()
@@ -202,13 +242,13 @@ void TfrmWebHorse::btnLoadOverviewClick()
         UserPrompter().showMessage(TranslateText(QStringLiteral("Error: WebHorse-Varnok Updatefailure")) +
                                    QStringLiteral("\n\n") + WebHorseFailureText(reply));
     } else {
+        KeepWebHorseReply(reply.body);
         const QString failure = FOverview->ReadOverview(reply.body);
         if (!failure.isEmpty())
             UserPrompter().showMessage(QStringLiteral("Error in webhorse overview data: Contact Vandrel for help\r\n") +
                                        failure);
     }
-    if (!WebHorseRegions(*FOverview).isEmpty())
-        FRows->SetRegionHeading(TranslateKey("RegionTxt"));
+    ShowRegionHeading();
     cbTimeScopeChange(nullptr);
 }
 
@@ -303,6 +343,7 @@ void TfrmWebHorse::SetControlVisibility()
     input.TransportStableCount = int(FTransportStables.size());
     input.CustomerItems = cbCustomers->count();
     input.ConsultantItems = cbConsultants->count();
+    input.QuickFeedListCount = pnlQuickFeedList->QuickFeedListCount();
     const TWebHorseControlStates states = WebHorseControlStates(input);
     pnlSelection->setVisible(states.SelectionArea);
     cbAddRoughage->setEnabled(states.AddRoughage);
@@ -312,6 +353,7 @@ void TfrmWebHorse::SetControlVisibility()
     btnMakeTransportStable->setEnabled(!ActiveStable);
     for (QWidget *w : std::initializer_list<QWidget *>{lblStableName, edStableName, btnStableOK, btnStableCancel})
         w->setVisible(states.StableNameAndButtons);
+    pnlQuickFeedList->setVisible(states.QuickFeedListArea);
     pnlTransfer->setVisible(states.TransferArea);
     lblCustomers->setVisible(states.CustomerBox);
     cbCustomers->setVisible(states.CustomerBox);
@@ -330,9 +372,12 @@ void TfrmWebHorse::btnMakeTransportStableClick()
         taken.append(stable->StableName());
     auto stable = std::make_unique<TStable>();
     stable->FStableType = TStableType::stWebStable;
+    stable->Services.UserData = FServices.UserData;
     stable->SetStableName(NextTransportStableName(
         WebStableNo, [&taken](const QString &name) { return taken.contains(name, Qt::CaseInsensitive); }));
     edStableName->setText(stable->StableName());
+    // The user may have changed the quick feed lists since the window opened.
+    pnlQuickFeedList->FillQuickFeedLists();
     stable->SetFeedListName();
     stable->InitializeMealhours();
     stable->InitializeFeedListWithGuarantyFeeds();
@@ -406,6 +451,10 @@ void TfrmWebHorse::btnStableOKClick()
     }
     for (const int key : keys)
         FOverview->RemoveWebHorseInfo(key);
+    const QString quickList = pnlQuickFeedList->ChosenQuickFeedList();
+    if (!quickList.isEmpty())
+        GiveWebStableQuickFeedList(*ActiveStable, quickList, cbAddRoughage->isChecked());
+    pnlQuickFeedList->ClearQuickFeedListChoice();
     FTransportStables.push_back(std::move(ActiveStable));
     lvWebHorses->clearSelection();
     cbTimeScopeChange(nullptr);
@@ -414,6 +463,7 @@ void TfrmWebHorse::btnStableOKClick()
 void TfrmWebHorse::btnStableCancelClick()
 {
     ActiveStable.reset();
+    pnlQuickFeedList->ClearQuickFeedListChoice();
     lvWebHorses->clearSelection();
     ShowSelectionStatus();
 }

@@ -16,7 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class TContacts;
+class StableUserData;
 class TStable;
+class TWebHorseQuickListArea;
 class TWebHorseListModel;
 
 // What the web-horse centre needs from the rest of the program.
@@ -30,6 +32,8 @@ struct TWebHorseServices
     std::function<void(std::unique_ptr<TStable>)> AddStableToTree;
     // The register that the customers of transferred horses join; none leaves it out.
     TContacts *Contacts = nullptr;
+    // The user's quick feed lists, which a transport stable may take.
+    StableUserData *UserData = nullptr;
 };
 
 // The web-horse centre: loads the overview of the user's web horses, narrows and sorts it, gathers
@@ -56,6 +60,9 @@ public:
     void btnCancelTransferClick();
     // Sets the horse of the row back to unhandled after asking.
     void ResetHandledBy(int row);
+    // Asks the service how many web horses there are and shows it in the top strip (0 and 0 when
+    // the answer fails).
+    void ShowWebHorseCounts();
 
     const TWebHorseInfoCollection *Overview() const { return FOverview.get(); }
     const std::vector<std::unique_ptr<TStable>> &TransportStables() const { return FTransportStables; }
@@ -73,6 +80,8 @@ private:
     // Tells the service who handles the horse; false (and told) when it did not take it.
     bool UpdateWebHorseConsultant(const class THorse &horse, bool unhandled);
     void FillSelectionBoxes();
+    // The region column's heading and width, after the overview's regions.
+    void ShowRegionHeading();
 
     TWebHorseServices FServices;
     std::unique_ptr<TWebHorseInfoCollection> FOverview;
@@ -82,6 +91,7 @@ private:
     QString RegionSelectionText = QString::fromLatin1(AllWebHorseRegionsText);
     TWebHorseListModel *FRows = nullptr;
 
+    QLabel *imgCounts = nullptr;
     QLabel *lblCounts = nullptr;
     QPlainTextEdit *memoStatus = nullptr;
     QPushButton *btnLoadOverview = nullptr;
@@ -90,6 +100,7 @@ private:
     QPushButton *btnMakeTransportStable = nullptr;
     QLabel *lblStableName = nullptr;
     QLineEdit *edStableName = nullptr;
+    TWebHorseQuickListArea *pnlQuickFeedList = nullptr;
     QPushButton *btnStableOK = nullptr;
     QPushButton *btnStableCancel = nullptr;
     QWidget *pnlTransfer = nullptr;
