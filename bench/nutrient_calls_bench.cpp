@@ -104,8 +104,8 @@ void RunCalls()
             const TDateTime today = Today();
             for (size_t index = 0; index < all.size(); ++index) {
                 sum += bench::directRequirements(*all[index], *system, resolved, today, direct);
-                sum += bench::directSupplyAndStatus(*all[index], rations[index], selection, requirements[index],
-                                                    totals);
+                sum +=
+                    bench::directSupplyAndStatus(*all[index], rations[index], selection, requirements[index], totals);
             }
             return sum;
         };

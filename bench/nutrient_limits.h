@@ -94,7 +94,7 @@ inline ResolvedEquations resolveEquations(const T3Requirement &system)
 
 // The limit of the requirement pass: every nutrient of one horse, computed directly.
 inline double directRequirements(const THorse &horse, const T3Requirement &system, const ResolvedEquations &resolved,
-                          TDateTime today, std::vector<double> &out)
+                                 TDateTime today, std::vector<double> &out)
 {
     const TDirectRequirementHorse direct = horse.DirectRequirementHorse(today);
     const DirectQuantities q = directQuantities(horse, direct, today);
@@ -158,8 +158,9 @@ struct ResolvedLine
 // The limit of the supply-plus-status pass: the sums over the resolved lines (with the vitamin A
 // of concentrates and supplements and the iron that counts, which the rating needs) and the
 // ratings of the requirements computed before.
-inline double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine> &lines, TNutrientSelection &selection,
-                             const std::vector<TNutrientValues> &requirements, std::vector<double> &totals)
+inline double directSupplyAndStatus(const THorse &horse, const std::vector<ResolvedLine> &lines,
+                                    TNutrientSelection &selection, const std::vector<TNutrientValues> &requirements,
+                                    std::vector<double> &totals)
 {
     const size_t count = size_t(selection.Count());
     const int vitaminA = selection.FeedValues().NumberOf(QStringLiteral("Vitamin_A"));

@@ -19,7 +19,7 @@ TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(n
 }
 
 const std::vector<const T3NutrientEquation *> &TNutrientSelection::Equations(const T3Requirement &requirement,
-                                                                         TAnimalCategory category) const
+                                                                             TAnimalCategory category) const
 {
     for (const ResolvedEquations &resolved : m_equations) {
         if (resolved.requirement == &requirement && resolved.category == category)

@@ -61,10 +61,18 @@ int NutrientNumberOf(const QString &name)
     return number;
 }
 
+namespace {
+TNutrientKey::Kind nutrientValueKind(const QString &name)
+{
+    if (name == EnergyName)
+        return TNutrientKey::Kind::Energy;
+    if (name == ProteinName)
+        return TNutrientKey::Kind::Protein;
+    return TNutrientKey::Kind::Stored;
+}
+} // namespace
+
 TNutrientKey::TNutrientKey(const QString &name)
-    : Name(name), Number(NutrientNumberOf(name)),
-      ValueKind(name == EnergyName    ? Kind::Energy
-                    : name == ProteinName ? Kind::Protein
-                                          : Kind::Stored)
+    : Name(name), Number(NutrientNumberOf(name)), ValueKind(nutrientValueKind(name))
 {
 }

@@ -116,8 +116,8 @@ TEST(FeedNutrientLookup, NamesFromAFileAreReadExactlyAsWritten)
                             "<Nutrient Name=\"Calcium\" Value=\"2.5\" Source=\"Analysed\"/>"
                             "<Nutrient Name=\"Moon dust\" Value=\"9\" Source=\"Analysed\"/>";
     for (int index = 0; index < 700; ++index)
-        nutrients += "<Nutrient Name=\"Trace " + std::to_string(index) + "\" Value=\"" + std::to_string(index) +
-            "\" Source=\"Analysed\"/>";
+        nutrients += "<Nutrient Name=\"Trace " + std::to_string(index) + "\" Value=\"" + std::to_string(index)
+            + "\" Source=\"Analysed\"/>";
     nutrients += "<Nutrient Name=\"Iron\" Value=\"75\" Source=\"Analysed\"/>";
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(
