@@ -246,7 +246,9 @@ QString ConsultantRationMessageAsHtml(const QString &agentMessage)
 {
     if (agentMessage.isEmpty())
         return QString();
+    // The advice is stored with "<br>" between its lines; every other mark-up in it is shown as typed.
     QString message = agentMessage.toHtmlEscaped();
+    message.replace(QLatin1String("&lt;br&gt;"), QLatin1String("<br>"), Qt::CaseInsensitive);
     message.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
     const QStringList lines{HTMLTitleBar(TranslateKey("FeedingAdviceTxt"), QString()),
                             HTMLFrameTableStart() + HTMLHeaderRowStart(),

@@ -89,6 +89,13 @@ TEST_F(RationReports, ExtendedPlanLeavesOutWhatTheHorseLacks)
     EXPECT_TRUE(ConsultantRationMessageAsHtml(QString()).isEmpty());
 }
 
+TEST_F(RationReports, AdviceKeepsItsLineBreaksAndShowsOtherMarkUpAsTyped)
+{
+    const QString html = ConsultantRationMessageAsHtml(QStringLiteral("Give hay first<br><BR>Oats <b>at</b> noon<br>"));
+    EXPECT_TRUE(html.contains(QStringLiteral("Give hay first<br><br>Oats &lt;b&gt;at&lt;/b&gt; noon<br></td>")))
+        << html.toStdString();
+}
+
 TEST_F(RationReports, CalciumPhosphorusMark)
 {
     struct Case
