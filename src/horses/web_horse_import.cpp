@@ -100,10 +100,26 @@ const QStringList FeedAnalysisExtensions = {QStringLiteral("xml"), QStringLitera
                                             QStringLiteral("ods"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                             QStringLiteral("png")};
 
-// Saves the bytes under the name in the folder, when the file stays inside the folder.
-OperationResult SaveAttachment(const QString &folder, const QString &fileName, const QByteArray &bytes)
+// The name the file takes in the folder: fileName itself while no file bears it, otherwise
+// "name (2).ext", "name (3).ext", ..., so that a file already there (another horse's picture, an
+// earlier analysis of the customer) is never written over.
+QString FreeAttachmentFileName(const QString &folder, const QString &fileName)
 {
-    const QString path = folder + fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = fileName;
+    for (int number = 2; QFileInfo::exists(folder + candidate); ++number)
+        candidate = info.completeBaseName() + QStringLiteral(" (%1)").arg(number) + suffix;
+    return candidate;
+}
+
+// Saves the bytes in the folder under a free name made from fileName (FreeAttachmentFileName),
+// when the file stays inside the folder; savedName receives the name it took.
+OperationResult SaveAttachment(const QString &folder, const QString &fileName, const QByteArray &bytes,
+                               QString &savedName)
+{
+    savedName = FreeAttachmentFileName(folder, fileName);
+    const QString path = folder + savedName;
     if (!IsPathInsideFolder(path, folder))
         return OperationResult::failure(path + QStringLiteral(": not inside ") + folder);
     const OperationResult saved = SaveBytesToFile(path, bytes);
@@ -408,11 +424,12 @@ private:
             problem(Tr("CouldNotSaveTxt") + CRLF + fileName);
             return;
         }
-        const OperationResult saved = SaveAttachment(TPreferences::UserDataImageFolder(), fileName, encoded);
+        QString savedName;
+        const OperationResult saved = SaveAttachment(TPreferences::UserDataImageFolder(), fileName, encoded, savedName);
         if (!saved)
             return problem(saved.message);
         m_horse.Data.HorseImageSource = THorseImageSource::hiUserHorse;
-        m_horse.Data.ImageFileName = fileName;
+        m_horse.Data.ImageFileName = savedName;
     }
 
     void saveFeedAnalysis(const QString &name, const QByteArray &bytes, bool &listed)
@@ -424,9 +441,10 @@ private:
                 + QLatin1Char(':') + CRLF;
             listed = true;
         }
-        const QString fileName = WebAttachmentFileName(m_customerName, name, FeedAnalysisExtensions);
-        m_diary += fileName + CRLF;
-        const OperationResult saved = SaveAttachment(folder, fileName, bytes);
+        QString savedName;
+        const OperationResult saved =
+            SaveAttachment(folder, WebAttachmentFileName(m_customerName, name, FeedAnalysisExtensions), bytes, savedName);
+        m_diary += savedName + CRLF;
         if (!saved)
             problem(saved.message);
     }

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -516,6 +518,11 @@ void TfrmWebHorse::ResetHandledBy(int row)
     std::unique_ptr<THorse> horse = GetWebHorse(entry->ID);
     if (!horse)
         return;
+    // The horse was fetched only to be told about: the picture it brought along goes with it.
+    const auto discardPicture = qScopeGuard([&horse] {
+        if (const QString picture = WebHorsePictureToDiscard(*horse); !picture.isEmpty())
+            QFile::remove(picture);
+    });
     if (YesNoDialog(entry->Horsename, QString(), TranslateKey("SetHorseToUnhandledTxt") + QStringLiteral(" ?")) != mrYes)
         return;
     horse->WebConsultantUserID.clear();

@@ -167,6 +167,33 @@ TEST_F(WebHorseImportTest, FullWebHorseIsMappedOntoTheHorse)
     EXPECT_EQ(contacts.GetContact(0)->Phone, QStringLiteral("123 45"));
 }
 
+TEST_F(WebHorseImportTest, AttachmentsNeverWriteOverFilesAlreadyThere)
+{
+    // A picture of another horse and an earlier analysis bear the names this customer's files get.
+    const QString pictures = TPreferences::UserDataImageFolder();
+    const QString analyses = TPreferences::MyFeedAnalysesFolder();
+    ASSERT_TRUE(QDir().mkpath(pictures) && QDir().mkpath(analyses));
+    const QString picture = QStringLiteral("Kari Nordmann_bella photo.png");
+    const QString analysis = QStringLiteral("Kari Nordmann_analysis.xml");
+    ASSERT_TRUE(SaveBytesToFile(pictures + picture, QByteArray("another horse")));
+    ASSERT_TRUE(SaveBytesToFile(analyses + analysis, QByteArray("<Earlier/>")));
+
+    auto first = THorse::Create();
+    auto second = THorse::Create();
+    ASSERT_TRUE(import(*first, "full.xml", true));
+    ASSERT_TRUE(import(*second, "full.xml", true));
+
+    EXPECT_EQ(LoadFileBytes(pictures + picture).value_or(QByteArray()), QByteArray("another horse"));
+    EXPECT_EQ(LoadFileBytes(analyses + analysis).value_or(QByteArray()), QByteArray("<Earlier/>"));
+    EXPECT_EQ(first->Data.ImageFileName, QStringLiteral("Kari Nordmann_bella photo (2).png"));
+    EXPECT_EQ(second->Data.ImageFileName, QStringLiteral("Kari Nordmann_bella photo (3).png"));
+    EXPECT_EQ(QImage(pictures + second->Data.ImageFileName).size(), QSize(2, 2));
+    EXPECT_EQ(LoadFileBytes(analyses + QStringLiteral("Kari Nordmann_analysis (3).xml")).value_or(QByteArray()),
+              QByteArray("<FeedAnalysis/>"));
+    EXPECT_TRUE(QString::fromUtf8(second->FDiaryStream).contains(QStringLiteral("Kari Nordmann_analysis (3).xml")))
+        << "the diary names the file the analysis went into";
+}
+
 TEST_F(WebHorseImportTest, MissingNullAndWronglyTypedValuesAreReportedAndTheRestIsRead)
 {
     auto horse = THorse::Create();

@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/file_names.h"
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
 #include "foundation/web_service_settings.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
@@ -232,6 +233,28 @@ TEST_F(WebHorseWindowTest, ARightClickResetsAHandledHorseWithZero)
     EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("HorseID")), QByteArray("103"));
     EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("UserID")), QByteArray("0"));
     EXPECT_TRUE(column(whcHandledBy).join(QString()).isEmpty());
+}
+
+TEST_F(WebHorseWindowTest, ARightClickLeavesThePicturesFolderAsItWas)
+{
+    // A horse of the tree has the picture name that the horse fetched for the reset brings along.
+    const QString pictures = TPreferences::UserDataImageFolder();
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString treePicture = pictures + QStringLiteral("Kari Nordmann_bella photo.png");
+    ASSERT_TRUE(SaveBytesToFile(treePicture, QByteArray("the tree horse's picture")));
+    web.serve(QStringLiteral("api/webhorse/get/103/"),
+              FakeReply::withBody(FixtureBytes(QStringLiteral("web/horses/full.xml")), "application/xml"));
+    window->btnLoadOverviewClick();
+    control<QCheckBox>("cbShowNewHorseCases")->setChecked(false);
+    window->cbTimeScopeChange(nullptr);
+    for (const int answer : {mrNo, mrYes}) {
+        test.prompter.expectQuestion(QStringLiteral("SetHorseToUnhandledTxt ?"), answer);
+        window->ResetHandledBy(2);
+        EXPECT_EQ(WebHorseWindowFilesBelow(pictures), QStringList{QStringLiteral("Kari Nordmann_bella photo.png")})
+            << answer;
+        EXPECT_EQ(LoadFileBytes(treePicture).value_or(QByteArray()), QByteArray("the tree horse's picture"));
+    }
+    EXPECT_EQ(web.webHorseConsultantPosts().size(), 1u);
 }
 
 TEST_F(WebHorseWindowTest, HorseRepliesThatFailAreToldAndTheRowIsLeftOut)
