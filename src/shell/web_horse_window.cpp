@@ -135,11 +135,17 @@ void TfrmWebHorse::buildControls()
     lblConsultants = NamedWebHorseControl<QLabel>("lblConsultants", pnlSelection);
     cbConsultants = NamedWebHorseControl<QComboBox>("cbConsultants", pnlSelection);
     cbConsultants->setMaxVisibleItems(10);
-    for (QWidget *w : std::initializer_list<QWidget *>{cbShowNewHorseCases, btnSelectAll, btnDeselect, btnResetSelections,
-                                                       cbRegions, cbTimeScope, lblCustomers, cbCustomers,
-                                                       lblConsultants, cbConsultants})
+    // Two rows, so that the texts keep their width beside the stable area at 1366 pixels.
+    auto *commands = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{cbShowNewHorseCases, btnSelectAll, btnDeselect, btnResetSelections})
+        commands->addWidget(w);
+    commands->addStretch();
+    for (QWidget *w : std::initializer_list<QWidget *>{cbRegions, cbTimeScope, lblCustomers, cbCustomers, lblConsultants,
+                                                       cbConsultants})
         boxes->addWidget(w);
+    boxes->addStretch();
     right->addWidget(lblListCount);
+    right->addLayout(commands);
     right->addLayout(boxes);
     lvWebHorses = NamedWebHorseControl<QTableView>("lvWebHorses", pnlSelection);
     FRows = new TWebHorseListModel(lvWebHorses);
