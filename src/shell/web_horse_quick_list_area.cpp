@@ -1,5 +1,6 @@
 #include "shell/web_horse_quick_list_area.h"
 
+#include "foundation/app_context.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/stable_services.h"

@@ -61,8 +61,7 @@ protected:
         pages->setTabVisible(pages->indexOf(page), true);
         pages->setCurrentWidget(page);
         // Done treatments and the ones planned within two months shown.
-        WidgetDriver::Find<QDateEdit>(*window, "dtpFutureReportingDate")
-            ->setDate(DateTimeToQDate(Today()).addDays(60));
+        WidgetDriver::Find<QDateEdit>(*window, "dtpFutureReportingDate")->setDate(DateTimeToQDate(Today()).addDays(60));
         WidgetDriver::Find<QCheckBox>(*window, "cbShowOnlyPlannedTreatments")->setChecked(false);
         auto *modes = WidgetDriver::Find<QListWidget>(*window, "lbTreatmentDisplayOption");
         modes->setCurrentRow(modeRow);
