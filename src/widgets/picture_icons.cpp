@@ -42,17 +42,46 @@ QString PictureIconName(int index)
     case 87:
     case 88:
         return QStringLiteral("web-horses");
-    case 59:
-        return QStringLiteral("feed-digestive");
-    case 60:
+    // The feed types (63 to 65) and the feed-class buttons of the copy page (71 to 73).
     case 63:
+    case 71:
         return QStringLiteral("feed-roughage");
-    case 61:
     case 65:
+    case 73:
         return QStringLiteral("feed-supplement");
-    case 62:
     case 64:
+    case 72:
         return QStringLiteral("feed-concentrate");
+    // Coloured lights: the state of a treatment (59 overdue, 62 due within a week, 60 later) and,
+    // in the same colours, the feed-class headers of the feed trees (60 roughage, 62 concentrates,
+    // 61 vitamin and mineral mixes, 59 digestive aids).
+    case 59:
+        return QStringLiteral("light-red");
+    case 60:
+        return QStringLiteral("light-green");
+    case 61:
+        return QStringLiteral("light-blue");
+    case 62:
+        return QStringLiteral("light-yellow");
+    case 3:
+        return QStringLiteral("treatment-done");
+    // The treatment trees: one picture per kind of treatment, and a horse in quarantine.
+    case 50:
+        return QStringLiteral("treatment-vet");
+    case 51:
+        return QStringLiteral("treatment-shoeing");
+    case 52:
+        return QStringLiteral("treatment-vaccination");
+    case 53:
+        return QStringLiteral("treatment-reproduction");
+    case 54:
+        return QStringLiteral("treatment-worming");
+    case 1:
+        return QStringLiteral("treatment-own");
+    case 58:
+        return QStringLiteral("horse-quarantine");
+    case 21: // a saved report file
+        return QStringLiteral("report");
     // The commands of the navigation tree's popup menu.
     case 56:
         return QStringLiteral("show");

@@ -1,6 +1,7 @@
 #include "horse_window_fixture.h"
 
 #include "horses/horse_report_files.h"
+#include "support/drawn_pictures.h"
 #include "support/golden_file.h"
 
 #include "report_folder_files.h"
@@ -66,6 +67,10 @@ TEST_F(HorseReportsPageTest, ListsOnlyThisHorsesReportsAndShowsTheChosenOne)
     EXPECT_EQ(requirements->child(1)->text(0), QStringLiteral("01032023_01"));
     EXPECT_EQ(requirements->child(0)->data(0, Qt::UserRole).toString(),
               folder + QStringLiteral("03RequirementsTxt_Bella_01022023_00.htm"));
+    // A report type shows the report picture, not the picture of the user's own treatments.
+    const QImage typePicture = DrawnIcon(requirements->icon(0));
+    EXPECT_TRUE(ShowsSomething(typePicture));
+    EXPECT_EQ(typePicture, DrawnIcon(requirements->child(0)->icon(0)));
 
     QTreeWidgetItem *weight = root->child(1)->child(0);
     DoubleClickItem(*tree, weight);

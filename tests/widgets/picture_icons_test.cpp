@@ -5,6 +5,7 @@
 #include "support/test_context.h"
 #include "widgets/picture_icons.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <map>
@@ -60,6 +61,83 @@ TEST_F(PictureIcons, PicturesOfDifferentNamesLookDifferent)
 TEST_F(PictureIcons, ThePrintCommandShowsAPicture)
 {
     EXPECT_TRUE(ShowsSomething(drawn(11)));
+}
+
+// The pictures the windows ask for by index, each with what it stands for there.
+TEST_F(PictureIcons, EveryPictureTheWindowsUseIsShipped)
+{
+    const struct
+    {
+        int index;
+        const char *use;
+    } used[] = {
+        {24, "stable"},
+        {25, "model stable"},
+        {95, "web stable"},
+        {26, "horse"},
+        {27, "horse on pasture"},
+        {28, "horse of a model stable"},
+        {29, "archived horse"},
+        {94, "horse of a web stable"},
+        {58, "quarantined horse"},
+        {50, "vet treatments"},
+        {51, "shoeing"},
+        {52, "vaccinations"},
+        {53, "reproduction"},
+        {54, "worming"},
+        {1, "own treatments"},
+        {3, "treatment done"},
+        {59, "treatment overdue, horse window's quarantine, digestive-aid header"},
+        {62, "treatment due within a week, concentrate header"},
+        {60, "treatment planned later, roughage header"},
+        {61, "vitamin and mineral mix header"},
+        {21, "report file"},
+        {30, "feed list"},
+        {32, "guaranty list"},
+        {33, "stable's feed list"},
+        {34, "feed mix"},
+        {48, "open feed list"},
+        {85, "quick list window"},
+        {91, "own feeds window"},
+        {63, "roughage feed type"},
+        {64, "concentrate feed type"},
+        {65, "supplement feed type"},
+        {71, "copy roughage"},
+        {72, "copy concentrates"},
+        {73, "copy supplements"},
+        {87, "web horses"},
+        {88, "new web horses"},
+        {56, "show"},
+        {8, "save"},
+        {5, "delete"},
+        {23, "rename"},
+        {16, "e-mail"},
+        {10, "copy"},
+        {83, "export and import"},
+        {12, "reset"},
+        {57, "move a horse"},
+        {11, "print"},
+    };
+    for (const auto &picture : used) {
+        SCOPED_TRACE(picture.use);
+        const QString name = PictureIconName(picture.index);
+        ASSERT_FALSE(name.isEmpty()) << "picture " << picture.index << " has no name";
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VANDREL_RESOURCES_DIR "/icons/") + name + QStringLiteral(".svg")))
+            << name.toStdString();
+        EXPECT_TRUE(ShowsSomething(drawn(picture.index)));
+    }
+}
+
+// A treatment's state is told by colour alone: no state looks like another, nor like a feed.
+TEST_F(PictureIcons, TreatmentStatesLookLikeNoFeed)
+{
+    const int states[] = {3, 59, 60, 62};
+    const int feeds[] = {36, 37, 38, 39, 63, 64, 65};
+    for (const int state : states) {
+        SCOPED_TRACE(state);
+        for (const int feed : feeds)
+            EXPECT_NE(drawn(state), drawn(feed)) << "like feed picture " << feed;
+    }
 }
 
 TEST_F(PictureIcons, AnIndexWithoutAPictureGivesNoIcon)

@@ -18,6 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The picture of a saved report file.
+constexpr int HorseReportPicture = 21;
+
 QTreeWidgetItem *HorseReportItem(const QString &text, int icon)
 {
     auto *item = new QTreeWidgetItem(QStringList{text});
@@ -83,10 +86,11 @@ void THorseReportsPage::Refresh()
     QTreeWidgetItem *root = HorseReportItem(m_horse->HorseName, 26);
     tvHorseReports->addTopLevelItem(root);
     for (const THorseReportListGroup &group : groups) {
-        QTreeWidgetItem *typeItem = HorseReportItem(group.TypeName, 1);
+        // A report type shows the report picture, as the stable window's report groups do.
+        QTreeWidgetItem *typeItem = HorseReportItem(group.TypeName, HorseReportPicture);
         root->addChild(typeItem);
         for (const THorseReportListFile &file : group.Files) {
-            QTreeWidgetItem *fileItem = HorseReportItem(file.Text, 21);
+            QTreeWidgetItem *fileItem = HorseReportItem(file.Text, HorseReportPicture);
             fileItem->setData(0, PathRole, file.Path);
             typeItem->addChild(fileItem);
         }
