@@ -19,6 +19,7 @@ QString PictureIconName(int index)
     case 95:
         return QStringLiteral("stable-web");
     case 26:
+    case 86: // the active horses of a web stable
     case 94: // a horse of a stable taken over from the web service
         return QStringLiteral("horse");
     case 27:
@@ -86,6 +87,7 @@ QString PictureIconName(int index)
     case 56:
         return QStringLiteral("show");
     case 8:
+    case 9: // done editing the prices
         return QStringLiteral("save");
     case 5:
         return QStringLiteral("delete");
