@@ -1,44 +1,14 @@
+#include "support/fake_feed_list_directory.h"
 #include "support/feed_list_world.h"
 
 #include "filled_stable.h"
 
-#include "nutrition/feed_list_directory.h"
 #include "presentation/feed_price_sharing.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-// The main window's lists in tree order and the quick lists, for the pages.
-class PriceSharingLists : public FeedListDirectory
-{
-public:
-    std::vector<TFeedList *> tree;
-    std::vector<TFeedList *> quick;
-
-    QStringList GetAllFeedListNames() const override { return namesOf(tree); }
-    TFeedList *FindFeedList(const QString &name) const override { return find(tree, name); }
-    QStringList QuickFeedListNames() const override { return namesOf(quick); }
-    TFeedList *FindQuickFeedList(const QString &name) const override { return find(quick, name); }
-
-private:
-    static QStringList namesOf(const std::vector<TFeedList *> &lists)
-    {
-        QStringList names;
-        for (const TFeedList *list : lists)
-            names << list->FeedListName;
-        return names;
-    }
-    static TFeedList *find(const std::vector<TFeedList *> &lists, const QString &name)
-    {
-        for (TFeedList *list : lists) {
-            if (list->FeedListName == name)
-                return list;
-        }
-        return nullptr;
-    }
-};
-
 // The stable "North & <Sør>" of the stable tests, whose list and horse Ann hold 101 "Oats"; beside
 // it the window's list, two global lists and a quick list, each with 101.
 class PriceSharing : public StableTestBase
@@ -70,7 +40,7 @@ protected:
 
     std::unique_ptr<TStable> stable;
     TFeedList window, globalOne, globalTwo, untouched, quickList;
-    PriceSharingLists lists;
+    FakeFeedListDirectory lists;
 };
 
 TEST_F(PriceSharing, ATypedPriceReachesTheTickedListsAndTheirFiles)

@@ -1,7 +1,7 @@
+#include "support/fake_feed_list_directory.h"
 #include "support/feed_list_world.h"
 #include "support/widget_driver.h"
 
-#include "nutrition/feed_list_directory.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/window_registry.h"
@@ -25,36 +25,6 @@ using namespace WidgetDriver;
 namespace {
 constexpr int CopyNordfor = 20;
 constexpr int CopyGeneric = 44;
-
-// The main window's lists for the pages.
-class CopyPageLists : public FeedListDirectory
-{
-public:
-    std::vector<TFeedList *> tree;
-    std::vector<TFeedList *> quick;
-
-    QStringList GetAllFeedListNames() const override { return namesOf(tree); }
-    TFeedList *FindFeedList(const QString &name) const override { return find(tree, name); }
-    QStringList QuickFeedListNames() const override { return namesOf(quick); }
-    TFeedList *FindQuickFeedList(const QString &name) const override { return find(quick, name); }
-
-private:
-    static QStringList namesOf(const std::vector<TFeedList *> &lists)
-    {
-        QStringList names;
-        for (const TFeedList *list : lists)
-            names << list->FeedListName;
-        return names;
-    }
-    static TFeedList *find(const std::vector<TFeedList *> &lists, const QString &name)
-    {
-        for (TFeedList *list : lists) {
-            if (list->FeedListName == name)
-                return list;
-        }
-        return nullptr;
-    }
-};
 
 // A guaranty donor of two "Pellets" and two "Hay" in two brands, a Nordfor mineral mix and a
 // Nordfor digestive paste, priced 1.1 to 1.6; the window's own list; a global recipient list.
@@ -108,7 +78,7 @@ protected:
     }
 
     TFeedList guaranty, list, recipient;
-    CopyPageLists lists;
+    FakeFeedListDirectory lists;
     QMdiArea area;
     TWindowRegistry windows{area};
     TFeedListWindowRegistry registry{windows};
