@@ -199,7 +199,8 @@ public:
     // Brands (feed_list_brands.cpp).
     // The brands of the list's feeds as the brand filters show them: the generic brands (the
     // active country's first, the others by name), then the user's own brand, then every other
-    // brand by name. Feeds whose brand the catalogue lacks are left out.
+    // brand by name; two brands of one name each have an entry, in the order of their first feeds.
+    // Feeds whose brand the catalogue lacks are left out.
     void GetBrandObjectsInStringList(TBrandList &brandNames) const;
     // The same, keeping the brands that have a feed of the class index (0 roughage, 1 concentrate,
     // 2 supplement, 3 digestive/medical, 4 other).

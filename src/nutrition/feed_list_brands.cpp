@@ -34,8 +34,9 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
     TBrandList generic;
     std::set<int> genericIDs;
     TBrandList myFeeds;
-    // The names already listed: a long list of many brands is read in N log N.
-    QSet<QString> listedNames;
+    // The brands already listed, by ID: two companies may share a name, and each keeps its entry
+    // (and its node in the feed trees) so that its feeds can be found, priced and copied.
+    QSet<int> listedBrandIDs;
     for (const auto &[ID, line] : FeedListFeedDict) {
         const TFeed *feed = GetFeed(ID);
         const TBrand *brand = feed ? catalogue.GetBrand(feed->BrandID) : nullptr;
@@ -47,8 +48,8 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
         } else if (brand->IsMyFeedsBrand()) {
             if (myFeeds.empty())
                 myFeeds.push_back({catalogue.TranslateToNationalBrandName(brand->BrandID), brand});
-        } else if (!listedNames.contains(brand->Name)) {
-            listedNames.insert(brand->Name);
+        } else if (!listedBrandIDs.contains(brand->BrandID)) {
+            listedBrandIDs.insert(brand->BrandID);
             brandNames.push_back({brand->Name, brand});
         }
     }

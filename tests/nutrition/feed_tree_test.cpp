@@ -103,6 +103,42 @@ TEST_F(FeedTree, AFilterLeavesOutOtherTypesAndEmptyBrands)
     EXPECT_EQ(outline(BuildFeedListTree(list, PastureFeeds)), expected) << "no Nordfor node without a pasture";
 }
 
+TEST_F(FeedTree, TwoBrandsOfOneNameEachKeepTheirNodeAndFeeds)
+{
+    // A second company called Nordfor: the catalogue holds it under an ID of its own.
+    addBrand(25, "Nordfor");
+    const FeedEntry nordMuesli{34, "Nord muesli", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 21, "Nordfor"};
+    const FeedEntry otherHay{35, "Nord hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 25, "Nordfor"};
+    const FeedEntry otherMuesli{36, "Fjord muesli", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 25, "Nordfor"};
+    installFeeds({NordHay, TreePellets, nordMuesli, otherHay, otherMuesli}, {});
+    TFeedList list = listWith({36, 35, 34, 31, 21});
+
+    const QStringList expected{
+        QStringLiteral("Stable list [0] #30"),
+        QStringLiteral("  Roughage [0] #60"),
+        QStringLiteral("    Nordfor [21] #41"),
+        QStringLiteral("      Nord hay [31] #41"),
+        QStringLiteral("    Nordfor [25] #41"),
+        QStringLiteral("      Nord hay [35] #41"),
+        QStringLiteral("  Concentrate [1] #62"),
+        QStringLiteral("    Nordfor [21] #43"),
+        QStringLiteral("      Nord muesli [34] #43"),
+        QStringLiteral("    Nordfor [25] #43"),
+        QStringLiteral("      Fjord muesli [36] #43"),
+        QStringLiteral("    Oats & <Co> [20] #43"),
+        QStringLiteral("      Pellets [21] #43"),
+    };
+    EXPECT_EQ(outline(BuildFeedListTree(list, NonMedicalFeeds)), expected);
+
+    // The brand list of the price page offers both, so each brand's feeds can be priced.
+    TBrandList brands;
+    list.GetBrandObjectsInStringList(brands);
+    std::vector<int> brandIDs;
+    for (const TBrandListEntry &entry : brands)
+        brandIDs.push_back(entry.Brand->BrandID);
+    EXPECT_EQ(brandIDs, (std::vector<int>{21, 25, 20}));
+}
+
 TEST_F(FeedTree, EveryTypeButDigestiveStandsForAllFeeds)
 {
     TFeedList list = listWith({32, 21});
