@@ -8,6 +8,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
+#include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/laboratory_analysis.h"
@@ -125,7 +126,10 @@ private:
             FDateText = RequiredAnalysisAttribute(lab, "Date");
         }
         const std::optional<TLaboratoryCountry> country = LaboratoryCountryOf(FCountryText);
-        if (!country || !country->AcceptedFor(TPreferences::ActiveCountry())) {
+        // The interface may be in another country's language than the user's own (only some
+        // languages are shipped): the laboratories of the country the user lives in count too.
+        if (!country
+            || !(country->AcceptedFor(TPreferences::ActiveCountry()) || country->AcceptedFor(UserHomeCountry()))) {
             ShowClassicMessage(TranslateKey("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText
                                + QStringLiteral("\": ") + TranslateKey("InvalidCountryOfOriginTxt") + CR
                                + TranslateKey("ContactTxt") + QLatin1Char(' ') + TranslateKey("VandrelTxt"));

@@ -109,7 +109,8 @@ TEST_F(FeedTree, TwoBrandsOfOneNameEachKeepTheirNodeAndFeeds)
     addBrand(25, "Nordfor");
     const FeedEntry nordMuesli{34, "Nord muesli", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 21, "Nordfor"};
     const FeedEntry otherHay{35, "Nord hay", TFeedType::hay, 44, 85.0, {{"Calcium", 4.0}}, 25, "Nordfor"};
-    const FeedEntry otherMuesli{36, "Fjord muesli", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}}, 25, "Nordfor"};
+    const FeedEntry otherMuesli{36, "Fjord muesli", TFeedType::concentrate, 44, 88.0, {{"Calcium", 9.0}},
+                                25, "Nordfor"};
     installFeeds({NordHay, TreePellets, nordMuesli, otherHay, otherMuesli}, {});
     TFeedList list = listWith({36, 35, 34, 31, 21});
 

@@ -117,6 +117,49 @@ TEST_F(LaboratoryAnalysisTest, AFileOfAnotherCountryIsRefusedAndLeavesTheFeedAlo
     EXPECT_TRUE(lastMessageHas(QStringLiteral("FeedAnalysisFileTxt \"\": InvalidCountryOfOriginTxt")));
 }
 
+TEST_F(LaboratoryAnalysisTest, AFileIsTakenForTheCountryOfTheInterfaceOrTheCountryTheUserLivesIn)
+{
+    // The program ships the English interface alone, so a user who lives in Germany works in the
+    // interface of 44 while the laboratory of his own country writes "Germany".
+    const auto fileOf = [](const char *country) {
+        return AnalysisText(QStringLiteral("Eurofins_FeedAnalysis"),
+                            QStringLiteral("<Lab Country=\"%1\" Name=\"Lab\" ID=\"1\" Date=\"01.02.2023\"/>")
+                                .arg(QLatin1String(country)),
+                            QStringLiteral("<Nutrients>%1%2</Nutrients>").arg(DryMatter60, Calcium10));
+    };
+    const struct
+    {
+        const char *file;
+        int interface;
+        int home;
+        int origin; // 0: refused
+    } cases[] = {
+        {"Germany", 44, 49, 49}, {"Deutschland", 44, 49, 49}, {"Germany", 49, 44, 49}, {"UK", 44, 49, 44},
+        {"Germany", 44, 44, 0},  {"Norge", 44, 49, 0},        {"Germany", 44, 45, 0},  {"Ireland", 45, 353, 353},
+    };
+    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " interface " << c.interface << " home " << c.home);
+        if (!test.context.LanguageOrganizer->HasCountry(c.interface))
+            ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(c.interface));
+        test.context.LanguageOrganizer->SetActiveCountry(c.interface);
+        test.shell.homeCountry = c.home;
+        test.prompter.clearMessages();
+        feed = PreparedFeed();
+        const bool taken = import(fileOf(c.file));
+        EXPECT_EQ(taken, c.origin != 0);
+        if (c.origin == 0) {
+            EXPECT_TRUE(lastMessageHas(QStringLiteral("InvalidCountryOfOriginTxt")));
+            expectUnchanged();
+        } else {
+            EXPECT_TRUE(test.prompter.messages().empty());
+            EXPECT_EQ(feed.Origin, c.origin);
+            EXPECT_NEAR(value("Calcium"), 6.0, 1e-9);
+        }
+    }
+}
+
 TEST(LaboratoryCountries, EachCountryNameGivesItsOriginUsersAndProtein)
 {
     using P = TLaboratoryProtein;
