@@ -253,6 +253,12 @@ void TFeedListCopyPage::resetSelections()
     UpdateCopyButtons();
 }
 
+void TFeedListCopyPage::ShowListChanges()
+{
+    rebuildListTree();
+    UpdateCopyButtons();
+}
+
 void TFeedListCopyPage::rebuildListTree()
 {
     FillFeedListTree(m_list, *tvFeedList, NonMedicalFeeds);

@@ -31,6 +31,8 @@ public:
     // The refresh steps after a tick changed.
     void UpdateCopySummary();
     void UpdateCopyButtons();
+    // Shows the window's list as it is now after a change made elsewhere; the donor's ticks stay.
+    void ShowListChanges();
 
 Q_SIGNALS:
     // The window's list gained or lost lines.

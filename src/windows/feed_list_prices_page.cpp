@@ -18,6 +18,7 @@
 #include "widgets/masked_number_delegate.h"
 #include "widgets/picture_icons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -177,14 +178,7 @@ void TFeedListPricesPage::Load()
 {
     m_rowFeedIDs.clear();
     otFeedprices->setRowCount(0);
-    lbFeedListBrands->clear();
-    TBrandList brands;
-    m_list.GetBrandObjectsInStringList(brands);
-    for (const TBrandListEntry &entry : brands) {
-        auto *item = new QListWidgetItem(entry.Name, lbFeedListBrands);
-        item->setData(Qt::UserRole, entry.Brand ? entry.Brand->BrandID : 0);
-    }
-    lbFeedListBrands->setCurrentRow(-1);
+    fillBrands(-1);
     paFeedPrices->setVisible(false);
     lblBrandPanelHeader->setText(TranslateKey("SelectBrandForFeedPricesTxt"));
     btnSortPriceAlphabetic->setText(PriceSortCaption(m_alphabetic));
@@ -193,6 +187,50 @@ void TFeedListPricesPage::Load()
     fillRecipients();
     paFeedPriceBrandSelection->setVisible(false);
     paShareFeedPrices->setVisible(false);
+}
+
+void TFeedListPricesPage::fillBrands(int selectedBrand)
+{
+    const QSignalBlocker blocker(lbFeedListBrands);
+    lbFeedListBrands->clear();
+    TBrandList brands;
+    m_list.GetBrandObjectsInStringList(brands);
+    for (const TBrandListEntry &entry : brands) {
+        auto *item = new QListWidgetItem(entry.Name, lbFeedListBrands);
+        item->setData(Qt::UserRole, entry.Brand ? entry.Brand->BrandID : 0);
+        if (selectedBrand >= 0 && item->data(Qt::UserRole).toInt() == selectedBrand)
+            lbFeedListBrands->setCurrentItem(item);
+    }
+    if (!lbFeedListBrands->currentItem())
+        lbFeedListBrands->setCurrentRow(-1);
+}
+
+bool TFeedListPricesPage::priceBeingEdited() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && focus != otFeedprices && otFeedprices->isAncestorOf(focus);
+}
+
+void TFeedListPricesPage::ShowListChanges()
+{
+    const int brandID = selectedBrandID();
+    fillBrands(brandID);
+    if (!paFeedPrices->isVisible() || brandID < 0 || selectedBrandID() != brandID)
+        return;
+    const std::vector<int> rows = BrandPriceRows(m_list, brandID, m_alphabetic);
+    m_list.ClearFeedSelections();
+    if (rows != m_rowFeedIDs && !priceBeingEdited()) {
+        m_rowFeedIDs = rows;
+        fillPriceTable();
+        return;
+    }
+    // The same rows (or a cell being edited): the prices in place; an open editor keeps what is
+    // typed in it and writes it when it closes.
+    const QSignalBlocker blocker(otFeedprices);
+    for (int row = 0; row < otFeedprices->rowCount(); ++row) {
+        if (QTableWidgetItem *price = otFeedprices->item(row, PriceColumn))
+            price->setText(QString::number(m_list.GetPrice(price->data(Qt::UserRole).toInt()), 'f', 2));
+    }
 }
 
 int TFeedListPricesPage::selectedBrandID() const
@@ -267,10 +305,13 @@ void TFeedListPricesPage::priceTyped(QTableWidgetItem *item)
         item->setText(QString::number(m_list.GetPrice(feedID), 'f', 2));
         return;
     }
-    if (m_lists)
-        ShowFailure(StoreTypedPrice(m_list, feedID, *price, *m_lists, tickedRecipients(),
-                                    cbChangeFeedPricesInHorses->isChecked()));
-    else
+    if (m_lists) {
+        const QStringList recipients = tickedRecipients();
+        ShowFailure(
+            StoreTypedPrice(m_list, feedID, *price, *m_lists, recipients, cbChangeFeedPricesInHorses->isChecked()));
+        if (!recipients.isEmpty())
+            Q_EMIT OtherListsChanged(recipients);
+    } else
         m_list.SetPrice(feedID, *price);
     const QSignalBlocker blocker(otFeedprices);
     item->setText(QString::number(m_list.GetPrice(feedID), 'f', 2));
@@ -368,9 +409,11 @@ void TFeedListPricesPage::executeShare()
 {
     if (!m_lists)
         return;
-    ExecuteShare(m_list, TickedTreeFeedIDs(*tvSelectSharePriceFeeds), *m_lists, tickedRecipients(),
-                 cbCopyFeedIfNotPresentInRecipientList->isChecked(), cbChangeFeedPricesInHorses->isChecked(),
-                 UserPrompter());
+    const QStringList recipients = tickedRecipients();
+    if (ExecuteShare(m_list, TickedTreeFeedIDs(*tvSelectSharePriceFeeds), *m_lists, recipients,
+                     cbCopyFeedIfNotPresentInRecipientList->isChecked(), cbChangeFeedPricesInHorses->isChecked(),
+                     UserPrompter()))
+        Q_EMIT OtherListsChanged(recipients);
 }
 
 void TFeedListPricesPage::Oversett()

@@ -31,15 +31,23 @@ public:
     void Oversett();
     // The price order goes back to alphabetical when the window is shown.
     void ResetSortOrder() { m_alphabetic = true; }
+    // Shows the list as it is now after a change made elsewhere: the brands, and the chosen brand's
+    // prices in place. Typed prices reach the list as they are typed, so nothing typed is lost; a
+    // price cell being edited keeps its editor.
+    void ShowListChanges();
 
 Q_SIGNALS:
     // The user is done with the page: the window shows its summary.
     void Finished();
+    // Prices reached the named lists (a share, or a typed price with ticked recipients).
+    void OtherListsChanged(const QStringList &names);
 
 private:
     void showBrandPanel();
     void showSharePanel();
     void showBrandPrices();
+    void fillBrands(int selectedBrand);
+    bool priceBeingEdited() const;
     void fillPriceTable();
     void priceTyped(QTableWidgetItem *item);
     void toggleSortOrder();

@@ -372,7 +372,13 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
     m_changes = &changes;
     connect(&changes, &TChangeNotifier::FeedListChanged, this, [this](const QString &name) {
         if (name == OFL.FeedListName)
-            m_summaryPage->UpdateFeedListHeader();
+            ShowListChanges();
+    });
+    connect(m_pricesPage, &TFeedListPricesPage::OtherListsChanged, this, [this](const QStringList &names) {
+        if (!m_changes)
+            return;
+        for (const QString &name : names)
+            m_changes->AnnounceFeedListChanged(name);
     });
     connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmFeedListInfo::Oversett);
     // The header names the requirement system the list's values are read with.
@@ -380,6 +386,25 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
         m_summaryPage->UpdateFeedListHeader();
         m_comparePage->ShowRequirementSetup();
     });
+}
+
+void TfrmFeedListInfo::ShowListChanges()
+{
+    m_summaryPage->UpdateFeedListHeader();
+    switch (ActivePage()) {
+    case TFeedListPage::Summary:
+        m_summaryPage->Load();
+        break;
+    case TFeedListPage::Prices:
+        m_pricesPage->ShowListChanges();
+        break;
+    case TFeedListPage::Copy:
+        m_copyPage->ShowListChanges();
+        break;
+    default:
+        // The other pages are built anew each time they are shown.
+        break;
+    }
 }
 
 void TfrmFeedListInfo::closeEvent(QCloseEvent *event)

@@ -75,9 +75,13 @@ public:
     // without donors and recipients.
     void SetFeedLists(const FeedListDirectory *lists);
 
-    // Shows changes announced elsewhere, until it closes: a change of its list (the header) or of
-    // the language (the captions).
+    // Shows changes announced elsewhere, until it closes: a change of its list (ShowListChanges) or
+    // of the language (the captions). Prices its prices page gives other lists are announced.
     void Subscribe(TChangeNotifier &changes);
+    // Shows its list as it is now after a change made elsewhere (another window's price share, a
+    // menu command): the header, and the active page where it shows the list's lines or prices.
+    // The feed being edited on the feed and new-feed pages is left as it is.
+    void ShowListChanges();
 
     // ObjectWindow. The cells write the list as they are edited; a feed on the feed page
     // reaches it only when accepted, so there is nothing more to write.

@@ -2,6 +2,9 @@
 #include "support/feed_list_world.h"
 #include "support/widget_driver.h"
 
+#include "foundation/translate_text.h"
+#include "presentation/change_notifier.h"
+
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/window_registry.h"
@@ -11,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -77,11 +81,35 @@ protected:
         return nullptr;
     }
 
+    // Ticks the feed under its brand node in the share tree, as the user does.
+    static void tickShareFeed(QTreeWidget &tree, int brandID, int feedID)
+    {
+        QTreeWidgetItem *brand = brandNodeOf(tree, brandID, 1);
+        ASSERT_NE(brand, nullptr);
+        if (!brand->isExpanded())
+            clickNode(tree, brand);
+        clickNode(tree, FindFeedNodeByID(tree, feedID));
+    }
+    // Shows the prices of the brand in the window's price table.
+    static void showBrandPrices(TfrmFeedListInfo &window, int brandID)
+    {
+        auto *brands = Find<QListWidget>(window, "lbFeedListBrands");
+        for (int row = 0; row < brands->count(); ++row) {
+            if (brands->item(row)->data(Qt::UserRole).toInt() == brandID) {
+                brands->setCurrentItem(brands->item(row));
+                Q_EMIT brands->itemDoubleClicked(brands->item(row));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no brand " << brandID;
+    }
+
     TFeedList guaranty, list, recipient;
     FakeFeedListDirectory lists;
     QMdiArea area;
+    TChangeNotifier changes;
     TWindowRegistry windows{area};
-    TFeedListWindowRegistry registry{windows};
+    TFeedListWindowRegistry registry{windows, &changes};
 };
 
 TEST_F(FeedListCopyPrices, CopyTheWholeListWithAndWithoutPrices)
@@ -235,5 +263,52 @@ TEST_F(FeedListCopyPrices, ShareTickedFeedsOnYes)
     Click(window, "btnExecuteShare");
     EXPECT_DOUBLE_EQ(recipient.GetPrice(202), 5.0);
     EXPECT_FALSE(recipient.HasFeed(201)) << "only the ticked feed";
+}
+
+TEST_F(FeedListCopyPrices, TheRecipientsOpenWindowShowsASharedPrice)
+{
+    list.Add(201, TFeedInfo(4.0, 1.0));
+    list.Add(202, TFeedInfo(5.0, 1.0));
+    recipient.Add(202, TFeedInfo(1.0, 1.0));
+    recipient.ShowfrmFeedListInfo(registry);
+    TfrmFeedListInfo *shown = registry.FeedListWindow(recipient);
+    ASSERT_NE(shown, nullptr);
+    TfrmFeedListInfo &receiving = *shown;
+    auto *concentrates = Find<QTreeWidget>(receiving, "tvConcentrates");
+    ASSERT_EQ(FindFeedNodeByID(*concentrates, 201), nullptr);
+
+    TfrmFeedListInfo &sending = openOn(TFeedListPage::Prices);
+    Click(sending, "btnExportFeedPrices");
+    auto *shareTree = Find<QTreeWidget>(sending, "tvSelectSharePriceFeeds");
+    auto *recipients = Find<QListWidget>(sending, "OvcSelectRecipientFeedlistsForPrice");
+    ASSERT_EQ(recipients->count(), 1);
+    recipients->item(0)->setCheckState(Qt::Checked);
+    Find<QCheckBox>(sending, "cbCopyFeedIfNotPresentInRecipientList")->setChecked(true);
+
+    // On the summary: the feed the share brought shows in the tree.
+    tickShareFeed(*shareTree, CopyNordfor, 201);
+    test.prompter.expectQuestion(QStringLiteral("exportTxt 1 feedPricesTxt"), mrYes);
+    Click(sending, "btnExecuteShare");
+    ASSERT_DOUBLE_EQ(recipient.GetPrice(201), 4.0);
+    EXPECT_NE(FindFeedNodeByID(*concentrates, 201), nullptr);
+    EXPECT_EQ(Find<QLabel>(receiving, "lblFeedListNumberOfFeeds")->text(),
+              TranslateKey("NumberOfFeedsInListTxt") + QStringLiteral("2"));
+
+    // On the price table of the brand: the shared price replaces the one shown, and the brand list
+    // keeps the chosen brand.
+    receiving.SetActivePage(TFeedListPage::Prices);
+    Click(receiving, "btnEditPricesCurrentFeedList");
+    showBrandPrices(receiving, CopyGeneric);
+    auto *table = Find<QTableWidget>(receiving, "otFeedprices");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("1.00"));
+    tickShareFeed(*shareTree, CopyGeneric, 202);
+    test.prompter.expectQuestion(QStringLiteral("exportTxt 2 feedPricesTxt"), mrYes);
+    Click(sending, "btnExecuteShare");
+    ASSERT_DOUBLE_EQ(recipient.GetPrice(202), 5.0);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("5.00"));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(Find<QListWidget>(receiving, "lbFeedListBrands")->currentItem()->data(Qt::UserRole).toInt(), CopyGeneric);
 }
 } // namespace
