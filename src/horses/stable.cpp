@@ -19,6 +19,7 @@
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <map>
 
 namespace {
 const QString CouldNotCreateHorse = QStringLiteral("Could not create a new horse..");
@@ -423,6 +424,8 @@ const TFeedList &TStable::StableFeedRequirements()
         FCumulatedStableFeedList = std::make_unique<TFeedList>();
     TFeedList &sum = *FCumulatedStableFeedList;
     sum.Clear();
+    // What the horses pay for each feed at the prices of their own lists.
+    std::map<int, double> horsesCost;
     for (const THorse *horse : ActiveHorses()) {
         const TFeedList *feeds = horse->FeedList();
         if (!feeds)
@@ -430,12 +433,19 @@ const TFeedList &TStable::StableFeedRequirements()
         for (const auto &[id, line] : feeds->Lines()) {
             sum.Add(id, TFeedInfo());
             sum.GetInfo(id)->AddKilo(line.Kilo());
+            horsesCost[id] += line.FeedCostForAllocation();
         }
     }
-    if (StableFeedList)
-        for (const auto &entry : sum.Lines())
-            if (StableFeedList->HasFeed(entry.first))
-                sum.SetPrice(entry.first, StableFeedList->GetPrice(entry.first));
+    // The stable feed list's price counts where it gives one. A feed it leaves unpriced (or does
+    // not hold) costs what the horses pay for it, so that the stable's cost never counts a feed
+    // the horses pay for as free.
+    for (const auto &[id, line] : sum.Lines()) {
+        const double stablePrice = StableFeedList && StableFeedList->HasFeed(id) ? StableFeedList->GetPrice(id) : 0.0;
+        if (stablePrice > 0.0)
+            sum.SetPrice(id, stablePrice);
+        else if (line.Kilo() > 0.0)
+            sum.SetPrice(id, horsesCost[id] / line.Kilo());
+    }
     return sum;
 }
 

@@ -206,8 +206,8 @@ TEST_F(StableTest, SumsTheFeedUseOfTheActiveHorsesPricedFromTheStableList)
     EXPECT_DOUBLE_EQ(sum.GetPrice(101), 4.25);
     EXPECT_DOUBLE_EQ(sum.GetKilo(-1), 6);
     EXPECT_DOUBLE_EQ(sum.GetPrice(-1), 1.75);
-    EXPECT_DOUBLE_EQ(sum.GetPrice(102), 0);
-    EXPECT_DOUBLE_EQ(stable->StableFeedCostPerDay(), 2.5 * 4.25 + 9 * 2.5 + 6 * 1.75);
+    EXPECT_DOUBLE_EQ(sum.GetPrice(102), 30) << "unpriced in the stable list: Anna's own price";
+    EXPECT_DOUBLE_EQ(stable->StableFeedCostPerDay(), 2.5 * 4.25 + 9 * 2.5 + 6 * 1.75 + 0.1 * 30);
     // Rebuilt on every read.
     stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetInfo(101)->SetKilo(1);
     EXPECT_DOUBLE_EQ(stable->StableFeedRequirements().GetKilo(101), 1);
@@ -220,6 +220,34 @@ TEST_F(StableTest, SumsTheFeedUseOfTheActiveHorsesPricedFromTheStableList)
     QStringList foalings;
     empty->GetFoalingList(foalings);
     EXPECT_TRUE(foalings.isEmpty());
+}
+
+TEST_F(StableTest, AFeedTheStableListLeavesUnpricedCostsWhatTheHorsesPayForIt)
+{
+    TStable stable(QStringLiteral("Priced by the horses"));
+    stable.InitializeFeedListWithGuarantyFeeds(); // every shipped feed, unpriced
+    stable.StableFeedList->SetPrice(101, 4.0);
+    stable.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 5.0}, {103, 3, 2.0}}));
+    stable.AddHorse(FedHorse(QStringLiteral("Bo"), TAnimalCategory::acMaintenance, {{103, 1, 3.5}, {-1, 0.5, 10}}));
+    ASSERT_FALSE(stable.StableFeedList->HasFeed(-1));
+
+    const TFeedList &sum = stable.StableFeedRequirements();
+    const struct
+    {
+        int feedID;
+        double kilo;
+        double price;
+    } lines[] = {
+        {101, 2, 4.0},                     // the stable list's price counts where it gives one
+        {103, 4, (3 * 2.0 + 1 * 3.5) / 4}, // unpriced there: what the horses pay, kilo for kilo
+        {-1, 0.5, 10},                     // not in the stable list
+    };
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.feedID);
+        EXPECT_DOUBLE_EQ(sum.GetKilo(line.feedID), line.kilo);
+        EXPECT_DOUBLE_EQ(sum.GetPrice(line.feedID), line.price);
+    }
+    EXPECT_DOUBLE_EQ(stable.StableFeedCostPerDay(), 2 * 4.0 + 3 * 2.0 + 1 * 3.5 + 0.5 * 10);
 }
 
 TEST_F(StableTest, APriceBroadcastReachesTheHorsesWithTheFeedAndIsSaved)
