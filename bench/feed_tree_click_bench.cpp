@@ -2,32 +2,18 @@
 // feed and renews every brand of the tree (their ticks from their feeds, those with ticks
 // collapsed), reading the items into the tick model and writing back what changed. Against it the
 // tick model's click alone, without the widget.
+#include "bench/feed_tree_bench_application.h"
 #include "bench/generated_feed_list.h"
-#include "foundation/app_context.h"
 #include "foundation/prompter.h"
 #include "nutrition/feed_tree_ticks.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication &ClickBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_feed_tree_click";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    static AppContext context;
-    context.folders.InstalledResourcesFolder = QStringLiteral(VANDREL_RESOURCES_DIR);
-    return application;
-}
 
 // Feed items spread over the tree, so that successive clicks tick feeds of many brands.
 std::vector<QTreeWidgetItem *> ClickBenchFeedItems(QTreeWidget &tree, int count)
@@ -45,7 +31,7 @@ std::vector<QTreeWidgetItem *> ClickBenchFeedItems(QTreeWidget &tree, int count)
 
 void BM_FeedTreeClickInWidget(benchmark::State &state)
 {
-    ClickBenchApplication();
+    bench::FeedTreeBenchApplication();
     const std::unique_ptr<TFeedList> list = bench::GenerateGuarantyFeedList(int(state.range(0)));
     QTreeWidget tree;
     tree.resize(400, 700);
@@ -66,7 +52,7 @@ BENCHMARK(BM_FeedTreeClickInWidget)->Arg(3000)->Arg(12000)->Unit(benchmark::kMil
 
 void BM_FeedTreeClickModelOnly(benchmark::State &state)
 {
-    ClickBenchApplication();
+    bench::FeedTreeBenchApplication();
     const std::unique_ptr<TFeedList> list = bench::GenerateGuarantyFeedList(int(state.range(0)));
     QTreeWidget tree;
     FillFeedListTree(*list, tree, NonMedicalFeeds);
