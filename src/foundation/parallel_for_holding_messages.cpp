@@ -45,6 +45,26 @@ int HelperThreadCount(int count)
     return std::min(count, int(std::max(2u, std::thread::hardware_concurrency())) - 1);
 }
 
+// Makes the calls not yet taken, one after another, each index taken from next, until none is left.
+void RunHeldCallTurns(int count, const std::function<void(int)> &work, std::vector<HeldCall> &calls,
+                      std::atomic<int> &next)
+{
+    for (int index = next++; index < count; index = next++)
+        RunAside(work, index, calls[size_t(index)]);
+}
+
+// The helper threads, each making calls until none is left; they are joined when the result goes,
+// which must be before the calls and the counter they use.
+std::vector<std::jthread> StartHeldCallHelpers(int count, const std::function<void(int)> &work,
+                                               std::vector<HeldCall> &calls, std::atomic<int> &next)
+{
+    std::vector<std::jthread> helpers;
+    const int threads = HelperThreadCount(count);
+    for (int started = 0; started < threads; ++started)
+        helpers.emplace_back([count, &work, &calls, &next] { RunHeldCallTurns(count, work, calls, next); });
+    return helpers;
+}
+
 // The held call's messages, then the call's failure; a call that asked is made again here.
 void TakeHeldCall(HeldCall &call, const std::function<void(int)> &work, int index)
 {
@@ -67,15 +87,8 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
         return;
     std::vector<HeldCall> calls(static_cast<size_t>(count));
     std::atomic<int> next{0};
-    const auto helper = [&] {
-        for (int index = next++; index < count; index = next++)
-            RunAside(work, index, calls[size_t(index)]);
-    };
     // Declared after what the helpers use, so that they are joined before it goes.
-    std::vector<std::jthread> helpers;
-    const int threads = HelperThreadCount(count);
-    for (int started = 0; started < threads; ++started)
-        helpers.emplace_back(helper);
+    std::vector<std::jthread> helpers = StartHeldCallHelpers(count, work, calls, next);
     for (int index = 0; index < count; ++index) {
         HeldCall &call = calls[size_t(index)];
         // While its turn is not ready, the calling thread makes calls of its own.
@@ -101,14 +114,8 @@ bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)
     std::vector<HeldCall> calls(static_cast<size_t>(count));
     {
         std::atomic<int> next{0};
-        const auto helper = [&] {
-            for (int index = next++; index < count; index = next++)
-                RunAside(work, index, calls[size_t(index)]);
-        };
-        std::vector<std::jthread> helpers;
-        for (int started = 0; started < HelperThreadCount(count); ++started)
-            helpers.emplace_back(helper);
-        helper();
+        const std::vector<std::jthread> helpers = StartHeldCallHelpers(count, work, calls, next);
+        RunHeldCallTurns(count, work, calls, next);
     }
     if (!keep())
         return false;

@@ -227,6 +227,7 @@ int RunVandrel(QApplication &application)
     TShellCommands commands(
         shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),
         {&horseWindows, &stableWindows, &feedListWindows, &windowRegistry}, std::move(treeServices));
+    webHorses.RefreshCommandStates = [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); };
     TTreePopupMenu treePopup(commands.Tree, *mainform.TreeView());
     TFeedMaintenanceCommands feedMaintenance(shell, commands.Tree);
     TStableCollectionCommands stableCollections(commands.Tree, mainform.MdiArea());

@@ -40,6 +40,8 @@ TfrmWebHorse &TWebHorseCentre::Show()
         services.AddStableToTree = [this](std::unique_ptr<TStable> stable) {
             FWork.Tree().AddStableToTVAll(std::move(stable));
             FWork.Tree().UpdatetvAllIconsVer3();
+            if (RefreshCommandStates)
+                RefreshCommandStates();
         };
         services.UserData = &FWork.UserData();
         FWindow = new TfrmWebHorse(std::move(services));

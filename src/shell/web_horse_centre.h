@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 class HttpClient;
 class TfrmWebHorse;
@@ -17,6 +18,9 @@ public:
     ~TWebHorseCentre();
 
     TfrmWebHorse &Show();
+
+    // Renews the main window's command states once stables came into the tree.
+    std::function<void()> RefreshCommandStates;
 
 private:
     TShellContext &FShell;

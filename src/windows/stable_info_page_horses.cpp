@@ -53,6 +53,9 @@ TDateTime TreatmentHorizon()
 // Row 0 of the meal table.
 void FillMealHeading(QTableWidget &table)
 {
+    // A table without rows takes no item (and would not free it): the heading comes with the rows.
+    if (table.rowCount() == 0)
+        return;
     table.setItem(0, 0,
                   FixedCell(TranslateTextUpperFirst(QStringLiteral("FeedingTxt")) + QLatin1Char(' ')
                             + TranslateKey("NumberTxt")));

@@ -29,23 +29,30 @@ QTextBrowser *StableReportBrowser(QWidget *parent, const QString &name)
     return browser;
 }
 
-// The output buttons of a report page, bound to the commands for the page.
-void BindStableReportOutput(TStableReportCommands &commands, const QString &page, QPushButton *print, QPushButton *copy,
-                            QPushButton *save)
+// The output buttons of a report page in the row, bound to the commands for the page; its e-mail
+// is not offered, so that button stays hidden.
+TStableReportOutputButtons AddStableReportOutput(QWidget *parent, QHBoxLayout &row, TStableReportCommands &commands,
+                                                 const QString &page, const QString &copyName)
 {
-    commands.Bind(print, TStableReportAction::Print, page);
-    commands.Bind(copy, TStableReportAction::Copy, page);
-    commands.Bind(save, TStableReportAction::Save, page);
-}
-
-void CaptionStableReportOutput(QPushButton *print, QPushButton *copy, QPushButton *save)
-{
-    print->setText(TranslateKey("PrintTxt"));
-    copy->setText(TranslateKey("CopyTxt"));
-    save->setText(TranslateKey("SaveTxt"));
+    TStableReportOutputButtons buttons;
+    buttons.Print = StableReportButton(parent, row, QStringLiteral("btnPrint_") + page);
+    buttons.Copy = StableReportButton(parent, row, copyName);
+    buttons.Save = StableReportButton(parent, row, QStringLiteral("btnSave_") + page);
+    StableReportButton(parent, row, QStringLiteral("btnEmail_") + page)->hide();
+    commands.Bind(buttons.Print, TStableReportAction::Print, page);
+    commands.Bind(buttons.Copy, TStableReportAction::Copy, page);
+    commands.Bind(buttons.Save, TStableReportAction::Save, page);
+    return buttons;
 }
 
 } // namespace
+
+void TStableReportOutputButtons::Oversett() const
+{
+    Print->setText(TranslateKey("PrintTxt"));
+    Copy->setText(TranslateKey("CopyTxt"));
+    Save->setText(TranslateKey("SaveTxt"));
+}
 
 // The horses page.
 
@@ -58,19 +65,14 @@ TStableHorsesPage::TStableHorsesPage(TStable &stable, TStableReportChoice &choic
     btnHorseOverviewReport = StableReportButton(this, *buttons, QStringLiteral("btnHorseOverviewReport"));
     btnExpectedFoalingDates = StableReportButton(this, *buttons, QStringLiteral("btnExpectedFoalingDates"));
     buttons->addStretch();
-    btnPrint = StableReportButton(this, *buttons, QStringLiteral("btnPrint_tsHorses"));
-    btnCopy = StableReportButton(this, *buttons, QStringLiteral("btnClipCopy_tsHorses"));
-    btnSave = StableReportButton(this, *buttons, QStringLiteral("btnSave_tsHorses"));
-    // The e-mail of the page is not offered: the button stays hidden.
-    StableReportButton(this, *buttons, QStringLiteral("btnEmail_tsHorses"))->hide();
+    const QString page = QStringLiteral("tsHorses");
+    FOutput = AddStableReportOutput(this, *buttons, commands, page, QStringLiteral("btnClipCopy_tsHorses"));
     wbStallenshester = StableReportBrowser(this, QStringLiteral("wbStallenshester"));
     layout->addLayout(buttons);
     layout->addWidget(wbStallenshester, 1);
     connect(btnHorseOverviewReport, &QPushButton::clicked, this, [this] { ShowReport(0); });
     connect(btnExpectedFoalingDates, &QPushButton::clicked, this, [this] { ShowReport(5); });
-    const QString page = QStringLiteral("tsHorses");
     commands.AddPage(page, {wbStallenshester, [this] { return FChoice.ReportOf(TStableReportPage::Horses); }});
-    BindStableReportOutput(commands, page, btnPrint, btnCopy, btnSave);
 }
 
 void TStableHorsesPage::ShowHorseOverview()
@@ -88,7 +90,7 @@ void TStableHorsesPage::Oversett()
 {
     btnHorseOverviewReport->setText(TranslateKey("SummaryOfHorsesTxt"));
     btnExpectedFoalingDates->setText(TranslateKey("ExpectedFoalingTxt"));
-    CaptionStableReportOutput(btnPrint, btnCopy, btnSave);
+    FOutput.Oversett();
 }
 
 // The feeding page.
@@ -106,10 +108,9 @@ TStableFeedingPage::TStableFeedingPage(TStable &stable, TStableReportChoice &cho
     btnStableMealChart = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnStableMealChart"));
     btnHorseRations_Summary = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnHorseRations_Summary"));
     buttons->addStretch();
-    btnPrint = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnPrint_tsFeeding"));
-    btnCopy = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnCopyToClipboard_tsFeeding"));
-    btnSave = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnSave_tsFeeding"));
-    StableReportButton(grbStallForing, *buttons, QStringLiteral("btnEmail_tsFeeding"))->hide();
+    const QString page = QStringLiteral("tsFeeding");
+    FOutput =
+        AddStableReportOutput(grbStallForing, *buttons, commands, page, QStringLiteral("btnCopyToClipboard_tsFeeding"));
     wbStableFeedUse = StableReportBrowser(grbStallForing, QStringLiteral("wbStableFeedUse"));
     inner->addLayout(buttons);
     inner->addWidget(wbStableFeedUse, 1);
@@ -117,9 +118,7 @@ TStableFeedingPage::TStableFeedingPage(TStable &stable, TStableReportChoice &cho
     connect(btnStableFeedReq, &QPushButton::clicked, this, [this] { ShowReport(1); });
     connect(btnStableMealChart, &QPushButton::clicked, this, [this] { ShowReport(2); });
     connect(btnHorseRations_Summary, &QPushButton::clicked, this, [this] { ShowReport(3); });
-    const QString page = QStringLiteral("tsFeeding");
     commands.AddPage(page, {wbStableFeedUse, [this] { return FChoice.ReportOf(TStableReportPage::Feeding); }});
-    BindStableReportOutput(commands, page, btnPrint, btnCopy, btnSave);
 }
 
 void TStableFeedingPage::ShowFeedUse()
@@ -144,5 +143,5 @@ void TStableFeedingPage::Oversett()
     btnStableFeedReq->setText(TranslateKey("FeedUseStableTxt"));
     btnStableMealChart->setText(TranslateKey("MealChartTxt"));
     btnHorseRations_Summary->setText(TranslateKey("RationTxt"));
-    CaptionStableReportOutput(btnPrint, btnCopy, btnSave);
+    FOutput.Oversett();
 }

@@ -10,6 +10,16 @@ class QTextBrowser;
 class TStable;
 class TStableReportCommands;
 
+// The print, copy and save buttons of a stable report page, bound to the commands for the page.
+struct TStableReportOutputButtons
+{
+    QPushButton *Print = nullptr;
+    QPushButton *Copy = nullptr;
+    QPushButton *Save = nullptr;
+
+    void Oversett() const;
+};
+
 // The horses page of the stable window: the horse overview or the expected foalings, with print,
 // copy and save of the report last chosen.
 class TStableHorsesPage : public QWidget
@@ -32,9 +42,7 @@ private:
     QTextBrowser *wbStallenshester = nullptr;
     QPushButton *btnHorseOverviewReport = nullptr;
     QPushButton *btnExpectedFoalingDates = nullptr;
-    QPushButton *btnPrint = nullptr;
-    QPushButton *btnCopy = nullptr;
-    QPushButton *btnSave = nullptr;
+    TStableReportOutputButtons FOutput;
 };
 
 // The feeding page: the stable's feed use, meal chart or ration summary, under a caption with the
@@ -61,7 +69,5 @@ private:
     QPushButton *btnStableFeedReq = nullptr;
     QPushButton *btnStableMealChart = nullptr;
     QPushButton *btnHorseRations_Summary = nullptr;
-    QPushButton *btnPrint = nullptr;
-    QPushButton *btnCopy = nullptr;
-    QPushButton *btnSave = nullptr;
+    TStableReportOutputButtons FOutput;
 };

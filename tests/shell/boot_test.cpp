@@ -260,11 +260,16 @@ TEST_F(OfflineBoot, AServiceThatDoesNotAnswerInTimeCountsAsOffLine)
 {
     goOnline();
     web.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::hanging());
+    // The time-out bounds the wait for the one unanswered request, not the boot's other steps,
+    // which may take as long as the machine needs.
     http.setTimeoutMs(300);
     ASSERT_EQ(runBoot(), BootStatus::Completed);
     EXPECT_FALSE(shell.State.IsOnline);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages().front().startsWith(QStringLiteral("No Internet connection available")));
+    // Off line for want of an answer, not for a refused or broken connection.
+    EXPECT_TRUE(prompter.messages().front().contains(QStringLiteral("within 300 ms")))
+        << prompter.messages().front().toStdString();
     EXPECT_EQ(web.requestCount(QStringLiteral("general/")), 0);
     EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
 }

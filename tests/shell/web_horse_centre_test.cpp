@@ -2,8 +2,10 @@
 
 #include "foundation/clock.h"
 #include "foundation/contacts.h"
+#include "foundation/network_http_client.h"
 #include "foundation/web_service_settings.h"
 #include "horses/web_horse_import.h"
+#include "presentation/command_state_rules.h"
 #include "shell/command_states.h"
 #include "shell/user_data_store.h"
 #include "shell/web_horse_centre.h"
@@ -125,6 +127,9 @@ TEST_F(WebHorseCentreTest, TransferredStablesAreWrittenByTheNextAutosaveTick)
     window.btnTransferTotvAllClick();
     QTreeWidgetItem *stableNode = tree().FindStableNode(QStringLiteral("Customers"));
     ASSERT_NE(stableNode, nullptr);
+    const int webStablePicture = tree().ImageIndexOf(stableNode);
+    EXPECT_EQ(webStablePicture, tree().GetStable(QStringLiteral("Customers"))->StableIcon20pix());
+    EXPECT_NE(webStablePicture, tree().ImageIndexOf(tree().FindStableNode(QStringLiteral("Main"))));
     // The tree shows the new horses with their pictures.
     for (const char *name : {"Dolly", "Dolly-1"}) {
         QTreeWidgetItem *horseNode = tree().FindHorseNode(stableNode, QString::fromLatin1(name));
@@ -150,6 +155,9 @@ TEST_F(WebHorseCentreTest, TransferredStablesAreWrittenByTheNextAutosaveTick)
     store.BootStables();
     const TStable *stable = next.GetStable(QStringLiteral("Customers"));
     ASSERT_NE(stable, nullptr);
+    // Still a web stable, under the same picture as before the start.
+    EXPECT_EQ(stable->StableType(), TStableType::stWebStable);
+    EXPECT_EQ(next.ImageIndexOf(next.FindStableNode(QStringLiteral("Customers"))), webStablePicture);
     EXPECT_EQ(stable->ActiveHorseList(), (QStringList{"Dolly", "Dolly-1"}));
     QStringList customers;
     for (const THorse *horse : stable->ActiveHorses())
@@ -157,6 +165,36 @@ TEST_F(WebHorseCentreTest, TransferredStablesAreWrittenByTheNextAutosaveTick)
     customers.sort();
     EXPECT_EQ(customers, (QStringList{"Aas & <Sons>", "Berg"}));
     EXPECT_NE(next.GetStable(QStringLiteral("Main")), nullptr);
+}
+
+TEST_F(WebHorseCentreTest, TheMainWindowsCommandsAreRenewedAfterATransfer)
+{
+    // The main window's states as the program wires them: the web-horse button shows the service's
+    // counts, asked for when the states are renewed.
+    TWebHorseCountFetcher counts([] { return std::make_unique<NetworkHttpClient>(); });
+    TCommandStates states(
+        shell, *work, [this](const QString &name) { return mainform->Command(name); }, &counts);
+    centre->RefreshCommandStates = [&states] { states.SetHorseAndStableControlVisibility(); };
+    shell.State.IsOnline = true;
+    QAction *button = mainform->Command(QStringLiteral("btnWebHorse"));
+    ASSERT_NE(button, nullptr);
+    button->setToolTip(QString());
+
+    TfrmWebHorse &window = centre->Show();
+    window.btnLoadOverviewClick();
+    auto *list = Find<QTableView>(window, "lvWebHorses");
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    list->selectAll();
+    window.btnMakeTransportStableClick();
+    window.btnStableOKClick();
+    // Once the horses are handled the service counts none of them as new.
+    web.serve(QStringLiteral("api/webhorse/count/"),
+              FakeReply::withBody(R"({"num_horses": 2, "num_new_horses": 0})", "application/json"));
+    window.btnTransferTotvAllClick();
+
+    EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return button->toolTip() == WebHorseHint(2, 0); }))
+        << button->toolTip().toStdString();
+    EXPECT_EQ(button->property("ImageIndex").toInt(), WebHorseIcon(0));
 }
 
 } // namespace

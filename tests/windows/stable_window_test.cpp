@@ -2,12 +2,14 @@
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/preferences.h"
 #include "foundation/shared_data_seed.h"
+#include "foundation/translate_text.h"
 #include "horses/filled_stable.h"
 #include "horses/stable_fakes.h"
 #include "presentation/stable_name_check.h"
 #include "support/fake_shell_windows.h"
 #include "support/widget_driver.h"
 #include "widgets/window_registry.h"
+#include "windows/stable_info_page.h"
 #include "windows/stable_window.h"
 #include "windows/stable_window_list.h"
 
@@ -190,6 +192,23 @@ TEST_F(StableWindowTest, MealCountAndTimesEditTheStable)
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(stable->MealHours(), (QStringList{QStringLiteral("24300"), QStringLiteral("34200")}));
     EXPECT_EQ(table->currentRow(), 2);
+}
+
+TEST_F(StableWindowTest, CaptionsRenewedBeforeTheMealRowsLeaveTheHeadingToTheRows)
+{
+    // A language switch can reach the page before it was first shown: its meal table has no row.
+    TStableInfoPage page(*stable, StableWindowEnvironment{[] { return QStringList(); }, &contacts});
+    auto *table = WidgetDriver::Find<QTableWidget>(page, "otMealTimes");
+    ASSERT_EQ(table->rowCount(), 0);
+    page.Oversett();
+    EXPECT_EQ(table->rowCount(), 0);
+
+    page.FillMealTable();
+    ASSERT_EQ(table->rowCount(), 4);
+    ASSERT_NE(table->item(0, 1), nullptr);
+    EXPECT_EQ(table->item(0, 1)->text(), TranslateKey("TimeTxt"));
+    page.Oversett();
+    EXPECT_EQ(table->item(0, 1)->text(), TranslateKey("TimeTxt"));
 }
 
 TEST_F(StableWindowTest, PagesAndControlsFollowTheVisibilityRules)
