@@ -7,13 +7,10 @@
 //   requirement: GetRequirement of every nutrient, against the requirements computed directly.
 // The two sides run in turns, round after round, so that the load of the machine falls on both
 // alike; each figure is the minimum and the median of the rounds, in microseconds per horse.
+#include "interleaved_rounds.h"
 #include "nutrient_limits.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -22,40 +19,8 @@ constexpr double SupplyAndStatusGoal = 3.0;
 
 volatile double CallSink = 0;
 
-struct CallFigures
-{
-    double minimum;
-    double median;
-};
-
-CallFigures callFiguresOf(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
-
-double microsecondsOf(const std::function<double()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    CallSink = CallSink + work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Each work in turn, CallRounds times; the figures per horse of each.
-std::vector<CallFigures> interleavedFigures(const std::vector<std::function<double()>> &works, double horses)
-{
-    std::vector<std::vector<double>> times(works.size());
-    for (int round = 0; round < CallRounds; ++round) {
-        for (size_t index = 0; index < works.size(); ++index)
-            times[index].push_back(microsecondsOf(works[index]) / horses);
-    }
-    std::vector<CallFigures> figures;
-    for (const auto &list : times)
-        figures.push_back(callFiguresOf(list));
-    return figures;
-}
-
-void printCallLine(const char *system, const char *what, CallFigures calls, CallFigures limit, double goal)
+void printCallLine(const char *system, const char *what, bench::RoundFigures calls, bench::RoundFigures limit,
+                   double goal)
 {
     std::printf("%-8s %-16s %9.3f %9.3f %9.3f %9.3f %7.2f %7.2f", system, what, calls.minimum, calls.median,
                 limit.minimum, limit.median, calls.minimum / limit.minimum, calls.median / limit.median);
@@ -124,8 +89,8 @@ void RunCalls()
                 sum += bench::directRequirements(*horse, *system, resolved, today, direct);
             return sum;
         };
-        const std::vector<CallFigures> figures =
-            interleavedFigures({supplyCalls, supplyLimit, requirementCalls, requirementLimit}, horseCount);
+        const std::vector<bench::RoundFigures> figures = bench::interleavedFigures(
+            {supplyCalls, supplyLimit, requirementCalls, requirementLimit}, CallRounds, horseCount, CallSink);
         const QByteArray name = RequirementTypeName(type).toUtf8();
         printCallLine(name.constData(), "supply+status", figures[0], figures[1], SupplyAndStatusGoal);
         printCallLine(name.constData(), "requirement", figures[2], figures[3], 0);

@@ -1,10 +1,13 @@
 // The requirement pass and the supply-plus-status pass of every nutrient of "AllNutrients" over
 // 1,000 mixed horses, under each requirement system, beside their limits: the same values computed
 // directly from compiled equations, horse quantities computed once and feed values in a table
-// resolved beforehand. Prints each time per horse and its ratio to the limit (the goal: 3 or
-// less), then a horse window's refresh of one horse, the stable's nutrient overview of 200 horses
-// and every nutrient of 200 horses. Each time is the
-// best of several rounds, so that other work on the machine counts as little as it can.
+// resolved beforehand. Each pass and its limit run in turns, round after round, so that the load of
+// the machine falls on both alike; each figure is the minimum and the median of the rounds, in
+// microseconds per horse, with the ratios beside their goals (the requirement pass within 2x, the
+// supply-plus-status pass within 3x). Then a horse window's refresh of one horse, the stable's
+// nutrient overview of 200 horses and every nutrient of 200 horses, each the best of several
+// rounds.
+#include "interleaved_rounds.h"
 #include "nutrient_limits.h"
 
 #include "horses/stable.h"
@@ -18,6 +21,9 @@
 namespace {
 
 constexpr int Rounds = 7;
+constexpr int InterleavedRounds = 15;
+constexpr double RequirementGoal = 2.0;
+constexpr double SupplyAndStatusGoal = 3.0;
 
 volatile double Sink = 0;
 
@@ -34,14 +40,23 @@ double BestMicroseconds(const std::function<double()> &work)
     return best;
 }
 
+// One line of a pass beside its limit: minimum and median of each, both ratios and the goal.
+void PrintPassLine(const QString &system, const char *what, bench::RoundFigures pass, bench::RoundFigures limit,
+                   double goal)
+{
+    std::printf("%-8s %-14s %9.3f %9.3f %9.3f %9.3f %7.2f %7.2f   %.0fx\n", qPrintable(system), what, pass.minimum,
+                pass.median, limit.minimum, limit.median, pass.minimum / limit.minimum, pass.median / limit.median,
+                goal);
+}
+
 void Run()
 {
     const auto &all = bench::horses();
     const QStringList &nutrients = bench::allNutrients();
-    std::printf("%lld horses x %lld nutrients of AllNutrients; best of %d rounds; microseconds per horse\n",
-                static_cast<long long>(all.size()), static_cast<long long>(nutrients.size()), Rounds);
-    std::printf("%-8s %12s %12s %7s %16s %12s %7s\n", "system", "requirement", "limit", "ratio", "supply+status",
-                "limit", "ratio");
+    std::printf("%lld horses x %lld nutrients of AllNutrients; %d interleaved rounds; microseconds per horse\n",
+                static_cast<long long>(all.size()), static_cast<long long>(nutrients.size()), InterleavedRounds);
+    std::printf("%-8s %-14s %9s %9s %9s %9s %7s %7s   %s\n", "system", "pass", "min", "median", "limit min",
+                "limit med", "ratio", "ratio m", "goal");
     const double perHorse = double(all.size());
     for (T3RequirementType type : {T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra,
                                    T3RequirementType::rtdutch, T3RequirementType::rtgfe2014}) {
@@ -51,7 +66,7 @@ void Run()
         TNutrientSelection selection(nutrients);
         std::vector<std::vector<TNutrientValues>> values(all.size());
 
-        const double requirements = BestMicroseconds([&] {
+        const auto requirements = [&] {
             double sum = 0;
             const TDateTime today = Today();
             for (size_t index = 0; index < all.size(); ++index) {
@@ -59,38 +74,42 @@ void Run()
                 sum += values[index][0].Requirement.value_or(0);
             }
             return sum;
-        });
+        };
         std::vector<double> direct;
-        const double requirementLimit = BestMicroseconds([&] {
+        const auto requirementLimit = [&] {
             double sum = 0;
             const TDateTime today = Today();
             for (const auto &horse : all)
                 sum += bench::directRequirements(*horse, *system, resolved, today, direct);
             return sum;
-        });
+        };
 
-        // The limit's rations, resolved into the table's rows beforehand.
+        // The requirements the ratings read, and the limit's rations, resolved into the table's rows
+        // beforehand.
+        Sink = Sink + requirements();
         std::vector<std::vector<bench::ResolvedLine>> rations;
         for (const auto &horse : all)
             rations.push_back(bench::resolvedRation(*horse, selection));
-        const double supply = BestMicroseconds([&] {
+        const auto supply = [&] {
             double sum = 0;
             for (size_t index = 0; index < all.size(); ++index) {
                 ComputeHorseSupplyAndStatus(*all[index], selection, values[index]);
                 sum += values[index][0].Supply + int(values[index][1].Flag);
             }
             return sum;
-        });
+        };
         std::vector<double> totals;
-        const double supplyLimit = BestMicroseconds([&] {
+        const auto supplyLimit = [&] {
             double sum = 0;
             for (size_t index = 0; index < all.size(); ++index)
                 sum += bench::directSupplyAndStatus(*all[index], rations[index], selection, values[index], totals);
             return sum;
-        });
-        std::printf("%-8s %12.3f %12.3f %7.2f %16.3f %12.3f %7.2f\n", qPrintable(RequirementTypeName(type)),
-                    requirements / perHorse, requirementLimit / perHorse, requirements / requirementLimit,
-                    supply / perHorse, supplyLimit / perHorse, supply / supplyLimit);
+        };
+        const std::vector<bench::RoundFigures> figures = bench::interleavedFigures(
+            {requirements, requirementLimit, supply, supplyLimit}, InterleavedRounds, perHorse, Sink);
+        const QString name = RequirementTypeName(type);
+        PrintPassLine(name, "requirement", figures[0], figures[1], RequirementGoal);
+        PrintPassLine(name, "supply+status", figures[2], figures[3], SupplyAndStatusGoal);
     }
 
     Nutrition().UserRequirementSetup.SetRequirementType(T3RequirementType::rtnrc2007);

@@ -7,6 +7,8 @@
 #include "nutrition/nutrition_context.h"
 #include "nutrition/requirement_equations.h"
 
+#include <cmath>
+
 TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(nutrients)
 {
     const TRequirementSetInUse &set = Nutrition().HorseRequirement;
@@ -18,27 +20,31 @@ TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(n
     }
 }
 
-const std::vector<const T3NutrientEquation *> &TNutrientSelection::Equations(const T3Requirement &requirement,
-                                                                             TAnimalCategory category) const
+namespace {
+
+// NaN as none.
+std::optional<double> RequirementOrNone(double number)
 {
-    for (const ResolvedEquations &resolved : m_equations) {
+    return std::isnan(number) ? std::nullopt : std::optional<double>(number);
+}
+
+} // namespace
+
+const std::vector<TNutrientSelection::TRequirementWay> &
+TNutrientSelection::RequirementWays(const T3Requirement &requirement, TAnimalCategory category) const
+{
+    for (const ResolvedWays &resolved : m_ways) {
         if (resolved.requirement == &requirement && resolved.category == category)
-            return resolved.equations;
+            return resolved.ways;
     }
-    const T3RequirementSystem &catalogue = Nutrition().RequirementSystem;
-    std::vector<const T3NutrientEquation *> equations;
+    std::vector<TRequirementWay> ways;
     for (int number = 0; number < Count(); ++number) {
         const QString &nutrient = Name(number);
-        const T3NutrientEquation *equation = nullptr;
-        if (!THorseRequirementPass::HasOwnRule(nutrient)) {
-            equation = requirement.FindNutrientEquation(nutrient, category);
-            if (!equation)
-                equation = catalogue.FindNrcFallback(nutrient, category);
-        }
-        equations.push_back(equation);
+        ways.push_back({THorseRequirementPass::RuleOf(nutrient),
+                        THorseRequirementPass::EquationOf(requirement, nutrient, category)});
     }
-    m_equations.push_back({&requirement, category, std::move(equations)});
-    return m_equations.back().equations;
+    m_ways.push_back({&requirement, category, std::move(ways)});
+    return m_ways.back().ways;
 }
 
 void ComputeHorseRequirements(const THorseRequirementPass &pass, const TNutrientSelection &selection,
@@ -52,15 +58,17 @@ void ComputeHorseRequirements(const THorseRequirementPass &pass, const TNutrient
             value.Requirement = value.RequirementWithoutFactor = std::nullopt;
         return;
     }
-    const std::vector<const T3NutrientEquation *> &equations =
-        selection.Equations(*requirement, pass.Horse().Data.AnimalCategory);
+    const std::vector<TNutrientSelection::TRequirementWay> &ways =
+        selection.RequirementWays(*requirement, pass.Horse().Data.AnimalCategory);
     for (int number = 0; number < selection.Count(); ++number) {
-        const QString &nutrient = selection.Name(number);
+        const TNutrientSelection::TRequirementWay &way = ways[size_t(number)];
         TNutrientValues &value = values[size_t(number)];
-        value.RequirementWithoutFactor = THorseRequirementPass::HasOwnRule(nutrient)
-            ? pass.RequirementWithoutFactor(nutrient)
-            : pass.EquationRequirement(equations[size_t(number)], nutrient);
-        value.Requirement = pass.RequirementWithFactor(value.RequirementWithoutFactor, selection.OptimumFactor(number));
+        const double withoutFactor =
+            pass.RequirementWithoutFactorOrNaN(way.Rule, *requirement, way.Equation, selection.Name(number));
+        const double withFactor =
+            THorseRequirementPass::RequirementWithFactorOrNaN(withoutFactor, selection.OptimumFactor(number));
+        value.RequirementWithoutFactor = RequirementOrNone(withoutFactor);
+        value.Requirement = RequirementOrNone(withFactor);
     }
 }
 

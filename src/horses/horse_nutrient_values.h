@@ -3,6 +3,7 @@
 #include "foundation/horse_enumerations.h"
 #include "foundation/nutrient_flag.h"
 #include "foundation/vandrel_date.h"
+#include "horses/horse_requirement_pass.h"
 #include "nutrition/feed_value_table.h"
 
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class THorse;
-class THorseRequirementPass;
 class T3NutrientEquation;
 class T3Requirement;
 
@@ -34,20 +34,26 @@ public:
     TFeedValueTable &FeedValues() { return m_feeds; }
     // The supply of the horse at hand, kept from horse to horse so that its room is made once.
     TRationSupply &Supply() { return m_supply; }
-    // By number, the equation of each nutrient without a rule of its own in the requirement for the
-    // category (the NRC 2007 one where the requirement lacks it), or none; found the first time
-    // they are asked for.
-    const std::vector<const T3NutrientEquation *> &Equations(const T3Requirement &requirement,
-                                                             TAnimalCategory category) const;
+    // How the requirement of a nutrient is computed under a requirement for a category: its rule and,
+    // for the Equation rule, its equation there (THorseRequirementPass::EquationOf).
+    struct TRequirementWay
+    {
+        TRequirementRule Rule;
+        const T3NutrientEquation *Equation;
+    };
+    // By number, the way of each nutrient under the requirement for the category; found the first
+    // time they are asked for.
+    const std::vector<TRequirementWay> &RequirementWays(const T3Requirement &requirement,
+                                                        TAnimalCategory category) const;
 
 private:
-    struct ResolvedEquations
+    struct ResolvedWays
     {
         const T3Requirement *requirement;
         TAnimalCategory category;
-        std::vector<const T3NutrientEquation *> equations;
+        std::vector<TRequirementWay> ways;
     };
-    mutable std::vector<ResolvedEquations> m_equations;
+    mutable std::vector<ResolvedWays> m_ways;
     TFeedValueTable m_feeds;
     TRationSupply m_supply;
     std::vector<double> m_optimumFactors;

@@ -36,9 +36,15 @@ T3EnergyObject StandardEnergyRequirement(const TDirectRequirementHorse &horse)
 
 // A value below 0 (a formula outside the range it holds for) or not finite (an overflow on its way
 // through factors and unit conversions) is no requirement.
+double UsableOrNaN(double value)
+{
+    return std::isfinite(value) && value >= 0 ? value : NotANumber;
+}
+
+// The value when it is usable (UsableOrNaN), else none.
 std::optional<double> UsableOrNone(std::optional<double> value)
 {
-    if (value && !(std::isfinite(*value) && *value >= 0))
+    if (value && std::isnan(UsableOrNaN(*value)))
         return std::nullopt;
     return value;
 }
@@ -233,15 +239,15 @@ const T3Requirement *THorseRequirementPass::UsableRequirement() const
     return requirement && m_hasWeight ? requirement : nullptr;
 }
 
-bool THorseRequirementPass::HasOwnRule(const QString &nutrient)
+TRequirementRule THorseRequirementPass::RuleOf(const QString &nutrient)
 {
-    return nutrient == EnergyName || nutrient == ProteinName || nutrient == LysineName;
-}
-
-std::optional<double> THorseRequirementPass::EquationRequirement(const T3NutrientEquation *equation,
-                                                                 const QString &nutrient) const
-{
-    return UsableOrNone(Evaluate(equation, nutrient));
+    if (nutrient == EnergyName)
+        return TRequirementRule::Energy;
+    if (nutrient == ProteinName)
+        return TRequirementRule::Protein;
+    if (nutrient == LysineName)
+        return TRequirementRule::Lysine;
+    return TRequirementRule::Equation;
 }
 
 std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString &nutrient) const
@@ -249,22 +255,52 @@ std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString
     const T3Requirement *requirement = UsableRequirement();
     if (!requirement)
         return std::nullopt;
-    NutritionContext &nutrition = Nutrition();
-    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
-    if (nutrient == EnergyName)
-        return EnergyRequirement(*requirement);
-    if (nutrient == ProteinName) {
-        const std::optional<T3ProteinObject> protein = ProteinObject(*requirement);
+    return RuleRequirement(RuleOf(nutrient), *requirement,
+                           EquationOf(*requirement, nutrient, m_horse.Data.AnimalCategory), nutrient);
+}
+
+const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement &requirement, const QString &nutrient,
+                                                            TAnimalCategory category)
+{
+    if (RuleOf(nutrient) != TRequirementRule::Equation)
+        return nullptr;
+    const T3NutrientEquation *equation = requirement.FindNutrientEquation(nutrient, category);
+    return equation ? equation : Nutrition().RequirementSystem.FindNrcFallback(nutrient, category);
+}
+
+double THorseRequirementPass::RequirementWithoutFactorOrNaN(TRequirementRule rule, const T3Requirement &requirement,
+                                                            const T3NutrientEquation *equation,
+                                                            const QString &nutrient) const
+{
+    const std::optional<double> value = rule == TRequirementRule::Equation
+        ? Evaluate(equation, nutrient)
+        : RuleRequirement(rule, requirement, equation, nutrient);
+    return value ? UsableOrNaN(*value) : NotANumber;
+}
+
+double THorseRequirementPass::RequirementWithFactorOrNaN(double withoutFactor, double optimumFactor)
+{
+    return UsableOrNaN(withoutFactor * optimumFactor);
+}
+
+std::optional<double> THorseRequirementPass::RuleRequirement(TRequirementRule rule, const T3Requirement &requirement,
+                                                             const T3NutrientEquation *equation,
+                                                             const QString &nutrient) const
+{
+    switch (rule) {
+    case TRequirementRule::Energy:
+        return EnergyRequirement(requirement);
+    case TRequirementRule::Protein: {
+        const std::optional<T3ProteinObject> protein = ProteinObject(requirement);
         if (!protein)
             return std::nullopt;
-        return ConvertRequirementProtein(*protein, nutrition.UserRequirementSetup.ProteinOutput()).ProteinValue();
+        return ConvertRequirementProtein(*protein, Nutrition().UserRequirementSetup.ProteinOutput()).ProteinValue();
     }
-    if (nutrient == LysineName)
-        return LysineRequirement(*requirement);
-    const TAnimalCategory category = m_horse.Data.AnimalCategory;
-    const T3NutrientEquation *equation = requirement->FindNutrientEquation(nutrient, category);
-    if (!equation)
-        equation = catalogue.FindNrcFallback(nutrient, category);
+    case TRequirementRule::Lysine:
+        return LysineRequirement(requirement);
+    case TRequirementRule::Equation:
+        break;
+    }
     return Evaluate(equation, nutrient);
 }
 

@@ -6,11 +6,16 @@
 #include "nutrition/energy_protein_units.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class THorse;
 class T3Requirement;
 class T3NutrientEquation;
+
+// How the requirement of a nutrient is computed: energy, protein and lysine by rules of their own,
+// every other nutrient by its equation.
+enum class TRequirementRule : std::uint8_t { Equation, Energy, Protein, Lysine };
 
 // One requirement calculation of one horse: the date handed down (or today's, read when first
 // needed and then kept), each quantity the requirement rules and equations read computed once, when
@@ -49,11 +54,20 @@ public:
     // loaded (the user is told once when none is), one is in use and the horse has a weight. None
     // otherwise, and then every requirement is none.
     const T3Requirement *UsableRequirement() const;
-    // Energy, protein and lysine follow rules of their own; every other nutrient its equation.
-    static bool HasOwnRule(const QString &nutrient);
-    // As RequirementWithoutFactor of a nutrient without a rule of its own, given its equation in
-    // the usable requirement (the NRC 2007 one where that requirement lacks it), or none.
-    std::optional<double> EquationRequirement(const T3NutrientEquation *equation, const QString &nutrient) const;
+    // The rule the requirement of the nutrient follows.
+    static TRequirementRule RuleOf(const QString &nutrient);
+    // The equation of a nutrient of the Equation rule in the requirement for the category, the NRC
+    // 2007 one where the requirement lacks it; none for a nutrient of a rule of its own.
+    static const T3NutrientEquation *EquationOf(const T3Requirement &requirement, const QString &nutrient,
+                                                TAnimalCategory category);
+    // As RequirementWithoutFactor of a nutrient that follows the rule, under the usable requirement,
+    // with NaN for none (a calculation of many nutrients keeps its numbers out of optionals until it
+    // stores them); equation is, for a nutrient of the Equation rule, its equation in that
+    // requirement (EquationOf), or none.
+    double RequirementWithoutFactorOrNaN(TRequirementRule rule, const T3Requirement &requirement,
+                                         const T3NutrientEquation *equation, const QString &nutrient) const;
+    // As RequirementWithFactor, with NaN for none.
+    static double RequirementWithFactorOrNaN(double withoutFactor, double optimumFactor);
     const THorse &Horse() const { return m_horse; }
 
     // The values of the equation names.
@@ -61,6 +75,9 @@ public:
 
 private:
     std::optional<double> RequirementOfNutrient(const QString &nutrient) const;
+    // The requirement of a nutrient of the rule before it is checked to be usable.
+    std::optional<double> RuleRequirement(TRequirementRule rule, const T3Requirement &requirement,
+                                          const T3NutrientEquation *equation, const QString &nutrient) const;
     std::optional<double> Evaluate(const T3NutrientEquation *equation, const QString &nutrient) const;
     double Er() const;
     double Cp() const;

@@ -7,8 +7,13 @@
 #include "horse_feeds.h"
 #include "requirement_data.h"
 
+#include "foundation/text_file.h"
 #include "horses/horse_nutrient_values.h"
+#include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "support/golden_file.h"
+#include "support/scoped_locale.h"
+#include "support/temp_known_folders.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -286,6 +291,38 @@ TEST_F(NutrientValuesEquality, RationPartsInOnePassAsTheFeedListSumsThem)
         rations += supply.TrueIron > 0 && supply.VitaminAFromSupplements > 0 ? 1 : 0;
     }
     EXPECT_GT(rations, 5);
+}
+
+// The file a user gets of a stable's nutrient overview (intake and requirements of every fed horse),
+// under every requirement system and both outputs: byte for byte as before.
+TEST_F(NutrientValuesEquality, StableNutrientOverviewFilesAsBefore)
+{
+    InstallShippedFeeds(root);
+    UseTempKnownFolders(test.context.folders, root);
+    const ScopedLocale locale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    TStable stable(QStringLiteral("Overview"));
+    for (auto &[name, horse] : tableHorses()) {
+        horse->HorseName = name;
+        stable.AddHorse(std::move(horse));
+    }
+    for (const char *outputs : {"DE MCAL 1 CP", "NE FU 1 DCP"}) {
+        useOutputs(QLatin1String(outputs));
+        for (T3RequirementType type : AllRequirementSystems) {
+            useSystem(type);
+            ASSERT_TRUE(stable.HorsesNutrientExcretion());
+            const QByteArray bytes = LoadFileBytes(stable.NutrientOverviewFileName()).value_or(QByteArray());
+            const QString golden =
+                QStringLiteral("horses/nutrient_overview/%1 %2.csv").arg(RequirementTypeName(type), outputs);
+            ExpectMatchesGoldenFile(bytes, golden);
+            // Most horses have an energy requirement (the first requirement column): the file shows
+            // the requirements, not only empty cells.
+            const QList<QByteArray> rows = bytes.split('\n');
+            int withEnergy = 0;
+            for (const QByteArray &row : rows.mid(2))
+                withEnergy += row.split(';').value(21).isEmpty() ? 0 : 1;
+            EXPECT_GT(withEnergy, rows.size() / 2) << golden.toStdString();
+        }
+    }
 }
 
 TEST_F(NutrientValuesEquality, EveryNutrientOfEveryHorseAsBefore)

@@ -6,6 +6,8 @@
 
 #include "requirement_data.h"
 
+#include <functional>
+
 namespace {
 
 using HorseNutrientValuesDate = ShippedRequirementDataTest;
@@ -66,6 +68,50 @@ TEST_F(HorseNutrientValuesDate, ReferenceValuesAsTheHorseGivesThem)
     EXPECT_EQ(mare->EvaluateRequirementFormula(QStringLiteral("er"), QString()), er);
     EXPECT_EQ(mare->EvaluateRequirementFormula(QStringLiteral("cp"), QString()), cp);
     EXPECT_EQ(pass.Quantity(TEquationName::Er, QString()), er);
+}
+
+// One selection serves a stable's horses one after another, and a window's refreshes: after an edit
+// of the horse, its next calculation gives the new requirements, as THorse's calls do, never the
+// ones of before.
+TEST_F(HorseNutrientValuesDate, AnEditedHorseGetsItsNewRequirements)
+{
+    QStringList nutrients;
+    Nutrition().NutrientOrganizer.GetAllNutrientsSequence(nutrients);
+    const struct
+    {
+        const char *edit;
+        std::function<void(THorse &)> apply;
+    } edits[] = {
+        {"a new weight", [](THorse &horse) { horse.BodyWeights.Add(TWeight::Registered, 610, daysAgo(1)); }},
+        {"pregnant",
+         [](THorse &horse) {
+             horse.Data.AnimalCategory = TAnimalCategory::acPregnant;
+             horse.Data.MatingDate = daysAgo(280);
+         }},
+        {"training",
+         [](THorse &horse) {
+             horse.Data.AnimalCategory = TAnimalCategory::acTraining;
+             horse.Data.WorkIntensity = TWorkIntensity::wiHard;
+         }},
+        {"an empty weight log", [](THorse &horse) { horse.BodyWeights.Clear(); }},
+    };
+    for (T3RequirementType type : {T3RequirementType::rtnrc2007, T3RequirementType::rtdutch}) {
+        useSystem(type);
+        TNutrientSelection selection(nutrients);
+        for (const auto &[edit, apply] : edits) {
+            auto mare = warmbloodMare(480);
+            const std::vector<TNutrientValues> before = HorseNutrientValues(*mare, selection);
+            apply(*mare);
+            const std::vector<TNutrientValues> after = HorseNutrientValues(*mare, selection);
+            int changed = 0;
+            for (qsizetype number = 0; number < nutrients.size(); ++number) {
+                EXPECT_EQ(after[size_t(number)].Requirement, mare->GetRequirement(nutrients[number]))
+                    << edit << " " << nutrients[number].toStdString();
+                changed += after[size_t(number)].Requirement != before[size_t(number)].Requirement ? 1 : 0;
+            }
+            EXPECT_GT(changed, 3) << edit;
+        }
+    }
 }
 
 } // namespace
