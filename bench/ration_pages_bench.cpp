@@ -72,8 +72,9 @@ void RunPages()
     (void)bench::horses();
     Nutrition().UserSettings.UserNutrients().InitializeDefault(Nutrition().NutrientOrganizer);
     QStringList requirementList;
-    Nutrition().NutrientOrganizer.NutrientSchemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(
-        requirementList);
+    Nutrition()
+        .NutrientOrganizer.NutrientSchemas.GetNutrientSchema(RequirementListSchema)
+        .GetNutrientSequence(requirementList);
     const QStringList reported = RationReportNutrients();
     const QStringList graphed = RationGraphNutrients();
     std::printf("a stable of %d horses, 20-line rations; %lld reported, %lld graphed nutrients; %d interleaved "
@@ -84,13 +85,14 @@ void RunPages()
         {"per name, reported", [&] { return perNameValues(reported); }},
         {"ration plan nutrient table",
          [] { return everyHorse([](const THorse &h) { return NutrientAmountsTableAsHtml(h).size(); }); }, 0},
-        {"simple ration sheet", [] { return everyHorse([](const THorse &h) { return RationSimpleAsHTML(h).size(); }); }},
+        {"simple ration sheet",
+         [] { return everyHorse([](const THorse &h) { return RationSimpleAsHTML(h).size(); }); }},
         {"per name, requirement list", [&] { return perNameValues(requirementList); }},
         {"requirement list", [] { return everyHorse([](const THorse &h) { return RequirementsAsHTML(h).size(); }); },
          3},
         {"per name, graphed", [&] { return perNameValues(graphed); }},
-        {"nutrient-graphics rows", [] { return everyHorse([](const THorse &h) { return GraphNutrientsOf(h).size(); }); },
-         5},
+        {"nutrient-graphics rows",
+         [] { return everyHorse([](const THorse &h) { return GraphNutrientsOf(h).size(); }); }, 5},
     };
     std::vector<std::vector<double>> times(works.size());
     for (int round = 0; round < PageRounds; ++round) {
