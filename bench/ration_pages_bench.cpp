@@ -10,6 +10,7 @@
 
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
+#include "horses/shown_nutrient_values.h"
 #include "presentation/nutrient_graphics_rows.h"
 
 #include <algorithm>
@@ -58,6 +59,19 @@ double perNameValues(const QStringList &nutrients)
     return sum;
 }
 
+// The same values in one pass over each horse.
+double onePassValues(const QStringList &nutrients)
+{
+    double sum = 0;
+    for (int index = 0; index < StableHorses; ++index) {
+        const TShownNutrientValues values(*bench::horses()[size_t(index)], nutrients);
+        for (int number = 0; number < values.Count(); ++number)
+            sum +=
+                values.At(number).Requirement.value_or(0) + values.At(number).Supply + int(values.RationStatus(number));
+    }
+    return sum;
+}
+
 template <typename Page>
 double everyHorse(Page page)
 {
@@ -93,6 +107,8 @@ void RunPages()
         {"per name, graphed", [&] { return perNameValues(graphed); }},
         {"nutrient-graphics rows",
          [] { return everyHorse([](const THorse &h) { return GraphNutrientsOf(h).size(); }); }, 5},
+        {"one pass, reported", [&] { return onePassValues(reported); }, 0},
+        {"one pass, requirement list", [&] { return onePassValues(requirementList); }, 3},
     };
     std::vector<std::vector<double>> times(works.size());
     for (int round = 0; round < PageRounds; ++round) {
