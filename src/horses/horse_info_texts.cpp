@@ -8,6 +8,7 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_picture_exchange.h"
+#include "horses/shown_nutrient_values.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
@@ -154,13 +155,13 @@ QString existingFileIgnoringCase(const QString &folder, const QString &fileName)
     return QString();
 }
 
-QString supplyLine(const THorse &horse, const QString &nutrient)
+QString supplyLine(const QString &nutrient, const TNutrientValues &values)
 {
-    const std::optional<double> requirement = horse.GetRequirement(nutrient);
+    const std::optional<double> requirement = values.Requirement;
     if (!requirement || *requirement <= 0)
         return QString();
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
-    const double intake = horse.GetIntake(nutrient);
+    const double intake = values.Supply;
     return organizer.GetName(nutrient) + u' ' + organizer.NutrientValueString(nutrient, intake) + u' '
         + organizer.GetUnit(nutrient) + QStringLiteral(" (")
         + FormatFloatPadded(intake * 100 / *requirement, 4, 0).trimmed() + QStringLiteral("%)");
@@ -389,6 +390,8 @@ void GetHorseFeedingInfo(const THorse &horse, QStringList &lines)
     }
     lines << QString();
     lines << TranslateKey("EnergyAndProteinSupplyTxt") + u':';
-    lines << supplyLine(horse, QStringLiteral("Energy"));
-    lines << supplyLine(horse, QStringLiteral("Protein"));
+    const QStringList nutrients = {QStringLiteral("Energy"), QStringLiteral("Protein")};
+    const TShownNutrientValues values(horse, nutrients);
+    for (int index = 0; index < nutrients.size(); ++index)
+        lines << supplyLine(nutrients[index], values.At(index));
 }

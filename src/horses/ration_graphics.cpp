@@ -7,6 +7,7 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/ration_reports.h"
+#include "horses/shown_nutrient_values.h"
 #include "nutrition/nutrition_context.h"
 
 #include <QFontMetrics>
@@ -43,11 +44,13 @@ struct Bar
 std::vector<Bar> barsOf(const THorse &horse)
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    const QStringList nutrients = RationGraphNutrients();
+    const TShownNutrientValues values(horse, nutrients);
     std::vector<Bar> bars;
-    for (const QString &nutrient : RationGraphNutrients()) {
-        const std::optional<double> requirement = horse.GetRequirement(nutrient);
-        const int percentage = requirement ? RationGraphicPercentage(horse.GetIntake(nutrient), *requirement) : 0;
-        bars.push_back(Bar{organizer.GetName(nutrient), percentage, RationReportFlag(horse, nutrient)});
+    for (int index = 0; index < nutrients.size(); ++index) {
+        const TNutrientValues &value = values.At(index);
+        const int percentage = value.Requirement ? RationGraphicPercentage(value.Supply, *value.Requirement) : 0;
+        bars.push_back(Bar{organizer.GetName(nutrients[index]), percentage, values.RationStatus(index)});
     }
     return bars;
 }

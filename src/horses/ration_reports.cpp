@@ -17,6 +17,7 @@
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
 #include "horses/requirement_report.h"
+#include "horses/shown_nutrient_values.h"
 #include "horses/status_report.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
@@ -131,13 +132,13 @@ QString nutrientMark(TFlag flag)
     }
 }
 
-QStringList nutrientRow(const THorse &horse, const QString &nutrient, bool &fault)
+QStringList nutrientRow(const TShownNutrientValues &values, int index, const QString &nutrient, bool &fault)
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
-    const TFlag flag = RationReportFlag(horse, nutrient);
+    const TFlag flag = values.RationStatus(index);
     fault = flag == fcRed || flag == fcYellow;
-    const std::optional<double> requirement = horse.GetRequirement(nutrient);
-    const double supply = horse.GetIntake(nutrient);
+    const std::optional<double> requirement = values.At(index).Requirement;
+    const double supply = values.At(index).Supply;
     const QString colour = nutrientColour(flag);
     const QString open = QStringLiteral("<td Align=\"center\"><font color=") + colour + QStringLiteral(">");
     const QString close = QStringLiteral("</td>");
@@ -162,10 +163,7 @@ QStringList pageEnd()
 TFlag RationReportFlag(const THorse &horse, const QString &nutrient)
 {
     const TFlag flag = horse.GetFlag(nutrient);
-    const bool coveredByTheOther = nutrient == QLatin1String("Cobalt") || nutrient == QLatin1String("Vitamin_B12");
-    if (flag == fcRed && coveredByTheOther && horse.GetFlagCobaltB12Combined(nutrient))
-        return fcGreen;
-    return flag;
+    return RationStatusWithPartner(nutrient, flag, flag == fcRed && horse.GetFlagCobaltB12Combined(nutrient));
 }
 
 namespace {
@@ -229,9 +227,11 @@ QString NutrientAmountsTableAsHtml(const THorse &horse)
           << heading("17%", "center", showPercentageDeviation() ? QStringLiteral("%") : TranslateKey("CommentTxt"))
           << HTMLRowEnd();
     bool anyFault = false;
-    for (const QString &nutrient : RationReportNutrients()) {
+    const QStringList nutrients = RationReportNutrients();
+    const TShownNutrientValues values(horse, nutrients);
+    for (int index = 0; index < nutrients.size(); ++index) {
         bool fault = false;
-        lines << nutrientRow(horse, nutrient, fault);
+        lines << nutrientRow(values, index, nutrients[index], fault);
         anyFault = anyFault || fault;
     }
     lines << HTMLFrameTableEnd();

@@ -11,6 +11,7 @@
 #include "horses/horse_info_texts.h"
 #include "horses/ration_lines.h"
 #include "horses/report_header.h"
+#include "horses/shown_nutrient_values.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
@@ -167,12 +168,16 @@ QStringList nutrientTable(const THorse &horse)
                       QStringLiteral("<tr><th class=\"na left\"> </th><th class=\"nb right\">") + TranslateKey("RequirementsTxt")
                           + QStringLiteral("</th><th class=\"nc right\">") + TranslateKey("IntakeTxt")
                           + QStringLiteral("</th><th class=\"nd right\">%</th></tr>")};
+    QStringList nutrients;
     for (const char *name : SheetNutrients) {
-        const QString nutrient = QLatin1String(name);
-        if (!user.Reporting(nutrient))
-            continue;
-        const std::optional<double> requirement = horse.GetRequirement(nutrient);
-        const double supply = horse.GetIntake(nutrient);
+        if (user.Reporting(QLatin1String(name)))
+            nutrients << QLatin1String(name);
+    }
+    const TShownNutrientValues values(horse, nutrients);
+    for (int index = 0; index < nutrients.size(); ++index) {
+        const QString &nutrient = nutrients[index];
+        const std::optional<double> requirement = values.At(index).Requirement;
+        const double supply = values.At(index).Supply;
         QString percentage = QStringLiteral("&nbsp;");
         if (requirement && *requirement != 0.0)
             percentage = FloatToFixedText((supply - *requirement) * 100 / *requirement, 5, 0).trimmed();

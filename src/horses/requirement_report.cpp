@@ -5,6 +5,8 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
+#include "horses/horse_nutrient_values.h"
+#include "horses/horse_requirement_pass.h"
 #include "horses/report_header.h"
 #include "horses/status_report.h"
 #include "nutrition/nutrition_context.h"
@@ -17,11 +19,20 @@ const TNutrientOrganizer &organizer()
     return Nutrition().NutrientOrganizer;
 }
 
-// The requirement as the organizer shows it, or "UnknownTxt" when it cannot be computed.
-QString requirementText(const THorse &horse, const QString &nutrient)
+// Each requirement as the organizer shows it, or "UnknownTxt" when it cannot be computed; all of
+// them in one calculation.
+QStringList requirementTexts(const THorse &horse, const QStringList &nutrients)
 {
-    const std::optional<double> requirement = horse.GetRequirement(nutrient);
-    return requirement ? organizer().NutrientValueString(nutrient, *requirement) : TranslateKey("UnknownTxt");
+    const TNutrientSelection selection(nutrients);
+    std::vector<TNutrientValues> values;
+    ComputeHorseRequirements(THorseRequirementPass(horse), selection, values);
+    QStringList texts;
+    for (int index = 0; index < nutrients.size(); ++index) {
+        const std::optional<double> requirement = values[size_t(index)].Requirement;
+        texts << (requirement ? organizer().NutrientValueString(nutrients[index], *requirement)
+                              : TranslateKey("UnknownTxt"));
+    }
+    return texts;
 }
 
 QStringList requirementListNutrients()
@@ -43,7 +54,8 @@ QString headerCell(const QString &opening, const char *key)
     return opening + QStringLiteral("<b>") + CellFont + TranslateKey(key) + QStringLiteral("</td>");
 }
 
-void appendListTable(const THorse &horse, const QStringList &nutrients, const QString &align, QStringList &lines)
+void appendListTable(const QStringList &nutrients, const QStringList &requirements, const QString &align,
+                     QStringList &lines)
 {
     lines << QStringLiteral("<table table align=\"") + align
             + QStringLiteral(
@@ -54,14 +66,15 @@ void appendListTable(const THorse &horse, const QStringList &nutrients, const QS
     lines << headerCell(QStringLiteral("<td width=\"15%\" align=\"center\">"), "UnitTxt");
     lines << headerCell(QStringLiteral("<td width=\"25%\" align=\"center\">"), "RequirementsTxt");
     lines << HTMLRowEnd();
-    for (const QString &nutrient : nutrients) {
+    for (int index = 0; index < nutrients.size(); ++index) {
+        const QString &nutrient = nutrients[index];
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
         lines << QStringLiteral("<td Align=\"left\">") + CellFont + QStringLiteral("<b>")
                 + organizer().GetName(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
         lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>")
                 + organizer().GetUnit(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
-        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>")
-                + requirementText(horse, nutrient) + QStringLiteral("</td></tr>");
+        lines << QStringLiteral("<td Align=\"center\">") + CellFont + QStringLiteral("<b>") + requirements[index]
+                + QStringLiteral("</td></tr>");
     }
     lines << HTMLFrameTableEnd();
 }
@@ -86,8 +99,9 @@ QByteArray RequirementsAsHTML(const THorse &horse)
     lines << HTMLTitleBarWithRule(TranslateKey("RequirementsTxt") + u' ' + ShortDateText(Today()),
                                   horse.HorseName.toHtmlEscaped());
     lines << StatusInfoAsHTML(horse, false) + QStringLiteral("<br>");
-    appendListTable(horse, nutrients.mid(0, left), QStringLiteral("left"), lines);
-    appendListTable(horse, nutrients.mid(left), QStringLiteral("right"), lines);
+    const QStringList requirements = requirementTexts(horse, nutrients);
+    appendListTable(nutrients.mid(0, left), requirements.mid(0, left), QStringLiteral("left"), lines);
+    appendListTable(nutrients.mid(left), requirements.mid(left), QStringLiteral("right"), lines);
     lines << QStringLiteral("<br>").repeated(18);
     lines << ReportHeaderHTML();
     lines << HTMLPageEnd();
@@ -105,14 +119,17 @@ QByteArray RequirementsShortAsHTML(const THorse &horse)
     lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + TranslateKey("RequirementsTxt")
             + QStringLiteral("</th>");
     lines << HTMLRowEnd();
-    for (const char *name : {"Energy", "Protein", "Calcium", "Phosphorus", "Selenium"}) {
-        const QString nutrient = QLatin1String(name);
+    const QStringList nutrients = {QStringLiteral("Energy"), QStringLiteral("Protein"), QStringLiteral("Calcium"),
+                                   QStringLiteral("Phosphorus"), QStringLiteral("Selenium")};
+    const QStringList requirements = requirementTexts(horse, nutrients);
+    for (int index = 0; index < nutrients.size(); ++index) {
+        const QString &nutrient = nutrients[index];
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
         lines << QStringLiteral("<td Align=\"left\"><font color=\"black\">")
                 + organizer().GetName(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
         lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">")
                 + organizer().GetUnit(nutrient).toHtmlEscaped() + QStringLiteral("</td>");
-        lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + requirementText(horse, nutrient)
+        lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + requirements[index]
                 + QStringLiteral("</td>") + HTMLRowEnd();
     }
     lines << HTMLFrameTableEnd();

@@ -11,28 +11,10 @@ const QString IronName = QStringLiteral("Iron");
 
 TFeedValueTable::TFeedValueTable(const QStringList &nutrients) : FNutrients(nutrients)
 {
-    for (int number = 0; number < FNutrients.size(); ++number)
+    for (int number = 0; number < FNutrients.size(); ++number) {
         FNumbers.insert(FNutrients[number], number);
-}
-
-const std::vector<int> &TFeedValueTable::NumbersOf(const TFeed &feed)
-{
-    const std::vector<TNutrient> &nutrients = feed.Nutrients();
-    bool same = qsizetype(nutrients.size()) == FLayoutNames.size();
-    for (size_t index = 0; same && index < nutrients.size(); ++index) {
-        const QString &name = nutrients[index].Name;
-        const QString &known = FLayoutNames[qsizetype(index)];
-        same = (name.constData() == known.constData() && name.size() == known.size()) || name == known;
+        FKeys.emplace_back(FNutrients[number]);
     }
-    if (same)
-        return FLayoutNumbers;
-    FLayoutNames.clear();
-    FLayoutNumbers.clear();
-    for (const TNutrient &nutrient : nutrients) {
-        FLayoutNames.append(nutrient.Name);
-        FLayoutNumbers.push_back(NumberOf(nutrient.Name));
-    }
-    return FLayoutNumbers;
 }
 
 const TFeedValueTable::Row *TFeedValueTable::FeedRow(int feedID)
@@ -47,19 +29,11 @@ const TFeedValueTable::Row *TFeedValueTable::FeedRow(int feedID)
     }
     Row row;
     row.FeedType = feed->FeedType;
-    row.Values.assign(size_t(Count()), 0.0);
-    std::vector<bool> seen(size_t(Count()), false);
-    // The first entry of a name counts, as TFeed::GetNutrient finds it.
-    const std::vector<int> &numbers = NumbersOf(*feed);
-    for (size_t index = 0; index < numbers.size(); ++index) {
-        const TNutrient &nutrient = feed->Nutrients()[index];
-        const int number = numbers[index];
-        if (number < 0 || seen[size_t(number)])
-            continue;
-        seen[size_t(number)] = true;
-        const bool converted = nutrient.Name == EnergyName || nutrient.Name == ProteinName;
-        row.Values[size_t(number)] = converted ? feed->GetNutrientValue(nutrient.Name) : nutrient.Value;
-    }
+    // Each value as TFeed::GetNutrientValue gives it: the first entry of the name, energy and
+    // protein in the user's outputs, 0 for a nutrient the feed lacks.
+    row.Values.reserve(FKeys.size());
+    for (const TNutrientKey &key : FKeys)
+        row.Values.push_back(feed->GetNutrientValue(key));
     FRows.push_back(std::move(row));
     FFeeds.insert(feedID, &FRows.back());
     return &FRows.back();

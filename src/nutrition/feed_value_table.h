@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/feed_enumerations.h"
+#include "nutrition/nutrient_numbers.h"
 
 #include <QHash>
 #include <QString>
@@ -39,15 +40,9 @@ public:
     const Row *FeedRow(int feedID);
 
 private:
-    // The numbers of the names of a feed's nutrients, in its order. The feeds of a collection share
-    // their nutrient names and mostly list them in one order: the names of the feed met last are
-    // kept, and a feed with the same names in the same order (mostly the very same texts, seen at a
-    // glance) takes their numbers without looking each name up.
-    const std::vector<int> &NumbersOf(const TFeed &feed);
-
     QStringList FNutrients;
-    QStringList FLayoutNames;
-    std::vector<int> FLayoutNumbers;
+    // By nutrient number, the name as a feed finds it among its nutrients.
+    std::vector<TNutrientKey> FKeys;
     QHash<QString, int> FNumbers;
     // Each feed met, by ID: its row, or none for an ID the collection lacks.
     QHash<int, const Row *> FFeeds;

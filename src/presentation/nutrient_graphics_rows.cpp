@@ -4,6 +4,7 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/ration_reports.h"
+#include "horses/shown_nutrient_values.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
@@ -30,17 +31,18 @@ QString feedName(int feedID)
 QList<TGraphNutrient> GraphNutrientsOf(const THorse &horse)
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    const QStringList names = RationGraphNutrients();
+    const TShownNutrientValues values(horse, names);
     QList<TGraphNutrient> nutrients;
-    for (const QString &name : RationGraphNutrients()) {
+    for (int index = 0; index < names.size(); ++index) {
         TGraphNutrient nutrient;
-        nutrient.Nutrient = name;
-        nutrient.DisplayName = organizer.GetName(name);
-        const std::optional<double> requirement = horse.GetRequirement(name);
-        nutrient.Requirement = requirement.value_or(0);
+        nutrient.Nutrient = names[index];
+        nutrient.DisplayName = organizer.GetName(nutrient.Nutrient);
+        nutrient.Requirement = values.At(index).Requirement.value_or(0);
         nutrient.HasRequirement = nutrient.Requirement > 0;
-        nutrient.Intake = horse.GetIntake(name);
+        nutrient.Intake = values.At(index).Supply;
         nutrient.Coverage = NutrientCoverage(nutrient.Intake, nutrient.Requirement);
-        nutrient.Flag = RationReportFlag(horse, name);
+        nutrient.Flag = values.RationStatus(index);
         nutrients << nutrient;
     }
     return nutrients;
