@@ -44,33 +44,22 @@ bool threadedGetGoesDirect(const QUrl &url, const QNetworkProxy &proxy)
     return proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy;
 }
 
-// False only when the lookup of host answered within timeoutMs and found no address; a lookup
-// still under way then (or given up with its thread) leaves the answer to the request itself.
-bool threadedGetHostMayBeFound(const QString &host, int timeoutMs)
+// Whether the name lookup of host finds an address. The lookup blocks the worker's thread until
+// the system's resolver answers (off line at once); the request that follows has its whole
+// time-out, as its own lookup is then quick.
+bool threadedGetHostFound(const QString &host)
 {
-    QEventLoop loop;
-    bool answered = false;
-    bool found = true;
-    QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
-        answered = true;
-        found = !info.addresses().isEmpty();
-        loop.quit();
-    });
-    if (!answered) {
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    return !answered || found;
+    return !QHostInfo::fromName(host).addresses().isEmpty();
 }
 
 // The answer of a GET whose host name is not found, as the network layer gives it (no status, no
 // body, "Host ... not found"); nullopt when the name is found or a proxy would look it up. Off
 // line this answers without setting up the network access and its encryption (loading the TLS
 // library), which costs far more than the lookup and slows the start of the program beside it.
-std::optional<HttpResponse> threadedGetUnfoundHost(const QUrl &url, int timeoutMs, const QNetworkProxy &proxy)
+std::optional<HttpResponse> threadedGetUnfoundHost(const QUrl &url, const QNetworkProxy &proxy)
 {
     const QString host = url.host();
-    if (host.isEmpty() || !threadedGetGoesDirect(url, proxy) || threadedGetHostMayBeFound(host, timeoutMs))
+    if (host.isEmpty() || !threadedGetGoesDirect(url, proxy) || threadedGetHostFound(host))
         return std::nullopt;
     HttpResponse response;
     response.error = QCoreApplication::translate("QHttp", "Host %1 not found").arg(host);
@@ -84,7 +73,7 @@ public:
     ThreadedHttpGet(const QUrl &url, int timeoutMs, const QNetworkProxy &proxy)
     {
         m_thread.reset(QThread::create([this, url, timeoutMs, proxy] {
-            if (std::optional<HttpResponse> unfound = threadedGetUnfoundHost(url, timeoutMs, proxy)) {
+            if (std::optional<HttpResponse> unfound = threadedGetUnfoundHost(url, proxy)) {
                 m_response = std::move(*unfound);
             } else {
                 NetworkHttpClient client(timeoutMs);
