@@ -1,26 +1,41 @@
-// The time from starting the program to its main window on the screen, on a fresh data root and
-// off line, against a bare Qt program that shows an empty QMainWindow, measured in the same run.
-// Both show their windows on the display when there is one, else on the offscreen platform; each iteration starts a new process in a new, empty home
-// folder and ends it once the window is shown.
+// The time from starting the program to its main window on the screen, off line, against a bare Qt
+// program that shows an empty QMainWindow, measured in the same run: the program in an empty home
+// folder (its first start) and in the home of a small user (started before, 3 stables of 4 horses).
+// Both show their windows on the display when there is one, else on the offscreen platform; each
+// iteration starts a new process in a new home folder and ends it once the window is shown.
+// Run it off line (`unshare -n bench_startup`), as the figures are meant.
+#include "generated_user_data.h"
+
+#include "foundation/app_context.h"
+#include "foundation/folder_transfer.h"
+#include "shell/navigation_tree.h"
+#include "shell/user_data_store.h"
+
+#include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
-std::map<std::string, double> meanSeconds;
+// The folder that holds the small user's home ("home"), made once before the measurements.
+std::unique_ptr<QTemporaryDir> smallUserFolder;
 
-// Starts program in a fresh home folder and waits for "main window shown" on its error output;
-// the seconds that took, or a negative value when the program did not get there.
-double timeToMainWindow(const QString &program)
+// Starts program with home as its home folder and waits for "main window shown" on its error
+// output; the seconds that took, or a negative value when the program did not get there.
+double startUntilMainWindow(const QString &program, const QDir &home)
 {
-    QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
@@ -46,45 +61,111 @@ double timeToMainWindow(const QString &program)
     return std::chrono::duration<double>(end - start).count();
 }
 
-void measure(benchmark::State &state, const char *name, const QString &program)
+// Starts program in a new home folder: an empty one, or a copy of the small user's home.
+double timeToMainWindow(const QString &program, bool smallUser)
 {
-    double total = 0;
+    QTemporaryDir homes;
+    if (!smallUser)
+        return startUntilMainWindow(program, QDir(homes.path()));
+    const QDir source(smallUserFolder->filePath(QStringLiteral("home")));
+    if (!CopyFolderContents(source.path(), homes.path()))
+        return -1;
+    return startUntilMainWindow(program, QDir(QDir(homes.path()).filePath(QStringLiteral("home"))));
+}
+
+// The small user's home: the program started there once (its folders and reference files made),
+// then a user-data file of 3 stables of 4 horses written where the program reads it.
+bool makeSmallUserHome()
+{
+    smallUserFolder = std::make_unique<QTemporaryDir>();
+    const QDir home(smallUserFolder->filePath(QStringLiteral("home")));
+    if (!QDir().mkpath(home.path()) || startUntilMainWindow(QStringLiteral(VANDREL_PROGRAM), home) < 0)
+        return false;
+    const QString folder = home.filePath(QStringLiteral("Documents/Vandrel3/Save/UserData"));
+    AppContext context;
+    QTreeWidget widget;
+    TNavigationTree tree(widget);
+    TUserDataStore store(tree, folder, folder + QStringLiteral("/GeneratedUserBackup"));
+    for (auto &stable : bench::MakeUserStables({3, 4, 10, 20}))
+        tree.AddStableToTVAll(std::move(stable));
+    return bool(store.SaveStablesXML());
+}
+
+// The programs started in each round, one after the other, so that the load of the machine
+// weighs on each alike.
+struct StartCase
+{
+    const char *name;
+    const char *program;
+    bool smallUser;
+};
+const StartCase startCases[] = {
+    {"bare Qt window", VANDREL_BARE_WINDOW, false},
+    {"Vandrel, empty home", VANDREL_PROGRAM, false},
+    {"Vandrel, small user", VANDREL_PROGRAM, true},
+};
+std::map<std::string, std::vector<double>> startSeconds;
+
+void InterleavedStarts(benchmark::State &state)
+{
     for (auto _ : state) {
-        const double seconds = timeToMainWindow(program);
-        if (seconds < 0) {
-            state.SkipWithError("the main window was not shown");
-            return;
+        double round = 0;
+        for (const StartCase &start : startCases) {
+            const double seconds = timeToMainWindow(QString::fromLocal8Bit(start.program), start.smallUser);
+            if (seconds < 0) {
+                state.SkipWithError("the main window was not shown");
+                return;
+            }
+            startSeconds[start.name].push_back(seconds);
+            round += seconds;
         }
-        state.SetIterationTime(seconds);
-        total += seconds;
+        state.SetIterationTime(round);
     }
-    meanSeconds[name] = total / double(state.iterations());
 }
 
-void StartVandrel(benchmark::State &state)
+BENCHMARK(InterleavedStarts)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double minimumOf(std::vector<double> values)
 {
-    measure(state, "vandrel", QStringLiteral(VANDREL_PROGRAM));
+    return *std::min_element(values.begin(), values.end());
 }
 
-void StartBareQtWindow(benchmark::State &state)
+double medianOf(std::vector<double> values)
 {
-    measure(state, "bare", QStringLiteral(VANDREL_BARE_WINDOW));
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-BENCHMARK(StartBareQtWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(StartVandrel)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The small user's file is written with the program's own code, which needs an application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    qunsetenv("QT_QPA_PLATFORM");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (!makeSmallUserHome()) {
+        std::fputs("The small user's home could not be made.\n", stderr);
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (meanSeconds.count("vandrel") && meanSeconds.count("bare") && meanSeconds["bare"] > 0)
-        std::printf("Start to main window: Vandrel %.0f ms, bare Qt window %.0f ms, ratio %.2f (goal: at most 1.5)\n",
-                    meanSeconds["vandrel"] * 1000, meanSeconds["bare"] * 1000,
-                    meanSeconds["vandrel"] / meanSeconds["bare"]);
+    const std::vector<double> &bare = startSeconds[startCases[0].name];
+    if (bare.empty())
+        return 1;
+    for (const StartCase &start : startCases) {
+        const std::vector<double> &seconds = startSeconds[start.name];
+        if (seconds.empty())
+            continue;
+        std::printf("Start to main window, %s: min %.0f ms, median %.0f ms", start.name, minimumOf(seconds) * 1000,
+                    medianOf(seconds) * 1000);
+        if (&seconds != &bare)
+            std::printf("; against the bare Qt window: min %.2f, median %.2f (goal: at most 1.5)",
+                        minimumOf(seconds) / minimumOf(bare), medianOf(seconds) / medianOf(bare));
+        std::printf("\n");
+    }
     return 0;
 }

@@ -1,12 +1,15 @@
 #include "foundation/network_http_client.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QHostInfo>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <optional>
 
 namespace {
 // Errors of the connection or of the HTTP exchange itself (refused, closed early, garbled),
@@ -31,6 +34,38 @@ QByteArray quoted(const QString &text)
     return '"' + bytes + '"';
 }
 
+// Whether a request for url with that proxy setting goes to its host directly, so that the host
+// name is looked up here rather than by a proxy.
+bool threadedGetGoesDirect(const QUrl &url, const QNetworkProxy &proxy)
+{
+    if (proxy.type() != QNetworkProxy::DefaultProxy)
+        return proxy.type() == QNetworkProxy::NoProxy;
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    return proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy;
+}
+
+// Whether the name lookup of host finds an address. The lookup blocks the worker's thread until
+// the system's resolver answers (off line at once); the request that follows has its whole
+// time-out, as its own lookup is then quick.
+bool threadedGetHostFound(const QString &host)
+{
+    return !QHostInfo::fromName(host).addresses().isEmpty();
+}
+
+// The answer of a GET whose host name is not found, as the network layer gives it (no status, no
+// body, "Host ... not found"); nullopt when the name is found or a proxy would look it up. Off
+// line this answers without setting up the network access and its encryption (loading the TLS
+// library), which costs far more than the lookup and slows the start of the program beside it.
+std::optional<HttpResponse> threadedGetUnfoundHost(const QUrl &url, const QNetworkProxy &proxy)
+{
+    const QString host = url.host();
+    if (host.isEmpty() || !threadedGetGoesDirect(url, proxy) || threadedGetHostFound(host))
+        return std::nullopt;
+    HttpResponse response;
+    response.error = QCoreApplication::translate("QHttp", "Host %1 not found").arg(host);
+    return response;
+}
+
 // A GET made on a worker thread by a client that lives there.
 class ThreadedHttpGet : public PendingHttpResponse
 {
@@ -38,10 +73,14 @@ public:
     ThreadedHttpGet(const QUrl &url, int timeoutMs, const QNetworkProxy &proxy)
     {
         m_thread.reset(QThread::create([this, url, timeoutMs, proxy] {
-            NetworkHttpClient client(timeoutMs);
-            if (proxy.type() != QNetworkProxy::DefaultProxy)
-                client.setProxy(proxy);
-            m_response = client.get(url);
+            if (std::optional<HttpResponse> unfound = threadedGetUnfoundHost(url, proxy)) {
+                m_response = std::move(*unfound);
+            } else {
+                NetworkHttpClient client(timeoutMs);
+                if (proxy.type() != QNetworkProxy::DefaultProxy)
+                    client.setProxy(proxy);
+                m_response = client.get(url);
+            }
             m_answered = true;
         }));
         m_thread->start();

@@ -92,6 +92,37 @@ TEST(NetworkHttpClient, AStartedGetRunsBesideTheCallerAndIsGivenUpWhenDropped)
     EXPECT_LT(timer.elapsed(), timeoutMs / 2) << "a request nobody reads does not hold up its owner";
 }
 
+// A host name that no resolver finds (the ".invalid" top-level domain is reserved for that).
+TEST(NetworkHttpClient, AStartedGetToAHostNotFoundAnswersAsTheGetDoes)
+{
+    NetworkHttpClient client(AmpleTimeoutMs);
+    const QUrl url(QStringLiteral("https://vandrel-check.invalid/general/brands.xml"));
+    const HttpResponse direct = client.get(url);
+    const HttpResponse started = client.startGet(url)->take();
+    EXPECT_EQ(started.error, direct.error);
+    EXPECT_EQ(started.error, QStringLiteral("Host vandrel-check.invalid not found"));
+    for (const HttpResponse *response : {&direct, &started}) {
+        EXPECT_EQ(response->status, 0);
+        EXPECT_TRUE(response->body.isEmpty());
+        EXPECT_FALSE(response->timedOut);
+        EXPECT_FALSE(response->complete());
+    }
+}
+
+// Through a proxy the proxy looks the name up: the request reaches it although the name is not
+// found here.
+TEST(NetworkHttpClient, AStartedGetThroughAProxyLeavesTheLookupToIt)
+{
+    FakeWebService proxy;
+    proxy.serve(QString(), FakeReply::withBody("via the proxy"));
+    NetworkHttpClient client(AmpleTimeoutMs);
+    client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+    const HttpResponse response =
+        client.startGet(QUrl(QStringLiteral("http://vandrel-check.invalid/general/brands.xml")))->take();
+    EXPECT_FALSE(proxy.requests().empty());
+    EXPECT_NE(response.error, QStringLiteral("Host vandrel-check.invalid not found"));
+}
+
 TEST(NetworkHttpClient, RefusedConnectionIsNoReply)
 {
     NetworkHttpClient client(AmpleTimeoutMs);
