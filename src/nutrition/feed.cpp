@@ -39,12 +39,11 @@ bool TFeed::AddNutrient(const TNutrient &nutrient)
 
 void TFeed::SetNutrient(const TNutrient &nutrient)
 {
-    if (TNutrient *existing = GetNutrient(nutrient.Name))
+    FPositions.Forget();
+    if (TNutrient *existing = entryToChange(nutrient.Name))
         *existing = nutrient;
-    else {
-        FPositions.Forget();
+    else
         NutrientDict.push_back(nutrient);
-    }
 }
 
 const TNutrient *TFeed::GetNutrient(const QString &key) const
@@ -56,7 +55,13 @@ const TNutrient *TFeed::GetNutrient(const QString &key) const
 
 TNutrient *TFeed::GetNutrient(const QString &key)
 {
-    return const_cast<TNutrient *>(std::as_const(*this).GetNutrient(key));
+    FPositions.EntriesWritable();
+    return entryToChange(key);
+}
+
+TNutrient *TFeed::entryToChange(const QString &name)
+{
+    return const_cast<TNutrient *>(std::as_const(*this).GetNutrient(name));
 }
 
 TNutrient *TFeed::nutrientWithSameText(const QString &name)
@@ -76,6 +81,7 @@ double TFeed::GetStoredValue(const QString &key) const
 
 void TFeed::ExpressPerKGFeed()
 {
+    FPositions.Forget();
     for (TNutrient &nutrient : NutrientDict)
         nutrient.Value = nutrient.Value * DryMatter / 100;
 }
@@ -84,6 +90,7 @@ void TFeed::ExpressPerKGDM()
 {
     if (DryMatter == 0.0)
         return;
+    FPositions.Forget();
     for (TNutrient &nutrient : NutrientDict)
         nutrient.Value = nutrient.Value * 100 / DryMatter;
 }

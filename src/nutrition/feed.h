@@ -68,7 +68,8 @@ public:
     bool AddNutrient(const TNutrient &nutrient);
     // Replaces the entry of the nutrient's name, or adds it.
     void SetNutrient(const TNutrient &nutrient);
-    // The entry, or none; valid until the next nutrient is added.
+    // The entry, or none; valid until the next nutrient is added. An entry handed out for writing
+    // may be changed at any time: the feed's reads by number then read the entries themselves.
     const TNutrient *GetNutrient(const QString &key) const;
     TNutrient *GetNutrient(const QString &key);
     // The same by the nutrient's number, for the reads of one nutrient in many feeds.
@@ -92,11 +93,13 @@ public:
     double GetNutrientValue(const QString &key) const;
     double GetNutrientValue(const TNutrientKey &key) const
     {
-        const TNutrient *nutrient = GetNutrient(key);
-        if (!nutrient)
-            return 0.0;
-        return key.ValueKind == TNutrientKey::Kind::Stored ? nutrient->Value : convertedValue(nutrient->Value, key);
+        if (key.ValueKind == TNutrientKey::Kind::Stored)
+            return FPositions.StoredValue(key.Number, NutrientDict);
+        const double *stored = FPositions.ValueAddress(key.Number, NutrientDict);
+        return stored ? convertedValue(*stored, key) : 0.0;
     }
+    // Starts the read of the nutrient's stored value, for a read of it soon after.
+    void PrefetchNutrientValue(const TNutrientKey &key) const { FPositions.PrefetchValue(key.Number); }
     // GetNutrientValue x 100 / dry matter; 0 when the dry matter is 0.
     double GetNutrientDMValue(const QString &key) const;
     // The values as text: the nutrient organizer's precision and feed decimals for a nutrient it
@@ -219,6 +222,8 @@ private:
     QStringList readNutrients(const pugi::xml_node &nutrientsNode);
     // The entry whose name is the very text object (not only an equal text), or none.
     TNutrient *nutrientWithSameText(const QString &name);
+    // The entry of the name for the feed's own change of it, or none.
+    TNutrient *entryToChange(const QString &name);
     // The stored energy or protein value (per kg feed) of the key in the user's output, per kg feed.
     double convertedValue(double perKgFeed, const TNutrientKey &key) const;
     // A stored energy or protein value (per kg feed) in another system, per kg feed.
@@ -226,7 +231,7 @@ private:
     double convertedProtein(double perKgFeed, const T3ProteinObject &target) const;
 
     std::vector<TNutrient> NutrientDict;
-    // Forgotten whenever an entry is added to NutrientDict.
+    // Forgotten whenever an entry is added to NutrientDict or a value in it changed.
     TNutrientPositions FPositions;
 };
 

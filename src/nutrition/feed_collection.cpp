@@ -34,6 +34,7 @@ bool TFeedCollection::AddFeed(int id, FeedPtr feed)
     if (!FeedDict.emplace(id, std::move(feed)).second)
         return false;
     FFeedIndex.insert(id, added);
+    FChangeStamp.Bump();
     return true;
 }
 
@@ -41,12 +42,13 @@ void TFeedCollection::Removefeed(int id)
 {
     FeedDict.erase(id);
     FFeedIndex.remove(id);
+    FChangeStamp.Bump();
 }
 
 void TFeedCollection::Clear()
 {
     FeedDict.clear();
-    FFeedIndex.clear();
+    clearIndex();
     ReportList.clear();
     FeedOrderList.clear();
 }
@@ -78,6 +80,13 @@ void TFeedCollection::indexFeeds()
     FFeedIndex.reserve(qsizetype(FeedDict.size()));
     for (const auto &[id, feed] : FeedDict)
         FFeedIndex.insert(id, feed.get());
+    FChangeStamp.Bump();
+}
+
+void TFeedCollection::clearIndex()
+{
+    FFeedIndex.clear();
+    FChangeStamp.Bump();
 }
 
 void TFeedCollection::RestoreFeeds(FeedMap feeds)
@@ -246,5 +255,6 @@ void TFeedCollection::CopyUniqueFeedsFromDonorFeedCollection(const TFeedCollecti
             copy->ExpressPerKGFeed();
         FFeedIndex.insert(id, copy.get());
         FeedDict.emplace(id, std::move(copy));
+        FChangeStamp.Bump();
     }
 }

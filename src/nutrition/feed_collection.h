@@ -10,6 +10,7 @@
 #include "foundation/http_client.h"
 #include "foundation/operation_result.h"
 #include "foundation/vandrel_date.h"
+#include "nutrition/change_stamp.h"
 #include "nutrition/feed.h"
 #include "nutrition/xml_child_element_scanner.h"
 
@@ -52,6 +53,9 @@ public:
     // feed beyond that takes a share with GetFeedPtr.
     TFeed *GetFeed(int id) const;
     FeedPtr GetFeedPtr(int id) const;
+    // Taken anew whenever a feed is added, removed or put in another's place, so that what was
+    // found by GetFeed under one stamp is found the same while the stamp stays.
+    quint64 ChangeStamp() const { return FChangeStamp.Value(); }
     // The first feed whose name equals the name exactly; none when no feed has it (also when only
     // the case differs).
     TFeed *GetFeedNamed(const QString &name) const;
@@ -232,9 +236,13 @@ private:
     // The feeds again by ID in a hash, for the lookups of every line of every ration; made anew
     // whenever FeedDict is changed other than by adding or removing one feed.
     void indexFeeds();
+    // The index emptied, for a FeedDict that was emptied.
+    void clearIndex();
 
     FeedMap FeedDict;
     QHash<int, TFeed *> FFeedIndex;
+    // Bumped with every change of FFeedIndex.
+    TChangeStamp FChangeStamp;
     QString FCollFilename;
     TDateTime FLastUpdated = NoDate;
     bool FFeedsExpressedPerKgDM = true;

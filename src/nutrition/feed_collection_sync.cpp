@@ -36,7 +36,7 @@ TFeedCollection::FeedMap TFeedCollection::TakeFeeds()
 {
     FeedMap feeds;
     feeds.swap(FeedDict);
-    FFeedIndex.clear();
+    clearIndex();
     return feeds;
 }
 

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "nutrition/line_feed_lookup.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -52,6 +54,13 @@ public:
     // 0 when the collection lacks the feed or the feed the nutrient.
     double GetFeedNutrientAmount(int feedID, const QString &nutrient) const;
 
+    // The feed of the line's ID (the ID its list keeps it under) in the collection, or none; stamp
+    // is the collection's ChangeStamp now. Found once while the collection stays as it was.
+    const TFeed *FeedIn(const TFeedCollection &collection, quint64 stamp, int id) const
+    {
+        return FFeedLookup.FeedIn(collection, stamp, id);
+    }
+
     // A hash of Kilo, Price and the amount of every meal that is not 0, so that any change of them
     // changes it, however small (12.30 to 12.80 included). Lines of equal values give equal sums.
     int CheckSumNow() const;
@@ -84,6 +93,7 @@ private:
     double FKilo = 0.0;
     double FPrice = 0.0;
     bool FSelected = false;
+    TLineFeedLookup FFeedLookup;
 };
 
 // A hash folded to the int the change checksums are kept in.

@@ -60,7 +60,8 @@ double TFeedInfo::GetFeedNutrientAmount(int feedID, const QString &nutrient) con
 namespace {
 // The sum over the lines whose feed exists and passes the test, of amount(line, feed), in the
 // order of the lines. Nothing rebuilds the merged collection while a sum runs, so its feeds are
-// looked up without taking a share in them. The lines are taken in batches: the feeds of a batch are
+// looked up without taking a share in them; each line keeps its feed for the next sum while the
+// collection stays as it was. The lines are taken in batches: the feeds of a batch are
 // looked up and warm(feed) starts the reads the amounts need, then the batch is summed, so that
 // the reads of feeds far apart in memory wait for one another as little as they can.
 template <typename Test, typename Amount, typename Warm>
@@ -73,13 +74,19 @@ double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amo
     constexpr size_t BatchSize = 32;
     std::array<std::pair<const TFeedInfo *, const TFeed *>, BatchSize> batch;
     size_t count = 0;
+    // The sum is carried in a local of its own, so that it stays in a register through the batch;
+    // it takes the amounts in the order of the lines all the same.
     const auto sumBatch = [&] {
+        double total = sum;
         for (size_t index = 0; index < count; ++index)
-            sum += amount(*batch[index].first, *batch[index].second);
+            total += amount(*batch[index].first, *batch[index].second);
+        sum = total;
         count = 0;
     };
+    const quint64 stamp = collection->ChangeStamp();
     for (const auto &[ID, line] : lines) {
-        const TFeed *feed = collection->GetFeed(ID);
+        const TFeed *feed = line.FeedIn(*collection, stamp, ID);
+        Q_ASSERT(feed == collection->GetFeed(ID));
         if (!feed || !test(line, *feed))
             continue;
         warm(*feed);
@@ -100,10 +107,7 @@ double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amo
 // The warm-up of a sum of the nutrient: the read of its value in the feed is started.
 auto WarmNutrient(const TNutrientKey &key)
 {
-    return [&key](const TFeed &feed) {
-        if (const TNutrient *nutrient = feed.GetNutrient(key))
-            __builtin_prefetch(&nutrient->Value);
-    };
+    return [&key](const TFeed &feed) { feed.PrefetchNutrientValue(key); };
 }
 
 // The tests of SumOverFeeds.
@@ -248,8 +252,8 @@ QString TFeedList::RationPriceInfo() const
     const QString cost = TranslateText(QStringLiteral("RationCostTxt"));
     if (price <= 0.0)
         return cost + QLatin1Char(' ') + TranslateText(QStringLiteral("NotCalculatedTxt"));
-    return cost + QLatin1Char(' ') + FormatFloatPadded(price, 6, 2).trimmed() + QLatin1Char(' ')
-        + UserCurrencySymbol() + TranslateText(QStringLiteral("PerDayTxt"));
+    return cost + QLatin1Char(' ') + FormatFloatPadded(price, 6, 2).trimmed() + QLatin1Char(' ') + UserCurrencySymbol()
+        + TranslateText(QStringLiteral("PerDayTxt"));
 }
 
 std::unique_ptr<TFeed> TFeedList::GetInitializedNewEditFeed()

@@ -176,7 +176,7 @@ QStringList TFeed::readNutrients(const pugi::xml_node &nutrientsNode)
                 bool interned = false;
                 name = SharedNutrientName(attributes.name, &interned);
                 sharedNamesOnly = sharedNamesOnly && interned;
-                existing = sharedNamesOnly ? nutrientWithSameText(name) : GetNutrient(name);
+                existing = sharedNamesOnly ? nutrientWithSameText(name) : entryToChange(name);
             }
             if (existing)
                 existing->SetValuesFromXMLNode(attributes, name);

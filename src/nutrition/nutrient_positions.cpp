@@ -13,6 +13,8 @@ TNutrientPositions &TNutrientPositions::operator=(const TNutrientPositions &othe
 
 void TNutrientPositions::Forget()
 {
+    m_values.store(nullptr, std::memory_order_relaxed);
+    m_valueCount.store(0, std::memory_order_relaxed);
     delete m_table.exchange(nullptr, std::memory_order_acq_rel);
 }
 
@@ -22,11 +24,15 @@ TNutrientPositions::Table *TNutrientPositions::makeTable(const std::vector<TNutr
     for (size_t place = 0; place < nutrients.size(); ++place) {
         const int number = NutrientNumberOf(nutrients[place].Name);
         if (number < FarNumbers) {
-            if (size_t(number) >= made->Near.size())
+            if (size_t(number) >= made->Near.size()) {
                 made->Near.resize(size_t(number) + 1, -1);
+                made->Values.resize(size_t(number) + 1, 0.0);
+            }
             // The first entry of a name counts, as a search by name finds it.
-            if (made->Near[size_t(number)] < 0)
+            if (made->Near[size_t(number)] < 0) {
                 made->Near[size_t(number)] = int(place);
+                made->Values[size_t(number)] = nutrients[place].Value;
+            }
         } else {
             made->Far.emplace_back(number, int(place));
         }
@@ -44,8 +50,13 @@ const TNutrientPositions::Table &TNutrientPositions::table(const std::vector<TNu
     // Threads that ask at once each make a table; the first one kept serves them all.
     Table *made = makeTable(nutrients);
     const Table *expected = nullptr;
-    if (m_table.compare_exchange_strong(expected, made, std::memory_order_acq_rel, std::memory_order_acquire))
+    if (m_table.compare_exchange_strong(expected, made, std::memory_order_acq_rel, std::memory_order_acquire)) {
+        if (!m_entriesWritable) {
+            m_valueCount.store(int(made->Values.size()), std::memory_order_relaxed);
+            m_values.store(made->Values.data(), std::memory_order_release);
+        }
         return *made;
+    }
     delete made;
     return *expected;
 }

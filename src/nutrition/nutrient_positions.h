@@ -6,15 +6,20 @@
 #include <utility>
 #include <vector>
 
-// Where a feed holds each of its nutrients, by nutrient number (NutrientNumberOf): a table made the
-// first time it is asked for, then read by any number of threads at once. It must be forgotten
-// whenever a nutrient is added to the feed (the feed's nutrients do not change while they are
-// read). A copy starts without a table of its own.
+// Where a feed holds each of its nutrients, by nutrient number (NutrientNumberOf), and their stored
+// values side by side in one array by number, so that the reads of a nutrient in many feeds find
+// each value at once: a table made the first time it is asked for, then read by any number of
+// threads at once. It must be forgotten whenever a nutrient is added to the feed or a value is
+// changed (the feed's nutrients do not change while they are read). Once an entry was handed out
+// for writing (EntriesWritable), the values are read from the entries themselves, as whatever
+// holds the entry may change its value at any time. A copy starts without a table of its own.
 class TNutrientPositions
 {
 public:
     TNutrientPositions() = default;
     TNutrientPositions(const TNutrientPositions &) {}
+    // The entries written through what this feed handed out may be the ones assigned to: they stay
+    // writable.
     TNutrientPositions &operator=(const TNutrientPositions &other);
     ~TNutrientPositions() { Forget(); }
 
@@ -27,13 +32,53 @@ public:
             return size_t(number) < positions.Near.size() ? positions.Near[size_t(number)] : -1;
         return farPosition(positions, number);
     }
+    // Where the stored value of the nutrient of the number is to be read (its first entry), or none
+    // when the feed lacks it.
+    const double *ValueAddress(int number, const std::vector<TNutrient> &nutrients) const
+    {
+        const int place = PositionOf(number, nutrients);
+        if (place < 0)
+            return nullptr;
+        const double *values = m_values.load(std::memory_order_acquire);
+        return values && number < FarNumbers ? values + number : &nutrients[size_t(place)].Value;
+    }
+    // The stored value of the nutrient of the number (its first entry); 0 when the feed lacks it.
+    double StoredValue(int number, const std::vector<TNutrient> &nutrients) const
+    {
+        // The values hold 0 for a number below their count that the feed lacks, and the feed has no
+        // number from their count up to FarNumbers.
+        if (const double *values = m_values.load(std::memory_order_acquire)) {
+            if (number < m_valueCount.load(std::memory_order_relaxed))
+                return values[number];
+            if (number < FarNumbers)
+                return 0.0;
+        }
+        const double *value = ValueAddress(number, nutrients);
+        return value ? *value : 0.0;
+    }
+    // Starts the read of StoredValue of the number, when the values are at hand.
+    void PrefetchValue(int number) const
+    {
+        const double *values = m_values.load(std::memory_order_acquire);
+        if (values && number < m_valueCount.load(std::memory_order_relaxed))
+            __builtin_prefetch(values + number);
+    }
     void Forget();
+    // From now on an entry may be changed by whoever holds it, unseen by the feed: the values are
+    // read from the entries.
+    void EntriesWritable()
+    {
+        m_entriesWritable = true;
+        m_values.store(nullptr, std::memory_order_relaxed);
+    }
 
 private:
     struct Table
     {
         // By number below FarNumbers: the place, or -1.
         std::vector<int> Near;
+        // By number below FarNumbers, as Near: the value of the entry at the place, or 0.
+        std::vector<double> Values;
         // (number, place) of the rest, by number: names beyond the few hundred a run knows.
         std::vector<std::pair<int, int>> Far;
     };
@@ -44,4 +89,9 @@ private:
     static Table *makeTable(const std::vector<TNutrient> &nutrients);
 
     mutable std::atomic<const Table *> m_table{nullptr};
+    // The table's Values and their count, beside the table for the reads that need nothing else;
+    // none while the table is not made or the entries are writable.
+    mutable std::atomic<const double *> m_values{nullptr};
+    mutable std::atomic<int> m_valueCount{0};
+    bool m_entriesWritable = false;
 };

@@ -1,7 +1,11 @@
 #include "feed_list_test_support.h"
 
 #include "foundation/clock.h"
+#include "nutrition/brands.h"
+#include "nutrition/feed_system.h"
 #include "support/scoped_locale.h"
+
+#include <pugixml.hpp>
 
 namespace {
 constexpr double MJPerMCal = 4.185;
@@ -9,11 +13,11 @@ constexpr double MJPerMCal = 4.185;
 // Barley from the United Kingdom (DE MJ, CP), pellets of the user's from Norway (NE FU, DCP) and
 // hay from the United States (DE MCal, CP), all per kg dry matter.
 const FeedEntry SupplyBarley{101, "Barley", TFeedType::grain,
-                       44,  86.0,     {{"Energy", 15.0}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Iron", 60.0}}};
+                             44,  86.0,     {{"Energy", 15.0}, {"Protein", 110.0}, {"Calcium", 0.6}, {"Iron", 60.0}}};
 const FeedEntry SupplyPellets{-1, "Pellets", TFeedType::concentrate,
-                        47, 90.0,      {{"Energy", 1.0}, {"Protein", 100.0}, {"Calcium", 12.0}, {"Iron", 250.0}}};
+                              47, 90.0,      {{"Energy", 1.0}, {"Protein", 100.0}, {"Calcium", 12.0}, {"Iron", 250.0}}};
 const FeedEntry SupplyHay{7, "Hay", TFeedType::hay,
-                    1, 85.0,  {{"Energy", 2.0}, {"Protein", 100.0}, {"Calcium", 4.0}, {"Iron", 200.0}}};
+                          1, 85.0,  {{"Energy", 2.0}, {"Protein", 100.0}, {"Calcium", 4.0}, {"Iron", 200.0}}};
 
 class FeedListSupply : public FeedListsTest
 {
@@ -166,6 +170,118 @@ TEST_F(FeedListSupply, WithoutAMergedCollectionNothingIsSupplied)
     EXPECT_EQ(ration.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")), 0.0);
     EXPECT_EQ(ration.TotalKiloDM(), 0.0);
     EXPECT_EQ(ration.TotalKiloFeed(), 14.0);
+}
+
+namespace {
+// The supply as the lines' feeds in the merged collection give it now, each feed looked up
+// afresh and each value read from a fresh copy of the feed.
+double SupplyLookedUpAfresh(const TFeedList &list, const QString &nutrient)
+{
+    const TFeedCollection *merged = TFeedList::MergedFeedCollection();
+    double sum = 0.0;
+    for (const auto &[ID, line] : list.Lines()) {
+        if (const TFeed *feed = merged ? merged->GetFeed(ID) : nullptr)
+            sum += feed->GetFeedCopy()->GetNutrientValue(nutrient) * line.Kilo();
+    }
+    return sum;
+}
+
+std::shared_ptr<TFeed> SupplyTestFeed(int ID, double calcium)
+{
+    std::shared_ptr<TFeed> feed =
+        MakeFeed({ID, "Another", TFeedType::grain, 44, 80.0, {{"Energy", 11.0}, {"Calcium", calcium}}});
+    return feed;
+}
+} // namespace
+
+// Each change of the merged collection, of its feeds and of the lines, made after the supply was
+// summed once: the next sums are those of the collection and the lines as they are now.
+TEST_F(FeedListSupply, EveryChangeIsSeenByTheNextSum)
+{
+    struct Case
+    {
+        const char *what;
+        void (*change)(TFeedCollection &merged, TFeedList &ration);
+    };
+    const Case cases[] = {
+        {"AddFeed of the missing feed",
+         [](TFeedCollection &merged, TFeedList &) { merged.AddFeed(999, SupplyTestFeed(999, 5)); }},
+        {"Removefeed", [](TFeedCollection &merged, TFeedList &) { merged.Removefeed(101); }},
+        {"another feed under the same ID",
+         [](TFeedCollection &merged, TFeedList &) {
+             merged.Removefeed(7);
+             merged.AddFeed(7, SupplyTestFeed(7, 9));
+         }},
+        {"Clear", [](TFeedCollection &merged, TFeedList &) { merged.Clear(); }},
+        {"TakeFeeds", [](TFeedCollection &merged, TFeedList &) { (void)merged.TakeFeeds(); }},
+        {"RestoreFeeds with another feed",
+         [](TFeedCollection &merged, TFeedList &) {
+             TFeedCollection::FeedMap feeds = merged.TakeFeeds();
+             feeds[101] = SupplyTestFeed(101, 2);
+             merged.RestoreFeeds(std::move(feeds));
+         }},
+        {"LoadFromXMLNode",
+         [](TFeedCollection &merged, TFeedList &) {
+             const QString element = SupplyTestFeed(999, 5)->FeedAsXMLString();
+             pugi::xml_document document;
+             ASSERT_TRUE(
+                 document.load_string(("<FeedCollection>" + element + "</FeedCollection>").toUtf8().constData()));
+             (void)merged.LoadFromXMLNode(document.child("FeedCollection"), TBrands());
+             ASSERT_TRUE(merged.HasFeed(999));
+         }},
+        {"CopyUniqueFeedsFromDonorFeedCollection",
+         [](TFeedCollection &merged, TFeedList &) {
+             TFeedCollection donor;
+             donor.SetFeedsExpressedPerKgDM(merged.FeedsExpressedPerKgDM());
+             donor.AddFeed(999, SupplyTestFeed(999, 5));
+             merged.CopyUniqueFeedsFromDonorFeedCollection(donor);
+         }},
+        {"assigned another collection",
+         [](TFeedCollection &merged, TFeedList &) {
+             TFeedCollection other;
+             other.AddFeed(101, SupplyTestFeed(101, 2));
+             merged = other;
+         }},
+        {"a feed's value set",
+         [](TFeedCollection &merged, TFeedList &) {
+             merged.GetFeed(101)->SetNutrient(TNutrient(QStringLiteral("Calcium"), TNutrientSource::nsAnalysed, 3));
+         }},
+        {"a feed's values written in place",
+         [](TFeedCollection &merged, TFeedList &) {
+             merged.GetFeed(7)->GetNutrient(QStringLiteral("Calcium"))->Value = 0.25;
+             merged.GetFeed(7)->GetNutrient(QStringLiteral("Energy"))->Value = 1.5;
+         }},
+        {"the merged collection built anew",
+         [](TFeedCollection &, TFeedList &) {
+             Nutrition().FeedSystem.GGlobalFeedCollection->AddFeed(999, SupplyTestFeed(999, 5));
+             Nutrition().FeedSystem.BuildMergedFeedCollection();
+         }},
+        {"a line added as a copy of another",
+         [](TFeedCollection &, TFeedList &ration) {
+             ration.RemoveInfo(999);
+             ASSERT_TRUE(ration.Add(998, *ration.GetInfo(7)));
+         }},
+        {"a line assigned another",
+         [](TFeedCollection &, TFeedList &ration) { *ration.GetInfo(101) = *ration.GetInfo(7); }},
+        {"a line's kilograms", [](TFeedCollection &, TFeedList &ration) { ration.GetInfo(-1)->SetKilo(4.5); }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        installFeeds({SupplyBarley, SupplyHay}, {SupplyPellets});
+        TFeedList list = listOf({{101, TFeedInfo(0.5, 3.0)},
+                                 {-1, TFeedInfo(2.0, 2.0)},
+                                 {7, TFeedInfo(0.3, 8.0)},
+                                 {999, TFeedInfo(10.0, 1.0)}});
+        for (const char *nutrient : {"Calcium", "Energy"})
+            EXPECT_DOUBLE_EQ(list.TotalAmountOfNutrientGiven(QString::fromLatin1(nutrient)),
+                             SupplyLookedUpAfresh(list, QString::fromLatin1(nutrient)));
+        test.change(*TFeedList::MergedFeedCollection(), list);
+        for (const char *nutrient : {"Calcium", "Energy"}) {
+            const QString name = QString::fromLatin1(nutrient);
+            EXPECT_DOUBLE_EQ(list.TotalAmountOfNutrientGiven(name), SupplyLookedUpAfresh(list, name)) << nutrient;
+            EXPECT_DOUBLE_EQ(list.TotalAmountOfNutrientGiven(name), SupplyLookedUpAfresh(list, name)) << nutrient;
+        }
+    }
 }
 
 TEST_F(FeedListSupply, CombinedMixUsesTheSameLinesAboveAndBelowTheLine)

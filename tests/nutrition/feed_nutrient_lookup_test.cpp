@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,14 +81,81 @@ TEST(FeedNutrientLookup, NutrientsAddedAfterAReadAreFound)
     }
 }
 
-TEST(FeedNutrientLookup, ValuesChangedInPlaceAreReadAsTheyAreNow)
+// Each way of changing a value after the feed's values were read by number: the next read by
+// number finds the value as the entries now hold it, and the other values are untouched.
+TEST(FeedNutrientLookup, ValuesChangedAfterAReadAreReadAsTheyAreNow)
 {
-    TFeed feed = feedWithCalciumAndIron();
-    EXPECT_EQ(feed.GetNutrientValue(QStringLiteral("Calcium")), 0.8);
-    feed.GetNutrient(QStringLiteral("Calcium"))->Value = 1.25;
-    EXPECT_EQ(feed.GetNutrientValue(QStringLiteral("Calcium")), 1.25);
-    feed.ExpressPerKGDM();
-    EXPECT_DOUBLE_EQ(feed.GetNutrientValue(QStringLiteral("Calcium")), 1.25 * 100 / 88);
+    struct Case
+    {
+        const char *how;
+        void (*change)(TFeed &);
+        double calcium;
+        double iron;
+    };
+    const Case cases[] = {
+        {"written through GetNutrient", [](TFeed &feed) { feed.GetNutrient(QStringLiteral("Calcium"))->Value = 1.25; },
+         1.25, 60},
+        // Whoever holds an entry may write it long after it was handed out, with reads between.
+        {"written through an entry held across reads",
+         [](TFeed &feed) {
+             TNutrient *held = feed.GetNutrient(QStringLiteral("Calcium"));
+             EXPECT_EQ(feed.GetNutrientValue(TNutrientKey(QStringLiteral("Calcium"))), 0.8);
+             EXPECT_EQ(feed.GetNutrientValue(TNutrientKey(QStringLiteral("Iron"))), 60.0);
+             held->Value = 1.25;
+         },
+         1.25, 60},
+        {"SetNutrient of a nutrient the feed has",
+         [](TFeed &feed) { feed.SetNutrient(analysedNutrient(QStringLiteral("Calcium"), 1.25)); }, 1.25, 60},
+        {"ExpressPerKGDM", [](TFeed &feed) { feed.ExpressPerKGDM(); }, 0.8 * 100 / 88, 60.0 * 100 / 88},
+        {"ExpressPerKGFeed", [](TFeed &feed) { feed.ExpressPerKGFeed(); }, 0.8 * 88 / 100, 60.0 * 88 / 100},
+        {"LoadFeedFromXMLNode with a new value",
+         [](TFeed &feed) {
+             pugi::xml_document document;
+             ASSERT_TRUE(document.load_string("<Feed><FeedName>Oats</FeedName><DryMatter>88</DryMatter><Nutrients>"
+                                              "<Nutrient Name=\"Calcium\" Value=\"1.25\" Source=\"Analysed\"/>"
+                                              "</Nutrients></Feed>"));
+             (void)feed.LoadFeedFromXMLNode(document.child("Feed"), TBrands());
+         },
+         1.25, 60},
+        {"assigned another feed",
+         [](TFeed &feed) {
+             TFeed other = feedWithCalciumAndIron();
+             other.SetNutrient(analysedNutrient(QStringLiteral("Iron"), 75));
+             EXPECT_EQ(other.GetNutrientValue(TNutrientKey(QStringLiteral("Iron"))), 75.0);
+             feed = other;
+         },
+         0.8, 75},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.how);
+        TFeed feed = feedWithCalciumAndIron();
+        const TNutrientKey calcium(QStringLiteral("Calcium"));
+        const TNutrientKey iron(QStringLiteral("Iron"));
+        EXPECT_EQ(feed.GetNutrientValue(calcium), 0.8);
+        EXPECT_EQ(feed.GetNutrientValue(iron), 60.0);
+        test.change(feed);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_DOUBLE_EQ(feed.GetNutrientValue(calcium), test.calcium);
+            EXPECT_DOUBLE_EQ(feed.GetNutrientValue(iron), test.iron);
+            EXPECT_EQ(feed.GetNutrientValue(TNutrientKey(QStringLiteral("Zinc"))), 0.0);
+            // The reads by number agree with the search by name.
+            EXPECT_EQ(feed.GetNutrientValue(calcium), feed.GetStoredValue(QStringLiteral("Calcium")));
+            EXPECT_EQ(feed.GetNutrient(iron), std::as_const(feed).GetNutrient(QStringLiteral("Iron")));
+        }
+    }
+}
+
+// A copy reads its own values by number at once, while the entries of the original that were
+// handed out still reach the original.
+TEST(FeedNutrientLookup, ACopyOfAFeedWithAHeldEntryReadsItsOwnValues)
+{
+    TFeed original = feedWithCalciumAndIron();
+    TNutrient *held = original.GetNutrient(QStringLiteral("Calcium"));
+    const std::unique_ptr<TFeed> copy = original.GetFeedCopy();
+    EXPECT_EQ(copy->GetNutrientValue(TNutrientKey(QStringLiteral("Calcium"))), 0.8);
+    held->Value = 2.5;
+    EXPECT_EQ(original.GetNutrientValue(TNutrientKey(QStringLiteral("Calcium"))), 2.5);
+    EXPECT_EQ(copy->GetNutrientValue(TNutrientKey(QStringLiteral("Calcium"))), 0.8);
 }
 
 TEST(FeedNutrientLookup, ACopyFindsWhatIsAddedToItAndTheOriginalDoesNot)
