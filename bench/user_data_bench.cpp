@@ -178,8 +178,12 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
     THorse &horse = *changed.GetHorse(changed.HorseNames().front());
     TickBenchFigures figures;
     QElapsedTimer timer;
-    // The ticks measured are those between two automatic backups, which write one file.
-    const auto nextTickWithoutBackup = [&store] { store.NoSaves = 1; };
+    // The ticks measured are those between two automatic backups, which write one file; each write
+    // measured starts with nothing of an earlier one still on its way to the disk.
+    const auto nextTickWithoutBackup = [&store] {
+        store.NoSaves = 1;
+        ::sync();
+    };
     for (int round = 0; round < rounds; ++round) {
         nextTickWithoutBackup();
         timer.start();
@@ -197,6 +201,7 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
         std::string bytes;
         if (!store.MakeStablesDocument(bytes))
             std::abort();
+        ::sync();
         figures.PlainWrite.push_back(TickBenchPlainWrite(plain, bytes));
 
         horse.HorseOwner = QStringLiteral("Owner clicked in round %1").arg(round);
