@@ -21,6 +21,7 @@
 #include "shell/shell_context.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
+#include "shell/user_input_watch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -44,6 +46,13 @@
 #include <vector>
 
 namespace {
+
+// The median of the values (the upper one of an even count).
+double UserDataBenchMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 QTemporaryDir &Folder()
 {
@@ -108,12 +117,25 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The autosave tick, in one run of interleaved rounds: with nothing changed (100 x 20 and
 // 400 x 20), after a change of one horse that the user's input marked (which makes that stable
-// anew and writes the file), and after input outside any stable's window (which makes every stable
-// anew); against a plain write of the same bytes with fdatasync. Minimum and median of the rounds.
+// anew and writes the file), after a click on the horse's node in the navigation tree (the input
+// watch marks the node's stable), and after input that can reach every stable (a menu, a dialog:
+// every stable made anew); against a plain write of the same bytes with fdatasync. Minimum and
+// median of the rounds.
 struct TickBenchFigures
 {
-    std::vector<double> Unchanged, OneChange, EveryStable, PlainWrite;
+    std::vector<double> Unchanged, OneChange, TreeClick, EveryStable, PlainWrite;
 };
+
+// A left click in the middle of the node, through the application as the user gives it.
+void TickBenchClickNode(QTreeWidget &widget, QTreeWidgetItem *node)
+{
+    widget.scrollToItem(node);
+    const QPointF at = QRectF(widget.visualItemRect(node)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget.viewport(), &release);
+}
 
 double TickBenchMs(const QElapsedTimer &timer)
 {
@@ -123,12 +145,6 @@ double TickBenchMs(const QElapsedTimer &timer)
 double TickBenchMin(std::vector<double> values)
 {
     return *std::min_element(values.begin(), values.end());
-}
-
-double TickBenchMedian(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The bytes written and made to reach the disk, without a temporary file or a rename.
@@ -153,13 +169,21 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
     for (auto &stable : bench::MakeUserStables(shape))
         tree.AddStableToTVAll(std::move(stable));
     store.tiAutosaveTimer();
+    // The watch of the running program, which gives a click in the tree to the node's stable.
+    TUserInputWatch watch(store);
+    watch.SetNavigationTree(&tree);
+    widget.resize(300, 700);
     const QByteArray plain = QFile::encodeName(folder.filePath(QStringLiteral("plain.xml")));
     TStable &changed = *tree.Stables().at(tree.Stables().size() / 2);
     THorse &horse = *changed.GetHorse(changed.HorseNames().front());
     TickBenchFigures figures;
     QElapsedTimer timer;
-    // The ticks measured are those between two automatic backups, which write one file.
-    const auto nextTickWithoutBackup = [&store] { store.NoSaves = 1; };
+    // The ticks measured are those between two automatic backups, which write one file; each write
+    // measured starts with nothing of an earlier one still on its way to the disk.
+    const auto nextTickWithoutBackup = [&store] {
+        store.NoSaves = 1;
+        ::sync();
+    };
     for (int round = 0; round < rounds; ++round) {
         nextTickWithoutBackup();
         timer.start();
@@ -177,7 +201,19 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
         std::string bytes;
         if (!store.MakeStablesDocument(bytes))
             std::abort();
+        ::sync();
         figures.PlainWrite.push_back(TickBenchPlainWrite(plain, bytes));
+
+        horse.HorseOwner = QStringLiteral("Owner clicked in round %1").arg(round);
+        QCoreApplication::instance()->installEventFilter(&watch);
+        TickBenchClickNode(widget, tree.FindHorseNode(tree.FindStableNode(changed.StableName()), horse.HorseName));
+        QCoreApplication::instance()->removeEventFilter(&watch);
+        if (!store.StableMarkedChanged(changed) || store.AllStablesMarkedChanged())
+            std::abort();
+        nextTickWithoutBackup();
+        timer.start();
+        store.tiAutosaveTimer();
+        figures.TreeClick.push_back(TickBenchMs(timer));
 
         horse.HorseOwner = QStringLiteral("Owner again in round %1").arg(round);
         store.MarkAllStablesChanged();
@@ -192,11 +228,11 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
 void TickBenchLine(const char *what, const std::vector<double> &values, const char *baseline,
                    const std::vector<double> &base, const char *goal)
 {
-    std::printf("  %-44s min %8.3f ms  median %8.3f ms", what, TickBenchMin(values), TickBenchMedian(values));
+    std::printf("  %-52s min %8.3f ms  median %8.3f ms", what, TickBenchMin(values), UserDataBenchMedian(values));
     if (!base.empty())
         std::printf("  | %s min %7.3f ms median %7.3f ms | ratio min %.2fx median %.2fx", baseline, TickBenchMin(base),
-                    TickBenchMedian(base), TickBenchMin(values) / TickBenchMin(base),
-                    TickBenchMedian(values) / TickBenchMedian(base));
+                    UserDataBenchMedian(base), TickBenchMin(values) / TickBenchMin(base),
+                    UserDataBenchMedian(values) / UserDataBenchMedian(base));
     std::printf("  | goal %s\n", goal);
 }
 
@@ -210,11 +246,16 @@ void BM_AutosaveTickFigures(benchmark::State &state)
         TickBenchLine("nothing changed, 400 x 20", larger.Unchanged, "", {}, "under 1 ms");
         TickBenchLine("one horse changed, 100 x 20", large.OneChange, "plain write + fdatasync", large.PlainWrite,
                       "within 2x");
-        TickBenchLine("input outside a stable's window, 100 x 20", large.EveryStable, "plain write + fdatasync",
+        TickBenchLine("a click on the horse's node in the tree, 100 x 20", large.TreeClick, "plain write + fdatasync",
+                      large.PlainWrite, "within 2x");
+        TickBenchLine("input reaching every stable (menu), 100 x 20", large.EveryStable, "plain write + fdatasync",
                       large.PlainWrite, "(every stable made anew)");
-        state.counters["unchanged_100x20_ms"] = TickBenchMedian(large.Unchanged);
-        state.counters["unchanged_400x20_ms"] = TickBenchMedian(larger.Unchanged);
-        state.counters["one_change_ratio"] = TickBenchMedian(large.OneChange) / TickBenchMedian(large.PlainWrite);
+        state.counters["unchanged_100x20_ms"] = UserDataBenchMedian(large.Unchanged);
+        state.counters["unchanged_400x20_ms"] = UserDataBenchMedian(larger.Unchanged);
+        state.counters["one_change_ratio"] =
+            UserDataBenchMedian(large.OneChange) / UserDataBenchMedian(large.PlainWrite);
+        state.counters["tree_click_ratio"] =
+            UserDataBenchMedian(large.TreeClick) / UserDataBenchMedian(large.PlainWrite);
     }
 }
 BENCHMARK(BM_AutosaveTickFigures)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -380,12 +421,6 @@ bool MeasureUserDataLoadStep(const QString &step, const QString &file, const QSt
     return true;
 }
 
-double UserDataLoadMedian(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void PrintUserDataLoadRatio(const char *what, const std::vector<double> &measured, const std::vector<double> &baseline,
                             const char *unit, const char *baselineName, const char *goal)
 {
@@ -393,9 +428,9 @@ void PrintUserDataLoadRatio(const char *what, const std::vector<double> &measure
     for (size_t run = 0; run < measured.size(); ++run)
         ratios.push_back(measured[run] / baseline[run]);
     std::printf("%-34s %9.1f %s (median %9.1f)  %-16s %8.1f %s (median %8.1f)  ratio min %.2f median %.2f  goal %s\n",
-                what, *std::min_element(measured.begin(), measured.end()), unit, UserDataLoadMedian(measured),
-                baselineName, *std::min_element(baseline.begin(), baseline.end()), unit, UserDataLoadMedian(baseline),
-                *std::min_element(ratios.begin(), ratios.end()), UserDataLoadMedian(ratios), goal);
+                what, *std::min_element(measured.begin(), measured.end()), unit, UserDataBenchMedian(measured),
+                baselineName, *std::min_element(baseline.begin(), baseline.end()), unit, UserDataBenchMedian(baseline),
+                *std::min_element(ratios.begin(), ratios.end()), UserDataBenchMedian(ratios), goal);
 }
 
 // The figures of the load, its memory and the click on Start, each step in a fresh process, the

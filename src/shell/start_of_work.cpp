@@ -63,6 +63,9 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
     // The ticks make anew only the stables the user's input may have changed.
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(&m_inputWatch);
+    m_inputWatch.SetNavigationTree(&m_tree);
+    if (m_mdiArea)
+        m_store.TakeOpenWindowsText = [this] { WriteOpenWindowsTypedText(*m_mdiArea, m_store); };
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);
     // No tick writes while a long operation (a restore, an import, the move of the data root) has

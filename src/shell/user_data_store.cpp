@@ -301,6 +301,8 @@ void TUserDataStore::tiAutosaveTimer()
         return;
     const QScopedValueRollback ticking(m_ticking, true);
     ++NoSaves;
+    if (TakeOpenWindowsText)
+        TakeOpenWindowsText();
     // The history file and the automatic backup hold the same document: it is joined once, and
     // only when one of them is to be written.
     bool changed = false;

@@ -65,6 +65,9 @@ public:
     // spell of failures and tried again at every tick until it is written; a tick called while one
     // runs (from the event loop of its message) does nothing.
     void tiAutosaveTimer();
+    // Run by each tick before it looks at the stables: writes the text typed in the open windows
+    // into their objects and marks what changed, so that the tick's file holds what is typed.
+    std::function<void()> TakeOpenWindowsText;
     // What the user may have changed since the last tick: one stable (with its horses), or any.
     // Until the first tick every stable counts as changed.
     void MarkStableChanged(const TStable &stable);

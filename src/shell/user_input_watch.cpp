@@ -2,13 +2,19 @@
 
 #include "horses/horse.h"
 #include "horses/stable.h"
+#include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
+#include "widgets/object_window.h"
 #include "windows/horse/horse_window.h"
 #include "windows/stable_window.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QInputEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTreeWidget>
+#include <optional>
 
 namespace {
 
@@ -27,6 +33,22 @@ TStable *StableOfObjectWindow(const QObject *object)
 quint64 UserInputWatchTimestamp(const QEvent &event)
 {
     return event.isInputEvent() ? static_cast<const QInputEvent &>(event).timestamp() : 0;
+}
+
+// Where on the receiver a pointer's input or a drop was given; none for other input.
+std::optional<QPointF> UserInputWatchPosition(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return static_cast<const QSinglePointEvent &>(event).position();
+    case QEvent::Drop:
+        return static_cast<const QDropEvent &>(event).position();
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -69,12 +91,42 @@ TStable *TUserInputWatch::StableOfWindowAt(const QObject *widget)
     return nullptr;
 }
 
-void TUserInputWatch::mark(const QObject *object)
+void TUserInputWatch::mark(const QObject *object, const QEvent *event)
 {
     if (const TStable *stable = StableOfWindowAt(object))
         m_store.MarkStableChanged(*stable);
-    else
+    else if (!event || !markTreeInput(object, *event))
         m_store.MarkAllStablesChanged();
+}
+
+void TUserInputWatch::markNodeStable(const QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    const TStable *stable = m_tree->StableOf(node);
+    if (!stable)
+        stable = m_tree->OwningStableOf(node);
+    if (stable)
+        m_store.MarkStableChanged(*stable);
+}
+
+bool TUserInputWatch::markTreeInput(const QObject *object, const QEvent &event)
+{
+    if (!m_tree || !object->isWidgetType())
+        return false;
+    // Within the tree's own window: a menu or a dialog opened over the tree is a window of its own.
+    const auto *widget = static_cast<const QWidget *>(object);
+    QTreeWidget &treeWidget = m_tree->Widget();
+    if (widget != &treeWidget && !treeWidget.isAncestorOf(widget))
+        return false;
+    if (const std::optional<QPointF> position = UserInputWatchPosition(event)) {
+        const QPoint global = widget->mapToGlobal(position->toPoint());
+        markNodeStable(treeWidget.itemAt(treeWidget.viewport()->mapFromGlobal(global)));
+    }
+    markNodeStable(treeWidget.currentItem());
+    for (const QTreeWidgetItem *node : treeWidget.selectedItems())
+        markNodeStable(node);
+    return true;
 }
 
 bool TUserInputWatch::isPassedOn(const QObject *watched, const QEvent &event) const
@@ -92,16 +144,29 @@ bool TUserInputWatch::eventFilter(QObject *watched, QEvent *event)
 {
     // A shortcut reaches its command (an action, a shortcut object), which belongs to a window.
     if (event->type() == QEvent::Shortcut) {
-        mark(watched->parent());
+        mark(watched->parent(), nullptr);
         return QObject::eventFilter(watched, event);
     }
     // The window system's own windows pass the input on to the widgets, where it is seen.
     if (!watched->isWidgetType() || !IsUserInput(*event) || isPassedOn(watched, *event))
         return QObject::eventFilter(watched, event);
-    mark(watched);
+    mark(watched, event);
     m_lastEvent = event;
     m_lastType = event->type();
     m_lastTimestamp = UserInputWatchTimestamp(*event);
     m_lastReceiver = watched;
     return QObject::eventFilter(watched, event);
+}
+
+void WriteOpenWindowsTypedText(const QMdiArea &area, TUserDataStore &store)
+{
+    for (const QMdiSubWindow *frame : area.subWindowList()) {
+        auto *window = dynamic_cast<ObjectWindow *>(frame->widget());
+        if (!window || !window->HoldsObject() || !window->WriteTypedText())
+            continue;
+        if (const TStable *stable = TUserInputWatch::StableOfWindowAt(frame->widget()))
+            store.MarkStableChanged(*stable);
+        else
+            store.MarkAllStablesChanged();
+    }
 }

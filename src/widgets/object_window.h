@@ -36,6 +36,10 @@ public:
     // (an object saved to a file of its own is saved first). False when they could not be kept: the
     // user was told, and the window still asks when it closes.
     virtual bool KeepEdits() = 0;
+    // Writes the text typed in the window's text fields and not yet in the object into the object,
+    // for the autosave: the window stays as it is (focus, cursor, selection, what its editors count
+    // as modified) and nothing beside the object changes. True when the object changed.
+    virtual bool WriteTypedText() { return false; }
     // Puts the focus in the window's name field, on the page that holds it.
     virtual void FocusName() = 0;
     // The object was renamed elsewhere: the window shows the name.

@@ -54,6 +54,18 @@ void TStableDiaryPage::ControlsToStable()
     document->setModified(false);
 }
 
+bool TStableDiaryPage::TypedTextToStable()
+{
+    const QTextDocument &document = *m_diary->Editor()->document();
+    if (!document.isModified())
+        return false;
+    const QString diary = QString::fromUtf8(WriteRichText(RichTextOfDocument(document)));
+    if (diary == OS.StableDiary)
+        return false;
+    OS.StableDiary = diary;
+    return true;
+}
+
 void TStableDiaryPage::Oversett()
 {
     m_diary->Oversett();

@@ -20,6 +20,8 @@ public:
     void StableToControls();
     // The diary into the stable when the user changed it.
     void ControlsToStable();
+    // The diary typed so far into the stable, the editor left as it is; true when it changed.
+    bool TypedTextToStable();
     void Oversett();
 
 private:

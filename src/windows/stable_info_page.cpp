@@ -245,6 +245,18 @@ void TStableInfoPage::ControlsToStable()
     FStable.FIsModelHorseStable = cbIsModelHorseStable->isChecked();
 }
 
+bool TStableInfoPage::TypedTextToStable()
+{
+    // A field the user did not touch leaves the stored owner as it was read.
+    if (cbStableOwner->currentText() == FStable.FStableOwner)
+        return false;
+    const QString owner = cbStableOwner->currentText().trimmed();
+    if (owner == FStable.FStableOwner)
+        return false;
+    FStable.FStableOwner = owner;
+    return true;
+}
+
 void TStableInfoPage::ModelStableClicked(bool checked)
 {
     const bool yes = UserPrompter().ask(StableTypeChangeQuestion(checked)) == mrYes;

@@ -63,6 +63,9 @@ public:
     bool RegisterNewName();
     // The owner text into the stable; a new owner joins the contacts register.
     void ControlsToStable();
+    // The owner typed so far into the stable (the contacts register waits for ControlsToStable);
+    // true when it changed.
+    bool TypedTextToStable();
 
     // The horse of the selected tree node; none for the root or a category.
     QString SelectedHorseName() const;

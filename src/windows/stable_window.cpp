@@ -280,6 +280,13 @@ bool TfrmStableInfo::KeepEdits()
     return true;
 }
 
+bool TfrmStableInfo::WriteTypedText()
+{
+    const bool owner = FInformation->TypedTextToStable();
+    const bool diary = FDiary->TypedTextToStable();
+    return owner || diary;
+}
+
 void TfrmStableInfo::FocusName()
 {
     pcForm->setCurrentWidget(FInformation);

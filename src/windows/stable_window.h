@@ -53,6 +53,7 @@ public:
     // ObjectWindow.
     void WriteEdits() override { ControlsToStable(); }
     bool KeepEdits() override;
+    bool WriteTypedText() override;
     // Opens the information page with the focus in the stable-name field.
     void FocusName() override;
     // The information page with the focus in the number of meals.

@@ -1,5 +1,6 @@
 #include "tree_commands_fixture.h"
 
+#include "shell/horse_drag_copy.h"
 #include "shell/user_input_watch.h"
 #include "windows/horse/horse_window.h"
 #include "windows/stable_window.h"
@@ -9,17 +10,29 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <functional>
 #include <memory>
 
 namespace {
 
-enum class InputWatchMarks { None, MainOnly, Every };
+// Which stables an input marks.
+struct InputWatchMarks
+{
+    bool main;
+    bool hilltop;
+};
+constexpr InputWatchMarks kInputWatchNone{false, false};
+constexpr InputWatchMarks kInputWatchMain{true, false};
+constexpr InputWatchMarks kInputWatchHilltop{false, true};
+constexpr InputWatchMarks kInputWatchEvery{true, true};
 
 struct InputWatchCase
 {
     const char *name;
+    // The receiver of the input; it may first set the scene (the tree's current node).
     std::function<QObject *()> receiver;
     std::function<std::unique_ptr<QEvent>()> event;
     InputWatchMarks marks;
@@ -30,17 +43,34 @@ std::unique_ptr<QEvent> InputWatchKey()
     return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
 }
 
-std::unique_ptr<QEvent> InputWatchMouse(QEvent::Type type)
+std::unique_ptr<QEvent> InputWatchMouse(QEvent::Type type, QPointF at = QPointF(1, 1),
+                                        Qt::MouseButton button = Qt::LeftButton)
 {
-    return std::make_unique<QMouseEvent>(type, QPointF(1, 1), QPointF(1, 1),
-                                         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoButton,
-                                         Qt::NoModifier);
+    return std::make_unique<QMouseEvent>(type, at, at, type == QEvent::MouseMove ? Qt::NoButton : button,
+                                         type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+}
+
+// The middle of the node's row in the tree's viewport, the node scrolled into view.
+QPointF InputWatchNodeCentre(QTreeWidget &tree, QTreeWidgetItem *node)
+{
+    EXPECT_NE(node, nullptr);
+    tree.scrollToItem(node);
+    return QRectF(tree.visualItemRect(node)).center();
+}
+
+// The data of a horse dragged in the tree.
+QMimeData &InputWatchDragData()
+{
+    static QMimeData data;
+    data.setData(TTreeDragCopy::MimeType(), "Rosa");
+    return data;
 }
 
 // The user's input in a stable's window or in a window of one of its horses marks that stable for
-// the next autosave tick, also where the window leaves the input to the main window; input
-// elsewhere marks every stable, and what is no input marks none.
-TEST_F(TreeCommandsTest, InputInAStablesWindowsMarksThatStableAndElsewhereEveryStable)
+// the next autosave tick, also where the window leaves the input to the main window; input in the
+// tree marks the stables of the nodes it can act on (under the mouse or the drop, current,
+// selected); input elsewhere marks every stable, and what is no input marks none.
+TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
 {
     work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
     work->tvAllDblClick(stableNode(main));
@@ -55,36 +85,86 @@ TEST_F(TreeCommandsTest, InputInAStablesWindowsMarksThatStableAndElsewhereEveryS
     QAction horseCommand(horseWindow);
     QAction mainCommand(mainform.get());
     const auto shortcut = [] { return std::make_unique<QShortcutEvent>(QKeySequence(QStringLiteral("Ctrl+K")), 0); };
+    QTreeWidget &treeWidget = tvAll();
+    QWidget *viewport = treeWidget.viewport();
+    // The tree's current node, set before the input as the user's earlier clicks left it.
+    const auto treeWith = [&](QTreeWidgetItem *current) {
+        return [&treeWidget, viewport, current]() -> QObject * {
+            treeWidget.setCurrentItem(current);
+            if (!current)
+                treeWidget.clearSelection();
+            return viewport;
+        };
+    };
+    QMenu menuOverTheTree(&treeWidget);
+    TTreeDragCopy drag(*commands, treeWidget);
+    QTreeWidgetItem *bess = horseNode(main, QStringLiteral("Bess"));
+    QTreeWidgetItem *rosa = horseNode(main, QStringLiteral("Rosa"));
+    QTreeWidgetItem *hilltopNode = stableNode(hilltop);
+    QTreeWidgetItem *feedListNode = treeWidget.topLevelItem(0);
+    ASSERT_EQ(tree().KindOf(feedListNode), TNavigationTree::Kind::FeedList);
 
     const InputWatchCase cases[] = {
         {"key in a horse window's field", [&] { return static_cast<QObject *>(horseField); }, InputWatchKey,
-         InputWatchMarks::MainOnly},
+         kInputWatchMain},
         {"focus leaving a horse window's field", [&] { return static_cast<QObject *>(horseField); },
-         [] { return std::make_unique<QFocusEvent>(QEvent::FocusOut); }, InputWatchMarks::MainOnly},
+         [] { return std::make_unique<QFocusEvent>(QEvent::FocusOut); }, kInputWatchMain},
         {"click on a horse window's frame", [&] { return static_cast<QObject *>(horseFrame); },
-         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, InputWatchMarks::MainOnly},
+         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchMain},
         {"click in the stable window", [&] { return static_cast<QObject *>(stableWindow); },
-         [] { return InputWatchMouse(QEvent::MouseButtonRelease); }, InputWatchMarks::MainOnly},
-        {"key in the tree", [&] { return static_cast<QObject *>(tvAll().viewport()); }, InputWatchKey,
-         InputWatchMarks::Every},
+         [] { return InputWatchMouse(QEvent::MouseButtonRelease); }, kInputWatchMain},
+        {"key in the tree on Hilltop's node", treeWith(hilltopNode), InputWatchKey, kInputWatchHilltop},
+        {"click on Bess's node, Bess current", treeWith(bess),
+         [&] { return InputWatchMouse(QEvent::MouseButtonPress, InputWatchNodeCentre(treeWidget, bess)); },
+         kInputWatchMain},
+        {"right click on Bess's node, Hilltop current", treeWith(hilltopNode),
+         [&] {
+             return InputWatchMouse(QEvent::MouseButtonPress, InputWatchNodeCentre(treeWidget, bess), Qt::RightButton);
+         },
+         kInputWatchEvery},
+        {"drop of Rosa on Hilltop's node, Rosa current",
+         [&]() -> QObject * {
+             treeWith(rosa)();
+             // As the press on Rosa's node took her up, and the drag entered the tree.
+             commands->DragHorse = main->GetHorse(QStringLiteral("Rosa"));
+             QDragEnterEvent enter(InputWatchNodeCentre(treeWidget, hilltopNode).toPoint(), Qt::CopyAction,
+                                   &InputWatchDragData(), Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(viewport, &enter);
+             return viewport;
+         },
+         [&] {
+             return std::make_unique<QDropEvent>(InputWatchNodeCentre(treeWidget, hilltopNode), Qt::CopyAction,
+                                                 &InputWatchDragData(), Qt::LeftButton, Qt::NoModifier);
+         },
+         kInputWatchEvery},
+        {"double click on a feed list's node, none current", treeWith(nullptr),
+         [&] { return InputWatchMouse(QEvent::MouseButtonDblClick, InputWatchNodeCentre(treeWidget, feedListNode)); },
+         kInputWatchNone},
         {"click on the main window", [&] { return static_cast<QObject *>(mainform.get()); },
-         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, InputWatchMarks::Every},
+         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchEvery},
+        {"click in a menu opened over the tree",
+         [&] {
+             treeWidget.setCurrentItem(bess);
+             return static_cast<QObject *>(&menuOverTheTree);
+         },
+         [] { return InputWatchMouse(QEvent::MouseButtonRelease); }, kInputWatchEvery},
         {"shortcut of a horse window's command", [&] { return static_cast<QObject *>(&horseCommand); }, shortcut,
-         InputWatchMarks::MainOnly},
+         kInputWatchMain},
         {"shortcut of the main window's command", [&] { return static_cast<QObject *>(&mainCommand); }, shortcut,
-         InputWatchMarks::Every},
-        {"mouse moved over the tree", [&] { return static_cast<QObject *>(tvAll().viewport()); },
-         [] { return InputWatchMouse(QEvent::MouseMove); }, InputWatchMarks::None},
+         kInputWatchEvery},
+        {"mouse moved over the tree", [&] { return static_cast<QObject *>(viewport); },
+         [] { return InputWatchMouse(QEvent::MouseMove); }, kInputWatchNone},
     };
     TUserDataStore &store = work->Store();
     for (const InputWatchCase &c : cases) {
         SCOPED_TRACE(c.name);
+        QObject *receiver = c.receiver();
         store.tiAutosaveTimer();
         ASSERT_FALSE(store.StableMarkedChanged(*main) || store.StableMarkedChanged(*hilltop));
         const std::unique_ptr<QEvent> event = c.event();
-        QCoreApplication::sendEvent(c.receiver(), event.get());
-        EXPECT_EQ(store.StableMarkedChanged(*main), c.marks != InputWatchMarks::None);
-        EXPECT_EQ(store.StableMarkedChanged(*hilltop), c.marks == InputWatchMarks::Every);
+        QCoreApplication::sendEvent(receiver, event.get());
+        EXPECT_EQ(store.StableMarkedChanged(*main), c.marks.main);
+        EXPECT_EQ(store.StableMarkedChanged(*hilltop), c.marks.hilltop);
     }
     EXPECT_EQ(TUserInputWatch::StableOfWindowAt(horseField), main);
     EXPECT_EQ(TUserInputWatch::StableOfWindowAt(&tvAll()), nullptr);

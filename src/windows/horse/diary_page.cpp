@@ -136,6 +136,36 @@ void TDiaryPage::WriteToHorse()
     }
 }
 
+bool TDiaryPage::TypedTextToHorse()
+{
+    if (!m_horse)
+        return false;
+    bool changed = false;
+    const QTextDocument &diary = *m_diary->Editor()->document();
+    if (diary.isModified()) {
+        QByteArray stream = WriteRichText(RichTextOfDocument(diary));
+        if (stream != m_horse->FDiaryStream) {
+            m_horse->FDiaryStream = std::move(stream);
+            changed = true;
+        }
+    }
+    const std::pair<const QPlainTextEdit *, QByteArray *> memos[] = {
+        {meAvtegn, &m_horse->FHorseDescriptionStream},
+        {meKondisjon, &m_horse->FHorseConditionStream},
+        {meEierOpplysninger, &m_horse->FHorseOwnerInfoStream},
+    };
+    for (const auto &[memo, stream] : memos) {
+        if (!memo->document()->isModified())
+            continue;
+        QByteArray typed = DiaryMemoStream(memo->toPlainText());
+        if (typed != *stream) {
+            *stream = std::move(typed);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void TDiaryPage::Clear()
 {
     m_horse = nullptr;

@@ -28,6 +28,9 @@ public:
     // touch is left as it was read, so a stream written elsewhere keeps what this editor does not
     // show (pictures, tables) and its size, and raises no closing question.
     void WriteToHorse();
+    // The diary and the memos typed so far into the horse, the editors left as they are (still
+    // modified, so that WriteToHorse writes them again); true when the horse changed.
+    bool TypedTextToHorse();
 
     // Inserts the horse's feeding at the top of the diary (also the ration page's command).
     void btnAddRationClick();

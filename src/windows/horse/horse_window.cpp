@@ -150,6 +150,15 @@ bool TfrmHorse::KeepEdits()
     return true;
 }
 
+bool TfrmHorse::WriteTypedText()
+{
+    if (!HO)
+        return false;
+    const bool properties = m_propertiesOpen && m_properties->TypedTextToHorse();
+    const bool diary = m_diary->TypedTextToHorse();
+    return properties || diary;
+}
+
 void TfrmHorse::FocusName()
 {
     btnEditHorsePropertiesClick();

@@ -71,6 +71,7 @@ public:
     // ObjectWindow.
     void WriteEdits() override { ControlsToHorse(); }
     bool KeepEdits() override;
+    bool WriteTypedText() override;
     // Opens the properties page with the focus in the horse-name field.
     void FocusName() override;
     void TakeNewName(const QString &name) override;

@@ -346,6 +346,35 @@ void TPropertiesPage::WriteToHorse()
     m_loaded = m_edit;
 }
 
+bool TPropertiesPage::TypedTextToHorse()
+{
+    if (!m_horse)
+        return false;
+    struct TypedField
+    {
+        QString Typed;
+        const QString &Loaded;
+        QString &Stored;
+        bool Trimmed;
+    };
+    const TypedField fields[] = {
+        {edFathersName->text(), m_loaded.FathersName, m_horse->Data.FathersName, false},
+        {edMothersName->text(), m_loaded.MothersName, m_horse->Data.MothersName, false},
+        {pfRegNoUELN->text(), m_loaded.RegNo, m_horse->Data.RegNo, false},
+        {cbHorseOwner->currentText(), m_loaded.Owner, m_horse->HorseOwner, true},
+    };
+    bool changed = false;
+    for (const TypedField &field : fields) {
+        // A field whose text is still the one loaded holds nothing typed: the horse keeps its text as read.
+        const QString text = field.Trimmed ? field.Typed.trimmed() : field.Typed;
+        if (field.Typed == field.Loaded || text == field.Stored)
+            continue;
+        field.Stored = text;
+        changed = true;
+    }
+    return changed;
+}
+
 void TPropertiesPage::showPicture()
 {
     const QImage picture(HorsePictureFileName(m_edit.ImageSource, m_edit.ImageFileName,

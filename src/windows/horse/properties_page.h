@@ -30,6 +30,10 @@ public:
     void Clear() override;
     // Writes the page into the horse.
     void WriteToHorse();
+    // The names, the registration number and the owner typed so far into the horse, without the
+    // rest of the page's rules (they run at WriteToHorse, which still sees the page as changed);
+    // true when the horse changed.
+    bool TypedTextToHorse();
 
     TCategoryPages *CategoryPages() const { return pcCategory; }
     // The help buttons of the page and its category pages.
