@@ -67,9 +67,9 @@ public:
     // closed without a choice.
     virtual int pickFromList(const QString &caption, const QStringList &entries) = 0;
 
-    // The comment editor. It keeps its text from one use to the next: the text on OK; none when
-    // cancelled, which also empties the editor. shownText (HTML) is what the comments hold so far,
-    // shown read-only above the editor; empty shows none.
+    // The comment editor: the text on OK, after which the editor starts empty; none when cancelled,
+    // and the editor keeps the cancelled text as a draft for the next use. shownText (HTML) is what
+    // the comments hold so far, shown read-only above the editor; empty shows none.
     virtual std::optional<QString> editMemo(const QString &caption, const QString &shownText) = 0;
 
     // A date no later than today, starting at initialDate. None when cancelled.

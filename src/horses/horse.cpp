@@ -106,7 +106,7 @@ qint64 THorse::CheckSumNow() const
 {
     return BodyWeights.CheckSum() + FFeedPlan->CheckSum() + Data.CheckSumNow() + FDiaryStream.size()
         + FHorseDescriptionStream.size() + FHorseOwnerInfoStream.size() + FHorseConditionStream.size()
-        + HorseName.size() + HorseOwner.size();
+        + HorseName.size() + HorseOwner.size() + AgentMessage.size();
 }
 
 void THorse::CheckFeedListCompleteness()

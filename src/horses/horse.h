@@ -112,7 +112,7 @@ public:
     THorseOwnerStable *OwnerStablePtr = nullptr;
 
     double LastPeriodsWeightGain = 0; // the young horse's own daily gain as loaded
-    QString AgentMessage;             // a consultant's message (HTML) for the ration report
+    QString AgentMessage;             // the feeding advice (HTML) for the ration report; kept in the file
     QString WebConsultantUserID;
     QString WebConsultantName;
     QString WebHorseVarnokID;

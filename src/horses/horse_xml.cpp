@@ -86,6 +86,9 @@ void HorseAsXML(const THorse &horse, XmlLineWriter &writer, int indent)
     base64Element(writer, in, "Vaccinations", horse.FVaccinationsStream);
     base64Element(writer, in, "Worming", horse.FWormingStream);
     base64Element(writer, in, "TrainingSessions", horse.FTrainingSessionsStream);
+    // The feeding advice the user added on the ration page; a horse without any is written as before.
+    if (!horse.AgentMessage.isEmpty())
+        writer.Element(in, "FeedingAdvice", EncodeBase64Text(horse.AgentMessage));
     horse.Breed.AsXML(writer, in);
     horse.Data.AsXML(writer, in);
     horse.BodyWeights.Asxml(writer, in);

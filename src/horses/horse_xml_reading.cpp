@@ -147,6 +147,7 @@ void readFreeTexts(THorse &horse, const XmlChildren &children)
     horse.FVaccinationsStream = decodedStream(children, "Vaccinations");
     horse.FWormingStream = decodedStream(children, "Worming");
     horse.FTrainingSessionsStream = decodedStream(children, "TrainingSessions");
+    horse.AgentMessage = DecodeBase64Text(XmlText(children.child("FeedingAdvice")));
 }
 
 // The element replaces the plan's lines: a horse read into an existing horse never keeps lines of

@@ -144,7 +144,7 @@ std::optional<QString> DialogPrompter::editMemo(const QString &caption, const QS
     m_memo->SetShownText(shownText);
     if (m_memo->exec() != mrOk)
         return std::nullopt;
-    return m_memo->Text();
+    return m_memo->TakeText();
 }
 
 std::optional<QDate> DialogPrompter::inputDate(const QString &caption, const QDate &initialDate)

@@ -12,8 +12,8 @@ class TfrmTestStringsInListbox;
 // dialogs, and the file and folder choices as the file dialogs: the one place that opens them. A message or question belongs to a window that is shown, so that a window manager keeps
 // it above that window: the open modal dialog, else the parent given when it is shown, else a
 // shown window that stays on top of the others (the start screen), else the active window. The
-// comment editor and the text-list window live as long as the prompter, so the editor keeps its
-// text from one use to the next.
+// comment editor and the text-list window live as long as the prompter, so the editor keeps a
+// cancelled draft for the next use.
 class DialogPrompter : public Prompter
 {
 public:

@@ -57,6 +57,13 @@ void TfrmMemo::SetText(const QString &text)
     meTekst->setPlainText(text);
 }
 
+QString TfrmMemo::TakeText()
+{
+    const QString text = Text();
+    meTekst->clear();
+    return text;
+}
+
 void TfrmMemo::SetShownText(const QString &html)
 {
     wbShownText->setHtml(html);
@@ -65,7 +72,6 @@ void TfrmMemo::SetShownText(const QString &html)
 
 void TfrmMemo::reject()
 {
-    meTekst->clear();
     done(mrCancel);
 }
 

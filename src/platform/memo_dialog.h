@@ -7,9 +7,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
 
-// The comment editor. The text stays from one use to the next; Cancel (and Escape) empties it and
-// closes with modal result 2, OK closes with 1, Clear empties it. Above the editor it shows, read
-// only, what the comments hold so far (the lines the editor's text is added to).
+// The comment editor. OK closes with modal result 1 and the caller takes the text (TakeText), so
+// the next use starts empty; Cancel (and Escape) closes with 2 and keeps the text as a draft for
+// the next use; Clear empties it. Above the editor it shows, read only, what the comments hold so
+// far (the lines the editor's text is added to).
 class TfrmMemo : public QDialog
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
 
     QString Text() const;
     void SetText(const QString &text);
+    // The text, once: the editor is empty afterwards.
+    QString TakeText();
     // The comments so far (HTML), shown above the editor; empty hides the view.
     void SetShownText(const QString &html);
 

@@ -26,29 +26,17 @@ int FeedListKindPicture(TFeedListKind kind)
     case TFeedListKind::Guaranty:
         return 32;
     case TFeedListKind::OwnFeeds:
-        return 83;
+        return 91;
     case TFeedListKind::Stable:
         return 33;
     case TFeedListKind::Quick:
-        return 77;
+        return 85;
     case TFeedListKind::Mix:
         return 34;
     case TFeedListKind::Other:
         break;
     }
     return 30;
-}
-
-int FeedListKindWindowIcon(TFeedListKind kind)
-{
-    switch (kind) {
-    case TFeedListKind::OwnFeeds:
-        return 91;
-    case TFeedListKind::Quick:
-        return 85;
-    default:
-        return FeedListKindPicture(kind);
-    }
 }
 
 TFeedListTabs FeedListTabVisibility(TFeedListKind kind, TFeedListPage activePage, bool feedTabShown)

@@ -8,10 +8,9 @@ class TFeedList;
 enum class TFeedListKind { Guaranty, OwnFeeds, Stable, Quick, Mix, Other };
 TFeedListKind FeedListKindOf(const TFeedList &list);
 
-// The list-kind picture of the summary page (40-pixel list) and the window icon
-// (20-pixel list).
+// The picture of the list's kind, the one its node, its window's icon and its
+// summary page show.
 int FeedListKindPicture(TFeedListKind kind);
-int FeedListKindWindowIcon(TFeedListKind kind);
 
 // The pages of the feed-list window in page order.
 enum class TFeedListPage { Summary = 0, Copy = 1, Feed = 2, NewFeed = 3, Prices = 4, Compare = 5, Export = 6 };

@@ -8,23 +8,6 @@
 
 #include <algorithm>
 
-TSex SexFromPanel(TSex current, bool femalePanel)
-{
-    if (femalePanel)
-        return TSex::seFemale;
-    return current == TSex::seCastrate ? TSex::seCastrate : TSex::seMale;
-}
-
-bool ShownOnFemalePanel(TSex sex)
-{
-    return sex == TSex::seFemale;
-}
-
-TSex MalePanelSex(TSex sex)
-{
-    return sex == TSex::seCastrate ? TSex::seCastrate : TSex::seMale;
-}
-
 namespace {
 bool boxSetsActive(TAnimalCategory category)
 {

@@ -50,15 +50,6 @@ constexpr double FallbackAdultWeight = 500;
 // The work factor of an active horse.
 constexpr double ActiveHorseWorkFactor = 0.101;
 
-// The sex a click on a sex panel gives: the female panel a mare; the male panel a stallion, or the
-// gelding a gelding already is (a gelding is shown on the male panel and stays a gelding).
-TSex SexFromPanel(TSex current, bool femalePanel);
-// The panel a sex is shown on.
-bool ShownOnFemalePanel(TSex sex);
-// The sex the male panel stands for, and is captioned with, while the horse has the sex: a gelding
-// for a gelding, a stallion otherwise (a gelding's panel does not read "Stallion").
-TSex MalePanelSex(TSex sex);
-
 struct TPropertiesWriteOutcome
 {
     bool BreedUndefined = false; // the expected adult weight fell back to 500 kg

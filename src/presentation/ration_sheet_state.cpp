@@ -4,6 +4,8 @@
 #include "foundation/translate_text.h"
 #include "presentation/feed_amount_rules.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ExtendedSheetFile = 9;
@@ -42,6 +44,8 @@ TRationSheet RationSheetAfterNavigation(TRationSheet sheet, const QString &url)
 
 QString AdviceWithLines(const QString &advice, const QStringList &lines)
 {
+    if (std::all_of(lines.begin(), lines.end(), [](const QString &line) { return line.trimmed().isEmpty(); }))
+        return advice;
     QString result = advice;
     for (const QString &line : lines)
         result += line.toHtmlEscaped() + "<br>";

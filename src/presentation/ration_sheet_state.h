@@ -24,7 +24,8 @@ TRationSheet RationSheetAfterNavigation(TRationSheet sheet, const QString &url);
 
 // The feeding advice with the memo lines added, each HTML-escaped and followed
 // by "<br>", and one more "<br>" at the end: "a", "b" on an empty advice give
-// "a<br>b<br><br>".
+// "a<br>b<br><br>". Lines that hold nothing but blanks add nothing: the advice
+// stays as it was.
 QString AdviceWithLines(const QString &advice, const QStringList &lines);
 
 // The price grid: the feed cell (grams for a vitamin/mineral mix), the cost per

@@ -6,6 +6,7 @@
 
 namespace {
 
+// An animal category's heading above its horses.
 constexpr int CategoryImage = 77;
 constexpr TAnimalCategory Categories[] = {TAnimalCategory::acYoung,     TAnimalCategory::acMaintenance,
                                           TAnimalCategory::acTraining,  TAnimalCategory::acPregnant,
@@ -39,7 +40,7 @@ int ActiveHorseImageIndex(const TStable &stable, bool hasQuarantine)
     case TStableType::stNormalStable:
         break;
     }
-    return hasQuarantine ? 58 : 26;
+    return hasQuarantine ? QuarantinedHorsePicture : 26;
 }
 
 std::vector<HorseTreeRow> ActiveHorseTreeRows(const TStable &stable, bool byCategory)

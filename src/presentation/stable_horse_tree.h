@@ -24,6 +24,10 @@ bool &SortHorsesByCategory();
 // resolve is left out.
 std::vector<HorseTreeRow> ActiveHorseTreeRows(const TStable &stable, bool byCategory);
 
+// The picture of a horse in quarantine, wherever the program tells it: the stable's trees and the
+// horse window's treatment page.
+inline constexpr int QuarantinedHorsePicture = 58;
+
 // The horse's picture in the tree: by stable type, with the quarantine picture in a normal stable.
 int ActiveHorseImageIndex(const TStable &stable, bool hasQuarantine);
 

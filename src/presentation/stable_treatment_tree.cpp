@@ -4,13 +4,12 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/treatment_list.h"
+#include "presentation/stable_horse_tree.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-constexpr int StableTreatmentQuarantineIcon = 58;
 
 // The positions of the horse's treatments, pending ones by planned date before done ones by done
 // date, as the list's own sort orders them, without reordering the list.
@@ -102,7 +101,7 @@ void BuildStableTreatmentsPerQuarantine(TStableTreatmentNode &root, const TStabl
         TStableTreatmentNode node = StableTreatmentHorseNode(*horse, input.ModelStable);
         node.Text = horse->HorseName + u' ' + TranslateText(QStringLiteral("QuarantineTxt")) + QStringLiteral("-->")
             + ShortDateText(horse->TreatmentList().HorseOKToStartDate);
-        node.Icon = StableTreatmentQuarantineIcon;
+        node.Icon = QuarantinedHorsePicture;
         root.Children.push_back(std::move(node));
     }
 }

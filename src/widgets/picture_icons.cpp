@@ -28,10 +28,13 @@ QString PictureIconName(int index)
         return QStringLiteral("horse-model");
     case 29:
         return QStringLiteral("horse-archived");
+    case 77: // an animal category's heading in the stable's horse tree
+        return QStringLiteral("horse-category");
     case 30:
     case 48:
-    case 85:
         return QStringLiteral("feed-list");
+    case 85:
+        return QStringLiteral("feed-list-quick");
     case 32:
         return QStringLiteral("feed-list-guaranty");
     case 33:

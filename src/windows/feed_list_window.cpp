@@ -47,7 +47,7 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFeedListInfo"));
     setMinimumSize(1015, 615);
-    setWindowIcon(PictureIcon(FeedListKindWindowIcon(m_kind)));
+    setWindowIcon(PictureIcon(FeedListKindPicture(m_kind)));
     pcForm = new QTabWidget(this);
     pcForm->setObjectName(QStringLiteral("pcForm"));
     pcForm->setIconSize(QSize(20, 20));

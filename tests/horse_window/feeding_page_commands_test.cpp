@@ -151,6 +151,49 @@ TEST_F(RationPage, TheFeedingAdviceDialogShowsTheAdviceSoFarAndAddsTheNewLines)
     Click(window, "btnAddRationComments");
     EXPECT_EQ(test.prompter.memoShownTexts(), std::vector<QString>{QStringLiteral("Give hay first<br><br>")});
     EXPECT_EQ(horse->AgentMessage, QStringLiteral("Give hay first<br><br>Oats at noon<br><br>"));
+    expectCloseQuestion();
+}
+
+// OK on an editor holding nothing, or only blanks and empty lines, leaves the advice as it was.
+TEST_F(RationPage, TheFeedingAdviceTakesNoEmptyLines)
+{
+    TfrmHorse &window = openRation();
+    horse->AgentMessage = QStringLiteral("Give hay first<br><br>");
+    for (const QString &typed : {QString(), QStringLiteral("  \n\n \n")}) {
+        test.prompter.expectMemo(QStringLiteral("FeedingAdviceTxt"), typed);
+        Click(window, "btnAddRationComments");
+        EXPECT_EQ(horse->AgentMessage, QStringLiteral("Give hay first<br><br>")) << typed.toStdString();
+    }
+    expectCloseQuestion(); // the advice set above, after the window opened
+}
+
+// Added advice is a change of the horse like any other: the closing question asks, Yes keeps it
+// and No returns to the advice the horse had when the window opened.
+TEST_F(RationPage, AddedFeedingAdviceIsAskedAboutOnClosing)
+{
+    const struct
+    {
+        const char *horseName;
+        int answer;
+        const char *adviceAfter;
+    } cases[] = {
+        {"Bella", mrYes, "Give hay first<br><br>Oats at noon<br><br>"},
+        {"Dolly", mrNo, "Give hay first<br><br>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.horseName);
+        THorse &mare = addHorse(QString::fromLatin1(c.horseName));
+        feed(mare, Hay, 8, 2);
+        mare.AgentMessage = QStringLiteral("Give hay first<br><br>");
+        TfrmHorse &window = open(mare);
+        TriggerMenuItem(window, "miShowRation");
+        ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == tsRation; }));
+        test.prompter.expectMemo(QStringLiteral("FeedingAdviceTxt"), QStringLiteral("Oats at noon"));
+        Click(window, "btnAddRationComments");
+        test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), c.answer);
+        EXPECT_TRUE(closeWindow(mare));
+        EXPECT_EQ(mare.AgentMessage, QString::fromLatin1(c.adviceAfter));
+    }
 }
 
 TEST_F(RationPage, ShowsTheRequirementSystemsFlagWithItsSetup)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -277,6 +279,34 @@ TEST_F(HorseWindow, PageReadyImagesAndShortcutsMoveBetweenPages)
     Click(window, "imgMealSheetReady");
     EXPECT_TRUE(window.IsActivePage(tsRation));
     EXPECT_FALSE(window.IsTabVisible(tsMealSheet));
+}
+
+// The area's cascade gives every child window the size it asks for, bounded to the room. In the
+// area a 1366 x 768 screen leaves, the horse window asks for enough to show its overview and
+// properties pages without scrolling sideways.
+TEST_F(HorseWindow, TakesTheSizeOfItsPagesWhereTheAreaHasRoom)
+{
+    area.resize(1062, 684);
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 9);
+    TfrmHorse &window = open(horse);
+    QMdiSubWindow *frame = registry.HorseSubWindow(horse);
+    area.cascadeSubWindows();
+    frame->resize(frame->size().boundedTo(area.viewport()->size()));
+    EXPECT_GT(frame->width(), 514) << "the scroll area's own small hint";
+    auto *pages = Find<QScrollArea>(window, "sbHorseWindow");
+    const auto expectNoSidewaysScrolling = [&](THorseTab page) {
+        ASSERT_TRUE(WaitUntil([&] { return window.IsActivePage(page); }));
+        QApplication::processEvents();
+        EXPECT_EQ(pages->horizontalScrollBar()->maximum(), 0)
+            << "page " << int(page) << ", window " << frame->width() << " x " << frame->height() << ", pages want "
+            << pages->widget()->minimumSizeHint().width();
+    };
+    expectNoSidewaysScrolling(tsHorseOverview);
+    Click(window, "btnEditHorseProperties");
+    expectNoSidewaysScrolling(tsHorseProperties);
+    EXPECT_LE(frame->width(), area.viewport()->width());
+    EXPECT_LE(frame->height(), area.viewport()->height());
 }
 
 TEST_F(HorseWindow, OpeningTheHorseAgainBringsItsWindowToTheFront)

@@ -102,21 +102,55 @@ TEST_F(PropertiesPage, AMareGoesThroughEveryAdultCategoryAndBackWithTheRequireme
     EXPECT_TRUE(closeKeeping(horse));
 }
 
-TEST_F(PropertiesPage, AGeldingStaysAGeldingAndAStallionIsOnlyAStallionInSeason)
+// The page offers the three sexes the new-horse wizard offers, each on a button of its own.
+TEST_F(PropertiesPage, TheSexButtonsMakeAStallionAGeldingAndBackAndTheFileKeepsIt)
 {
-    THorse &gelding = addHorse(QStringLiteral("Max"), acMaintenance);
-    gelding.Data.Sex = TSex::seCastrate;
-    TfrmHorse &window = openProperties(gelding);
-    EXPECT_TRUE(Find<QPushButton>(window, "paMale")->isChecked()) << "a gelding shows as male";
-    EXPECT_EQ(Find<QPushButton>(window, "paMale")->text(), SexDisplayName(TSex::seCastrate));
-    EXPECT_NE(Find<QPushButton>(window, "paMale")->text(), SexDisplayName(TSex::seMale))
-        << "a gelding's pressed button does not read as a stallion";
-    Click(window, "paMale");
-    window.ControlsToHorse();
-    EXPECT_EQ(gelding.Data.Sex, TSex::seCastrate) << "showing a gelding keeps him a gelding";
-    EXPECT_FALSE(window.IsTabVisible(tspregnant));
-    EXPECT_TRUE(closeWindow(gelding)) << "nothing changed: no question";
+    THorse &horse = addHorse(QStringLiteral("Max"), acMaintenance);
+    horse.Data.Sex = TSex::seMale;
+    TfrmHorse &window = openProperties(horse);
+    const auto expectShown = [&](TSex sex) {
+        const std::pair<const char *, TSex> buttons[] = {
+            {"paMale", TSex::seMale}, {"paFemale", TSex::seFemale}, {"paGelding", TSex::seCastrate}};
+        for (const auto &[name, buttonSex] : buttons) {
+            auto *button = Find<QPushButton>(window, name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->text(), SexDisplayName(buttonSex)) << name;
+            EXPECT_EQ(button->isChecked(), buttonSex == sex) << name;
+            EXPECT_EQ(button->font().bold(), buttonSex == sex) << name;
+        }
+        EXPECT_TRUE(Find<QLabel>(window, "lblGender")->text().endsWith(SexDisplayName(sex)));
+        EXPECT_EQ(window.IsTabVisible(tsStallion), sex == TSex::seMale);
+        EXPECT_EQ(window.IsTabVisible(tspregnant), sex == TSex::seFemale);
+    };
+    expectShown(TSex::seMale);
 
+    const std::pair<const char *, TSex> clicks[] = {
+        {"paGelding", TSex::seCastrate}, {"paMale", TSex::seMale}, {"paGelding", TSex::seCastrate}};
+    for (const auto &[button, sex] : clicks) {
+        SCOPED_TRACE(button);
+        Click(window, button);
+        window.ControlsToHorse();
+        EXPECT_EQ(horse.Data.Sex, sex);
+        expectShown(sex);
+    }
+    EXPECT_TRUE(closeKeeping(horse));
+
+    ASSERT_TRUE(Savetofile(horse, root.filePath(QStringLiteral("Max.xml"))));
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, root.filePath(QStringLiteral("Max.xml"))));
+    EXPECT_EQ(read->Data.Sex, TSex::seCastrate);
+
+    // A gelding opens as a gelding, and showing him changes nothing.
+    TfrmHorse &again = openProperties(horse);
+    EXPECT_TRUE(Find<QPushButton>(again, "paGelding")->isChecked());
+    Click(again, "paGelding");
+    again.ControlsToHorse();
+    EXPECT_EQ(horse.Data.Sex, TSex::seCastrate);
+    EXPECT_TRUE(closeWindow(horse)) << "nothing changed: no question";
+}
+
+TEST_F(PropertiesPage, AStallionIsOnlyAStallionInSeason)
+{
     THorse &stallion = addHorse(QStringLiteral("Storm"), acBreedingMale);
     stallion.Data.BreedingPeriodStartDate = Today() - 100;
     stallion.Data.BreedingPeriodEndDate = Today() - 1;

@@ -3,8 +3,10 @@
 #include "foundation/short_date_text.h"
 #include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
+#include "support/drawn_pictures.h"
 #include "support/fake_shell_windows.h"
 #include "support/url_recorder.h"
+#include "widgets/picture_icons.h"
 #include "windows/horse/horse_output_commands.h"
 
 #include <QComboBox>
@@ -229,6 +231,10 @@ TEST_F(TreatmentsPageTest, WebSearchEditNamesAndQuarantine)
     TfrmHorse &window = openTreatments(horse);
     EXPECT_TRUE(Find<QWidget>(window, "paQuarantine")->isVisibleTo(&window));
     EXPECT_TRUE(Find<QLabel>(window, "lblQuarantine")->text().startsWith(QStringLiteral("QuarantineTxt --> ")));
+    // The picture of a horse in quarantine (58), as the stable's trees show it, not a treatment's state.
+    const QImage shown = Find<QLabel>(window, "imgQuarantine")->pixmap().toImage();
+    EXPECT_EQ(shown, DrawnIcon(PictureIcon(58)));
+    EXPECT_NE(shown, DrawnIcon(PictureIcon(TTreatment::StatusOverdue)));
 
     Click(window, "btnNewTreatment");
     Find<QComboBox>(window, "cbTreatmentName")->setCurrentText(QStringLiteral("Flu & tetanus"));

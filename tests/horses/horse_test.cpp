@@ -168,6 +168,7 @@ TEST_F(HorseTest, CheckSumAddsThePartsTheRulesName)
         {"hay line 0.3 kg more", [](THorse &h) { h.FeedList()->GetInfo(103)->AddKilo(0.3); }},
         {"hay line's price 0.5 higher",
          [](THorse &h) { h.FeedList()->SetPrice(103, h.FeedList()->GetPrice(103) + 0.5); }},
+        {"feeding advice added", [](THorse &h) { h.AgentMessage += QStringLiteral("Hay first<br><br>"); }},
     };
     for (const auto &c : rationChanges) {
         auto changed = bella();

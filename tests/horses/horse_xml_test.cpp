@@ -122,6 +122,31 @@ TEST_F(HorseXmlTest, FilledHorseSurvivesWriteReadWriteByteIdentical)
     EXPECT_EQ(read->FeedList()->GetInfo(103)->Meals, written->FeedList()->GetInfo(103)->Meals);
 }
 
+// The feeding advice is kept with the horse, as typed; a horse read again in place from a file
+// takes the file's advice, none when the file has none.
+TEST_F(HorseXmlTest, TheFeedingAdviceIsKeptAsTyped)
+{
+    const QString advice = QStringLiteral("Hay <first> & \"oats\" – ½ kg at noon<br><br>");
+    auto written = FilledHorse();
+    written->AgentMessage = advice;
+    ASSERT_TRUE(Savetofile(*written, file("advice.xml")));
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file("advice.xml")));
+    EXPECT_EQ(read->AgentMessage, advice);
+
+    auto copy = THorse::Create(QStringLiteral("Copy"));
+    TransferValuesToClonedHorse(*written, *copy);
+    EXPECT_EQ(copy->AgentMessage, advice);
+
+    written->AgentMessage.clear();
+    ASSERT_TRUE(Savetofile(*written, file("none.xml")));
+    ASSERT_TRUE(LoadFromFile(*read, file("none.xml")));
+    EXPECT_TRUE(read->AgentMessage.isEmpty()) << read->AgentMessage.toStdString();
+    EXPECT_FALSE(elementOf(*written).join(QString()).contains(QStringLiteral("FeedingAdvice")))
+        << "a horse without advice is written as before";
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
 TEST_F(HorseXmlTest, FileFormsAndTheirFirstLines)
 {
     const auto horse = FilledHorse();

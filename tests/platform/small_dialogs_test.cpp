@@ -121,7 +121,9 @@ TEST(StringEditDialog, GivesTheTextOnOkAndNoneOnCancel)
     EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QString(), QStringLiteral("Hay")), std::nullopt);
 }
 
-TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
+// What OK handed on is not handed on again: the editor starts empty after it. A cancelled draft
+// stays for the next opening, and the Reset button empties it.
+TEST(MemoDialog, HandsItsTextOnOnceAndKeepsACancelledDraft)
 {
     DialogPrompter prompter;
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
@@ -133,18 +135,26 @@ TEST(MemoDialog, KeepsItsTextAfterOkAndLosesItOnCancel)
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), QStringLiteral("Give hay first"));
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
-        EXPECT_EQ(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText(),
-                  QStringLiteral("Give hay first"));
+        auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
+        EXPECT_TRUE(editor->toPlainText().isEmpty())
+            << "the text OK handed on comes back: " << editor->toPlainText().toStdString();
+        QTest::keyClicks(editor, QStringLiteral("Oats at noon"));
         WidgetDriver::Click(dialog, "btnCancel");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
-        EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty())
-            << "a cancelled edit is lost";
-        QTest::keyClicks(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("x"));
+        auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("Oats at noon")) << "a cancelled draft is kept";
+        QTest::keyClick(editor, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
+
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("Oats at noon")) << "Escape keeps the draft too";
         WidgetDriver::Click(dialog, "btnClear");
-        EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
+        EXPECT_TRUE(editor->toPlainText().isEmpty());
         WidgetDriver::Click(dialog, "btnOK");
     });
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), QString());

@@ -13,19 +13,19 @@ struct KindCase
     const char *what;
     bool guaranty, user, stable, quick, mix;
     TFeedListKind kind;
-    int picture, icon;
+    int picture; // of the node, the window's icon and the summary page
 };
 
 const KindCase KindCases[] = {
-    {"guaranty", true, false, true, false, false, Guaranty, 32, 32},
-    {"own feeds", false, true, false, false, false, OwnFeeds, 83, 91},
-    {"stable", false, false, true, true, true, Stable, 33, 33},
-    {"quick", false, false, false, true, true, Quick, 77, 85},
-    {"mix", false, false, false, false, true, Mix, 34, 34},
-    {"other", false, false, false, false, false, Other, 30, 30},
+    {"guaranty", true, false, true, false, false, Guaranty, 32},
+    {"own feeds", false, true, false, false, false, OwnFeeds, 91},
+    {"stable", false, false, true, true, true, Stable, 33},
+    {"quick", false, false, false, true, true, Quick, 85},
+    {"mix", false, false, false, false, true, Mix, 34},
+    {"other", false, false, false, false, false, Other, 30},
 };
 
-TEST(FeedListWindowRules, TheFirstKindThatAppliesGivesPictureAndIcon)
+TEST(FeedListWindowRules, TheFirstKindThatAppliesGivesItsPicture)
 {
     for (const KindCase &c : KindCases) {
         TFeedList list(QStringLiteral("L"));
@@ -36,7 +36,6 @@ TEST(FeedListWindowRules, TheFirstKindThatAppliesGivesPictureAndIcon)
         list.IsMixFeedList = c.mix;
         EXPECT_EQ(FeedListKindOf(list), c.kind) << c.what;
         EXPECT_EQ(FeedListKindPicture(c.kind), c.picture) << c.what;
-        EXPECT_EQ(FeedListKindWindowIcon(c.kind), c.icon) << c.what;
     }
 }
 

@@ -130,19 +130,6 @@ TEST(PropertiesWriteBackRules, ALactatingMareKeepsHerMatingUnlessMatedAgain)
     EXPECT_EQ(data.MatingDate, today - 30);
 }
 
-TEST(SexPanels, AGeldingStaysAGeldingWhenShown)
-{
-    EXPECT_FALSE(ShownOnFemalePanel(TSex::seCastrate));
-    EXPECT_EQ(SexFromPanel(TSex::seCastrate, false), TSex::seCastrate);
-    EXPECT_EQ(SexFromPanel(TSex::seCastrate, true), TSex::seFemale);
-    EXPECT_EQ(SexFromPanel(TSex::seFemale, false), TSex::seMale);
-    EXPECT_TRUE(ShownOnFemalePanel(TSex::seFemale));
-    const std::pair<TSex, TSex> malePanel[] = {
-        {TSex::seMale, TSex::seMale}, {TSex::seCastrate, TSex::seCastrate}, {TSex::seFemale, TSex::seMale}};
-    for (const auto &[sex, shown] : malePanel)
-        EXPECT_EQ(MalePanelSex(sex), shown) << int(sex);
-}
-
 TEST(SexPanels, LoadingAndWritingAGeldingKeepsHisSex)
 {
     FixedClock clock{WriteBackInstant};

@@ -297,6 +297,10 @@ TEST(RationSheetState, AdviceLinesAreEscaped)
 {
     EXPECT_EQ(AdviceWithLines("", {"a", "b"}), "a<br>b<br><br>");
     EXPECT_EQ(AdviceWithLines("x<br>", {"<b>hay</b> & oats"}), "x<br>&lt;b&gt;hay&lt;/b&gt; &amp; oats<br><br>");
+    // An empty line between written ones is kept; lines with nothing written add nothing.
+    EXPECT_EQ(AdviceWithLines("", {"a", "", "b"}), "a<br><br>b<br><br>");
+    EXPECT_EQ(AdviceWithLines("x<br>", {""}), "x<br>");
+    EXPECT_EQ(AdviceWithLines("x<br>", {" ", "\t", ""}), "x<br>");
 }
 
 TEST(RationSheetState, PriceGridTexts)

@@ -77,6 +77,10 @@ public:
     void TakeNewName(const QString &name) override;
     bool HoldsObject() const override { return HO != nullptr; }
 
+    // The size that shows the pages whole; the child-window area bounds it to its room, and the
+    // pages scroll inside what is left.
+    QSize sizeHint() const override;
+
     // Page switches, each running the page change of the page that becomes active.
     void ShowMainPage(THorseTab page);
     void ShowFeedingPage(THorseTab page);

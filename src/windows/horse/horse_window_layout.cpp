@@ -33,6 +33,16 @@ QTabWidget *makePageControl(const char *name, QWidget *parent)
 {
     return named(new QTabWidget(parent), name);
 }
+
+// Only the open page of a page control asks for room, so the pages scroll sideways only when the
+// page the user sees needs it, never because a page behind it is wider.
+void HorseWindowSizeToOpenPage(QTabWidget &pages)
+{
+    for (int i = 0; i < pages.count(); ++i) {
+        const QSizePolicy::Policy policy = i == pages.currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        pages.widget(i)->setSizePolicy(policy, policy);
+    }
+}
 } // namespace
 
 QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name, QWidget *page)
@@ -122,6 +132,24 @@ void TfrmHorse::buildPages()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(pcForm);
     layout->addWidget(scroll);
+    for (QTabWidget *pages : {pcForm, pcFeeding}) {
+        HorseWindowSizeToOpenPage(*pages);
+        connect(pages, &QTabWidget::currentChanged, this, [pages] { HorseWindowSizeToOpenPage(*pages); });
+    }
+}
+
+QSize TfrmHorse::sizeHint() const
+{
+    // The scroll area's own hint is capped at a small size, and the page control asks only for its
+    // open page: the window is made for the largest of its pages.
+    QSize pages = pcForm->sizeHint();
+    const QSize tabs = pages - (pcForm->currentWidget() ? pcForm->currentWidget()->sizeHint() : QSize(0, 0));
+    for (int i = 0; i < pcForm->count(); ++i)
+        pages = pages.expandedTo(pcForm->widget(i)->sizeHint() + tabs.expandedTo(QSize(0, 0)));
+    const QMargins margins = layout()->contentsMargins();
+    const QSize frame(margins.left() + margins.right(),
+                      margins.top() + margins.bottom() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
+    return QWidget::sizeHint().expandedTo(pages + frame);
 }
 
 QAction *TfrmHorse::addMenuItem(QMenu *menu, const char *name)

@@ -62,12 +62,15 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     identity->addRow(TranslateKey("HorseNameTxt"), edHorseName);
     identity->addRow(TranslateKey("BirthDateTxt"), dtpBirthDate);
     auto *sexes = new QHBoxLayout;
-    paMale = named(new QPushButton(SexDisplayName(TSex::seMale), this), "paMale");
-    paFemale = named(new QPushButton(SexDisplayName(TSex::seFemale), this), "paFemale");
-    for (QPushButton *panel : {paMale, paFemale}) {
+    paMale = named(new QPushButton(this), "paMale");
+    paFemale = named(new QPushButton(this), "paFemale");
+    paGelding = named(new QPushButton(this), "paGelding");
+    for (const auto &[panel, sex] : sexPanels()) {
+        panel->setText(SexDisplayName(sex));
         panel->setCheckable(true);
         panel->setAutoExclusive(true);
         sexes->addWidget(panel);
+        connect(panel, &QPushButton::clicked, this, [this, chosen = sex] { chooseSex(chosen); });
     }
     lblGender = named(new QLabel(this), "lblGender");
     sexes->addWidget(lblGender, 1);
@@ -130,16 +133,6 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     right->addStretch();
     layout->addLayout(right, 1);
 
-    connect(paMale, &QPushButton::clicked, this, [this] {
-        m_edit.Sex = SexFromPanel(m_edit.Sex, false);
-        showSex();
-        Q_EMIT SexChanged(m_edit.Sex);
-    });
-    connect(paFemale, &QPushButton::clicked, this, [this] {
-        m_edit.Sex = SexFromPanel(m_edit.Sex, true);
-        showSex();
-        Q_EMIT SexChanged(m_edit.Sex);
-    });
     connect(edHorseName, &QLineEdit::editingFinished, this, [this] { nameEdited(); });
     connect(dtpBirthDate, &QDateEdit::dateChanged, this, [this](const QDate &date) {
         if (m_loading)
@@ -219,15 +212,29 @@ void TPropertiesPage::Clear()
     imgHorseMain->clear();
 }
 
+std::array<std::pair<QPushButton *, TSex>, 3> TPropertiesPage::sexPanels() const
+{
+    return {{{paMale, TSex::seMale}, {paFemale, TSex::seFemale}, {paGelding, TSex::seCastrate}}};
+}
+
+void TPropertiesPage::chooseSex(TSex sex)
+{
+    m_edit.Sex = sex;
+    showSex();
+    Q_EMIT SexChanged(m_edit.Sex);
+}
+
 void TPropertiesPage::showSex()
 {
-    const bool female = ShownOnFemalePanel(m_edit.Sex);
-    paMale->setText(SexDisplayName(MalePanelSex(m_edit.Sex)));
-    paFemale->setChecked(female);
-    paMale->setChecked(!female);
-    for (QPushButton *panel : {paMale, paFemale}) {
+    for (const auto &[panel, sex] : sexPanels()) {
+        const bool chosen = sex == m_edit.Sex;
+        panel->setText(SexDisplayName(sex));
+        // Checking the chosen panel releases the others; a checked panel of the group cannot be
+        // released on its own.
+        if (chosen)
+            panel->setChecked(true);
         QFont font = panel->font();
-        font.setBold(panel->isChecked());
+        font.setBold(chosen);
         panel->setFont(font);
     }
     lblGender->setText(TranslateKey("SexTxt") + ": " + SexDisplayName(m_edit.Sex));

@@ -3,6 +3,9 @@
 #include "presentation/horse_properties_write_back.h"
 #include "windows/horse/horse_window_page.h"
 
+#include <array>
+#include <utility>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -52,6 +55,9 @@ protected:
 private:
     // The edit copy takes what the controls hold.
     void editFromControls();
+    // The three sex panels, each with the sex it stands for.
+    std::array<std::pair<QPushButton *, TSex>, 3> sexPanels() const;
+    void chooseSex(TSex sex);
     void showSex();
     void nameEdited();
     // Asks the question a change to the category asks (young to adult, adult to young); true when
@@ -72,6 +78,7 @@ private:
     QDateEdit *dtpBirthDate = nullptr;
     QPushButton *paMale = nullptr;
     QPushButton *paFemale = nullptr;
+    QPushButton *paGelding = nullptr;
     QLabel *lblGender = nullptr;
     QLabel *lblSelectedBreed = nullptr;
     TCategoryPages *pcCategory = nullptr;

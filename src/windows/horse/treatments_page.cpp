@@ -13,6 +13,7 @@
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
+#include "presentation/stable_horse_tree.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/named_widget.h"
 
@@ -102,7 +103,7 @@ void TTreatmentsPage::makeControls()
     paQuarantine = named(new QWidget(this), "paQuarantine");
     lblQuarantine = named(new QLabel(paQuarantine), "lblQuarantine");
     imgQuarantine = named(new QLabel(paQuarantine), "imgQuarantine");
-    imgQuarantine->setPixmap(PictureIcon(59).pixmap(20, 20));
+    imgQuarantine->setPixmap(PictureIcon(QuarantinedHorsePicture).pixmap(20, 20));
     dtpOKToStartDate = named(new QDateEdit(paQuarantine), "dtpOKToStartDate");
     dtpOKToStartDate->setCalendarPopup(true);
 
