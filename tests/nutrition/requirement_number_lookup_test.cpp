@@ -108,6 +108,24 @@ TEST(RequirementNumberLookupEdges, UnknownAndOutOfRangeNumbersFindNothing)
     EXPECT_EQ(empty.FindRequirement(NutrientNumberOf("Calcium")), nullptr);
 }
 
+TEST(RequirementNumberLookupEdges, CopiesAndMovesWriteTheSameElementAsTheSource)
+{
+    const std::unique_ptr<T3Requirement> source = numberLookupSource();
+    QStringList written;
+    source->AsXML(written, 2);
+    ASSERT_FALSE(written.isEmpty());
+    const T3Requirement copied(*source);
+    T3Requirement assigned(T3RequirementType::rtinra);
+    assigned = *source;
+    T3Requirement moveSource(*source);
+    const T3Requirement moved(std::move(moveSource));
+    for (const T3Requirement *made : {&copied, static_cast<const T3Requirement *>(&assigned), &moved}) {
+        QStringList lines;
+        made->AsXML(lines, 2);
+        EXPECT_EQ(lines, written);
+    }
+}
+
 TEST(RequirementNumberLookupEdges, AFileReadOnTopFindsOldAndNewNutrients)
 {
     TestContext test;
