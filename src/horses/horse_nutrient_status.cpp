@@ -1,8 +1,11 @@
 // The supply of a nutrient in the horse's ration rated against its requirement.
 #include "horses/horse.h"
 
+#include "horses/horse_requirement_pass.h"
 #include "horses/horse_supply_rating.h"
 #include "nutrition/nutrition_context.h"
+
+#include <cmath>
 
 double THorse::GetIntake(const QString &Nutrient) const
 {
@@ -19,8 +22,16 @@ std::optional<double> THorse::GetBalance(const QString &Nutrient) const
 
 TFlag THorse::GetFlag(const QString &Nutrient) const
 {
-    const std::optional<double> requirement = GetT3RequirementWithoutFactor(Nutrient);
-    if (!requirement)
+    // As GetT3RequirementWithoutFactor, the rule and the equation looked up once and the number kept
+    // out of an optional until it is rated.
+    const THorseRequirementPass pass(*this);
+    const T3Requirement *system = pass.UsableRequirement();
+    if (!system)
+        return fcUnknown;
+    const TRequirementRule rule = THorseRequirementPass::RuleOf(Nutrient);
+    const double requirement = pass.RequirementWithoutFactorOrNaN(
+        rule, *system, THorseRequirementPass::EquationOf(*system, Nutrient, Data.AnimalCategory), Nutrient);
+    if (std::isnan(requirement))
         return fcUnknown;
     const TNutrientRequirement *factors = Nutrition().HorseRequirement.FindNutrientRequirement(Nutrient);
     return RateHorseSupply(

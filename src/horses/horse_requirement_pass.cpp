@@ -10,6 +10,7 @@
 #include "horses/inra_requirements.h"
 #include "horses/standard_requirements.h"
 #include "nutrition/energy_protein_conversions.h"
+#include "nutrition/nutrient_numbers.h"
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/requirement_native_units.h"
@@ -264,8 +265,9 @@ const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement 
 {
     if (RuleOf(nutrient) != TRequirementRule::Equation)
         return nullptr;
-    const T3NutrientEquation *equation = requirement.FindNutrientEquation(nutrient, category);
-    return equation ? equation : Nutrition().RequirementSystem.FindNrcFallback(nutrient, category);
+    const int number = NutrientNumberOf(nutrient);
+    const T3NutrientEquation *equation = requirement.FindNutrientEquation(number, category);
+    return equation ? equation : Nutrition().RequirementSystem.FindNrcFallback(number, category);
 }
 
 double THorseRequirementPass::RequirementWithoutFactorOrNaN(TRequirementRule rule, const T3Requirement &requirement,

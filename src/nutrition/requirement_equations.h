@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <map>
 #include <pugixml.hpp>
+#include <vector>
 
 class THorseRequirement;
 
@@ -80,6 +81,12 @@ class T3Requirement
 {
 public:
     explicit T3Requirement(T3RequirementType type) : FRequirementType(type) {}
+    // A copy looks its nutrients up in its own equations.
+    T3Requirement(const T3Requirement &other);
+    T3Requirement &operator=(const T3Requirement &other);
+    T3Requirement(T3Requirement &&other) noexcept;
+    T3Requirement &operator=(T3Requirement &&other) noexcept;
+    ~T3Requirement() = default;
 
     T3RequirementType RequirementType() const { return FRequirementType; }
     // The system's name: "NRC2007", "NORDIC", ...
@@ -90,8 +97,11 @@ public:
     QString GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
     // The nutrient's equations, or none.
     const T3NutrientRequirement *FindRequirement(const QString &nutrient) const;
+    // The same, by the nutrient's number (NutrientNumberOf): no names compared.
+    const T3NutrientRequirement *FindRequirement(int nutrientNumber) const;
     // The equation of the nutrient for the category, or none (an equation is never empty text).
     const T3NutrientEquation *FindNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
+    const T3NutrientEquation *FindNutrientEquation(int nutrientNumber, TAnimalCategory category) const;
     // Appends "<system>: <nutrient>, <category>: <why>" for every equation whose text does not compile.
     void GetFaultyEquations(QStringList &faults) const;
     bool HasNutrient(const QString &nutrient) const;
@@ -126,7 +136,14 @@ public:
 
 private:
     T3NutrientRequirement &nutrientRequirement(const QString &nutrient);
+    // Enters one nutrient of the dictionary, under its key, in the index by number.
+    void indexNutrient(const QString &nutrient, const T3NutrientRequirement &requirement);
+    // Makes the index by number hold exactly the nutrients of the dictionary.
+    void reindexNutrients();
 
     T3RequirementType FRequirementType;
     std::map<QString, T3NutrientRequirement> FNutrientRequirementDictionary;
+    // The dictionary's nutrients by number (none where a number has no nutrient here), updated with
+    // every nutrient the dictionary gains; the dictionary never loses one but by a whole assignment.
+    std::vector<const T3NutrientRequirement *> FByNutrientNumber;
 };

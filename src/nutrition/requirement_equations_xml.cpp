@@ -85,6 +85,7 @@ OperationResult T3Requirement::LoadFromXMLFile(const QString &fileName)
         return result;
     T3Requirement read(RequirementTypeFromName(XmlChildText(root, "Name")));
     read.FNutrientRequirementDictionary = FNutrientRequirementDictionary;
+    read.reindexNutrients();
     result = read.FromXMLNode(root.child("Nutrients"));
     if (!result)
         return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, result.message));

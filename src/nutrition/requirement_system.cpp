@@ -96,6 +96,12 @@ const T3NutrientEquation *T3RequirementSystem::FindNrcFallback(const QString &nu
     return nrc ? nrc->FindNutrientEquation(nutrient, category) : nullptr;
 }
 
+const T3NutrientEquation *T3RequirementSystem::FindNrcFallback(int nutrientNumber, TAnimalCategory category) const
+{
+    const T3Requirement *nrc = FindRequirement(T3RequirementType::rtnrc2007);
+    return nrc ? nrc->FindNutrientEquation(nutrientNumber, category) : nullptr;
+}
+
 void T3RequirementSystem::GetFaultyEquations(QStringList &faults) const
 {
     for (const auto &entry : FRequirementDictionary)

@@ -51,6 +51,7 @@ public:
     QString GetNrcFallback(const QString &nutrient, TAnimalCategory category) const;
     // The NRC2007 equation of the nutrient and category, or none.
     const T3NutrientEquation *FindNrcFallback(const QString &nutrient, TAnimalCategory category) const;
+    const T3NutrientEquation *FindNrcFallback(int nutrientNumber, TAnimalCategory category) const;
     // Appends "<system>: <nutrient>, <category>: <why>" for every loaded equation whose text does not
     // compile (such an equation gives no requirement).
     void GetFaultyEquations(QStringList &faults) const;
