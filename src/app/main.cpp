@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "foundation/program_version.h"
+#include "widgets/deferred_standard_icons.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    InstallDeferredStandardIconStyle();
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setApplicationVersion(ProgramVersionText());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vandrel.svg")));
