@@ -114,6 +114,15 @@ void TDiaryPage::Load(THorse &horse)
     m_diary->ResetFormatWhenEmpty();
 }
 
+std::array<std::pair<QPlainTextEdit *, QByteArray *>, 3> TDiaryPage::memoStreams() const
+{
+    return {{
+        {meAvtegn, &m_horse->FHorseDescriptionStream},
+        {meKondisjon, &m_horse->FHorseConditionStream},
+        {meEierOpplysninger, &m_horse->FHorseOwnerInfoStream},
+    }};
+}
+
 void TDiaryPage::WriteToHorse()
 {
     if (!m_horse)
@@ -123,12 +132,7 @@ void TDiaryPage::WriteToHorse()
         m_horse->FDiaryStream = WriteRichText(RichTextOfDocument(*reDiary->document()));
         reDiary->document()->setModified(false);
     }
-    const std::pair<QPlainTextEdit *, QByteArray *> memos[] = {
-        {meAvtegn, &m_horse->FHorseDescriptionStream},
-        {meKondisjon, &m_horse->FHorseConditionStream},
-        {meEierOpplysninger, &m_horse->FHorseOwnerInfoStream},
-    };
-    for (const auto &[memo, stream] : memos) {
+    for (const auto &[memo, stream] : memoStreams()) {
         if (!memo->document()->isModified())
             continue;
         *stream = DiaryMemoStream(memo->toPlainText());
@@ -149,12 +153,7 @@ bool TDiaryPage::TypedTextToHorse()
             changed = true;
         }
     }
-    const std::pair<const QPlainTextEdit *, QByteArray *> memos[] = {
-        {meAvtegn, &m_horse->FHorseDescriptionStream},
-        {meKondisjon, &m_horse->FHorseConditionStream},
-        {meEierOpplysninger, &m_horse->FHorseOwnerInfoStream},
-    };
-    for (const auto &[memo, stream] : memos) {
+    for (const auto &[memo, stream] : memoStreams()) {
         if (!memo->document()->isModified())
             continue;
         QByteArray typed = DiaryMemoStream(memo->toPlainText());

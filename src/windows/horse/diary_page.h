@@ -2,6 +2,9 @@
 
 #include "windows/horse/horse_window_page.h"
 
+#include <array>
+#include <utility>
+
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,6 +45,8 @@ private:
     void btnAddHorseInfoClick();
     void btnClearDiaryClick();
     void btnPrintDiaryClick();
+    // Each memo with the horse's stream it is kept in.
+    std::array<std::pair<QPlainTextEdit *, QByteArray *>, 3> memoStreams() const;
 
     THorse *m_horse = nullptr;
 
