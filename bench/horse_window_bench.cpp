@@ -11,6 +11,7 @@
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "windows/horse/horse_window.h"
+#include "widgets/window_registry.h"
 #include "windows/horse/horse_window_registry.h"
 
 #include <QApplication>
@@ -69,7 +70,8 @@ std::unique_ptr<THorse> makeHorse()
 struct Bench
 {
     QMdiArea area;
-    THorseWindowRegistry registry{area, nullptr};
+    TWindowRegistry windows{area};
+    THorseWindowRegistry registry{windows, nullptr};
     std::unique_ptr<THorse> horse = makeHorse();
 };
 Bench *TheBench = nullptr;
