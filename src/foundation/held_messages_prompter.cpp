@@ -40,7 +40,7 @@ int HeldMessagesPrompter::pickFromList(const QString &, const QStringList &)
     throw QuestionOffMainThread();
 }
 
-std::optional<QString> HeldMessagesPrompter::editMemo(const QString &, const QString &)
+std::optional<QString> HeldMessagesPrompter::editMemo(const QString &, const QString &, QString &)
 {
     throw QuestionOffMainThread();
 }

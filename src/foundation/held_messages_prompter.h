@@ -22,7 +22,7 @@ public:
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;
-    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override;
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText, QString &draft) override;
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
     void showStrings(const QString &caption, const QStringList &lines) override;
 

@@ -45,7 +45,7 @@ int LogPrompter::pickFromList(const QString &caption, const QStringList &)
     return -1;
 }
 
-std::optional<QString> LogPrompter::editMemo(const QString &caption, const QString &)
+std::optional<QString> LogPrompter::editMemo(const QString &caption, const QString &, QString &)
 {
     qWarning().noquote() << caption;
     return std::nullopt;

@@ -67,10 +67,12 @@ public:
     // closed without a choice.
     virtual int pickFromList(const QString &caption, const QStringList &entries) = 0;
 
-    // The comment editor: the text on OK, after which the editor starts empty; none when cancelled,
-    // and the editor keeps the cancelled text as a draft for the next use. shownText (HTML) is what
-    // the comments hold so far, shown read-only above the editor; empty shows none.
-    virtual std::optional<QString> editMemo(const QString &caption, const QString &shownText) = 0;
+    // The comment editor, starting with draft: the caller's own text of an edit it cancelled before.
+    // The text on OK, and draft is emptied; none when cancelled, and draft holds the cancelled text
+    // for the caller's next use. The editor keeps no text of its own, so one caller's draft never
+    // shows in another's. shownText (HTML) is what the comments hold so far, shown read-only above
+    // the editor; empty shows none.
+    virtual std::optional<QString> editMemo(const QString &caption, const QString &shownText, QString &draft) = 0;
 
     // A date no later than today, starting at initialDate. None when cancelled.
     virtual std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) = 0;
@@ -93,7 +95,7 @@ public:
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;
-    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override;
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText, QString &draft) override;
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
     void showStrings(const QString &caption, const QStringList &lines) override;
 };

@@ -136,15 +136,21 @@ int DialogPrompter::pickFromList(const QString &caption, const QStringList &entr
     return dialog.SelectedIndex();
 }
 
-std::optional<QString> DialogPrompter::editMemo(const QString &caption, const QString &shownText)
+std::optional<QString> DialogPrompter::editMemo(const QString &caption, const QString &shownText, QString &draft)
 {
     if (!m_memo)
         m_memo = new TfrmMemo(m_parent);
     m_memo->setWindowTitle(caption);
     m_memo->SetShownText(shownText);
-    if (m_memo->exec() != mrOk)
+    m_memo->SetText(draft);
+    const bool accepted = m_memo->exec() == mrOk;
+    QString text = m_memo->TakeText();
+    if (!accepted) {
+        draft = std::move(text);
         return std::nullopt;
-    return m_memo->TakeText();
+    }
+    draft.clear();
+    return text;
 }
 
 std::optional<QDate> DialogPrompter::inputDate(const QString &caption, const QDate &initialDate)

@@ -12,8 +12,8 @@ class TfrmTestStringsInListbox;
 // dialogs, and the file and folder choices as the file dialogs: the one place that opens them. A message or question belongs to a window that is shown, so that a window manager keeps
 // it above that window: the open modal dialog, else the parent given when it is shown, else a
 // shown window that stays on top of the others (the start screen), else the active window. The
-// comment editor and the text-list window live as long as the prompter, so the editor keeps a
-// cancelled draft for the next use.
+// comment editor and the text-list window are made once and live as long as the prompter; the
+// editor's text is the caller's draft, handed back when it closes.
 class DialogPrompter : public Prompter
 {
 public:
@@ -31,7 +31,7 @@ public:
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;
-    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override;
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText, QString &draft) override;
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
     void showStrings(const QString &caption, const QStringList &lines) override;
 

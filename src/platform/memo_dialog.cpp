@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 TfrmMemo::TfrmMemo(QWidget *parent)
@@ -55,6 +56,8 @@ QString TfrmMemo::Text() const
 void TfrmMemo::SetText(const QString &text)
 {
     meTekst->setPlainText(text);
+    // Typing goes on where the text ends, as in a draft taken up again.
+    meTekst->moveCursor(QTextCursor::End);
 }
 
 QString TfrmMemo::TakeText()

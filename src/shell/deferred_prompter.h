@@ -39,9 +39,9 @@ public:
     {
         return m_target.pickFromList(caption, entries);
     }
-    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText, QString &draft) override
     {
-        return m_target.editMemo(caption, shownText);
+        return m_target.editMemo(caption, shownText, draft);
     }
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override
     {

@@ -4,6 +4,7 @@
 // click. The amounts page: Enter and the feed report. The overview's ration sheet.
 #include "foundation/user_preferences.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/dialog_prompter.h"
 
 #include "horse_window_fixture.h"
 
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -194,6 +196,60 @@ TEST_F(RationPage, AddedFeedingAdviceIsAskedAboutOnClosing)
         EXPECT_TRUE(closeWindow(mare));
         EXPECT_EQ(mare.AgentMessage, QString::fromLatin1(c.adviceAfter));
     }
+}
+
+// The advice dialog on screen, opened from two horses' windows. Each horse's dialog starts from that
+// horse's own advice: a draft typed for Bella and cancelled comes back in her dialog, never in
+// Dolly's, where OK would add it to Dolly's advice.
+TEST_F(RationPage, ACancelledAdviceDraftStaysWithItsHorse)
+{
+    DialogPrompter dialogs;
+    test.context.prompter = &dialogs;
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    THorse &dolly = addHorse(QStringLiteral("Dolly"));
+    bella.AgentMessage = QStringLiteral("Give hay first<br><br>");
+    dolly.AgentMessage = QStringLiteral("Walk her first<br><br>");
+    std::map<const THorse *, TfrmHorse *> windows;
+    for (THorse *mare : {&bella, &dolly}) {
+        feed(*mare, Hay, 8, 2);
+        TfrmHorse &window = open(*mare);
+        TriggerMenuItem(window, "miShowRation");
+        ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == tsRation; }));
+        windows[mare] = &window;
+    }
+    struct Opened
+    {
+        QString shown, editor;
+    };
+    // Opens the horse's advice dialog, notes what it shows, types the text and closes it by the button.
+    const auto adviseOn = [&](THorse &mare, const QString &typed, const char *button) {
+        Opened opened;
+        WidgetDriver::AnswerNextModal([&](QDialog &dialog) {
+            auto *editor = Find<QPlainTextEdit>(dialog, "meTekst");
+            opened.shown = Find<QTextBrowser>(dialog, "wbShownText")->toPlainText().trimmed();
+            opened.editor = editor->toPlainText();
+            QTest::keyClicks(editor, typed);
+            Click(dialog, button);
+        });
+        Click(*windows[&mare], "btnAddRationComments");
+        return opened;
+    };
+
+    Opened opened = adviseOn(bella, QStringLiteral("Oats at noon"), "btnCancel");
+    EXPECT_EQ(opened.shown, QStringLiteral("Give hay first"));
+    EXPECT_EQ(bella.AgentMessage, QStringLiteral("Give hay first<br><br>"));
+
+    opened = adviseOn(dolly, QString(), "btnOK");
+    EXPECT_EQ(opened.shown, QStringLiteral("Walk her first"));
+    EXPECT_EQ(opened.editor, QString()) << "Bella's draft in Dolly's dialog";
+    EXPECT_EQ(dolly.AgentMessage, QStringLiteral("Walk her first<br><br>"));
+
+    opened = adviseOn(bella, QString(), "btnOK");
+    EXPECT_EQ(opened.editor, QStringLiteral("Oats at noon")) << "Bella's cancelled draft comes back to her";
+    EXPECT_EQ(bella.AgentMessage, QStringLiteral("Give hay first<br><br>Oats at noon<br><br>"));
+
+    test.context.prompter = &test.prompter;
+    expectCloseQuestion(); // Bella's advice changed; Dolly's did not
 }
 
 TEST_F(RationPage, ShowsTheRequirementSystemsFlagWithItsSetup)

@@ -121,18 +121,22 @@ TEST(StringEditDialog, GivesTheTextOnOkAndNoneOnCancel)
     EXPECT_EQ(prompter.editString(QStringLiteral("New list"), QString(), QStringLiteral("Hay")), std::nullopt);
 }
 
-// What OK handed on is not handed on again: the editor starts empty after it. A cancelled draft
-// stays for the next opening, and the Reset button empties it.
-TEST(MemoDialog, HandsItsTextOnOnceAndKeepsACancelledDraft)
+// What OK handed on is not handed on again: the editor starts empty after it. A cancelled edit
+// goes back to its caller as a draft, and the editor starts with the draft it is given, so one
+// caller's draft never shows in another's editor. The Reset button empties the editor.
+TEST(MemoDialog, HandsItsTextOnOnceAndACancelledDraftBackToItsCaller)
 {
     DialogPrompter prompter;
+    QString bellaDraft, dollyDraft;
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
         EXPECT_TRUE(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst")->toPlainText().isEmpty());
         EXPECT_EQ(WidgetDriver::Find<QLabel>(dialog, "lblExplanation")->text(), QStringLiteral("EditCommentsTxt"));
         QTest::keyClicks(WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst"), QStringLiteral("Give hay first"));
         WidgetDriver::Click(dialog, "btnOK");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), QStringLiteral("Give hay first"));
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString(), bellaDraft),
+              QStringLiteral("Give hay first"));
+    EXPECT_EQ(bellaDraft, QString());
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
         auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
@@ -141,23 +145,34 @@ TEST(MemoDialog, HandsItsTextOnOnceAndKeepsACancelledDraft)
         QTest::keyClicks(editor, QStringLiteral("Oats at noon"));
         WidgetDriver::Click(dialog, "btnCancel");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString(), bellaDraft), std::nullopt);
+    EXPECT_EQ(bellaDraft, QStringLiteral("Oats at noon")) << "a cancelled edit is the caller's draft";
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
         auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
-        EXPECT_EQ(editor->toPlainText(), QStringLiteral("Oats at noon")) << "a cancelled draft is kept";
+        EXPECT_TRUE(editor->toPlainText().isEmpty())
+            << "another caller's draft shows: " << editor->toPlainText().toStdString();
+        WidgetDriver::Click(dialog, "btnOK");
+    });
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString(), dollyDraft), QString());
+
+    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
+        auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("Oats at noon")) << "the draft comes back to its caller";
+        QTest::keyClicks(editor, QStringLiteral(" and hay"));
         QTest::keyClick(editor, Qt::Key_Escape);
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString(), bellaDraft), std::nullopt);
+    EXPECT_EQ(bellaDraft, QStringLiteral("Oats at noon and hay")) << "Escape keeps the draft too";
 
     WidgetDriver::AnswerNextModal([](QDialog &dialog) {
         auto *editor = WidgetDriver::Find<QPlainTextEdit>(dialog, "meTekst");
-        EXPECT_EQ(editor->toPlainText(), QStringLiteral("Oats at noon")) << "Escape keeps the draft too";
         WidgetDriver::Click(dialog, "btnClear");
         EXPECT_TRUE(editor->toPlainText().isEmpty());
         WidgetDriver::Click(dialog, "btnOK");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), QString());
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString(), bellaDraft), QString());
+    EXPECT_EQ(bellaDraft, QString());
 }
 
 // The comments so far show above the editor, as the user will read them; the buttons sit in the
@@ -180,8 +195,9 @@ TEST(MemoDialog, ShowsTheCommentsSoFarAboveTheEditorAndItsButtonsBelow)
         }
         WidgetDriver::Click(dialog, "btnCancel");
     });
+    QString draft;
     EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"),
-                                QStringLiteral("Give hay first<br>Oats &amp; water at noon<br><br>")),
+                                QStringLiteral("Give hay first<br>Oats &amp; water at noon<br><br>"), draft),
               std::nullopt);
 
     // No comments yet: nothing but the editor.
@@ -189,7 +205,7 @@ TEST(MemoDialog, ShowsTheCommentsSoFarAboveTheEditorAndItsButtonsBelow)
         EXPECT_FALSE(WidgetDriver::Find<QTextBrowser>(dialog, "wbShownText")->isVisible());
         WidgetDriver::Click(dialog, "btnCancel");
     });
-    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString()), std::nullopt);
+    EXPECT_EQ(prompter.editMemo(QStringLiteral("FeedingAdviceTxt"), QString(), draft), std::nullopt);
 }
 
 TEST(StringsListboxWindow, ShowsTheLinesWithoutWaiting)

@@ -144,11 +144,14 @@ int ScriptedPrompter::pickFromList(const QString &caption, const QStringList &en
     return step->result;
 }
 
-std::optional<QString> ScriptedPrompter::editMemo(const QString &caption, const QString &shownText)
+std::optional<QString> ScriptedPrompter::editMemo(const QString &caption, const QString &shownText, QString &draft)
 {
     m_memoShownTexts.push_back(shownText);
     const std::optional<Step> step = takeStep(Step::Memo, caption);
-    return step ? step->answerText : std::nullopt;
+    if (!step || !step->answerText)
+        return std::nullopt; // cancelled: the draft stays as it was
+    draft.clear();
+    return step->answerText;
 }
 
 std::optional<QDate> ScriptedPrompter::inputDate(const QString &caption, const QDate &)

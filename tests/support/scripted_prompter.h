@@ -43,7 +43,7 @@ public:
     std::optional<QString> editString(const QString &caption, const QString &explanation,
                                       const QString &defaultText) override;
     int pickFromList(const QString &caption, const QStringList &entries) override;
-    std::optional<QString> editMemo(const QString &caption, const QString &shownText) override;
+    std::optional<QString> editMemo(const QString &caption, const QString &shownText, QString &draft) override;
     std::optional<QDate> inputDate(const QString &caption, const QDate &initialDate) override;
     // Recorded, never fails: the text-list window does not wait for the user.
     void showStrings(const QString &caption, const QStringList &lines) override;

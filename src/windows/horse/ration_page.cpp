@@ -114,8 +114,10 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
         showSheet(TRationSheet::Extended);
     });
     connect(btnAddRationComments, &QPushButton::clicked, this, [this] {
+        if (!m_horse)
+            return;
         if (const std::optional<QString> memo =
-                UserPrompter().editMemo(TranslateText("FeedingAdviceTxt"), m_horse ? m_horse->AgentMessage : QString()))
+                UserPrompter().editMemo(TranslateText("FeedingAdviceTxt"), m_horse->AgentMessage, m_adviceDraft))
             AddAdvice(memo->split('\n'));
     });
     connect(btnClearRationComments, &QPushButton::clicked, this, [this] { ClearAdvice(); });
@@ -175,6 +177,8 @@ void TRationPage::Oversett()
 
 void TRationPage::Load(THorse &horse)
 {
+    if (m_horse != &horse)
+        m_adviceDraft.clear();
     m_horse = &horse;
     if (const AppContext *context = AppContext::current(); context && context->UserPreferences)
         cbNutrientErrorsInPrint->setChecked(context->UserPreferences->NutrientErrorsInPrint);
@@ -240,6 +244,7 @@ void TRationPage::Refresh()
 void TRationPage::Clear()
 {
     m_horse = nullptr;
+    m_adviceDraft.clear();
     m_rowFeeds.clear();
     otRation->setRowCount(0);
     lbRationHorseInformation->clear();

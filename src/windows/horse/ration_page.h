@@ -77,6 +77,8 @@ private:
     bool MeldingOmPrisEndret = false; // a price was changed since the page opened or the grid was left
     bool m_filling = false;
     std::vector<int> m_rowFeeds;
+    // The feeding advice typed for this horse and cancelled: its advice dialog starts with it.
+    QString m_adviceDraft;
 
     QTextBrowser *wbForplan;
     QPushButton *btnSimpleRationsheet;
