@@ -206,6 +206,10 @@ void TStartOfWork::BootTvAll()
     if (!message.isEmpty())
         ShowClassicMessage(message);
     m_tree.Widget().expandAll();
+    // The tree starts on its first stable, shown selected, so that the commands that act on a
+    // stable (a new horse) work at once and the user sees which stable they act on.
+    if (QTreeWidgetItem *first = m_tree.FindFirstStableNode())
+        m_tree.Widget().setCurrentItem(first);
     m_tree.Widget().setVisible(true);
 }
 

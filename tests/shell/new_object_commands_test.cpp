@@ -1,4 +1,5 @@
 #include "boot_fixture.h"
+#include "start_of_work_fixture.h"
 
 #include "foundation/file_names.h"
 #include "foundation/http_client.h"
@@ -93,10 +94,13 @@ struct GatedCounts
 class NewObjectCommandsTest : public BootFixture
 {
 protected:
-    void start(bool online = false)
+    // withStables: the user's data hold two stables (WriteUser) when the start reads them.
+    void start(bool online = false, bool withStables = false)
     {
         online ? goOnline() : goOffline();
         ASSERT_EQ(runBoot(), BootStatus::Completed);
+        if (withStables)
+            WriteUser();
         prompter.clearMessages();
         shell.VandrelClasses->UserPreferences()->DisableFeedUpdateFromVarnok = true;
         form = std::make_unique<Tmainform>(shell);
@@ -290,6 +294,27 @@ INSTANTIATE_TEST_SUITE_P(
     MenuAndToolBar, NewObjectsByWay,
     ::testing::Values(Way{"miMainNewStable", "miNewModelHorseStable", "miMainNewFeedlist", "miNewFeedMix"},
                       Way{"btnNewStable", "btnNewModelHorseStable", "btnNewFeedList", "btnNewFeedMix"}));
+
+// A user who starts with stables can make a horse at once: the tree starts on its first stable,
+// and the new horse goes into that stable.
+TEST_F(NewObjectCommandsTest, TheTreeStartsOnTheFirstStableAndANewHorseGoesIntoIt)
+{
+    start(false, true);
+    dataLoaded();
+    ASSERT_EQ(tree().StableCount(), 2);
+    QTreeWidgetItem *first = tree().FindFirstStableNode();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(tree().Widget().currentItem(), first);
+    EXPECT_TRUE(command("btnNewHorse")->isEnabled());
+    EXPECT_TRUE(command("miMainDeleteStable")->isEnabled());
+
+    TStable *stable = tree().StableOf(first);
+    ASSERT_NE(stable, nullptr);
+    const int horsesBefore = stable->ActiveHorseCount();
+    run("btnNewHorse");
+    EXPECT_EQ(horses.wizards, 1);
+    EXPECT_EQ(stable->ActiveHorseCount(), horsesBefore + 1);
+}
 
 // The tool button runs the real wizard, which reads the catalogue the program loaded; the new horse
 // gets its node and its window.
