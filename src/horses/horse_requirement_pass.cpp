@@ -247,14 +247,17 @@ TRequirementRule THorseRequirementPass::RuleOf(const QString &nutrient)
 
 TRequirementRule THorseRequirementPass::RuleOf(int nutrientNumber)
 {
-    static const int energy = NutrientNumberOf(EnergyName);
-    static const int protein = NutrientNumberOf(ProteinName);
-    static const int lysine = NutrientNumberOf(LysineName);
-    if (nutrientNumber == energy)
+    static const struct
+    {
+        int energy = NutrientNumberOf(EnergyName);
+        int protein = NutrientNumberOf(ProteinName);
+        int lysine = NutrientNumberOf(LysineName);
+    } numbers;
+    if (nutrientNumber == numbers.energy)
         return TRequirementRule::Energy;
-    if (nutrientNumber == protein)
+    if (nutrientNumber == numbers.protein)
         return TRequirementRule::Protein;
-    if (nutrientNumber == lysine)
+    if (nutrientNumber == numbers.lysine)
         return TRequirementRule::Lysine;
     return TRequirementRule::Equation;
 }

@@ -28,14 +28,17 @@ enum class TSupplyRule { Plain, VitaminA, VitaminD, Iron };
 // The rule of the nutrient of the number (NutrientNumberOf) or of the name.
 inline TSupplyRule SupplyRuleOf(int nutrientNumber)
 {
-    static const int vitaminA = NutrientNumberOf(QStringLiteral("Vitamin_A"));
-    static const int vitaminD = NutrientNumberOf(QStringLiteral("Vitamin_D"));
-    static const int iron = NutrientNumberOf(QStringLiteral("Iron"));
-    if (nutrientNumber == vitaminA)
+    static const struct
+    {
+        int vitaminA = NutrientNumberOf(QStringLiteral("Vitamin_A"));
+        int vitaminD = NutrientNumberOf(QStringLiteral("Vitamin_D"));
+        int iron = NutrientNumberOf(QStringLiteral("Iron"));
+    } numbers;
+    if (nutrientNumber == numbers.vitaminA)
         return TSupplyRule::VitaminA;
-    if (nutrientNumber == vitaminD)
+    if (nutrientNumber == numbers.vitaminD)
         return TSupplyRule::VitaminD;
-    if (nutrientNumber == iron)
+    if (nutrientNumber == numbers.iron)
         return TSupplyRule::Iron;
     return TSupplyRule::Plain;
 }

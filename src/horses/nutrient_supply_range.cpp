@@ -11,22 +11,25 @@ constexpr int SwedishRequirementsCountry = 46;
 TSupplyRangeRule SupplyRangeRuleOf(int nutrientNumber)
 {
     // The numbers of the names, asked for once in the run.
-    static const int energy = NutrientNumberOf(QStringLiteral("Energy"));
-    static const int sodium = NutrientNumberOf(QStringLiteral("Sodium"));
-    static const int iodine = NutrientNumberOf(QStringLiteral("Iodine"));
-    static const int vitaminB12 = NutrientNumberOf(QStringLiteral("Vitamin_B12"));
-    static const int vitaminB6 = NutrientNumberOf(QStringLiteral("Vitamin_B6"));
-    static const int niacin = NutrientNumberOf(QStringLiteral("Niacin"));
-    static const int folicAcid = NutrientNumberOf(QStringLiteral("Folic_acid"));
-    if (nutrientNumber == energy)
+    static const struct
+    {
+        int energy = NutrientNumberOf(QStringLiteral("Energy"));
+        int sodium = NutrientNumberOf(QStringLiteral("Sodium"));
+        int iodine = NutrientNumberOf(QStringLiteral("Iodine"));
+        int vitaminB12 = NutrientNumberOf(QStringLiteral("Vitamin_B12"));
+        int vitaminB6 = NutrientNumberOf(QStringLiteral("Vitamin_B6"));
+        int niacin = NutrientNumberOf(QStringLiteral("Niacin"));
+        int folicAcid = NutrientNumberOf(QStringLiteral("Folic_acid"));
+    } numbers;
+    if (nutrientNumber == numbers.energy)
         return TSupplyRangeRule::Energy;
-    if (nutrientNumber == sodium)
+    if (nutrientNumber == numbers.sodium)
         return TSupplyRangeRule::Sodium;
-    if (nutrientNumber == iodine)
+    if (nutrientNumber == numbers.iodine)
         return TSupplyRangeRule::Iodine;
-    if (nutrientNumber == vitaminB12)
+    if (nutrientNumber == numbers.vitaminB12)
         return TSupplyRangeRule::VitaminB12;
-    if (nutrientNumber == vitaminB6 || nutrientNumber == niacin || nutrientNumber == folicAcid)
+    if (nutrientNumber == numbers.vitaminB6 || nutrientNumber == numbers.niacin || nutrientNumber == numbers.folicAcid)
         return TSupplyRangeRule::FromZero;
     return TSupplyRangeRule::Plain;
 }
