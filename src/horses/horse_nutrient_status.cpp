@@ -3,6 +3,7 @@
 
 #include "horses/horse_requirement_pass.h"
 #include "horses/horse_supply_rating.h"
+#include "nutrition/nutrient_numbers.h"
 #include "nutrition/nutrition_context.h"
 
 #include <cmath>
@@ -22,20 +23,22 @@ std::optional<double> THorse::GetBalance(const QString &Nutrient) const
 
 TFlag THorse::GetFlag(const QString &Nutrient) const
 {
-    // As GetT3RequirementWithoutFactor, the rule and the equation looked up once and the number kept
-    // out of an optional until it is rated.
+    // As GetT3RequirementWithoutFactor, the nutrient found by its number once, the rule, the
+    // equation and the factors looked up by that number, and the requirement kept out of an optional
+    // until it is rated.
     const THorseRequirementPass pass(*this);
     const T3Requirement *system = pass.UsableRequirement();
     if (!system)
         return fcUnknown;
-    const TRequirementRule rule = THorseRequirementPass::RuleOf(Nutrient);
+    const int number = NutrientNumberOf(Nutrient);
+    const TRequirementRule rule = THorseRequirementPass::RuleOf(number);
     const double requirement = pass.RequirementWithoutFactorOrNaN(
-        rule, *system, THorseRequirementPass::EquationOf(*system, Nutrient, Data.AnimalCategory), Nutrient);
+        rule, *system, THorseRequirementPass::EquationOf(*system, number, Data.AnimalCategory), Nutrient);
     if (std::isnan(requirement))
         return fcUnknown;
-    const TNutrientRequirement *factors = Nutrition().HorseRequirement.FindNutrientRequirement(Nutrient);
+    const TNutrientRequirement *factors = Nutrition().HorseRequirement.FindNutrientRequirement(number);
     return RateHorseSupply(
-        *this, Nutrient, SupplyRuleOf(Nutrient), requirement,
+        *this, SupplyRangeRuleOf(number), SupplyRuleOf(number), requirement,
         factors ? factors->NutrientMaxFactor() : DefaultSupplyMaxFactor, HorseSupplyRangeFacts(*this),
         GetIntake(Nutrient),
         [&] {

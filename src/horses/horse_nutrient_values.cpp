@@ -87,8 +87,8 @@ void ComputeHorseSupplyAndStatus(const THorse &horse, TNutrientSelection &select
         TNutrientValues &value = values[size_t(number)];
         value.Supply = feedList ? supply.Total[size_t(number)] : plan.TotalAmountOfNutrientGiven(nutrient);
         value.Flag = RateHorseSupply(
-            horse, nutrient, TSupplyRule(selection.SupplyRule(number)), value.RequirementWithoutFactor,
-            selection.MaxFactor(number), facts, value.Supply,
+            horse, SupplyRangeRuleOf(nutrient), TSupplyRule(selection.SupplyRule(number)),
+            value.RequirementWithoutFactor, selection.MaxFactor(number), facts, value.Supply,
             [&] {
                 if (feedList)
                     return supply.VitaminAFromConcentrates + supply.VitaminAFromSupplements;

@@ -242,11 +242,22 @@ const T3Requirement *THorseRequirementPass::UsableRequirement() const
 
 TRequirementRule THorseRequirementPass::RuleOf(const QString &nutrient)
 {
-    if (nutrient == EnergyName)
+    return RuleOf(NutrientNumberOf(nutrient));
+}
+
+TRequirementRule THorseRequirementPass::RuleOf(int nutrientNumber)
+{
+    static const struct
+    {
+        int energy = NutrientNumberOf(EnergyName);
+        int protein = NutrientNumberOf(ProteinName);
+        int lysine = NutrientNumberOf(LysineName);
+    } numbers;
+    if (nutrientNumber == numbers.energy)
         return TRequirementRule::Energy;
-    if (nutrient == ProteinName)
+    if (nutrientNumber == numbers.protein)
         return TRequirementRule::Protein;
-    if (nutrient == LysineName)
+    if (nutrientNumber == numbers.lysine)
         return TRequirementRule::Lysine;
     return TRequirementRule::Equation;
 }
@@ -256,18 +267,24 @@ std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString
     const T3Requirement *requirement = UsableRequirement();
     if (!requirement)
         return std::nullopt;
-    return RuleRequirement(RuleOf(nutrient), *requirement,
-                           EquationOf(*requirement, nutrient, m_horse.Data.AnimalCategory), nutrient);
+    const int number = NutrientNumberOf(nutrient);
+    return RuleRequirement(RuleOf(number), *requirement, EquationOf(*requirement, number, m_horse.Data.AnimalCategory),
+                           nutrient);
 }
 
 const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement &requirement, const QString &nutrient,
                                                             TAnimalCategory category)
 {
-    if (RuleOf(nutrient) != TRequirementRule::Equation)
+    return EquationOf(requirement, NutrientNumberOf(nutrient), category);
+}
+
+const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement &requirement, int nutrientNumber,
+                                                            TAnimalCategory category)
+{
+    if (RuleOf(nutrientNumber) != TRequirementRule::Equation)
         return nullptr;
-    const int number = NutrientNumberOf(nutrient);
-    const T3NutrientEquation *equation = requirement.FindNutrientEquation(number, category);
-    return equation ? equation : Nutrition().RequirementSystem.FindNrcFallback(number, category);
+    const T3NutrientEquation *equation = requirement.FindNutrientEquation(nutrientNumber, category);
+    return equation ? equation : Nutrition().RequirementSystem.FindNrcFallback(nutrientNumber, category);
 }
 
 double THorseRequirementPass::RequirementWithoutFactorOrNaN(TRequirementRule rule, const T3Requirement &requirement,

@@ -54,11 +54,15 @@ public:
     // loaded (the user is told once when none is), one is in use and the horse has a weight. None
     // otherwise, and then every requirement is none.
     const T3Requirement *UsableRequirement() const;
-    // The rule the requirement of the nutrient follows.
+    // The rule the requirement of the nutrient follows; by name or by the name's number
+    // (NutrientNumberOf).
     static TRequirementRule RuleOf(const QString &nutrient);
+    static TRequirementRule RuleOf(int nutrientNumber);
     // The equation of a nutrient of the Equation rule in the requirement for the category, the NRC
     // 2007 one where the requirement lacks it; none for a nutrient of a rule of its own.
     static const T3NutrientEquation *EquationOf(const T3Requirement &requirement, const QString &nutrient,
+                                                TAnimalCategory category);
+    static const T3NutrientEquation *EquationOf(const T3Requirement &requirement, int nutrientNumber,
                                                 TAnimalCategory category);
     // As RequirementWithoutFactor of a nutrient that follows the rule, under the usable requirement,
     // with NaN for none (a calculation of many nutrients keeps its numbers out of optionals until it

@@ -42,8 +42,9 @@ std::optional<double> THorse::EvaluateRequirementFormula(const QString &equation
 
 const T3Requirement *THorse::RequirementInUse() const
 {
-    const T3RequirementSystem &catalogue = Nutrition().RequirementSystem;
-    const T3Requirement *selected = catalogue.FindRequirement(Nutrition().UserRequirementSetup.RequirementType());
+    const NutritionContext &nutrition = Nutrition();
+    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
+    const T3Requirement *selected = catalogue.FindRequirement(nutrition.UserRequirementSetup.RequirementType());
     return selected ? selected : catalogue.ActiveRequirement();
 }
 

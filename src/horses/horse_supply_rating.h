@@ -2,9 +2,8 @@
 
 #include "horses/horse.h"
 #include "horses/nutrient_supply_range.h"
+#include "nutrition/nutrient_numbers.h"
 #include "nutrition/nutrition_context.h"
-
-#include <QLatin1String>
 
 // The rating of a horse's supply of a nutrient against its requirement, for THorse::GetFlag and
 // the all-nutrient calculation alike.
@@ -26,31 +25,44 @@ inline TSupplyRangeFacts HorseSupplyRangeFacts(const THorse &horse)
 // The nutrients whose rating looks further than the range.
 enum class TSupplyRule { Plain, VitaminA, VitaminD, Iron };
 
-inline TSupplyRule SupplyRuleOf(const QString &nutrient)
+// The rule of the nutrient of the number (NutrientNumberOf) or of the name.
+inline TSupplyRule SupplyRuleOf(int nutrientNumber)
 {
-    if (nutrient == QLatin1String("Vitamin_A"))
+    static const struct
+    {
+        int vitaminA = NutrientNumberOf(QStringLiteral("Vitamin_A"));
+        int vitaminD = NutrientNumberOf(QStringLiteral("Vitamin_D"));
+        int iron = NutrientNumberOf(QStringLiteral("Iron"));
+    } numbers;
+    if (nutrientNumber == numbers.vitaminA)
         return TSupplyRule::VitaminA;
-    if (nutrient == QLatin1String("Vitamin_D"))
+    if (nutrientNumber == numbers.vitaminD)
         return TSupplyRule::VitaminD;
-    if (nutrient == QLatin1String("Iron"))
+    if (nutrientNumber == numbers.iron)
         return TSupplyRule::Iron;
     return TSupplyRule::Plain;
+}
+
+inline TSupplyRule SupplyRuleOf(const QString &nutrient)
+{
+    return SupplyRuleOf(NutrientNumberOf(nutrient));
 }
 
 // The top of the range without a requirement set: twice the requirement.
 inline constexpr double DefaultSupplyMaxFactor = 2;
 
-// The supply rated against the requirement (without the optimum factor) as THorse::GetFlag tells.
+// The supply of a nutrient of the range rule and the rule rated against the requirement (without
+// the optimum factor) as THorse::GetFlag tells.
 // vitaminAWithoutRoughage() and trueIron() give the ration's vitamin A of concentrates and
 // supplements and its iron with roughage iron at half; each is asked only for its nutrient.
 template <typename VitaminAWithoutRoughage, typename TrueIron>
-TFlag RateHorseSupply(const THorse &horse, const QString &nutrient, TSupplyRule rule, std::optional<double> requirement,
-                      double maxFactor, const TSupplyRangeFacts &facts, double supply,
-                      VitaminAWithoutRoughage vitaminAWithoutRoughage, TrueIron trueIron)
+TFlag RateHorseSupply(const THorse &horse, TSupplyRangeRule rangeRule, TSupplyRule rule,
+                      std::optional<double> requirement, double maxFactor, const TSupplyRangeFacts &facts,
+                      double supply, VitaminAWithoutRoughage vitaminAWithoutRoughage, TrueIron trueIron)
 {
     if (!requirement)
         return fcUnknown;
-    const TSupplyRange range = NutrientSupplyRange(nutrient, *requirement, maxFactor, facts);
+    const TSupplyRange range = NutrientSupplyRange(rangeRule, *requirement, maxFactor, facts);
     TFlag flag = RateSupply(supply, range);
     if (rule == TSupplyRule::VitaminA && flag != fcRed)
         flag = vitaminAWithoutRoughage() <= range.Max ? fcGreen : fcYellow;

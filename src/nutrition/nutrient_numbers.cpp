@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <mutex>
 #include <shared_mutex>
 
@@ -46,18 +47,47 @@ int registeredNutrientNumber(const QString &name)
     return number;
 }
 
+// A name asked for lately on this thread, with its number.
+struct RecentNutrientName
+{
+    QString name;
+    int number = -1;
+};
+
+constexpr quintptr RecentNutrientNameSlots = 64;
+
+// The place of a name among the recent ones: by where its text lies.
+RecentNutrientName &recentNutrientNameSlot(std::array<RecentNutrientName, RecentNutrientNameSlots> &recent,
+                                           const QString &name)
+{
+    return recent[(quintptr(name.constData()) >> 4) % RecentNutrientNameSlots];
+}
+
 } // namespace
 
 int NutrientNumberOf(const QString &name)
 {
+    // The names a caller asks for again and again (a list of nutrients walked for every horse) are
+    // known by where their text lies, without hashing it: a recent name shares its text with the
+    // caller's string and so keeps it alive and unchanged (a write to either copies it first), and
+    // no other text can lie there while it is kept. A name on raw or static data has no block of
+    // its own to keep, so it is never among the recent ones.
+    thread_local std::array<RecentNutrientName, RecentNutrientNameSlots> recent;
+    RecentNutrientName *slot = nullptr;
+    if (name.data_ptr().isMutable()) {
+        slot = &recentNutrientNameSlot(recent, name);
+        if (slot->name.constData() == name.constData() && slot->name.size() == name.size())
+            return slot->number;
+    }
     // A number never changes once given, so each thread keeps the ones it has asked for and asks
     // the shared table (behind its lock) only for a name it meets the first time.
     thread_local QHash<QString, int> known;
     const auto found = known.constFind(name);
-    if (found != known.cend())
-        return found.value();
-    const int number = registeredNutrientNumber(name);
-    known.insert(ownedNutrientName(name), number);
+    const int number = found != known.cend() ? found.value() : registeredNutrientNumber(name);
+    if (found == known.cend())
+        known.insert(ownedNutrientName(name), number);
+    if (slot)
+        *slot = {name, number};
     return number;
 }
 

@@ -1,6 +1,7 @@
 #include "nutrition/nutrient_requirement_factors.h"
 
 #include "foundation/xml_reader.h"
+#include "nutrition/nutrient_numbers.h"
 
 namespace {
 constexpr int FactorPrecision = 3;
@@ -63,9 +64,23 @@ void TNutrientRequirement::ToXMLNode(pugi::xml_node node) const
     FNutrientEquations.ToXMLNode(node);
 }
 
+void TNutrientRequirement::SetNutrientName(const QString &name)
+{
+    FNutrientName = name;
+    nameChanged();
+}
+
+void TNutrientRequirement::nameChanged()
+{
+    if (FList)
+        FList->reindex();
+}
+
 void TNutrientRequirement::FromXMLNode(const pugi::xml_node &node, int DataVersion)
 {
+    // The name is found anew before a factor that cannot be read ends the reading.
     FNutrientName = XmlChildText(node, "NutrientName");
+    nameChanged();
     FNutrientOptFactor = XmlChildFloat(node, "NutrientOptFactor");
     FNutrientMaxFactor = XmlChildFloat(node, "NutrientMaxFactor");
     FNutrientEquations.FromXMLNode(node, DataVersion);
@@ -75,6 +90,57 @@ TNutrientRequirement *TNutrientRequirements::Add(const QString &name)
 {
     TNutrientRequirement *item = Find(name);
     return item ? item : Add(std::make_unique<TNutrientRequirement>(name));
+}
+
+TNutrientRequirement *TNutrientRequirements::Add(std::unique_ptr<TNutrientRequirement> item)
+{
+    TNutrientRequirement *added = TVandrelObjectList::Add(std::move(item));
+    reindex();
+    return added;
+}
+
+void TNutrientRequirements::Delete(int index)
+{
+    TVandrelObjectList::Delete(index);
+    reindex();
+}
+
+void TNutrientRequirements::Clear()
+{
+    TVandrelObjectList::Clear();
+    reindex();
+}
+
+void TNutrientRequirements::FromXMLNode(const pugi::xml_node &node, int DataVersion, const QString &NodeName)
+{
+    try {
+        TVandrelObjectList::FromXMLNode(node, DataVersion, NodeName);
+    } catch (...) {
+        reindex();
+        throw;
+    }
+    reindex();
+}
+
+void TNutrientRequirements::reindex()
+{
+    FByNutrientNumber.clear();
+    for (int index = 0; index < Count(); ++index) {
+        TNutrientRequirement *item = Items(index);
+        item->FList = this;
+        const auto number = size_t(NutrientNumberOf(item->NutrientNameRef()));
+        if (number >= FByNutrientNumber.size())
+            FByNutrientNumber.resize(number + 1, nullptr);
+        if (!FByNutrientNumber[number])
+            FByNutrientNumber[number] = item;
+    }
+}
+
+TNutrientRequirement *TNutrientRequirements::FindNumber(int nutrientNumber) const
+{
+    return nutrientNumber >= 0 && size_t(nutrientNumber) < FByNutrientNumber.size()
+        ? FByNutrientNumber[size_t(nutrientNumber)]
+        : nullptr;
 }
 
 TNutrientRequirement *TNutrientRequirements::FindName(const QString &name) const

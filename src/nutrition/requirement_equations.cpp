@@ -29,7 +29,7 @@ QString T3NutrientRequirement::Description() const
 const T3NutrientEquation *T3NutrientRequirement::FindNutrientEquation(TAnimalCategory category) const
 {
     const auto found = FNutrientEquationDictionary.find(category);
-    return found == FNutrientEquationDictionary.end() || found->second.Equation().isEmpty() ? nullptr : &found->second;
+    return found == FNutrientEquationDictionary.end() || found->second.IsEmpty() ? nullptr : &found->second;
 }
 
 void T3NutrientRequirement::GetFaultyEquations(QStringList &faults) const

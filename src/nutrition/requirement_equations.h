@@ -29,6 +29,7 @@ class T3NutrientEquation
 public:
     explicit T3NutrientEquation(const QString &text) : FEquation(text), FCompiled(text) {}
     QString Equation() const { return FEquation; }
+    bool IsEmpty() const { return FEquation.isEmpty(); }
     void SetEquation(const QString &text);
     // The text compiled, once, when it was set.
     const TCompiledEquation &Compiled() const { return FCompiled; }

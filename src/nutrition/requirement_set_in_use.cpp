@@ -1,5 +1,7 @@
 #include "nutrition/requirement_set_in_use.h"
 
+#include "nutrition/nutrient_numbers.h"
+
 QString TRequirementSetInUse::Name() const
 {
     return FHorseRequirement ? FHorseRequirement->RequirementSystemName() : QString();
@@ -16,7 +18,12 @@ bool TRequirementSetInUse::Choose(THorseRequirements &sets, const QString &name)
 
 const TNutrientRequirement *TRequirementSetInUse::FindNutrientRequirement(const QString &nutrient) const
 {
-    return FHorseRequirement ? FHorseRequirement->NutrientRequirements().FindName(nutrient) : nullptr;
+    return FHorseRequirement ? FindNutrientRequirement(NutrientNumberOf(nutrient)) : nullptr;
+}
+
+const TNutrientRequirement *TRequirementSetInUse::FindNutrientRequirement(int nutrientNumber) const
+{
+    return FHorseRequirement ? FHorseRequirement->NutrientRequirements().FindNumber(nutrientNumber) : nullptr;
 }
 
 double TRequirementSetInUse::OptimumFactor(const QString &nutrient) const

@@ -20,8 +20,10 @@ public:
     bool Choose(THorseRequirements &sets, const QString &name);
     void Clear() { FHorseRequirement = nullptr; }
 
-    // The nutrient's factors and equations in the set in use, or none.
+    // The nutrient's factors and equations in the set in use, or none; by name or by the name's
+    // number (NutrientNumberOf), found in the set as it is now.
     const TNutrientRequirement *FindNutrientRequirement(const QString &nutrient) const;
+    const TNutrientRequirement *FindNutrientRequirement(int nutrientNumber) const;
     // The nutrient's optimum factor; 1 without a set or without the nutrient in it.
     double OptimumFactor(const QString &nutrient) const;
     // The nutrient's equation for the category in the set in use, or none.

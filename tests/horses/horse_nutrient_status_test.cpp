@@ -241,6 +241,25 @@ TEST_F(NutrientStatus, CobaltAndVitaminB12StandInForEachOther)
     EXPECT_FALSE(mare->GetFlagCobaltB12Combined(QStringLiteral("Vitamin_B12")));
 }
 
+// The status follows every edit of the requirement set in use at once: its maximum factor, the
+// nutrient's entry renamed away, and a new entry of the name.
+TEST_F(NutrientStatus, FollowsEditsOfTheRequirementSetInUse)
+{
+    auto mare = warmbloodMare();
+    EXPECT_EQ(flagAtShare(*mare, "Calcium", 10.01), fcYellow);
+    TNutrientRequirements &set = Nutrition().HorseRequirement.HorseRequirement()->NutrientRequirements();
+    TNutrientRequirement *calcium = set.FindName(QStringLiteral("Calcium"));
+    ASSERT_NE(calcium, nullptr);
+    calcium->SetNutrientMaxFactor(20);
+    EXPECT_EQ(flagAtShare(*mare, "Calcium", 10.01), fcGreen);
+    calcium->SetNutrientName(QStringLiteral("Calcium renamed"));
+    EXPECT_NEAR(*mare->GetRequirement(QStringLiteral("Calcium")), 20, 1e-9);
+    EXPECT_EQ(flagAtShare(*mare, "Calcium", 2.01), fcYellow);
+    set.Add(QStringLiteral("Calcium"))->SetNutrientMaxFactor(5);
+    EXPECT_EQ(flagAtShare(*mare, "Calcium", 4.99), fcGreen);
+    EXPECT_EQ(flagAtShare(*mare, "Calcium", 5.01), fcYellow);
+}
+
 // Without a requirement set in use the requirement is not scaled and the range reaches twice it.
 TEST_F(NutrientStatus, WithoutARequirementSet)
 {

@@ -2,10 +2,12 @@
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/vandrel_utilities.h"
+#include "support/golden_file.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +128,24 @@ TEST_F(UtilityDocument, WritesFactorsWithOneDecimalAndReadsThemBack)
     TVandrelUtilities copy;
     ASSERT_TRUE(copy.FromText(text));
     EXPECT_EQ(copy.ToText(true), text);
+}
+
+// Nutrients renamed, added and deleted in the sets are written to the file as they are now, the
+// file's bytes the same as ever.
+TEST_F(UtilityDocument, EditedSetsAreWrittenToTheFile)
+{
+    TNutrientRequirements &safety = sets().Items(0)->NutrientRequirements();
+    safety.FindName(QStringLiteral("Protein"))->SetNutrientName(QStringLiteral("Lysine"));
+    safety.Add(QStringLiteral("Zinc"))->SetNutrientOptFactor(1.5);
+    safety.Delete(0);
+    sets().Items(2)->NutrientRequirements().Add(QStringLiteral("Calcium"))->SetNutrientMaxFactor(2.25);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("UtilityClassData.xml"));
+    ASSERT_TRUE(document.SaveToFile(fileName, true).ok);
+    QFile written(fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ExpectMatchesGoldenFile(written.readAll(), QStringLiteral("nutrition/UtilityClassData.edited.xml"));
 }
 
 struct BrokenCase
