@@ -245,7 +245,8 @@ public:
 
     // Supply totals (feed_list_supply.cpp). A line contributes to a nutrient when the merged
     // collection holds its feed and the feed has the nutrient; the value per kg feed is the feed's
-    // GetNutrientValue (energy and protein in the user's outputs). Nothing is cached.
+    // GetNutrientValue (energy and protein in the user's outputs). No value is kept: each sum reads
+    // the lines and their feeds as they are (only where they lie is kept, TFeedListLines).
     double TotalAmountOfNutrientGiven(const QString &nutrient) const;
     double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, TFeedClass feedClass) const;
     // The supply in one meal (0 = first meal) from the meal slots of the last SetTempMealAllocations.

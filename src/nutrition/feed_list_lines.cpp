@@ -59,7 +59,6 @@ std::vector<TResolvedFeedLine> TFeedListLines::ResolvedAfresh(const TFeedCollect
 const std::vector<TResolvedFeedLine> &TFeedListLines::resolve(const TFeedCollection &collection, quint64 stamp) const
 {
     auto made = std::make_unique<Resolution>();
-    made->CollectionStamp = stamp;
     made->Lines.reserve(m_lines.size());
     // Each line keeps its feed while the collection stays as it was: after a change of the set of
     // lines only the new lines' feeds are looked up.
@@ -68,18 +67,16 @@ const std::vector<TResolvedFeedLine> &TFeedListLines::resolve(const TFeedCollect
             made->Lines.push_back({&line, feed});
     }
     const std::lock_guard lock(m_resolving);
-    const Resolution *known = m_resolved.load(std::memory_order_relaxed);
-    if (known && known->CollectionStamp == stamp)
-        return known->Lines; // another thread was first
-    if (known)
-        m_earlier.emplace_back(known);
+    if (m_resolvedStamp.load(std::memory_order_relaxed) == stamp)
+        return m_resolved.load(std::memory_order_relaxed)->Lines; // another thread was first
     const Resolution *installed = made.release();
-    m_resolved.store(installed, std::memory_order_release);
+    const std::unique_ptr<const Resolution> earlier(m_resolved.exchange(installed, std::memory_order_relaxed));
+    m_resolvedStamp.store(stamp, std::memory_order_release);
     return installed->Lines;
 }
 
 void TFeedListLines::dropResolved()
 {
+    m_resolvedStamp.store(0, std::memory_order_relaxed);
     delete m_resolved.exchange(nullptr, std::memory_order_relaxed);
-    m_earlier.clear();
 }

@@ -74,9 +74,8 @@ public:
     // collection's ChangeStamp now.
     const std::vector<TResolvedFeedLine> &Resolved(const TFeedCollection &collection, quint64 stamp) const
     {
-        const Resolution *known = m_resolved.load(std::memory_order_acquire);
-        if (known && known->CollectionStamp == stamp)
-            return known->Lines;
+        if (m_resolvedStamp.load(std::memory_order_acquire) == stamp)
+            return m_resolved.load(std::memory_order_relaxed)->Lines;
         return resolve(collection, stamp);
     }
 
@@ -86,7 +85,6 @@ public:
 private:
     struct Resolution
     {
-        quint64 CollectionStamp;
         std::vector<TResolvedFeedLine> Lines;
     };
 
@@ -95,9 +93,11 @@ private:
     void dropResolved();
 
     Map m_lines;
-    // The resolution in use. One made for an earlier state of the collection may still be read by
-    // a sum on another thread when a newer one takes its place: it is kept until the lines change.
+    // The resolution in use and the collection's change stamp it was made at (0, which is never a
+    // stamp, while there is none). A sum takes the resolution only when the stamp is the
+    // collection's now, so none reads one made at an earlier stamp, and that one goes when a newer
+    // one takes its place: nothing changes the collection while a sum runs.
     mutable std::atomic<const Resolution *> m_resolved{nullptr};
-    mutable std::vector<std::unique_ptr<const Resolution>> m_earlier;
+    mutable std::atomic<quint64> m_resolvedStamp{0};
     mutable std::mutex m_resolving;
 };
