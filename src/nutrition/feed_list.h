@@ -7,6 +7,7 @@
 //   feed_list_feed_selection.cpp  selections of lines by their feeds; lists of names, IDs and counts
 //   feed_list_feeds.cpp           the lines with their feeds in the merged collection; the undo mirror reload
 //   feed_list_files.cpp           file names and paths of lists, mirrors and copies
+//   feed_list_lines.cpp           the lines, and the lines with their feeds for the sums (TFeedListLines)
 //   feed_list_mirror.cpp          the undo mirror: writing it, and which own feeds existed when it was written
 //   feed_list_reports.cpp         the price pages, the mix recipe and analysis, the icon, opening its windows
 //   feed_list_selection.cpp       selecting lines, and moving prices and lines between lists
@@ -20,6 +21,7 @@
 #include "foundation/operation_result.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/feed_info.h"
+#include "nutrition/feed_list_lines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -96,7 +98,7 @@ public:
     // The first ID; 0 for an empty list.
     int GetFirstFeedID() const;
     // The lines in ascending order of feed ID.
-    const std::map<int, TFeedInfo> &Lines() const { return FeedListFeedDict; }
+    const std::map<int, TFeedInfo> &Lines() const { return FeedListFeedDict.Items(); }
 
     // Lines and their feeds in the merged collection.
     // The merged working collection; none before the user's feeds are loaded.
@@ -243,7 +245,8 @@ public:
 
     // Supply totals (feed_list_supply.cpp). A line contributes to a nutrient when the merged
     // collection holds its feed and the feed has the nutrient; the value per kg feed is the feed's
-    // GetNutrientValue (energy and protein in the user's outputs). Nothing is cached.
+    // GetNutrientValue (energy and protein in the user's outputs). No value is kept: each sum reads
+    // the lines and their feeds as they are (only where they lie is kept, TFeedListLines).
     double TotalAmountOfNutrientGiven(const QString &nutrient) const;
     double TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrient, TFeedClass feedClass) const;
     // The supply in one meal (0 = first meal) from the meal slots of the last SetTempMealAllocations.
@@ -468,7 +471,7 @@ private:
     static bool IsGenericFeed(const TFeed &feed);
 
     TDateTime FLastUpdated;
-    std::map<int, TFeedInfo> FeedListFeedDict;
+    TFeedListLines FeedListFeedDict;
     // The undo mirror's file and the user's own feeds when it was written.
     QString FMirrorFileName;
     std::set<int> FMirrorUserFeedIDs;

@@ -126,7 +126,7 @@ int TFeedList::BrandedFeedsCount() const
 
 void TFeedList::RemoveBrandInfos(int brandID)
 {
-    std::erase_if(FeedListFeedDict, [brandID](const auto &entry) {
+    FeedListFeedDict.EraseIf([brandID](const auto &entry) {
         const TFeed *feed = GetFeed(entry.first);
         return feed && feed->BrandID == brandID;
     });

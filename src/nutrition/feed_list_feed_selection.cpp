@@ -42,7 +42,7 @@ void ForEachLineWithFeed(Lines &lines, Visit visit)
 
 // Selects every line whose feed passes the test; the other flags stay.
 template <typename Test>
-void AddSelection(std::map<int, TFeedInfo> &lines, Test test)
+void AddSelection(TFeedListLines &lines, Test test)
 {
     ForEachLineWithFeed(lines, [&test](TFeedInfo &line, const TFeed &feed) {
         if (test(feed))
@@ -52,14 +52,14 @@ void AddSelection(std::map<int, TFeedInfo> &lines, Test test)
 
 // Every line with a feed becomes selected exactly when its feed passes the test.
 template <typename Test>
-void SetSelection(std::map<int, TFeedInfo> &lines, Test test)
+void SetSelection(TFeedListLines &lines, Test test)
 {
     ForEachLineWithFeed(lines, [&test](TFeedInfo &line, const TFeed &feed) { line.SetSelected(test(feed)); });
 }
 
 // The number of lines with a feed for which test(line, feed) holds.
 template <typename Test>
-int CountLines(const std::map<int, TFeedInfo> &lines, Test test)
+int CountLines(const TFeedListLines &lines, Test test)
 {
     int count = 0;
     ForEachLineWithFeed(lines, [&](const TFeedInfo &line, const TFeed &feed) { count += test(line, feed) ? 1 : 0; });

@@ -49,7 +49,7 @@ void TFeedList::RemoveInfo(const QString &name)
 
 void TFeedList::RemoveFeedsNotInFeedCollection()
 {
-    std::erase_if(FeedListFeedDict, [](const auto &entry) { return GetFeed(entry.first) == nullptr; });
+    FeedListFeedDict.EraseIf([](const auto &entry) { return GetFeed(entry.first) == nullptr; });
 }
 
 void TFeedList::ReportFeedsNotInFeedCollection(QStringList &texts) const

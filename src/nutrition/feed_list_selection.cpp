@@ -36,12 +36,12 @@ int TFeedList::SelectedCount() const
 
 void TFeedList::RemoveSelectedFeeds()
 {
-    std::erase_if(FeedListFeedDict, [](const auto &entry) { return entry.second.Selected(); });
+    FeedListFeedDict.EraseIf([](const auto &entry) { return entry.second.Selected(); });
 }
 
 void TFeedList::RemoveNonSelectedFeedInfos()
 {
-    std::erase_if(FeedListFeedDict, [](const auto &entry) { return !entry.second.Selected(); });
+    FeedListFeedDict.EraseIf([](const auto &entry) { return !entry.second.Selected(); });
 }
 
 void TFeedList::GetIDsOfSelectedFeedsAsStringList(QStringList &texts) const

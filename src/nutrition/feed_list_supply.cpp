@@ -14,7 +14,9 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/nutrition_context.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 const QString Iron = QStringLiteral("Iron");
@@ -58,48 +60,57 @@ double TFeedInfo::GetFeedNutrientAmount(int feedID, const QString &nutrient) con
 }
 
 namespace {
+// Whether two resolutions name the same lines and feeds in the same order.
+[[maybe_unused]] bool SameResolution(const std::vector<TResolvedFeedLine> &kept,
+                                     const std::vector<TResolvedFeedLine> &afresh)
+{
+    return std::equal(kept.begin(), kept.end(), afresh.begin(), afresh.end(),
+                      [](const TResolvedFeedLine &one, const TResolvedFeedLine &other) {
+                          return one.Line == other.Line && one.Feed == other.Feed;
+                      });
+}
+
 // The sum over the lines whose feed exists and passes the test, of amount(line, feed), in the
-// order of the lines. Nothing rebuilds the merged collection while a sum runs, so its feeds are
-// looked up without taking a share in them; each line keeps its feed for the next sum while the
-// collection stays as it was. The lines are taken in batches: the feeds of a batch are
-// looked up and warm(feed) starts the reads the amounts need, then the batch is summed, so that
-// the reads of feeds far apart in memory wait for one another as little as they can.
+// order of the lines. Nothing rebuilds the merged collection while a sum runs. The lines are read
+// from their resolved copy, side by side with their feeds, each as it is now; in Debug builds that
+// copy is checked against the lines and feeds looked up afresh. The lines are taken in batches:
+// first the reads of every line of the batch and, by warm(feed), the reads the amounts need are
+// started, then the amounts are worked out one apart from the other, then added in line order, so
+// that neither the reads of lines and feeds far apart in memory nor the amounts wait for one
+// another.
 template <typename Test, typename Amount, typename Warm>
-double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount, Warm warm)
+double SumOverFeeds(const TFeedListLines &lines, Test test, Amount amount, Warm warm)
 {
     const TFeedCollection *collection = TFeedList::MergedFeedCollection();
     double sum = 0.0;
     if (!collection)
         return sum;
+    const std::vector<TResolvedFeedLine> &resolved = lines.Resolved(*collection, collection->ChangeStamp());
+    Q_ASSERT(SameResolution(resolved, lines.ResolvedAfresh(*collection)));
     constexpr size_t BatchSize = 32;
-    std::array<std::pair<const TFeedInfo *, const TFeed *>, BatchSize> batch;
-    size_t count = 0;
-    // The sum is carried in a local of its own, so that it stays in a register through the batch;
-    // it takes the amounts in the order of the lines all the same.
-    const auto sumBatch = [&] {
+    std::array<double, BatchSize> amounts;
+    for (size_t first = 0; first < resolved.size(); first += BatchSize) {
+        const size_t end = std::min(resolved.size(), first + BatchSize);
+        for (size_t index = first; index < end; ++index) {
+            __builtin_prefetch(resolved[index].Line);
+            warm(*resolved[index].Feed);
+        }
+        size_t count = 0;
+        for (size_t index = first; index < end; ++index) {
+            const TResolvedFeedLine &entry = resolved[index];
+            if (test(*entry.Line, *entry.Feed))
+                amounts[count++] = amount(*entry.Line, *entry.Feed);
+        }
         double total = sum;
         for (size_t index = 0; index < count; ++index)
-            total += amount(*batch[index].first, *batch[index].second);
+            total += amounts[index];
         sum = total;
-        count = 0;
-    };
-    const quint64 stamp = collection->ChangeStamp();
-    for (const auto &[ID, line] : lines) {
-        const TFeed *feed = line.FeedIn(*collection, stamp, ID);
-        Q_ASSERT(feed == collection->GetFeed(ID));
-        if (!feed || !test(line, *feed))
-            continue;
-        warm(*feed);
-        batch[count++] = {&line, feed};
-        if (count == BatchSize)
-            sumBatch();
     }
-    sumBatch();
     return sum;
 }
 
 template <typename Test, typename Amount>
-double SumOverFeeds(const std::map<int, TFeedInfo> &lines, Test test, Amount amount)
+double SumOverFeeds(const TFeedListLines &lines, Test test, Amount amount)
 {
     return SumOverFeeds(lines, test, amount, [](const TFeed &) {});
 }
@@ -138,7 +149,7 @@ auto MealAmountOf(const TNutrientKey &key, int mealNo)
 
 // The sum of the nutrient over the lines that pass the test, in the amounts amountOf(key) gives.
 template <typename Test, typename AmountOf>
-double SumOfNutrient(const std::map<int, TFeedInfo> &lines, const QString &nutrient, Test test, AmountOf amountOf)
+double SumOfNutrient(const TFeedListLines &lines, const QString &nutrient, Test test, AmountOf amountOf)
 {
     const TNutrientKey key(nutrient);
     return SumOverFeeds(lines, test, amountOf(key), WarmNutrient(key));

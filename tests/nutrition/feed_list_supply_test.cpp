@@ -284,6 +284,196 @@ TEST_F(FeedListSupply, EveryChangeIsSeenByTheNextSum)
     }
 }
 
+namespace {
+const FeedEntry SupplyOats{102, "Oats", TFeedType::grain,
+                           44,  88.0,   {{"Energy", 13.0}, {"Calcium", 0.9}, {"Iron", 70.0}}};
+
+// The sums over a ration that the pages read.
+struct RationSums
+{
+    double calcium = 0, energy = 0, roughageCalcium = 0, selectedCalcium = 0, firstMealCalcium = 0, trueIron = 0,
+           kiloDM = 0, price = 0;
+};
+
+RationSums SumsOfTheList(const TFeedList &list)
+{
+    const QString calcium = QStringLiteral("Calcium");
+    return {list.TotalAmountOfNutrientGiven(calcium),
+            list.TotalAmountOfNutrientGiven(QStringLiteral("Energy")),
+            list.TotalAmountOfNutrientGivenFromFeedClass(calcium, RoughageFeeds),
+            list.NutrientGivenInSelectedFeeds(calcium),
+            list.MealAmountOfNutrientGiven(calcium, 0),
+            list.GetTrueIron(),
+            list.TotalKiloDM(),
+            list.RationPrice()};
+}
+
+// The same sums over the list's lines as they are now, each feed looked up afresh.
+RationSums SumsLookedUpAfresh(const TFeedList &list)
+{
+    const QString calcium = QStringLiteral("Calcium");
+    RationSums sums;
+    for (const auto &[ID, line] : list.Lines()) {
+        const TFeed *feed = TFeedList::MergedFeedCollection()->GetFeed(ID);
+        if (!feed)
+            continue;
+        const double lineCalcium = feed->GetNutrientValue(calcium) * line.Kilo();
+        sums.calcium += lineCalcium;
+        sums.energy += feed->GetNutrientValue(QStringLiteral("Energy")) * line.Kilo();
+        sums.roughageCalcium += RoughageFeeds.contains(feed->FeedType) ? lineCalcium : 0.0;
+        sums.selectedCalcium += line.Selected() ? lineCalcium : 0.0;
+        sums.firstMealCalcium += line.MealAllocation(0) * feed->GetNutrientValue(calcium);
+        sums.trueIron +=
+            TFeedList::TrueIronOf(feed->FeedType, feed->GetNutrientValue(QStringLiteral("Iron")) * line.Kilo());
+        sums.kiloDM += feed->DryMatter / 100 * line.Kilo();
+        sums.price += line.FeedCostForAllocation();
+    }
+    return sums;
+}
+
+void ExpectSumsOfTheLinesAsTheyAre(const TFeedList &list)
+{
+    const RationSums sums = SumsOfTheList(list);
+    const RationSums afresh = SumsLookedUpAfresh(list);
+    EXPECT_DOUBLE_EQ(sums.calcium, afresh.calcium);
+    EXPECT_DOUBLE_EQ(sums.energy, afresh.energy);
+    EXPECT_DOUBLE_EQ(sums.roughageCalcium, afresh.roughageCalcium);
+    EXPECT_DOUBLE_EQ(sums.selectedCalcium, afresh.selectedCalcium);
+    EXPECT_DOUBLE_EQ(sums.firstMealCalcium, afresh.firstMealCalcium);
+    EXPECT_DOUBLE_EQ(sums.trueIron, afresh.trueIron);
+    EXPECT_DOUBLE_EQ(sums.kiloDM, afresh.kiloDM);
+    EXPECT_DOUBLE_EQ(sums.price, afresh.price);
+}
+
+bool SameSums(const RationSums &one, const RationSums &other)
+{
+    return one.calcium == other.calcium && one.energy == other.energy && one.roughageCalcium == other.roughageCalcium
+        && one.selectedCalcium == other.selectedCalcium && one.firstMealCalcium == other.firstMealCalcium
+        && one.trueIron == other.trueIron && one.kiloDM == other.kiloDM && one.price == other.price;
+}
+
+// A list of one line of oats, 2 kg at 1.5 a kg, selected.
+TFeedList OatsList()
+{
+    TFeedList list(QStringLiteral("Oats"));
+    list.Add(102, TFeedInfo(1.5, 2.0));
+    list.SelectAllFeeds();
+    return list;
+}
+} // namespace
+
+// Each change of the lines or of their values, made after the ration was summed: the next sums are
+// those of the lines as they are now.
+TEST_F(FeedListSupply, EveryChangeOfTheLinesIsSeenByTheNextSums)
+{
+    struct Case
+    {
+        const char *what;
+        void (*change)(TFeedList &ration);
+    };
+    const Case cases[] = {
+        {"Add", [](TFeedList &ration) { ASSERT_TRUE(ration.Add(102, TFeedInfo(1.0, 2.0))); }},
+        {"RemoveInfo of an ID", [](TFeedList &ration) { ration.RemoveInfo(7); }},
+        {"RemoveInfo of a name", [](TFeedList &ration) { ration.RemoveInfo(QStringLiteral("Barley")); }},
+        {"Clear", [](TFeedList &ration) { ration.Clear(); }},
+        {"RemoveSelectedFeeds",
+         [](TFeedList &ration) {
+             ration.SelectFeed(7);
+             ration.RemoveSelectedFeeds();
+         }},
+        {"RemoveNonSelectedFeedInfos",
+         [](TFeedList &ration) {
+             ration.SelectFeed(7);
+             ration.RemoveNonSelectedFeedInfos();
+         }},
+        {"RemoveBrandInfos", [](TFeedList &ration) { ration.RemoveBrandInfos(0); }},
+        {"TransferSelectedFeedInfos adds a line",
+         [](TFeedList &ration) { ration.TransferSelectedFeedInfos(OatsList()); }},
+        {"RepresentFeedsInFeedCollection",
+         [](TFeedList &ration) { ration.RepresentFeedsInFeedCollection(TFeedList::MergedFeedCollection()); }},
+        {"LoadFromXMLNode adds a line",
+         [](TFeedList &ration) {
+             pugi::xml_document document;
+             ASSERT_TRUE(document.load_string(
+                 "<FeedList><FeedInfoList><FeedInfo><FeedID>102</FeedID><Kilo>2</Kilo><Price>1</Price></FeedInfo>"
+                 "</FeedInfoList></FeedList>"));
+             ration.LoadFromXMLNode(document.child("FeedList"));
+         }},
+        {"LoadfromStream adds a line",
+         [](TFeedList &ration) { ASSERT_TRUE(ration.LoadfromStream(OatsList().SaveToStream())); }},
+        {"assigned a copy of another list",
+         [](TFeedList &ration) {
+             const TFeedList other = OatsList();
+             ration = other;
+         }},
+        {"assigned another list by move", [](TFeedList &ration) { ration = OatsList(); }},
+        {"swapped with another list",
+         [](TFeedList &ration) {
+             TFeedList other = OatsList();
+             std::swap(ration, other);
+         }},
+        {"a line's kilograms", [](TFeedList &ration) { ration.GetInfo(101)->SetKilo(5.0); }},
+        {"kilograms added to a line", [](TFeedList &ration) { ration.GetInfo(-1)->AddKilo(1.0); }},
+        {"ClearKilos", [](TFeedList &ration) { ration.ClearKilos(); }},
+        {"ClearValues", [](TFeedList &ration) { ration.ClearValues(); }},
+        {"SetPrice", [](TFeedList &ration) { ration.SetPrice(7, 2.0); }},
+        {"TransferFeedPricesFrom",
+         [](TFeedList &ration) {
+             TFeedList donor;
+             donor.Add(101, TFeedInfo(4.0, 0.0));
+             ration.TransferFeedPricesFrom(donor);
+         }},
+        {"a line assigned another's values", [](TFeedList &ration) { *ration.GetInfo(101) = *ration.GetInfo(7); }},
+        {"a line selected", [](TFeedList &ration) { ration.SelectFeed(101); }},
+        {"meals planned anew",
+         [](TFeedList &ration) {
+             ration.GetInfo(101)->Meals = QStringList{QStringLiteral("3")};
+             ration.SetTempMealAllocations();
+         }},
+        {"a meal slot written in place", [](TFeedList &ration) { ration.GetInfo(7)->TempMealAllocations[0] = 1.0; }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        installFeeds({SupplyBarley, SupplyHay, SupplyOats}, {SupplyPellets});
+        TFeedList list = listOf({{101, TFeedInfo(0.5, 3.0)},
+                                 {-1, TFeedInfo(2.0, 2.0)},
+                                 {7, TFeedInfo(0.3, 8.0)},
+                                 {999, TFeedInfo(10.0, 1.0)}});
+        list.GetInfo(7)->Meals = QStringList{QStringLiteral("4"), QStringLiteral("4")};
+        list.SetTempMealAllocations();
+        ExpectSumsOfTheLinesAsTheyAre(list);
+        const RationSums before = SumsOfTheList(list);
+        test.change(list);
+        EXPECT_FALSE(SameSums(SumsOfTheList(list), before)) << "the change is one the sums show";
+        ExpectSumsOfTheLinesAsTheyAre(list);
+    }
+}
+
+// A copy or a move of a list sums the lines it holds itself, whatever becomes of the list it came
+// from.
+TEST_F(FeedListSupply, ACopyOrAMoveSumsItsOwnLines)
+{
+    installFeeds({SupplyBarley, SupplyHay, SupplyOats}, {SupplyPellets});
+    auto source = std::make_unique<TFeedList>(ration);
+    ExpectSumsOfTheLinesAsTheyAre(*source);
+    TFeedList copy(*source);
+    const RationSums ofTheCopy = SumsOfTheList(copy);
+    source->GetInfo(101)->SetKilo(9.0);
+    source->RemoveInfo(7);
+    EXPECT_TRUE(SameSums(SumsOfTheList(copy), ofTheCopy)) << "the source's changes are not the copy's";
+    ExpectSumsOfTheLinesAsTheyAre(*source);
+
+    TFeedList moved(std::move(*source));
+    ExpectSumsOfTheLinesAsTheyAre(moved);
+    ExpectSumsOfTheLinesAsTheyAre(*source);
+    source->Add(102, TFeedInfo(1.0, 2.0));
+    ExpectSumsOfTheLinesAsTheyAre(*source);
+    source.reset();
+    ExpectSumsOfTheLinesAsTheyAre(moved);
+    ExpectSumsOfTheLinesAsTheyAre(copy);
+    EXPECT_TRUE(SameSums(SumsOfTheList(copy), ofTheCopy));
+}
+
 TEST_F(FeedListSupply, CombinedMixUsesTheSameLinesAboveAndBelowTheLine)
 {
     FixedClock clock(QDateTime(QDate(2024, 3, 10), QTime(14, 30)));
