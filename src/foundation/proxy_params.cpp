@@ -2,7 +2,6 @@
 
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/network_http_client.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
@@ -83,14 +82,4 @@ QString TProxyParams::GetSettings() const
         + ProxyServer + QStringLiteral("  [DNS name of the Proxy server]") + CRLF
         + QStringLiteral("Proxy username = ") + ProxyUserName
         + QStringLiteral("[Username if Proxy requires authentication]") + CRLF;
-}
-
-void TProxyParams::SetIdHttpParameters(NetworkHttpClient &client) const
-{
-    if (ProxyServer.trimmed().isEmpty()) {
-        client.setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        return;
-    }
-    client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer.trimmed(), quint16(ProxyPort), ProxyUserName,
-                                  ProxyPassWord));
 }

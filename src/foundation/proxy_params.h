@@ -39,6 +39,6 @@ public:
 
     // Sends the client's later requests through this HTTP proxy, with the user name and password
     // when the proxy asks for them. Without a server name the client keeps the system's proxy
-    // settings, since a proxy without a host would stop every request.
+    // settings, since a proxy without a host would stop every request. Part of the network module.
     void SetIdHttpParameters(NetworkHttpClient &client) const;
 };

@@ -1,8 +1,8 @@
 #include "foundation/web_downloads.h"
 
 #include "foundation/app_context.h"
+#include "foundation/loaded_http_client.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/network_http_client.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 
@@ -14,7 +14,7 @@ HttpResponse getThroughContextClient(const QString &url)
     AppContext *context = AppContext::current();
     if (context && context->http)
         return context->http->get(QUrl(url));
-    NetworkHttpClient client;
+    LoadedHttpClient client;
     return client.get(QUrl(url));
 }
 

@@ -70,6 +70,9 @@ void TBoot::Begin()
     CheckServerOnline();
     CreateDataFolders();
     CopyDefaultDataToOverrideRoot();
+    // The local texts are read beside the caller's work; the server's, when it is there, replace
+    // them in InitializeTranslations.
+    m_localTranslations.Start(localTranslationFiles());
 }
 
 BootStatus TBoot::Complete()
@@ -181,24 +184,33 @@ void TBoot::CopyDefaultDataToOverrideRoot()
 void TBoot::InitializeTranslations()
 {
     step("InitializeTranslations");
-    m_context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
-    const QString testFile = TPreferences::TempFolder() + QStringLiteral("TestTranslationOrganizer.xml");
-    if (QFileInfo::exists(testFile)) {
-        if (const OperationResult loaded = m_context.LanguageOrganizer->LoadfromXMLFile(testFile); !loaded)
-            ShowClassicMessage(loaded.message);
+    LocalTranslations local = m_localTranslations.Take(localTranslationFiles());
+    if (local.source == LocalTranslations::Source::TestFile) {
+        installLocalTranslations(local);
         return;
     }
+    m_context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
     if (m_shell.State.IsOnline && LoadTranslationsFromServer())
         return;
-    QString fileName = TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml");
-    if (!QFileInfo::exists(fileName))
-        fileName = resourceFile(QStringLiteral("TranslationOrganizer.xml"));
-    if (!QFileInfo::exists(fileName)) {
+    if (local.source == LocalTranslations::Source::None) {
         ShowClassicMessage(QStringLiteral("Translation file not found\r\nLanguage translation is missing!"));
         return;
     }
-    if (const OperationResult loaded = m_context.LanguageOrganizer->LoadfromXMLFile(fileName); !loaded)
-        ShowClassicMessage(loaded.message);
+    installLocalTranslations(local);
+}
+
+LocalTranslationFiles TBoot::localTranslationFiles() const
+{
+    return {TPreferences::TempFolder() + QStringLiteral("TestTranslationOrganizer.xml"),
+            TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml"),
+            resourceFile(QStringLiteral("TranslationOrganizer.xml"))};
+}
+
+void TBoot::installLocalTranslations(LocalTranslations &local)
+{
+    m_context.LanguageOrganizer = std::move(local.organizer);
+    if (!local.loaded)
+        ShowClassicMessage(local.loaded.message);
 }
 
 bool TBoot::LoadTranslationsFromServer()

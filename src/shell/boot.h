@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/boot_environment.h"
+#include "shell/local_translations.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -45,7 +46,8 @@ public:
 
     // Begin() and then Complete().
     BootStatus Run();
-    // The steps up to the data folders; the on-line test is sent and answers on its own.
+    // The steps up to the data folders; the on-line test is sent and answers on its own, and the
+    // local translation files are read meanwhile.
     void Begin();
     // The on-line test's answer, then the steps from the texts to the requirement system.
     BootStatus Complete();
@@ -104,6 +106,9 @@ private:
     // Replaces file in the resources folder by text when accepted; a download that is not
     // accepted is told once and the file stays.
     void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted, const QString &why);
+    LocalTranslationFiles localTranslationFiles() const;
+    // Makes the texts read from a local file the program's; a file read in part is told.
+    void installLocalTranslations(LocalTranslations &local);
 
     AppContext &m_context;
     TShellContext &m_shell;
@@ -113,4 +118,6 @@ private:
     QString m_offlineDetail;
     // The on-line test while it is under way.
     std::unique_ptr<PendingHttpResponse> m_serverCheck;
+    // The local translation files, read from the end of Begin() on.
+    LocalTranslationsReadAhead m_localTranslations;
 };

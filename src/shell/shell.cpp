@@ -1,7 +1,7 @@
 #include "shell/shell.h"
 
 #include "foundation/app_context.h"
-#include "foundation/network_http_client.h"
+#include "foundation/loaded_http_client.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
 #include "platform/mailer.h"
@@ -144,7 +144,7 @@ int RunVandrel(QApplication &application)
     // The program-wide instances and the boot.
     InstallLocalReportImages();
     AppContext context;
-    NetworkHttpClient http;
+    LoadedHttpClient http;
     DeferredPrompter prompter(dialogs);
     TShellContext shell;
     BootEnvironment environment;
@@ -225,7 +225,7 @@ int RunVandrel(QApplication &application)
     treeServices.Mail = &mailHandOff;
     // The web-horse count is asked for on a thread of its own, with a client of its own.
     TShellCommands commands(
-        shell, mainform, work, [] { return std::make_unique<NetworkHttpClient>(); }, std::move(hooks),
+        shell, mainform, work, [] { return std::make_unique<LoadedHttpClient>(); }, std::move(hooks),
         {&horseWindows, &stableWindows, &feedListWindows, &windowRegistry}, std::move(treeServices));
     webHorses.RefreshCommandStates = [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); };
     TTreePopupMenu treePopup(commands.Tree, *mainform.TreeView());

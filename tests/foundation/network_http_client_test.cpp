@@ -1,4 +1,4 @@
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "support/fake_web_service.h"
 
 #include <QElapsedTimer>

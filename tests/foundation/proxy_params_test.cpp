@@ -1,4 +1,4 @@
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "foundation/proxy_params.h"
 #include "support/fake_web_service.h"
 #include "support/temp_data_root.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/app_context.h"
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "shell/boot.h"
 #include "shell/shell_context.h"
 #include "support/fake_web_service.h"

@@ -423,6 +423,22 @@ TEST_F(OfflineBoot, LoadsTheTestTranslationFileFirst)
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
+TEST_F(OfflineBoot, ADamagedDownloadedTranslationFileIsToldBeforeTheOffLineMessage)
+{
+    const QString downloaded = dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(downloaded).absolutePath()));
+    QFile file(downloaded);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou");
+    file.close();
+    ASSERT_EQ(runBoot(), BootStatus::Completed);
+    ASSERT_EQ(prompter.messages().size(), 2u);
+    EXPECT_TRUE(prompter.messages()[0].startsWith(downloaded)) << prompter.messages()[0].toStdString();
+    // No texts were read: the off-line message shows its key.
+    EXPECT_TRUE(prompter.messages()[1].startsWith(QStringLiteral("NoInternetAvailableTxt")));
+    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("FileTxt"));
+}
+
 TEST_F(OfflineBoot, CopiesTheDefaultDataIntoANewOverrideRoot)
 {
     const QString overrideRoot = root.filePath(QStringLiteral("elsewhere"));

@@ -1,6 +1,6 @@
 #include "shell/server_backup_list.h"
 
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "foundation/preferences.h"
 #include "shell/navigation_tree.h"
 #include "shell/server_backup_upload.h"

@@ -1,6 +1,6 @@
 #include "shell/server_backup_window.h"
 
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "shell/navigation_tree.h"
 #include "support/fake_web_service.h"
 #include "support/scoped_locale.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/contacts.h"
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "foundation/web_service_settings.h"
 #include "horses/web_horse_import.h"
 #include "presentation/command_state_rules.h"

@@ -1,5 +1,5 @@
 #include "foundation/http_client.h"
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 #include "shell/web_horse_count.h"
 #include "support/fake_web_service.h"
 #include "support/widget_driver.h"

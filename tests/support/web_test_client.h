@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
 
 #include <QUrl>
 #include <functional>

@@ -1,4 +1,6 @@
-#include "foundation/network_http_client.h"
+#include "network/network_http_client.h"
+
+#include "foundation/threaded_http_response.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -6,9 +8,7 @@
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
 #include <QTimer>
-#include <atomic>
 #include <optional>
 
 namespace {
@@ -66,51 +66,6 @@ std::optional<HttpResponse> threadedGetUnfoundHost(const QUrl &url, const QNetwo
     return response;
 }
 
-// A GET made on a worker thread by a client that lives there.
-class ThreadedHttpGet : public PendingHttpResponse
-{
-public:
-    ThreadedHttpGet(const QUrl &url, int timeoutMs, const QNetworkProxy &proxy)
-    {
-        m_thread.reset(QThread::create([this, url, timeoutMs, proxy] {
-            if (std::optional<HttpResponse> unfound = threadedGetUnfoundHost(url, proxy)) {
-                m_response = std::move(*unfound);
-            } else {
-                NetworkHttpClient client(timeoutMs);
-                if (proxy.type() != QNetworkProxy::DefaultProxy)
-                    client.setProxy(proxy);
-                m_response = client.get(url);
-            }
-            m_answered = true;
-        }));
-        m_thread->start();
-    }
-
-    // A request nobody read is given up: quitting the thread ends the worker's wait for the reply.
-    ~ThreadedHttpGet() override
-    {
-        m_thread->quit();
-        m_thread->wait();
-    }
-
-    HttpResponse take() override
-    {
-        QEventLoop loop;
-        QObject::connect(m_thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        // The thread signals its end after the answer is in: unanswered now, the signal is still
-        // to come.
-        if (!m_answered)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        m_thread->wait();
-        return std::move(m_response);
-    }
-
-private:
-    HttpResponse m_response;
-    std::atomic<bool> m_answered{false};
-    std::unique_ptr<QThread> m_thread;
-};
-
 QHttpPart partOf(const MultipartField &field)
 {
     QHttpPart part;
@@ -151,7 +106,15 @@ HttpResponse NetworkHttpClient::postMultipart(const QUrl &url, const std::vector
 
 std::unique_ptr<PendingHttpResponse> NetworkHttpClient::startGet(const QUrl &url)
 {
-    return std::make_unique<ThreadedHttpGet>(url, m_timeoutMs, m_manager.proxy());
+    // The client of the thread lives and ends there.
+    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs, proxy = m_manager.proxy()] {
+        if (std::optional<HttpResponse> unfound = threadedGetUnfoundHost(url, proxy))
+            return std::move(*unfound);
+        NetworkHttpClient client(timeoutMs);
+        if (proxy.type() != QNetworkProxy::DefaultProxy)
+            client.setProxy(proxy);
+        return client.get(url);
+    });
 }
 
 bool ReplyBodyCutShort(const QVariant &declaredLength, const QByteArray &contentEncoding, qint64 bodySize)

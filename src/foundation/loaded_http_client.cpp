@@ -1,0 +1,106 @@
+#include "foundation/loaded_http_client.h"
+
+#include "foundation/threaded_http_response.h"
+#include "network/network_client_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QStringList>
+
+namespace {
+using NetworkClientFactory = HttpClient *(*)(int timeoutMs);
+
+// The network module once loaded, or why it could not be.
+struct LoadedNetworkModule
+{
+    NetworkClientFactory factory = nullptr;
+    QString error;
+};
+
+LoadedNetworkModule loadNetworkModule()
+{
+    LoadedNetworkModule module;
+    QStringList errors;
+    for (const QString &fileName : LoadedHttpClient::ModuleFileNames()) {
+        QLibrary library(fileName);
+        module.factory = reinterpret_cast<NetworkClientFactory>(library.resolve(VANDREL_NETWORK_CLIENT_FACTORY_NAME));
+        if (module.factory)
+            return module;
+        errors << library.errorString();
+    }
+    module.error =
+        QStringLiteral("The network part of the program could not be loaded: ") + errors.join(QLatin1String("; "));
+    return module;
+}
+
+// Loaded once for the program, by whichever thread asks first; the others wait for it.
+const LoadedNetworkModule &networkModule()
+{
+    static const LoadedNetworkModule module = loadNetworkModule();
+    return module;
+}
+
+HttpResponse missingModuleResponse()
+{
+    HttpResponse response;
+    response.error = networkModule().error;
+    return response;
+}
+} // namespace
+
+LoadedHttpClient::LoadedHttpClient(int timeoutMs) : m_timeoutMs(timeoutMs) {}
+
+LoadedHttpClient::~LoadedHttpClient() = default;
+
+QStringList LoadedHttpClient::ModuleFileNames()
+{
+    QStringList names;
+    if (QCoreApplication::instance()) {
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/" VANDREL_NETWORK_MODULE_FOLDER));
+        names << folder.filePath(QStringLiteral(VANDREL_NETWORK_MODULE_FILE));
+    }
+    names << QStringLiteral(VANDREL_NETWORK_MODULE_FILE);
+    return names;
+}
+
+HttpClient *LoadedHttpClient::client()
+{
+    if (!m_client) {
+        if (const NetworkClientFactory factory = networkModule().factory)
+            m_client.reset(factory(m_timeoutMs));
+    }
+    return m_client.get();
+}
+
+HttpResponse LoadedHttpClient::get(const QUrl &url)
+{
+    HttpClient *loaded = client();
+    return loaded ? loaded->get(url) : missingModuleResponse();
+}
+
+HttpResponse LoadedHttpClient::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType)
+{
+    HttpClient *loaded = client();
+    return loaded ? loaded->post(url, body, contentType) : missingModuleResponse();
+}
+
+HttpResponse LoadedHttpClient::postMultipart(const QUrl &url, const std::vector<MultipartField> &fields)
+{
+    HttpClient *loaded = client();
+    return loaded ? loaded->postMultipart(url, fields) : missingModuleResponse();
+}
+
+std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
+{
+    if (m_client)
+        return m_client->startGet(url);
+    // The module is loaded on the request's thread, and a client of that thread's own sends it.
+    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs] {
+        const NetworkClientFactory factory = networkModule().factory;
+        if (!factory)
+            return missingModuleResponse();
+        const std::unique_ptr<HttpClient> threadClient(factory(timeoutMs));
+        return threadClient->startGet(url)->take();
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/language_organizer.h"
+#include "foundation/operation_result.h"
+
+#include <QString>
+#include <future>
+#include <memory>
+
+// The translation files on this computer, in the order the start looks for them: the test file
+// a translator puts into the temporary folder, the copy the last start downloaded there, the
+// copy that came with the program.
+struct LocalTranslationFiles
+{
+    QString testFile;
+    QString downloadedFile;
+    QString shippedFile;
+};
+
+// The texts of the first local translation file there is, as read from it.
+struct LocalTranslations
+{
+    enum class Source { None, TestFile, OtherFile };
+    Source source = Source::None;
+    QString fileName;
+    // What the file gave, also when it could be read only in part (then loaded says why).
+    std::unique_ptr<TLanguageOrganizer> organizer;
+    OperationResult loaded;
+};
+
+// Reads the test file when it exists, else the downloaded copy, else the shipped copy; Source::None
+// when none of them exists.
+LocalTranslations ReadLocalTranslations(const LocalTranslationFiles &files);
+
+// ReadLocalTranslations on a thread of its own, so that the caller's work goes on meanwhile; the
+// texts are taken once, on the caller's thread.
+class LocalTranslationsReadAhead
+{
+public:
+    // Starts reading files.
+    void Start(const LocalTranslationFiles &files);
+    // The texts read from the files given to Start (waiting for them); otherwise read from files now.
+    LocalTranslations Take(const LocalTranslationFiles &files);
+
+private:
+    std::future<LocalTranslations> m_reading;
+};

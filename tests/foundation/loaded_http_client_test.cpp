@@ -1,0 +1,49 @@
+#include "foundation/loaded_http_client.h"
+#include "support/fake_web_service.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+TEST(LoadedHttpClient, TheModuleLiesWhereTheProgramLooksFirst)
+{
+    const QStringList names = LoadedHttpClient::ModuleFileNames();
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(QFileInfo(names.first()).isFile()) << names.first().toStdString();
+}
+
+TEST(LoadedHttpClient, EveryKindOfRequestReachesTheServiceThroughTheModule)
+{
+    FakeWebService service;
+    service.serve(QStringLiteral("data/"), FakeReply::withBody("hello"));
+    service.serve(QStringLiteral("gone/"), FakeReply::withStatus(404, "gone"));
+    const QUrl found(service.url(QStringLiteral("data/file.xml")));
+    const QUrl missing(service.url(QStringLiteral("gone/file.xml")));
+    // A started request first, on a new client: the module is then loaded on the request's thread.
+    LoadedHttpClient startedFirst(5000);
+    const HttpResponse started = startedFirst.startGet(found)->take();
+    EXPECT_TRUE(started.ok()) << started.error.toStdString();
+    EXPECT_EQ(started.body, QByteArray("hello"));
+
+    LoadedHttpClient client(5000);
+    struct Case
+    {
+        const char *name;
+        HttpResponse response;
+        int status;
+    };
+    const Case cases[] = {
+        {"get", client.get(found), 200},
+        {"get of a missing file", client.get(missing), 404},
+        {"post", client.post(found, "a=1", "application/x-www-form-urlencoded"), 200},
+        {"multipart post", client.postMultipart(found, {{QStringLiteral("a"), "1", {}, {}}}), 200},
+        {"started once loaded", client.startGet(found)->take(), 200},
+        {"started once loaded, missing file", client.startGet(missing)->take(), 404},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.response.status, c.status);
+        EXPECT_TRUE(c.response.complete()) << c.response.error.toStdString();
+        if (c.status == 200)
+            EXPECT_EQ(c.response.body, QByteArray("hello"));
+    }
+}
