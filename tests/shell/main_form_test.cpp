@@ -4,6 +4,8 @@
 #include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
 #include "platform/dialog_prompter.h"
+#include "platform/progress_window.h"
+#include "platform/string_edit_dialog.h"
 #include "shell/deferred_prompter.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -33,6 +36,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace {
 class MainFormTest : public BootFixture
@@ -195,17 +201,48 @@ TEST_F(MainFormTest, TheCaptionNamesAFeedServerOtherThanProduction)
               QStringLiteral("Vandrel 3.33.  Feed server = ") + ActiveWebService().DevelopmentServerURL);
 }
 
-TEST_F(MainFormTest, TheSharedDialogsBelongToTheMainWindowAndStayHidden)
+TEST_F(MainFormTest, TheSharedDialogsAreMadeWhenFirstAskedForBelongToTheMainWindowAndStayHidden)
 {
     Tmainform form(shell);
     TSharedDialogs dialogs(&form);
-    for (const char *name : {"frmStringEdit", "frmInputDate", "frmMemo", "frmProgress", "frmTestStringsInListbox",
-                             "frmPickFromStringList"}) {
-        QWidget *dialog = WidgetDriver::Find<QWidget>(form, name);
-        ASSERT_NE(dialog, nullptr);
+    const std::pair<const char *, std::function<QWidget *()>> asks[] = {
+        {"frmStringEdit", [&] { return &dialogs.StringEdit(); }},
+        {"frmInputDate", [&] { return &dialogs.InputDate(); }},
+        {"frmMemo", [&] { return &dialogs.Memo(); }},
+        {"frmProgress", [&] { return &dialogs.Progress(); }},
+        {"frmTestStringsInListbox", [&] { return &dialogs.TestStringsInListbox(); }},
+        {"frmPickFromStringList", [&] { return &dialogs.PickFromStringList(); }},
+    };
+    // Hiding the progress window before it is needed does not make it.
+    dialogs.HideProgress();
+    for (const auto &[name, ask] : asks)
+        EXPECT_EQ(WidgetDriver::Find<QWidget>(form, name), nullptr) << name << " was made before it was asked for";
+    for (const auto &[name, ask] : asks) {
+        QWidget *dialog = ask();
+        EXPECT_EQ(WidgetDriver::Find<QWidget>(form, name), dialog) << name;
+        EXPECT_EQ(ask(), dialog) << name << " is made once";
         EXPECT_TRUE(dialog->isWindow()) << name;
         EXPECT_FALSE(dialog->isVisible()) << name;
     }
+}
+
+TEST_F(MainFormTest, ASharedDialogMadeLateShowsItsContentAndHidesAgain)
+{
+    Tmainform form(shell);
+    TSharedDialogs dialogs(&form);
+    TfrmStringEdit &edit = dialogs.StringEdit();
+    edit.SetExplanation(QStringLiteral("Name of the stable"));
+    edit.SetDefaultName(QStringLiteral("Nord & <Süd>"));
+    edit.show();
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(edit, "lblExplanation")->text(), QStringLiteral("Name of the stable"));
+    EXPECT_EQ(edit.DefaultName(), QStringLiteral("Nord & <Süd>"));
+    EXPECT_EQ(WidgetDriver::Find<QPushButton>(edit, "btnCancel")->text(), TranslateText(QStringLiteral("CancelTxt")));
+
+    TfrmProgress &progress = dialogs.Progress();
+    progress.Init(QStringLiteral("Reading"));
+    EXPECT_TRUE(progress.isVisible());
+    dialogs.HideProgress();
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
