@@ -3,8 +3,12 @@
 #include <QLabel>
 #include <QWidget>
 
+class QLinearGradient;
 class QMainWindow;
 class QPixmap;
+
+// The splash's ground: light at the top, meadow green at the bottom, in the splash's coordinates.
+QLinearGradient SplashGround();
 
 // The splash picture (the program's name and version on a meadow-green ground), drawn for a
 // screen of that device pixel ratio: its pixels are the splash's size times the ratio.

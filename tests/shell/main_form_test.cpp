@@ -4,8 +4,12 @@
 #include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
 #include "platform/dialog_prompter.h"
+#include "platform/input_date_dialog.h"
+#include "platform/memo_dialog.h"
+#include "platform/pick_from_string_list_dialog.h"
 #include "platform/progress_window.h"
 #include "platform/string_edit_dialog.h"
+#include "platform/strings_listbox_window.h"
 #include "shell/deferred_prompter.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
@@ -19,12 +23,14 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -36,6 +42,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QtMath>
 
 #include <functional>
 #include <utility>
@@ -216,7 +223,7 @@ TEST_F(MainFormTest, TheSharedDialogsAreMadeWhenFirstAskedForBelongToTheMainWind
     // Hiding the progress window before it is needed does not make it.
     dialogs.HideProgress();
     for (const auto &[name, ask] : asks)
-        EXPECT_EQ(WidgetDriver::Find<QWidget>(form, name), nullptr) << name << " was made before it was asked for";
+        EXPECT_EQ(form.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name << " was made early";
     for (const auto &[name, ask] : asks) {
         QWidget *dialog = ask();
         EXPECT_EQ(WidgetDriver::Find<QWidget>(form, name), dialog) << name;
@@ -279,6 +286,42 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     splash.show();
     QTest::mouseDClick(help, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
+}
+
+// The ground is drawn as one column stretched across the picture: it must give the pixels that
+// filling the whole picture with the gradient gives, wherever no text or frame lies over it.
+TEST_F(MainFormTest, TheSplashGroundHasThePixelsOfTheWholeGradient)
+{
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage picture = SplashPicture(ratio).toImage();
+        QPixmap filled(picture.size());
+        filled.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&filled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(QRect(0, 0, 560, 400), SplashGround());
+        }
+        const QImage expected = filled.toImage();
+        ASSERT_EQ(picture.size(), expected.size());
+        // Clear of the frame (2 pixels wide) and of the title and subtitle (left, rows 40 to 130).
+        const int frame = qCeil(3 * ratio);
+        const QRect clearAreas[] = {
+            QRect(QPoint(qCeil(400 * ratio), frame), QPoint(picture.width() - frame, picture.height() - frame)),
+            QRect(QPoint(frame, qCeil(140 * ratio)), QPoint(picture.width() - frame, picture.height() - frame)),
+            QRect(QPoint(frame, frame), QPoint(picture.width() - frame, qFloor(35 * ratio))),
+        };
+        int differing = 0;
+        for (const QRect &area : clearAreas)
+            for (int y = area.top(); y < area.bottom(); ++y)
+                for (int x = area.left(); x < area.right(); ++x)
+                    differing += picture.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        // The ground runs from light at the top to green at the bottom.
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, frame), expected.pixelColor(picture.width() / 2, frame));
+        EXPECT_GT(picture.pixelColor(picture.width() / 2, frame).red(),
+                  picture.pixelColor(picture.width() / 2, picture.height() - frame).red());
+    }
 }
 
 TEST_F(MainFormTest, TheSplashIsDrawnAtTheScreensPixelRatio)
