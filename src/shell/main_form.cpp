@@ -4,6 +4,7 @@
 #include "foundation/preferences.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
+#include "shell/splash.h"
 #include "widgets/deferred_icon.h"
 #include "widgets/picture_icons.h"
 
@@ -360,7 +361,7 @@ QWidget *Tmainform::buildStartPanel()
     lblNewsOffline = namedLabel("lblNewsOffline", tsNews);
     lblNewsOffline->setVisible(false);
     lblGetNewVersion = namedLabel("lblGetNewVersion", tsNews);
-    lblGetNewVersion->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    ShowAsSplashLink(*lblGetNewVersion, 0);
     lblGetNewVersion->setVisible(false);
     lblGetNewVersion->setCursor(Qt::PointingHandCursor);
     lblGetNewVersion->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 
 namespace {
@@ -79,6 +80,20 @@ QPixmap SplashPicture(qreal devicePixelRatio)
     return picture;
 }
 
+void ShowAsSplashLink(QLabel &label, int pointSize)
+{
+    // Set as font and palette, not as a style sheet: a style sheet gives each label a style of
+    // its own that parses the sheet when the label is first shown, which the start waited for.
+    QFont font = label.font();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(true);
+    label.setFont(font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+    label.setPalette(palette);
+}
+
 void TClickLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -111,7 +126,7 @@ TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
     const int left = int(RoundHalfEven(width() * 3.4 / 8));
     int top = 200;
     for (TClickLabel *label : {lblStart, lblHjelp, lblClose}) {
-        label->setStyleSheet(QStringLiteral("color: maroon; font-size: 16pt; font-weight: bold;"));
+        ShowAsSplashLink(*label, 16);
         label->setCursor(Qt::PointingHandCursor);
         label->move(left, top);
         top += 48;

@@ -14,6 +14,10 @@ QLinearGradient SplashGround();
 // screen of that device pixel ratio: its pixels are the splash's size times the ratio.
 QPixmap SplashPicture(qreal devicePixelRatio);
 
+// The look of the splash's acting labels, and of the main window's upgrade label: bold and
+// maroon, at that size in points (0 keeps the label's size).
+void ShowAsSplashLink(QLabel &label, int pointSize);
+
 // A label that reacts to a click (and to a double click, with the same handler).
 class TClickLabel : public QLabel
 {

@@ -288,6 +288,39 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     EXPECT_FALSE(splash.isVisible());
 }
 
+// The splash's labels and the upgrade label look as the style sheets they had made them look:
+// bold and maroon, the splash's at 16 points.
+TEST_F(MainFormTest, TheActingLabelsLookAsTheirStyleSheetsMadeThem)
+{
+    const std::pair<int, const char *> looks[] = {
+        {16, "color: maroon; font-size: 16pt; font-weight: bold;"},
+        {0, "color: maroon; font-weight: bold;"},
+    };
+    for (const auto &[pointSize, sheet] : looks) {
+        SCOPED_TRACE(sheet);
+        QLabel styled(QStringLiteral("Start program"));
+        styled.setStyleSheet(QString::fromLatin1(sheet));
+        QLabel shown(QStringLiteral("Start program"));
+        ShowAsSplashLink(shown, pointSize);
+        for (QLabel *label : {&styled, &shown}) {
+            label->adjustSize();
+            label->ensurePolished();
+        }
+        EXPECT_TRUE(shown.font().bold());
+        EXPECT_EQ(shown.palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+        EXPECT_EQ(shown.size(), styled.size());
+        EXPECT_EQ(shown.grab().toImage(), styled.grab().toImage());
+    }
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    for (const char *name : {"lblStart", "lblHjelp", "lblClose"}) {
+        const QFont font = WidgetDriver::Find<QLabel>(splash, name)->font();
+        EXPECT_TRUE(font.bold()) << name;
+        EXPECT_EQ(font.pointSize(), 16) << name;
+    }
+    EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->font().bold());
+}
+
 // The ground is drawn as one column stretched across the picture: it must give the pixels that
 // filling the whole picture with the gradient gives, wherever no text or frame lies over it.
 TEST_F(MainFormTest, TheSplashGroundHasThePixelsOfTheWholeGradient)
