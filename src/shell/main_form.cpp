@@ -4,14 +4,14 @@
 #include "foundation/preferences.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
+#include "shell/splash.h"
+#include "widgets/deferred_icon.h"
 #include "widgets/picture_icons.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -261,7 +261,8 @@ QToolButton *Tmainform::addToolButton(const char *name, const QString &icon)
     auto *command = new QAction(button);
     command->setObjectName(QString::fromLatin1(name));
     const QString iconFile = TPreferences::ResourcesFolder() + QStringLiteral("icons/") + icon + QStringLiteral(".svg");
-    command->setIcon(QFileInfo::exists(iconFile) ? QIcon(iconFile) : QIcon());
+    // Parsed when the button is first drawn, once, not also here.
+    command->setIcon(DeferredFileIcon(iconFile));
     button->setDefaultAction(command);
     m_commands[command->objectName()] = command;
     return button;
@@ -360,7 +361,7 @@ QWidget *Tmainform::buildStartPanel()
     lblNewsOffline = namedLabel("lblNewsOffline", tsNews);
     lblNewsOffline->setVisible(false);
     lblGetNewVersion = namedLabel("lblGetNewVersion", tsNews);
-    lblGetNewVersion->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    ShowAsSplashLink(*lblGetNewVersion, 0);
     lblGetNewVersion->setVisible(false);
     lblGetNewVersion->setCursor(Qt::PointingHandCursor);
     lblGetNewVersion->installEventFilter(this);

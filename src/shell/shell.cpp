@@ -170,7 +170,7 @@ int RunVandrel(QApplication &application)
     splash.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TSharedDialogs sharedDialogs(&mainform);
-    qCDebug(lcStartup) << "splash shown and dialogs made after" << sinceStart.elapsed() << "ms";
+    qCDebug(lcStartup) << "splash shown after" << sinceStart.elapsed() << "ms";
 
     // The user's work with its tree, and the object windows that show the tree's objects: one
     // registry keeps them, one notifier tells them and the tree of changes. The tree and the
@@ -219,7 +219,7 @@ int RunVandrel(QApplication &application)
     // The commands of the main window and of the tree.
     TMainFormHooks hooks;
     hooks.HideSplash = [&splash] { splash.hide(); };
-    hooks.HideProgressWindow = [&sharedDialogs] { sharedDialogs.frmProgress->hide(); };
+    hooks.HideProgressWindow = [&sharedDialogs] { sharedDialogs.HideProgress(); };
     hooks.ShowNewFeedPage = NewFeedPageOpener(feedListWindows);
     TTreeCommandServices treeServices = TreeCommandServices(work, shell);
     treeServices.Mail = &mailHandOff;

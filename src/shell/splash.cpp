@@ -5,15 +5,35 @@
 #include "foundation/translate_text.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 
 namespace {
 constexpr int SplashWidth = 560;
 constexpr int SplashHeight = 400;
+
+// The ground runs from top to bottom: every column of device pixels is alike. One column is
+// drawn with the gradient and stretched across the picture, which gives the same pixels as
+// filling the whole picture with the gradient at a fraction of the work.
+void paintSplashGround(QPainter &painter, const QSize &devicePixels)
+{
+    QImage column(1, devicePixels.height(), QImage::Format_ARGB32_Premultiplied);
+    column.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+    column.fill(Qt::transparent);
+    {
+        QPainter columnPainter(&column);
+        columnPainter.setRenderHints(painter.renderHints());
+        columnPainter.fillRect(QRect(0, 0, SplashWidth, SplashHeight), SplashGround());
+    }
+    // The target is in the splash's coordinates, which the painter maps onto the device pixels:
+    // rows match rows one to one, the one column is repeated across.
+    painter.drawImage(QRectF(0, 0, SplashWidth, SplashHeight), column, QRectF(0, 0, 1, devicePixels.height()));
+}
 
 QPoint screenCentreFor(const QSize &size)
 {
@@ -22,6 +42,15 @@ QPoint screenCentreFor(const QSize &size)
     return {area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2};
 }
 } // namespace
+
+QLinearGradient SplashGround()
+{
+    QLinearGradient ground(0, 0, 0, SplashHeight);
+    ground.setColorAt(0, QColor(0xf4, 0xef, 0xe1));
+    ground.setColorAt(0.65, QColor(0xdc, 0xe8, 0xc8));
+    ground.setColorAt(1, QColor(0x7d, 0xa4, 0x5a));
+    return ground;
+}
 
 QPixmap SplashPicture(qreal devicePixelRatio)
 {
@@ -33,11 +62,7 @@ QPixmap SplashPicture(qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect area(0, 0, SplashWidth, SplashHeight);
-    QLinearGradient ground(0, 0, 0, SplashHeight);
-    ground.setColorAt(0, QColor(0xf4, 0xef, 0xe1));
-    ground.setColorAt(0.65, QColor(0xdc, 0xe8, 0xc8));
-    ground.setColorAt(1, QColor(0x7d, 0xa4, 0x5a));
-    painter.fillRect(area, ground);
+    paintSplashGround(painter, picture.size());
     painter.setPen(QColor(0x3b, 0x2a, 0x1a));
     QFont title = painter.font();
     title.setPointSize(34);
@@ -53,6 +78,20 @@ QPixmap SplashPicture(qreal devicePixelRatio)
     painter.setPen(QPen(QColor(0x3b, 0x2a, 0x1a), 2));
     painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
     return picture;
+}
+
+void ShowAsSplashLink(QLabel &label, int pointSize)
+{
+    // Set as font and palette, not as a style sheet: a style sheet gives each label a style of
+    // its own that parses the sheet when the label is first shown, which the start waited for.
+    QFont font = label.font();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(true);
+    label.setFont(font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+    label.setPalette(palette);
 }
 
 void TClickLabel::mousePressEvent(QMouseEvent *event)
@@ -87,7 +126,7 @@ TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
     const int left = int(RoundHalfEven(width() * 3.4 / 8));
     int top = 200;
     for (TClickLabel *label : {lblStart, lblHjelp, lblClose}) {
-        label->setStyleSheet(QStringLiteral("color: maroon; font-size: 16pt; font-weight: bold;"));
+        ShowAsSplashLink(*label, 16);
         label->setCursor(Qt::PointingHandCursor);
         label->move(left, top);
         top += 48;

@@ -3,12 +3,20 @@
 #include <QLabel>
 #include <QWidget>
 
+class QLinearGradient;
 class QMainWindow;
 class QPixmap;
+
+// The splash's ground: light at the top, meadow green at the bottom, in the splash's coordinates.
+QLinearGradient SplashGround();
 
 // The splash picture (the program's name and version on a meadow-green ground), drawn for a
 // screen of that device pixel ratio: its pixels are the splash's size times the ratio.
 QPixmap SplashPicture(qreal devicePixelRatio);
+
+// The look of the splash's acting labels, and of the main window's upgrade label: bold and
+// maroon, at that size in points (0 keeps the label's size).
+void ShowAsSplashLink(QLabel &label, int pointSize);
 
 // A label that reacts to a click (and to a double click, with the same handler).
 class TClickLabel : public QLabel

@@ -1,6 +1,7 @@
 #include "widgets/picture_icons.h"
 
 #include "foundation/shared_data_seed.h"
+#include "widgets/deferred_icon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,7 +121,7 @@ QIcon PictureIcon(int index)
     const QString resources = InstalledResourcesFolder();
     if (name.isEmpty() || resources.isEmpty())
         return {};
-    return QIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
+    return DeferredFileIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
 }
 
 QPixmap CountryFlagPixmap(int flagIndex)

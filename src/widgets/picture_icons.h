@@ -7,8 +7,9 @@
 // The pictures of the shared image list by their index (the indices the model gives stables,
 // horses, feed lists, feed classes and feeds), drawn from the icons shipped in the resources
 // folder. An index without a picture, or a program without its resources folder, gives an empty
-// icon. The icon reads and parses its file when it is made: callers that set many items keep one
-// icon per index (PictureIconCache).
+// icon. The icon reads and parses its file when it is first drawn (a menu's icons when the menu
+// first opens); callers that set many items keep one icon per index (PictureIconCache), so that
+// each file is parsed once.
 QIcon PictureIcon(int index);
 // The icon file's name (without folder and extension) of an index; empty when there is none.
 QString PictureIconName(int index);
@@ -17,8 +18,8 @@ QString PictureIconName(int index);
 // for -1 or a flag the resources lack.
 QPixmap CountryFlagPixmap(int flagIndex);
 
-// One icon per picture index for the items of one tree or list: an icon reads and parses its file
-// when it is made, so a tree of many nodes makes each icon once.
+// One icon per picture index for the items of one tree or list: a tree of many nodes reads and
+// parses each icon's file once.
 class PictureIconCache
 {
 public:

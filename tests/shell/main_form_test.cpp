@@ -4,6 +4,12 @@
 #include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
 #include "platform/dialog_prompter.h"
+#include "platform/input_date_dialog.h"
+#include "platform/memo_dialog.h"
+#include "platform/pick_from_string_list_dialog.h"
+#include "platform/progress_window.h"
+#include "platform/string_edit_dialog.h"
+#include "platform/strings_listbox_window.h"
 #include "shell/deferred_prompter.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
@@ -17,14 +23,17 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -33,6 +42,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QtMath>
+
+#include <functional>
+#include <utility>
 
 namespace {
 class MainFormTest : public BootFixture
@@ -195,17 +208,48 @@ TEST_F(MainFormTest, TheCaptionNamesAFeedServerOtherThanProduction)
               QStringLiteral("Vandrel 3.33.  Feed server = ") + ActiveWebService().DevelopmentServerURL);
 }
 
-TEST_F(MainFormTest, TheSharedDialogsBelongToTheMainWindowAndStayHidden)
+TEST_F(MainFormTest, TheSharedDialogsAreMadeWhenFirstAskedForBelongToTheMainWindowAndStayHidden)
 {
     Tmainform form(shell);
     TSharedDialogs dialogs(&form);
-    for (const char *name : {"frmStringEdit", "frmInputDate", "frmMemo", "frmProgress", "frmTestStringsInListbox",
-                             "frmPickFromStringList"}) {
-        QWidget *dialog = WidgetDriver::Find<QWidget>(form, name);
-        ASSERT_NE(dialog, nullptr);
+    const std::pair<const char *, std::function<QWidget *()>> asks[] = {
+        {"frmStringEdit", [&] { return &dialogs.StringEdit(); }},
+        {"frmInputDate", [&] { return &dialogs.InputDate(); }},
+        {"frmMemo", [&] { return &dialogs.Memo(); }},
+        {"frmProgress", [&] { return &dialogs.Progress(); }},
+        {"frmTestStringsInListbox", [&] { return &dialogs.TestStringsInListbox(); }},
+        {"frmPickFromStringList", [&] { return &dialogs.PickFromStringList(); }},
+    };
+    // Hiding the progress window before it is needed does not make it.
+    dialogs.HideProgress();
+    for (const auto &[name, ask] : asks)
+        EXPECT_EQ(form.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name << " was made early";
+    for (const auto &[name, ask] : asks) {
+        QWidget *dialog = ask();
+        EXPECT_EQ(WidgetDriver::Find<QWidget>(form, name), dialog) << name;
+        EXPECT_EQ(ask(), dialog) << name << " is made once";
         EXPECT_TRUE(dialog->isWindow()) << name;
         EXPECT_FALSE(dialog->isVisible()) << name;
     }
+}
+
+TEST_F(MainFormTest, ASharedDialogMadeLateShowsItsContentAndHidesAgain)
+{
+    Tmainform form(shell);
+    TSharedDialogs dialogs(&form);
+    TfrmStringEdit &edit = dialogs.StringEdit();
+    edit.SetExplanation(QStringLiteral("Name of the stable"));
+    edit.SetDefaultName(QStringLiteral("Nord & <Süd>"));
+    edit.show();
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(edit, "lblExplanation")->text(), QStringLiteral("Name of the stable"));
+    EXPECT_EQ(edit.DefaultName(), QStringLiteral("Nord & <Süd>"));
+    EXPECT_EQ(WidgetDriver::Find<QPushButton>(edit, "btnCancel")->text(), TranslateText(QStringLiteral("CancelTxt")));
+
+    TfrmProgress &progress = dialogs.Progress();
+    progress.Init(QStringLiteral("Reading"));
+    EXPECT_TRUE(progress.isVisible());
+    dialogs.HideProgress();
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
@@ -242,6 +286,75 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     splash.show();
     QTest::mouseDClick(help, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
+}
+
+// The splash's labels and the upgrade label look as the style sheets they had made them look:
+// bold and maroon, the splash's at 16 points.
+TEST_F(MainFormTest, TheActingLabelsLookAsTheirStyleSheetsMadeThem)
+{
+    const std::pair<int, const char *> looks[] = {
+        {16, "color: maroon; font-size: 16pt; font-weight: bold;"},
+        {0, "color: maroon; font-weight: bold;"},
+    };
+    for (const auto &[pointSize, sheet] : looks) {
+        SCOPED_TRACE(sheet);
+        QLabel styled(QStringLiteral("Start program"));
+        styled.setStyleSheet(QString::fromLatin1(sheet));
+        QLabel shown(QStringLiteral("Start program"));
+        ShowAsSplashLink(shown, pointSize);
+        for (QLabel *label : {&styled, &shown}) {
+            label->adjustSize();
+            label->ensurePolished();
+        }
+        EXPECT_TRUE(shown.font().bold());
+        EXPECT_EQ(shown.palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+        EXPECT_EQ(shown.size(), styled.size());
+        EXPECT_EQ(shown.grab().toImage(), styled.grab().toImage());
+    }
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    for (const char *name : {"lblStart", "lblHjelp", "lblClose"}) {
+        const QFont font = WidgetDriver::Find<QLabel>(splash, name)->font();
+        EXPECT_TRUE(font.bold()) << name;
+        EXPECT_EQ(font.pointSize(), 16) << name;
+    }
+    EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->font().bold());
+}
+
+// The ground is drawn as one column stretched across the picture: it must give the pixels that
+// filling the whole picture with the gradient gives, wherever no text or frame lies over it.
+TEST_F(MainFormTest, TheSplashGroundHasThePixelsOfTheWholeGradient)
+{
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage picture = SplashPicture(ratio).toImage();
+        QPixmap filled(picture.size());
+        filled.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&filled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(QRect(0, 0, 560, 400), SplashGround());
+        }
+        const QImage expected = filled.toImage();
+        ASSERT_EQ(picture.size(), expected.size());
+        // Clear of the frame (2 pixels wide) and of the title and subtitle (left, rows 40 to 130).
+        const int frame = qCeil(3 * ratio);
+        const QRect clearAreas[] = {
+            QRect(QPoint(qCeil(400 * ratio), frame), QPoint(picture.width() - frame, picture.height() - frame)),
+            QRect(QPoint(frame, qCeil(140 * ratio)), QPoint(picture.width() - frame, picture.height() - frame)),
+            QRect(QPoint(frame, frame), QPoint(picture.width() - frame, qFloor(35 * ratio))),
+        };
+        int differing = 0;
+        for (const QRect &area : clearAreas)
+            for (int y = area.top(); y < area.bottom(); ++y)
+                for (int x = area.left(); x < area.right(); ++x)
+                    differing += picture.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        // The ground runs from light at the top to green at the bottom.
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, frame), expected.pixelColor(picture.width() / 2, frame));
+        EXPECT_GT(picture.pixelColor(picture.width() / 2, frame).red(),
+                  picture.pixelColor(picture.width() / 2, picture.height() - frame).red());
+    }
 }
 
 TEST_F(MainFormTest, TheSplashIsDrawnAtTheScreensPixelRatio)
