@@ -177,12 +177,21 @@ TEST_F(StableHorseWindow, ASharedPriceReachesTheOpenWindowAndOutlivesItsClosing)
             window->actSaveHorseExecute();
             bella->FeedList()->GetInfo(Hay)->SetKilo(12);
         }
+        // The overview's latest ration shows the price of the first share.
+        const auto *shortRation = Find<QTextBrowser>(*window, "wbRationShort");
+        ASSERT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.00")));
+        sending.SetPrice(Hay, 2.75);
+        ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
+        EXPECT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.75")))
+            << "the overview shows the shared price";
+
         window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
         window->ShowFeedingPage(THorseTab::tsRation);
         auto *grid = Find<QTableWidget>(*window, "otRation");
         ASSERT_EQ(grid->rowCount(), 1);
-        ASSERT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(2));
+        ASSERT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(2.75));
 
+        sending.SetPrice(Hay, 3.5);
         ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
         ASSERT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5);
         EXPECT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(3.5)) << "the open ration page shows the shared price";

@@ -207,6 +207,10 @@ void TfrmHorse::updateRationTab()
 void TfrmHorse::takeSharedPrice(int feedID, double price)
 {
     m_files.KeepSharedPrice(feedID, price);
+    if (ActiveMainPage() == tsHorseOverview) {
+        m_overview->Refresh(); // its latest ration shows the prices
+        return;
+    }
     if (ActiveMainPage() != tsFeedsAndfeeding)
         return; // every other page showing prices is filled when it is opened
     if (ActiveFeedingPage() == tsAllocateFeed)
