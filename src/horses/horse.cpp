@@ -109,6 +109,18 @@ qint64 THorse::CheckSumNow() const
         + HorseName.size() + HorseOwner.size() + AgentMessage.size();
 }
 
+bool THorse::TakeSharedFeedPrice(int feedID, double price)
+{
+    TFeedList *feeds = FeedList();
+    if (!feeds || !feeds->HasFeed(feedID))
+        return false;
+    const bool withoutEdits = CheckSumNow() == ChecksumStart;
+    feeds->SetPrice(feedID, price);
+    if (withoutEdits)
+        ChecksumStart = CheckSumNow();
+    return true;
+}
+
 void THorse::CheckFeedListCompleteness()
 {
     FFeedPlan->ClearFeedSelections();

@@ -153,6 +153,11 @@ public:
     // the byte sizes of the diary, description, owner-information and condition texts, and the
     // lengths of name and owner.
     qint64 CheckSumNow() const;
+    // A price set for the feed from outside the horse's window (a share of prices): the plan's
+    // line of the feed takes it, and a horse without edits since its window's start stays without
+    // (ChecksumStart follows), so that closing the window asks only about edits made in it. False
+    // when the plan has no line of the feed.
+    bool TakeSharedFeedPrice(int feedID, double price);
 
     // Clears the plan's feed selections and removes its lines whose feed the merged feed collection
     // does not hold.

@@ -454,11 +454,16 @@ double TStable::StableFeedCostPerDay()
     return StableFeedRequirements().RationPrice();
 }
 
-OperationResult TStable::BroadcastFeedprice(int feedID, double newPrice)
+void TStable::ShareFeedPriceWithActiveHorses(int feedID, double price)
 {
     for (THorse *horse : ActiveHorses())
-        if (TFeedList *feeds = horse->FeedList(); feeds && feeds->HasFeed(feedID))
-            feeds->SetPrice(feedID, newPrice);
+        if (horse->TakeSharedFeedPrice(feedID, price) && Services.Changes)
+            Services.Changes->AnnounceHorseFeedPriceShared(*horse, feedID, price);
+}
+
+OperationResult TStable::BroadcastFeedprice(int feedID, double newPrice)
+{
+    ShareFeedPriceWithActiveHorses(feedID, newPrice);
     return SaveAsLocalFile();
 }
 

@@ -151,8 +151,11 @@ public:
     // every call and owned by the stable.
     const TFeedList &StableFeedRequirements();
     double StableFeedCostPerDay();
-    // Sets the feed's price in the feed list of every active horse that has it, then saves the
-    // stable file (SaveAsLocalFile). The stable feed list stays as it is.
+    // Sets the feed's price in the feed list of every active horse that has it
+    // (THorse::TakeSharedFeedPrice) and tells the listener of each horse it reached, so that an
+    // open horse window shows the price and keeps it. The stable feed list stays as it is.
+    void ShareFeedPriceWithActiveHorses(int feedID, double price);
+    // ShareFeedPriceWithActiveHorses, then saves the stable file (SaveAsLocalFile).
     OperationResult BroadcastFeedprice(int feedID, double newPrice);
     bool IsFeedInUseByHorses(int feedID) const;
     // Some active horse's feed list has meal amounts.

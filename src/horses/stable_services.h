@@ -29,14 +29,16 @@ public:
 };
 
 // Told that a stable changed in a way that others show: its kind (the pictures of its nodes) or
-// its horses (added, removed, renamed). The shell passes it on to the tree and the stable's
-// window; tests use a fake.
+// its horses (added, removed, renamed), and of a price its horses took from a share. The shell
+// passes it on to the tree, the stable's window and the horses' windows; tests use a fake.
 class StableChangeListener
 {
 public:
     virtual ~StableChangeListener() = default;
 
     virtual void AnnounceStableChanged(TStable &stable) = 0;
+    // The horse's feed list took the price of the feed from outside its window.
+    virtual void AnnounceHorseFeedPriceShared(THorse &horse, int feedID, double price) = 0;
 };
 
 // The stable windows. Each stable has at most one; the shell keeps which.

@@ -8,6 +8,11 @@ void TChangeNotifier::AnnounceStableChanged(TStable &stable)
     Q_EMIT StableChanged(stable.Serial.Value());
 }
 
+void TChangeNotifier::AnnounceHorseFeedPriceShared(THorse &horse, int feedID, double price)
+{
+    Q_EMIT HorseFeedPriceShared(horse.Serial.Value(), feedID, price);
+}
+
 void TChangeNotifier::AnnounceHorseChanged(const THorse &horse)
 {
     Q_EMIT HorseChanged(horse.Serial.Value());

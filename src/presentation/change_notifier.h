@@ -22,6 +22,7 @@ public:
 
     // StableChangeListener: the stable's own announcement.
     void AnnounceStableChanged(TStable &stable) override;
+    void AnnounceHorseFeedPriceShared(THorse &horse, int feedID, double price) override;
     void AnnounceHorseChanged(const THorse &horse);
     void AnnounceFeedListChanged(const QString &name);
     void AnnounceLanguageChanged();
@@ -29,6 +30,8 @@ public:
 
 Q_SIGNALS:
     void HorseChanged(quint64 horseID);
+    // The horse's feed list took the feed's price from a share made in another window.
+    void HorseFeedPriceShared(quint64 horseID, int feedID, double price);
     void StableChanged(quint64 stableID);
     void FeedListChanged(const QString &name);
     // The user chose another language: captions are set again.

@@ -31,6 +31,11 @@ void TFeedEditSession::Open(std::unique_ptr<TFeed> feed)
     m_feed = std::move(feed);
     m_keepsDate = false;
     m_perKgDM = false;
+    TakeListPrice();
+}
+
+void TFeedEditSession::TakeListPrice()
+{
     m_price = m_feed && m_feed->VarnokID != 0 ? m_list.GetPrice(m_feed->VarnokID) : 0.0;
 }
 

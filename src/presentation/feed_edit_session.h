@@ -143,6 +143,8 @@ public:
     // price unchanged changes nothing (12.345 shown as 12.35 stays 12.345).
     double Price() const { return m_price; }
     void EnterPrice(double fieldValue);
+    // The list's price of the feed became the one shown again (the list changed elsewhere).
+    void TakeListPrice();
 
     // Texts of the page.
     QString ExplanationText() const;

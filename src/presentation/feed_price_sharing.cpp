@@ -2,7 +2,6 @@
 
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
-#include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_info.h"
 #include "nutrition/feed_list.h"
@@ -29,16 +28,6 @@ QStringList PriceSharingTreeNames(const FeedListDirectory &lists, Test test)
             names << name;
     }
     return names;
-}
-
-// Sets the price in the list of every active horse of the stable that has the feed.
-void SetPriceInActiveHorses(TStable &stable, int feedID, double price)
-{
-    for (THorse *horse : stable.ActiveHorses()) {
-        TFeedList *horseList = horse ? horse->FeedList() : nullptr;
-        if (horseList && horseList->HasFeed(feedID))
-            horseList->SetPrice(feedID, price);
-    }
 }
 
 void AddFailure(QStringList &failures, const OperationResult &result)
@@ -281,7 +270,7 @@ void ShareFeedPrices(const TFeedList &list, const std::vector<int> &feedIDs, con
             else if (copyMissing)
                 recipient->Add(feedID, TFeedInfo(price, 0.0));
             if (changeHorses && recipient->IsStableFeedList && recipient->OwnerStable)
-                SetPriceInActiveHorses(*recipient->OwnerStable, feedID, price);
+                recipient->OwnerStable->ShareFeedPriceWithActiveHorses(feedID, price);
         }
     }
 }

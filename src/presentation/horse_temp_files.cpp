@@ -6,6 +6,7 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
+#include "nutrition/feed_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,4 +90,19 @@ OperationResult THorseTempFiles::Save(THorse &horse) const
     ShowClassicMessage(horse.HorseName + u' ' + TranslateTextLowerFirst(QStringLiteral("SavedTxt"))
                        + QStringLiteral(":\r\n") + SaveFileName());
     return result;
+}
+
+void THorseTempFiles::KeepSharedPrice(int feedID, double price)
+{
+    m_sharedPrices[feedID] = price;
+}
+
+void THorseTempFiles::ApplySharedPrices(THorse &horse) const
+{
+    TFeedList *feeds = horse.FeedList();
+    if (!feeds)
+        return;
+    for (const auto &[feedID, price] : m_sharedPrices)
+        if (feeds->HasFeed(feedID))
+            feeds->SetPrice(feedID, price);
 }

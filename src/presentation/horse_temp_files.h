@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 
 class THorse;
 
@@ -42,6 +43,14 @@ public:
     // save leaves it, so closing still asks.
     OperationResult Save(THorse &horse) const;
 
+    // A price the horse took from a share while its window was open. The saved states predate it,
+    // so reading one back (ApplySharedPrices after the read) keeps the shared price: a return to
+    // the last saved state never brings an old price back.
+    void KeepSharedPrice(int feedID, double price);
+    // The kept prices on the horse's lines of those feeds.
+    void ApplySharedPrices(THorse &horse) const;
+
 private:
     QString m_stem;
+    std::map<int, double> m_sharedPrices; // feed ID to the price last shared
 };

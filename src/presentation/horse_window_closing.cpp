@@ -77,6 +77,7 @@ THorseCloseOutcome ApplyHorseCloseChoice(THorseCloseChoice choice, THorse &horse
                 ShowClassicMessage(file + QStringLiteral("\r\n\r\n") + read.message);
                 return {};
             }
+            files.ApplySharedPrices(horse);
         }
         keepHorse(horse, stable, files);
         return {true, false};

@@ -45,8 +45,9 @@ struct THorseCloseOutcome
 // - Keep: the stable's last selected diet becomes the horse's feed list, both files are deleted,
 //   the horse is no longer new, the window closes;
 // - ReturnToSaved: the horse is read again in place from the save file, else the start file
-//   (unchanged when neither exists), then as Keep; a file that cannot be read is told, and the
-//   window stays open with its files;
+//   (unchanged when neither exists), and takes the prices shared into it since (the files'
+//   ApplySharedPrices), then as Keep; a file that cannot be read is told, and the window stays
+//   open with its files;
 // - Stay: nothing; the window stays open;
 // - Delete: both files are deleted; a horse with a stable is deleted through the stable services
 //   (tree node, stable, report files, stable window); the window closes. A horse without a stable

@@ -59,6 +59,21 @@ void TFeedListExportPage::Load()
     }
 }
 
+void TFeedListExportPage::ShowListChanges()
+{
+    std::vector<int> unticked;
+    for (QTreeWidgetItemIterator it(tvExportFeeds); *it; ++it) {
+        const int ID = FeedTreeFeedID(*it);
+        if (ID != 0 && StateIndex(**it) != CheckedStateIndex)
+            unticked.push_back(ID);
+    }
+    Load();
+    for (QTreeWidgetItemIterator it(tvExportFeeds); *it; ++it) {
+        if (std::find(unticked.begin(), unticked.end(), FeedTreeFeedID(*it)) != unticked.end())
+            SetStateIndex(**it, UncheckedStateIndex);
+    }
+}
+
 std::vector<int> TFeedListExportPage::tickedFeedIDs() const
 {
     std::vector<int> IDs;

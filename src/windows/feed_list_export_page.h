@@ -21,6 +21,9 @@ public:
     TFeedListExportPage(TFeedList &list, QWidget *parent = nullptr);
     // Fills the tick list with every feed of the list, all ticked.
     void Load();
+    // The list changed elsewhere: the tick list shows its feeds as they are now; a feed the user
+    // unticked stays unticked, a feed new to the list comes ticked.
+    void ShowListChanges();
     void Oversett();
 
 private:

@@ -165,6 +165,7 @@ void TfrmFeedListInfo::pcFormChange()
     switch (ActivePage()) {
     case TFeedListPage::Summary:
         m_summaryPage->Load();
+        m_summaryStale = false;
         break;
     case TFeedListPage::Feed:
         if (!m_session.IsOpen()) {
@@ -201,6 +202,11 @@ void TfrmFeedListInfo::showSummaryWithoutRebuild()
     {
         const QSignalBlocker blocker(pcForm);
         pcForm->setCurrentIndex(int(TFeedListPage::Summary));
+    }
+    // A summary the list has changed under since it was built is built anew all the same.
+    if (m_summaryStale) {
+        m_summaryPage->Load();
+        m_summaryStale = false;
     }
     UpdateTabVisibility();
 }
@@ -391,6 +397,7 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
 void TfrmFeedListInfo::ShowListChanges()
 {
     m_summaryPage->UpdateFeedListHeader();
+    m_summaryStale = ActivePage() != TFeedListPage::Summary;
     switch (ActivePage()) {
     case TFeedListPage::Summary:
         m_summaryPage->Load();
@@ -401,8 +408,15 @@ void TfrmFeedListInfo::ShowListChanges()
     case TFeedListPage::Copy:
         m_copyPage->ShowListChanges();
         break;
+    case TFeedListPage::Export:
+        m_exportPage->ShowListChanges();
+        break;
+    case TFeedListPage::Feed:
+        m_feedPage->ShowListPrice();
+        break;
     default:
-        // The other pages are built anew each time they are shown.
+        // The new-feed page shows no line of the list; the compare page shows the feeds' values,
+        // and its feed tree is built anew each time it is shown.
         break;
     }
 }

@@ -79,8 +79,10 @@ public:
     // of the language (the captions). Prices its prices page gives other lists are announced.
     void Subscribe(TChangeNotifier &changes);
     // Shows its list as it is now after a change made elsewhere (another window's price share, a
-    // menu command): the header, and the active page where it shows the list's lines or prices.
-    // The feed being edited on the feed and new-feed pages is left as it is.
+    // menu command): the header, and the active page where it shows the list's lines or prices:
+    // the summary, the prices, the copy page's list, the export page's ticks and the feed page's
+    // price. The feed being edited on the feed and new-feed pages is left as it is, and the
+    // summary is built anew when the window comes back to it.
     void ShowListChanges();
 
     // ObjectWindow. The cells write the list as they are edited; a feed on the feed page
@@ -127,6 +129,7 @@ private:
     QPointer<TChangeNotifier> m_changes;
     TFeedEditSession m_session;
     bool m_feedTabShown = false;
+    bool m_summaryStale = false; // the list changed while another page was open
     QTabWidget *pcForm = nullptr;
     TFeedListSummaryPage *m_summaryPage = nullptr;
     TFeedPage *m_feedPage = nullptr;

@@ -32,6 +32,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -473,6 +474,15 @@ void TFeedPage::Load()
     }
     otComposition->setFocus();
     updateFeedProperties();
+}
+
+void TFeedPage::ShowListPrice()
+{
+    if (nfEditFeedPrice->hasFocus())
+        return;
+    m_session.TakeListPrice();
+    const QSignalBlocker blocker(nfEditFeedPrice);
+    nfEditFeedPrice->setValue(m_session.Price());
 }
 
 void TFeedPage::Clear()

@@ -45,6 +45,9 @@ public:
     void FocusDryMatter();
     // Shows the name in the name field and the caption label.
     void ShowName(const QString &name);
+    // The list's price of the feed changed elsewhere: the price field shows it, unless the user is
+    // typing in it.
+    void ShowListPrice();
 
     // Called by the value cells.
     bool BeginEdit(QTableWidget *table, int row);

@@ -97,9 +97,10 @@ TEST_F(RationPage, TheGraphicsAndMealButtonsOpenTheirPages)
         Click(window, c.button);
         EXPECT_TRUE(window.IsActivePage(c.page));
         EXPECT_TRUE(window.IsTabVisible(c.page));
-        if (c.graphicsTab)
+        if (c.graphicsTab) {
             EXPECT_EQ(Find<QTabWidget>(window, "pcNutrientGraph")->currentWidget()->objectName(),
                       QLatin1String(c.graphicsTab));
+        }
     }
     // The meal sheet shows Bella's feeds on the stable's four meals.
     EXPECT_EQ(Find<QTableView>(window, "otFeeds")->model()->rowCount(), 3);

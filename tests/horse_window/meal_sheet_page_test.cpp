@@ -30,9 +30,11 @@ protected:
     // list holds the horse's feeds, so the feeding pages ask nothing.
     TMealSheetPage &openMealSheet(THorse &horse)
     {
-        for (const auto &[ID, line] : horse.FeedList()->Lines())
-            if (!stable.stableList.HasFeed(ID))
+        for (const auto &[ID, line] : horse.FeedList()->Lines()) {
+            if (!stable.stableList.HasFeed(ID)) {
                 EXPECT_TRUE(stable.stableList.Add(ID, TFeedInfo()));
+            }
+        }
         TfrmHorse &window = open(horse);
         Click(window, "btnMealChart");
         EXPECT_TRUE(window.IsActivePage(tsMealSheet));

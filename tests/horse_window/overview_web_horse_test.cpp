@@ -29,8 +29,9 @@ protected:
         // The analyses are Norwegian laboratory files: the user is a Norwegian one.
         if (!test.context.LanguageOrganizer)
             test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
-        if (!test.context.LanguageOrganizer->HasCountry(47))
+        if (!test.context.LanguageOrganizer->HasCountry(47)) {
             ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(47));
+        }
         test.context.LanguageOrganizer->SetActiveCountry(47);
         analyses = TPreferences::MyFeedAnalysesFolder();
         QDir().mkpath(analyses);

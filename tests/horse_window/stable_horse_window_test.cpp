@@ -2,16 +2,23 @@
 // stables: its key names the working files, the stable feed list is the tree list, Keep gives the
 // stable its last diet, and Delete takes the horse out of the tree, the stable and the stable
 // window's lists.
+#include "foundation/shell_services.h"
 #include "horses/horse_report_files.h"
 #include "horses/stable.h"
+#include "presentation/change_notifier.h"
+#include "presentation/feed_price_sharing.h"
 #include "presentation/horse_window_closing.h"
+#include "presentation/ration_sheet_state.h"
 #include "presentation/stable_horse_services.h"
+#include "support/fake_feed_list_directory.h"
 
 #include "horse_window_fixture.h"
 #include "stable_fakes.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 
 namespace {
@@ -46,7 +53,8 @@ protected:
     TStableHorseServices services{[this](const THorse &horse) { selected << horse.HorseName; }};
     QMdiArea stableArea;
     TWindowRegistry stableWindows{stableArea};
-    THorseWindowRegistry stableRegistry{stableWindows, &services};
+    TChangeNotifier changes;
+    THorseWindowRegistry stableRegistry{stableWindows, &services, &changes};
     FakeStableServices fakes;
     std::unique_ptr<TStable> hilltop;
     THorse *bella = nullptr;
@@ -131,5 +139,76 @@ TEST_F(StableHorseWindow, ARationSheetThatCannotBeWrittenIsToldAndStillShown)
     window->ShowFeedingPage(THorseTab::tsRation);
     EXPECT_TRUE(test.prompter.toldUser(sheetFile));
     EXPECT_TRUE(Find<QTextBrowser>(*window, "wbForplan")->toPlainText().contains(QStringLiteral("Bella")));
+}
+
+// A feed-list window shares a price of hay into the stable's list and its horses while Bella's
+// window is open on her ration: the window shows it, and no way of closing the window brings the
+// old price back.
+TEST_F(StableHorseWindow, ASharedPriceReachesTheOpenWindowAndOutlivesItsClosing)
+{
+    hilltop->Services.Changes = &changes;
+    hilltop->StableFeedList->IsStableFeedList = true;
+    hilltop->StableFeedList->OwnerStable = hilltop.get();
+    TFeedList sending(QStringLiteral("Prices"));
+    sending.Add(Hay, TFeedInfo(3.5, 0));
+    FakeFeedListDirectory lists;
+    lists.tree = {&sending, hilltop->StableFeedList.get()};
+
+    struct Case
+    {
+        const char *name;
+        bool edit;   // 10 kg of hay before the share
+        bool save;   // saved after the edit, then 12 kg
+        int answer;  // of the closing question; 0 when none is expected
+        double kilo; // of hay after the window closed
+    };
+    for (const Case c :
+         {Case{"no edit", false, false, 0, 8}, Case{"an edit, back to the opening", true, false, mrNo, 8},
+          Case{"an edit, back to the save", true, true, mrNo, 10}, Case{"an edit kept", true, false, mrYes, 10}}) {
+        SCOPED_TRACE(c.name);
+        bella->FeedList()->GetInfo(Hay)->SetKilo(8);
+        bella->FeedList()->SetPrice(Hay, 2);
+        bella->ShowfrmHorseInfo(stableRegistry);
+        TfrmHorse *window = stableRegistry.HorseWindow(*bella);
+        ASSERT_NE(window, nullptr);
+        if (c.edit)
+            bella->FeedList()->GetInfo(Hay)->SetKilo(10);
+        if (c.save) {
+            window->actSaveHorseExecute();
+            bella->FeedList()->GetInfo(Hay)->SetKilo(12);
+        }
+        // The overview's latest ration shows the price of the first share.
+        const auto *shortRation = Find<QTextBrowser>(*window, "wbRationShort");
+        ASSERT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.00")));
+        sending.SetPrice(Hay, 2.75);
+        ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
+        EXPECT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.75")))
+            << "the overview shows the shared price";
+
+        window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+        window->ShowFeedingPage(THorseTab::tsRation);
+        auto *grid = Find<QTableWidget>(*window, "otRation");
+        ASSERT_EQ(grid->rowCount(), 1);
+        ASSERT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(2.75));
+
+        sending.SetPrice(Hay, 3.5);
+        ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
+        ASSERT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5);
+        EXPECT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(3.5)) << "the open ration page shows the shared price";
+        const QString costLine = RationCostInfoLine(bella->FeedList()->RationPrice(),
+                                                    bella->FeedList()->RationPriceInfo(), UserCurrencySymbol());
+        EXPECT_FALSE(
+            Find<QListWidget>(*window, "lbRationHorseInformation")->findItems(costLine, Qt::MatchExactly).isEmpty())
+            << "the ration's cost at the shared price: " << costLine.toStdString();
+
+        const size_t asked = test.prompter.questions().size();
+        if (c.answer)
+            test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), c.answer);
+        stableRegistry.CloseHorseWindow(*bella);
+        EXPECT_TRUE(WaitUntil([&] { return !stableRegistry.IsHorseWindowOpen(*bella); }));
+        EXPECT_DOUBLE_EQ(bella->FeedList()->GetKilo(Hay), c.kilo);
+        EXPECT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5) << "the shared price stays";
+        EXPECT_EQ(test.prompter.questions().size() - asked, size_t(c.answer ? 1 : 0)) << "a share alone asks nothing";
+    }
 }
 } // namespace

@@ -96,6 +96,10 @@ public:
     QStringList calls;
 
     void AnnounceStableChanged(TStable &stable) override { calls << QStringLiteral("changed ") + stable.StableName(); }
+    void AnnounceHorseFeedPriceShared(THorse &horse, int feedID, double price) override
+    {
+        calls << QStringLiteral("price %1 %2 %3").arg(horse.HorseName).arg(feedID).arg(price);
+    }
 };
 
 class FakeStableUserData : public StableUserData

@@ -253,12 +253,29 @@ TEST_F(StableTest, AFeedTheStableListLeavesUnpricedCostsWhatTheHorsesPayForIt)
 TEST_F(StableTest, APriceBroadcastReachesTheHorsesWithTheFeedAndIsSaved)
 {
     const auto stable = FilledStable();
+    services.attach(*stable);
     ASSERT_TRUE(stable->BroadcastFeedprice(101, 9.5));
+    EXPECT_EQ(services.changes.calls, QStringList{QStringLiteral("price Ann 101 9.5")}) << "only the horse it reached";
     EXPECT_EQ(stable->GetHorse(QStringLiteral("Ann"))->FeedList()->GetPrice(101), 9.5);
     EXPECT_FALSE(stable->GetHorse(QStringLiteral("Anna"))->FeedList()->HasFeed(101));
     EXPECT_EQ(stable->StableFeedList->GetPrice(101), 4.25);
     EXPECT_TRUE(QFile::exists(stable->StableFileName()));
     EXPECT_TRUE(test.prompter.toldUser(stable->StableFileName()));
+}
+
+TEST_F(StableTest, ASharedPriceIsNoEditOfTheHorsesWindow)
+{
+    const auto stable = FilledStable();
+    THorse &ann = *stable->GetHorse(QStringLiteral("Ann"));
+    ann.ChecksumStart = ann.CheckSumNow(); // her window opened
+    stable->ShareFeedPriceWithActiveHorses(101, 9.5);
+    EXPECT_EQ(ann.FeedList()->GetPrice(101), 9.5);
+    EXPECT_EQ(ann.ChecksumStart, ann.CheckSumNow()) << "a horse without edits stays so";
+
+    ann.FeedList()->GetInfo(103)->SetKilo(4); // an edit in her window
+    stable->ShareFeedPriceWithActiveHorses(101, 7);
+    EXPECT_EQ(ann.FeedList()->GetPrice(101), 7);
+    EXPECT_NE(ann.ChecksumStart, ann.CheckSumNow()) << "the edit still counts";
 }
 
 TEST_F(StableTest, FoalingsComeByMatingDateTheLaterNameFirstAmongEqualDates)

@@ -68,8 +68,9 @@ TEST(FeedTreeTickRules, TheNineBrandTransitions)
         SCOPED_TRACE(testing::Message() << int(row.before) << " ticked " << row.anyTicked << " yes " << row.yes);
         const std::optional<QString> question = BrandClickQuestionKey(row.before, row.anyTicked);
         EXPECT_EQ(question.has_value(), row.question != nullptr);
-        if (row.question)
+        if (row.question) {
             EXPECT_EQ(question.value_or(QString()), QString::fromLatin1(row.question));
+        }
         const TBrandTransition move = BrandStatusAfterClick(row.before, row.anyTicked, row.yes);
         EXPECT_EQ(move.After, row.after);
         EXPECT_EQ(move.ClearTicks, row.cleared);

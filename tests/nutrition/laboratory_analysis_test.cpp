@@ -141,8 +141,9 @@ TEST_F(LaboratoryAnalysisTest, AFileIsTakenForTheCountryOfTheInterfaceOrTheCount
     ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " interface " << c.interface << " home " << c.home);
-        if (!test.context.LanguageOrganizer->HasCountry(c.interface))
+        if (!test.context.LanguageOrganizer->HasCountry(c.interface)) {
             ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(c.interface));
+        }
         test.context.LanguageOrganizer->SetActiveCountry(c.interface);
         test.shell.homeCountry = c.home;
         test.prompter.clearMessages();

@@ -42,11 +42,17 @@ protected:
     static TSelectionTree listTree(bool nordforTicked, bool genericTicked)
     {
         TSelectionTree tree;
-        TSelectionBrand nordfor{NordforBrand, QStringLiteral("Nordfor"), TBrandNodeStatus::bnClosed};
+        TSelectionBrand nordfor{.BrandID = NordforBrand,
+                                .Text = QStringLiteral("Nordfor"),
+                                .Status = TBrandNodeStatus::bnClosed,
+                                .Feeds = {}};
         for (int id : {201, 203, 205})
             nordfor.Feeds.push_back({id, QString(), nordforTicked});
         nordfor.Tick = nordforTicked ? TTreeTick::All : TTreeTick::None;
-        TSelectionBrand generic{GenericBrand, QStringLiteral("GENERIC44"), TBrandNodeStatus::bnClosed};
+        TSelectionBrand generic{.BrandID = GenericBrand,
+                                .Text = QStringLiteral("GENERIC44"),
+                                .Status = TBrandNodeStatus::bnClosed,
+                                .Feeds = {}};
         generic.Feeds.push_back({202, QStringLiteral("Pellets"), genericTicked});
         generic.Tick = genericTicked ? TTreeTick::All : TTreeTick::None;
         tree.Brands = {nordfor, generic};
@@ -69,7 +75,8 @@ TEST_F(FeedListCopy, TheWholeListWithAndWithoutPrices)
         SCOPED_TRACE(withPrices);
         list.Clear();
         list.Add(201, TFeedInfo(9.0, 2.0));
-        EXPECT_EQ(copied({TCopyMode::FullList}, withPrices), (std::vector<int>{201, 202, 203, 204, 205, 206}));
+        EXPECT_EQ(copied({.Mode = TCopyMode::FullList, .BrandIDs = {}, .TickedFeeds = {}}, withPrices),
+                  (std::vector<int>{201, 202, 203, 204, 205, 206}));
         EXPECT_DOUBLE_EQ(list.GetPrice(201), withPrices ? 1.1 : 9.0) << "a line the list had";
         EXPECT_DOUBLE_EQ(list.GetKilo(201), 2.0) << "its amount stays";
         EXPECT_DOUBLE_EQ(list.GetPrice(206), withPrices ? 1.6 : 0.0) << "a new line";
@@ -86,12 +93,20 @@ TEST_F(FeedListCopy, ClassBrandAndTickedFeedsTakeTheirOwnLines)
         std::vector<int> expected;
     };
     const Row rows[] = {
-        {"roughage", {TCopyMode::FeedClass, 0}, {201, 203, 204}},
-        {"concentrate", {TCopyMode::FeedClass, 1}, {201, 202}},
-        {"supplement: never the digestive paste", {TCopyMode::FeedClass, 2}, {201, 205}},
-        {"a brand with its feeds of every class", {TCopyMode::FullBrands, 0, {NordforBrand}}, {201, 203, 205, 206}},
-        {"a ticked feed, not its namesake", {TCopyMode::TickedFeeds, 0, {}, {202}}, {201, 202}},
-        {"ticked feeds by ID", {TCopyMode::TickedFeeds, 0, {}, {204, 999}}, {201, 204}},
+        {"roughage",
+         {.Mode = TCopyMode::FeedClass, .ClassIndex = 0, .BrandIDs = {}, .TickedFeeds = {}},
+         {201, 203, 204}},
+        {"concentrate", {.Mode = TCopyMode::FeedClass, .ClassIndex = 1, .BrandIDs = {}, .TickedFeeds = {}}, {201, 202}},
+        {"supplement: never the digestive paste",
+         {.Mode = TCopyMode::FeedClass, .ClassIndex = 2, .BrandIDs = {}, .TickedFeeds = {}},
+         {201, 205}},
+        {"a brand with its feeds of every class",
+         {.Mode = TCopyMode::FullBrands, .BrandIDs = {NordforBrand}, .TickedFeeds = {}},
+         {201, 203, 205, 206}},
+        {"a ticked feed, not its namesake",
+         {.Mode = TCopyMode::TickedFeeds, .BrandIDs = {}, .TickedFeeds = {202}},
+         {201, 202}},
+        {"ticked feeds by ID", {.Mode = TCopyMode::TickedFeeds, .BrandIDs = {}, .TickedFeeds = {204, 999}}, {201, 204}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -105,12 +120,12 @@ TEST_F(FeedListCopy, ClassBrandAndTickedFeedsTakeTheirOwnLines)
 TEST_F(FeedListCopy, SummaryRowsAndButtons)
 {
     TSelectionTree donorTree;
-    TSelectionBrand nordfor{NordforBrand, QStringLiteral("Nordfor")};
+    TSelectionBrand nordfor{.BrandID = NordforBrand, .Text = QStringLiteral("Nordfor"), .Feeds = {}};
     for (int i = 0; i < 5; ++i)
         nordfor.Feeds.push_back({201 + i, QString(), i < 2});
-    TSelectionBrand generic{GenericBrand, QStringLiteral("GENERIC44")};
+    TSelectionBrand generic{.BrandID = GenericBrand, .Text = QStringLiteral("GENERIC44"), .Feeds = {}};
     generic.Feeds.push_back({202, QString(), true});
-    TSelectionBrand untouched{7, QStringLiteral("Other")};
+    TSelectionBrand untouched{.BrandID = 7, .Text = QStringLiteral("Other"), .Feeds = {}};
     untouched.Feeds.push_back({207, QString(), false});
     donorTree.Brands = {nordfor, generic, untouched};
 

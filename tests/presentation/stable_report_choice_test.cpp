@@ -57,10 +57,11 @@ TEST(StableReportChoice, PagesKeepTheReportTheirOutputActsOn)
     TStableReportChoice choice;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
-        if (step.report == -1 && step.page == TStableReportPage::Feeding)
+        if (step.report == -1 && step.page == TStableReportPage::Feeding) {
             choice.FeedingPageOpened();
-        else if (step.report >= 0)
+        } else if (step.report >= 0) {
             EXPECT_EQ(choice.Choose(step.page, step.report), step.accepted);
+        }
         EXPECT_EQ(choice.ReportOf(TStableReportPage::Horses), step.horses);
         EXPECT_EQ(choice.ReportOf(TStableReportPage::Feeding), step.feeding);
         EXPECT_EQ(choice.ReportOf(TStableReportPage::Treatments), 4);

@@ -66,10 +66,12 @@ protected:
     void expectNothingWrittenOutside() const
     {
         const QString dataFolder = QDir(root.path()).relativeFilePath(TPreferences::Vandrel3RootFolder()) + u'/';
-        for (const QString &file : DataExchangeFilesBelow(root.path()))
-            if (!filesBefore.contains(file))
+        for (const QString &file : DataExchangeFilesBelow(root.path())) {
+            if (!filesBefore.contains(file)) {
                 EXPECT_TRUE(file.startsWith(dataFolder) || file.startsWith(QStringLiteral("incoming/")))
                     << file.toStdString() << " outside " << dataFolder.toStdString();
+            }
+        }
         EXPECT_EQ(exchangeFilesOutside(), outsideBefore);
     }
 

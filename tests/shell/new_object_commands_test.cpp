@@ -117,7 +117,11 @@ protected:
                                                                        nullptr});
         feedListWindows = std::make_unique<TFeedListWindowRegistry>(*windowRegistry);
         feedListWindows->FeedMixWindowOpener = [this](TFeedList &list) { mixWindows << list.FeedListName; };
-        work->SetWindows({&horses, stableWindows.get(), feedListWindows.get()});
+        work->SetWindows({.Horses = &horses,
+                          .Stables = stableWindows.get(),
+                          .FeedLists = feedListWindows.get(),
+                          .Changes = nullptr,
+                          .OpenHorseWorkingFiles = {}});
         commands = std::make_unique<TMainFormCommands>(
             shell, *form, *work, [this] { return std::make_unique<GatedCounts::Client>(counts); });
         commands->NewObjects.ShowNewFeedPage = NewFeedPageOpener(*feedListWindows);
@@ -323,7 +327,11 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
     start();
     TStableHorseServices horseStables([this](const THorse &horse) { tree().SelectHorseNode(horse); });
     THorseWindowRegistry horseWindows(*windowRegistry, &horseStables);
-    work->SetWindows({&horseWindows, stableWindows.get(), feedListWindows.get()});
+    work->SetWindows({.Horses = &horseWindows,
+                      .Stables = stableWindows.get(),
+                      .FeedLists = feedListWindows.get(),
+                      .Changes = nullptr,
+                      .OpenHorseWorkingFiles = {}});
     dataLoaded();
     run("btnNewStable");
     const QString stableName = TranslateKey("MyStableTxt") + QLatin1Char('1');

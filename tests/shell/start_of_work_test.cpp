@@ -66,7 +66,7 @@ TEST_F(StartOfWorkTest, ADoubleClickOpensTheWindowOfALoadedStableAndOfItsHorse)
     WriteUser();
     FakeHorseWindows horseWindows;
     FakeStableInfoWindows stableWindows;
-    work->SetWindows({&horseWindows, &stableWindows, nullptr});
+    work->SetWindows({.Horses = &horseWindows, .Stables = &stableWindows, .OpenHorseWorkingFiles = {}});
     ASSERT_TRUE(work->StartMainForm());
     TNavigationTree &tree = work->Tree();
     ASSERT_FALSE(tree.Stables().empty());

@@ -55,7 +55,11 @@ protected:
                                                                                    &shell.Contacts},
                                                            &changes);
         feedListWindows = std::make_unique<TFeedListWindowRegistry>(*windowRegistry, &changes);
-        work->SetWindows({horseWindows.get(), stableWindows.get(), feedListWindows.get(), &changes});
+        work->SetWindows({.Horses = horseWindows.get(),
+                          .Stables = stableWindows.get(),
+                          .FeedLists = feedListWindows.get(),
+                          .Changes = &changes,
+                          .OpenHorseWorkingFiles = {}});
         TTreeCommandServices services = TreeCommandServices(*work, shell);
         services.Mail = &mail;
         services.RefreshCommandStates = [this] { ++refreshes; };

@@ -21,6 +21,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -73,7 +74,8 @@ protected:
         window = std::make_unique<TfrmWebHorse>(std::move(services));
     }
 
-    template <typename T> T *control(const char *name)
+    template <typename T>
+    T *control(const char *name)
     {
         T *found = window->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -194,6 +196,49 @@ TEST_F(WebHorseWindowTest, PreparesTransportStablesAndTransfersThemTellingTheSer
         EXPECT_EQ(fields.value(QStringLiteral("UserID")), QByteArray("77"));
     EXPECT_EQ(web.webHorseConsultantPosts()[0].value(QStringLiteral("HorseID")), QByteArray("101"));
     EXPECT_EQ(web.webHorseConsultantPosts()[1].value(QStringLiteral("HorseID")), QByteArray("102"));
+}
+
+// The service keeps who handles each horse: a transferred horse is no longer new in the list and
+// the counts, and one set back to unhandled is new again.
+TEST_F(WebHorseWindowTest, TheServiceListsATransferredHorseAsHandledAndAResetOneAsNew)
+{
+    const auto handledBy = [this](const QString &horse, const QString &customer) {
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            if (column(whcHorse)[row] == horse && column(whcCustomer)[row] == customer)
+                return std::optional<QString>(column(whcHandledBy)[row]);
+        return std::optional<QString>();
+    };
+    auto *counts = control<QLabel>("lblCounts");
+    ASSERT_EQ(counts->text(), QStringLiteral("WebHorsesTxt: TotalTxt 4, new_nTxt 3"));
+    window->btnLoadOverviewClick();
+    ASSERT_EQ(handledBy(QStringLiteral("Dolly"), QStringLiteral("Berg")), QString());
+    selectRows({0});
+    window->btnMakeTransportStableClick();
+    window->btnStableOKClick();
+    control<QPushButton>("btnTransferTotvAll")->click();
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(counts->text(), QStringLiteral("WebHorsesTxt: TotalTxt 4, new_nTxt 2"));
+
+    // A new load: only the unhandled horses leave her out; all of them show her handled by the user.
+    window->btnLoadOverviewClick();
+    ASSERT_TRUE(control<QCheckBox>("cbShowNewHorseCases")->isChecked());
+    EXPECT_EQ(handledBy(QStringLiteral("Dolly"), QStringLiteral("Berg")), std::nullopt);
+    EXPECT_EQ(column(whcHorse), (QStringList{"Dolly", "Evil/../x"})) << "Dolly of Aas is still new";
+    control<QCheckBox>("cbShowNewHorseCases")->setChecked(false);
+    window->cbTimeScopeChange(nullptr);
+    EXPECT_EQ(handledBy(QStringLiteral("Dolly"), QStringLiteral("Berg")), QStringLiteral("User 77"));
+
+    // Her reset makes her new again, for the next load and the counts.
+    const int row = int(column(whcCustomer).indexOf(QStringLiteral("Berg")));
+    ASSERT_EQ(column(whcHorse)[row], QStringLiteral("Dolly"));
+    test.prompter.expectQuestion(QStringLiteral("SetHorseToUnhandledTxt ?"), mrYes);
+    window->ResetHandledBy(row);
+    window->ShowWebHorseCounts();
+    EXPECT_EQ(counts->text(), QStringLiteral("WebHorsesTxt: TotalTxt 4, new_nTxt 3"));
+    window->btnLoadOverviewClick();
+    control<QCheckBox>("cbShowNewHorseCases")->setChecked(true);
+    window->cbTimeScopeChange(nullptr);
+    EXPECT_EQ(handledBy(QStringLiteral("Dolly"), QStringLiteral("Berg")), QString());
 }
 
 TEST_F(WebHorseWindowTest, AFailedHandledByPostNamesTheHorsesNotTold)

@@ -104,9 +104,13 @@ public:
     // The web-horse endpoints below root (such as "" or "wh/"): "api/webhorse/list/" answers the
     // overview, "api/webhorse/count/" the counts, "api/webhorse/get/<ID>/" the horse document of
     // that ID (404 for an ID without one) and "api/webhorse/update_consultant/" 200 to a POST,
-    // whose multipart fields are kept in webHorseConsultantPosts().
+    // whose multipart fields are kept in webHorseConsultantPosts(). As the service does, a post
+    // marks the horse of its "HorseID" handled by the posting user (consultantName, else
+    // "User <UserID>"), or unhandled for the user "0": the overview's "consultant" of the horse,
+    // the count of new horses and the horse's FeedConsultant follow. An overview or counts that
+    // are no JSON object are served as they are.
     void serveWebHorseEndpoints(const QString &root, const QByteArray &overview, const QByteArray &counts,
-                                const std::map<QString, QByteArray> &horses);
+                                const std::map<QString, QByteArray> &horses, const QString &consultantName = QString());
     const std::vector<QMap<QString, QByteArray>> &webHorseConsultantPosts() const { return m_consultantPosts; }
     // The fields of a multipart/form-data body by name; empty for another body.
     static QMap<QString, QByteArray> MultipartFieldsOf(const FakeRequest &request);

@@ -93,9 +93,11 @@ TEST(ReportBrowser, TheStarchTableFillsItsFrameWithoutABlackBlock)
 {
     TReportBrowser browser;
     browser.setHtml(ReportBrowserTestFixture("starch_per_meal.html"));
-    for (QTextTable *table : ReportBrowserTestTables(*browser.document()->rootFrame()))
-        if (table->columns() > 1 && table->format().columnWidthConstraints().value(0).rawValue() > 0)
+    for (QTextTable *table : ReportBrowserTestTables(*browser.document()->rootFrame())) {
+        if (table->columns() > 1 && table->format().columnWidthConstraints().value(0).rawValue() > 0) {
             EXPECT_NEAR(ReportBrowserTestPercentSum(*table), 100.0, 1e-9);
+        }
+    }
     // Qt's own browser leaves the frame cell's black showing right of the columns; ours shows the
     // table's cells and their thin lines there.
     QTextBrowser plain;

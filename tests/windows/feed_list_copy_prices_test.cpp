@@ -4,6 +4,7 @@
 
 #include "foundation/translate_text.h"
 #include "presentation/change_notifier.h"
+#include "presentation/feed_price_sharing.h"
 
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -310,5 +312,70 @@ TEST_F(FeedListCopyPrices, TheRecipientsOpenWindowShowsASharedPrice)
     EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("5.00"));
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(Find<QListWidget>(receiving, "lbFeedListBrands")->currentItem()->data(Qt::UserRole).toInt(), CopyGeneric);
+}
+
+// A share reaches the recipient's window while a page other than the summary, prices or copy page
+// is open: each shows the list as the share left it, and nothing of the old list is written back.
+TEST_F(FeedListCopyPrices, ThePagesOpenDuringAShareShowTheListAfterIt)
+{
+    list.Add(201, TFeedInfo(4.0, 1.0));
+    list.Add(202, TFeedInfo(5.0, 1.0));
+    const auto shareIntoRecipient = [this] {
+        ShareFeedPrices(list, {201, 202}, lists, {recipient.FeedListName}, true, false);
+        changes.AnnounceFeedListChanged(recipient.FeedListName);
+    };
+    const auto feedNode = [](QTreeWidget &tree, int feedID) {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (FeedTreeFeedID(*it) == feedID)
+                return *it;
+        return static_cast<QTreeWidgetItem *>(nullptr);
+    };
+    recipient.ShowfrmFeedListInfo(registry);
+    TfrmFeedListInfo *shown = registry.FeedListWindow(recipient);
+    ASSERT_NE(shown, nullptr);
+    TfrmFeedListInfo &receiving = *shown;
+    enum class Page { FeedPage, NewFeedThenCancel, Export };
+    for (const Page page : {Page::FeedPage, Page::NewFeedThenCancel, Page::Export}) {
+        SCOPED_TRACE(int(page));
+        recipient.Clear();
+        recipient.Add(202, TFeedInfo(1.0, 1.0));
+        recipient.Add(203, TFeedInfo(1.0, 1.0));
+        receiving.SetActivePage(TFeedListPage::Summary);
+        auto *concentrates = Find<QTreeWidget>(receiving, "tvConcentrates");
+        ASSERT_EQ(FindFeedNodeByID(*concentrates, 201), nullptr);
+
+        switch (page) {
+        case Page::FeedPage: {
+            receiving.OpenFeed(TFeedList::MergedFeedCollection()->GetFeedCopy(202));
+            auto *price = Find<QDoubleSpinBox>(receiving, "nfEditFeedPrice");
+            ASSERT_DOUBLE_EQ(price->value(), 1.0);
+            shareIntoRecipient();
+            EXPECT_DOUBLE_EQ(price->value(), 5.0) << "the feed page shows the shared price";
+            receiving.AcceptFeed();
+            EXPECT_DOUBLE_EQ(recipient.GetPrice(202), 5.0) << "accepting the feed keeps it";
+            break;
+        }
+        case Page::Export: {
+            receiving.SetActivePage(TFeedListPage::Export);
+            auto *ticks = Find<QTreeWidget>(receiving, "tvExportFeeds");
+            ASSERT_NE(feedNode(*ticks, 203), nullptr);
+            SetStateIndex(*feedNode(*ticks, 203), UncheckedStateIndex);
+            shareIntoRecipient();
+            ASSERT_NE(feedNode(*ticks, 201), nullptr) << "the feed the share brought";
+            EXPECT_EQ(StateIndex(*feedNode(*ticks, 201)), CheckedStateIndex);
+            EXPECT_EQ(StateIndex(*feedNode(*ticks, 202)), CheckedStateIndex);
+            EXPECT_EQ(StateIndex(*feedNode(*ticks, 203)), UncheckedStateIndex) << "the user's untick stays";
+            break;
+        }
+        case Page::NewFeedThenCancel:
+            receiving.SetActivePage(TFeedListPage::NewFeed);
+            shareIntoRecipient();
+            Find<QPushButton>(receiving, "btnCancelNewFeed")->click();
+            ASSERT_EQ(receiving.ActivePage(), TFeedListPage::Summary);
+            EXPECT_NE(FindFeedNodeByID(*concentrates, 201), nullptr) << "the summary the page returns to";
+            break;
+        }
+        ASSERT_TRUE(recipient.HasFeed(201));
+    }
 }
 } // namespace

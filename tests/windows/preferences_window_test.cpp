@@ -44,7 +44,11 @@ protected:
     TfrmPreferences &window()
     {
         if (!m_window)
-            m_window = std::make_unique<TfrmPreferences>(PreferencesEnvironment{&userBreeds, &standardBreeds, {}});
+            m_window = std::make_unique<TfrmPreferences>(PreferencesEnvironment{.UserBreeds = &userBreeds,
+                                                                                .StandardBreeds = &standardBreeds,
+                                                                                .SaveAndCloseObjectWindows = {},
+                                                                                .DataRootMoved = {},
+                                                                                .Owner = {}});
         return *m_window;
     }
 

@@ -178,6 +178,10 @@ void TfrmHorse::Subscribe(TChangeNotifier &changes)
         if (HO && HO->Serial.Value() == horseID)
             SetScreenCaption();
     });
+    connect(&changes, &TChangeNotifier::HorseFeedPriceShared, this, [this](quint64 horseID, int feedID, double price) {
+        if (HO && HO->Serial.Value() == horseID)
+            takeSharedPrice(feedID, price);
+    });
     connect(&changes, &TChangeNotifier::LanguageChanged, this, [this] {
         if (HO)
             oversett();
@@ -198,6 +202,21 @@ void TfrmHorse::updateFeedMenu()
 void TfrmHorse::updateRationTab()
 {
     setTabVisible(tsRation, HO && HO->FeedList() && HO->FeedList()->TotalKiloFeed() > 0);
+}
+
+void TfrmHorse::takeSharedPrice(int feedID, double price)
+{
+    m_files.KeepSharedPrice(feedID, price);
+    if (ActiveMainPage() == tsHorseOverview) {
+        m_overview->Refresh(); // its latest ration shows the prices
+        return;
+    }
+    if (ActiveMainPage() != tsFeedsAndfeeding)
+        return; // every other page showing prices is filled when it is opened
+    if (ActiveFeedingPage() == tsAllocateFeed)
+        m_allocation->Refresh();
+    else if (ActiveFeedingPage() == tsRation)
+        m_ration->Refresh();
 }
 
 void TfrmHorse::setTabVisible(THorseTab page, bool visible)

@@ -161,6 +161,9 @@ private:
     void updateFeedMenu();
     // The ration tab shows once the horse is given some feed.
     void updateRationTab();
+    // The horse took a price shared from another window: the window keeps it for a return to the
+    // saved state and shows it on the open overview or feeding page.
+    void takeSharedPrice(int feedID, double price);
 
     THorse *HO;
     HorseStableServices *m_stable;

@@ -1,6 +1,8 @@
 // The fake web service with ten web horses, to look at the web-horse centre by hand. Prints the
 // address to give the program as its server root ("http://127.0.0.1:<port>/"), then answers until
 // it is ended. The horses were ordered on the days before today; two of them are handled already.
+// A horse the program transfers is handled by "User <the program's user ID>" from then on, and
+// one set back to unhandled is new again, in the list, the counts and the horse's document.
 #include "support/fake_web_service.h"
 
 #include <QBuffer>
