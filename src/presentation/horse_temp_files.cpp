@@ -6,7 +6,6 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
-#include "nutrition/feed_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,10 +98,6 @@ void THorseTempFiles::KeepSharedPrice(int feedID, double price)
 
 void THorseTempFiles::ApplySharedPrices(THorse &horse) const
 {
-    TFeedList *feeds = horse.FeedList();
-    if (!feeds)
-        return;
     for (const auto &[feedID, price] : m_sharedPrices)
-        if (feeds->HasFeed(feedID))
-            feeds->SetPrice(feedID, price);
+        horse.TakeSharedFeedPrice(feedID, price);
 }
