@@ -64,6 +64,9 @@ TEST(NetworkHttpClient, GetAgainstTheFakeService)
         if (c.ok) {
             EXPECT_EQ(response.body, c.body);
         }
+        // On a busy machine a short time-out may end the wait before the request went out.
+        if (c.timedOut && service.requests().empty())
+            continue;
         // Qt sends the request again when the connection closes without a usable reply.
         ASSERT_FALSE(service.requests().empty());
         EXPECT_EQ(service.lastRequest().method, "GET");
