@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -38,7 +40,13 @@ double startUntilMainWindow(const QString &program, const QDir &home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    // A runtime folder open to others is refused, and the program would then share the fallback
+    // folder (and its single-instance lock) with every other copy on the machine; a copied home
+    // has lost the folder's permissions.
+    const QString runtime = home.filePath(QStringLiteral("run"));
+    if (QFileInfo::exists(runtime))
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.remove(QString::fromLatin1(name));
     // On a display the programs show their windows there; without one, on the offscreen platform.
@@ -56,8 +64,12 @@ double startUntilMainWindow(const QString &program, const QDir &home)
     const auto end = std::chrono::steady_clock::now();
     process.kill();
     process.waitForFinished(5000);
-    if (!output.contains("main window shown"))
+    if (!output.contains("main window shown")) {
+        // What the program said tells why it did not get there.
+        std::fprintf(stderr, "%s did not show its main window; it wrote:\n%s\n", qPrintable(program),
+                     output.constData());
         return -1;
+    }
     return std::chrono::duration<double>(end - start).count();
 }
 

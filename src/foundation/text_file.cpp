@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <utility>
 
@@ -90,10 +91,27 @@ OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text)
     return SaveBytesToFile(fileName, EncodeUtf8WithBom(text));
 }
 
-OperationResult SaveTextLines(const QString &fileName, const QStringList &lines)
+namespace {
+QString textOfLines(const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
-    return SaveUTF8TextFile(fileName, text);
+    return text;
+}
+} // namespace
+
+OperationResult SaveTextLines(const QString &fileName, const QStringList &lines)
+{
+    return SaveUTF8TextFile(fileName, textOfLines(lines));
+}
+
+OperationResult SaveChangedTextLines(const QString &fileName, const QStringList &lines)
+{
+    const QByteArray bytes = EncodeUtf8WithBom(textOfLines(lines));
+    if (QFileInfo(fileName).size() == bytes.size()) {
+        if (const std::optional<QByteArray> held = LoadFileBytes(fileName); held && *held == bytes)
+            return OperationResult::success();
+    }
+    return SaveBytesToFile(fileName, bytes);
 }

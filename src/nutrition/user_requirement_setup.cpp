@@ -63,7 +63,7 @@ OperationResult T3UserRequirementSetup::SaveToFile(const QString &fileName) cons
 {
     QStringList lines;
     AsXML(0, lines);
-    OperationResult result = SaveTextLines(fileName, lines);
+    OperationResult result = SaveChangedTextLines(fileName, lines);
     if (!result)
         ShowClassicMessage(TranslateText(QStringLiteral("Error saving")) + QStringLiteral("\r\n") + fileName);
     return result;

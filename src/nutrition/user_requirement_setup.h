@@ -43,8 +43,9 @@ public:
     void AsXML(int indent, QStringList &lines) const;
     // The lines of AsXML at indent 0 as one text, each line ended by a line break.
     QString ReportUserRequirementSetupAsXML() const;
-    // Writes the element as text lines without an XML declaration. A failure tells the user
-    // ("Error saving" and the file) and is returned; the old file then stays.
+    // Writes the element as text lines without an XML declaration; a file that holds them already
+    // is left as it is. A failure tells the user ("Error saving" and the file) and is returned; the
+    // old file then stays.
     OperationResult SaveToFile(const QString &fileName) const;
     // Reads a file written by SaveToFile (see LoadFromNode). A file that cannot be read or parsed
     // tells the user "Could not load Requirement setup file" and fails; the setup stays.

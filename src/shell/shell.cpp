@@ -163,10 +163,13 @@ int RunVandrel(QApplication &application)
     qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
     mainform.ApplyBoot();
 
-    // The splash is drawn as soon as its texts are there, while the rest is built.
+    // The main window is shown as soon as it holds the boot's results, the splash over it at once,
+    // and both are drawn while the rest is built. No input reaches them before the message loop
+    // runs, and by then every command is connected.
     TfrmSplash splash(mainform);
     QObject::connect(&mainform, &Tmainform::FirstShown,
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
+    mainform.show();
     splash.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TSharedDialogs sharedDialogs(&mainform);
@@ -266,7 +269,6 @@ int RunVandrel(QApplication &application)
                             {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
                              [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});
 
-    mainform.show();
     splash.raise();
     // The messages of the boot appear over the windows once the message loop runs.
     QTimer::singleShot(0, &mainform, [&prompter] { prompter.Flush(); });

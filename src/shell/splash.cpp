@@ -140,6 +140,14 @@ TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
 
     move(screenCentreFor(size()));
     m_mainWindow.hide();
+    // Placed now, so that a main window shown before the splash opens where it stays.
+    placeMainWindow();
+}
+
+void TfrmSplash::placeMainWindow()
+{
+    const QPoint position = screenCentreFor(size());
+    m_mainWindow.setGeometry(position.x(), position.y(), width() - 10, height() - 50);
 }
 
 void TfrmSplash::Oversett()
@@ -159,6 +167,5 @@ void TfrmSplash::showEvent(QShowEvent *event)
     // when the desktop is scaled.
     imgSplash->setPixmap(SplashPicture(devicePixelRatioF()));
     Oversett();
-    const QPoint position = screenCentreFor(size());
-    m_mainWindow.setGeometry(position.x(), position.y(), width() - 10, height() - 50);
+    placeMainWindow();
 }

@@ -41,7 +41,8 @@ class TfrmSplash : public QWidget
     Q_OBJECT
 
 public:
-    // Places the splash in the screen's centre and hides the main window.
+    // Places the splash in the screen's centre, and the main window under it, and hides the main
+    // window.
     TfrmSplash(QMainWindow &mainWindow, QWidget *parent = nullptr);
 
     void Oversett();
@@ -52,10 +53,13 @@ Q_SIGNALS:
     void CloseClicked();
 
 protected:
-    // Translates the labels and places the main window under the splash.
+    // Draws the picture, translates the labels and places the main window under the splash again.
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The main window under the splash, a little smaller, at the screen's centre.
+    void placeMainWindow();
+
     QMainWindow &m_mainWindow;
     QLabel *imgSplash;
     TClickLabel *lblStart;

@@ -1,9 +1,11 @@
 #include "foundation/text_file.h"
+#include "support/file_fault_injection.h"
 #include "support/file_size_limit.h"
 #include "support/temp_data_root.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 TEST(TextFile, SaveWritesByteOrderMarkAndUtf8AndLoadDropsTheMark)
@@ -49,6 +51,37 @@ TEST(TextFile, SaveLinesEndsEveryLineWithCrLf)
     const QString path = root.filePath("lines.xml");
     ASSERT_TRUE(SaveTextLines(path, {"<A>", "  <B>x</B>", "</A>"}));
     EXPECT_EQ(root.read("lines.xml"), QByteArray("\xEF\xBB\xBF<A>\r\n  <B>x</B>\r\n</A>\r\n"));
+}
+
+// A file that holds the very bytes is left alone; any other file, even of the same size or with
+// the same text without its byte-order mark, is replaced.
+TEST(TextFile, SaveChangedLinesWritesOnlyWhenTheBytesDiffer)
+{
+    const QStringList lines{"<A>", "  <B>ø</B>", "</A>"};
+    const QByteArray bytes = "\xEF\xBB\xBF<A>\r\n  <B>\xC3\xB8</B>\r\n</A>\r\n";
+    struct Case
+    {
+        const char *name;
+        std::optional<QByteArray> before;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, true},
+        {"the same bytes", bytes, false},
+        {"other bytes of the same size", QByteArray(bytes).replace("<B>", "<C>"), true},
+        {"the text without its mark", bytes.mid(3), true},
+        {"an empty file", QByteArray(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataRoot root;
+        if (c.before)
+            root.write("lines.xml", *c.before);
+        FileFaultInjection steps;
+        ASSERT_TRUE(SaveChangedTextLines(root.filePath("lines.xml"), lines));
+        EXPECT_EQ(root.read("lines.xml"), bytes);
+        EXPECT_EQ(!steps.steps().empty(), c.written);
+    }
 }
 
 TEST(TextFile, FailedSaveReportsAndKeepsTheOldFile)

@@ -1,5 +1,6 @@
 #include "foundation/countries.h"
 #include "nutrition/user_requirement_setup.h"
+#include "support/file_fault_injection.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -89,6 +90,19 @@ TEST(UserRequirementSetup, WritesItsBootFile)
                                 "  </UserRequirementSetup>\r\n";
     EXPECT_EQ(root.read("UserRequirementSetup.xml"), expected);
     EXPECT_TRUE(test.prompter.messages().empty());
+
+    // Each start writes the file: the same setup leaves it alone, another replaces it.
+    {
+        FileFaultInjection steps;
+        ASSERT_TRUE(setup.SaveToFile(setup.BootFileName()).ok);
+        EXPECT_TRUE(steps.steps().empty());
+        EXPECT_EQ(root.read("UserRequirementSetup.xml"), expected);
+    }
+    setup.LoadFromCountryEPSelection(selections.Selection(44));
+    FileFaultInjection steps;
+    ASSERT_TRUE(setup.SaveToFile(setup.BootFileName()).ok);
+    EXPECT_FALSE(steps.steps().empty());
+    EXPECT_NE(root.read("UserRequirementSetup.xml"), expected);
 }
 
 TEST(UserRequirementSetup, AFailedSaveTellsTheUser)

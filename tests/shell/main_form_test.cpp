@@ -252,6 +252,21 @@ TEST_F(MainFormTest, ASharedDialogMadeLateShowsItsContentAndHidesAgain)
     EXPECT_FALSE(progress.isVisible());
 }
 
+// The start shows the main window first and the splash over it at once: the main window opens in
+// its place under the splash, not elsewhere to be moved there.
+TEST_F(MainFormTest, TheMainWindowShownBeforeTheSplashOpensUnderIt)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    QRect placeAtShow;
+    QObject::connect(&form, &Tmainform::FirstShown, &form, [&] { placeAtShow = form.geometry(); });
+    form.show();
+    EXPECT_EQ(placeAtShow, QRect(splash.pos(), QSize(splash.width() - 10, splash.height() - 50)));
+    splash.show();
+    EXPECT_EQ(form.geometry(), placeAtShow);
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
 {
     Tmainform form(shell);

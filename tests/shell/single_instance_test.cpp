@@ -1,7 +1,11 @@
 #include "shell/single_instance.h"
 #include "support/temp_data_root.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -39,4 +43,42 @@ TEST(SingleInstance, ASecondInstanceIsRefusedWhileTheFirstRunsAndAcceptedAfterIt
     QProcess fourth;
     EXPECT_EQ(startHolder(fourth, runtime.path()), QStringLiteral("refused"));
     fourth.waitForFinished(10000);
+}
+
+TEST(SingleInstance, AnEndedInstanceRemovesItsLockAndTheLockNamesItsHolder)
+{
+    TempDataRoot runtime;
+    {
+        SingleInstanceGuard first(runtime.path());
+        ASSERT_TRUE(first.TryAcquire());
+        EXPECT_TRUE(first.TryAcquire());
+        const QList<QByteArray> lines = runtime.read(QStringLiteral("vandrel.lock")).split('\n');
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_EQ(lines[0], QByteArray::number(QCoreApplication::applicationPid()));
+        EXPECT_EQ(lines[4], QSysInfo::bootUniqueId());
+        SingleInstanceGuard second(runtime.path());
+        EXPECT_FALSE(second.TryAcquire());
+    }
+    EXPECT_FALSE(runtime.exists(QStringLiteral("vandrel.lock")));
+    SingleInstanceGuard next(runtime.path());
+    EXPECT_TRUE(next.TryAcquire());
+}
+
+// A copy of the program that locks with Qt's own lock file and this one keep each other out.
+TEST(SingleInstance, AQtLockFileAndTheGuardRefuseEachOther)
+{
+    TempDataRoot runtime;
+    const QString name = QDir(runtime.path()).filePath(QStringLiteral("vandrel.lock"));
+    {
+        QLockFile older(name);
+        older.setStaleLockTime(0);
+        ASSERT_TRUE(older.tryLock(0));
+        SingleInstanceGuard guard(runtime.path());
+        EXPECT_FALSE(guard.TryAcquire());
+    }
+    SingleInstanceGuard guard(runtime.path());
+    ASSERT_TRUE(guard.TryAcquire());
+    QLockFile older(name);
+    older.setStaleLockTime(0);
+    EXPECT_FALSE(older.tryLock(0));
 }
