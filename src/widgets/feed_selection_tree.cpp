@@ -214,6 +214,18 @@ std::vector<TSelectionBrand> FullyTickedTreeBrands(const QTreeWidget &tree)
     return brands;
 }
 
+void TickSelectionTreeFeeds(QTreeWidget &tree, const std::vector<int> &feedIDs)
+{
+    const SelectionTreeItems items = SelectionItemsOf(tree);
+    TSelectionTree model = SelectionModelOf(items);
+    for (TSelectionBrand &brand : model.Brands) {
+        for (TSelectionFeed &feed : brand.Feeds)
+            feed.Ticked = std::find(feedIDs.begin(), feedIDs.end(), feed.FeedID) != feedIDs.end();
+    }
+    RenewOtherBrands(model, -1);
+    ShowSelectionModel(items, model);
+}
+
 bool IsBrandNode(const QTreeWidgetItem *item)
 {
     return item && FeedTreeLevel(*item) == TFeedTreeLevel::Brand;

@@ -34,6 +34,10 @@ TSelectionCounts CountSelectionTreeTicks(const QTreeWidget &tree);
 std::vector<int> TickedTreeFeedIDs(const QTreeWidget &tree);
 // The brand nodes with every feed ticked, in tree order.
 std::vector<TSelectionBrand> FullyTickedTreeBrands(const QTreeWidget &tree);
+// Ticks exactly the feed nodes of those feeds (a feed shown twice, both nodes) and gives every
+// brand the tick of its feeds, as clicks on the feeds would: a tree filled anew after its list
+// changed gets back the ticks of the feeds still in it.
+void TickSelectionTreeFeeds(QTreeWidget &tree, const std::vector<int> &feedIDs);
 // Whether the item is a brand node.
 bool IsBrandNode(const QTreeWidgetItem *item);
 

@@ -131,6 +131,13 @@ void TFeedListComparePage::Load()
     grbPickFeeds->show();
 }
 
+void TFeedListComparePage::ShowListChanges()
+{
+    const std::vector<int> ticked = TickedTreeFeedIDs(*tvSelectCompareFeeds);
+    fillFeedTree();
+    TickSelectionTreeFeeds(*tvSelectCompareFeeds, ticked);
+}
+
 void TFeedListComparePage::fillFeedTree()
 {
     FillFeedListTree(m_list, *tvSelectCompareFeeds, EveryFeedClass);

@@ -41,6 +41,10 @@ public:
     // Builds the page: every feed of the list and the nutrient tree, nothing ticked, the picking
     // shown.
     void Load();
+    // Shows the list's feeds as they are now after a change made elsewhere: the feeds still in the
+    // list keep their ticks, the nutrients theirs; a comparison shown stays until the user asks
+    // for another.
+    void ShowListChanges();
     void Oversett();
     // The header of the energy/protein systems in use (after a choice made elsewhere).
     void ShowRequirementSetup();

@@ -255,7 +255,9 @@ void TFeedListCopyPage::resetSelections()
 
 void TFeedListCopyPage::ShowListChanges()
 {
+    const std::vector<int> ticked = TickedTreeFeedIDs(*tvFeedList);
     rebuildListTree();
+    TickSelectionTreeFeeds(*tvFeedList, ticked);
     UpdateCopyButtons();
 }
 

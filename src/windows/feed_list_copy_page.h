@@ -31,7 +31,8 @@ public:
     // The refresh steps after a tick changed.
     void UpdateCopySummary();
     void UpdateCopyButtons();
-    // Shows the window's list as it is now after a change made elsewhere; the donor's ticks stay.
+    // Shows the window's list as it is now after a change made elsewhere; the donor's ticks stay,
+    // and so do the ticks of the list's feeds that are still in it.
     void ShowListChanges();
 
 Q_SIGNALS:

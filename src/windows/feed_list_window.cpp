@@ -414,9 +414,11 @@ void TfrmFeedListInfo::ShowListChanges()
     case TFeedListPage::Feed:
         m_feedPage->ShowListPrice();
         break;
+    case TFeedListPage::Compare:
+        m_comparePage->ShowListChanges();
+        break;
     default:
-        // The new-feed page shows no line of the list; the compare page shows the feeds' values,
-        // and its feed tree is built anew each time it is shown.
+        // The new-feed page shows no line of the list.
         break;
     }
 }

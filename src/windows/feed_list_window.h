@@ -80,8 +80,8 @@ public:
     void Subscribe(TChangeNotifier &changes);
     // Shows its list as it is now after a change made elsewhere (another window's price share, a
     // menu command): the header, and the active page where it shows the list's lines or prices:
-    // the summary, the prices, the copy page's list, the export page's ticks and the feed page's
-    // price. The feed being edited on the feed and new-feed pages is left as it is, and the
+    // the summary, the prices, the copy page's list, the compare page's feeds, the export page's
+    // ticks and the feed page's price. The feed being edited on the feed and new-feed pages is left as it is, and the
     // summary is built anew when the window comes back to it.
     void ShowListChanges();
 

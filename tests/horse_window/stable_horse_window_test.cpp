@@ -9,6 +9,7 @@
 #include "presentation/feed_price_sharing.h"
 #include "presentation/horse_window_closing.h"
 #include "presentation/ration_sheet_state.h"
+#include "presentation/stable_feed_prices.h"
 #include "presentation/stable_horse_services.h"
 #include "support/fake_feed_list_directory.h"
 
@@ -20,6 +21,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+
+#include <functional>
+#include <string>
 
 namespace {
 class StableHorseWindow : public HorseWindowTest
@@ -141,8 +145,9 @@ TEST_F(StableHorseWindow, ARationSheetThatCannotBeWrittenIsToldAndStillShown)
     EXPECT_TRUE(Find<QTextBrowser>(*window, "wbForplan")->toPlainText().contains(QStringLiteral("Bella")));
 }
 
-// A feed-list window shares a price of hay into the stable's list and its horses while Bella's
-// window is open on her ration: the window shows it, and no way of closing the window brings the
+// A price of hay reaches Bella while her window is open on her ration, either from a feed-list
+// window's share into the stable's list and its horses or from the stable window's copy of its
+// list's prices to the horses: the window shows it, and no way of closing the window brings the
 // old price back.
 TEST_F(StableHorseWindow, ASharedPriceReachesTheOpenWindowAndOutlivesItsClosing)
 {
@@ -162,53 +167,67 @@ TEST_F(StableHorseWindow, ASharedPriceReachesTheOpenWindowAndOutlivesItsClosing)
         int answer;  // of the closing question; 0 when none is expected
         double kilo; // of hay after the window closed
     };
-    for (const Case c :
-         {Case{"no edit", false, false, 0, 8}, Case{"an edit, back to the opening", true, false, mrNo, 8},
-          Case{"an edit, back to the save", true, true, mrNo, 10}, Case{"an edit kept", true, false, mrYes, 10}}) {
-        SCOPED_TRACE(c.name);
-        bella->FeedList()->GetInfo(Hay)->SetKilo(8);
-        bella->FeedList()->SetPrice(Hay, 2);
-        bella->ShowfrmHorseInfo(stableRegistry);
-        TfrmHorse *window = stableRegistry.HorseWindow(*bella);
-        ASSERT_NE(window, nullptr);
-        if (c.edit)
-            bella->FeedList()->GetInfo(Hay)->SetKilo(10);
-        if (c.save) {
-            window->actSaveHorseExecute();
-            bella->FeedList()->GetInfo(Hay)->SetKilo(12);
+    struct Route
+    {
+        const char *name;
+        std::function<void(double)> give; // the price of hay to Bella
+    };
+    const Route share{"a share", [&](double price) {
+                          sending.SetPrice(Hay, price);
+                          ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
+                      }};
+    const Route stableCopy{"the stable's copy", [&](double price) {
+                               hilltop->StableFeedList->SetPrice(Hay, price);
+                               SyncHorseFeedPrices(*hilltop);
+                           }};
+    for (const Route &route : {share, stableCopy})
+        for (const Case c :
+             {Case{"no edit", false, false, 0, 8}, Case{"an edit, back to the opening", true, false, mrNo, 8},
+              Case{"an edit, back to the save", true, true, mrNo, 10}, Case{"an edit kept", true, false, mrYes, 10}}) {
+            SCOPED_TRACE(std::string(route.name) + ", " + c.name);
+            bella->FeedList()->GetInfo(Hay)->SetKilo(8);
+            bella->FeedList()->SetPrice(Hay, 2);
+            bella->ShowfrmHorseInfo(stableRegistry);
+            TfrmHorse *window = stableRegistry.HorseWindow(*bella);
+            ASSERT_NE(window, nullptr);
+            if (c.edit)
+                bella->FeedList()->GetInfo(Hay)->SetKilo(10);
+            if (c.save) {
+                window->actSaveHorseExecute();
+                bella->FeedList()->GetInfo(Hay)->SetKilo(12);
+            }
+            // The overview's latest ration shows the price of the first share.
+            const auto *shortRation = Find<QTextBrowser>(*window, "wbRationShort");
+            ASSERT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.00")));
+            route.give(2.75);
+            EXPECT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.75")))
+                << "the overview shows the shared price";
+
+            window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+            window->ShowFeedingPage(THorseTab::tsRation);
+            auto *grid = Find<QTableWidget>(*window, "otRation");
+            ASSERT_EQ(grid->rowCount(), 1);
+            ASSERT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(2.75));
+
+            route.give(3.5);
+            ASSERT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5);
+            EXPECT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(3.5))
+                << "the open ration page shows the shared price";
+            const QString costLine = RationCostInfoLine(bella->FeedList()->RationPrice(),
+                                                        bella->FeedList()->RationPriceInfo(), UserCurrencySymbol());
+            EXPECT_FALSE(
+                Find<QListWidget>(*window, "lbRationHorseInformation")->findItems(costLine, Qt::MatchExactly).isEmpty())
+                << "the ration's cost at the shared price: " << costLine.toStdString();
+
+            const size_t asked = test.prompter.questions().size();
+            if (c.answer)
+                test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), c.answer);
+            stableRegistry.CloseHorseWindow(*bella);
+            EXPECT_TRUE(WaitUntil([&] { return !stableRegistry.IsHorseWindowOpen(*bella); }));
+            EXPECT_DOUBLE_EQ(bella->FeedList()->GetKilo(Hay), c.kilo);
+            EXPECT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5) << "the shared price stays";
+            EXPECT_EQ(test.prompter.questions().size() - asked, size_t(c.answer ? 1 : 0))
+                << "a share alone asks nothing";
         }
-        // The overview's latest ration shows the price of the first share.
-        const auto *shortRation = Find<QTextBrowser>(*window, "wbRationShort");
-        ASSERT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.00")));
-        sending.SetPrice(Hay, 2.75);
-        ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
-        EXPECT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.75")))
-            << "the overview shows the shared price";
-
-        window->ShowMainPage(THorseTab::tsFeedsAndfeeding);
-        window->ShowFeedingPage(THorseTab::tsRation);
-        auto *grid = Find<QTableWidget>(*window, "otRation");
-        ASSERT_EQ(grid->rowCount(), 1);
-        ASSERT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(2.75));
-
-        sending.SetPrice(Hay, 3.5);
-        ShareFeedPrices(sending, {Hay}, lists, {hilltop->StableFeedList->FeedListName}, false, true);
-        ASSERT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5);
-        EXPECT_EQ(grid->item(0, 2)->text(), PriceGridPriceText(3.5)) << "the open ration page shows the shared price";
-        const QString costLine = RationCostInfoLine(bella->FeedList()->RationPrice(),
-                                                    bella->FeedList()->RationPriceInfo(), UserCurrencySymbol());
-        EXPECT_FALSE(
-            Find<QListWidget>(*window, "lbRationHorseInformation")->findItems(costLine, Qt::MatchExactly).isEmpty())
-            << "the ration's cost at the shared price: " << costLine.toStdString();
-
-        const size_t asked = test.prompter.questions().size();
-        if (c.answer)
-            test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), c.answer);
-        stableRegistry.CloseHorseWindow(*bella);
-        EXPECT_TRUE(WaitUntil([&] { return !stableRegistry.IsHorseWindowOpen(*bella); }));
-        EXPECT_DOUBLE_EQ(bella->FeedList()->GetKilo(Hay), c.kilo);
-        EXPECT_DOUBLE_EQ(bella->FeedList()->GetPrice(Hay), 3.5) << "the shared price stays";
-        EXPECT_EQ(test.prompter.questions().size() - asked, size_t(c.answer ? 1 : 0)) << "a share alone asks nothing";
-    }
 }
 } // namespace

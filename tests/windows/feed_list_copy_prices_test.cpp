@@ -314,8 +314,9 @@ TEST_F(FeedListCopyPrices, TheRecipientsOpenWindowShowsASharedPrice)
     EXPECT_EQ(Find<QListWidget>(receiving, "lbFeedListBrands")->currentItem()->data(Qt::UserRole).toInt(), CopyGeneric);
 }
 
-// A share reaches the recipient's window while a page other than the summary, prices or copy page
-// is open: each shows the list as the share left it, and nothing of the old list is written back.
+// A share reaches the recipient's window while a page other than the summary or prices page is
+// open: each shows the list as the share left it, keeps the user's ticks of the feeds still in the
+// list, and nothing of the old list is written back.
 TEST_F(FeedListCopyPrices, ThePagesOpenDuringAShareShowTheListAfterIt)
 {
     list.Add(201, TFeedInfo(4.0, 1.0));
@@ -334,8 +335,8 @@ TEST_F(FeedListCopyPrices, ThePagesOpenDuringAShareShowTheListAfterIt)
     TfrmFeedListInfo *shown = registry.FeedListWindow(recipient);
     ASSERT_NE(shown, nullptr);
     TfrmFeedListInfo &receiving = *shown;
-    enum class Page { FeedPage, NewFeedThenCancel, Export };
-    for (const Page page : {Page::FeedPage, Page::NewFeedThenCancel, Page::Export}) {
+    enum class Page { FeedPage, NewFeedThenCancel, Export, Copy, Compare };
+    for (const Page page : {Page::FeedPage, Page::NewFeedThenCancel, Page::Export, Page::Copy, Page::Compare}) {
         SCOPED_TRACE(int(page));
         recipient.Clear();
         recipient.Add(202, TFeedInfo(1.0, 1.0));
@@ -365,6 +366,34 @@ TEST_F(FeedListCopyPrices, ThePagesOpenDuringAShareShowTheListAfterIt)
             EXPECT_EQ(StateIndex(*feedNode(*ticks, 201)), CheckedStateIndex);
             EXPECT_EQ(StateIndex(*feedNode(*ticks, 202)), CheckedStateIndex);
             EXPECT_EQ(StateIndex(*feedNode(*ticks, 203)), UncheckedStateIndex) << "the user's untick stays";
+            break;
+        }
+        case Page::Copy: {
+            // The user ticks both lines for deletion; one of them leaves the list elsewhere.
+            receiving.SetActivePage(TFeedListPage::Copy);
+            auto *tree = Find<QTreeWidget>(receiving, "tvFeedList");
+            tickShareFeed(*tree, CopyGeneric, 202);
+            clickNode(*tree, brandNodeOf(*tree, CopyNordfor, 0));
+            clickNode(*tree, feedNode(*tree, 203));
+            ASSERT_EQ(TickedTreeFeedIDs(*tree), (std::vector<int>{203, 202})) << "in tree order: roughage first";
+            recipient.RemoveInfo(203);
+            shareIntoRecipient();
+            ASSERT_NE(feedNode(*tree, 201), nullptr) << "the feed the share brought";
+            EXPECT_EQ(feedNode(*tree, 203), nullptr);
+            EXPECT_EQ(TickedTreeFeedIDs(*tree), std::vector<int>{202}) << "the tick of the line still there stays";
+            test.prompter.expectQuestion(QStringLiteral("Recipient, 1 FeedsSelectedTxt"), mrYes);
+            Click(receiving, "btnDeleteSelectedFeeds");
+            EXPECT_FALSE(recipient.HasFeed(202)) << "the ticked line is deleted";
+            break;
+        }
+        case Page::Compare: {
+            receiving.SetActivePage(TFeedListPage::Compare);
+            auto *tree = Find<QTreeWidget>(receiving, "tvSelectCompareFeeds");
+            ASSERT_EQ(feedNode(*tree, 201), nullptr);
+            tickShareFeed(*tree, CopyGeneric, 202);
+            shareIntoRecipient();
+            EXPECT_NE(feedNode(*tree, 201), nullptr) << "the feed the share brought is offered";
+            EXPECT_EQ(TickedTreeFeedIDs(*tree), std::vector<int>{202}) << "the user's tick stays";
             break;
         }
         case Page::NewFeedThenCancel:
