@@ -11,9 +11,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,30 @@ void SetBoxTexts(QMessageBox &box, const QString &text, const QString &informati
         box.setInformativeText(ShownText(informativeText));
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+}
+
+// Room beside the caption in a window manager's title bar: the window's icon, its buttons and
+// their spacing.
+constexpr int PrompterTitleBarRoom = 130;
+
+// A box sizes itself to its text and leaves its caption little room: with a short text a window
+// manager shows the caption cut ("Va...el"). The box is made at least as wide as its caption in
+// bold, with the title bar's buttons beside it, and never wider than half the screen.
+void KeepCaptionInFull(QMessageBox &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + PrompterTitleBarRoom;
+    if (const QScreen *screen = box.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() / 2);
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    // The content's width is what the box takes for its own; margins and spacing come on top.
+    const QMargins margins = grid->contentsMargins();
+    const int contentWidth = wanted - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(contentWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 // A shown window of the program that keeps itself above the others (the start screen).
@@ -66,6 +94,7 @@ void DialogPrompter::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok, owner());
     SetBoxTexts(box, text, QString());
+    KeepCaptionInFull(box);
     box.exec();
 }
 
@@ -81,6 +110,7 @@ int DialogPrompter::ask(const PromptQuestion &question)
         results.emplace_back(box.addButton(button.caption, QMessageBox::AcceptRole), button.result);
     if (question.buttons.empty())
         box.addButton(QMessageBox::Close);
+    KeepCaptionInFull(box);
     for (const auto &[button, result] : results) {
         if (result == question.closedResult)
             box.setEscapeButton(button);

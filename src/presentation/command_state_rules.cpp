@@ -3,14 +3,11 @@
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 
-TSelectionCommandStates SelectionCommandStates(TSelectedNode selected, bool treeHasStable)
+TSelectionCommandStates SelectionCommandStates(TSelectedNode selected)
 {
+    // Without a node (an e-mail, for one, clears the current node) every command is disabled: there
+    // is nothing for it to act on, and a click would do nothing.
     TSelectionCommandStates states;
-    if (selected == TSelectedNode::None) {
-        if (!treeHasStable)
-            states.NewHorse = false;
-        return states;
-    }
     const bool stable = selected == TSelectedNode::Stable || selected == TSelectedNode::SpecialStable;
     states.DeleteStable = stable;
     // A new horse goes into the selected stable, the stable of the selected list or horse.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 // What is selected in the navigation tree, as the main window's commands see it.
 enum class TSelectedNode {
@@ -14,21 +13,21 @@ enum class TSelectedNode {
     Horse,
 };
 
-// The enabled state of the commands that depend on the selection; none means "left as it is".
+// The enabled state of the commands that depend on the selection.
 struct TSelectionCommandStates
 {
-    std::optional<bool> DeleteStable;          // miMainDeleteStable
-    std::optional<bool> NewHorse;              // btnNewHorse
-    std::optional<bool> NewFeed;               // btnNewFeed
-    std::optional<bool> ResetObjectProperties; // popResetObjectProperties
+    bool DeleteStable = false;          // miMainDeleteStable
+    bool NewHorse = false;              // btnNewHorse
+    bool NewFeed = false;               // btnNewFeed
+    bool ResetObjectProperties = false; // popResetObjectProperties
 };
 
 // A new horse goes into a selected stable or the stable of a selected stable feed list. A stable
 // is deleted from the File menu only while its own node is selected. A new feed goes into a
 // selected feed list other than the guaranty list, or into a selected stable's feed list. The
-// properties of a stable that is not a normal one can be reset. Without a selection and without
-// any stable, no horse can be made; otherwise, without a selection, the states are left.
-TSelectionCommandStates SelectionCommandStates(TSelectedNode selected, bool treeHasStable);
+// properties of a stable that is not a normal one can be reset. Without a selection every one of
+// these commands is disabled.
+TSelectionCommandStates SelectionCommandStates(TSelectedNode selected);
 
 // The hint of the web-horse button: "<WebHorsesTxt>: <TotalTxt> <total>, <new_nTxt> <new>".
 QString WebHorseHint(int total, int newHorses);

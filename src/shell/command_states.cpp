@@ -83,17 +83,15 @@ void TCommandStates::tvAllClick()
 
 void TCommandStates::UpdateSelectionStates()
 {
-    const TSelectionCommandStates states =
-        SelectionCommandStates(SelectedNodeOf(m_work.Tree()), m_work.Tree().StableCount() > 0);
-    const std::pair<const char *, std::optional<bool>> commands[] = {
+    const TSelectionCommandStates states = SelectionCommandStates(SelectedNodeOf(m_work.Tree()));
+    const std::pair<const char *, bool> commands[] = {
         {"miMainDeleteStable", states.DeleteStable},
         {"btnNewHorse", states.NewHorse},
         {"btnNewFeed", states.NewFeed},
         {"popResetObjectProperties", states.ResetObjectProperties},
     };
     for (const auto &[name, enabled] : commands)
-        if (enabled)
-            setEnabled(name, *enabled);
+        setEnabled(name, enabled);
 }
 
 void TCommandStates::showWebHorseCounts(TWebHorseCounts counts)

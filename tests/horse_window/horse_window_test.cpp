@@ -309,6 +309,28 @@ TEST_F(HorseWindow, TakesTheSizeOfItsPagesWhereTheAreaHasRoom)
     EXPECT_LE(frame->height(), area.viewport()->height());
 }
 
+// The third of three cascaded windows in that area is 1,041 px wide: the feed-amount page, its
+// diet pie drawn, still fits without a sideways scroll bar.
+TEST_F(HorseWindow, TheFeedAmountPageFitsTheThirdCascadedWindow)
+{
+    area.resize(1062, 684);
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 9);
+    feed(horse, Oats, 2);
+    TfrmHorse &window = open(horse);
+    QMdiSubWindow *frame = registry.HorseSubWindow(horse);
+    frame->resize(1041, 640);
+    test.prompter.expectQuestion(QStringLiteral("IncludeFeedTxt"), mrNo); // feeds not in the stable's list
+    window.ShowMainPage(tsFeedsAndfeeding);
+    window.ShowFeedingPage(tsAllocateFeed);
+    ASSERT_TRUE(WaitUntil([&] { return window.IsActivePage(tsAllocateFeed); }));
+    QApplication::processEvents();
+    ASSERT_FALSE(Find<QLabel>(window, "FeedCompChart")->pixmap().isNull()) << "the pie is drawn";
+    auto *pages = Find<QScrollArea>(window, "sbHorseWindow");
+    EXPECT_LE(pages->widget()->minimumSizeHint().width(), pages->viewport()->width())
+        << "window " << frame->width() << ": the pages would scroll sideways";
+}
+
 TEST_F(HorseWindow, OpeningTheHorseAgainBringsItsWindowToTheFront)
 {
     THorse &first = addHorse(QStringLiteral("First"));

@@ -137,3 +137,30 @@ TEST(DialogPrompter, FileChoicesOpenTheFileDialogInTheirModeWhereAskedAndACancel
         }
     }
 }
+
+// A window manager's title bar puts the window's icon and its buttons beside the caption: a box
+// with a short text is still wide enough for its caption in bold and about four such buttons.
+TEST(DialogPrompter, ABoxWithAShortTextHasRoomForItsCaption)
+{
+    constexpr int TitleBarButtonsWidth = 4 * 24;
+    DialogPrompter prompter;
+    const auto expectRoomForCaption = [](const char *what) {
+        WidgetDriver::AnswerNextModal<QMessageBox>([what](QMessageBox &box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            const int caption = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+            EXPECT_FALSE(box.windowTitle().isEmpty()) << what;
+            EXPECT_GE(box.width(), caption + TitleBarButtonsWidth) << what << ": " << box.width() << " px";
+            box.buttons().front()->click();
+        });
+    };
+    expectRoomForCaption("message");
+    prompter.showMessage(QStringLiteral("Saved"));
+    expectRoomForCaption("question");
+    PromptQuestion question{QStringLiteral("Confirm deletion"),
+                            QStringLiteral("Delete?"),
+                            QString(),
+                            {{QStringLiteral("Yes"), mrYes}},
+                            mrNotRun};
+    EXPECT_EQ(prompter.ask(question), mrYes);
+}

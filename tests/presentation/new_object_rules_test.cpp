@@ -80,26 +80,24 @@ TEST(NewStableName, FirstNumberNoStableContainsOrEqualsIgnoringCase)
 TEST(SelectionCommandStates, EachSelectionSetsItsCommands)
 {
     using S = TSelectedNode;
-    const std::optional<bool> left;
     struct Case
     {
         S selected;
-        bool treeHasStable;
-        std::optional<bool> deleteStable, newHorse, newFeed, reset;
+        bool deleteStable, newHorse, newFeed, reset;
     } cases[] = {
-        {S::Stable, true, true, true, true, false},
-        {S::SpecialStable, true, true, true, true, true},
+        {S::Stable, true, true, true, false},
+        {S::SpecialStable, true, true, true, true},
         // Delete stable needs the stable's own node; a new horse goes into the list's stable.
-        {S::StableFeedList, true, false, true, true, false},
-        {S::GuarantyList, true, false, false, false, false},
-        {S::OtherFeedList, true, false, false, true, false},
+        {S::StableFeedList, false, true, true, false},
+        {S::GuarantyList, false, false, false, false},
+        {S::OtherFeedList, false, false, true, false},
         // With a horse selected, a new horse joins the horse's stable.
-        {S::Horse, true, false, true, false, false},
-        {S::None, false, left, false, left, left},
-        {S::None, true, left, left, left, left},
+        {S::Horse, false, true, false, false},
+        // Nothing to act on.
+        {S::None, false, false, false, false},
     };
     for (const Case &c : cases) {
-        const TSelectionCommandStates states = SelectionCommandStates(c.selected, c.treeHasStable);
+        const TSelectionCommandStates states = SelectionCommandStates(c.selected);
         const int row = int(&c - cases);
         EXPECT_EQ(states.DeleteStable, c.deleteStable) << row;
         EXPECT_EQ(states.NewHorse, c.newHorse) << row;

@@ -534,3 +534,72 @@ TEST_F(TreeCommandsTest, TheFileMenusDeleteRunsTheTreesDeleteOfTheSelectedStable
     EXPECT_EQ(tree().GetStable(QStringLiteral("Hilltop")), nullptr);
     EXPECT_NE(tree().GetStable(QStringLiteral("Main")), nullptr);
 }
+
+// After a popup command that leaves another node current, or none (an e-mail clears the current
+// node), the main window's node commands follow that node; none is left enabled with nothing to act
+// on, and an enabled "new horse" starts the wizard.
+TEST_F(TreeCommandsTest, NodeCommandsFollowTheCurrentNodeAfterAnEmailOrADelete)
+{
+    TTreeCommandServices services = TreeCommandServices(*work, shell);
+    services.Mail = &mail;
+    TShellCommands wired(
+        shell, *mainform, *work, [] { return std::unique_ptr<HttpClient>(); }, {},
+        {horseWindows.get(), stableWindows.get(), feedListWindows.get(), windowRegistry.get()}, std::move(services));
+    TTreePopupMenu wiredPopup(wired.Tree, tvAll());
+    wired.Main.States.SetHorseAndStableControlVisibility();
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    ASSERT_TRUE(hay->SaveToFile(hay->FeedListFileName()));
+
+    const auto enabled = [this](const char *name) { return mainform->Command(QString::fromLatin1(name))->isEnabled(); };
+    struct Case
+    {
+        const char *what;
+        std::function<QTreeWidgetItem *()> node;
+        Item item;
+        QString question; // the deletion's question, answered Yes
+    } cases[] = {
+        {"e-mail of a stable", [this] { return stableNode(main); }, Item::Email, {}},
+        {"e-mail of a horse", [this] { return horseNode(main, QStringLiteral("Bess")); }, Item::Email, {}},
+        {"e-mail of a feed list",
+         [this] { return tree().FindFeedListNode(QStringLiteral("Hay list")); },
+         Item::Email,
+         {}},
+        {"delete of a horse", [this] { return horseNode(main, QStringLiteral("Rosa")); }, Item::Delete,
+         QStringLiteral("Rosa")},
+        {"delete of a feed list", [this] { return tree().FindFeedListNode(QStringLiteral("Hay list")); }, Item::Delete,
+         QStringLiteral("Hay list")},
+        {"delete of a stable", [this] { return stableNode(hilltop); }, Item::Delete, QStringLiteral("Hilltop")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTreeWidgetItem *node = c.node();
+        ASSERT_NE(node, nullptr);
+        wiredPopup.pop_tvAllPopup(node);
+        ASSERT_TRUE(enabled("btnNewHorse") || enabled("btnNewFeed")) << "the node's commands were enabled";
+        if (!c.question.isEmpty())
+            prompter.expectQuestion(c.question, mrYes);
+        QAction *action = wiredPopup.Item(c.item);
+        ASSERT_TRUE(action->isVisible() && action->isEnabled());
+        action->trigger();
+        prompter.clearMessages();
+
+        QTreeWidgetItem *current = tvAll().currentItem();
+        const TFeedList *list = tree().FeedListOf(current);
+        const bool stable = tree().StableOf(current) != nullptr;
+        const bool horse = tree().HorseOf(current) != nullptr;
+        const bool stableList = list && list->IsStableFeedList;
+        EXPECT_EQ(enabled("btnNewHorse"), stable || horse || stableList);
+        EXPECT_EQ(enabled("miMainDeleteStable"), stable);
+        EXPECT_EQ(enabled("btnNewFeed"), stable || (list && !list->IsGuarantyFeedList));
+        if (!enabled("btnNewHorse"))
+            continue;
+        // An enabled "new horse" acts: its wizard comes up (and is cancelled here).
+        bool wizardShown = false;
+        WidgetDriver::AnswerNextModal([&wizardShown](QDialog &wizard) {
+            wizardShown = true;
+            wizard.reject();
+        });
+        mainform->Command(QStringLiteral("btnNewHorse"))->trigger();
+        EXPECT_TRUE(wizardShown);
+    }
+}

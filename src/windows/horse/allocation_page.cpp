@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -49,12 +50,29 @@ QLabel *makeLabel(const char *name, QWidget *parent)
     return label;
 }
 
-// The diet pie with its labels, on white.
+// The legend's line of a slice: its name and share.
+QString DietPieLegendLine(const TDietSlice &slice)
+{
+    QString label = slice.Label;
+    label.replace('\r', ' ');
+    return label + QStringLiteral(" %1 %").arg(qRound(slice.Share));
+}
+
+// The diet pie with its legend, on white. The picture is as wide as its legend needs: a wider one
+// would only add white and make the page scroll sideways in a narrower window.
 QPixmap DietPie(const std::vector<TDietSlice> &slices)
 {
-    QImage image(PieSize * 3 + 60, PieSize + 20, QImage::Format_RGB32);
+    constexpr int LegendLeft = PieSize + 38;
+    // Measured on a picture of the same kind, whose resolution the text is drawn at.
+    const QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(QFont(), &probe);
+    int legendWidth = 0;
+    for (const TDietSlice &slice : slices)
+        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(DietPieLegendLine(slice)));
+    QImage image(LegendLeft + legendWidth + 10, PieSize + 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setFont(QFont());
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect circle(10, 10, PieSize, PieSize);
     double start = 90.0;
@@ -66,9 +84,7 @@ QPixmap DietPie(const std::vector<TDietSlice> &slices)
         painter.drawPie(circle, int(start * 16), int(span * 16));
         start += span;
         painter.fillRect(PieSize + 20, legendY - 10, 12, 12, slice.Colour);
-        QString label = slice.Label;
-        label.replace('\r', ' ');
-        painter.drawText(PieSize + 38, legendY, label + QStringLiteral(" %1 %").arg(qRound(slice.Share)));
+        painter.drawText(LegendLeft, legendY, DietPieLegendLine(slice));
         legendY += 20;
     }
     return QPixmap::fromImage(image);
