@@ -1,5 +1,6 @@
 #include "foundation/loaded_http_client.h"
 
+#include "foundation/app_context.h"
 #include "foundation/threaded_http_response.h"
 #include "network/network_client_module.h"
 
@@ -9,7 +10,7 @@
 #include <QStringList>
 
 namespace {
-using NetworkClientFactory = HttpClient *(*)(int timeoutMs);
+using NetworkClientFactory = HttpClient *(*)(int timeoutMs, const TProxyParams &proxy);
 
 // The network module once loaded, or why it could not be.
 struct LoadedNetworkModule
@@ -66,9 +67,13 @@ QStringList LoadedHttpClient::ModuleFileNames()
 
 HttpClient *LoadedHttpClient::client()
 {
-    if (!m_client) {
-        if (const NetworkClientFactory factory = networkModule().factory)
-            m_client.reset(factory(m_timeoutMs));
+    const TProxyParams proxy = ProxyParamsInForce();
+    if (m_client && m_clientProxy == proxy)
+        return m_client.get();
+    m_client.reset();
+    if (const NetworkClientFactory factory = networkModule().factory) {
+        m_client.reset(factory(m_timeoutMs, proxy));
+        m_clientProxy = proxy;
     }
     return m_client.get();
 }
@@ -93,14 +98,15 @@ HttpResponse LoadedHttpClient::postMultipart(const QUrl &url, const std::vector<
 
 std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
 {
-    if (m_client)
+    const TProxyParams proxy = ProxyParamsInForce();
+    if (m_client && m_clientProxy == proxy)
         return m_client->startGet(url);
     // The module is loaded on the request's thread, and a client of that thread's own sends it.
-    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs] {
+    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs, proxy] {
         const NetworkClientFactory factory = networkModule().factory;
         if (!factory)
             return missingModuleResponse();
-        const std::unique_ptr<HttpClient> threadClient(factory(timeoutMs));
+        const std::unique_ptr<HttpClient> threadClient(factory(timeoutMs, proxy));
         return threadClient->startGet(url)->take();
     });
 }
