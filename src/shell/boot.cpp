@@ -185,6 +185,8 @@ void TBoot::InitializeTranslations()
 {
     step("InitializeTranslations");
     LocalTranslations local = m_localTranslations.Take(localTranslationFiles());
+    for (const QString &shortfall : std::as_const(local.passedOver))
+        qCWarning(lcStartup).noquote() << "Translation file passed over, kept as it is:" << shortfall;
     if (local.source == LocalTranslations::Source::TestFile) {
         installLocalTranslations(local);
         return;

@@ -423,20 +423,29 @@ TEST_F(OfflineBoot, LoadsTheTestTranslationFileFirst)
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
-TEST_F(OfflineBoot, ADamagedDownloadedTranslationFileIsToldBeforeTheOffLineMessage)
+TEST_F(OfflineBoot, ADamagedDownloadedTranslationFileGivesWayToTheShippedCopyAndIsKept)
 {
     const QString downloaded = dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(downloaded).absolutePath()));
+    const QByteArray damaged = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou";
     QFile file(downloaded);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou");
+    file.write(damaged);
     file.close();
-    ASSERT_EQ(runBoot(), BootStatus::Completed);
-    ASSERT_EQ(prompter.messages().size(), 2u);
-    EXPECT_TRUE(prompter.messages()[0].startsWith(downloaded)) << prompter.messages()[0].toStdString();
-    // No texts were read: the off-line message shows its key.
-    EXPECT_TRUE(prompter.messages()[1].startsWith(QStringLiteral("NoInternetAvailableTxt")));
-    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("FileTxt"));
+    QStringList lines;
+    CapturedStartupLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureStartupLine);
+    const BootStatus status = runBoot();
+    qInstallMessageHandler(previous);
+    CapturedStartupLines = nullptr;
+    ASSERT_EQ(status, BootStatus::Completed);
+    // The shipped texts: the off-line message is the one message, and translated.
+    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_FALSE(prompter.messages()[0].startsWith(QStringLiteral("NoInternetAvailableTxt")));
+    const QStringList told = lines.filter(downloaded);
+    EXPECT_EQ(told.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(readFile(downloaded), damaged);
 }
 
 TEST_F(OfflineBoot, CopiesTheDefaultDataIntoANewOverrideRoot)
