@@ -100,3 +100,34 @@ TEST(LoadedHttpClient, RequestsFollowTheProxySettingsInForce)
         sendAll(false);
     }
 }
+
+// Without the module, every kind of request fails at once with a reply that says why and marks the
+// client as missing; nothing is sent.
+TEST(LoadedHttpClient, WithoutTheModuleEveryRequestSaysTheClientIsMissing)
+{
+    FakeWebService service;
+    const QUrl url(service.url(QStringLiteral("data/file.xml")));
+    const QString missing = QStringLiteral("/nonexistent/folder/libvandrel_network.so");
+    LoadedHttpClient client(5000, {missing});
+    struct Case
+    {
+        const char *name;
+        HttpResponse response;
+    };
+    const Case cases[] = {
+        {"started before a request", LoadedHttpClient(5000, {missing}).startGet(url)->take()},
+        {"get", client.get(url)},
+        {"post", client.post(url, "a=1", "application/x-www-form-urlencoded")},
+        {"multipart post", client.postMultipart(url, {{QStringLiteral("a"), "1", {}, {}}})},
+        {"started", client.startGet(url)->take()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.response.clientMissing);
+        EXPECT_FALSE(c.response.complete());
+        EXPECT_TRUE(c.response.error.startsWith(QStringLiteral("The network part of the program could not be loaded")))
+            << c.response.error.toStdString();
+        EXPECT_TRUE(c.response.error.contains(missing)) << c.response.error.toStdString();
+    }
+    EXPECT_TRUE(service.requests().empty());
+}

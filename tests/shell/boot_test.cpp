@@ -1,6 +1,7 @@
 #include "boot_fixture.h"
 
 #include "foundation/language_organizer.h"
+#include "foundation/loaded_http_client.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/web_service_urls.h"
@@ -254,6 +255,25 @@ TEST_F(OfflineBoot, AServerErrorStatusIsNamedInTheOneMessage)
     EXPECT_TRUE(prompter.messages().front().contains(QStringLiteral("Error returned from Vandrel server")));
     EXPECT_TRUE(prompter.messages().front().contains(QStringLiteral("= 503")));
     EXPECT_EQ(web.requestCount(QStringLiteral("general/")), 0);
+}
+
+// A program whose network part is missing starts off line with one message that says so, not that
+// the Internet connection is missing.
+TEST_F(OfflineBoot, AMissingNetworkPartIsToldOnceAndTheProgramStartsOffLine)
+{
+    goOnline();
+    LoadedHttpClient missingClient(5000, {root.filePath(QStringLiteral("no such folder/libvandrel_network.so"))});
+    environment.http = &missingClient;
+    ASSERT_EQ(runBoot(), BootStatus::Completed);
+    EXPECT_FALSE(shell.State.IsOnline);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const QString message = prompter.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The web functions of the program are not available")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("no such folder/libvandrel_network.so"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("No Internet connection"))) << message.toStdString();
+    EXPECT_TRUE(web.requests().empty());
+    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
 }
 
 TEST_F(OfflineBoot, AServiceThatDoesNotAnswerInTimeCountsAsOffLine)
