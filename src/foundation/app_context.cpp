@@ -27,6 +27,24 @@ AppContext *AppContext::current()
     return currentContext;
 }
 
+void AppContext::SetUserProxyParams(std::unique_ptr<TProxyParams> params)
+{
+    const std::lock_guard lock(m_proxyMutex);
+    GUserProxyParams = std::move(params);
+}
+
+TProxyParams AppContext::ProxyParamsInForce() const
+{
+    const std::lock_guard lock(m_proxyMutex);
+    return GUserProxyParams ? *GUserProxyParams : GProxyParams;
+}
+
+TProxyParams ProxyParamsInForce()
+{
+    const AppContext *context = AppContext::current();
+    return context ? context->ProxyParamsInForce() : TProxyParams();
+}
+
 Prompter &UserPrompter()
 {
     static LogPrompter fallback;

@@ -8,6 +8,7 @@
 #include "foundation/web_service_settings.h"
 
 #include <memory>
+#include <mutex>
 
 class HttpClient;
 class NutritionContext;
@@ -54,9 +55,14 @@ public:
     FolderSettings folders;
 
     // The proxy settings: empty from the start, and those the preferences window sets (none
-    // until then). No request uses them.
+    // until then). Every web client the program makes takes those in force (ProxyParamsInForce).
+    // Written on the windows' thread through SetUserProxyParams, as web clients on other threads
+    // read them.
     TProxyParams GProxyParams;
     std::unique_ptr<TProxyParams> GUserProxyParams;
+    void SetUserProxyParams(std::unique_ptr<TProxyParams> params);
+    // The user's proxy settings when there are some, else the program's; from any thread.
+    TProxyParams ProxyParamsInForce() const;
 
     // Written by the user-preferences loader and the preferences window.
     TSignificantDigits SignificantDigits = sdDefaultDigits;
@@ -76,7 +82,11 @@ public:
 
 private:
     AppContext *m_previous = nullptr;
+    mutable std::mutex m_proxyMutex;
 };
+
+// The proxy settings in force in the current context; the program's empty ones without a context.
+TProxyParams ProxyParamsInForce();
 
 // The prompter of the calling thread's scope (ThreadPrompterScope), else that of the current
 // context, or one that writes to the log when there is none.

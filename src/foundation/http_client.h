@@ -17,6 +17,9 @@ struct HttpResponse
     QByteArray body;
     QString error;
     bool timedOut = false;
+    // No request was made: the program's web client could not be set up (its network part is
+    // missing), so no web function works in this run.
+    bool clientMissing = false;
 
     // The reply arrived whole, whatever its status.
     bool complete() const { return status != 0 && error.isEmpty(); }

@@ -1,5 +1,6 @@
 #include "foundation/loaded_http_client.h"
 
+#include "foundation/app_context.h"
 #include "foundation/threaded_http_response.h"
 #include "network/network_client_module.h"
 
@@ -9,7 +10,7 @@
 #include <QStringList>
 
 namespace {
-using NetworkClientFactory = HttpClient *(*)(int timeoutMs);
+using NetworkClientFactory = HttpClient *(*)(int timeoutMs, const TProxyParams &proxy);
 
 // The network module once loaded, or why it could not be.
 struct LoadedNetworkModule
@@ -18,11 +19,11 @@ struct LoadedNetworkModule
     QString error;
 };
 
-LoadedNetworkModule loadNetworkModule()
+LoadedNetworkModule loadNetworkModule(const QStringList &fileNames)
 {
     LoadedNetworkModule module;
     QStringList errors;
-    for (const QString &fileName : LoadedHttpClient::ModuleFileNames()) {
+    for (const QString &fileName : fileNames) {
         QLibrary library(fileName);
         module.factory = reinterpret_cast<NetworkClientFactory>(library.resolve(VANDREL_NETWORK_CLIENT_FACTORY_NAME));
         if (module.factory)
@@ -34,22 +35,29 @@ LoadedNetworkModule loadNetworkModule()
     return module;
 }
 
-// Loaded once for the program, by whichever thread asks first; the others wait for it.
-const LoadedNetworkModule &networkModule()
+// The program's module is loaded once for the program, by whichever thread asks first; the others
+// wait for it. A client given its own files loads them when asked.
+LoadedNetworkModule networkModule(const QStringList &fileNames)
 {
-    static const LoadedNetworkModule module = loadNetworkModule();
+    if (!fileNames.isEmpty())
+        return loadNetworkModule(fileNames);
+    static const LoadedNetworkModule module = loadNetworkModule(LoadedHttpClient::ModuleFileNames());
     return module;
 }
 
-HttpResponse missingModuleResponse()
+HttpResponse missingModuleResponse(const LoadedNetworkModule &module)
 {
     HttpResponse response;
-    response.error = networkModule().error;
+    response.error = module.error;
+    response.clientMissing = true;
     return response;
 }
 } // namespace
 
-LoadedHttpClient::LoadedHttpClient(int timeoutMs) : m_timeoutMs(timeoutMs) {}
+LoadedHttpClient::LoadedHttpClient(int timeoutMs, QStringList moduleFileNames)
+    : m_timeoutMs(timeoutMs), m_moduleFileNames(std::move(moduleFileNames))
+{
+}
 
 LoadedHttpClient::~LoadedHttpClient() = default;
 
@@ -66,9 +74,15 @@ QStringList LoadedHttpClient::ModuleFileNames()
 
 HttpClient *LoadedHttpClient::client()
 {
-    if (!m_client) {
-        if (const NetworkClientFactory factory = networkModule().factory)
-            m_client.reset(factory(m_timeoutMs));
+    const TProxyParams proxy = ProxyParamsInForce();
+    if (m_client && m_clientProxy == proxy)
+        return m_client.get();
+    m_client.reset();
+    const LoadedNetworkModule module = networkModule(m_moduleFileNames);
+    m_moduleError = module.error;
+    if (module.factory) {
+        m_client.reset(module.factory(m_timeoutMs, proxy));
+        m_clientProxy = proxy;
     }
     return m_client.get();
 }
@@ -76,31 +90,33 @@ HttpClient *LoadedHttpClient::client()
 HttpResponse LoadedHttpClient::get(const QUrl &url)
 {
     HttpClient *loaded = client();
-    return loaded ? loaded->get(url) : missingModuleResponse();
+    return loaded ? loaded->get(url) : missingModuleResponse({nullptr, m_moduleError});
 }
 
 HttpResponse LoadedHttpClient::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType)
 {
     HttpClient *loaded = client();
-    return loaded ? loaded->post(url, body, contentType) : missingModuleResponse();
+    return loaded ? loaded->post(url, body, contentType) : missingModuleResponse({nullptr, m_moduleError});
 }
 
 HttpResponse LoadedHttpClient::postMultipart(const QUrl &url, const std::vector<MultipartField> &fields)
 {
     HttpClient *loaded = client();
-    return loaded ? loaded->postMultipart(url, fields) : missingModuleResponse();
+    return loaded ? loaded->postMultipart(url, fields) : missingModuleResponse({nullptr, m_moduleError});
 }
 
 std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
 {
-    if (m_client)
+    const TProxyParams proxy = ProxyParamsInForce();
+    if (m_client && m_clientProxy == proxy)
         return m_client->startGet(url);
     // The module is loaded on the request's thread, and a client of that thread's own sends it.
-    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs] {
-        const NetworkClientFactory factory = networkModule().factory;
-        if (!factory)
-            return missingModuleResponse();
-        const std::unique_ptr<HttpClient> threadClient(factory(timeoutMs));
-        return threadClient->startGet(url)->take();
-    });
+    return std::make_unique<ThreadedHttpResponse>(
+        [url, timeoutMs = m_timeoutMs, proxy, fileNames = m_moduleFileNames] {
+            const LoadedNetworkModule module = networkModule(fileNames);
+            if (!module.factory)
+                return missingModuleResponse(module);
+            const std::unique_ptr<HttpClient> threadClient(module.factory(timeoutMs, proxy));
+            return threadClient->startGet(url)->take();
+        });
 }

@@ -5,8 +5,9 @@
 #include <QString>
 
 // The settings of an HTTP proxy as the preferences window shows and keeps them, with their file
-// "UserProxySettings.xml" (document element proxyparams). No request of the program uses them
-// unless they are handed to a client with SetIdHttpParameters.
+// "UserProxySettings.xml" (document element proxyparams). The program's web clients are made
+// with the settings in force (AppContext::ProxyParamsInForce), handed to them with
+// SetIdHttpParameters.
 class NetworkHttpClient;
 
 class TProxyParams
@@ -21,6 +22,8 @@ public:
     int ProxyPort = 0;
     QString ProxyUserName;
     QString ProxyPassWord; // kept in plain text, in memory and in the file
+
+    bool operator==(const TProxyParams &) const = default;
 
     // The file's text: the declaration, "<proxyparams>", one element per setting at two blanks
     // (proxyserver, proxyport, proxyusername, proxypassword) and "</proxyparams>", each line

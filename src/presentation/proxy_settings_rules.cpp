@@ -38,7 +38,7 @@ ProxySaveOutcome SaveProxyFields(const ProxyFields &fields)
                             + QStringLiteral("Are you sure?"))
             != mrYes)
             return ProxySaveOutcome::Kept;
-        context->GUserProxyParams.reset();
+        context->SetUserProxyParams(nullptr);
         const QString file = TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserProxySettings.xml");
         if (QFile::exists(file) && !QFile::remove(file))
             ShowClassicMessage(QStringLiteral("Could not delete ") + file);
@@ -50,7 +50,7 @@ ProxySaveOutcome SaveProxyFields(const ProxyFields &fields)
         ShowClassicMessage(QStringLiteral("'") + fields.port + QStringLiteral("' is not a valid integer value"));
         return ProxySaveOutcome::BadPort;
     }
-    context->GUserProxyParams =
-        std::make_unique<TProxyParams>(fields.password, port, fields.server.trimmed(), fields.userName.trimmed());
+    context->SetUserProxyParams(
+        std::make_unique<TProxyParams>(fields.password, port, fields.server.trimmed(), fields.userName.trimmed()));
     return ProxySaveOutcome::Stored;
 }

@@ -121,6 +121,7 @@ void TBoot::CheckServerOnline()
 {
     step("CheckServerOnline");
     m_offlineDetail.clear();
+    m_webFunctionsMissing.clear();
     m_shell.State.IsOnline = false;
     if (m_context.http)
         m_serverCheck = m_context.http->startGet(QUrl(BrandListURL()));
@@ -135,6 +136,8 @@ void TBoot::readServerCheck()
     qCDebug(lcStartup).noquote() << "on-line test answered" << m_stepTimer.elapsed() << "ms into" << m_steps.last();
     if (response.ok()) {
         m_shell.State.IsOnline = true;
+    } else if (response.clientMissing) {
+        m_webFunctionsMissing = response.error;
     } else if (response.complete()) {
         m_offlineDetail = QStringLiteral("Error returned from Vandrel server\r\n")
             + TranslateText(QStringLiteral("CodeTxt")) + QStringLiteral(" = ") + QString::number(response.status);
@@ -185,6 +188,8 @@ void TBoot::InitializeTranslations()
 {
     step("InitializeTranslations");
     LocalTranslations local = m_localTranslations.Take(localTranslationFiles());
+    for (const QString &shortfall : std::as_const(local.passedOver))
+        qCWarning(lcStartup).noquote() << "Translation file passed over, kept as it is:" << shortfall;
     if (local.source == LocalTranslations::Source::TestFile) {
         installLocalTranslations(local);
         return;
@@ -283,13 +288,24 @@ void TBoot::InitializeContacts()
     (void)m_shell.Contacts.LoadfromXMLfile();
 }
 
-void TBoot::BootOfflineResources()
+QString TBoot::offlineMessage() const
 {
-    step("BootOfflineResources");
+    // Not the connection but the program itself: no web request can be made in this run.
+    if (!m_webFunctionsMissing.isEmpty())
+        return QStringLiteral("The web functions of the program are not available: a part of the program is "
+                              "missing.\r\nThe program works off line; installing it again should mend this."
+                              "\r\n\r\n")
+            + m_webFunctionsMissing;
     QString message = TranslateText(QStringLiteral("NoInternetAvailableTxt"));
     if (!m_offlineDetail.isEmpty())
         message += QStringLiteral("\r\n\r\n") + m_offlineDetail;
-    ShowClassicMessage(message);
+    return message;
+}
+
+void TBoot::BootOfflineResources()
+{
+    step("BootOfflineResources");
+    ShowClassicMessage(offlineMessage());
     TBreeds &breeds = *m_shell.VandrelClasses->Breeds;
     if (breeds.Count() == 0)
         (void)breeds.LoadFromXMLFile(resourceFile(QStringLiteral("Breeds.xml")));

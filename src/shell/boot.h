@@ -106,6 +106,8 @@ private:
     // Replaces file in the resources folder by text when accepted; a download that is not
     // accepted is told once and the file stays.
     void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted, const QString &why);
+    // The one message of an off-line start: why the program is off line.
+    QString offlineMessage() const;
     LocalTranslationFiles localTranslationFiles() const;
     // Makes the texts read from a local file the program's; a file read in part is told.
     void installLocalTranslations(LocalTranslations &local);
@@ -116,6 +118,8 @@ private:
     QElapsedTimer m_stepTimer;
     // Why the on-line test failed, when the server answered with an error status.
     QString m_offlineDetail;
+    // Why the program's web client could not be set up, when it could not.
+    QString m_webFunctionsMissing;
     // The on-line test while it is under way.
     std::unique_ptr<PendingHttpResponse> m_serverCheck;
     // The local translation files, read from the end of Begin() on.

@@ -4,6 +4,7 @@
 #include "foundation/operation_result.h"
 
 #include <QString>
+#include <QStringList>
 #include <future>
 #include <memory>
 
@@ -17,7 +18,7 @@ struct LocalTranslationFiles
     QString shippedFile;
 };
 
-// The texts of the first local translation file there is, as read from it.
+// The texts of the first local translation file that could be read in full, as read from it.
 struct LocalTranslations
 {
     enum class Source { None, TestFile, OtherFile };
@@ -26,10 +27,14 @@ struct LocalTranslations
     // What the file gave, also when it could be read only in part (then loaded says why).
     std::unique_ptr<TLanguageOrganizer> organizer;
     OperationResult loaded;
+    // Why each file before it was passed over (one that could not be read in full), for the log.
+    QStringList passedOver;
 };
 
-// Reads the test file when it exists, else the downloaded copy, else the shipped copy; Source::None
-// when none of them exists.
+// Reads the test file, the downloaded copy and the shipped copy in that order and takes the first
+// that exists and reads in full (it parses and holds texts): a damaged download does not hide a good
+// shipped copy. The files are only read, never changed. When none reads in full, the first that
+// exists is taken with its failure; Source::None when none of them exists.
 LocalTranslations ReadLocalTranslations(const LocalTranslationFiles &files);
 
 // ReadLocalTranslations on a thread of its own, so that the caller's work goes on meanwhile; the

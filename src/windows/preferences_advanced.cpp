@@ -23,7 +23,7 @@ QLineEdit *ProxyField(const char *name, QWidget *parent)
 TAdvancedSettingsPage::TAdvancedSettingsPage(QWidget *parent) : TPreferencesPage("tsAdvancedSettings", parent)
 {
     gbProxySettings = new QGroupBox(
-        QStringLiteral("User Proxy settings: Not currently active. Contact Vandrel in case you need this function."),
+        QStringLiteral("User Proxy settings: used by the program's web requests until it ends"),
         this);
     gbProxySettings->setObjectName(QStringLiteral("gbProxySettings"));
     edProxyServer = ProxyField("edProxyServer", gbProxySettings);

@@ -1,6 +1,7 @@
 #include "boot_fixture.h"
 
 #include "foundation/language_organizer.h"
+#include "foundation/loaded_http_client.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/web_service_urls.h"
@@ -256,6 +257,25 @@ TEST_F(OfflineBoot, AServerErrorStatusIsNamedInTheOneMessage)
     EXPECT_EQ(web.requestCount(QStringLiteral("general/")), 0);
 }
 
+// A program whose network part is missing starts off line with one message that says so, not that
+// the Internet connection is missing.
+TEST_F(OfflineBoot, AMissingNetworkPartIsToldOnceAndTheProgramStartsOffLine)
+{
+    goOnline();
+    LoadedHttpClient missingClient(5000, {root.filePath(QStringLiteral("no such folder/libvandrel_network.so"))});
+    environment.http = &missingClient;
+    ASSERT_EQ(runBoot(), BootStatus::Completed);
+    EXPECT_FALSE(shell.State.IsOnline);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const QString message = prompter.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The web functions of the program are not available")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("no such folder/libvandrel_network.so"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("No Internet connection"))) << message.toStdString();
+    EXPECT_TRUE(web.requests().empty());
+    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
+}
+
 TEST_F(OfflineBoot, AServiceThatDoesNotAnswerInTimeCountsAsOffLine)
 {
     goOnline();
@@ -423,20 +443,29 @@ TEST_F(OfflineBoot, LoadsTheTestTranslationFileFirst)
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
-TEST_F(OfflineBoot, ADamagedDownloadedTranslationFileIsToldBeforeTheOffLineMessage)
+TEST_F(OfflineBoot, ADamagedDownloadedTranslationFileGivesWayToTheShippedCopyAndIsKept)
 {
     const QString downloaded = dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(downloaded).absolutePath()));
+    const QByteArray damaged = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou";
     QFile file(downloaded);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou");
+    file.write(damaged);
     file.close();
-    ASSERT_EQ(runBoot(), BootStatus::Completed);
-    ASSERT_EQ(prompter.messages().size(), 2u);
-    EXPECT_TRUE(prompter.messages()[0].startsWith(downloaded)) << prompter.messages()[0].toStdString();
-    // No texts were read: the off-line message shows its key.
-    EXPECT_TRUE(prompter.messages()[1].startsWith(QStringLiteral("NoInternetAvailableTxt")));
-    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("FileTxt"));
+    QStringList lines;
+    CapturedStartupLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureStartupLine);
+    const BootStatus status = runBoot();
+    qInstallMessageHandler(previous);
+    CapturedStartupLines = nullptr;
+    ASSERT_EQ(status, BootStatus::Completed);
+    // The shipped texts: the off-line message is the one message, and translated.
+    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_FALSE(prompter.messages()[0].startsWith(QStringLiteral("NoInternetAvailableTxt")));
+    const QStringList told = lines.filter(downloaded);
+    EXPECT_EQ(told.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(readFile(downloaded), damaged);
 }
 
 TEST_F(OfflineBoot, CopiesTheDefaultDataIntoANewOverrideRoot)
