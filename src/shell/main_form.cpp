@@ -2,6 +2,7 @@
 
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
+#include "platform/session_bus.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
 #include "shell/splash.h"
@@ -75,6 +76,8 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell)
 {
     setObjectName(QStringLiteral("mainform"));
+    // The program's first menu bar: without a session bus it is not offered to a global menu.
+    KeepMenuBarsInWindowsWithoutSessionBus();
     buildMenus();
     buildToolBar();
 
