@@ -56,8 +56,11 @@ double startUntilMainWindow(const QString &program, const QDir &home)
     const auto end = std::chrono::steady_clock::now();
     process.kill();
     process.waitForFinished(5000);
-    if (!output.contains("main window shown"))
+    if (!output.contains("main window shown")) {
+        std::fprintf(stderr, "%s did not show its main window; its output:\n%s\n", qPrintable(program),
+                     output.constData());
         return -1;
+    }
     return std::chrono::duration<double>(end - start).count();
 }
 
@@ -70,7 +73,13 @@ double timeToMainWindow(const QString &program, bool smallUser)
     const QDir source(smallUserFolder->filePath(QStringLiteral("home")));
     if (!CopyFolderContents(source.path(), homes.path()))
         return -1;
-    return startUntilMainWindow(program, QDir(QDir(homes.path()).filePath(QStringLiteral("home"))));
+    // The runtime folder belongs to a session, not to the home: the copy would not keep its owner-only
+    // permissions, and Qt would then take a runtime folder all programs of the user share, where the
+    // lock of any other running instance stops the start at its second-instance message.
+    const QDir home(QDir(homes.path()).filePath(QStringLiteral("home")));
+    if (!QDir(home.filePath(QStringLiteral("run"))).removeRecursively())
+        return -1;
+    return startUntilMainWindow(program, home);
 }
 
 // The small user's home: the program started there once (its folders and reference files made),
