@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "foundation/program_version.h"
+#include "platform/font_database_preload.h"
 #include "widgets/deferred_standard_icons.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The font list is read while the start builds its windows, up to their first text.
+    const FontDatabasePreload fonts;
     InstallDeferredStandardIconStyle();
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setApplicationVersion(ProgramVersionText());

@@ -2,6 +2,7 @@
 
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
+#include "platform/session_bus.h"
 #include "shell/child_windows.h"
 #include "shell/shell_context.h"
 #include "shell/splash.h"
@@ -75,11 +76,21 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell)
 {
     setObjectName(QStringLiteral("mainform"));
+    // The program's first menu bar: without a session bus it is not offered to a global menu.
+    KeepMenuBarsInWindowsWithoutSessionBus();
     buildMenus();
     buildToolBar();
 
     auto *splitter = new QSplitter(this);
+    m_splitter = splitter;
+    // Both sides are in the splitter before the left one is filled: a side added later would have
+    // the splitter measure the filled one (its texts, and so the fonts) while the window is made.
     auto *left = new QWidget(splitter);
+    mdiArea = new QMdiArea(splitter);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Without scroll bars the area asks for the least size of its largest child window; its own
+    // least size stops a wide child window from stretching the main window past the screen.
+    mdiArea->setMinimumSize(200, 150);
     auto *leftLayout = new QVBoxLayout(left);
     lblOverview = namedLabel("lblOverview", left);
     tvAll = new QTreeWidget(left);
@@ -88,15 +99,7 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     leftLayout->addWidget(lblOverview);
     leftLayout->addWidget(tvAll, 1);
     leftLayout->addWidget(buildStartPanel(), 1);
-    mdiArea = new QMdiArea(splitter);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    // Without scroll bars the area asks for the least size of its largest child window; its own
-    // least size stops a wide child window from stretching the main window past the screen.
-    mdiArea->setMinimumSize(200, 150);
-    splitter->addWidget(left);
-    splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 700});
     setCentralWidget(splitter);
     resize(1024, 700);
 
@@ -306,9 +309,17 @@ QWidget *Tmainform::buildStartPanel()
 {
     pcStart = new QTabWidget(this);
     pcStart->setObjectName(QStringLiteral("pcStart"));
-
+    // The pages go into the tab widget when the window is polished (arrangeForFirstShow); till then
+    // they stay hidden children of it.
     tsVersion = new QWidget(pcStart);
     tsVersion->setObjectName(QStringLiteral("tsVersion"));
+    tsConfig = new QWidget(pcStart);
+    tsConfig->setObjectName(QStringLiteral("tsConfig"));
+    tsNews = new QWidget(pcStart);
+    tsNews->setObjectName(QStringLiteral("tsNews"));
+    for (QWidget *page : {tsVersion, tsConfig, tsNews})
+        page->hide();
+
     auto *version = new QVBoxLayout(tsVersion);
     lblVandrelVersion = namedLabel("lblVandrelVersion", tsVersion);
     lblShowWelcomepage = clickableLabel("lblShowWelcomepage", tsVersion);
@@ -318,8 +329,6 @@ QWidget *Tmainform::buildStartPanel()
     version->addWidget(lblCurrentInfopage);
     version->addStretch();
 
-    tsConfig = new QWidget(pcStart);
-    tsConfig->setObjectName(QStringLiteral("tsConfig"));
     auto *config = new QFormLayout(tsConfig);
     lblVandrelLanguage = namedLabel("lblVandrelLanguage", tsConfig);
     cbTranslate = new QComboBox(tsConfig);
@@ -352,8 +361,6 @@ QWidget *Tmainform::buildStartPanel()
     config->addRow(imgEPCalculation, cbCountryEPCalculation);
     config->addRow(lblRequirementInfo);
 
-    tsNews = new QWidget(pcStart);
-    tsNews->setObjectName(QStringLiteral("tsNews"));
     auto *news = new QVBoxLayout(tsNews);
     lblNews = clickableLabel("lblNews", tsNews);
     lblVandrelVersionInfo = clickableLabel("lblVandrelVersionInfo", tsNews);
@@ -371,10 +378,17 @@ QWidget *Tmainform::buildStartPanel()
     news->addWidget(lblGetNewVersion);
     news->addStretch();
 
+    return pcStart;
+}
+
+void Tmainform::arrangeForFirstShow()
+{
+    if (pcStart->count() > 0)
+        return;
     pcStart->addTab(tsVersion, QString());
     pcStart->addTab(tsConfig, QString());
     pcStart->addTab(tsNews, QString());
-    return pcStart;
+    m_splitter->setSizes({300, 700});
 }
 
 void Tmainform::ShowCountryFlags(int languageCountry, int requirementCountry)
@@ -420,6 +434,13 @@ void Tmainform::ApplyBoot()
     m_toolBarEntries.at(QStringLiteral("btnBehov"))->setVisible(false);
     // The open-source feed lists are read from the Help menu's page; their button is not offered.
     m_toolBarEntries.at(QStringLiteral("btnOpenSource"))->setVisible(false);
+}
+
+bool Tmainform::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        arrangeForFirstShow();
+    return QMainWindow::event(event);
 }
 
 void Tmainform::showEvent(QShowEvent *event)

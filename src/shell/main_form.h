@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -54,6 +55,8 @@ Q_SIGNALS:
     void Activated();
 
 protected:
+    // Arranges the start panel's pages and the splitter before the window is first laid out.
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Asks the child windows, from the last opened to the first, to close; one refusal keeps the
@@ -74,6 +77,10 @@ private:
     QLabel *clickableLabel(const char *name, QWidget *parent);
     void buildToolBar();
     QWidget *buildStartPanel();
+    // The tab widget measures its tab bar as soon as it holds a page, and the splitter its sides when
+    // given their sizes; measuring texts waits for the font list. So the pages are put in and the
+    // sides sized when the window is polished for its first showing, not while it is made.
+    void arrangeForFirstShow();
 
     TShellContext &m_shell;
     std::map<QString, QAction *> m_commands;
@@ -83,6 +90,7 @@ private:
     QMdiArea *mdiArea = nullptr;
     QTreeWidget *tvAll = nullptr;
     QLabel *lblOverview = nullptr;
+    QSplitter *m_splitter = nullptr;
     QTabWidget *pcStart = nullptr;
     QWidget *tsVersion = nullptr;
     QWidget *tsConfig = nullptr;

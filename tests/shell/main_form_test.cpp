@@ -23,10 +23,10 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
@@ -138,6 +138,37 @@ TEST_F(MainFormTest, TheNewsPageSaysThereIsNoNewsWhileOffLine)
         EXPECT_EQ(offline->isHidden(), online);
         EXPECT_EQ(offline->text(), QStringLiteral("News not available: No Internet connection available"));
     }
+}
+
+TEST_F(MainFormTest, TheStartPanelsPagesAndTheSplitAreThereWhenTheWindowIsShown)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    auto *pages = WidgetDriver::Find<QTabWidget>(form, "pcStart");
+    ASSERT_EQ(pages->count(), 3);
+    const char *const order[] = {"tsVersion", "tsConfig", "tsNews"};
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(pages->widget(index)->objectName(), QString::fromLatin1(order[index]));
+    EXPECT_EQ(pages->tabText(1), TranslateText(QStringLiteral("SettingsTxt")));
+    // Each page shows its own content once chosen, and only then.
+    const std::pair<int, const char *> contents[] = {{0, "lblVandrelVersion"}, {1, "cbTranslate"}, {2, "lblNews"}};
+    for (const auto &[index, name] : contents) {
+        SCOPED_TRACE(name);
+        pages->setCurrentIndex(index);
+        auto *content = WidgetDriver::Find<QWidget>(form, name);
+        EXPECT_TRUE(content->isVisible());
+        EXPECT_GT(content->height(), 0);
+        EXPECT_FALSE(WidgetDriver::Find<QWidget>(form, order[(index + 1) % 3])->isVisible());
+    }
+    EXPECT_EQ(WidgetDriver::Find<QComboBox>(form, "cbTranslate")->count(), 11);
+    // The tree's side keeps the narrower part of the split beside the child windows.
+    const int treeSide = WidgetDriver::Find<QTreeWidget>(form, "tvAll")->parentWidget()->width();
+    const int windowSide = form.MdiArea()->width();
+    EXPECT_GT(treeSide, 0);
+    EXPECT_LT(treeSide, windowSide);
 }
 
 TEST_F(MainFormTest, TheStartPanelsActingLabelsLookLikeLinks)
