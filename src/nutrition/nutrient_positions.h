@@ -56,12 +56,17 @@ public:
         const double *value = ValueAddress(number, nutrients);
         return value ? *value : 0.0;
     }
-    // Starts the read of StoredValue of the number, when the values are at hand.
+    // Starts the read of StoredValue of the number, when the values are at hand, and of the values
+    // that follow it: the reads of a list of nutrients mostly go up by number.
     void PrefetchValue(int number) const
     {
         const double *values = m_values.load(std::memory_order_acquire);
-        if (values && number < m_valueCount.load(std::memory_order_relaxed))
+        const int count = m_valueCount.load(std::memory_order_relaxed);
+        if (values && number < count) {
             __builtin_prefetch(values + number);
+            if (number + ValuesPerCacheLine < count)
+                __builtin_prefetch(values + number + ValuesPerCacheLine);
+        }
     }
     void Forget();
     // From now on an entry may be changed by whoever holds it, unseen by the feed: the values are
@@ -83,6 +88,7 @@ private:
         std::vector<std::pair<int, int>> Far;
     };
     static constexpr int FarNumbers = 512;
+    static constexpr int ValuesPerCacheLine = 64 / int(sizeof(double));
 
     const Table &table(const std::vector<TNutrient> &nutrients) const;
     static int farPosition(const Table &positions, int number);
