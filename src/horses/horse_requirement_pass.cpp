@@ -50,6 +50,19 @@ std::optional<double> UsableOrNone(std::optional<double> value)
     return value;
 }
 
+// The numbers of the energy and protein nutrients, whose equations the fixed rules of NRC 2007 read.
+int RequirementPassEnergyNumber()
+{
+    static const int number = NutrientNumberOf(EnergyName);
+    return number;
+}
+
+int RequirementPassProteinNumber()
+{
+    static const int number = NutrientNumberOf(ProteinName);
+    return number;
+}
+
 // Marks a reference value as being computed for as long as it lives.
 class ReferenceComputation
 {
@@ -339,8 +352,8 @@ std::optional<T3EnergyObject> THorseRequirementPass::EnergyObject(const T3Requir
     const T3RequirementType type = requirement.RequirementType();
     switch (type) {
     case T3RequirementType::rtnrc2007: {
-        const std::optional<double> equationValue =
-            Evaluate(requirement.FindNutrientEquation(EnergyName, m_horse.Data.AnimalCategory), EnergyName);
+        const std::optional<double> equationValue = Evaluate(
+            requirement.FindNutrientEquation(RequirementPassEnergyNumber(), m_horse.Data.AnimalCategory), EnergyName);
         const std::optional<double> energy = Nrc2007Energy(DirectHorse(), equationValue);
         if (!energy)
             return std::nullopt;
@@ -365,8 +378,8 @@ std::optional<T3ProteinObject> THorseRequirementPass::ProteinObject(const T3Requ
     const T3ProteinObject basis = RequirementProteinObject(type);
     switch (type) {
     case T3RequirementType::rtnrc2007: {
-        const std::optional<double> protein =
-            Evaluate(requirement.FindNutrientEquation(ProteinName, m_horse.Data.AnimalCategory), ProteinName);
+        const std::optional<double> protein = Evaluate(
+            requirement.FindNutrientEquation(RequirementPassProteinNumber(), m_horse.Data.AnimalCategory), ProteinName);
         if (!protein)
             return std::nullopt;
         return basis.WithValue(*protein);

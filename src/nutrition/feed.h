@@ -25,6 +25,34 @@
 #include <vector>
 
 class TBrands;
+class T3CountryEPSelection;
+
+// The energy and protein outputs a feed's values are read in (the user's, as they are while a read
+// or the reads of one nutrient in many feeds run), and the origin countries' systems the values are
+// stored in, each looked up once while the feeds read in a row share their origin. It serves one
+// read, or one run of reads, during which the user's setup does not change.
+class TFeedValueOutputs
+{
+public:
+    // The user's outputs now.
+    static TFeedValueOutputs Now();
+
+    const T3EnergyObject &Energy() const { return *FEnergy; }
+    const T3ProteinObject &Protein() const { return *FProtein; }
+    // The energy and protein systems of the origin country.
+    const T3CountryEPSelection &SelectionOf(int country) const;
+
+private:
+    TFeedValueOutputs(const T3EnergyObject &energy, const T3ProteinObject &protein)
+        : FEnergy(&energy), FProtein(&protein)
+    {
+    }
+
+    const T3EnergyObject *FEnergy;
+    const T3ProteinObject *FProtein;
+    mutable const T3CountryEPSelection *FSelection = nullptr;
+    mutable int FCountry = 0;
+};
 
 // Everything the program knows about one feedstuff: name, brand, web-service identity, origin
 // country, source, type, template kind, dry matter, descriptive texts and its nutrient values by
@@ -96,10 +124,27 @@ public:
         if (key.ValueKind == TNutrientKey::Kind::Stored)
             return FPositions.StoredValue(key.Number, NutrientDict);
         const double *stored = FPositions.ValueAddress(key.Number, NutrientDict);
-        return stored ? convertedValue(*stored, key) : 0.0;
+        return stored ? convertedValue(*stored, key, TFeedValueOutputs::Now()) : 0.0;
     }
-    // Starts the read of the nutrient's stored value, for a read of it soon after.
-    void PrefetchNutrientValue(const TNutrientKey &key) const { FPositions.PrefetchValue(key.Number); }
+    // The same in the outputs given: for the reads of one nutrient in many feeds, which read the
+    // user's outputs once.
+    double GetNutrientValue(const TNutrientKey &key, const TFeedValueOutputs &outputs) const
+    {
+        if (key.ValueKind == TNutrientKey::Kind::Stored)
+            return FPositions.StoredValue(key.Number, NutrientDict);
+        const double *stored = FPositions.ValueAddress(key.Number, NutrientDict);
+        return stored ? convertedValue(*stored, key, outputs) : 0.0;
+    }
+    // Starts the read of the nutrient's stored value, for a read of it soon after; for energy and
+    // protein also of what their conversion reads of the feed.
+    void PrefetchNutrientValue(const TNutrientKey &key) const
+    {
+        FPositions.PrefetchValue(key.Number);
+        if (key.ValueKind != TNutrientKey::Kind::Stored) {
+            __builtin_prefetch(&Origin);
+            __builtin_prefetch(&DryMatter);
+        }
+    }
     // GetNutrientValue x 100 / dry matter; 0 when the dry matter is 0.
     double GetNutrientDMValue(const QString &key) const;
     // The values as text: the nutrient organizer's precision and feed decimals for a nutrient it
@@ -224,11 +269,12 @@ private:
     TNutrient *nutrientWithSameText(const QString &name);
     // The entry of the name for the feed's own change of it, or none.
     TNutrient *entryToChange(const QString &name);
-    // The stored energy or protein value (per kg feed) of the key in the user's output, per kg feed.
-    double convertedValue(double perKgFeed, const TNutrientKey &key) const;
-    // A stored energy or protein value (per kg feed) in another system, per kg feed.
-    double convertedEnergy(double perKgFeed, const T3EnergyObject &target) const;
-    double convertedProtein(double perKgFeed, const T3ProteinObject &target) const;
+    // The stored energy or protein value (per kg feed) of the key in the output, per kg feed.
+    double convertedValue(double perKgFeed, const TNutrientKey &key, const TFeedValueOutputs &outputs) const;
+    // A stored energy or protein value (per kg feed) from the feed's own system (its origin
+    // country's) in another system, per kg feed.
+    double convertedEnergy(double perKgFeed, const T3EnergyObject &source, const T3EnergyObject &target) const;
+    double convertedProtein(double perKgFeed, const T3ProteinObject &source, const T3ProteinObject &target) const;
 
     std::vector<TNutrient> NutrientDict;
     // Forgotten whenever an entry is added to NutrientDict or a value in it changed.

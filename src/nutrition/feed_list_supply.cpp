@@ -135,24 +135,28 @@ constexpr auto KilosOfFeed = [](const TFeedInfo &line, const TFeed &) { return l
 constexpr auto KilosOfDryMatter = [](const TFeedInfo &line, const TFeed &feed) {
     return feed.DryMatter / 100 * line.Kilo();
 };
-// The nutrient is looked up once for all the lines.
-auto DailyAmountOf(const TNutrientKey &key)
+// The nutrient and the user's energy and protein outputs are looked up once for all the lines.
+auto DailyAmountOf(const TNutrientKey &key, const TFeedValueOutputs &outputs)
 {
-    return [&key](const TFeedInfo &line, const TFeed &feed) { return feed.GetNutrientValue(key) * line.Kilo(); };
+    return [&key, &outputs](const TFeedInfo &line, const TFeed &feed) {
+        return feed.GetNutrientValue(key, outputs) * line.Kilo();
+    };
 }
-auto MealAmountOf(const TNutrientKey &key, int mealNo)
+auto MealAmountOf(const TNutrientKey &key, const TFeedValueOutputs &outputs, int mealNo)
 {
-    return [&key, mealNo](const TFeedInfo &line, const TFeed &feed) {
-        return line.MealAllocation(mealNo) * feed.GetNutrientValue(key);
+    return [&key, &outputs, mealNo](const TFeedInfo &line, const TFeed &feed) {
+        return line.MealAllocation(mealNo) * feed.GetNutrientValue(key, outputs);
     };
 }
 
-// The sum of the nutrient over the lines that pass the test, in the amounts amountOf(key) gives.
+// The sum of the nutrient over the lines that pass the test, in the amounts amountOf(key, outputs)
+// gives.
 template <typename Test, typename AmountOf>
 double SumOfNutrient(const TFeedListLines &lines, const QString &nutrient, Test test, AmountOf amountOf)
 {
     const TNutrientKey key(nutrient);
-    return SumOverFeeds(lines, test, amountOf(key), WarmNutrient(key));
+    const TFeedValueOutputs outputs = TFeedValueOutputs::Now();
+    return SumOverFeeds(lines, test, amountOf(key, outputs), WarmNutrient(key));
 }
 } // namespace
 
@@ -169,13 +173,17 @@ double TFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrien
 double TFeedList::MealAmountOfNutrientGiven(const QString &nutrient, int mealNo) const
 {
     return SumOfNutrient(FeedListFeedDict, nutrient, EveryLine,
-                         [mealNo](const TNutrientKey &key) { return MealAmountOf(key, mealNo); });
+                         [mealNo](const TNutrientKey &key, const TFeedValueOutputs &outputs) {
+                             return MealAmountOf(key, outputs, mealNo);
+                         });
 }
 
 double TFeedList::MealAmountOfBucketFeedNutrientGiven(const QString &nutrient, int mealNo) const
 {
     return SumOfNutrient(FeedListFeedDict, nutrient, LinesOfClass(BucketFeeds),
-                         [mealNo](const TNutrientKey &key) { return MealAmountOf(key, mealNo); });
+                         [mealNo](const TNutrientKey &key, const TFeedValueOutputs &outputs) {
+                             return MealAmountOf(key, outputs, mealNo);
+                         });
 }
 
 double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const

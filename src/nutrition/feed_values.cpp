@@ -60,17 +60,15 @@ TFeedTemplate templateOfLevel(TFeedType type, int level)
 }
 } // namespace
 
-double TFeed::convertedEnergy(double perKgFeed, const T3EnergyObject &target) const
+double TFeed::convertedEnergy(double perKgFeed, const T3EnergyObject &source, const T3EnergyObject &target) const
 {
-    const T3EnergyObject &source = selectionOf(Origin).CountryDefaultEnergy();
     if (DryMatter <= 0.0)
         return energyWithoutDryMatter(FeedType, perKgFeed, source, target);
     return ConvertFeedEnergy(FeedType, source.WithValue(perKgFeed * 100 / DryMatter), target).EValue * DryMatter / 100;
 }
 
-double TFeed::convertedProtein(double perKgFeed, const T3ProteinObject &target) const
+double TFeed::convertedProtein(double perKgFeed, const T3ProteinObject &source, const T3ProteinObject &target) const
 {
-    const T3ProteinObject &source = selectionOf(Origin).CountryDefaultProtein();
     if (DryMatter <= 0.0)
         return source.ProteinBasis() == target.ProteinBasis() ? perKgFeed : 0.0;
     return ConvertFeedProtein(FeedType, source.WithValue(perKgFeed * 100 / DryMatter), target).ProteinValue()
@@ -82,13 +80,28 @@ double TFeed::GetNutrientValue(const QString &key) const
     return GetNutrientValue(TNutrientKey(key));
 }
 
-double TFeed::convertedValue(double perKgFeed, const TNutrientKey &key) const
+TFeedValueOutputs TFeedValueOutputs::Now()
+{
+    const T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
+    return TFeedValueOutputs(setup.EnergyOutput(), setup.ProteinOutput());
+}
+
+const T3CountryEPSelection &TFeedValueOutputs::SelectionOf(int country) const
+{
+    if (!FSelection || country != FCountry) {
+        FSelection = &selectionOf(country);
+        FCountry = country;
+    }
+    return *FSelection;
+}
+
+double TFeed::convertedValue(double perKgFeed, const TNutrientKey &key, const TFeedValueOutputs &outputs) const
 {
     switch (key.ValueKind) {
     case TNutrientKey::Kind::Energy:
-        return convertedEnergy(perKgFeed, Nutrition().UserRequirementSetup.EnergyOutput());
+        return convertedEnergy(perKgFeed, outputs.SelectionOf(Origin).CountryDefaultEnergy(), outputs.Energy());
     case TNutrientKey::Kind::Protein:
-        return convertedProtein(perKgFeed, Nutrition().UserRequirementSetup.ProteinOutput());
+        return convertedProtein(perKgFeed, outputs.SelectionOf(Origin).CountryDefaultProtein(), outputs.Protein());
     case TNutrientKey::Kind::Stored:
         break;
     }
@@ -159,9 +172,11 @@ void TFeed::GetTemplateValues(const TFeed &templateFeed)
         }
         double perKgFeed = source->Value;
         if (name == EnergyName)
-            perKgFeed = templateFeed.convertedEnergy(perKgFeed, own.CountryDefaultEnergy());
+            perKgFeed = templateFeed.convertedEnergy(perKgFeed, selectionOf(templateFeed.Origin).CountryDefaultEnergy(),
+                                                     own.CountryDefaultEnergy());
         else if (name == ProteinName)
-            perKgFeed = templateFeed.convertedProtein(perKgFeed, own.CountryDefaultProtein());
+            perKgFeed = templateFeed.convertedProtein(
+                perKgFeed, selectionOf(templateFeed.Origin).CountryDefaultProtein(), own.CountryDefaultProtein());
         const double perKgDM = templateFeed.DryMatter > 0.0 ? perKgFeed * 100 / templateFeed.DryMatter : 0.0;
         NutrientDict.emplace_back(name, TNutrientSource::nsTemplated, perKgDM * DryMatter / 100);
     }

@@ -54,7 +54,9 @@ struct RecentNutrientName
     int number = -1;
 };
 
-constexpr quintptr RecentNutrientNameSlots = 64;
+// Enough slots that the few dozen names of a list made at one go, whose texts lie one after the
+// other, each find a slot of their own.
+constexpr quintptr RecentNutrientNameSlots = 256;
 
 // The place of a name among the recent ones: by where its text lies.
 RecentNutrientName &recentNutrientNameSlot(std::array<RecentNutrientName, RecentNutrientNameSlots> &recent,
@@ -92,17 +94,19 @@ int NutrientNumberOf(const QString &name)
 }
 
 namespace {
-TNutrientKey::Kind nutrientValueKind(const QString &name)
+TNutrientKey::Kind nutrientValueKindOfNumber(int number)
 {
-    if (name == EnergyName)
+    static const int energy = NutrientNumberOf(EnergyName);
+    static const int protein = NutrientNumberOf(ProteinName);
+    if (number == energy)
         return TNutrientKey::Kind::Energy;
-    if (name == ProteinName)
+    if (number == protein)
         return TNutrientKey::Kind::Protein;
     return TNutrientKey::Kind::Stored;
 }
 } // namespace
 
 TNutrientKey::TNutrientKey(const QString &name)
-    : Name(name), Number(NutrientNumberOf(name)), ValueKind(nutrientValueKind(name))
+    : Number(NutrientNumberOf(name)), ValueKind(nutrientValueKindOfNumber(Number))
 {
 }

@@ -8,15 +8,14 @@
 // Safe to call from any thread.
 int NutrientNumberOf(const QString &name);
 
-// A nutrient asked for in many feeds, looked up once: its name, its number, and whether a feed's
-// stored value is converted into the user's energy or protein output before it is read.
+// A nutrient asked for in many feeds, looked up once: its number, and whether a feed's stored value
+// is converted into the user's energy or protein output before it is read.
 struct TNutrientKey
 {
     enum class Kind { Stored, Energy, Protein };
 
     explicit TNutrientKey(const QString &name);
 
-    QString Name;
     int Number;
     Kind ValueKind;
 };

@@ -24,15 +24,12 @@ TNutrientPositions::Table *TNutrientPositions::makeTable(const std::vector<TNutr
     for (size_t place = 0; place < nutrients.size(); ++place) {
         const int number = NutrientNumberOf(nutrients[place].Name);
         if (number < FarNumbers) {
-            if (size_t(number) >= made->Near.size()) {
-                made->Near.resize(size_t(number) + 1, -1);
-                made->Values.resize(size_t(number) + 1, 0.0);
-            }
+            if (size_t(number) >= made->Near.size())
+                made->Near.resize(size_t(number) + 1);
             // The first entry of a name counts, as a search by name finds it.
-            if (made->Near[size_t(number)] < 0) {
-                made->Near[size_t(number)] = int(place);
-                made->Values[size_t(number)] = nutrients[place].Value;
-            }
+            NearEntry &entry = made->Near[size_t(number)];
+            if (entry.Place < 0)
+                entry = {nutrients[place].Value, int(place)};
         } else {
             made->Far.emplace_back(number, int(place));
         }
@@ -52,8 +49,8 @@ const TNutrientPositions::Table &TNutrientPositions::table(const std::vector<TNu
     const Table *expected = nullptr;
     if (m_table.compare_exchange_strong(expected, made, std::memory_order_acq_rel, std::memory_order_acquire)) {
         if (!m_entriesWritable) {
-            m_valueCount.store(int(made->Values.size()), std::memory_order_relaxed);
-            m_values.store(made->Values.data(), std::memory_order_release);
+            m_valueCount.store(int(made->Near.size()), std::memory_order_relaxed);
+            m_values.store(made->Near.data(), std::memory_order_release);
         }
         return *made;
     }

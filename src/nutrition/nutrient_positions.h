@@ -7,8 +7,9 @@
 #include <vector>
 
 // Where a feed holds each of its nutrients, by nutrient number (NutrientNumberOf), and their stored
-// values side by side in one array by number, so that the reads of a nutrient in many feeds find
-// each value at once: a table made the first time it is asked for, then read by any number of
+// values, each value beside its place in one array by number, so that the reads of a nutrient in
+// many feeds find each value, and whether the feed has it, in one read: a table made the first
+// time it is asked for, then read by any number of
 // threads at once. It must be forgotten whenever a nutrient is added to the feed or a value is
 // changed (the feed's nutrients do not change while they are read). Once an entry was handed out
 // for writing (EntriesWritable), the values are read from the entries themselves, as whatever
@@ -29,39 +30,47 @@ public:
         const Table *known = m_table.load(std::memory_order_acquire);
         const Table &positions = known ? *known : table(nutrients);
         if (number < FarNumbers)
-            return size_t(number) < positions.Near.size() ? positions.Near[size_t(number)] : -1;
+            return size_t(number) < positions.Near.size() ? positions.Near[size_t(number)].Place : -1;
         return farPosition(positions, number);
     }
     // Where the stored value of the nutrient of the number is to be read (its first entry), or none
     // when the feed lacks it.
     const double *ValueAddress(int number, const std::vector<TNutrient> &nutrients) const
     {
+        if (const NearEntry *values = m_values.load(std::memory_order_acquire)) {
+            if (number < m_valueCount.load(std::memory_order_relaxed))
+                return values[number].Place < 0 ? nullptr : &values[number].Value;
+            if (number < FarNumbers)
+                return nullptr;
+        }
         const int place = PositionOf(number, nutrients);
-        if (place < 0)
-            return nullptr;
-        const double *values = m_values.load(std::memory_order_acquire);
-        return values && number < FarNumbers ? values + number : &nutrients[size_t(place)].Value;
+        return place < 0 ? nullptr : &nutrients[size_t(place)].Value;
     }
     // The stored value of the nutrient of the number (its first entry); 0 when the feed lacks it.
     double StoredValue(int number, const std::vector<TNutrient> &nutrients) const
     {
         // The values hold 0 for a number below their count that the feed lacks, and the feed has no
         // number from their count up to FarNumbers.
-        if (const double *values = m_values.load(std::memory_order_acquire)) {
+        if (const NearEntry *values = m_values.load(std::memory_order_acquire)) {
             if (number < m_valueCount.load(std::memory_order_relaxed))
-                return values[number];
+                return values[number].Value;
             if (number < FarNumbers)
                 return 0.0;
         }
         const double *value = ValueAddress(number, nutrients);
         return value ? *value : 0.0;
     }
-    // Starts the read of StoredValue of the number, when the values are at hand.
+    // Starts the read of StoredValue of the number, when the values are at hand, and of the values
+    // that follow it: the reads of a list of nutrients mostly go up by number.
     void PrefetchValue(int number) const
     {
-        const double *values = m_values.load(std::memory_order_acquire);
-        if (values && number < m_valueCount.load(std::memory_order_relaxed))
+        const NearEntry *values = m_values.load(std::memory_order_acquire);
+        const int count = m_valueCount.load(std::memory_order_relaxed);
+        if (values && number < count) {
             __builtin_prefetch(values + number);
+            if (number + EntriesPerCacheLine < count)
+                __builtin_prefetch(values + number + EntriesPerCacheLine);
+        }
     }
     void Forget();
     // From now on an entry may be changed by whoever holds it, unseen by the feed: the values are
@@ -73,25 +82,31 @@ public:
     }
 
 private:
+    // The entry of a nutrient's number below FarNumbers: the value of its entry and the place of
+    // that entry, or 0 and -1 when the feed lacks it.
+    struct NearEntry
+    {
+        double Value = 0.0;
+        int Place = -1;
+    };
     struct Table
     {
-        // By number below FarNumbers: the place, or -1.
-        std::vector<int> Near;
-        // By number below FarNumbers, as Near: the value of the entry at the place, or 0.
-        std::vector<double> Values;
+        // By number below FarNumbers.
+        std::vector<NearEntry> Near;
         // (number, place) of the rest, by number: names beyond the few hundred a run knows.
         std::vector<std::pair<int, int>> Far;
     };
     static constexpr int FarNumbers = 512;
+    static constexpr int EntriesPerCacheLine = 64 / int(sizeof(NearEntry));
 
     const Table &table(const std::vector<TNutrient> &nutrients) const;
     static int farPosition(const Table &positions, int number);
     static Table *makeTable(const std::vector<TNutrient> &nutrients);
 
     mutable std::atomic<const Table *> m_table{nullptr};
-    // The table's Values and their count, beside the table for the reads that need nothing else;
-    // none while the table is not made or the entries are writable.
-    mutable std::atomic<const double *> m_values{nullptr};
+    // The table's Near entries and their count, beside the table for the reads that need nothing
+    // else; none while the table is not made or the entries are writable.
+    mutable std::atomic<const NearEntry *> m_values{nullptr};
     mutable std::atomic<int> m_valueCount{0};
     bool m_entriesWritable = false;
 };

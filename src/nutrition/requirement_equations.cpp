@@ -9,16 +9,24 @@ QString T3NutrientRequirement::FindEquation(TAnimalCategory category) const
     return equation ? equation->Equation() : QString();
 }
 
+std::optional<size_t> T3NutrientRequirement::PlaceOf(TAnimalCategory category)
+{
+    const size_t place = size_t(category);
+    return place < CategoryCount ? std::optional<size_t>(place) : std::nullopt;
+}
+
 bool T3NutrientRequirement::HasCategory(TAnimalCategory category) const
 {
-    return FNutrientEquationDictionary.count(category) > 0;
+    const std::optional<size_t> place = PlaceOf(category);
+    return place && FNutrientEquations[*place].has_value();
 }
 
 void T3NutrientRequirement::AddEquation(TAnimalCategory category, const QString &equation)
 {
-    if (equation.isEmpty())
+    const std::optional<size_t> place = PlaceOf(category);
+    if (equation.isEmpty() || !place)
         return;
-    FNutrientEquationDictionary.insert_or_assign(category, T3NutrientEquation(equation));
+    FNutrientEquations[*place].emplace(equation);
 }
 
 QString T3NutrientRequirement::Description() const
@@ -28,16 +36,20 @@ QString T3NutrientRequirement::Description() const
 
 const T3NutrientEquation *T3NutrientRequirement::FindNutrientEquation(TAnimalCategory category) const
 {
-    const auto found = FNutrientEquationDictionary.find(category);
-    return found == FNutrientEquationDictionary.end() || found->second.IsEmpty() ? nullptr : &found->second;
+    const std::optional<size_t> place = PlaceOf(category);
+    if (!place)
+        return nullptr;
+    const std::optional<T3NutrientEquation> &equation = FNutrientEquations[*place];
+    return equation && !equation->IsEmpty() ? &*equation : nullptr;
 }
 
 void T3NutrientRequirement::GetFaultyEquations(QStringList &faults) const
 {
-    for (const auto &[category, equation] : FNutrientEquationDictionary) {
-        if (!equation.Compiled().Error().isEmpty())
-            faults.append(FNutrient + QStringLiteral(", ") + EnumName(AnimalCategoryGlobalNames, category)
-                          + QStringLiteral(": ") + equation.Compiled().Error());
+    for (size_t place = 0; place < CategoryCount; ++place) {
+        const std::optional<T3NutrientEquation> &equation = FNutrientEquations[place];
+        if (equation && !equation->Compiled().Error().isEmpty())
+            faults.append(FNutrient + QStringLiteral(", ") + EnumName(AnimalCategoryGlobalNames, TAnimalCategory(place))
+                          + QStringLiteral(": ") + equation->Compiled().Error());
     }
 }
 

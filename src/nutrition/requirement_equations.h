@@ -13,7 +13,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -73,8 +75,13 @@ public:
     void FromXMLNode(const pugi::xml_node &node);
 
 private:
+    static constexpr size_t CategoryCount = size_t(TAnimalCategory::acBreedingMale) + 1;
+    // The place of the category's equation, or none for a value outside the categories.
+    static std::optional<size_t> PlaceOf(TAnimalCategory category);
+
     QString FNutrient;
-    std::map<TAnimalCategory, T3NutrientEquation> FNutrientEquationDictionary;
+    // By category, Young to Stallion: a horse's equation is found at once.
+    std::array<std::optional<T3NutrientEquation>, CategoryCount> FNutrientEquations;
 };
 
 // The equations of one requirement system, by nutrient (names compared exactly).

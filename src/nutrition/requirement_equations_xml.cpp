@@ -25,10 +25,13 @@ void T3NutrientRequirement::AsXML(QStringList &lines, int indent) const
     const QString inner = XMLIndent(indent + 2);
     lines.append(XMLIndent(indent) + XMLStartTag(QStringLiteral("Nutrient")));
     lines.append(inner + XMLElement(QStringLiteral("Name"), FNutrient));
-    for (const auto &[category, equation] : FNutrientEquationDictionary)
-        lines.append(inner + XMLTagOpen(QStringLiteral("Equation"))
-                     + XMLAttribute(QStringLiteral("Key"), EnumName(AnimalCategoryGlobalNames, category))
-                     + XMLAttribute(QStringLiteral("Value"), equation.Equation()) + XMLEmptyTagClose());
+    for (size_t place = 0; place < CategoryCount; ++place) {
+        if (const std::optional<T3NutrientEquation> &equation = FNutrientEquations[place])
+            lines.append(
+                inner + XMLTagOpen(QStringLiteral("Equation"))
+                + XMLAttribute(QStringLiteral("Key"), EnumName(AnimalCategoryGlobalNames, TAnimalCategory(place)))
+                + XMLAttribute(QStringLiteral("Value"), equation->Equation()) + XMLEmptyTagClose());
+    }
     lines.append(XMLIndent(indent) + XMLEndTag(QStringLiteral("Nutrient")));
 }
 

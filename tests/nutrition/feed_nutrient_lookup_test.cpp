@@ -3,6 +3,7 @@
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 #include "nutrition/nutrient_numbers.h"
+#include "nutrition/nutrient_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,50 @@ TEST(FeedNutrientLookup, NumbersAreFixedPerExactName)
     int elsewhere = -1;
     std::thread([&] { elsewhere = NutrientNumberOf(QStringLiteral("Only asked for on a second thread")); }).join();
     EXPECT_EQ(NutrientNumberOf(QStringLiteral("Only asked for on a second thread")), elsewhere);
+}
+
+// The places by number tell a nutrient the feed lacks from one it holds at 0, below, among and
+// above the numbers it has, so that energy and protein, which are converted only when present,
+// are never converted from a value the feed does not have; written entries are read as written.
+TEST(FeedNutrientLookup, PlacesByNumberTellALackingNutrientFromAZero)
+{
+    const QString low = QStringLiteral("Lookup place low");
+    const QString missingBetween = QStringLiteral("Lookup place missing between");
+    const QString zero = QStringLiteral("Lookup place zero");
+    const QString high = QStringLiteral("Lookup place high");
+    const QString missingAbove = QStringLiteral("Lookup place missing above");
+    for (const QString &name : {low, missingBetween, zero, high, missingAbove})
+        (void)NutrientNumberOf(name);
+    std::vector<TNutrient> nutrients = {analysedNutrient(high, 7), analysedNutrient(zero, 0),
+                                        analysedNutrient(low, 3), analysedNutrient(low, 99)};
+    TNutrientPositions positions;
+    struct Case
+    {
+        const QString &name;
+        int place;
+        double value;
+    };
+    const Case cases[] = {{low, 2, 3}, {missingBetween, -1, 0}, {zero, 1, 0}, {high, 0, 7}, {missingAbove, -1, 0}};
+    for (int round = 0; round < 2; ++round) {
+        for (const Case &test : cases) {
+            SCOPED_TRACE(test.name.toStdString() + (round ? " (entries writable)" : ""));
+            const int number = NutrientNumberOf(test.name);
+            EXPECT_EQ(positions.PositionOf(number, nutrients), test.place);
+            const double *address = positions.ValueAddress(number, nutrients);
+            if (test.place < 0) {
+                EXPECT_EQ(address, nullptr);
+            } else {
+                ASSERT_NE(address, nullptr);
+                EXPECT_EQ(*address, test.value);
+            }
+            EXPECT_EQ(positions.StoredValue(number, nutrients), test.value);
+        }
+        positions.EntriesWritable();
+    }
+    // From now on a write to an entry is what the reads see.
+    nutrients[2].Value = 4.5;
+    EXPECT_EQ(*positions.ValueAddress(NutrientNumberOf(low), nutrients), 4.5);
+    EXPECT_EQ(positions.StoredValue(NutrientNumberOf(low), nutrients), 4.5);
 }
 
 // Each way of adding to a feed after its values were read: the value added is found, and what was

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -65,6 +66,48 @@ TEST(RequirementSystemWriter, WritesTheFileLayoutLineByLine)
     system.AsXML(indented, 2);
     EXPECT_EQ(indented.first(), "  <RequirementSystem>");
     EXPECT_EQ(indented[8], "            <Equation Key=\"Young\" Value=\"bw*0.4\" />");
+}
+
+TEST(RequirementSystemWriter, EquationsComeOutYoungToStallionOneForEachCategory)
+{
+    // Read in the reverse order, with a second Pregnant equation that replaces the first, an empty
+    // one that is not kept and an unknown key that counts as Young (replacing Young's own).
+    TestContext test;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<Nutrient><Name>Copper</Name>
+        <Equation Key="Stallion" Value="6"/><Equation Key="Lactating" Value="5"/>
+        <Equation Key="Pregnant" Value="old"/><Equation Key="Pregnant" Value="4"/>
+        <Equation Key="Training" Value=""/><Equation Key="Maintenance" Value="2"/>
+        <Equation Key="Young" Value="1"/><Equation Key="Foal" Value="unknown"/></Nutrient>)"));
+    T3NutrientRequirement copper(QString{});
+    copper.FromXMLNode(document.child("Nutrient"));
+    QStringList lines;
+    copper.AsXML(lines, 0);
+    const QStringList expected = {
+        "<Nutrient>",
+        "  <Name>Copper</Name>",
+        "  <Equation Key=\"Young\" Value=\"unknown\" />",
+        "  <Equation Key=\"Maintenance\" Value=\"2\" />",
+        "  <Equation Key=\"Pregnant\" Value=\"4\" />",
+        "  <Equation Key=\"Lactating\" Value=\"5\" />",
+        "  <Equation Key=\"Stallion\" Value=\"6\" />",
+        "</Nutrient>",
+    };
+    EXPECT_EQ(lines, expected);
+    const struct
+    {
+        TAnimalCategory category;
+        const char *equation;
+    } cases[] = {{acYoung, "unknown"}, {acMaintenance, "2"}, {acTraining, ""},
+                 {acPregnant, "4"},    {acLactating, "5"},   {acBreedingMale, "6"}};
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(int(entry.category));
+        EXPECT_EQ(copper.FindEquation(entry.category), QString::fromUtf8(entry.equation));
+        EXPECT_EQ(copper.HasCategory(entry.category), *entry.equation != '\0');
+        EXPECT_EQ(copper.FindNutrientEquation(entry.category) != nullptr, *entry.equation != '\0');
+    }
+    EXPECT_FALSE(copper.HasCategory(TAnimalCategory(6)));
+    EXPECT_EQ(copper.FindNutrientEquation(TAnimalCategory(-1)), nullptr);
 }
 
 TEST(RequirementSystemWriter, SavedFileLoadsBackAsItWasAndTellsTheUser)
