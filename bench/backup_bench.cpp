@@ -2,6 +2,7 @@
 // what travels with them: the export to one file, the restore of that file into the tree and the
 // local backup, each against the load of "UserData.xml" into the tree in the same run. Every figure
 // is wall-clock time. The ratios to the load are printed at the end.
+#include "bench_failure.h"
 #include "generated_user_data.h"
 
 #include "foundation/app_context.h"
@@ -73,7 +74,7 @@ const QString &BenchUserDataFile()
         for (auto &stable : bench::MakeUserStables({100, 20, 10, 20}))
             tree.AddStableToTVAll(std::move(stable));
         if (!store.SaveStablesXML())
-            std::abort();
+            bench::Fail("the generated user's data could not be saved");
         return store.UserDataFile();
     }();
     return path;
@@ -98,7 +99,7 @@ const QString &BenchExportFile()
         LoadedBenchUser user;
         const QString file = TPreferences::TempFolder() + QStringLiteral("UserBackup.xml");
         if (!MakeExportBackupFile(user.tree, file))
-            std::abort();
+            bench::Fail("the backup file could not be made");
         return file;
     }();
     return path;

@@ -11,6 +11,7 @@
 // click and the tree. "--load-users=STABLESxHORSES" sets the size of the generated user for these
 // figures (default 100x20).
 
+#include "bench_failure.h"
 #include "generated_user_data.h"
 
 #include "foundation/app_context.h"
@@ -79,7 +80,7 @@ const QString &UserDataFile()
         for (auto &stable : bench::MakeUserStables({100, 20, 10, 20}))
             tree.AddStableToTVAll(std::move(stable));
         if (!store.SaveStablesXML())
-            std::abort();
+            bench::Fail("the generated user's data could not be saved");
         return store.UserDataFile();
     }();
     return path;
@@ -154,7 +155,7 @@ double TickBenchPlainWrite(const QByteArray &path, const std::string &bytes)
     timer.start();
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fdatasync(fd) != 0)
-        std::abort();
+        bench::Fail("the plain write of the user's data failed");
     ::close(fd);
     return TickBenchMs(timer);
 }
@@ -200,7 +201,7 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
 
         std::string bytes;
         if (!store.MakeStablesDocument(bytes))
-            std::abort();
+            bench::Fail("the user's data document could not be made");
         ::sync();
         figures.PlainWrite.push_back(TickBenchPlainWrite(plain, bytes));
 
@@ -209,7 +210,7 @@ TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, boo
         TickBenchClickNode(widget, tree.FindHorseNode(tree.FindStableNode(changed.StableName()), horse.HorseName));
         QCoreApplication::instance()->removeEventFilter(&watch);
         if (!store.StableMarkedChanged(changed) || store.AllStablesMarkedChanged())
-            std::abort();
+            bench::Fail("a click on a horse's node did not mark its stable alone as changed");
         nextTickWithoutBackup();
         timer.start();
         store.tiAutosaveTimer();
@@ -398,7 +399,7 @@ QString WriteSizedUserDataFile(const QString &folder, int stables, int horses)
     for (auto &stable : bench::MakeUserStables({stables, horses, 10, 20}))
         tree.AddStableToTVAll(std::move(stable));
     if (!store.SaveStablesXML())
-        std::abort();
+        bench::Fail("the generated user's data could not be saved");
     return store.UserDataFile();
 }
 
