@@ -2,6 +2,8 @@
 
 namespace {
 QDateTime fixedInstant;
+// Each thread keeps its own offset.
+thread_local LocalOffsetCache clockLocalOffsetCache;
 
 constexpr qint64 MSecsPerMinute = 60 * 1000;
 
@@ -37,8 +39,7 @@ qint64 Clock::localWallMSecs()
 {
     if (fixedInstant.isValid())
         return wallMSecsOf(fixedInstant);
-    thread_local LocalOffsetCache cache;
-    return cache.wallMSecs(QDateTime::currentMSecsSinceEpoch());
+    return clockLocalOffsetCache.wallMSecs(QDateTime::currentMSecsSinceEpoch());
 }
 
 QDate Clock::today()
@@ -54,4 +55,9 @@ void Clock::setFixed(const QDateTime &instant)
 void Clock::reset()
 {
     fixedInstant = QDateTime();
+}
+
+void Clock::forgetLocalOffset()
+{
+    clockLocalOffsetCache.forget();
 }

@@ -20,6 +20,10 @@ public:
 
     static void setFixed(const QDateTime &instant);
     static void reset();
+    // Drops the calling thread's kept offset from UTC (LocalOffsetCache), so that the next read
+    // takes the time zone as it is now: for tests that set the zone. The program lets a kept
+    // offset run out at the next whole minute.
+    static void forgetLocalOffset();
 };
 
 // Turns UTC instants into local wall-clock milliseconds. Converting to local time reads the time
@@ -29,6 +33,8 @@ class LocalOffsetCache
 {
 public:
     qint64 wallMSecs(qint64 utcMSecs);
+    // The next call takes the offset afresh.
+    void forget() { *this = LocalOffsetCache(); }
 
 private:
     qint64 FValidFrom = 1;

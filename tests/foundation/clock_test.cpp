@@ -8,7 +8,8 @@
 
 namespace {
 
-// Sets the process's time zone for the lifetime of the guard.
+// Sets the process's time zone for the lifetime of the guard. The clock's kept offset is dropped
+// on both changes, so that no read depends on the zone of a test that ran before.
 class ZoneGuard
 {
 public:
@@ -18,6 +19,7 @@ public:
             FPrevious = qgetenv("TZ");
         qputenv("TZ", zone);
         tzset();
+        Clock::forgetLocalOffset();
     }
     ~ZoneGuard()
     {
@@ -26,6 +28,7 @@ public:
         else
             qunsetenv("TZ");
         tzset();
+        Clock::forgetLocalOffset();
     }
     ZoneGuard(const ZoneGuard &) = delete;
     ZoneGuard &operator=(const ZoneGuard &) = delete;
@@ -101,16 +104,21 @@ TEST(Clock, NowAndTodayFollowAFixedInstant)
     }
 }
 
+// Each zone is a date line away from UTC for part of each day; read one after the other, each
+// must give its own wall clock, whatever zone was read before.
 TEST(Clock, NowAndTodayReadTheLocalClock)
 {
-    ZoneGuard zone("America/St_Johns"); // -3:30 or -2:30: a date line away from UTC for part of each day
-    const QDateTime before = QDateTime::currentDateTime();
-    const TDateTime now = Now();
-    const QDate today = Clock::today();
-    const QDateTime after = QDateTime::currentDateTime();
-    EXPECT_GE(now, QDateTimeToDateTime(before));
-    EXPECT_LE(now, QDateTimeToDateTime(after));
-    EXPECT_TRUE(today == before.date() || today == after.date());
+    for (const char *zoneName : {"UTC", "America/St_Johns", "Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+        SCOPED_TRACE(zoneName);
+        ZoneGuard zone(zoneName);
+        const QDateTime before = QDateTime::currentDateTime();
+        const TDateTime now = Now();
+        const QDate today = Clock::today();
+        const QDateTime after = QDateTime::currentDateTime();
+        EXPECT_GE(now, QDateTimeToDateTime(before));
+        EXPECT_LE(now, QDateTimeToDateTime(after));
+        EXPECT_TRUE(today == before.date() || today == after.date());
+    }
 }
 
 } // namespace
