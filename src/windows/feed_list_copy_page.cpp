@@ -214,15 +214,33 @@ void TFeedListCopyPage::donorChanged()
         UpdateCopyButtons();
         return;
     }
-    FillFeedListTree(*list, *tvDonorFeedList, DonorFeedClass(classIndex));
+    fillDonorTree(*list);
+    lblDonorHeader->setText(TranslateKey("SelectFeedListAndFeedsForCopyingTxt"));
+    btnCopyFullList->setText(list->FeedListName);
+    btnCopyFullList->setIcon(PictureIcon(list->FeedListIcon()));
+    UpdateCopySummary();
+    UpdateCopyButtons();
+}
+
+void TFeedListCopyPage::fillDonorTree(TFeedList &list)
+{
+    const int classIndex = cbDonorFeedType->currentIndex() < 0 ? 0 : cbDonorFeedType->currentIndex();
+    FillFeedListTree(list, *tvDonorFeedList, DonorFeedClass(classIndex));
     PrepareSelectionTree(*tvDonorFeedList);
     if (QTreeWidgetItem *root = tvDonorFeedList->topLevelItem(0); root && root->childCount() > 0)
         root->child(0)->setExpanded(true);
     tvDonorFeedList->clearSelection();
     tvDonorFeedList->setCurrentItem(nullptr);
-    lblDonorHeader->setText(TranslateKey("SelectFeedListAndFeedsForCopyingTxt"));
-    btnCopyFullList->setText(list->FeedListName);
-    btnCopyFullList->setIcon(PictureIcon(list->FeedListIcon()));
+}
+
+void TFeedListCopyPage::ShowDonorChanges(const QString &listName)
+{
+    TFeedList *list = donor();
+    if (!list || list->FeedListName != listName)
+        return;
+    const std::vector<int> ticked = TickedTreeFeedIDs(*tvDonorFeedList);
+    fillDonorTree(*list);
+    TickSelectionTreeFeeds(*tvDonorFeedList, ticked);
     UpdateCopySummary();
     UpdateCopyButtons();
 }
@@ -255,10 +273,15 @@ void TFeedListCopyPage::resetSelections()
 
 void TFeedListCopyPage::ShowListChanges()
 {
+    rebuildListTreeKeepingTicks();
+    UpdateCopyButtons();
+}
+
+void TFeedListCopyPage::rebuildListTreeKeepingTicks()
+{
     const std::vector<int> ticked = TickedTreeFeedIDs(*tvFeedList);
     rebuildListTree();
     TickSelectionTreeFeeds(*tvFeedList, ticked);
-    UpdateCopyButtons();
 }
 
 void TFeedListCopyPage::rebuildListTree()
@@ -303,10 +326,12 @@ void TFeedListCopyPage::deleteAll()
 void TFeedListCopyPage::deleteBrand()
 {
     const int removed = DeleteBrandLines(m_list, ReadSelectionTree(*tvFeedList), UserPrompter());
-    rebuildListTree();
+    if (removed == 0)
+        return; // nothing deleted: every tick stays
+    // The brand's lines are gone with their ticks; the ticks in other brands stay.
+    rebuildListTreeKeepingTicks();
     UpdateCopyButtons();
-    if (removed > 0)
-        Q_EMIT ListChanged();
+    Q_EMIT ListChanged();
 }
 
 void TFeedListCopyPage::deleteTicked()

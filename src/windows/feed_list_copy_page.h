@@ -34,6 +34,10 @@ public:
     // Shows the window's list as it is now after a change made elsewhere; the donor's ticks stay,
     // and so do the ticks of the list's feeds that are still in it.
     void ShowListChanges();
+    // Shows the donor anew when the list of that name is the donor and changed elsewhere (its own
+    // window, a price share, a feed's update): the feeds it lost leave the tree, those it gained
+    // come in, and the ticks of the feeds still in it stay.
+    void ShowDonorChanges(const QString &listName);
 
 Q_SIGNALS:
     // The window's list gained or lost lines.
@@ -41,9 +45,12 @@ Q_SIGNALS:
 
 private:
     void donorChanged();
+    void fillDonorTree(TFeedList &list);
     void copy(TCopyMode mode);
     void resetSelections();
     void rebuildListTree();
+    // Rebuilds the list's tree; the ticks of the feeds still in the list stay.
+    void rebuildListTreeKeepingTicks();
     void deleteAll();
     void deleteBrand();
     void deleteTicked();

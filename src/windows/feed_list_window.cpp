@@ -10,6 +10,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
+#include "nutrition/feed_list_directory.h"
 #include "presentation/change_notifier.h"
 #include "widgets/picture_icons.h"
 #include "widgets/select_user_template_dialog.h"
@@ -81,7 +82,10 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     connect(m_feedPage, &TFeedPage::CancelRequested, this, [this] { CancelFeed(); });
     connect(m_newFeedPage, &TFeedListNewFeedPage::OwnAnalysedFeedRequested, this,
             [this] { ImportAnalysedFeedWithDialogs(*this); });
-    connect(m_copyPage, &TFeedListCopyPage::ListChanged, this, [this] { UpdateTabVisibility(); });
+    connect(m_copyPage, &TFeedListCopyPage::ListChanged, this, [this] {
+        UpdateTabVisibility();
+        announceListsChanged({OFL.FeedListName});
+    });
     connect(m_pricesPage, &TFeedListPricesPage::Finished, this, [this] { SetActivePage(TFeedListPage::Summary); });
     connect(m_newFeedPage, &TFeedListNewFeedPage::FeedMixRequested, this, [this] {
         if (NewFeedMixCommand)
@@ -289,7 +293,12 @@ TFeedAcceptOutcome TfrmFeedListInfo::AcceptFeed()
         return TFeedAcceptOutcome::NoFeed;
     m_feedPage->EndTableEdits();
     QString nameShown;
+    const int feedID = m_session.Feed()->VarnokID;
     const TFeedAcceptOutcome outcome = m_session.Accept(m_feedPage->Controls(), nameShown);
+    if (outcome == TFeedAcceptOutcome::StoredNew)
+        announceListsChanged({OFL.FeedListName});
+    else if (outcome == TFeedAcceptOutcome::StoredExisting)
+        announceListsChanged(listsHoldingFeed(feedID));
     if (outcome == TFeedAcceptOutcome::Stays) {
         m_feedPage->ShowName(nameShown);
         m_feedPage->ShowSessionBasis();
@@ -335,6 +344,7 @@ void TfrmFeedListInfo::Oversett()
 
 void TfrmFeedListInfo::SetFeedLists(const FeedListDirectory *lists)
 {
+    m_lists = lists;
     m_copyPage->SetFeedLists(lists);
     m_pricesPage->SetFeedLists(lists);
 }
@@ -377,8 +387,12 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
 {
     m_changes = &changes;
     connect(&changes, &TChangeNotifier::FeedListChanged, this, [this](const QString &name) {
+        if (m_announcing)
+            return; // the window shows its own change already
         if (name == OFL.FeedListName)
             ShowListChanges();
+        else if (ActivePage() == TFeedListPage::Copy)
+            m_copyPage->ShowDonorChanges(name);
     });
     connect(m_pricesPage, &TFeedListPricesPage::OtherListsChanged, this, [this](const QStringList &names) {
         if (!m_changes)
@@ -392,6 +406,29 @@ void TfrmFeedListInfo::Subscribe(TChangeNotifier &changes)
         m_summaryPage->UpdateFeedListHeader();
         m_comparePage->ShowRequirementSetup();
     });
+}
+
+QStringList TfrmFeedListInfo::listsHoldingFeed(int feedID) const
+{
+    QStringList names{OFL.FeedListName};
+    if (!m_lists)
+        return names;
+    for (const QString &name : m_lists->GetAllFeedListNames() + m_lists->QuickFeedListNames()) {
+        const TFeedList *list = m_lists->FindFeedListOrQuickList(name);
+        if (list && list != &OFL && list->HasFeed(feedID) && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+void TfrmFeedListInfo::announceListsChanged(const QStringList &names)
+{
+    if (!m_changes || m_announcing)
+        return;
+    m_announcing = true;
+    for (const QString &name : names)
+        m_changes->AnnounceFeedListChanged(name);
+    m_announcing = false;
 }
 
 void TfrmFeedListInfo::ShowListChanges()

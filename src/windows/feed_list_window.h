@@ -75,8 +75,10 @@ public:
     // without donors and recipients.
     void SetFeedLists(const FeedListDirectory *lists);
 
-    // Shows changes announced elsewhere, until it closes: a change of its list (ShowListChanges) or
-    // of the language (the captions). Prices its prices page gives other lists are announced.
+    // Shows changes announced elsewhere, until it closes: a change of its list (ShowListChanges), of
+    // the copy page's donor, or of the language (the captions). Prices its prices page gives other
+    // lists are announced, and so are the window's own changes of lists: lines its copy page copied
+    // or deleted, a new feed accepted into its list, and an edited feed (every list holding it).
     void Subscribe(TChangeNotifier &changes);
     // Shows its list as it is now after a change made elsewhere (another window's price share, a
     // menu command): the header, and the active page where it shows the list's lines or prices:
@@ -123,10 +125,16 @@ private:
     void openCreatedFeed(std::unique_ptr<TFeed> feed);
     std::optional<int> pickTemplateFeed(TFeedType type);
     void showSummaryWithoutRebuild();
+    // The window's list and every other list of the directory that holds the feed.
+    QStringList listsHoldingFeed(int feedID) const;
+    // Tells the other windows that the lists changed through this window.
+    void announceListsChanged(const QStringList &names);
 
     TFeedList &OFL;
     const TFeedListKind m_kind;
     QPointer<TChangeNotifier> m_changes;
+    const FeedListDirectory *m_lists = nullptr;
+    bool m_announcing = false; // while the window announces its own change
     TFeedEditSession m_session;
     bool m_feedTabShown = false;
     bool m_summaryStale = false; // the list changed while another page was open

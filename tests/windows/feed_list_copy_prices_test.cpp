@@ -17,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -25,6 +26,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 using namespace WidgetDriver;
 
@@ -64,6 +68,16 @@ protected:
         EXPECT_NE(window, nullptr);
         window->SetActivePage(page);
         return *window;
+    }
+
+    // Adds a feed to the installed collections (an own feed to the user's, saved).
+    static void addFeed(const FeedEntry &entry)
+    {
+        TFeedSystem &system = Nutrition().FeedSystem;
+        (entry.ID < 0 ? system.GUserFeedCollection : system.GGlobalFeedCollection)->AddFeed(entry.ID, feedOf(entry));
+        if (entry.ID < 0)
+            EXPECT_TRUE(system.GUserFeedCollection->SaveUserFeedsToFile());
+        system.BuildMergedFeedCollection();
     }
 
     // A click on the node as the user makes it.
@@ -210,6 +224,163 @@ TEST_F(FeedListCopyPrices, DeleteABrandAndTickedLines)
     test.prompter.expectQuestion(QStringLiteral("My list: 1 feedsTxt?"), mrYes);
     Click(window, "btnDeleteAllFeeds");
     EXPECT_EQ(list.Count(), 0);
+}
+
+// "Delete brand" takes the fully ticked brand's lines and their ticks; the user's ticks in other
+// brands stay, and an answer No keeps every tick.
+TEST_F(FeedListCopyPrices, DeleteABrandKeepsTheTicksOfOtherBrands)
+{
+    addFeed({207, "Oats", TFeedType::grain, CopyGeneric, TFeedSource::guaranty, 87});
+    for (int id : {201, 202, 203, 207})
+        list.Add(id, TFeedInfo(1.0, 1.0));
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Copy);
+    auto *tree = Find<QTreeWidget>(window, "tvFeedList");
+    // The generic concentrates (202, 207) partly ticked, the Nordfor concentrates (201) fully.
+    tickShareFeed(*tree, CopyGeneric, 207);
+    tickShareFeed(*tree, CopyNordfor, 201);
+    ASSERT_EQ(TickedTreeFeedIDs(*tree), (std::vector<int>{207, 201})) << "in tree order: GENERIC44 first";
+    ASSERT_EQ(brandNodeOf(*tree, CopyGeneric, 1)->checkState(0), Qt::PartiallyChecked);
+
+    const QString question = QStringLiteral("DeleteAllFeedsInBrandTxt Nordfor (2 FeedsTxt)?");
+    test.prompter.expectQuestion(question, mrNo);
+    Click(window, "btnDeleteBrandFeeds");
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(TickedTreeFeedIDs(*tree), (std::vector<int>{207, 201})) << "No keeps every tick";
+
+    test.prompter.expectQuestion(question, mrYes);
+    Click(window, "btnDeleteBrandFeeds");
+    EXPECT_FALSE(list.HasFeed(201));
+    EXPECT_FALSE(list.HasFeed(203)) << "every Nordfor line, of every class";
+    EXPECT_EQ(TickedTreeFeedIDs(*tree), std::vector<int>{207}) << "the other brand's tick stays";
+    EXPECT_EQ(brandNodeOf(*tree, CopyGeneric, 1)->checkState(0), Qt::PartiallyChecked);
+    EXPECT_TRUE(Find<QPushButton>(window, "btnDeleteSelectedFeeds")->isEnabled());
+    test.prompter.expectQuestion(QStringLiteral("My list, 1 FeedsSelectedTxt"), mrYes);
+    Click(window, "btnDeleteSelectedFeeds");
+    EXPECT_FALSE(list.HasFeed(207));
+    EXPECT_TRUE(list.HasFeed(202));
+}
+
+// The copy page's donor follows changes made to it elsewhere: a feed it lost leaves the tree,
+// a feed it gained or a renamed feed shows, and the user's ticks of the feeds still there stay;
+// the copy then takes exactly the ticked feeds the donor holds.
+TEST_F(FeedListCopyPrices, TheDonorTreeFollowsChangesOfTheDonorMadeElsewhere)
+{
+    constexpr int OwnHaylage = -1;
+    addFeed({OwnHaylage, "My haylage", TFeedType::haylage, TBrand::MyFeedsBrandID, TFeedSource::ownersource, 50});
+    TFeedList other;
+    other.FeedListName = QStringLiteral("Other");
+    other.Add(OwnHaylage, TFeedInfo(1.0, 1.0));
+    lists.tree.push_back(&other);
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Copy);
+    recipient.ShowfrmFeedListInfo(registry);
+    TfrmFeedListInfo &donorWindow = *registry.FeedListWindow(recipient);
+    other.ShowfrmFeedListInfo(registry);
+    TfrmFeedListInfo &otherWindow = *registry.FeedListWindow(other);
+    auto *donorTree = Find<QTreeWidget>(window, "tvDonorFeedList");
+    const auto tickDonorFeed = [&](int feedID) {
+        QTreeWidgetItem *feed = FindFeedNodeByID(*donorTree, feedID);
+        ASSERT_NE(feed, nullptr) << feedID;
+        if (!feed->parent()->isExpanded())
+            clickNode(*donorTree, feed->parent());
+        clickNode(*donorTree, feed);
+    };
+    const auto sortedTicks = [&] {
+        std::vector<int> ticked = TickedTreeFeedIDs(*donorTree);
+        std::sort(ticked.begin(), ticked.end());
+        return ticked;
+    };
+
+    enum class Way { DonorWindowDeletes, PriceShare, NewFeedInDonorWindow, FeedRenamedInAnotherWindow };
+    struct Case
+    {
+        Way way;
+        std::vector<int> shown;  // the donor's roughage feeds after the change
+        std::vector<int> ticked; // the ticks after the change, in ascending order
+    };
+    const Case cases[] = {
+        {Way::DonorWindowDeletes, {OwnHaylage}, {OwnHaylage}},
+        {Way::PriceShare, {OwnHaylage, 203, 204}, {OwnHaylage, 203}},
+        {Way::NewFeedInDonorWindow, {-2, OwnHaylage, 203}, {OwnHaylage, 203}},
+        {Way::FeedRenamedInAnotherWindow, {OwnHaylage, 203}, {OwnHaylage, 203}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.way));
+        recipient.Clear();
+        recipient.Add(203, TFeedInfo(1.0, 1.0));
+        recipient.Add(OwnHaylage, TFeedInfo(1.0, 1.0));
+        list.Clear();
+        window.SetActivePage(TFeedListPage::Copy);
+        Find<QComboBox>(window, "cbDonorFeedList")->setCurrentText(recipient.FeedListName);
+        ASSERT_EQ(Find<QComboBox>(window, "cbDonorFeedType")->currentIndex(), 0) << "roughage";
+        tickDonorFeed(203);
+        tickDonorFeed(OwnHaylage);
+        ASSERT_EQ(sortedTicks(), (std::vector<int>{OwnHaylage, 203}));
+
+        switch (c.way) {
+        case Way::DonorWindowDeletes: {
+            donorWindow.SetActivePage(TFeedListPage::Copy);
+            auto *donorsOwnTree = Find<QTreeWidget>(donorWindow, "tvFeedList");
+            clickNode(*donorsOwnTree, brandNodeOf(*donorsOwnTree, CopyNordfor, 0));
+            clickNode(*donorsOwnTree, FindFeedNodeByID(*donorsOwnTree, 203));
+            test.prompter.expectQuestion(QStringLiteral("Recipient, 1 FeedsSelectedTxt"), mrYes);
+            Click(donorWindow, "btnDeleteSelectedFeeds");
+            ASSERT_FALSE(recipient.HasFeed(203));
+            break;
+        }
+        case Way::PriceShare:
+            ShareFeedPrices(guaranty, {204}, lists, {recipient.FeedListName}, true, false);
+            changes.AnnounceFeedListChanged(recipient.FeedListName);
+            ASSERT_TRUE(recipient.HasFeed(204));
+            break;
+        case Way::NewFeedInDonorWindow: {
+            std::unique_ptr<TFeed> feed = TFeedList::GetInitializedNewEditFeed();
+            feed->FeedType = TFeedType::hay;
+            feed->DryMatter = 85;
+            donorWindow.OpenFeed(std::move(feed));
+            TypeText(Find<QLineEdit>(donorWindow, "edNewEditFeedName"), QStringLiteral("Spring hay"));
+            ASSERT_EQ(donorWindow.AcceptFeed(), TFeedAcceptOutcome::StoredNew);
+            ASSERT_TRUE(recipient.HasFeed(-2));
+            break;
+        }
+        case Way::FeedRenamedInAnotherWindow:
+            otherWindow.OpenFeed(TFeedList::MergedFeedCollection()->GetFeedCopy(OwnHaylage));
+            TypeText(Find<QLineEdit>(otherWindow, "edNewEditFeedName"), QStringLiteral("Haylage of May"));
+            ASSERT_EQ(otherWindow.AcceptFeed(), TFeedAcceptOutcome::StoredExisting);
+            ASSERT_EQ(window.ActivePage(), TFeedListPage::Copy);
+            EXPECT_EQ(FindFeedNodeByID(*donorTree, OwnHaylage)->text(0), QStringLiteral("Haylage of May"));
+            break;
+        }
+        std::vector<int> shown;
+        for (QTreeWidgetItemIterator it(donorTree); *it; ++it) {
+            if (FeedTreeLevel(**it) == TFeedTreeLevel::Feed)
+                shown.push_back(FeedTreeID(**it));
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(sortedTicks(), c.ticked);
+        auto *summary = Find<QTreeWidget>(window, "lvSelectedForCopy");
+        EXPECT_EQ(summary->topLevelItemCount(), int(c.ticked.size())) << "one brand per ticked feed here";
+
+        Click(window, "btnCopySelectedFeeds");
+        for (int id : c.ticked)
+            EXPECT_TRUE(list.HasFeed(id)) << id;
+        EXPECT_EQ(list.Count(), int(c.ticked.size()));
+    }
+
+    // A donor line removed without a notice: its node still shows ticked, but the copy takes the
+    // donor's lines, by ID, as they are now.
+    recipient.Clear();
+    recipient.Add(203, TFeedInfo(1.0, 1.0));
+    recipient.Add(OwnHaylage, TFeedInfo(1.0, 1.0));
+    list.Clear();
+    window.SetActivePage(TFeedListPage::Copy);
+    Find<QComboBox>(window, "cbDonorFeedList")->setCurrentText(recipient.FeedListName);
+    tickDonorFeed(203);
+    tickDonorFeed(OwnHaylage);
+    recipient.RemoveInfo(203);
+    Click(window, "btnCopySelectedFeeds");
+    EXPECT_FALSE(list.HasFeed(203));
+    EXPECT_TRUE(list.HasFeed(OwnHaylage));
 }
 
 TEST_F(FeedListCopyPrices, ATypedPriceReachesTheTickedRecipient)
