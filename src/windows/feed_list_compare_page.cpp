@@ -136,6 +136,17 @@ void TFeedListComparePage::ShowListChanges()
     const std::vector<int> ticked = TickedTreeFeedIDs(*tvSelectCompareFeeds);
     fillFeedTree();
     TickSelectionTreeFeeds(*tvSelectCompareFeeds, ticked);
+    if (!grbResults->isVisibleTo(this))
+        return;
+    std::erase_if(m_feedIDs, [this](int ID) { return !m_list.HasFeed(ID); });
+    if (m_feedIDs.empty()) {
+        m_html.clear();
+        wbCompare->clear();
+        grbResults->hide();
+        grbPickFeeds->show();
+        return;
+    }
+    makeComparison();
 }
 
 void TFeedListComparePage::fillFeedTree()
@@ -277,6 +288,8 @@ void TFeedListComparePage::makeComparison()
     std::vector<std::unique_ptr<TFeed>> feeds;
     TFeedComparisonRequest request;
     for (int ID : m_feedIDs) {
+        if (!m_list.HasFeed(ID))
+            continue; // a feed that left the list is no longer compared
         if (std::unique_ptr<TFeed> feed = merged ? merged->GetFeedCopy(ID) : nullptr) {
             request.Feeds.push_back(feed.get());
             feeds.push_back(std::move(feed));

@@ -42,8 +42,8 @@ public:
     // shown.
     void Load();
     // Shows the list's feeds as they are now after a change made elsewhere: the feeds still in the
-    // list keep their ticks, the nutrients theirs; a comparison shown stays until the user asks
-    // for another.
+    // list keep their ticks, the nutrients theirs. A comparison shown is made again at once
+    // without the feeds that left the list; when none of its feeds is left, the picking is shown.
     void ShowListChanges();
     void Oversett();
     // The header of the energy/protein systems in use (after a choice made elsewhere).

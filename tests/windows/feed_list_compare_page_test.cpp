@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -170,6 +171,43 @@ TEST_F(FeedListComparePageTest, TheCountryChoiceChangesTheSetupInPlaceAndEveryWi
     EXPECT_EQ(Find<QLabel>(*otherWindow, "lblFeedlistInfo")->text(), report);
     EXPECT_NE(page(*window).ComparisonHtml(), before);
     EXPECT_TRUE(page(*window).ComparisonHtml().contains(QStringLiteral("FeedAnalysisTxt PerKgFeedTxt<br>")));
+}
+
+// A feed that leaves the list while its comparison is shown leaves the comparison at once, and
+// stays out when the user changes the basis; when none is left the picking comes back.
+TEST_F(FeedListComparePageTest, AFeedThatLeavesTheListLeavesTheComparisonShown)
+{
+    auto list = listOf(QStringLiteral("Winter"), {101, 102, 105, -1});
+    TfrmFeedListInfo *window = openOnComparePage(*list);
+    ASSERT_NE(window, nullptr);
+    auto *feedTree = Find<QTreeWidget>(*window, "tvSelectCompareFeeds");
+    for (int ID : {101, 105})
+        clickItem(*feedTree, FindFeedNodeByID(*feedTree, ID));
+    auto *nutrientTree = Find<QTreeWidget>(*window, "tvSelectNutrients");
+    clickItem(*nutrientTree, nutrientNode(*nutrientTree, QStringLiteral("MINERALSTXT")));
+    Click(*window, "btnCompare");
+    ASSERT_TRUE(page(*window).ComparisonHtml().contains(QStringLiteral("Nordfor Pellets")));
+    auto *results = Find<QGroupBox>(*window, "grbResults");
+
+    list->RemoveInfo(105);
+    changes.AnnounceFeedListChanged(list->FeedListName);
+    ASSERT_TRUE(results->isVisibleTo(window));
+    QString html = page(*window).ComparisonHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("Nordfor Pellets")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Hay early cut")));
+    EXPECT_FALSE(Find<QTextBrowser>(*window, "wbCompare")->toHtml().contains(QStringLiteral("Nordfor Pellets")));
+    Click(*window, "btnToggleDM_PerKg");
+    html = page(*window).ComparisonHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("FeedAnalysisTxt PerKgDMTxt<br>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Nordfor Pellets")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Hay early cut")));
+
+    list->RemoveInfo(101);
+    changes.AnnounceFeedListChanged(list->FeedListName);
+    EXPECT_FALSE(results->isVisibleTo(window));
+    EXPECT_TRUE(Find<QGroupBox>(*window, "grbPickFeeds")->isVisibleTo(window));
+    EXPECT_TRUE(page(*window).ComparisonHtml().isEmpty());
+    EXPECT_EQ(FindFeedNodeByID(*feedTree, 101), nullptr);
 }
 
 TEST_F(FeedListComparePageTest, TheComparisonPrintsThroughThePrinterChosen)
