@@ -135,11 +135,24 @@ public:
         const double *stored = FPositions.ValueAddress(key.Number, NutrientDict);
         return stored ? convertedValue(*stored, key, outputs) : 0.0;
     }
+    // The stored value of the nutrient of the number (as GetNutrientValue gives every nutrient but
+    // energy and protein); 0 when the feed lacks it. This and the prefetches below are always
+    // inline, so that a sum over many feeds keeps its running total in a register.
+    [[gnu::always_inline]] double StoredValueOfNumber(int number) const
+    {
+        return FPositions.StoredValue(number, NutrientDict);
+    }
+    // Starts the read of where the feed finds its values by number, for a prefetch of a value soon
+    // after.
+    [[gnu::always_inline]] void PrefetchValueTable() const { FPositions.PrefetchTable(); }
+    // Starts the read of the stored value of the nutrient of the number, for a read of it soon
+    // after.
+    [[gnu::always_inline]] void PrefetchStoredValue(int number) const { FPositions.PrefetchValue(number); }
     // Starts the read of the nutrient's stored value, for a read of it soon after; for energy and
     // protein also of what their conversion reads of the feed.
     void PrefetchNutrientValue(const TNutrientKey &key) const
     {
-        FPositions.PrefetchValue(key.Number);
+        PrefetchStoredValue(key.Number);
         if (key.ValueKind != TNutrientKey::Kind::Stored) {
             __builtin_prefetch(&Origin);
             __builtin_prefetch(&DryMatter);

@@ -15,7 +15,6 @@
 #include "nutrition/nutrition_context.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -73,11 +72,12 @@ namespace {
 // The sum over the lines whose feed exists and passes the test, of amount(line, feed), in the
 // order of the lines. Nothing rebuilds the merged collection while a sum runs. The lines are read
 // from their resolved copy, side by side with their feeds, each as it is now; in Debug builds that
-// copy is checked against the lines and feeds looked up afresh. The lines are taken in batches:
-// first the reads of every line of the batch and, by warm(feed), the reads the amounts need are
-// started, then the amounts are worked out one apart from the other, then added in line order, so
-// that neither the reads of lines and feeds far apart in memory nor the amounts wait for one
-// another.
+// copy is checked against the lines and feeds looked up afresh. While a line is summed, the reads
+// of lines further on are started: of the line and of where its feed finds its values eight
+// places ahead, and by warm(feed) of what its amount reads four places ahead, so that the first
+// sum over a ration does not wait on lines and feeds far apart in memory, and the sums that find
+// them at hand pay little for it. The total stays in a register: nothing on the way of a line whose
+// values are at hand calls out.
 template <typename Test, typename Amount, typename Warm>
 double SumOverFeeds(const TFeedListLines &lines, Test test, Amount amount, Warm warm)
 {
@@ -87,24 +87,26 @@ double SumOverFeeds(const TFeedListLines &lines, Test test, Amount amount, Warm 
         return sum;
     const std::vector<TResolvedFeedLine> &resolved = lines.Resolved(*collection, collection->ChangeStamp());
     Q_ASSERT(SameResolution(resolved, lines.ResolvedAfresh(*collection)));
-    constexpr size_t BatchSize = 32;
-    std::array<double, BatchSize> amounts;
-    for (size_t first = 0; first < resolved.size(); first += BatchSize) {
-        const size_t end = std::min(resolved.size(), first + BatchSize);
-        for (size_t index = first; index < end; ++index) {
-            __builtin_prefetch(resolved[index].Line);
-            warm(*resolved[index].Feed);
-        }
-        size_t count = 0;
-        for (size_t index = first; index < end; ++index) {
-            const TResolvedFeedLine &entry = resolved[index];
-            if (test(*entry.Line, *entry.Feed))
-                amounts[count++] = amount(*entry.Line, *entry.Feed);
-        }
-        double total = sum;
-        for (size_t index = 0; index < count; ++index)
-            total += amounts[index];
-        sum = total;
+    constexpr size_t FarAhead = 8;
+    constexpr size_t NearAhead = 4;
+    const TResolvedFeedLine *entries = resolved.data();
+    const size_t count = resolved.size();
+    const auto warmFar = [entries](size_t index) {
+        __builtin_prefetch(entries[index].Line);
+        entries[index].Feed->PrefetchValueTable();
+    };
+    for (size_t index = 0; index < std::min(count, FarAhead); ++index)
+        warmFar(index);
+    for (size_t index = 0; index < std::min(count, NearAhead); ++index)
+        warm(*entries[index].Feed);
+    for (size_t index = 0; index < count; ++index) {
+        if (index + FarAhead < count)
+            warmFar(index + FarAhead);
+        if (index + NearAhead < count)
+            warm(*entries[index + NearAhead].Feed);
+        const TResolvedFeedLine &entry = entries[index];
+        if (test(*entry.Line, *entry.Feed))
+            sum += amount(*entry.Line, *entry.Feed);
     }
     return sum;
 }
@@ -113,12 +115,6 @@ template <typename Test, typename Amount>
 double SumOverFeeds(const TFeedListLines &lines, Test test, Amount amount)
 {
     return SumOverFeeds(lines, test, amount, [](const TFeed &) {});
-}
-
-// The warm-up of a sum of the nutrient: the read of its value in the feed is started.
-auto WarmNutrient(const TNutrientKey &key)
-{
-    return [&key](const TFeed &feed) { feed.PrefetchNutrientValue(key); };
 }
 
 // The tests of SumOverFeeds.
@@ -130,33 +126,42 @@ auto LinesOfClass(TFeedClass feedClass)
 }
 
 // The amounts of SumOverFeeds: the line's kilograms of feed and of dry matter, the nutrient in the
-// line's kilograms and in one meal of the line.
+// line's kilograms and in one meal of the line, where valueOf(feed) is the nutrient's value per kg
+// feed.
 constexpr auto KilosOfFeed = [](const TFeedInfo &line, const TFeed &) { return line.Kilo(); };
 constexpr auto KilosOfDryMatter = [](const TFeedInfo &line, const TFeed &feed) {
     return feed.DryMatter / 100 * line.Kilo();
 };
-// The nutrient and the user's energy and protein outputs are looked up once for all the lines.
-auto DailyAmountOf(const TNutrientKey &key, const TFeedValueOutputs &outputs)
+constexpr auto DailyAmountOf = [](auto valueOf) {
+    return [valueOf](const TFeedInfo &line, const TFeed &feed) { return valueOf(feed) * line.Kilo(); };
+};
+auto MealAmountOf(int mealNo)
 {
-    return [&key, &outputs](const TFeedInfo &line, const TFeed &feed) {
-        return feed.GetNutrientValue(key, outputs) * line.Kilo();
-    };
-}
-auto MealAmountOf(const TNutrientKey &key, const TFeedValueOutputs &outputs, int mealNo)
-{
-    return [&key, &outputs, mealNo](const TFeedInfo &line, const TFeed &feed) {
-        return line.MealAllocation(mealNo) * feed.GetNutrientValue(key, outputs);
+    return [mealNo](auto valueOf) {
+        return [valueOf, mealNo](const TFeedInfo &line, const TFeed &feed) {
+            return line.MealAllocation(mealNo) * valueOf(feed);
+        };
     };
 }
 
-// The sum of the nutrient over the lines that pass the test, in the amounts amountOf(key, outputs)
-// gives.
+// The sum of the nutrient over the lines that pass the test, in the amounts amountOf(valueOf)
+// gives. The nutrient is looked up once for all the lines, and so are the user's energy and
+// protein outputs for the nutrients read in them; every other nutrient is read as stored, with
+// nothing asked per line but its value.
 template <typename Test, typename AmountOf>
 double SumOfNutrient(const TFeedListLines &lines, const QString &nutrient, Test test, AmountOf amountOf)
 {
     const TNutrientKey key(nutrient);
+    if (key.ValueKind == TNutrientKey::Kind::Stored) {
+        const int number = key.Number;
+        return SumOverFeeds(lines, test,
+                            amountOf([number](const TFeed &feed) { return feed.StoredValueOfNumber(number); }),
+                            [number](const TFeed &feed) { feed.PrefetchStoredValue(number); });
+    }
     const TFeedValueOutputs outputs = TFeedValueOutputs::Now();
-    return SumOverFeeds(lines, test, amountOf(key, outputs), WarmNutrient(key));
+    return SumOverFeeds(lines, test,
+                        amountOf([&key, &outputs](const TFeed &feed) { return feed.GetNutrientValue(key, outputs); }),
+                        [&key](const TFeed &feed) { feed.PrefetchNutrientValue(key); });
 }
 } // namespace
 
@@ -172,18 +177,12 @@ double TFeedList::TotalAmountOfNutrientGivenFromFeedClass(const QString &nutrien
 
 double TFeedList::MealAmountOfNutrientGiven(const QString &nutrient, int mealNo) const
 {
-    return SumOfNutrient(FeedListFeedDict, nutrient, EveryLine,
-                         [mealNo](const TNutrientKey &key, const TFeedValueOutputs &outputs) {
-                             return MealAmountOf(key, outputs, mealNo);
-                         });
+    return SumOfNutrient(FeedListFeedDict, nutrient, EveryLine, MealAmountOf(mealNo));
 }
 
 double TFeedList::MealAmountOfBucketFeedNutrientGiven(const QString &nutrient, int mealNo) const
 {
-    return SumOfNutrient(FeedListFeedDict, nutrient, LinesOfClass(BucketFeeds),
-                         [mealNo](const TNutrientKey &key, const TFeedValueOutputs &outputs) {
-                             return MealAmountOf(key, outputs, mealNo);
-                         });
+    return SumOfNutrient(FeedListFeedDict, nutrient, LinesOfClass(BucketFeeds), MealAmountOf(mealNo));
 }
 
 double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const
@@ -193,13 +192,14 @@ double TFeedList::NutrientGivenInSelectedFeeds(const QString &nutrient) const
 
 double TFeedList::GetTrueIron() const
 {
-    const TNutrientKey &iron = ironKey();
+    // Iron is read as stored.
+    const int iron = ironKey().Number;
     return SumOverFeeds(
         FeedListFeedDict, EveryLine,
-        [&iron](const TFeedInfo &line, const TFeed &feed) {
-            return TrueIronOf(feed.FeedType, feed.GetNutrientValue(iron) * line.Kilo());
+        [iron](const TFeedInfo &line, const TFeed &feed) {
+            return TrueIronOf(feed.FeedType, feed.StoredValueOfNumber(iron) * line.Kilo());
         },
-        WarmNutrient(iron));
+        [iron](const TFeed &feed) { feed.PrefetchStoredValue(iron); });
 }
 
 double TFeedList::TrueIronOf(TFeedType type, double iron)

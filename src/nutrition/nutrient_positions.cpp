@@ -58,6 +58,12 @@ const TNutrientPositions::Table &TNutrientPositions::table(const std::vector<TNu
     return *expected;
 }
 
+double TNutrientPositions::storedValueOfEntry(int number, const std::vector<TNutrient> &nutrients) const
+{
+    const double *value = ValueAddress(number, nutrients);
+    return value ? *value : 0.0;
+}
+
 int TNutrientPositions::farPosition(const Table &positions, int number)
 {
     const auto found = std::lower_bound(positions.Far.begin(), positions.Far.end(), number,

@@ -47,22 +47,22 @@ public:
         return place < 0 ? nullptr : &nutrients[size_t(place)].Value;
     }
     // The stored value of the nutrient of the number (its first entry); 0 when the feed lacks it.
-    double StoredValue(int number, const std::vector<TNutrient> &nutrients) const
+    [[gnu::always_inline]] double StoredValue(int number, const std::vector<TNutrient> &nutrients) const
     {
         // The values hold 0 for a number below their count that the feed lacks, and the feed has no
         // number from their count up to FarNumbers.
-        if (const NearEntry *values = m_values.load(std::memory_order_acquire)) {
-            if (number < m_valueCount.load(std::memory_order_relaxed))
+        if (const NearEntry *values = m_values.load(std::memory_order_acquire)) [[likely]] {
+            if (number < m_valueCount.load(std::memory_order_relaxed)) [[likely]]
                 return values[number].Value;
             if (number < FarNumbers)
                 return 0.0;
         }
-        const double *value = ValueAddress(number, nutrients);
-        return value ? *value : 0.0;
+        return storedValueOfEntry(number, nutrients);
     }
     // Starts the read of StoredValue of the number, when the values are at hand, and of the values
-    // that follow it: the reads of a list of nutrients mostly go up by number.
-    void PrefetchValue(int number) const
+    // that follow it: the reads of a list of nutrients mostly go up by number. Always inline: a
+    // call in the loop of a sum would put its running total out of its register.
+    [[gnu::always_inline]] void PrefetchValue(int number) const
     {
         const NearEntry *values = m_values.load(std::memory_order_acquire);
         const int count = m_valueCount.load(std::memory_order_relaxed);
@@ -72,6 +72,8 @@ public:
                 __builtin_prefetch(values + number + EntriesPerCacheLine);
         }
     }
+    // Starts the read of where the values are found, for a PrefetchValue soon after.
+    [[gnu::always_inline]] void PrefetchTable() const { __builtin_prefetch(&m_values); }
     void Forget();
     // From now on an entry may be changed by whoever holds it, unseen by the feed: the values are
     // read from the entries.
@@ -100,6 +102,10 @@ private:
     static constexpr int EntriesPerCacheLine = 64 / int(sizeof(NearEntry));
 
     const Table &table(const std::vector<TNutrient> &nutrients) const;
+    // StoredValue read from the feed's entry, apart from the reads of the values at hand: a sum
+    // over many feeds keeps its running total in a register while it calls this only for a feed
+    // whose values are not at hand.
+    [[gnu::noinline]] double storedValueOfEntry(int number, const std::vector<TNutrient> &nutrients) const;
     static int farPosition(const Table &positions, int number);
     static Table *makeTable(const std::vector<TNutrient> &nutrients);
 

@@ -519,3 +519,49 @@ TEST_F(FeedListSupply, CombinedMixOfTheWholeListInTheUsersOwnSystems)
         << "origin 1 stores DE MCal, the user's output";
     EXPECT_NEAR(mix->DryMatter, dryMatter * 100 / 13.0, 1e-12);
 }
+
+namespace {
+// Fourteen feeds, each with calcium and iron of a size far from the others', so that a sum that
+// takes a line twice, leaves one out or adds them in another order comes out different. Feed 5
+// lacks calcium, feed 9 lacks every nutrient but energy.
+std::vector<FeedEntry> LongRationFeeds()
+{
+    static const TFeedType types[] = {TFeedType::grain, TFeedType::hay, TFeedType::concentrate, TFeedType::pasture,
+                                      TFeedType::haylage};
+    std::vector<FeedEntry> feeds;
+    for (int ID = 1; ID <= 14; ++ID) {
+        const double scale = ID % 2 ? 1e9 : 1e-3;
+        std::vector<std::pair<const char *, double>> values{{"Energy", 10.0 + ID}};
+        if (ID != 9)
+            values.emplace_back("Iron", scale * 7 * ID);
+        if (ID != 5 && ID != 9)
+            values.emplace_back("Calcium", scale * (ID % 3 ? 1.3 : -1.1) * ID);
+        feeds.push_back({ID, "Feed", types[ID % 5], ID % 2 ? 44 : 1, 80.0 + ID, values});
+    }
+    return feeds;
+}
+} // namespace
+
+// Rations of one line up to more lines than a sum reads ahead, among them a line without a feed and
+// a feed whose values were written in place: every sum takes each line once, in line order.
+TEST_F(FeedListSupply, EveryLineOfALongRationCountsOnceInLineOrder)
+{
+    installFeeds(LongRationFeeds(), {});
+    TFeedCollection &merged = *TFeedList::MergedFeedCollection();
+    merged.GetFeed(12)->GetNutrient(QStringLiteral("Calcium"))->Value = 3e9;
+    for (int count = 1; count <= 15; ++count) {
+        SCOPED_TRACE(count);
+        TFeedList list(QStringLiteral("Long"));
+        for (int ID = 1; ID <= count; ++ID) {
+            // Line 15 names a feed the collection lacks.
+            ASSERT_TRUE(list.Add(ID, TFeedInfo(0.1 * ID, 0.5 + ID % 4)));
+            list.GetInfo(ID)->Meals = QStringList{QString::number(0.25 * ID)};
+            if (ID % 3 == 0)
+                list.SelectFeed(ID);
+        }
+        list.SetTempMealAllocations();
+        const RationSums afresh = SumsLookedUpAfresh(list);
+        EXPECT_TRUE(SameSums(SumsOfTheList(list), afresh));
+        EXPECT_TRUE(SameSums(SumsOfTheList(list), afresh)) << "summed again";
+    }
+}
