@@ -7,7 +7,6 @@
 #include "nutrition/nutrition_context.h"
 #include "nutrition/requirement_equations.h"
 
-
 TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(nutrients)
 {
     const TRequirementSetInUse &set = Nutrition().HorseRequirement;

@@ -78,14 +78,12 @@ private:
 
 } // namespace
 
-THorseRequirementPass::THorseRequirementPass(const THorse &horse, TDateTime today)
-    : THorseRequirementPass(horse)
+THorseRequirementPass::THorseRequirementPass(const THorse &horse, TDateTime today) : THorseRequirementPass(horse)
 {
     m_today = today;
 }
 
 // m_quantities is left unset: m_quantitiesKnown tells which of them hold a value.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 THorseRequirementPass::THorseRequirementPass(const THorse &horse)
     : m_horse(horse), m_nutrition(Nutrition()), m_lastWeight(horse.GetLastBW()), m_hasWeight(m_lastWeight > 0)
 {
@@ -252,7 +250,6 @@ std::optional<double> THorseRequirementPass::RequirementWithoutFactor(const QStr
 {
     return OrNone(NutrientRequirementWithoutFactorOrNaN(NutrientNumberOf(nutrient), nutrient));
 }
-
 
 const T3Requirement *THorseRequirementPass::UsableRequirement() const
 {

@@ -107,7 +107,7 @@ private:
 
     const THorse &m_horse;
     NutritionContext &m_nutrition; // the context the calculation was made in
-    const double m_lastWeight; // the last logged weight, read once
+    const double m_lastWeight;     // the last logged weight, read once
     const bool m_hasWeight;
     mutable std::optional<TDateTime> m_today;
     mutable std::optional<TDirectRequirementHorse> m_direct;

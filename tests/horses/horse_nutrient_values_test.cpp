@@ -84,8 +84,8 @@ TEST_F(HorseNutrientValuesDate, EachQuantityKeptApartInOnePass)
     horses.back()->Data.AnimalCategory = TAnimalCategory::acPregnant;
     horses.back()->Data.MatingDate = daysAgo(250);
     const std::vector<TEquationName> names = {
-        TEquationName::Bw,   TEquationName::Mop,   TEquationName::Mol,        TEquationName::Moage,
-        TEquationName::Ti,   TEquationName::Adg,   TEquationName::Milk,       TEquationName::Sweat,
+        TEquationName::Bw,    TEquationName::Mop,        TEquationName::Mol,      TEquationName::Moage,
+        TEquationName::Ti,    TEquationName::Adg,        TEquationName::Milk,     TEquationName::Sweat,
         TEquationName::Fetus, TEquationName::Maintlevel, TEquationName::Dmintake, TEquationName::Yhtrained};
     const TDateTime day = QDateToDateTime(FixedToday.date());
     const auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; };
