@@ -1,5 +1,7 @@
 #include "foundation/clock.h"
 
+#include <ctime>
+
 namespace {
 QDateTime fixedInstant;
 // Each thread keeps its own offset.
@@ -16,6 +18,20 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 qint64 wallMSecsOf(const QDateTime &dateTime)
 {
     return (dateTime.date().toJulianDay() - JulianDayOfEpoch) * MSecsPerDayWhole + dateTime.time().msecsSinceStartOfDay();
+}
+
+// UTC milliseconds at the resolution of the kernel's clock tick (a few milliseconds), enough for a
+// date. It is read from memory the kernel keeps current, without asking the hardware clock, which
+// in a virtual machine costs many times more, and the requirement calculations read today's date
+// once for each nutrient they are asked for.
+qint64 clockTickUtcMSecs()
+{
+#ifdef CLOCK_REALTIME_COARSE
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0)
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#endif
+    return QDateTime::currentMSecsSinceEpoch();
 }
 } // namespace
 
@@ -44,7 +60,14 @@ qint64 Clock::localWallMSecs()
 
 QDate Clock::today()
 {
-    return QDate::fromJulianDay(floorDiv(localWallMSecs(), MSecsPerDayWhole) + JulianDayOfEpoch);
+    qint64 wall = 0;
+    if (fixedInstant.isValid()) {
+        wall = wallMSecsOf(fixedInstant);
+    } else {
+        thread_local LocalOffsetCache cache;
+        wall = cache.wallMSecs(clockTickUtcMSecs());
+    }
+    return QDate::fromJulianDay(floorDiv(wall, MSecsPerDayWhole) + JulianDayOfEpoch);
 }
 
 void Clock::setFixed(const QDateTime &instant)

@@ -23,17 +23,10 @@ std::optional<double> THorse::GetBalance(const QString &Nutrient) const
 
 TFlag THorse::GetFlag(const QString &Nutrient) const
 {
-    // As GetT3RequirementWithoutFactor, the nutrient found by its number once, the rule, the
-    // equation and the factors looked up by that number, and the requirement kept out of an optional
-    // until it is rated.
-    const THorseRequirementPass pass(*this);
-    const T3Requirement *system = pass.UsableRequirement();
-    if (!system)
-        return fcUnknown;
+    // As GetT3RequirementWithoutFactor, the nutrient found by its number once, the factors looked up
+    // by that number, and the requirement kept out of an optional until it is rated.
     const int number = NutrientNumberOf(Nutrient);
-    const TRequirementRule rule = THorseRequirementPass::RuleOf(number);
-    const double requirement = pass.RequirementWithoutFactorOrNaN(
-        rule, *system, THorseRequirementPass::EquationOf(*system, number, Data.AnimalCategory), Nutrient);
+    const double requirement = THorseRequirementPass(*this).NutrientRequirementWithoutFactorOrNaN(number, Nutrient);
     if (std::isnan(requirement))
         return fcUnknown;
     const TNutrientRequirement *factors = Nutrition().HorseRequirement.FindNutrientRequirement(number);

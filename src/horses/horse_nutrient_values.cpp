@@ -7,8 +7,6 @@
 #include "nutrition/nutrition_context.h"
 #include "nutrition/requirement_equations.h"
 
-#include <cmath>
-
 TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(nutrients)
 {
     const TRequirementSetInUse &set = Nutrition().HorseRequirement;
@@ -19,16 +17,6 @@ TNutrientSelection::TNutrientSelection(const QStringList &nutrients) : m_feeds(n
         m_supplyRules.push_back(int(SupplyRuleOf(nutrient)));
     }
 }
-
-namespace {
-
-// NaN as none.
-std::optional<double> RequirementOrNone(double number)
-{
-    return std::isnan(number) ? std::nullopt : std::optional<double>(number);
-}
-
-} // namespace
 
 const std::vector<TNutrientSelection::TRequirementWay> &
 TNutrientSelection::RequirementWays(const T3Requirement &requirement, TAnimalCategory category) const
@@ -67,8 +55,8 @@ void ComputeHorseRequirements(const THorseRequirementPass &pass, const TNutrient
             pass.RequirementWithoutFactorOrNaN(way.Rule, *requirement, way.Equation, selection.Name(number));
         const double withFactor =
             THorseRequirementPass::RequirementWithFactorOrNaN(withoutFactor, selection.OptimumFactor(number));
-        value.RequirementWithoutFactor = RequirementOrNone(withoutFactor);
-        value.Requirement = RequirementOrNone(withFactor);
+        value.RequirementWithoutFactor = THorseRequirementPass::OrNone(withoutFactor);
+        value.Requirement = THorseRequirementPass::OrNone(withFactor);
     }
 }
 

@@ -78,12 +78,14 @@ private:
 
 } // namespace
 
-THorseRequirementPass::THorseRequirementPass(const THorse &horse, TDateTime today)
-    : m_horse(horse), m_hasWeight(horse.GetLastBW() > 0), m_today(today)
+THorseRequirementPass::THorseRequirementPass(const THorse &horse, TDateTime today) : THorseRequirementPass(horse)
 {
+    m_today = today;
 }
 
-THorseRequirementPass::THorseRequirementPass(const THorse &horse) : m_horse(horse), m_hasWeight(horse.GetLastBW() > 0)
+// m_quantities is left unset: m_quantitiesKnown tells which of them hold a value.
+THorseRequirementPass::THorseRequirementPass(const THorse &horse)
+    : m_horse(horse), m_nutrition(Nutrition()), m_lastWeight(horse.GetLastBW()), m_hasWeight(m_lastWeight > 0)
 {
 }
 
@@ -103,6 +105,10 @@ const TDirectRequirementHorse &THorseRequirementPass::DirectHorse() const
 
 bool THorseRequirementPass::MonthKnown() const
 {
+    // Only the months of pregnancy and lactation can be unknown: the other horses need no date.
+    const TAnimalCategory category = m_horse.Data.AnimalCategory;
+    if (category != TAnimalCategory::acPregnant && category != TAnimalCategory::acLactating)
+        return true;
     if (!m_monthKnown)
         m_monthKnown = m_horse.ReproductionMonthKnown(Day());
     return *m_monthKnown;
@@ -120,10 +126,13 @@ double THorseRequirementPass::Quantity(TEquationName name, const QString &nutrie
     default:
         break;
     }
-    std::optional<double> &value = m_quantities[int(name)];
-    if (!value)
+    const std::uint32_t bit = 1U << unsigned(name);
+    double &value = m_quantities[int(name)];
+    if (!(m_quantitiesKnown & bit)) {
         value = ComputeQuantity(name);
-    return *value;
+        m_quantitiesKnown |= bit;
+    }
+    return value;
 }
 
 double THorseRequirementPass::ComputeQuantity(TEquationName name) const
@@ -134,7 +143,7 @@ double THorseRequirementPass::ComputeQuantity(TEquationName name) const
     };
     switch (name) {
     case TEquationName::Bw:
-        return m_horse.GetLastBW();
+        return m_lastWeight;
     case TEquationName::Mop:
         return month(m_horse.PregnancyMonth(Day()));
     case TEquationName::Mol:
@@ -181,7 +190,7 @@ double THorseRequirementPass::Fetus(const QString &nutrient) const
 
 double THorseRequirementPass::Er() const
 {
-    const T3Requirement *nrc = Nutrition().RequirementSystem.FindRequirement(T3RequirementType::rtnrc2007);
+    const T3Requirement *nrc = m_nutrition.RequirementSystem.FindRequirement(T3RequirementType::rtnrc2007);
     if (!nrc || m_computingEr)
         return NotANumber;
     if (m_er && !m_computingCp)
@@ -199,7 +208,7 @@ double THorseRequirementPass::Er() const
 
 double THorseRequirementPass::Cp() const
 {
-    const T3Requirement *nrc = Nutrition().RequirementSystem.FindRequirement(T3RequirementType::rtnrc2007);
+    const T3Requirement *nrc = m_nutrition.RequirementSystem.FindRequirement(T3RequirementType::rtnrc2007);
     if (!nrc || m_computingCp)
         return NotANumber;
     if (m_cp && !m_computingEr)
@@ -222,8 +231,11 @@ std::optional<double> THorseRequirementPass::Evaluate(const T3NutrientEquation *
 
 std::optional<double> THorseRequirementPass::Requirement(const QString &nutrient) const
 {
-    return RequirementWithFactor(RequirementWithoutFactor(nutrient),
-                                 Nutrition().HorseRequirement.OptimumFactor(nutrient));
+    const int number = NutrientNumberOf(nutrient);
+    const double withoutFactor = NutrientRequirementWithoutFactorOrNaN(number, nutrient);
+    if (std::isnan(withoutFactor))
+        return std::nullopt;
+    return OrNone(RequirementWithFactorOrNaN(withoutFactor, m_nutrition.HorseRequirement.OptimumFactor(number)));
 }
 
 std::optional<double> THorseRequirementPass::RequirementWithFactor(std::optional<double> withoutFactor,
@@ -236,21 +248,27 @@ std::optional<double> THorseRequirementPass::RequirementWithFactor(std::optional
 
 std::optional<double> THorseRequirementPass::RequirementWithoutFactor(const QString &nutrient) const
 {
-    return UsableOrNone(RequirementOfNutrient(nutrient));
+    return OrNone(NutrientRequirementWithoutFactorOrNaN(NutrientNumberOf(nutrient), nutrient));
 }
 
 const T3Requirement *THorseRequirementPass::UsableRequirement() const
 {
-    NutritionContext &nutrition = Nutrition();
-    if (nutrition.RequirementSystem.RequirementCount() == 0) {
-        if (!nutrition.NoRequirementSystemTold) {
-            nutrition.NoRequirementSystemTold = true;
+    if (m_nutrition.RequirementSystem.RequirementCount() == 0) {
+        if (!m_nutrition.NoRequirementSystemTold) {
+            m_nutrition.NoRequirementSystemTold = true;
             ShowClassicMessage(QStringLiteral("No requirementsystem selected"));
         }
         return nullptr;
     }
-    const T3Requirement *requirement = m_horse.RequirementInUse();
+    const T3Requirement *requirement = RequirementInUse(m_nutrition);
     return requirement && m_hasWeight ? requirement : nullptr;
+}
+
+const T3Requirement *THorseRequirementPass::RequirementInUse(const NutritionContext &nutrition)
+{
+    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
+    const T3Requirement *selected = catalogue.FindRequirement(nutrition.UserRequirementSetup.RequirementType());
+    return selected ? selected : catalogue.ActiveRequirement();
 }
 
 TRequirementRule THorseRequirementPass::RuleOf(const QString &nutrient)
@@ -275,14 +293,16 @@ TRequirementRule THorseRequirementPass::RuleOf(int nutrientNumber)
     return TRequirementRule::Equation;
 }
 
-std::optional<double> THorseRequirementPass::RequirementOfNutrient(const QString &nutrient) const
+double THorseRequirementPass::NutrientRequirementWithoutFactorOrNaN(int nutrientNumber, const QString &nutrient) const
 {
     const T3Requirement *requirement = UsableRequirement();
     if (!requirement)
-        return std::nullopt;
-    const int number = NutrientNumberOf(nutrient);
-    return RuleRequirement(RuleOf(number), *requirement, EquationOf(*requirement, number, m_horse.Data.AnimalCategory),
-                           nutrient);
+        return NotANumber;
+    const TRequirementRule rule = RuleOf(nutrientNumber);
+    const T3NutrientEquation *equation = rule == TRequirementRule::Equation
+        ? EquationOfEquationRule(*requirement, nutrientNumber, m_horse.Data.AnimalCategory)
+        : nullptr;
+    return RequirementWithoutFactorOrNaN(rule, *requirement, equation, nutrient);
 }
 
 const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement &requirement, const QString &nutrient,
@@ -294,8 +314,14 @@ const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement 
 const T3NutrientEquation *THorseRequirementPass::EquationOf(const T3Requirement &requirement, int nutrientNumber,
                                                             TAnimalCategory category)
 {
-    if (RuleOf(nutrientNumber) != TRequirementRule::Equation)
-        return nullptr;
+    return RuleOf(nutrientNumber) == TRequirementRule::Equation
+        ? EquationOfEquationRule(requirement, nutrientNumber, category)
+        : nullptr;
+}
+
+const T3NutrientEquation *THorseRequirementPass::EquationOfEquationRule(const T3Requirement &requirement,
+                                                                        int nutrientNumber, TAnimalCategory category)
+{
     const T3NutrientEquation *equation = requirement.FindNutrientEquation(nutrientNumber, category);
     return equation ? equation : Nutrition().RequirementSystem.FindNrcFallback(nutrientNumber, category);
 }
@@ -326,7 +352,7 @@ std::optional<double> THorseRequirementPass::RuleRequirement(TRequirementRule ru
         const std::optional<T3ProteinObject> protein = ProteinObject(requirement);
         if (!protein)
             return std::nullopt;
-        return ConvertRequirementProtein(*protein, Nutrition().UserRequirementSetup.ProteinOutput()).ProteinValue();
+        return ConvertRequirementProtein(*protein, m_nutrition.UserRequirementSetup.ProteinOutput()).ProteinValue();
     }
     case TRequirementRule::Lysine:
         return LysineRequirement(requirement);
@@ -341,7 +367,7 @@ std::optional<double> THorseRequirementPass::EnergyRequirement(const T3Requireme
     const std::optional<T3EnergyObject> energy = EnergyObject(requirement);
     if (!energy)
         return std::nullopt;
-    T3EnergyObject output = Nutrition().UserRequirementSetup.EnergyOutput();
+    T3EnergyObject output = m_nutrition.UserRequirementSetup.EnergyOutput();
     return ConvertEnergy(*energy, output).EValue;
 }
 
@@ -414,7 +440,7 @@ std::optional<double> THorseRequirementPass::LysineRequirement(const T3Requireme
 {
     if (requirement.RequirementType() == T3RequirementType::rtnrc2007) {
         const TNutrientEquation *protein =
-            Nutrition().HorseRequirement.GetNutrientEquation(ProteinName, m_horse.Data.AnimalCategory);
+            m_nutrition.HorseRequirement.GetNutrientEquation(ProteinName, m_horse.Data.AnimalCategory);
         if (!protein)
             return std::nullopt;
         const std::optional<double> value = protein->Compiled().Evaluate(*this, ProteinName);

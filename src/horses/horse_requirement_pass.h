@@ -6,12 +6,14 @@
 #include "nutrition/energy_protein_units.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 class THorse;
 class T3Requirement;
 class T3NutrientEquation;
+class NutritionContext;
 
 // How the requirement of a nutrient is computed: energy, protein and lysine by rules of their own,
 // every other nutrient by its equation.
@@ -54,6 +56,8 @@ public:
     // loaded (the user is told once when none is), one is in use and the horse has a weight. None
     // otherwise, and then every requirement is none.
     const T3Requirement *UsableRequirement() const;
+    // The system the requirements are computed under (THorse::RequirementInUse).
+    static const T3Requirement *RequirementInUse(const NutritionContext &nutrition);
     // The rule the requirement of the nutrient follows; by name or by the name's number
     // (NutrientNumberOf).
     static TRequirementRule RuleOf(const QString &nutrient);
@@ -72,13 +76,24 @@ public:
                                          const T3NutrientEquation *equation, const QString &nutrient) const;
     // As RequirementWithFactor, with NaN for none.
     static double RequirementWithFactorOrNaN(double withoutFactor, double optimumFactor);
+    // As RequirementWithoutFactor of the nutrient of the number (NutrientNumberOf of its name), with
+    // NaN for none: the requirement found, ruled and computed for one nutrient, with nothing but
+    // numbers on the way.
+    double NutrientRequirementWithoutFactorOrNaN(int nutrientNumber, const QString &nutrient) const;
+    // NaN as none.
+    static std::optional<double> OrNone(double valueOrNaN)
+    {
+        return std::isnan(valueOrNaN) ? std::nullopt : std::optional<double>(valueOrNaN);
+    }
     const THorse &Horse() const { return m_horse; }
 
     // The values of the equation names.
     double Quantity(TEquationName name, const QString &nutrient) const override;
 
 private:
-    std::optional<double> RequirementOfNutrient(const QString &nutrient) const;
+    // The equation of a nutrient of the Equation rule (as EquationOf, the rule already known).
+    static const T3NutrientEquation *EquationOfEquationRule(const T3Requirement &requirement, int nutrientNumber,
+                                                            TAnimalCategory category);
     // The requirement of a nutrient of the rule before it is checked to be usable.
     std::optional<double> RuleRequirement(TRequirementRule rule, const T3Requirement &requirement,
                                           const T3NutrientEquation *equation, const QString &nutrient) const;
@@ -91,12 +106,19 @@ private:
     double ComputeQuantity(TEquationName name) const;
 
     const THorse &m_horse;
+    NutritionContext &m_nutrition; // the context the calculation was made in
+    const double m_lastWeight;     // the last logged weight, read once
     const bool m_hasWeight;
     mutable std::optional<TDateTime> m_today;
     mutable std::optional<TDirectRequirementHorse> m_direct;
     mutable std::optional<bool> m_monthKnown;
-    // The quantities read by name, by TEquationName (Fetus apart: it depends on the nutrient).
-    mutable std::optional<double> m_quantities[int(TEquationName::Dmintake) + 1];
+    // The quantities read by name, by TEquationName (Fetus apart: it depends on the nutrient); a
+    // value counts only once its bit in m_quantitiesKnown is set, so that a calculation of one
+    // nutrient starts without clearing them all.
+    static constexpr int QuantityCount = int(TEquationName::Dmintake) + 1;
+    mutable double m_quantities[QuantityCount];
+    mutable std::uint32_t m_quantitiesKnown = 0;
+    static_assert(QuantityCount <= 32, "one bit of m_quantitiesKnown per quantity");
     // er and cp as they are outside one another's calculation; while one is computed, a formula
     // that reads it has no value, and the other is computed afresh.
     mutable bool m_computingEr = false;

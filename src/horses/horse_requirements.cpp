@@ -42,10 +42,7 @@ std::optional<double> THorse::EvaluateRequirementFormula(const QString &equation
 
 const T3Requirement *THorse::RequirementInUse() const
 {
-    const NutritionContext &nutrition = Nutrition();
-    const T3RequirementSystem &catalogue = nutrition.RequirementSystem;
-    const T3Requirement *selected = catalogue.FindRequirement(nutrition.UserRequirementSetup.RequirementType());
-    return selected ? selected : catalogue.ActiveRequirement();
+    return THorseRequirementPass::RequirementInUse(Nutrition());
 }
 
 std::optional<double> THorse::GetT3Requirement(const QString &Nutrient) const

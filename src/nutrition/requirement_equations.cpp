@@ -9,12 +9,6 @@ QString T3NutrientRequirement::FindEquation(TAnimalCategory category) const
     return equation ? equation->Equation() : QString();
 }
 
-std::optional<size_t> T3NutrientRequirement::PlaceOf(TAnimalCategory category)
-{
-    const size_t place = size_t(category);
-    return place < CategoryCount ? std::optional<size_t>(place) : std::nullopt;
-}
-
 bool T3NutrientRequirement::HasCategory(TAnimalCategory category) const
 {
     const std::optional<size_t> place = PlaceOf(category);

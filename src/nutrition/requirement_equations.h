@@ -77,7 +77,12 @@ public:
 private:
     static constexpr size_t CategoryCount = size_t(TAnimalCategory::acBreedingMale) + 1;
     // The place of the category's equation, or none for a value outside the categories.
-    static std::optional<size_t> PlaceOf(TAnimalCategory category);
+    // Inline: a requirement calculation asks for it with every nutrient.
+    static std::optional<size_t> PlaceOf(TAnimalCategory category)
+    {
+        const auto place = size_t(category);
+        return place < CategoryCount ? std::optional<size_t>(place) : std::nullopt;
+    }
 
     QString FNutrient;
     // By category, Young to Stallion: a horse's equation is found at once.

@@ -28,7 +28,12 @@ const TNutrientRequirement *TRequirementSetInUse::FindNutrientRequirement(int nu
 
 double TRequirementSetInUse::OptimumFactor(const QString &nutrient) const
 {
-    const TNutrientRequirement *requirement = FindNutrientRequirement(nutrient);
+    return FHorseRequirement ? OptimumFactor(NutrientNumberOf(nutrient)) : 1.0;
+}
+
+double TRequirementSetInUse::OptimumFactor(int nutrientNumber) const
+{
+    const TNutrientRequirement *requirement = FindNutrientRequirement(nutrientNumber);
     return requirement ? requirement->NutrientOptFactor() : 1.0;
 }
 

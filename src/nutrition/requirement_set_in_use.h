@@ -24,8 +24,10 @@ public:
     // number (NutrientNumberOf), found in the set as it is now.
     const TNutrientRequirement *FindNutrientRequirement(const QString &nutrient) const;
     const TNutrientRequirement *FindNutrientRequirement(int nutrientNumber) const;
-    // The nutrient's optimum factor; 1 without a set or without the nutrient in it.
+    // The nutrient's optimum factor; 1 without a set or without the nutrient in it. By name or by
+    // the name's number.
     double OptimumFactor(const QString &nutrient) const;
+    double OptimumFactor(int nutrientNumber) const;
     // The nutrient's equation for the category in the set in use, or none.
     const TNutrientEquation *GetNutrientEquation(const QString &nutrient, TAnimalCategory category) const;
 

@@ -65,13 +65,23 @@ OperationResult T3RequirementSystem::LoadFromXMLText(const QByteArray &text, con
     FRequirementSystemName = XmlChildText(root, "Name");
     for (auto &[type, requirement] : read)
         FRequirementDictionary.emplace(type, std::move(requirement));
+    indexTypes();
     return OperationResult::success();
 }
 
 const T3Requirement *T3RequirementSystem::FindRequirement(T3RequirementType type) const
 {
-    const auto found = FRequirementDictionary.find(type);
-    return found == FRequirementDictionary.end() ? nullptr : found->second.get();
+    const auto place = size_t(type);
+    return place < FByType.size() ? FByType[place] : nullptr;
+}
+
+void T3RequirementSystem::indexTypes()
+{
+    FByType.fill(nullptr);
+    for (const auto &[type, requirement] : FRequirementDictionary) {
+        if (size_t(type) < FByType.size())
+            FByType[size_t(type)] = requirement.get();
+    }
 }
 
 const T3Requirement *T3RequirementSystem::GetRequirement(const QString &name) const
@@ -127,6 +137,7 @@ void T3RequirementSystem::AddRequirement(T3RequirementType type, std::unique_ptr
     if (FActiveRequirement && FActiveRequirement == entry.get())
         FActiveRequirement = requirement.get();
     entry = std::move(requirement);
+    indexTypes();
 }
 
 OperationResult T3RequirementSystem::FromXMLNode(const pugi::xml_node &node, [[maybe_unused]] int DataVersion)
@@ -149,6 +160,7 @@ OperationResult T3RequirementSystem::FromXMLNode(const pugi::xml_node &node, [[m
         ShowClassicMessage(QStringLiteral("Loaded ") + requirement->RequirementName());
         FRequirementDictionary.emplace(type, std::move(requirement));
     }
+    indexTypes();
     return OperationResult::success();
 }
 

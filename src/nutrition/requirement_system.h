@@ -4,6 +4,7 @@
 #include "nutrition/requirement_equations.h"
 
 #include <QStringList>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -83,7 +84,12 @@ public:
     QString GetDescription() const;
 
 private:
+    // Brings FByType in line with the dictionary after it changed.
+    void indexTypes();
+
     std::map<T3RequirementType, std::unique_ptr<T3Requirement>> FRequirementDictionary;
+    // The dictionary's systems by type, for FindRequirement (asked for every requirement computed).
+    std::array<const T3Requirement *, AllRequirementTypes.size()> FByType{};
     const T3Requirement *FActiveRequirement = nullptr;
     QString FRequirementSystemName;
 };

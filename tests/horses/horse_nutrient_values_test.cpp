@@ -6,6 +6,7 @@
 
 #include "requirement_data.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -68,6 +69,45 @@ TEST_F(HorseNutrientValuesDate, ReferenceValuesAsTheHorseGivesThem)
     EXPECT_EQ(mare->EvaluateRequirementFormula(QStringLiteral("er"), QString()), er);
     EXPECT_EQ(mare->EvaluateRequirementFormula(QStringLiteral("cp"), QString()), cp);
     EXPECT_EQ(pass.Quantity(TEquationName::Er, QString()), er);
+}
+
+// A calculation keeps each quantity it has computed apart from the others: every name read in one
+// pass, in either order and twice, gives what a calculation that reads that name alone gives.
+TEST_F(HorseNutrientValuesDate, EachQuantityKeptApartInOnePass)
+{
+    std::vector<std::unique_ptr<THorse>> horses;
+    horses.push_back(youngWarmblood(100));
+    horses.push_back(warmbloodMare(520));
+    horses.back()->Data.AnimalCategory = TAnimalCategory::acLactating;
+    horses.back()->Data.PartusDate = daysAgo(130);
+    horses.push_back(warmbloodMare(560));
+    horses.back()->Data.AnimalCategory = TAnimalCategory::acPregnant;
+    horses.back()->Data.MatingDate = daysAgo(250);
+    const std::vector<TEquationName> names = {
+        TEquationName::Bw,    TEquationName::Mop,        TEquationName::Mol,      TEquationName::Moage,
+        TEquationName::Ti,    TEquationName::Adg,        TEquationName::Milk,     TEquationName::Sweat,
+        TEquationName::Fetus, TEquationName::Maintlevel, TEquationName::Dmintake, TEquationName::Yhtrained};
+    const TDateTime day = QDateToDateTime(FixedToday.date());
+    const auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; };
+    for (const auto &horse : horses) {
+        std::vector<double> alone;
+        for (TEquationName name : names)
+            alone.push_back(THorseRequirementPass(*horse, day).Quantity(name, QStringLiteral("Energy")));
+        const THorseRequirementPass shared(*horse, day);
+        for (int round = 0; round < 2; ++round) {
+            for (size_t step = 0; step < names.size(); ++step) {
+                const size_t index = round == 0 ? names.size() - 1 - step : step;
+                const double value = shared.Quantity(names[index], QStringLiteral("Energy"));
+                EXPECT_TRUE(same(value, alone[index]))
+                    << int(horse->Data.AnimalCategory) << " name " << int(names[index]) << ": " << value << " alone "
+                    << alone[index];
+            }
+        }
+    }
+    // The names differ in value for these horses, so that a mix-up shows.
+    const THorseRequirementPass young(*horses[0], day);
+    EXPECT_NE(young.Quantity(TEquationName::Bw, QString()), young.Quantity(TEquationName::Moage, QString()));
+    EXPECT_NE(young.Quantity(TEquationName::Adg, QString()), young.Quantity(TEquationName::Dmintake, QString()));
 }
 
 // One selection serves a stable's horses one after another, and a window's refreshes: after an edit

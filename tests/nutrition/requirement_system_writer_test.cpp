@@ -179,9 +179,13 @@ TEST(RequirementSystemMembers, AddRequirementReplacesTheSystemOfItsTypeAndKeepsT
     EXPECT_FALSE(added->HasNutrient("Calcium"));
     EXPECT_EQ(system.GetEquationWithFallback("Iron", acMaintenance), "bw*0.4");
 
-    system.AddRequirement(rtinra, std::make_unique<T3Requirement>(rtinra));
+    auto inra = std::make_unique<T3Requirement>(rtinra);
+    const T3Requirement *addedInra = inra.get();
+    system.AddRequirement(rtinra, std::move(inra));
     EXPECT_EQ(system.RequirementCount(), 4);
     EXPECT_EQ(system.ActiveRequirement(), added);
+    EXPECT_EQ(system.FindRequirement(rtinra), addedInra);
+    EXPECT_EQ(system.FindRequirement(rtgfe2014), nullptr);
 }
 
 TEST(RequirementSystemMembers, FromXMLNodeReadsEachHolderAsNrc2007)
