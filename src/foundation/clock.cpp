@@ -64,8 +64,7 @@ QDate Clock::today()
     if (fixedInstant.isValid()) {
         wall = wallMSecsOf(fixedInstant);
     } else {
-        thread_local LocalOffsetCache cache;
-        wall = cache.wallMSecs(clockTickUtcMSecs());
+        wall = clockLocalOffsetCache.wallMSecs(clockTickUtcMSecs());
     }
     return QDate::fromJulianDay(floorDiv(wall, MSecsPerDayWhole) + JulianDayOfEpoch);
 }
