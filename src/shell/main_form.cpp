@@ -2,8 +2,10 @@
 
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
+#include "nutrition/nutrition_context.h"
 #include "platform/session_bus.h"
 #include "shell/child_windows.h"
+#include "shell/shell.h"
 #include "shell/shell_context.h"
 #include "shell/splash.h"
 #include "widgets/deferred_icon.h"
@@ -11,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -75,11 +78,16 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 
 Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell)
 {
+    QElapsedTimer making;
+    making.start();
     setObjectName(QStringLiteral("mainform"));
     // The program's first menu bar: without a session bus it is not offered to a global menu.
     KeepMenuBarsInWindowsWithoutSessionBus();
+    qCDebug(lcStartup) << "main window: menu bar kept in the window" << making.nsecsElapsed() / 1000 << "us";
     buildMenus();
+    qCDebug(lcStartup) << "main window: menus" << making.nsecsElapsed() / 1000 << "us";
     buildToolBar();
+    qCDebug(lcStartup) << "main window: tool bar" << making.nsecsElapsed() / 1000 << "us";
 
     auto *splitter = new QSplitter(this);
     m_splitter = splitter;
@@ -91,14 +99,12 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     // Without scroll bars the area asks for the least size of its largest child window; its own
     // least size stops a wide child window from stretching the main window past the screen.
     mdiArea->setMinimumSize(200, 150);
-    auto *leftLayout = new QVBoxLayout(left);
+    m_leftLayout = new QVBoxLayout(left);
     lblOverview = namedLabel("lblOverview", left);
-    tvAll = new QTreeWidget(left);
-    tvAll->setObjectName(QStringLiteral("tvAll"));
-    tvAll->setHeaderHidden(true);
-    leftLayout->addWidget(lblOverview);
-    leftLayout->addWidget(tvAll, 1);
-    leftLayout->addWidget(buildStartPanel(), 1);
+    m_leftLayout->addWidget(lblOverview);
+    qCDebug(lcStartup) << "main window: child-window area" << making.nsecsElapsed() / 1000 << "us";
+    m_leftLayout->addWidget(buildStartPanel(), 1);
+    qCDebug(lcStartup) << "main window: start panel" << making.nsecsElapsed() / 1000 << "us";
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
     resize(1024, 700);
@@ -126,6 +132,26 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     setStandardShortcuts();
     // The open-source feed lists cannot be downloaded in this version: the command is not offered.
     Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
+    qCDebug(lcStartup) << "main window: made" << making.nsecsElapsed() / 1000 << "us";
+}
+
+QTreeWidget *Tmainform::TreeView()
+{
+    if (!tvAll) {
+        QWidget *left = lblOverview->parentWidget();
+        tvAll = new QTreeWidget(left);
+        tvAll->setObjectName(QStringLiteral("tvAll"));
+        tvAll->setHeaderHidden(true);
+        // Between the overview label and the start panel, as tall as the panel.
+        m_leftLayout->insertWidget(1, tvAll, 1);
+        // Made after the window was shown, it is shown unless the boot hid it; made before, it
+        // takes the window's visibility, as any child does.
+        if (m_treeHidden)
+            tvAll->hide();
+        else if (left->isVisible())
+            tvAll->show();
+    }
+    return tvAll;
 }
 
 QAction *Tmainform::Command(const QString &name) const
@@ -257,13 +283,12 @@ void Tmainform::fillWindowMenu(QMenu &menu)
     }
 }
 
-QToolButton *Tmainform::addToolButton(const char *name, const QString &icon)
+QToolButton *Tmainform::addToolButton(const char *name, const QString &iconFile)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     auto *command = new QAction(button);
     command->setObjectName(QString::fromLatin1(name));
-    const QString iconFile = TPreferences::ResourcesFolder() + QStringLiteral("icons/") + icon + QStringLiteral(".svg");
     // Parsed when the button is first drawn, once, not also here.
     command->setIcon(DeferredFileIcon(iconFile));
     button->setDefaultAction(command);
@@ -279,6 +304,7 @@ void Tmainform::buildToolBar()
     bar->setMovable(false);
     // The buttons by group, each with its picture from the program's icon set; a separator parts
     // the groups.
+    const QString iconFolder = TPreferences::ResourcesFolder() + QStringLiteral("icons/");
     using ToolBarGroup = std::vector<std::pair<const char *, const char *>>;
     const ToolBarGroup groups[] = {
         {{"btnNewStable", "new-stable"},
@@ -301,7 +327,7 @@ void Tmainform::buildToolBar()
             bar->addSeparator();
         for (const auto &[name, icon] : group)
             m_toolBarEntries[QString::fromLatin1(name)] =
-                bar->addWidget(addToolButton(name, QString::fromLatin1(icon)));
+                bar->addWidget(addToolButton(name, iconFolder + QString::fromLatin1(icon) + QStringLiteral(".svg")));
     }
 }
 
@@ -310,7 +336,8 @@ QWidget *Tmainform::buildStartPanel()
     pcStart = new QTabWidget(this);
     pcStart->setObjectName(QStringLiteral("pcStart"));
     // The pages go into the tab widget when the window is polished (arrangeForFirstShow); till then
-    // they stay hidden children of it.
+    // they stay hidden children of it. The version page is shown first; the settings and news
+    // pages get their content when first shown.
     tsVersion = new QWidget(pcStart);
     tsVersion->setObjectName(QStringLiteral("tsVersion"));
     tsConfig = new QWidget(pcStart);
@@ -319,6 +346,7 @@ QWidget *Tmainform::buildStartPanel()
     tsNews->setObjectName(QStringLiteral("tsNews"));
     for (QWidget *page : {tsVersion, tsConfig, tsNews})
         page->hide();
+    connect(pcStart, &QTabWidget::currentChanged, this, [this] { makeStartPageContent(pcStart->currentWidget()); });
 
     auto *version = new QVBoxLayout(tsVersion);
     lblVandrelVersion = namedLabel("lblVandrelVersion", tsVersion);
@@ -329,6 +357,32 @@ QWidget *Tmainform::buildStartPanel()
     version->addWidget(lblCurrentInfopage);
     version->addStretch();
 
+    // The settings page's reload button acts through its command, which is there from the start.
+    auto *reloadCommand = new QAction(QStringLiteral("RL"), this);
+    reloadCommand->setObjectName(QStringLiteral("btnReloadTranslationOrganizer"));
+    reloadCommand->setToolTip(QStringLiteral("ReLoad Translation Organizer for testing"));
+    m_commands[reloadCommand->objectName()] = reloadCommand;
+    return pcStart;
+}
+
+void Tmainform::makeStartPageContent(QWidget *page)
+{
+    if (page == tsConfig && !cbTranslate)
+        buildConfigPage();
+    else if (page == tsNews && !lblNews)
+        buildNewsPage();
+    else
+        return;
+    // The page is on the screen already: its controls are shown with it now, not at the event
+    // loop's next turn; those hidden on purpose stay hidden.
+    if (page->isVisible())
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+}
+
+void Tmainform::buildConfigPage()
+{
     auto *config = new QFormLayout(tsConfig);
     lblVandrelLanguage = namedLabel("lblVandrelLanguage", tsConfig);
     cbTranslate = new QComboBox(tsConfig);
@@ -346,11 +400,7 @@ QWidget *Tmainform::buildStartPanel()
     auto *reload = new QToolButton(tsConfig);
     reload->setObjectName(QStringLiteral("btnReloadTranslationOrganizer"));
     reload->setAutoRaise(true);
-    auto *reloadCommand = new QAction(QStringLiteral("RL"), reload);
-    reloadCommand->setObjectName(QStringLiteral("btnReloadTranslationOrganizer"));
-    reloadCommand->setToolTip(QStringLiteral("ReLoad Translation Organizer for testing"));
-    reload->setDefaultAction(reloadCommand);
-    m_commands[reloadCommand->objectName()] = reloadCommand;
+    reload->setDefaultAction(Command(QStringLiteral("btnReloadTranslationOrganizer")));
     auto *languageRow = new QHBoxLayout;
     languageRow->addWidget(lblVandrelLanguage, 1);
     languageRow->addWidget(lblUserHelp);
@@ -361,6 +411,18 @@ QWidget *Tmainform::buildStartPanel()
     config->addRow(imgEPCalculation, cbCountryEPCalculation);
     config->addRow(lblRequirementInfo);
 
+    if (m_boot)
+        applyBootToConfigPage();
+    showRequirementCountryChoice();
+    if (m_countryFlags)
+        ShowCountryFlags(m_countryFlags->first, m_countryFlags->second);
+    translateConfigPage();
+    connect(cbTranslate, &QComboBox::textActivated, this, &Tmainform::LanguageChosen);
+    connect(cbCountryEPCalculation, &QComboBox::textActivated, this, &Tmainform::RequirementCountryChosen);
+}
+
+void Tmainform::buildNewsPage()
+{
     auto *news = new QVBoxLayout(tsNews);
     lblNews = clickableLabel("lblNews", tsNews);
     lblVandrelVersionInfo = clickableLabel("lblVandrelVersionInfo", tsNews);
@@ -378,7 +440,9 @@ QWidget *Tmainform::buildStartPanel()
     news->addWidget(lblGetNewVersion);
     news->addStretch();
 
-    return pcStart;
+    if (m_boot)
+        applyBootToNewsPage();
+    translateNewsPage();
 }
 
 void Tmainform::arrangeForFirstShow()
@@ -393,8 +457,27 @@ void Tmainform::arrangeForFirstShow()
 
 void Tmainform::ShowCountryFlags(int languageCountry, int requirementCountry)
 {
+    m_countryFlags = {languageCountry, requirementCountry};
+    if (!imgLanguage)
+        return;
     imgLanguage->setPixmap(CountryFlagPixmap(GetCountryFlagID(languageCountry)));
     imgEPCalculation->setPixmap(CountryFlagPixmap(GetCountryEPFlagID(requirementCountry)));
+}
+
+void Tmainform::ShowRequirementCountry(const QString &countryName)
+{
+    m_requirementCountryName = countryName;
+    if (!cbCountryEPCalculation)
+        return;
+    lblRequirementInfo->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
+    showRequirementCountryChoice();
+}
+
+void Tmainform::showRequirementCountryChoice()
+{
+    const int index = cbCountryEPCalculation->findText(m_requirementCountryName, Qt::MatchExactly);
+    if (!m_requirementCountryName.isEmpty() && index >= 0)
+        cbCountryEPCalculation->setCurrentIndex(index);
 }
 
 void Tmainform::ShowUserHelpMenu()
@@ -419,21 +502,37 @@ QLabel *Tmainform::clickableLabel(const char *name, QWidget *parent)
 
 void Tmainform::ApplyBoot()
 {
-    tvAll->setVisible(false);
+    m_treeHidden = true;
+    if (tvAll)
+        tvAll->setVisible(false);
     pcStart->setCurrentWidget(tsVersion);
-    cbTranslate->clear();
-    cbTranslate->addItems(m_shell.TranslationChoices);
-    cbTranslate->setCurrentIndex(m_shell.TranslationChoiceIndex);
-    cbCountryEPCalculation->clear();
-    cbCountryEPCalculation->addItems(m_shell.EPChoices);
-    cbCountryEPCalculation->setCurrentIndex(m_shell.EPChoices.isEmpty() ? -1 : 0);
-    cbCountryEPCalculation->setEnabled(m_shell.EPChoices.size() > 1);
-    lblGetNewVersion->setVisible(m_shell.State.NewVersionAvailable);
-    lblNewsOffline->setVisible(!m_shell.State.IsOnline);
+    m_boot = StartPanelBoot{m_shell.TranslationChoices, m_shell.TranslationChoiceIndex, m_shell.EPChoices,
+                            m_shell.State.NewVersionAvailable, !m_shell.State.IsOnline};
+    if (cbTranslate)
+        applyBootToConfigPage();
+    if (lblNews)
+        applyBootToNewsPage();
     m_toolBarEntries.at(QStringLiteral("btntest"))->setVisible(true);
     m_toolBarEntries.at(QStringLiteral("btnBehov"))->setVisible(false);
     // The open-source feed lists are read from the Help menu's page; their button is not offered.
     m_toolBarEntries.at(QStringLiteral("btnOpenSource"))->setVisible(false);
+}
+
+void Tmainform::applyBootToConfigPage()
+{
+    cbTranslate->clear();
+    cbTranslate->addItems(m_boot->languages);
+    cbTranslate->setCurrentIndex(m_boot->languageIndex);
+    cbCountryEPCalculation->clear();
+    cbCountryEPCalculation->addItems(m_boot->requirementCountries);
+    cbCountryEPCalculation->setCurrentIndex(m_boot->requirementCountries.isEmpty() ? -1 : 0);
+    cbCountryEPCalculation->setEnabled(m_boot->requirementCountries.size() > 1);
+}
+
+void Tmainform::applyBootToNewsPage()
+{
+    lblGetNewVersion->setVisible(m_boot->newVersion);
+    lblNewsOffline->setVisible(m_boot->offline);
 }
 
 bool Tmainform::event(QEvent *event)
@@ -449,7 +548,7 @@ void Tmainform::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     Oversett();
-    if (!lblGetNewVersion->isHidden())
+    if (m_boot && m_boot->newVersion)
         pcStart->setCurrentWidget(tsNews);
     if (!m_shownOnce) {
         m_shownOnce = true;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QComboBox;
@@ -13,6 +16,7 @@ class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QVBoxLayout;
 struct TShellContext;
 
 // The main window: the menus, the tool buttons, the navigation tree (hidden until the user's data
@@ -32,12 +36,16 @@ public:
     void ApplyBoot();
 
     QMdiArea *MdiArea() const { return mdiArea; }
-    QTreeWidget *TreeView() const { return tvAll; }
+    // The navigation tree; made on first use, which is after the window's first showing at start.
+    QTreeWidget *TreeView();
     // Runs once the child windows agreed to close, before the window closes (the shut-down).
     std::function<void()> OnFormClose;
     // The flags of the language's country and of the requirement system's country (none for a
     // country without a flag).
     void ShowCountryFlags(int languageCountry, int requirementCountry);
+    // The requirement setup in use, and its country chosen in the settings page's list (when the
+    // list holds it).
+    void ShowRequirementCountry(const QString &countryName);
     // Shows the user-help menu (for the rest of the run).
     void ShowUserHelpMenu();
     // The control of that name (a menu command or a tool button's action).
@@ -53,6 +61,10 @@ Q_SIGNALS:
     void LabelClicked(const QString &labelName);
     // The window became the active window.
     void Activated();
+    // The user chose a language, or the country of the energy and protein calculation, in the
+    // settings page's lists.
+    void LanguageChosen(const QString &countryName);
+    void RequirementCountryChosen(const QString &countryName);
 
 protected:
     // Arranges the start panel's pages and the splitter before the window is first laid out.
@@ -68,7 +80,7 @@ protected:
 private:
     QAction *addCommand(QMenu *menu, const char *name);
     QMenu *addMenu(QMenu *parent, const char *name);
-    QToolButton *addToolButton(const char *name, const QString &icon);
+    QToolButton *addToolButton(const char *name, const QString &iconFile);
     void buildMenus();
     void setStandardShortcuts();
     // The Windows menu: its commands, then one entry per open child window (the active one
@@ -76,7 +88,17 @@ private:
     void fillWindowMenu(QMenu &menu);
     QLabel *clickableLabel(const char *name, QWidget *parent);
     void buildToolBar();
+    // The start panel with its version page; the settings and news pages are filled when first
+    // shown (makeStartPageContent), from what the boot, the captions and the flags gave till then.
     QWidget *buildStartPanel();
+    void makeStartPageContent(QWidget *page);
+    void buildConfigPage();
+    void buildNewsPage();
+    void applyBootToConfigPage();
+    void applyBootToNewsPage();
+    void translateConfigPage();
+    void translateNewsPage();
+    void showRequirementCountryChoice();
     // The tab widget measures its tab bar as soon as it holds a page, and the splitter its sides when
     // given their sizes; measuring texts waits for the font list. So the pages are put in and the
     // sides sized when the window is polished for its first showing, not while it is made.
@@ -89,6 +111,9 @@ private:
     std::map<QString, QAction *> m_toolBarEntries;
     QMdiArea *mdiArea = nullptr;
     QTreeWidget *tvAll = nullptr;
+    QVBoxLayout *m_leftLayout = nullptr;
+    // The boot hides the tree until the user's data are loaded.
+    bool m_treeHidden = false;
     QLabel *lblOverview = nullptr;
     QSplitter *m_splitter = nullptr;
     QTabWidget *pcStart = nullptr;
@@ -111,4 +136,16 @@ private:
     QLabel *imgLanguage = nullptr;
     QLabel *imgEPCalculation = nullptr;
     bool m_shownOnce = false;
+    // What ApplyBoot took over from the boot, for the pages filled later.
+    struct StartPanelBoot
+    {
+        QStringList languages;
+        int languageIndex = -1;
+        QStringList requirementCountries;
+        bool newVersion = false;
+        bool offline = false;
+    };
+    std::optional<StartPanelBoot> m_boot;
+    std::optional<std::pair<int, int>> m_countryFlags;
+    QString m_requirementCountryName;
 };

@@ -146,17 +146,31 @@ void Tmainform::Oversett()
         TranslateKey("ActualInfoTxt") + QLatin1Char(' ')
         + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
     pcStart->setTabText(pcStart->indexOf(tsConfig), TranslateKey("SettingsTxt"));
+    translateConfigPage();
+    pcStart->setTabText(pcStart->indexOf(tsNews), QStringLiteral("NB!"));
+    translateNewsPage();
+    Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
+    Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));
+    AssignMenuMnemonics(*menuBar());
+}
+
+void Tmainform::translateConfigPage()
+{
+    if (!lblVandrelLanguage)
+        return;
     lblVandrelLanguage->setText(TranslateKey("VandrelLanguageTxt"));
     lblCountryEPCalculation->setText(TranslateKey("EnergyProteinCalculationTxt"));
     lblRequirementInfo->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
-    pcStart->setTabText(pcStart->indexOf(tsNews), QStringLiteral("NB!"));
+}
+
+void Tmainform::translateNewsPage()
+{
+    if (!lblNews)
+        return;
     lblVandrelVersionInfo->setText(TranslateKey("InformationTxt") + QStringLiteral(", ") + lowerFirst("LatestTxt")
                                    + QLatin1Char(' ') + lowerFirst("VersionTxt"));
     lblNews->setText(TranslateKey("NewsTxt"));
     lblNewsOffline->setText(TranslateKey("NewsTxt") + QLatin1Char(' ') + lowerFirst("NotAvailableTxt")
                             + QStringLiteral(": ") + TranslateKey("NoInternetAvailableTxt"));
     lblGetNewVersion->setText(TranslateKey("UpgradeProgramTxt") + QLatin1Char(' ') + m_shell.State.NewVersionText);
-    Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
-    Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));
-    AssignMenuMnemonics(*menuBar());
 }

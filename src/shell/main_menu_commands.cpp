@@ -21,9 +21,7 @@
 #include "shell/shell_context.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -50,10 +48,8 @@ TMainMenuCommands::TMainMenuCommands(TShellContext &shell, Tmainform &mainform, 
                                      TChangeNotifier &changes)
     : m_shell(shell), m_mainform(mainform), m_tree(tree), m_changes(changes)
 {
-    if (auto *languages = mainform.findChild<QComboBox *>(QStringLiteral("cbTranslate")))
-        connect(languages, &QComboBox::textActivated, this, &TMainMenuCommands::ChangeLanguage);
-    if (auto *countries = mainform.findChild<QComboBox *>(QStringLiteral("cbCountryEPCalculation")))
-        connect(countries, &QComboBox::textActivated, this, &TMainMenuCommands::ChangeRequirementCountry);
+    connect(&mainform, &Tmainform::LanguageChosen, this, &TMainMenuCommands::ChangeLanguage);
+    connect(&mainform, &Tmainform::RequirementCountryChosen, this, &TMainMenuCommands::ChangeRequirementCountry);
     // A choice made here or in another window: the main window shows the setup in use.
     connect(&changes, &TChangeNotifier::RequirementCountryChanged, this, &TMainMenuCommands::ShowRequirementCountry);
     connect(&mainform, &Tmainform::LabelClicked, this, [this](const QString &label) {
@@ -112,13 +108,7 @@ void TMainMenuCommands::ChangeRequirementCountry(const QString &countryName)
 
 void TMainMenuCommands::ShowRequirementCountry()
 {
-    if (auto *info = m_mainform.findChild<QLabel *>(QStringLiteral("lblRequirementInfo")))
-        info->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
-    if (auto *countries = m_mainform.findChild<QComboBox *>(QStringLiteral("cbCountryEPCalculation"))) {
-        const int index = countries->findText(ChosenRequirementCountryName(), Qt::MatchExactly);
-        if (index >= 0)
-            countries->setCurrentIndex(index);
-    }
+    m_mainform.ShowRequirementCountry(ChosenRequirementCountryName());
     FormActivate();
 }
 

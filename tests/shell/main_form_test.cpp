@@ -3,6 +3,8 @@
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
+#include "nutrition/nutrition_context.h"
+#include "nutrition/user_requirement_setup.h"
 #include "platform/dialog_prompter.h"
 #include "platform/input_date_dialog.h"
 #include "platform/memo_dialog.h"
@@ -56,6 +58,15 @@ protected:
         goOffline();
         EXPECT_EQ(runBoot(), BootStatus::Completed);
     }
+
+    // Opens a page of the start panel, as a click on its tab does; its content is made then.
+    static void openStartPage(Tmainform &form, const char *page)
+    {
+        form.ensurePolished();
+        auto *pages = WidgetDriver::Find<QTabWidget>(form, "pcStart");
+        pages->setCurrentWidget(WidgetDriver::Find<QWidget>(form, page));
+        ASSERT_EQ(pages->currentWidget()->objectName(), QString::fromLatin1(page));
+    }
 };
 } // namespace
 
@@ -70,6 +81,10 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
     EXPECT_EQ(form.Command(QStringLiteral("FileExitItem"))->text().remove(u'&'), QStringLiteral("Close"));
     EXPECT_EQ(form.Command(QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Close Vandrel"));
     EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblVandrelVersion")->text(), QStringLiteral("Program version:\n3.33"));
+    // The pages made when first opened are captioned as they are made.
+    openStartPage(form, "tsConfig");
+    openStartPage(form, "tsNews");
+    openStartPage(form, "tsVersion");
     // A caption that is still its key names a key the texts lack.
     for (QAction *command : form.findChildren<QAction *>()) {
         if (command->objectName().isEmpty() || command->objectName() == QStringLiteral("btntest")
@@ -88,13 +103,59 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsVersion"));
 }
 
+// The tree is made when first asked for, which at start is after the window was first shown: it
+// then takes its place under the overview label, above the start panel, shown or hidden as the
+// boot left it, whether it was asked for before or after the window was shown.
+TEST_F(MainFormTest, TheTreeIsMadeOnFirstUseInItsPlaceAndAsTheBootLeftIt)
+{
+    struct TreeCase
+    {
+        const char *name;
+        bool applyBoot;
+        bool askedBeforeShowing;
+        bool visible;
+    };
+    const TreeCase cases[] = {
+        {"boot applied, asked for after showing", true, false, false},
+        {"boot applied, asked for before showing", true, true, false},
+        {"no boot, asked for after showing", false, false, true},
+        {"no boot, asked for before showing", false, true, true},
+    };
+    for (const TreeCase &tree : cases) {
+        SCOPED_TRACE(tree.name);
+        Tmainform form(shell);
+        EXPECT_EQ(form.findChild<QTreeWidget *>(QStringLiteral("tvAll")), nullptr);
+        if (tree.applyBoot)
+            form.ApplyBoot();
+        if (tree.askedBeforeShowing)
+            form.TreeView();
+        form.show();
+        QTreeWidget *view = form.TreeView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view, form.TreeView());
+        EXPECT_EQ(view, WidgetDriver::Find<QTreeWidget>(form, "tvAll"));
+        EXPECT_TRUE(view->isHeaderHidden());
+        EXPECT_EQ(view->isVisible(), tree.visible);
+        QWidget *side = WidgetDriver::Find<QLabel>(form, "lblOverview")->parentWidget();
+        ASSERT_EQ(view->parentWidget(), side);
+        EXPECT_EQ(side->layout()->indexOf(view), 1);
+        EXPECT_EQ(side->layout()->indexOf(WidgetDriver::Find<QTabWidget>(form, "pcStart")), 2);
+        // Shown when the user's data are loaded, it shares the side with the start panel.
+        view->show();
+        QApplication::processEvents();
+        EXPECT_GT(view->height(), 0);
+        EXPECT_GT(view->width(), 0);
+    }
+}
+
 TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
 {
     Tmainform form(shell);
     form.ApplyBoot();
     form.show();
 
-    EXPECT_FALSE(WidgetDriver::Find<QTreeWidget>(form, "tvAll")->isVisible());
+    EXPECT_FALSE(form.TreeView()->isVisible());
+    openStartPage(form, "tsConfig");
     auto *languages = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
     EXPECT_EQ(languages->count(), 11);
     EXPECT_EQ(languages->currentText(), QStringLiteral("United Kingdom"));
@@ -102,6 +163,7 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
     EXPECT_EQ(energyProtein->currentText(), QStringLiteral("United Kingdom"));
     EXPECT_TRUE(energyProtein->isEnabled());
     EXPECT_FALSE(form.Command(QStringLiteral("miUpdate"))->isEnabled());
+    openStartPage(form, "tsNews");
     EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->isVisible());
     EXPECT_FALSE(WidgetDriver::Find<QToolButton>(form, "btnBehov")->isVisible());
     EXPECT_TRUE(WidgetDriver::Find<QToolButton>(form, "btntest")->isVisible());
@@ -134,6 +196,7 @@ TEST_F(MainFormTest, TheNewsPageSaysThereIsNoNewsWhileOffLine)
         Tmainform form(shell);
         form.ApplyBoot();
         form.show();
+        openStartPage(form, "tsNews");
         auto *offline = WidgetDriver::Find<QLabel>(form, "lblNewsOffline");
         EXPECT_EQ(offline->isHidden(), online);
         EXPECT_EQ(offline->text(), QStringLiteral("News not available: No Internet connection available"));
@@ -165,16 +228,82 @@ TEST_F(MainFormTest, TheStartPanelsPagesAndTheSplitAreThereWhenTheWindowIsShown)
     }
     EXPECT_EQ(WidgetDriver::Find<QComboBox>(form, "cbTranslate")->count(), 11);
     // The tree's side keeps the narrower part of the split beside the child windows.
-    const int treeSide = WidgetDriver::Find<QTreeWidget>(form, "tvAll")->parentWidget()->width();
+    const int treeSide = form.TreeView()->parentWidget()->width();
     const int windowSide = form.MdiArea()->width();
     EXPECT_GT(treeSide, 0);
     EXPECT_LT(treeSide, windowSide);
+}
+
+// The settings and news pages are filled when first opened: what the boot, the flags and the
+// requirement country gave till then is on them, as it is on pages opened before.
+TEST_F(MainFormTest, TheSettingsAndNewsPagesShowWhatCameBeforeTheyWereFirstOpened)
+{
+    ASSERT_GT(shell.EPChoices.size(), 1);
+    const QString chosenCountry = shell.EPChoices.last();
+    for (const bool openedFirst : {false, true}) {
+        SCOPED_TRACE(openedFirst ? "pages opened first" : "pages opened last");
+        Tmainform form(shell);
+        form.show();
+        EXPECT_EQ(form.findChild<QComboBox *>(QStringLiteral("cbTranslate")), nullptr);
+        EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblNews")), nullptr);
+        if (openedFirst) {
+            openStartPage(form, "tsConfig");
+            openStartPage(form, "tsNews");
+        }
+        form.ApplyBoot();
+        form.ShowRequirementCountry(chosenCountry);
+        form.ShowCountryFlags(TPreferences::ActiveCountry(),
+                              Nutrition().UserRequirementSetup.SelectedRequirementsCountry());
+
+        openStartPage(form, "tsConfig");
+        auto *languages = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
+        EXPECT_EQ(languages->count(), shell.TranslationChoices.size());
+        EXPECT_EQ(languages->currentIndex(), shell.TranslationChoiceIndex);
+        EXPECT_EQ(WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation")->currentText(), chosenCountry);
+        EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "imgLanguage")->pixmap().isNull());
+        EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "imgEPCalculation")->pixmap().isNull());
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblVandrelLanguage")->text(),
+                  TranslateText(QStringLiteral("VandrelLanguageTxt")));
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblRequirementInfo")->text(),
+                  Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
+        EXPECT_TRUE(WidgetDriver::Find<QToolButton>(form, "btnReloadTranslationOrganizer")->defaultAction()
+                    == form.Command(QStringLiteral("btnReloadTranslationOrganizer")));
+
+        openStartPage(form, "tsNews");
+        EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblNewsOffline")->isVisible());
+        EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->isHidden());
+        EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblNews")->text(), TranslateText(QStringLiteral("NewsTxt")));
+    }
+}
+
+// A choice in the settings page's lists reaches whoever listens to the window, once the page is
+// made, and only as the user's choice.
+TEST_F(MainFormTest, TheSettingsPagesListsTellTheirChoice)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+    QStringList languages;
+    QStringList countries;
+    QObject::connect(&form, &Tmainform::LanguageChosen, [&languages](const QString &name) { languages << name; });
+    QObject::connect(&form, &Tmainform::RequirementCountryChosen,
+                     [&countries](const QString &name) { countries << name; });
+    openStartPage(form, "tsConfig");
+    EXPECT_TRUE(languages.isEmpty());
+    EXPECT_TRUE(countries.isEmpty());
+    auto *languageList = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
+    Q_EMIT languageList->textActivated(languageList->itemText(1));
+    auto *countryList = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
+    Q_EMIT countryList->textActivated(countryList->itemText(1));
+    EXPECT_EQ(languages, QStringList{languageList->itemText(1)});
+    EXPECT_EQ(countries, QStringList{countryList->itemText(1)});
 }
 
 TEST_F(MainFormTest, TheStartPanelsActingLabelsLookLikeLinks)
 {
     Tmainform form(shell);
     form.ApplyBoot();
+    openStartPage(form, "tsNews");
     for (const char *name : {"lblShowWelcomepage", "lblCurrentInfopage", "lblNews", "lblVandrelVersionInfo"}) {
         SCOPED_TRACE(name);
         auto *label = WidgetDriver::Find<QLabel>(form, name);
@@ -364,6 +493,7 @@ TEST_F(MainFormTest, TheActingLabelsLookAsTheirStyleSheetsMadeThem)
         EXPECT_TRUE(font.bold()) << name;
         EXPECT_EQ(font.pointSize(), 16) << name;
     }
+    openStartPage(form, "tsNews");
     EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->font().bold());
 }
 

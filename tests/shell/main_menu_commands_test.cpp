@@ -73,6 +73,17 @@ protected:
 
     QAction *command(const char *name) { return mainform->Command(QString::fromLatin1(name)); }
 
+    // Opens a page of the main window's start panel, as a click on its tab does; its content is
+    // made then.
+    void openStartPage(const char *page)
+    {
+        mainform->ensurePolished();
+        auto *pages = mainform->findChild<QTabWidget *>(QStringLiteral("pcStart"));
+        ASSERT_NE(pages, nullptr);
+        pages->setCurrentWidget(mainform->findChild<QWidget *>(QString::fromLatin1(page)));
+        ASSERT_EQ(pages->currentWidget()->objectName(), QString::fromLatin1(page));
+    }
+
     // The tab captions of every tab page of the window.
     static QStringList tabCaptions(const QWidget &window)
     {
@@ -245,7 +256,9 @@ TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsThePreferencesContactsFind
 TEST_F(MainMenuCommandsTest, TheLanguageComboChangesTheLanguage)
 {
     addTestLanguage();
+    openStartPage("tsConfig");
     auto *languages = mainform->findChild<QComboBox *>(QStringLiteral("cbTranslate"));
+    ASSERT_NE(languages, nullptr);
     languages->addItem(CountryName(MenuTestLanguage));
     languages->setCurrentIndex(languages->count() - 1);
     Q_EMIT languages->textActivated(languages->currentText());
@@ -264,6 +277,7 @@ TEST_F(MainMenuCommandsTest, ARequirementCountryChangeChangesTheEnergyUnitOfAnOp
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->text().contains(QStringLiteral("MJ"))) << shown->text().toStdString();
 
+    openStartPage("tsConfig");
     menu->ChangeRequirementCountry(CountryName(47));
 
     EXPECT_EQ(Nutrition().UserRequirementSetup.SelectedRequirementsCountry(), 47);
@@ -275,6 +289,7 @@ TEST_F(MainMenuCommandsTest, ARequirementCountryChangeChangesTheEnergyUnitOfAnOp
 
 TEST_F(MainMenuCommandsTest, TheAccessCodeShowsTheUserHelpMenu)
 {
+    openStartPage("tsConfig");
     QMenu *userHelp = mainform->findChild<QMenu *>(QStringLiteral("miUserHelp"));
     auto *label = mainform->findChild<QLabel *>(QStringLiteral("lblUserHelp"));
     ASSERT_TRUE(userHelp && label);
@@ -335,6 +350,7 @@ TEST_F(MainMenuCommandsTest, HelpAndInformationPagesOpenInTheBrowser)
         {"lblCurrentInfopage", TPreferences::TopicOfTheMonthURL()},
         {"lblVandrelVersionInfo", TPreferences::LatestVersionInfoURL()},
     };
+    openStartPage("tsNews");
     for (const auto &[name, address] : labels) {
         QTest::mouseClick(mainform->findChild<QLabel *>(QString::fromLatin1(name)), Qt::LeftButton);
         ASSERT_FALSE(browser.opened.isEmpty()) << name;

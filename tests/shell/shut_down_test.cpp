@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTreeWidget>
 
 namespace {
 
@@ -289,6 +290,31 @@ TEST_F(MainWindowWorkCommands, TheUpgradeLabelClosesThroughTheShutDownAndOffersO
     EXPECT_FALSE(mainform->isVisible());
     EXPECT_TRUE(StableNamesIn(TPreferences::UserDataFolder()).contains(QStringLiteral("Added today")));
     EXPECT_EQ(browser.opened.size(), 1) << "the shut-down does not offer it again";
+}
+
+// As at start: the window is shown, then its tree is made for the work. The user's data read into
+// it are written back at the shut-down byte for byte.
+TEST_F(MainWindowWorkCommands, TheTreeMadeAfterTheWindowWasShownWritesTheUserBackByteForByte)
+{
+    boot(false);
+    const QByteArray user = WriteUser();
+    mainform = std::make_unique<Tmainform>(shell);
+    mainform->ApplyBoot();
+    mainform->show();
+    work = std::make_unique<TStartOfWork>(shell, *mainform, *mainform->TreeView(), mainform->MdiArea(), &http);
+    mainform->OnFormClose = [this] { work->FormClose(); };
+    ConnectWorkCommands(*mainform, *work);
+    EXPECT_FALSE(mainform->TreeView()->isVisible());
+
+    ASSERT_TRUE(work->StartMainForm());
+    EXPECT_EQ(work->Tree().StableCount(), 2);
+    EXPECT_TRUE(mainform->TreeView()->isVisible());
+    EXPECT_GT(mainform->TreeView()->topLevelItemCount(), 2);
+
+    expectBackupQuestion(mrNo);
+    mainform->close();
+    EXPECT_FALSE(mainform->isVisible());
+    EXPECT_EQ(ReadAll(UserDataFile(QStringLiteral("UserData.xml"))), user);
 }
 
 TEST_F(MainWindowWorkCommands, TheRecoveryCommandReadsTheAutomaticBackupIntoAnEmptyTree)
