@@ -1,8 +1,6 @@
 #include "shell/shell.h"
 
-#include "foundation/network_module_preload.h"
 #include "foundation/program_version.h"
-#include "foundation/web_service_urls.h"
 #include "platform/font_database_preload.h"
 #include "widgets/deferred_standard_icons.h"
 
@@ -12,9 +10,6 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The network module is loaded, and the system's proxy settings read, while the rest of the
-    // start goes on: the on-line test of the boot then waits for little more than its name lookup.
-    const NetworkModulePreload network{QUrl(BrandListURL())};
     // The font list is read while the start builds its windows, up to their first text.
     const FontDatabasePreload fonts;
     InstallDeferredStandardIconStyle();

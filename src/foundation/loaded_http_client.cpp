@@ -11,13 +11,11 @@
 
 namespace {
 using NetworkClientFactory = HttpClient *(*)(int timeoutMs, const TProxyParams &proxy);
-using NetworkPreparation = void (*)(const QUrl &firstRequest);
 
 // The network module once loaded, or why it could not be.
 struct LoadedNetworkModule
 {
     NetworkClientFactory factory = nullptr;
-    NetworkPreparation prepare = nullptr;
     QString error;
 };
 
@@ -28,10 +26,8 @@ LoadedNetworkModule loadNetworkModule(const QStringList &fileNames)
     for (const QString &fileName : fileNames) {
         QLibrary library(fileName);
         module.factory = reinterpret_cast<NetworkClientFactory>(library.resolve(VANDREL_NETWORK_CLIENT_FACTORY_NAME));
-        if (module.factory) {
-            module.prepare = reinterpret_cast<NetworkPreparation>(library.resolve(VANDREL_NETWORK_PREPARATION_NAME));
+        if (module.factory)
             return module;
-        }
         errors << library.errorString();
     }
     module.error =
@@ -49,10 +45,10 @@ LoadedNetworkModule networkModule(const QStringList &fileNames)
     return module;
 }
 
-HttpResponse missingModuleResponse(const QString &error)
+HttpResponse missingModuleResponse(const LoadedNetworkModule &module)
 {
     HttpResponse response;
-    response.error = error;
+    response.error = module.error;
     response.clientMissing = true;
     return response;
 }
@@ -76,12 +72,6 @@ QStringList LoadedHttpClient::ModuleFileNames()
     return names;
 }
 
-void LoadedHttpClient::PrepareModule(const QUrl &firstRequest)
-{
-    if (const LoadedNetworkModule module = networkModule({}); module.prepare)
-        module.prepare(firstRequest);
-}
-
 HttpClient *LoadedHttpClient::client()
 {
     const TProxyParams proxy = ProxyParamsInForce();
@@ -100,19 +90,19 @@ HttpClient *LoadedHttpClient::client()
 HttpResponse LoadedHttpClient::get(const QUrl &url)
 {
     HttpClient *loaded = client();
-    return loaded ? loaded->get(url) : missingModuleResponse(m_moduleError);
+    return loaded ? loaded->get(url) : missingModuleResponse({nullptr, m_moduleError});
 }
 
 HttpResponse LoadedHttpClient::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType)
 {
     HttpClient *loaded = client();
-    return loaded ? loaded->post(url, body, contentType) : missingModuleResponse(m_moduleError);
+    return loaded ? loaded->post(url, body, contentType) : missingModuleResponse({nullptr, m_moduleError});
 }
 
 HttpResponse LoadedHttpClient::postMultipart(const QUrl &url, const std::vector<MultipartField> &fields)
 {
     HttpClient *loaded = client();
-    return loaded ? loaded->postMultipart(url, fields) : missingModuleResponse(m_moduleError);
+    return loaded ? loaded->postMultipart(url, fields) : missingModuleResponse({nullptr, m_moduleError});
 }
 
 std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
@@ -121,11 +111,12 @@ std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
     if (m_client && m_clientProxy == proxy)
         return m_client->startGet(url);
     // The module is loaded on the request's thread, and a client of that thread's own sends it.
-    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs, proxy, fileNames = m_moduleFileNames] {
-        const LoadedNetworkModule module = networkModule(fileNames);
-        if (!module.factory)
-            return missingModuleResponse(module.error);
-        const std::unique_ptr<HttpClient> threadClient(module.factory(timeoutMs, proxy));
-        return threadClient->startGet(url)->take();
-    });
+    return std::make_unique<ThreadedHttpResponse>(
+        [url, timeoutMs = m_timeoutMs, proxy, fileNames = m_moduleFileNames] {
+            const LoadedNetworkModule module = networkModule(fileNames);
+            if (!module.factory)
+                return missingModuleResponse(module);
+            const std::unique_ptr<HttpClient> threadClient(module.factory(timeoutMs, proxy));
+            return threadClient->startGet(url)->take();
+        });
 }

@@ -30,10 +30,6 @@ public:
     // The files the module is looked for in, in order: beside the program where it is installed,
     // then by its name alone on the system's library path.
     static QStringList ModuleFileNames();
-    // Loads the program's module, once for the program, and has it set up what a first request to
-    // firstRequest's host would wait for (the system's proxy settings): the requests made later
-    // find both done. Without the module, nothing is done (the first request tells why).
-    static void PrepareModule(const QUrl &firstRequest);
 
 private:
     // The module's client with the proxy settings in force, made on first use and again when they

@@ -7,8 +7,3 @@
 // by the caller.
 #define VANDREL_NETWORK_CLIENT_FACTORY VandrelNewProxiedNetworkHttpClient
 #define VANDREL_NETWORK_CLIENT_FACTORY_NAME "VandrelNewProxiedNetworkHttpClient"
-// Its second entry sets up ahead of a first request what every request needs and is slow the first
-// time: void VandrelPrepareNetwork(const QUrl &firstRequest) reads the system's proxy settings for
-// the address the program asks first.
-#define VANDREL_NETWORK_PREPARATION VandrelPrepareNetwork
-#define VANDREL_NETWORK_PREPARATION_NAME "VandrelPrepareNetwork"

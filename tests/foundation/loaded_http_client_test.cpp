@@ -131,26 +131,3 @@ TEST(LoadedHttpClient, WithoutTheModuleEveryRequestSaysTheClientIsMissing)
     }
     EXPECT_TRUE(service.requests().empty());
 }
-
-// The module's preparation reads the system's proxy settings ahead of the first request; a request
-// started afterwards on a client without the user's settings still goes where the system says:
-// through the proxy the environment names while it does, and direct once it does not.
-TEST(LoadedHttpClient, APreparedModuleStillFollowsTheSystemProxySettings)
-{
-    AppContext context;
-    FakeWebService proxy;
-    const QUrl url(QStringLiteral("http://resources.vandrel.invalid/general/file.xml"));
-    const QByteArray proxyAddress = "http://127.0.0.1:" + QByteArray::number(proxy.port());
-    qputenv("http_proxy", proxyAddress);
-    LoadedHttpClient::PrepareModule(url);
-    const HttpResponse throughProxy = LoadedHttpClient(5000).startGet(url)->take();
-    qunsetenv("http_proxy");
-    EXPECT_TRUE(throughProxy.complete()) << throughProxy.error.toStdString();
-    ASSERT_EQ(proxy.requests().size(), 1u);
-    EXPECT_EQ(proxy.lastRequest().header("host"), "resources.vandrel.invalid");
-
-    const HttpResponse direct = LoadedHttpClient(5000).startGet(url)->take();
-    EXPECT_FALSE(direct.complete());
-    EXPECT_TRUE(direct.error.contains(QStringLiteral("resources.vandrel.invalid"))) << direct.error.toStdString();
-    EXPECT_EQ(proxy.requests().size(), 1u);
-}
