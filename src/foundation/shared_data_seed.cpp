@@ -7,8 +7,10 @@
 #include "foundation/text_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -34,18 +36,23 @@ bool copyReferenceFile(const QString &source, const QString &target)
 }
 
 // Copies every file of the source tree that the target tree lacks; folders linked from elsewhere
-// are left out.
+// are left out. Each target folder is listed once rather than asked about file by file: a start
+// after the first finds every file there.
 bool copyMissingReferenceFiles(const QString &source, const QString &target)
 {
     if (!QDir().mkpath(target))
         return false;
+    const QStringList held =
+        QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+    const QSet<QString> present(held.begin(), held.end());
     bool ok = true;
-    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        const QString destination = QDir(target).filePath(entry.fileName());
+    QDirIterator entries(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString destination = target + QLatin1Char('/') + entry.fileName();
         if (entry.isDir() && !entry.isSymLink())
             ok = copyMissingReferenceFiles(entry.absoluteFilePath(), destination) && ok;
-        else if (entry.isFile() && !QFileInfo::exists(destination))
+        else if (entry.isFile() && !present.contains(entry.fileName()))
             ok = copyReferenceFile(entry.absoluteFilePath(), destination) && ok;
     }
     return ok;
@@ -57,9 +64,13 @@ QString InstalledResourcesFolder()
     const QString configured = ActiveFolders().InstalledResourcesFolder;
     if (!configured.isEmpty())
         return configured;
-    QStringList candidates{QDir(TPreferences::ProgramFolder()).filePath(QStringLiteral("../share/vandrel/resources"))};
-    candidates += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("vandrel/resources"),
-                                            QStandardPaths::LocateDirectory);
+    // Beside the program first; the system's data folders are searched only when it is not there.
+    const QString besideProgram =
+        QDir(TPreferences::ProgramFolder()).filePath(QStringLiteral("../share/vandrel/resources"));
+    if (QFileInfo(besideProgram).isDir())
+        return QDir::cleanPath(besideProgram);
+    const QStringList candidates = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("vandrel/resources"), QStandardPaths::LocateDirectory);
     for (const QString &candidate : candidates) {
         if (QFileInfo(candidate).isDir())
             return QDir::cleanPath(candidate);

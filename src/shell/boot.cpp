@@ -131,9 +131,12 @@ void TBoot::readServerCheck()
 {
     if (!m_serverCheck)
         return;
+    QElapsedTimer waited;
+    waited.start();
     const HttpResponse response = m_serverCheck->take();
     m_serverCheck.reset();
-    qCDebug(lcStartup).noquote() << "on-line test answered" << m_stepTimer.elapsed() << "ms into" << m_steps.last();
+    qCDebug(lcStartup).noquote() << "on-line test answered" << m_stepTimer.elapsed() << "ms into" << m_steps.last()
+                                 << "after a wait of" << waited.elapsed() << "ms";
     if (response.ok()) {
         m_shell.State.IsOnline = true;
     } else if (response.clientMissing) {

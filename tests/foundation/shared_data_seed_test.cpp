@@ -28,6 +28,31 @@ TEST(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// A later start finds most files there: only those missing come back, each in its own folder, and
+// what the folder holds (a downloaded file, a file of the same name one folder up) is kept as it is.
+TEST(SharedDataSeed, ALaterStartBringsBackOnlyTheFilesThatAreMissing)
+{
+    TempDataRoot root;
+    TestContext test;
+    UseTempKnownFolders(test.context.folders, root);
+    root.write(QStringLiteral("installed/resources/NutrientOrganizer.xml"), "<NutrientInfo/>");
+    root.write(QStringLiteral("installed/resources/readme.txt"), "top");
+    root.write(QStringLiteral("installed/resources/guides/readme.txt"), "guides");
+    root.write(QStringLiteral("installed/resources/guides/index.txt"), "index");
+    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+    ASSERT_TRUE(SeedSharedDataFolder());
+    root.write(resources + QStringLiteral("NutrientOrganizer.xml"), "<downloaded/>");
+    ASSERT_TRUE(QFile::remove(root.filePath(resources + QStringLiteral("guides/readme.txt"))));
+
+    EXPECT_TRUE(SeedSharedDataFolder());
+
+    EXPECT_EQ(root.read(resources + QStringLiteral("guides/readme.txt")), "guides");
+    EXPECT_EQ(root.read(resources + QStringLiteral("guides/index.txt")), "index");
+    EXPECT_EQ(root.read(resources + QStringLiteral("readme.txt")), "top");
+    EXPECT_EQ(root.read(resources + QStringLiteral("NutrientOrganizer.xml")), "<downloaded/>");
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
 TEST(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
 {
     TempDataRoot root;
