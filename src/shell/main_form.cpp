@@ -496,7 +496,7 @@ void Tmainform::closeEvent(QCloseEvent *event)
     // before the shut-down is connected and the message loop runs: taken then, it would hide the
     // window and leave the program running without it. It is held and taken again once the loop
     // runs, where the window's close ends the program.
-    if (!OnFormClose && QThread::currentThread()->loopLevel() == 0) {
+    if (event->spontaneous() && !OnFormClose && QThread::currentThread()->loopLevel() == 0) {
         event->ignore();
         CloseOnceTheLoopRuns();
         return;
