@@ -264,25 +264,21 @@ OperationResult TStable::CreateNewHorse()
 {
     if (!Services.Horses)
         return OperationResult::failure(CouldNotCreateHorse);
-    THorse *horse = nullptr;
     try {
-        horse = AdoptHorse(THorse::Create(GetFirstFreeHorseName(TranslateText(QStringLiteral("MyHorseTxt")))));
+        // The horse the wizard fills knows its stable (meal hours, breed choice, name check) but
+        // is none of its horses before the user finishes it.
+        std::unique_ptr<THorse> made =
+            THorse::Create(GetFirstFreeHorseName(TranslateText(QStringLiteral("MyHorseTxt"))));
+        made->OwnerStablePtr = this;
+        made->CreatedNowByUser = true;
+        const StableUserData *userData = Services.UserData;
+        made->InitializeNewHorse(userData ? userData->UserBreeds() : nullptr, userData ? userData->Breeds() : nullptr);
+        made->SyncToStableMealHours();
+        if (!made->ShowfrmNewHorse(*Services.Horses))
+            return OperationResult::success();
+        THorse *horse = AdoptHorse(std::move(made));
         if (!horse)
             return OperationResult::failure(CouldNotCreateHorse);
-        horse->CreatedNowByUser = true;
-        ShowAddedHorse(*horse, false);
-        const StableUserData *userData = Services.UserData;
-        horse->InitializeNewHorse(userData ? userData->UserBreeds() : nullptr, userData ? userData->Breeds() : nullptr);
-        horse->SyncToStableMealHours();
-        AnnounceChanged();
-
-        if (!horse->ShowfrmNewHorse(*Services.Horses)) {
-            if (Services.Tree)
-                Services.Tree->RemoveHorseNode(*horse);
-            HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
-            AnnounceChanged();
-            return OperationResult::success();
-        }
         if (FQuickFeedList && horse->FeedList()) {
             FQuickFeedList->SelectAllFeeds();
             horse->FeedList()->TransferSelectedFeedInfos(*FQuickFeedList);
@@ -294,16 +290,11 @@ OperationResult TStable::CreateNewHorse()
             horse->Data.ImageFileName = breedImage;
             horse->Data.HorseImageSource = THorseImageSource::hiBreedHorse;
         }
-        if (Services.Tree && Services.Tree->HasStableNode(*this))
-            Services.Tree->PlaceHorseNode(*this, *horse);
+        ShowAddedHorse(*horse, true);
+        AnnounceChanged();
         horse->ShowfrmHorseInfo(*Services.Horses, Services.Windows);
         return OperationResult::success();
     } catch (const std::exception &) {
-        if (horse) {
-            if (Services.Tree)
-                Services.Tree->RemoveHorseNode(*horse);
-            HorseCollection.RemoveHorse(HorseCollection.GetHorseID(horse));
-        }
         return OperationResult::failure(CouldNotCreateHorse);
     }
 }
@@ -324,6 +315,7 @@ THorse *TStable::OpprettKopiHest(const THorse &orgHest, OperationResult *result)
             return nullptr;
         }
         ShowAddedHorse(*horse, false);
+        AnnounceChanged();
         if (Services.Horses)
             horse->ShowfrmHorseInfo(*Services.Horses, Services.Windows);
         if (result)
@@ -361,6 +353,7 @@ OperationResult TStable::ImportHorse(const QString &fileName)
     if (const TFeedList *feeds = added->FeedList())
         for (const auto &line : feeds->Lines())
             StableFeedList->Add(line.first, TFeedInfo());
+    AnnounceChanged();
     return OperationResult::success();
 }
 
@@ -383,6 +376,8 @@ void TStable::RemoveHorse(THorse &horse)
         Services.Tree->RemoveHorseNode(horse);
     DeleteHorseReportFiles(horse.HorseName);
     HorseCollection.RemoveHorse(HorseCollection.GetHorseID(&horse));
+    // An open stable window lists the horse no more.
+    AnnounceChanged();
 }
 
 bool TStable::SlettStallensHester()

@@ -116,10 +116,11 @@ public:
     // counts as borne.
     QString GetFirstFreeHorseName(const QString &horseName, Qt::CaseSensitivity taken = Qt::CaseSensitive) const;
 
-    // Makes a horse, shows it in the tree and runs the new-horse wizard: accepted, it gets the
-    // quick feed list's feeds and its breed picture, takes its place in the tree and its window
-    // opens; declined, the stable and its tree are as they were. A failure is returned as
-    // "Could not create a new horse..", and the stable is then as it was.
+    // Makes a horse of this stable and runs the new-horse wizard. Only an accepted horse joins
+    // the stable: until then no tree node, window, autosave or stable window sees it. Accepted,
+    // it gets the quick feed list's feeds and its breed picture, takes its place in the tree and
+    // its window opens; declined, the stable and its tree are as they were. A failure is returned
+    // as "Could not create a new horse..", and the stable is then as it was.
     OperationResult CreateNewHorse();
     // A copy of the horse under the first free name of "<name>_Copy", added, shown in the tree and
     // opened. Returns it; none, with the message "Could not create a horse copy..", on failure.
@@ -127,10 +128,11 @@ public:
     // Reads a horse file (an export file or a horse file of its own) into a new horse of this
     // stable. A name the stable has is replaced by the first free one, with its feed list's name,
     // and the user told. Feeds the stable feed list lacks get an empty line there. Nothing changes
-    // when the file holds no horse.
+    // when the file holds no horse. An added horse is told as a change of the stable.
     OperationResult ImportHorse(const QString &fileName);
     OperationResult ImportHorseFromXMLExportFile(const QString &fileName) { return ImportHorse(fileName); }
-    // Closes the horse's window without a question and frees the horse; false when there is none.
+    // Closes the horse's window without a question, frees the horse and tells that the stable
+    // changed; false when there is none.
     bool DeleteHorse(const QString &horseName);
     // Frees every horse.
     void DeleteHorses() { HorseCollection.Clear(); }

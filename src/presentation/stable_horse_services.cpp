@@ -49,10 +49,9 @@ void TStableHorseServices::SetLastSelectedDiet(const THorse &horse, const TFeedL
 
 void TStableHorseServices::DeleteHorse(THorse &horse)
 {
-    TStable *stable = StableOf(horse);
-    if (!stable || !stable->DeleteHorse(horse.HorseName))
-        return;
-    stable->AnnounceChanged();
+    // The stable tells of the change itself.
+    if (TStable *stable = StableOf(horse))
+        stable->DeleteHorse(horse.HorseName);
 }
 
 void TStableHorseServices::ShowRenamedHorse(THorse &horse)

@@ -26,6 +26,8 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -576,8 +578,28 @@ void Tmainform::changeEvent(QEvent *event)
         Q_EMIT Activated();
 }
 
+void Tmainform::CloseOnceTheLoopRuns()
+{
+    // A pass of pending events before the loop (the start's) fires the timer too: it waits again.
+    QTimer::singleShot(0, this, [this] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            CloseOnceTheLoopRuns();
+        else
+            close();
+    });
+}
+
 void Tmainform::closeEvent(QCloseEvent *event)
 {
+    // A close from the window manager can come while the start still handles its pending events,
+    // before the shut-down is connected and the message loop runs: taken then, it would hide the
+    // window and leave the program running without it. It is held and taken again once the loop
+    // runs, where the window's close ends the program.
+    if (event->spontaneous() && !OnFormClose && QThread::currentThread()->loopLevel() == 0) {
+        event->ignore();
+        CloseOnceTheLoopRuns();
+        return;
+    }
     QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (!(*it)->close()) {

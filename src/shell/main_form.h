@@ -72,12 +72,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Asks the child windows, from the last opened to the first, to close; one refusal keeps the
-    // program running with nothing saved. Otherwise the shut-down runs.
+    // program running with nothing saved. Otherwise the shut-down runs. A close from the window
+    // manager before the shut-down is connected, while no message loop runs (the start), waits
+    // for the loop.
     void closeEvent(QCloseEvent *event) override;
     // Turns a click on the upgrade label into GetNewVersionClicked.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Closes the window once the message loop runs.
+    void CloseOnceTheLoopRuns();
     QAction *addCommand(QMenu *menu, const char *name);
     QMenu *addMenu(QMenu *parent, const char *name);
     QToolButton *addToolButton(const char *name, const QString &iconFile);

@@ -309,8 +309,13 @@ void TfrmStableInfo::Subscribe(TChangeNotifier &changes)
 {
     FChanges = &changes;
     connect(&changes, &TChangeNotifier::StableChanged, this, [this](quint64 stableID) {
-        if (OS.Serial.Value() == stableID)
-            UpdateHorseLists();
+        if (OS.Serial.Value() != stableID)
+            return;
+        UpdateHorseLists();
+        // The page in front shows the horses as they are now, as when the window is activated;
+        // the group page keeps the user's selection.
+        if (QWidget *page = pcForm->currentWidget(); page != FInformation && page != FGroups)
+            pcFormChange();
     });
     connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmStableInfo::Oversett);
 }

@@ -46,8 +46,8 @@ public:
     void ControlsToStable();
     // Builds the page that is now active.
     void pcFormChange();
-    // Shows changes announced elsewhere, until it closes: a change of its stable (the horse lists)
-    // or of the language (the captions).
+    // Shows changes announced elsewhere, until it closes: a change of its stable (the horse lists
+    // and the page in front) or of the language (the captions).
     void Subscribe(TChangeNotifier &changes);
 
     // ObjectWindow.

@@ -130,6 +130,8 @@ public:
     std::map<const THorse *, std::optional<QPoint>> open;
     QStringList calls;
     bool acceptNewHorse = false;
+    // Runs while the wizard is open, when set.
+    std::function<void(THorse &)> duringWizard;
 
     bool IsHorseWindowOpen(const THorse &horse) const override { return open.count(&horse) > 0; }
     void BringHorseWindowToFront(THorse &horse) override { calls << QStringLiteral("front ") + horse.HorseName; }
@@ -146,6 +148,8 @@ public:
     bool ShowNewHorseWizard(THorse &horse) override
     {
         calls << QStringLiteral("wizard ") + horse.HorseName;
+        if (duringWizard)
+            duringWizard(horse);
         return acceptNewHorse;
     }
     void ShowControlData(THorse &horse) override { calls << QStringLiteral("control ") + horse.HorseName; }

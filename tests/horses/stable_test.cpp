@@ -66,19 +66,44 @@ TEST_F(StableTest, HorsesWhoseNamesDifferOnlyInCaseAllCount)
     EXPECT_EQ(pregnant.size(), 2);
 }
 
-TEST_F(StableTest, ADeclinedNewHorseLeavesStableTreeAndListsAsTheyWere)
+// The horse in the wizard belongs to the stable (its meal hours) but is none of its horses
+// until accepted: no tree node, no place in the collection the autosave writes, no notice to
+// the stable window. Declined, nothing of it is left.
+TEST_F(StableTest, ANewHorseJoinsTheStableOnlyWhenTheWizardAcceptsIt)
 {
-    const auto stable = stableOf({QStringLiteral("Bella")});
-    services.tree.AddHorseNode(*stable, *stable->GetHorse(QStringLiteral("Bella")), 26);
-    services.windows.open = true;
-    services.horseWindows.acceptNewHorse = false;
+    for (const bool accept : {false, true}) {
+        const auto stable = stableOf({QStringLiteral("Bella")});
+        services.tree.nodes.clear();
+        services.tree.AddHorseNode(*stable, *stable->GetHorse(QStringLiteral("Bella")), 26);
+        services.changes.calls.clear();
+        services.horseWindows.calls.clear();
+        services.windows.open = true;
+        services.horseWindows.acceptNewHorse = accept;
+        bool wizardRan = false;
+        services.horseWindows.duringWizard = [&](THorse &horse) {
+            wizardRan = true;
+            EXPECT_EQ(horse.OwnerStablePtr, stable.get());
+            EXPECT_EQ(horse.NumberOfMeals, stable->NumberOfMeals());
+            EXPECT_EQ(stable->HorseCollection.TotalCount(), 1);
+            EXPECT_EQ(stable->GetHorse(horse.HorseName), nullptr);
+            EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Bella")});
+            EXPECT_TRUE(services.changes.calls.isEmpty());
+        };
 
-    EXPECT_TRUE(stable->CreateNewHorse());
-    EXPECT_EQ(stable->HorseCollection.TotalCount(), 1);
-    EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Bella")});
-    EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("wizard MyHorseTxt1")});
-    // The stable window's lists show the horse, then no more.
-    EXPECT_EQ(services.changes.calls, (QStringList{"changed Hill", "changed Hill"}));
+        EXPECT_TRUE(stable->CreateNewHorse());
+        EXPECT_TRUE(wizardRan);
+        services.horseWindows.duringWizard = nullptr;
+        if (!accept) {
+            EXPECT_EQ(stable->HorseCollection.TotalCount(), 1);
+            EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Bella")});
+            EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("wizard MyHorseTxt1")});
+            EXPECT_TRUE(services.changes.calls.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(stable->HorseCollection.TotalCount(), 2);
+        EXPECT_EQ(services.tree.texts(), (QStringList{"Bella", "MyHorseTxt1"}));
+        EXPECT_EQ(services.changes.calls, QStringList{QStringLiteral("changed Hill")});
+    }
 }
 
 TEST_F(StableTest, AnAcceptedNewHorseGetsTheQuickListItsPlaceInTheTreeAndItsWindow)

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QFileInfo>
@@ -628,6 +629,28 @@ TEST_F(MainFormTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashIsUp)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The window manager's close can reach the main window while the start handles its pending
+// events, before the shut-down is connected and the message loop runs: the window stays shown
+// until the loop runs, and the close then ends the program.
+TEST_F(MainFormTest, ACloseDuringTheStartEndsTheProgramOnceTheLoopRuns)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    form.show();
+    splash.show();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(form.windowHandle(), &close);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(form.isVisible()) << "no hidden main window while the program runs on";
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(MainFormTest, AWideChildWindowDoesNotStretchTheMainWindow)

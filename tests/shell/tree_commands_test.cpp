@@ -4,6 +4,7 @@
 
 #include "foundation/contacts.h"
 #include "foundation/preferences.h"
+#include "foundation/translate_text.h"
 #include "horses/horse_report_files.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
@@ -12,8 +13,10 @@
 #include "shell/move_horse_dialog.h"
 #include "shell/shell_window_keeper.h"
 #include "windows/horse/horse_window.h"
+#include "windows/stable_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,7 +24,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -370,6 +376,145 @@ TEST_F(TreeCommands, DeleteOfAHorseAndOfAFeedListAskFirst)
     EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Hay list")), nullptr);
     EXPECT_FALSE(Exists(file));
     EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
+}
+
+// The horses an open stable window lists on its information page, in the list's order.
+QStringList StableWindowHorses(const TfrmStableInfo &window)
+{
+    QStringList names;
+    auto *tree = WidgetDriver::Find<QTreeWidget>(window, "tvActiveHorses");
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (const QString name = (*it)->data(0, Qt::UserRole).toString(); !name.isEmpty())
+            names << name;
+    return names;
+}
+
+// Open stable windows follow at once what the tree does to their horses: the information
+// page's list and the horse overview in front, which prints and saves what it shows.
+TEST_F(TreeCommands, OpenStableWindowsFollowTheTreesDeleteRenameAndMoveAtOnce)
+{
+    work->tvAllDblClick(stableNode(hilltop));
+    work->tvAllDblClick(stableNode(main));
+    TfrmStableInfo *mainWindow = stableWindows->StableWindow(*main);
+    TfrmStableInfo *hilltopWindow = stableWindows->StableWindow(*hilltop);
+    ASSERT_TRUE(mainWindow && hilltopWindow);
+    auto *pages = WidgetDriver::Find<QTabWidget>(*mainWindow, "pcForm");
+    pages->setCurrentWidget(WidgetDriver::Find<QWidget>(*mainWindow, "tsHorses"));
+    const auto *overview = WidgetDriver::Find<QTextBrowser>(*mainWindow, "wbStallenshester");
+    ASSERT_TRUE(overview->toPlainText().contains(QStringLiteral("Rosa")));
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> run;
+        QStringList main, hilltop;
+        const char *goneFromOverview;
+    };
+    const Step steps[] = {
+        {"delete Rosa",
+         [this] {
+             prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrYes);
+             runItem(horseNode(main, QStringLiteral("Rosa")), Item::Delete);
+         },
+         {"Bess"},
+         {"BESS"},
+         "Rosa"},
+        {"rename Bess to Nora",
+         [this] {
+             prompter.expectStringEdit(QStringLiteral("Rename Bess"), QStringLiteral("Nora"));
+             runItem(horseNode(main, QStringLiteral("Bess")), Item::Rename);
+         },
+         {"Nora"},
+         {"BESS"},
+         "Bess"},
+        {"move Nora to Hilltop",
+         [this] {
+             TfrmMoveHorse &dialog = commands->MoveDialog();
+             dialog.Prepare(*main->GetHorse(QStringLiteral("Nora")));
+             prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+             dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+         },
+         {},
+         {"BESS", "Nora"},
+         "Nora"},
+    };
+    for (const Step &step : steps) {
+        step.run();
+        EXPECT_EQ(StableWindowHorses(*mainWindow), step.main) << step.what;
+        EXPECT_EQ(StableWindowHorses(*hilltopWindow), step.hilltop) << step.what;
+        if (pages->currentWidget() == overview->parentWidget()) {
+            EXPECT_FALSE(overview->toPlainText().contains(QString::fromLatin1(step.goneFromOverview))) << step.what;
+        }
+    }
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsInformation"))
+        << "the horses page goes with the stable's last horse";
+}
+
+// While the new-horse wizard is open, the horse it makes is none of the stable's horses: no tree
+// node to click, not in the stable window's list, not in what the autosave writes. Only Finish
+// makes it one; Cancel leaves the user's data as they were.
+TEST_F(TreeCommands, AHorseInTheNewHorseWizardJoinsTheStableOnlyOnFinish)
+{
+    struct WizardCase
+    {
+        const char *what;
+        std::function<void(QDialog &)> answer;
+        QString kept;
+    };
+    const WizardCase cases[] = {
+        {"cancel", [](QDialog &wizard) { WidgetDriver::Click(wizard, "btnCancelStart"); }, QString()},
+        {"finish",
+         [](QDialog &wizard) {
+             auto *breeds = WidgetDriver::Find<QComboBox>(wizard, "cbStandardBreed");
+             ASSERT_GT(breeds->count(), 0);
+             breeds->setCurrentIndex(0);
+             Q_EMIT breeds->activated(0);
+             WidgetDriver::Click(wizard, "btnReady");
+             WidgetDriver::TypeText(WidgetDriver::Find<QLineEdit>(wizard, "edName"), QStringLiteral("Blaze"), false);
+             WidgetDriver::Click(wizard, "btnSave");
+         },
+         QStringLiteral("Blaze")},
+    };
+    work->tvAllDblClick(stableNode(main));
+    TfrmStableInfo *window = stableWindows->StableWindow(*main);
+    ASSERT_NE(window, nullptr);
+    const QString made = main->GetFirstFreeHorseName(TranslateKey("MyHorseTxt"));
+    // The autosave's history file holds a horse of that name (names are stored in Base64).
+    const auto historyHolds = [this](const QString &name) {
+        QFile history(work->Store().HistoryFile());
+        return history.open(QIODevice::ReadOnly)
+            && history.readAll().contains("<Name>" + name.toUtf8().toBase64() + "</Name>");
+    };
+    work->Store().tiAutosaveTimer();
+    ASSERT_TRUE(historyHolds(QStringLiteral("Rosa")));
+    for (const WizardCase &run : cases) {
+        bool answered = false;
+        WidgetDriver::AnswerNextModal([&](QDialog &wizard) {
+            answered = true;
+            work->Store().tiAutosaveTimer();
+            EXPECT_FALSE(historyHolds(made)) << run.what << ": the autosave wrote the unfinished horse";
+            EXPECT_EQ(horseNode(main, made), nullptr) << run.what << ": a node for the unfinished horse";
+            EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"})) << run.what;
+            EXPECT_EQ(StableWindowHorses(*window), (QStringList{"Bess", "Rosa"})) << run.what;
+            run.answer(wizard);
+            if (wizard.isVisible()) {
+                ADD_FAILURE() << run.what << ": the wizard stayed open";
+                wizard.reject();
+            }
+        });
+        WidgetDriver::Click(*window, "btnNewHorse");
+        ASSERT_TRUE(answered) << run.what;
+        work->Store().tiAutosaveTimer();
+        EXPECT_FALSE(historyHolds(made)) << run.what;
+        if (run.kept.isEmpty()) {
+            EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"})) << run.what;
+            continue;
+        }
+        EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Blaze", "Rosa"})) << run.what;
+        EXPECT_NE(horseNode(main, run.kept), nullptr) << run.what;
+        EXPECT_EQ(StableWindowHorses(*window), (QStringList{"Bess", "Blaze", "Rosa"})) << run.what;
+        EXPECT_TRUE(historyHolds(run.kept)) << run.what;
+    }
 }
 
 TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
