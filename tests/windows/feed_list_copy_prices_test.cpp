@@ -290,6 +290,19 @@ TEST_F(FeedListCopyPrices, TheDonorTreeFollowsChangesOfTheDonorMadeElsewhere)
         return ticked;
     };
 
+    // The donor holds two roughage feeds, both ticked on an empty list's copy page.
+    const auto tickTwoDonorFeeds = [&] {
+        recipient.Clear();
+        recipient.Add(203, TFeedInfo(1.0, 1.0));
+        recipient.Add(OwnHaylage, TFeedInfo(1.0, 1.0));
+        list.Clear();
+        window.SetActivePage(TFeedListPage::Copy);
+        Find<QComboBox>(window, "cbDonorFeedList")->setCurrentText(recipient.FeedListName);
+        ASSERT_EQ(Find<QComboBox>(window, "cbDonorFeedType")->currentIndex(), 0) << "roughage";
+        tickDonorFeed(203);
+        tickDonorFeed(OwnHaylage);
+    };
+
     enum class Way { DonorWindowDeletes, PriceShare, NewFeedInDonorWindow, FeedRenamedInAnotherWindow };
     struct Case
     {
@@ -305,15 +318,7 @@ TEST_F(FeedListCopyPrices, TheDonorTreeFollowsChangesOfTheDonorMadeElsewhere)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.way));
-        recipient.Clear();
-        recipient.Add(203, TFeedInfo(1.0, 1.0));
-        recipient.Add(OwnHaylage, TFeedInfo(1.0, 1.0));
-        list.Clear();
-        window.SetActivePage(TFeedListPage::Copy);
-        Find<QComboBox>(window, "cbDonorFeedList")->setCurrentText(recipient.FeedListName);
-        ASSERT_EQ(Find<QComboBox>(window, "cbDonorFeedType")->currentIndex(), 0) << "roughage";
-        tickDonorFeed(203);
-        tickDonorFeed(OwnHaylage);
+        tickTwoDonorFeeds();
         ASSERT_EQ(sortedTicks(), (std::vector<int>{OwnHaylage, 203}));
 
         switch (c.way) {
@@ -369,14 +374,7 @@ TEST_F(FeedListCopyPrices, TheDonorTreeFollowsChangesOfTheDonorMadeElsewhere)
 
     // A donor line removed without a notice: its node still shows ticked, but the copy takes the
     // donor's lines, by ID, as they are now.
-    recipient.Clear();
-    recipient.Add(203, TFeedInfo(1.0, 1.0));
-    recipient.Add(OwnHaylage, TFeedInfo(1.0, 1.0));
-    list.Clear();
-    window.SetActivePage(TFeedListPage::Copy);
-    Find<QComboBox>(window, "cbDonorFeedList")->setCurrentText(recipient.FeedListName);
-    tickDonorFeed(203);
-    tickDonorFeed(OwnHaylage);
+    tickTwoDonorFeeds();
     recipient.RemoveInfo(203);
     Click(window, "btnCopySelectedFeeds");
     EXPECT_FALSE(list.HasFeed(203));
