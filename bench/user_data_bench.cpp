@@ -130,8 +130,13 @@ struct TickBenchFigures
 // A left click in the middle of the node, through the application as the user gives it.
 void TickBenchClickNode(QTreeWidget &widget, QTreeWidgetItem *node)
 {
+    // The view lays its items out late, when the event loop turns; the click must land on the node
+    // as it lies now.
+    widget.doItemsLayout();
     widget.scrollToItem(node);
     const QPointF at = QRectF(widget.visualItemRect(node)).center();
+    if (widget.itemAt(at.toPoint()) != node)
+        bench::Fail("the horse's node is not under the click");
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget.viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
