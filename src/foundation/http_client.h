@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -26,6 +27,14 @@ struct HttpResponse
     // A complete reply with status 200.
     bool ok() const { return status == 200 && error.isEmpty(); }
 };
+
+// The response to a request whose host name is not found, in the network layer's own words.
+inline HttpResponse UnfoundHostResponse(const QString &host)
+{
+    HttpResponse response;
+    response.error = QCoreApplication::translate("QHttp", "Host %1 not found").arg(host);
+    return response;
+}
 
 // One field of a multipart form: a plain field when fileName is empty, a file otherwise.
 struct MultipartField

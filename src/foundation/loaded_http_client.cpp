@@ -1,6 +1,7 @@
 #include "foundation/loaded_http_client.h"
 
 #include "foundation/app_context.h"
+#include "foundation/network_reach.h"
 #include "foundation/threaded_http_response.h"
 #include "network/network_client_module.h"
 
@@ -110,9 +111,12 @@ std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
     const TProxyParams proxy = ProxyParamsInForce();
     if (m_client && m_clientProxy == proxy)
         return m_client->startGet(url);
-    // The module is loaded on the request's thread, and a client of that thread's own sends it.
+    // The module is loaded on the request's thread, and a client of that thread's own sends it;
+    // a machine without a way out answers there without loading it.
     return std::make_unique<ThreadedHttpResponse>(
         [url, timeoutMs = m_timeoutMs, proxy, fileNames = m_moduleFileNames] {
+            if (std::optional<HttpResponse> unreachable = AnswerWithoutNetwork(url, proxy))
+                return std::move(*unreachable);
             const LoadedNetworkModule module = networkModule(fileNames);
             if (!module.factory)
                 return missingModuleResponse(module);

@@ -61,9 +61,7 @@ std::optional<HttpResponse> threadedGetUnfoundHost(const QUrl &url, const QNetwo
     const QString host = url.host();
     if (host.isEmpty() || !threadedGetGoesDirect(url, proxy) || threadedGetHostFound(host))
         return std::nullopt;
-    HttpResponse response;
-    response.error = QCoreApplication::translate("QHttp", "Host %1 not found").arg(host);
-    return response;
+    return UnfoundHostResponse(host);
 }
 
 QHttpPart partOf(const MultipartField &field)
