@@ -2,20 +2,23 @@
 
 #include "foundation/program_version.h"
 #include "platform/font_database_preload.h"
+#include "widgets/deferred_icon.h"
 #include "widgets/deferred_standard_icons.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // The fonts are read while the start makes the application and builds its windows, up to
+    // their first text.
+    FontDatabasePreload fonts;
     QApplication application(argc, argv);
-    // The font list is read while the start builds its windows, up to their first text.
-    const FontDatabasePreload fonts;
+    fonts.ApplicationMade();
     InstallDeferredStandardIconStyle();
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setApplicationVersion(ProgramVersionText());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vandrel.svg")));
+    // Read when a window first needs it: the vector picture's reader is loaded then.
+    QApplication::setWindowIcon(DeferredFileIcon(QStringLiteral(":/vandrel.svg")));
     // The desktop entry the session shows for the program's windows (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
     return RunVandrel(application);

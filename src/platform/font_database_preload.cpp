@@ -2,11 +2,32 @@
 
 #include <QFontDatabase>
 
-// The font database may be used from any thread: the first use reads the font list under the
-// database's own lock, and every later use, on any thread, takes what was read.
-FontDatabasePreload::FontDatabasePreload() : m_reading([] { QFontDatabase::families(); }) {}
+#include <fontconfig/fontconfig.h>
+
+// Qt reads its font list from fontconfig's default configuration, which FcInit loads once for the
+// process and hands to every later caller. The font database may be used from any thread: the first
+// use reads the font list under the database's own lock, and every later use, on any thread, takes
+// what was read.
+FontDatabasePreload::FontDatabasePreload()
+    : m_reading([made = m_applicationMade.get_future()]() mutable {
+          FcInit();
+          if (made.get())
+              QFontDatabase::families();
+      })
+{
+}
 
 FontDatabasePreload::~FontDatabasePreload()
 {
+    if (!m_told)
+        m_applicationMade.set_value(false);
     m_reading.join();
+}
+
+void FontDatabasePreload::ApplicationMade()
+{
+    if (m_told)
+        return;
+    m_told = true;
+    m_applicationMade.set_value(true);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <future>
 #include <thread>
 
-// Reads the system's font list (fontconfig's configuration and caches) on a thread of its own from
-// the moment it is made, so that the main thread, which builds the windows meanwhile, waits at its
-// first use of a font only for what is left of that reading. Made right after the application, kept
-// until the end of the run (it waits for the reading when it ends).
+// Reads the system's fonts on a thread of its own, so that the main thread, which makes the
+// application and builds the windows meanwhile, waits at its first use of a font only for what is
+// left of that reading. Made first thing in the program: the font configuration (fontconfig's files
+// and caches, most of the cost) is read at once, beside the making of the application; the font list,
+// which needs the application, once ApplicationMade is called. Kept until the end of the run (it
+// waits for the reading when it ends).
 class FontDatabasePreload
 {
 public:
@@ -14,6 +17,12 @@ public:
     FontDatabasePreload(const FontDatabasePreload &) = delete;
     FontDatabasePreload &operator=(const FontDatabasePreload &) = delete;
 
+    // The application exists: the font list may be read. Without this call the thread ends after
+    // the configuration.
+    void ApplicationMade();
+
 private:
+    std::promise<bool> m_applicationMade;
+    bool m_told = false;
     std::thread m_reading;
 };

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 TEST(FontDatabasePreload, MainThreadSeesTheFontsWhileAndAfterTheyAreRead)
@@ -14,7 +16,8 @@ TEST(FontDatabasePreload, MainThreadSeesTheFontsWhileAndAfterTheyAreRead)
     QStringList whileReading;
     int lineHeight = 0;
     {
-        const FontDatabasePreload preload;
+        FontDatabasePreload preload;
+        preload.ApplicationMade();
         // The main thread's first font use waits for the reading instead of racing it.
         whileReading = QFontDatabase::families();
         lineHeight = QFontMetrics(QGuiApplication::font()).height();
@@ -22,6 +25,17 @@ TEST(FontDatabasePreload, MainThreadSeesTheFontsWhileAndAfterTheyAreRead)
     EXPECT_FALSE(whileReading.isEmpty());
     EXPECT_EQ(whileReading, QFontDatabase::families());
     EXPECT_GT(lineHeight, 0);
+}
+
+// A start that ends before its application is made (a second copy of the program, say) ends the
+// reading after the configuration instead of waiting for an application that never comes.
+TEST(FontDatabasePreload, EndsWithoutTheApplicationBeingMade)
+{
+    const auto started = std::chrono::steady_clock::now();
+    {
+        const FontDatabasePreload preload;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 } // namespace
