@@ -1,13 +1,11 @@
 #include "foundation/loaded_http_client.h"
 
 #include "foundation/app_context.h"
+#include "foundation/loaded_module.h"
 #include "foundation/network_reach.h"
 #include "foundation/threaded_http_response.h"
 #include "network/network_client_module.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QStringList>
 
 namespace {
@@ -22,18 +20,10 @@ struct LoadedNetworkModule
 
 LoadedNetworkModule loadNetworkModule(const QStringList &fileNames)
 {
-    LoadedNetworkModule module;
-    QStringList errors;
-    for (const QString &fileName : fileNames) {
-        QLibrary library(fileName);
-        module.factory = reinterpret_cast<NetworkClientFactory>(library.resolve(VANDREL_NETWORK_CLIENT_FACTORY_NAME));
-        if (module.factory)
-            return module;
-        errors << library.errorString();
-    }
-    module.error =
-        QStringLiteral("The network part of the program could not be loaded: ") + errors.join(QLatin1String("; "));
-    return module;
+    const TModuleEntry loaded = ResolveModuleEntry(fileNames, VANDREL_NETWORK_CLIENT_FACTORY_NAME);
+    if (loaded.entry)
+        return {reinterpret_cast<NetworkClientFactory>(loaded.entry), QString()};
+    return {nullptr, QStringLiteral("The network part of the program could not be loaded: ") + loaded.error};
 }
 
 // The program's module is loaded once for the program, by whichever thread asks first; the others
@@ -64,13 +54,7 @@ LoadedHttpClient::~LoadedHttpClient() = default;
 
 QStringList LoadedHttpClient::ModuleFileNames()
 {
-    QStringList names;
-    if (QCoreApplication::instance()) {
-        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/" VANDREL_NETWORK_MODULE_FOLDER));
-        names << folder.filePath(QStringLiteral(VANDREL_NETWORK_MODULE_FILE));
-    }
-    names << QStringLiteral(VANDREL_NETWORK_MODULE_FILE);
-    return names;
+    return ::ModuleFileNames(VANDREL_NETWORK_MODULE_FOLDER, VANDREL_NETWORK_MODULE_FILE);
 }
 
 HttpClient *LoadedHttpClient::client()

@@ -1,5 +1,6 @@
 // The body-weight page in the horse window: add, edit, sort and delete weights with the chart
-// following, the girth estimate, a young horse's growth band, and report 5 with its picture.
+// following, the girth estimate, a young horse's growth band, report 5 with its picture, and the
+// page without its chart module.
 #include "foundation/preferences.h"
 #include "horses/horse_report_files.h"
 #include "presentation/body_weight_rules.h"
@@ -11,6 +12,7 @@
 #include "horse_window_fixture.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
@@ -40,9 +42,16 @@ protected:
         return *Find<TBodyWeightPage>(window, "tsBodyWeight");
     }
 
+    // The chart the module drew in the page.
+    static QChart *chart(TBodyWeightPage &page)
+    {
+        auto *view = Find<QChartView>(page, "VektGraf");
+        return view ? view->chart() : nullptr;
+    }
+
     static QXYSeries *series(TBodyWeightPage &page, const char *name)
     {
-        for (QAbstractSeries *series : page.Chart()->series())
+        for (QAbstractSeries *series : chart(page)->series())
             if (series->objectName() == QLatin1String(name))
                 return static_cast<QXYSeries *>(series);
         ADD_FAILURE() << "no series " << name;
@@ -51,12 +60,12 @@ protected:
 
     static QValueAxis *weightAxis(TBodyWeightPage &page)
     {
-        return qobject_cast<QValueAxis *>(page.Chart()->axes(Qt::Vertical).value(0));
+        return qobject_cast<QValueAxis *>(chart(page)->axes(Qt::Vertical).value(0));
     }
 
     static QDateTimeAxis *timeAxis(TBodyWeightPage &page)
     {
-        return qobject_cast<QDateTimeAxis *>(page.Chart()->axes(Qt::Horizontal).value(0));
+        return qobject_cast<QDateTimeAxis *>(chart(page)->axes(Qt::Horizontal).value(0));
     }
 
     static void typeGirth(TBodyWeightPage &page, const QString &girth)
@@ -80,6 +89,7 @@ TEST_F(BodyWeightPage, AddEditSortAndDeleteWithTheChartFollowing)
     EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 500);
     EXPECT_TRUE(Find<QWidget>(page, "paWeightGraph")->isVisible());
     EXPECT_EQ(series(page, "LoggedWeights")->count(), 1);
+    EXPECT_EQ(chart(page)->title(), QStringLiteral("Bella"));
     EXPECT_DOUBLE_EQ(weightAxis(page)->max(), 625);
     EXPECT_EQ(timeAxis(page)->max().date(), FixedToday.date().addDays(15));
     EXPECT_FALSE(series(page, "LowerBand")->isVisible());
@@ -258,6 +268,41 @@ TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+}
+
+// Without its chart module the page says in the chart's place why the chart cannot be shown, and
+// the weights are listed, added and written to the report as ever.
+TEST_F(BodyWeightPage, WithoutTheChartModuleThePageSaysWhyAndKeepsTheWeights)
+{
+    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    QDir().mkpath(ownerStable.reportFolder);
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    horse.BodyWeights.Clear();
+    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    horse.BodyWeights.Add(TWeight::Registered, 498, EncodeDate(2023, 2, 5));
+    const QString missing = QStringLiteral("/nonexistent/folder/libvandrel_charts.so");
+    TBodyWeightPage page(nullptr, {missing});
+    page.resize(1000, 600);
+    page.show();
+    page.Load(horse);
+
+    EXPECT_EQ(page.findChild<QChartView *>(), nullptr);
+    const auto *message = Find<QLabel>(page, "lblWeightChartMissing");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("The weight chart cannot be shown")))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains(missing)) << message->text().toStdString();
+
+    const QAbstractItemModel *weights = Find<QTableView>(page, "otWeights")->model();
+    ASSERT_EQ(weights->rowCount(), 2);
+    EXPECT_EQ(weights->data(weights->index(0, 1)).toString(), QStringLiteral("512"));
+    Click(page, "btnAddWeight");
+    EXPECT_EQ(horse.BodyWeights.Count(), 3);
+    EXPECT_EQ(weights->rowCount(), 3);
+    EXPECT_TRUE(page.WriteGraphAndReportFiles());
+    EXPECT_TRUE(QFile::exists(PathHorseInfoFileName(horse, hrBodyWeight)));
+    page.Clear();
 }
 
 } // namespace

@@ -12,12 +12,10 @@
 #include "widgets/enter_moves_down.h"
 #include "widgets/masked_number_delegate.h"
 #include "widgets/report_browser.h"
+#include "windows/horse/loaded_body_weight_chart.h"
 #include "windows/horse/named_widget.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,18 +23,15 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 
 namespace {
@@ -66,7 +61,8 @@ QString BodyWeightChartDateFormat()
 }
 } // namespace
 
-TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_model(new TWeightsModel(this))
+TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModuleFileNames)
+    : THorseWindowPage(parent), m_model(new TWeightsModel(this))
 {
     setObjectName(QStringLiteral("tsBodyWeight"));
     otWeights = named(new QTableView(this), "otWeights");
@@ -128,8 +124,7 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     paWeightGraph = named(new QWidget(this), "paWeightGraph");
     lblWeightGraph = named(new QLabel(paWeightGraph), "lblWeightGraph");
     lblWeightGraph->setWordWrap(true);
-    VektGraf = named(new QChartView(paWeightGraph), "VektGraf");
-    VektGraf->setRenderHint(QPainter::Antialiasing);
+    buildChart(chartModuleFileNames);
     auto *graph = new QVBoxLayout(paWeightGraph);
     graph->setContentsMargins(0, 0, 0, 0);
     graph->addWidget(lblWeightGraph);
@@ -143,7 +138,6 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     btnEmailBodyWeight = named(new QPushButton(this), "btnEmailBodyWeight");
     btnCopyToClipBoardBWGraph = named(new QPushButton(this), "btnCopyToClipBoardBWGraph");
     btnWeightHelpTiskel = named(new QPushButton(this), "btnWeightHelpTiskel");
-    buildChart();
 
     auto *logButtons = new QHBoxLayout;
     logButtons->addWidget(btnAddWeight);
@@ -222,45 +216,23 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent) : THorseWindowPage(parent), m_
     Oversett();
 }
 
-void TBodyWeightPage::buildChart()
-{
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    m_logged = new QLineSeries(chart);
-    m_logged->setObjectName(QStringLiteral("LoggedWeights"));
-    m_logged->setColor(Qt::red);
-    m_logged->setPointsVisible(true);
-    m_lower = new QLineSeries(chart);
-    m_lower->setObjectName(QStringLiteral("LowerBand"));
-    m_lower->setColor(Qt::blue);
-    m_upper = new QLineSeries(chart);
-    m_upper->setObjectName(QStringLiteral("UpperBand"));
-    m_upper->setColor(Qt::blue);
-    m_today = new QScatterSeries(chart);
-    m_today->setObjectName(QStringLiteral("TodayWeight"));
-    m_today->setColor(Qt::green);
-    m_today->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-    m_today->setMarkerSize(14);
-    m_timeAxis = new QDateTimeAxis(chart);
-    m_timeAxis->setFormat(BodyWeightChartDateFormat());
-    m_weightAxis = new QValueAxis(chart);
-    m_weightAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(m_timeAxis, Qt::AlignBottom);
-    chart->addAxis(m_weightAxis, Qt::AlignLeft);
-    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_logged, m_lower, m_upper, m_today}) {
-        chart->addSeries(series);
-        series->attachAxis(m_timeAxis);
-        series->attachAxis(m_weightAxis);
-    }
-    // The view lets go of the chart it was made with without deleting it.
-    QChart *made = VektGraf->chart();
-    VektGraf->setChart(chart);
-    delete made;
-}
+TBodyWeightPage::~TBodyWeightPage() = default;
 
-QChart *TBodyWeightPage::Chart() const
+void TBodyWeightPage::buildChart(const QStringList &moduleFileNames)
 {
-    return VektGraf->chart();
+    TLoadedBodyWeightChart loaded = MakeBodyWeightChart(BodyWeightChartDateFormat(), paWeightGraph, moduleFileNames);
+    m_chart = std::move(loaded.Chart);
+    if (m_chart) {
+        VektGraf = named(m_chart->View(), "VektGraf");
+        return;
+    }
+    auto *missing = named(new QLabel(paWeightGraph), "lblWeightChartMissing");
+    missing->setText(QStringLiteral("The weight chart cannot be shown, as the chart part of the program could not "
+                                    "be loaded: ")
+                     + loaded.Error);
+    missing->setWordWrap(true);
+    missing->setAlignment(Qt::AlignCenter);
+    VektGraf = missing;
 }
 
 void TBodyWeightPage::Oversett()
@@ -311,8 +283,8 @@ void TBodyWeightPage::Clear()
 {
     m_horse = nullptr;
     m_model->SetHorse(nullptr);
-    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_logged, m_lower, m_upper, m_today})
-        series->clear();
+    if (m_chart)
+        m_chart->Clear();
     wbBodyWeight->clear();
 }
 
@@ -443,32 +415,29 @@ void TBodyWeightPage::rebuildGraph()
     const TDateTime today = Today();
     const bool young = !m_horse->IsAdult();
     lblWeightGraph->setText(WeightGraphLabel(*m_horse, today));
-    Chart()->setTitle(m_horse->HorseName);
-    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_logged, m_lower, m_upper, m_today})
-        series->clear();
-    m_lower->setVisible(young);
-    m_upper->setVisible(young);
-    m_today->setVisible(young);
+    if (!m_chart)
+        return;
+    TBodyWeightChartContent content;
+    content.Title = m_horse->HorseName;
+    content.GrowthBand = young;
     const TWeightGraphAxes axes = WeightGraphAxes(*m_horse, today);
     TDateTime start = young ? DateOf(m_horse->Data.BirthDate) : axes.TimeEnd;
-    QList<QPointF> lower;
-    QList<QPointF> upper;
     if (young) {
         for (const TWeightBandPoint &point : WeightGraphBand(*m_horse, axes.TimeEnd)) {
-            lower << QPointF(BodyWeightChartTime(point.Date), point.Lower);
-            upper << QPointF(BodyWeightChartTime(point.Date), point.Upper);
+            content.Lower << QPointF(BodyWeightChartTime(point.Date), point.Lower);
+            content.Upper << QPointF(BodyWeightChartTime(point.Date), point.Upper);
         }
-        m_lower->replace(lower);
-        m_upper->replace(upper);
-        m_today->append(BodyWeightChartTime(today), m_horse->TheoreticalBodyWeight(today));
+        content.Today = QPointF(BodyWeightChartTime(today), m_horse->TheoreticalBodyWeight(today));
     }
     for (int i = 0; i < m_horse->BodyWeights.Count(); ++i) {
         const TWeight *weight = m_horse->BodyWeights.GetWeight(i);
-        m_logged->append(BodyWeightChartTime(weight->Date), weight->Weight);
+        content.Logged << QPointF(BodyWeightChartTime(weight->Date), weight->Weight);
         start = std::min(start, DateOf(weight->Date));
     }
-    m_timeAxis->setRange(DateTimeToQDateTime(start - (young ? 0 : 15)), DateTimeToQDateTime(axes.TimeEnd));
-    m_weightAxis->setRange(0, axes.WeightMax);
+    content.TimeStart = DateTimeToQDateTime(start - (young ? 0 : 15));
+    content.TimeEnd = DateTimeToQDateTime(axes.TimeEnd);
+    content.WeightMax = axes.WeightMax;
+    m_chart->Show(content);
 }
 
 void TBodyWeightPage::WriteGraphAndReport()

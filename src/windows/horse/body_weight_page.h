@@ -5,40 +5,41 @@
 
 #include <QImage>
 #include <QList>
+#include <QStringList>
+#include <memory>
 
 class QAbstractButton;
-class QChart;
-class QChartView;
 class QComboBox;
-class QDateTimeAxis;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QSlider;
 class QTableView;
 class QTextBrowser;
 class QToolButton;
-class QValueAxis;
+class TBodyWeightChart;
 class TWeightsModel;
 
 // The body-weight page: the horse's weight log (add, delete, sort, edit), the maintenance-energy
 // adjustment of an adult, the weight estimate from the chest girth with its calculator, and the
-// growth graph, which is also written as the body-weight report and its picture.
+// growth graph, which is also written as the body-weight report and its picture. The graph comes
+// from the chart module (loaded_body_weight_chart.h); when the module cannot be loaded, a message
+// that says why stands in its place and the rest of the page works as ever.
 class TBodyWeightPage : public THorseWindowPage
 {
     Q_OBJECT
 
 public:
-    explicit TBodyWeightPage(QWidget *parent = nullptr);
+    // The chart module is looked for in chartModuleFileNames, or where the program's lies when none
+    // are given.
+    explicit TBodyWeightPage(QWidget *parent = nullptr, const QStringList &chartModuleFileNames = {});
+    ~TBodyWeightPage() override;
 
     void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
     void Oversett() override;
 
-    QChart *Chart() const;
     // The log entry of the grid's active row; -1 when none is active.
     int ActiveEntry() const;
     void SetActiveEntry(int entry);
@@ -58,7 +59,7 @@ public:
     QTextBrowser *RewrittenReport();
 
 private:
-    void buildChart();
+    void buildChart(const QStringList &moduleFileNames);
     void rebuildGraph();
     void addWeight();
     void deleteWeight();
@@ -93,13 +94,8 @@ private:
     QLabel *lblGirthCm;
     QWidget *paWeightGraph;
     QLabel *lblWeightGraph;
-    QChartView *VektGraf;
-    QLineSeries *m_logged = nullptr;
-    QLineSeries *m_lower = nullptr;
-    QLineSeries *m_upper = nullptr;
-    QScatterSeries *m_today = nullptr;
-    QDateTimeAxis *m_timeAxis = nullptr;
-    QValueAxis *m_weightAxis = nullptr;
+    std::unique_ptr<TBodyWeightChart> m_chart; // none when the chart module could not be loaded
+    QWidget *VektGraf;                         // the chart's view, or the message in its place
     QPushButton *btnShowGraph;
     QPushButton *btnShowReport;
     QPushButton *btnPrintBodyWeights;

@@ -1,0 +1,21 @@
+# The program's modules: shared libraries it does not link but loads on first use
+# (foundation/loaded_module.h). A module lies in <libdir>/vandrel, installed and in the build tree
+# alike, and the program finds it from its own folder.
+include(GNUInstallDirs)
+
+# Makes the shared library target a module. Every symbol it needs must be in the libraries it names:
+# a missing one fails the build, not the load. The one source that loads it (LOADER_SOURCE of the
+# target LOADER_TARGET) learns where it lies as <PREFIX>_MODULE_FOLDER, relative to the program's
+# folder, and <PREFIX>_MODULE_FILE; only that source, so that the other sources of the loader's
+# target keep sharing their precompiled headers.
+function(vandrel_loaded_module target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOADER_TARGET;LOADER_SOURCE;PREFIX" "")
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  set(destination ${CMAKE_INSTALL_LIBDIR}/vandrel)
+  file(RELATIVE_PATH folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/vandrel)
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${destination})
+  set_source_files_properties(${arg_LOADER_SOURCE} TARGET_DIRECTORY ${arg_LOADER_TARGET} PROPERTIES COMPILE_DEFINITIONS
+    "${arg_PREFIX}_MODULE_FOLDER=\"${folder}\";${arg_PREFIX}_MODULE_FILE=\"$<TARGET_FILE_NAME:${target}>\"")
+  install(TARGETS ${target} LIBRARY DESTINATION ${destination})
+endfunction()
