@@ -21,5 +21,5 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(DeferredFileIcon(QStringLiteral(":/vandrel.svg")));
     // The desktop entry the session shows for the program's windows (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
-    return RunVandrel(application);
+    return RunVandrel(application, &fonts);
 }

@@ -19,15 +19,26 @@ FontDatabasePreload::FontDatabasePreload()
 
 FontDatabasePreload::~FontDatabasePreload()
 {
-    if (!m_told)
-        m_applicationMade.set_value(false);
-    m_reading.join();
+    WaitUntilRead();
 }
 
 void FontDatabasePreload::ApplicationMade()
 {
+    tell(true);
+}
+
+void FontDatabasePreload::WaitUntilRead()
+{
+    // Without the application only the configuration is read.
+    tell(false);
+    if (m_reading.joinable())
+        m_reading.join();
+}
+
+void FontDatabasePreload::tell(bool applicationMade)
+{
     if (m_told)
         return;
     m_told = true;
-    m_applicationMade.set_value(true);
+    m_applicationMade.set_value(applicationMade);
 }

@@ -20,8 +20,13 @@ public:
     // The application exists: the font list may be read. Without this call the thread ends after
     // the configuration.
     void ApplicationMade();
+    // Waits until the reading is done. Called before the first window is shown, so that the first
+    // text measured does not read the configuration a second time beside the thread.
+    void WaitUntilRead();
 
 private:
+    void tell(bool applicationMade);
+
     std::promise<bool> m_applicationMade;
     bool m_told = false;
     std::thread m_reading;

@@ -4,6 +4,7 @@
 #include "foundation/loaded_http_client.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/dialog_prompter.h"
+#include "platform/font_database_preload.h"
 #include "platform/mailer.h"
 #include "platform/progress_window.h"
 #include "platform/report_images.h"
@@ -130,7 +131,7 @@ TTreeCommandServices TShellCommands::withStateRenewal(TTreeCommandServices servi
     return services;
 }
 
-int RunVandrel(QApplication &application)
+int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
@@ -166,6 +167,8 @@ int RunVandrel(QApplication &application)
     // The main window is shown as soon as it holds the boot's results, the splash over it at once,
     // and both are drawn while the rest is built. No input reaches them before the message loop
     // runs, and by then every command is connected.
+    if (fonts)
+        fonts->WaitUntilRead();
     TfrmSplash splash(mainform);
     QObject::connect(&mainform, &Tmainform::FirstShown,
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });

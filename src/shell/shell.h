@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <functional>
 
+class FontDatabasePreload;
 class QApplication;
 
 // Messages of the start (off unless enabled, for example with
@@ -64,5 +65,6 @@ void ConnectDataExchangeCommands(Tmainform &mainform, TShellCommands &commands, 
 
 // Runs the program: the single-instance guard, the boot, the main window with the shared dialogs
 // and the splash, then the message loop. Returns the exit code; a second copy, a fatal boot and
-// the end of the message loop all return here.
-int RunVandrel(QApplication &application);
+// the end of the message loop all return here. The fonts being read, when given, are waited for
+// before the first window is shown.
+int RunVandrel(QApplication &application, FontDatabasePreload *fonts = nullptr);

@@ -27,13 +27,14 @@ TEST(FontDatabasePreload, MainThreadSeesTheFontsWhileAndAfterTheyAreRead)
     EXPECT_GT(lineHeight, 0);
 }
 
-// A start that ends before its application is made (a second copy of the program, say) ends the
-// reading after the configuration instead of waiting for an application that never comes.
+// A start that ends, or waits for the fonts, before its application is made ends the reading after
+// the configuration instead of waiting for an application that never comes.
 TEST(FontDatabasePreload, EndsWithoutTheApplicationBeingMade)
 {
     const auto started = std::chrono::steady_clock::now();
     {
-        const FontDatabasePreload preload;
+        FontDatabasePreload preload;
+        preload.WaitUntilRead();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
