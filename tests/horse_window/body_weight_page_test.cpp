@@ -68,6 +68,17 @@ protected:
         return qobject_cast<QDateTimeAxis *>(chart(page)->axes(Qt::Horizontal).value(0));
     }
 
+    // Bella with one weight, 512 kg on 5 January 2023, in a stable whose reports have a folder.
+    THorse &addWeighedBella()
+    {
+        ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+        QDir().mkpath(ownerStable.reportFolder);
+        THorse &horse = addHorse(QStringLiteral("Bella"));
+        horse.BodyWeights.Clear();
+        horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+        return horse;
+    }
+
     static void typeGirth(TBodyWeightPage &page, const QString &girth)
     {
         auto *field = Find<QLineEdit>(page, "nfChestGirth");
@@ -209,11 +220,7 @@ TEST_F(BodyWeightPage, YoungHorseWithFiveWeightsShowsTheGrowthBand)
 TEST_F(BodyWeightPage, ReportWithTheGraphPicture)
 {
     const ScopedLocale c(QLocale::c());
-    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
-    QDir().mkpath(ownerStable.reportFolder);
-    THorse &horse = addHorse(QStringLiteral("Bella"));
-    horse.BodyWeights.Clear();
-    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    THorse &horse = addWeighedBella();
     horse.BodyWeights.Add(TWeight::Estimated, 498, EncodeDate(2023, 2, 5));
     TBodyWeightPage &page = openWeights(horse);
     Click(page, "btnShowReport");
@@ -238,11 +245,7 @@ TEST_F(BodyWeightPage, ReportWithTheGraphPicture)
 // The print shows the weights as they stand, not the report as it was written last.
 TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
 {
-    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
-    QDir().mkpath(ownerStable.reportFolder);
-    THorse &horse = addHorse(QStringLiteral("Bella"));
-    horse.BodyWeights.Clear();
-    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    THorse &horse = addWeighedBella();
     TBodyWeightPage &page = openWeights(horse);
     Click(page, "btnShowReport");
     const QString reportFile = PathHorseInfoFileName(horse, hrBodyWeight);
@@ -274,12 +277,8 @@ TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
 // the weights are listed, added and written to the report as ever.
 TEST_F(BodyWeightPage, WithoutTheChartModuleThePageSaysWhyAndKeepsTheWeights)
 {
-    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
-    QDir().mkpath(ownerStable.reportFolder);
-    THorse &horse = addHorse(QStringLiteral("Bella"));
-    horse.BodyWeights.Clear();
-    horse.BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
-    horse.BodyWeights.Add(TWeight::Registered, 498, EncodeDate(2023, 2, 5));
+    THorse &horse = addWeighedBella();
+    horse.BodyWeights.Add(TWeight::Estimated, 498, EncodeDate(2023, 2, 5));
     const QString missing = QStringLiteral("/nonexistent/folder/libvandrel_charts.so");
     TBodyWeightPage page(nullptr, {missing});
     page.resize(1000, 600);
