@@ -26,11 +26,22 @@ QString asFolder(const QString &path)
     return clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/');
 }
 
+// Qt reads the user's folder list (user-dirs.dirs) again at every question for the documents
+// location, and every data folder the program names starts from it: it is asked once a run.
+QString standardLocation(QStandardPaths::StandardLocation location)
+{
+    if (location == QStandardPaths::DocumentsLocation) {
+        static const QString documents = QStandardPaths::writableLocation(location);
+        return documents;
+    }
+    return QStandardPaths::writableLocation(location);
+}
+
 QString knownFolder(const QString &configured, QStandardPaths::StandardLocation location)
 {
     if (!configured.isEmpty())
         return asFolder(configured);
-    const QString standard = QStandardPaths::writableLocation(location);
+    const QString standard = standardLocation(location);
     // Without a known folder the paths below would be relative to the working folder.
     return asFolder(standard.isEmpty() ? QDir::homePath() : standard);
 }

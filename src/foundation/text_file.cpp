@@ -37,7 +37,8 @@ OperationResult CheckFileStep(TFileStep step, const QString &fileName)
 std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error)
 {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the whole file is read straight into the array, not first into a buffer of the file's.
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError)
             return bytes;

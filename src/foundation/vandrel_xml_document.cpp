@@ -53,7 +53,8 @@ bool TBaseVandrelAgregateXMLObject::FromText(const QString &text, QString *probl
         *problem = reason;
     if (!reason.isEmpty())
         return false;
-    FDataHash = ToText(true);
+    if (FTracking == ChangeTracking::Kept)
+        FDataHash = ToText(true);
     return true;
 }
 
@@ -89,7 +90,8 @@ OperationResult TBaseVandrelAgregateXMLObject::LoadFromFile(const QString &FileN
     if (!file.exists())
         return OperationResult::failure(FileName + QStringLiteral(": file not found"));
     QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the whole file is read straight into the array, not first into a buffer of the file's.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         problem = file.errorString();
     } else {
         const QByteArray bytes = file.readAll();
@@ -111,5 +113,5 @@ OperationResult TBaseVandrelAgregateXMLObject::SaveToFile(const QString &FileNam
 
 bool TBaseVandrelAgregateXMLObject::Changed() const
 {
-    return ToText(true) != FDataHash;
+    return FTracking == ChangeTracking::NotKept || ToText(true) != FDataHash;
 }

@@ -10,7 +10,11 @@
 class TBaseVandrelAgregateXMLObject
 {
 public:
-    TBaseVandrelAgregateXMLObject() = default;
+    // Whether a load keeps the document's written text, which Changed compares with. Writing the
+    // text costs as much as the load; a document that is never saved back need not keep it.
+    enum class ChangeTracking { Kept, NotKept };
+
+    explicit TBaseVandrelAgregateXMLObject(ChangeTracking tracking = ChangeTracking::Kept) : FTracking(tracking) {}
     TBaseVandrelAgregateXMLObject(const TBaseVandrelAgregateXMLObject &) = delete;
     TBaseVandrelAgregateXMLObject &operator=(const TBaseVandrelAgregateXMLObject &) = delete;
     virtual ~TBaseVandrelAgregateXMLObject() = default;
@@ -30,7 +34,8 @@ public:
     // The declaration and ToText(Formatted) as the file's lines, UTF-8; a failed write keeps the old file.
     OperationResult SaveToFile(const QString &FileName, bool Formatted) const;
 
-    // True when the written text differs from the text taken after the last load.
+    // True when the written text differs from the text taken after the last load; always true for
+    // a document that keeps no text (ChangeTracking::NotKept), as nothing shows it unchanged.
     bool Changed() const;
 
 protected:
@@ -42,5 +47,6 @@ private:
     // Reads a document whose text has been parsed; false with problem on failure.
     bool readDocument(const pugi::xml_node &documentElement, QString &problem);
 
+    ChangeTracking FTracking;
     QString FDataHash;
 };

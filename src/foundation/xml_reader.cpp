@@ -11,7 +11,8 @@ bool XmlDocument::loadFile(const QString &path)
 {
     m_document.reset();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the whole file is read straight into the text, not first into a buffer of the file's.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_text.clear();
         m_error = file.errorString();
         return false;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <bitset>
 
 namespace {
 OperationResult damagedAliases(const QString &source, int count)
@@ -23,16 +24,18 @@ OperationResult damagedAliases(const QString &source, int count)
 
 int TBreeds::freeKey() const
 {
-    std::vector<bool> taken(KeyCount, false);
+    std::bitset<KeyCount> taken;
     for (const auto &entry : BreedDict)
-        taken[entry.first] = true;
-    std::vector<int> free;
-    for (int key = 0; key < KeyCount; ++key)
-        if (!taken[key])
-            free.push_back(key);
-    if (free.empty())
+        taken.set(size_t(entry.first));
+    const int freeCount = KeyCount - int(taken.count());
+    if (freeCount == 0)
         return -1;
-    return free[QRandomGenerator::global()->bounded(static_cast<int>(free.size()))];
+    // The n-th free key in key order, drawn evenly; nothing is allocated, as a load adds every breed here.
+    int n = QRandomGenerator::global()->bounded(freeCount);
+    for (int key = 0; key < KeyCount; ++key)
+        if (!taken[size_t(key)] && n-- == 0)
+            return key;
+    return -1;
 }
 
 int TBreeds::AddBreed(std::unique_ptr<TBreed> breed)

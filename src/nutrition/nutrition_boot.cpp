@@ -16,6 +16,15 @@ QString userSettingsFile(const QString &userDataFolder)
 {
     return QDir(userDataFolder).filePath(QStringLiteral("UserSettings.xml"));
 }
+
+void reportFaultyEquations(const T3RequirementSystem &catalogue)
+{
+    QStringList faults;
+    catalogue.GetFaultyEquations(faults);
+    if (!faults.isEmpty())
+        ShowClassicMessage(QStringLiteral("Requirement equations that do not compile give no requirement:\r\n")
+                           + faults.join(QStringLiteral("\r\n")));
+}
 } // namespace
 
 void InitializeNutrientOrganizer(NutritionContext &nutrition, const QString &resourcesFolder,
@@ -61,13 +70,23 @@ void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString
 bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, const QString &resourcesFolder,
                              const QString &tempFolder)
 {
+    return BootT3Requirementsystem(nutrition, accountCountry, resourcesFolder, tempFolder, nullptr);
+}
+
+bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, const QString &resourcesFolder,
+                             const QString &tempFolder, std::unique_ptr<T3RequirementSystem> catalogue)
+{
     T3UserRequirementSetup &setup = nutrition.UserRequirementSetup;
     setup.SetBootFileFolder(tempFolder);
     setup.LoadFromCountryEPSelection(nutrition.CountryEPSelections.Selection(accountCountry));
     (void)setup.SaveToFile(setup.BootFileName());
 
     const QString fileName = QDir(resourcesFolder).filePath(QStringLiteral("VandrelT3Requirements.xml"));
-    if (QFileInfo::exists(fileName)) {
+    // The file adds its systems to an empty catalogue: one read already is the same.
+    if (catalogue && nutrition.RequirementSystem.RequirementCount() == 0) {
+        nutrition.RequirementSystem = std::move(*catalogue);
+        reportFaultyEquations(nutrition.RequirementSystem);
+    } else if (QFileInfo::exists(fileName)) {
         const OperationResult loaded = nutrition.RequirementSystem.LoadFromXMLFile(fileName);
         if (!loaded) {
             ShowClassicMessage(QStringLiteral("Error booting Requirementsystem\r\n") + loaded.message
@@ -75,11 +94,7 @@ bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, co
                                + QLatin1Char(' ') + fileName + QStringLiteral("\r\nProgram closes"));
             return false;
         }
-        QStringList faults;
-        nutrition.RequirementSystem.GetFaultyEquations(faults);
-        if (!faults.isEmpty())
-            ShowClassicMessage(QStringLiteral("Requirement equations that do not compile give no requirement:\r\n")
-                               + faults.join(QStringLiteral("\r\n")));
+        reportFaultyEquations(nutrition.RequirementSystem);
     }
     nutrition.RequirementSystem.SetActiveRequirement(setup.RequirementType());
     return true;

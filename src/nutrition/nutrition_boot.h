@@ -3,8 +3,10 @@
 #include "foundation/operation_result.h"
 
 #include <QString>
+#include <memory>
 
 class NutritionContext;
+class T3RequirementSystem;
 
 // The start-up and shut-down steps of the nutrition layer, in the order the boot runs them. Each
 // fills its part of the nutrition context from the files of the folders it is given; problems are
@@ -35,6 +37,10 @@ void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString
 // 4. the setup's selected system becomes the catalogue's active one when it is loaded.
 bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, const QString &resourcesFolder,
                              const QString &tempFolder);
+// The same, when the caller has already read the catalogue that "VandrelT3Requirements.xml" holds
+// (an empty catalogue is given the file's place; none: the file is loaded as above).
+bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, const QString &resourcesFolder,
+                             const QString &tempFolder, std::unique_ptr<T3RequirementSystem> catalogue);
 
 // The user's nutrient settings when the user's data are loaded: "UserSettings.xml" in
 // userDataFolder when it exists; otherwise the defaults, written to that file at once. A file that

@@ -7,6 +7,8 @@
 #include "foundation/xml_text.h"
 #include "nutrition/requirement_file.h"
 
+#include <utility>
+
 namespace {
 
 using RequirementDictionary = std::map<T3RequirementType, std::unique_ptr<T3Requirement>>;
@@ -67,6 +69,17 @@ OperationResult T3RequirementSystem::LoadFromXMLText(const QByteArray &text, con
         FRequirementDictionary.emplace(type, std::move(requirement));
     indexTypes();
     return OperationResult::success();
+}
+
+T3RequirementSystem &T3RequirementSystem::operator=(T3RequirementSystem &&other) noexcept
+{
+    // The systems stay where they are, so the type index and the active system still point at them.
+    FRequirementDictionary = std::move(other.FRequirementDictionary);
+    FByType = std::exchange(other.FByType, {});
+    FActiveRequirement = std::exchange(other.FActiveRequirement, nullptr);
+    FRequirementSystemName = std::exchange(other.FRequirementSystemName, QString());
+    other.FRequirementDictionary.clear();
+    return *this;
 }
 
 const T3Requirement *T3RequirementSystem::FindRequirement(T3RequirementType type) const

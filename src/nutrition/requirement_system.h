@@ -21,6 +21,8 @@ public:
     explicit T3RequirementSystem(const QString &name) : FRequirementSystemName(name) {}
     T3RequirementSystem(const T3RequirementSystem &) = delete;
     T3RequirementSystem &operator=(const T3RequirementSystem &) = delete;
+    // Takes the other's systems, active one and name; the other is left empty.
+    T3RequirementSystem &operator=(T3RequirementSystem &&other) noexcept;
 
     QString RequirementSystemName() const { return FRequirementSystemName; }
     void SetRequirementSystemName(const QString &name) { FRequirementSystemName = name; }

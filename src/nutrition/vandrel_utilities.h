@@ -99,10 +99,13 @@ private:
     THorseRequirements FHorseRequirements;
 };
 
-// The document. Loading and saving come from the base.
+// The document. Loading and saving come from the base. The program only reads it (the boot
+// scales the factors it holds after the load), so a load keeps no text to compare with.
 class TVandrelUtilities : public TBaseVandrelAgregateXMLObject
 {
 public:
+    TVandrelUtilities() : TBaseVandrelAgregateXMLObject(ChangeTracking::NotKept) {}
+
     TRequirementSystem &RequirementSystem() { return FRequirementSystem; }
     const TRequirementSystem &RequirementSystem() const { return FRequirementSystem; }
 

@@ -18,6 +18,7 @@
 #include "foundation/web_service_urls.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/requirement_system.h"
 #include "shell/reference_file_checks.h"
 #include "shell/shell.h"
 #include "shell/shell_context.h"
@@ -51,10 +52,15 @@ TBoot::~TBoot() = default;
 
 void TBoot::step(const char *name)
 {
-    if (!m_steps.isEmpty())
-        qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
+    logStepTime();
     m_stepTimer.start();
     m_steps << QString::fromLatin1(name);
+}
+
+void TBoot::logStepTime() const
+{
+    if (!m_steps.isEmpty())
+        qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.nsecsElapsed() / 1000 << "us";
 }
 
 BootStatus TBoot::Run()
@@ -96,7 +102,7 @@ BootStatus TBoot::Complete()
     LoadLocalEnumTranslations();
     LoadRequirementRuleList();
     const bool requirementsLoaded = BootT3Requirementsystem();
-    qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.elapsed() << "ms";
+    logStepTime();
     return requirementsLoaded ? BootStatus::Completed : BootStatus::RequirementSystemFailed;
 }
 
@@ -377,39 +383,44 @@ void TBoot::LoadRequirementRuleList()
 {
     step("LoadRequirementRuleList");
     m_shell.RequirementRules = TBehovsListe();
-    // No copy ships with the program: most users never have the file, so it is no message of theirs.
-    if (const OperationResult loaded = m_shell.RequirementRules.LoadFromFile(TPreferences::Behovslistefilnavn());
-        !loaded)
+    // No copy ships with the program and most users never make one: only a file that is there and
+    // cannot be read is worth a line of the start-up log, and never a message of theirs.
+    const QString fileName = TPreferences::Behovslistefilnavn();
+    if (!QFileInfo::exists(fileName))
+        return;
+    if (const OperationResult loaded = m_shell.RequirementRules.LoadFromFile(fileName); !loaded)
         qCWarning(lcStartup).noquote() << "Requirement-rule list not read, the rule editor's list is empty:"
                                        << loaded.message;
 }
 
-void TBoot::restoreShippedRequirementFile()
+std::unique_ptr<T3RequirementSystem> TBoot::restoreShippedRequirementFile()
 {
     const QString name = QStringLiteral("VandrelT3Requirements.xml");
     const QString fileName = resourceFile(name);
     const QString installed = InstalledResourcesFolder();
     if (installed.isEmpty() || !QFileInfo::exists(fileName))
-        return;
+        return nullptr;
     const std::optional<QByteArray> current = LoadFileBytes(fileName);
-    if (current && IsReadableRequirementFile(*current))
-        return;
+    if (std::unique_ptr<T3RequirementSystem> catalogue = current ? ReadableRequirementCatalogue(*current) : nullptr)
+        return catalogue;
     const std::optional<QByteArray> shipped = LoadFileBytes(QDir(installed).filePath(name));
-    if (!shipped || !IsReadableRequirementFile(*shipped))
-        return;
+    std::unique_ptr<T3RequirementSystem> catalogue = shipped ? ReadableRequirementCatalogue(*shipped) : nullptr;
+    if (!catalogue)
+        return nullptr;
     if (const OperationResult restored = SaveBytesToFile(fileName, *shipped); !restored) {
         ShowClassicMessage(restored.message);
-        return;
+        return nullptr;
     }
     ShowClassicMessage(
         fileName
         + QStringLiteral("\r\nThe file could not be read. It was replaced by the copy that came with the program."));
+    return catalogue;
 }
 
 bool TBoot::BootT3Requirementsystem()
 {
     step("BootT3Requirementsystem");
-    restoreShippedRequirementFile();
+    std::unique_ptr<T3RequirementSystem> catalogue = restoreShippedRequirementFile();
     return ::BootT3Requirementsystem(Nutrition(), m_shell.State.userHomeCountry(), TPreferences::ResourcesFolder(),
-                                     TPreferences::TempFolder());
+                                     TPreferences::TempFolder(), std::move(catalogue));
 }

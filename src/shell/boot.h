@@ -10,6 +10,7 @@
 
 class AppContext;
 class PendingHttpResponse;
+class T3RequirementSystem;
 struct TShellContext;
 
 // How the boot ended. A fatal condition has been told to the user; the program then ends through
@@ -98,11 +99,14 @@ public:
 private:
     // Records the step and, in the start-up log, how long the one before it took.
     void step(const char *name);
+    // Logs the time the step under way has taken so far, in microseconds.
+    void logStepTime() const;
     // Waits for the on-line test sent by CheckServerOnline and sets the program state from it.
     void readServerCheck();
     // A requirement file of the resources folder that cannot be read is replaced by the copy that
-    // came with the program when that one reads; the user is told.
-    void restoreShippedRequirementFile();
+    // came with the program when that one reads; the user is told. The answer is the catalogue the
+    // file now holds when it was read here; none when it was not checked or stays unreadable.
+    std::unique_ptr<T3RequirementSystem> restoreShippedRequirementFile();
     // Replaces file in the resources folder by text when accepted; a download that is not
     // accepted is told once and the file stays.
     void replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted, const QString &why);

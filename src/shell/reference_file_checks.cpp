@@ -20,10 +20,15 @@ bool IsReadableEnumTranslations(const QByteArray &text)
 
 bool IsReadableRequirementFile(const QByteArray &text)
 {
-    T3RequirementSystem scratch;
-    if (!scratch.LoadFromXMLText(text, QStringLiteral("VandrelT3Requirements.xml")))
-        return false;
+    return ReadableRequirementCatalogue(text) != nullptr;
+}
+
+std::unique_ptr<T3RequirementSystem> ReadableRequirementCatalogue(const QByteArray &text)
+{
+    auto catalogue = std::make_unique<T3RequirementSystem>();
+    if (!catalogue->LoadFromXMLText(text, QStringLiteral("VandrelT3Requirements.xml")))
+        return nullptr;
     QStringList names;
-    scratch.GetRequirementNames(names);
-    return !names.isEmpty();
+    catalogue->GetRequirementNames(names);
+    return names.isEmpty() ? nullptr : std::move(catalogue);
 }

@@ -57,11 +57,18 @@ protected:
 class TSampleDocument : public TBaseVandrelAgregateXMLObject
 {
 public:
+    explicit TSampleDocument(ChangeTracking tracking = ChangeTracking::Kept) : TBaseVandrelAgregateXMLObject(tracking)
+    {
+    }
+
     TSampleItems Items;
+    // How often the content has been written to XML.
+    mutable int Writes = 0;
 
 protected:
     void DoToXMLDocument(pugi::xml_node documentElement) const override
     {
+        ++Writes;
         Items.ToXMLNode(documentElement.append_child("Samples"), QStringLiteral("Items"));
     }
     void DoFromXMLDocument(const pugi::xml_node &documentElement, int DataVersion) override
@@ -124,6 +131,25 @@ TEST(VandrelXmlDocument, ChangedOnlyAfterAnEdit)
     EXPECT_FALSE(document.Changed());
     document.Items.Items(0)->Count = 2;
     EXPECT_TRUE(document.Changed());
+}
+
+TEST(VandrelXmlDocument, ADocumentThatKeepsNoTextIsNotWrittenByItsLoadAndNeverCountsAsUnchanged)
+{
+    const QString text = QStringLiteral(
+        "<Vandrel DataVersion=\"1\"><Samples><Items><Item><Name>A</Name><Count>1</Count></Item></Items></Samples>"
+        "</Vandrel>");
+    TSampleDocument kept(TBaseVandrelAgregateXMLObject::ChangeTracking::Kept);
+    TSampleDocument notKept(TBaseVandrelAgregateXMLObject::ChangeTracking::NotKept);
+    ASSERT_TRUE(kept.FromText(text));
+    ASSERT_TRUE(notKept.FromText(text));
+    // Both set aside what they held before the load; only the tracking one writes what it read.
+    EXPECT_EQ(kept.Writes, 2);
+    EXPECT_EQ(notKept.Writes, 1);
+
+    EXPECT_EQ(namesOf(notKept.Items), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(notKept.ToText(true), kept.ToText(true));
+    EXPECT_FALSE(kept.Changed());
+    EXPECT_TRUE(notKept.Changed());
 }
 
 TEST(VandrelXmlDocument, ListReadsEveryChildElementAndAMissingListAsEmpty)

@@ -49,6 +49,27 @@ TEST_F(RequirementSystemFixture, LoadsEverySystemWhatEverTheCaseOfItsName)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+TEST_F(RequirementSystemFixture, AMovedCatalogueAnswersAsTheOneItCameFromAndLeavesThatEmpty)
+{
+    system.SetActiveRequirement(rtnordic);
+    QStringList before;
+    system.AsXML(before, 0);
+
+    T3RequirementSystem taken;
+    taken = std::move(system);
+    QStringList after;
+    taken.AsXML(after, 0);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(taken.RequirementSystemName(), "VandrelT3Requirements test catalogue");
+    ASSERT_NE(taken.ActiveRequirement(), nullptr);
+    EXPECT_EQ(taken.ActiveRequirement(), taken.FindRequirement(rtnordic));
+    EXPECT_EQ(taken.FindRequirement(rtnrc2007), taken.GetRequirement("NRC2007"));
+
+    EXPECT_EQ(system.RequirementCount(), 0);
+    EXPECT_EQ(system.ActiveRequirement(), nullptr);
+    EXPECT_EQ(system.FindRequirement(rtnordic), nullptr);
+}
+
 struct EquationCase
 {
     const char *name;

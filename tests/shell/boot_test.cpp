@@ -6,6 +6,7 @@
 #include "foundation/user_preferences.h"
 #include "foundation/web_service_urls.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/requirement_system.h"
 #include "shell/user_account.h"
 
 #include <QDir>
@@ -48,6 +49,22 @@ void CaptureStartupLine(QtMsgType, const QMessageLogContext &context, const QStr
 {
     if (CapturedStartupLines && context.category && QByteArray(context.category) == "vandrel.startup")
         *CapturedStartupLines << text;
+}
+
+// The catalogue as the file's lines, to compare two catalogues whole.
+QStringList catalogueLines(const T3RequirementSystem &catalogue)
+{
+    QStringList lines;
+    catalogue.AsXML(lines, 0);
+    return lines;
+}
+
+// The catalogue a fresh load of the file holds.
+QStringList catalogueLinesOfFile(const QString &fileName)
+{
+    T3RequirementSystem loaded;
+    EXPECT_TRUE(loaded.LoadFromXMLFile(fileName).ok);
+    return catalogueLines(loaded);
 }
 
 int messagesContaining(const ScriptedPrompter &prompter, const QString &part)
@@ -235,6 +252,8 @@ TEST_F(OfflineBoot, CompletesFromLocalFilesWithOneMessage)
     EXPECT_GT(Nutrition().GBrands.Count(), 0);
     EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
     EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+    EXPECT_EQ(catalogueLines(Nutrition().RequirementSystem),
+              catalogueLinesOfFile(resourcesFile(QStringLiteral("VandrelT3Requirements.xml"))));
     EXPECT_EQ(shell.TranslationChoices.first(), QStringLiteral("United Kingdom"));
     EXPECT_EQ(shell.TranslationChoiceIndex, 0);
     EXPECT_EQ(shell.EPChoices.first(), QStringLiteral("United Kingdom"));
@@ -366,6 +385,7 @@ TEST_F(OfflineBoot, ADamagedRequirementFileIsReplacedByTheShippedCopy)
     ASSERT_EQ(runBoot(), BootStatus::Completed);
     EXPECT_EQ(readFile(damaged), shippedFile(QStringLiteral("VandrelT3Requirements.xml")));
     EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+    EXPECT_EQ(catalogueLines(Nutrition().RequirementSystem), catalogueLinesOfFile(damaged));
     EXPECT_EQ(messagesContaining(prompter, QStringLiteral("replaced by the copy that came with the program")), 1);
 }
 
@@ -383,15 +403,15 @@ TEST_F(OfflineBoot, EndsWithItsMessageWhenTheRequirementFileCannotBeLoaded)
     EXPECT_TRUE(prompter.messages().back().endsWith(QStringLiteral("Program closes")));
 }
 
-TEST_F(OfflineBoot, AMissingOrUnreadableRequirementRuleListIsOneStartUpLogLineAndTheBootGoesOn)
+TEST_F(OfflineBoot, AnUnreadableRequirementRuleListIsOneStartUpLogLineAMissingOneNoneAndTheBootGoesOn)
 {
     QStringList lines;
     CapturedStartupLines = &lines;
     const QtMessageHandler previous = qInstallMessageHandler(CaptureStartupLine);
-    // No copy ships with the program: the boot meets no file.
+    // No copy ships with the program: the boot meets no file, which is no fault.
     EXPECT_EQ(runBoot(), BootStatus::Completed);
     EXPECT_TRUE(boot().StepsTaken().contains(QStringLiteral("LoadRequirementRuleList")));
-    EXPECT_EQ(lines.filter(QStringLiteral("Requirement-rule list")).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("Requirement-rule list")).size(), 0) << lines.join('\n').toStdString();
     EXPECT_EQ(shell.RequirementRules.AntallBehovsobjekter(), 0);
     EXPECT_EQ(messagesContaining(prompter, QStringLiteral("behovsliste")), 0);
 
@@ -447,7 +467,8 @@ TEST_F(OfflineBoot, ADamagedDownloadedTranslationFileGivesWayToTheShippedCopyAnd
 {
     const QString downloaded = dataRootFile(QStringLiteral("Temp/TranslationOrganizer.xml"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(downloaded).absolutePath()));
-    const QByteArray damaged = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou";
+    const QByteArray damaged =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LanguageOrganizer><Language><Country>44</Cou";
     QFile file(downloaded);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(damaged);
