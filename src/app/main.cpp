@@ -21,5 +21,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(DeferredFileIcon(QStringLiteral(":/vandrel.svg")));
     // The desktop entry the session shows for the program's windows (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
-    return RunVandrel(application, &fonts);
+    const int status = RunVandrel(application, &fonts);
+    // The reading uses the application: it ends first, also on a run that stopped early.
+    fonts.WaitUntilRead();
+    return status;
 }

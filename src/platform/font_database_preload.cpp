@@ -1,18 +1,24 @@
 #include "platform/font_database_preload.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
 // Qt reads its font list from fontconfig's default configuration, which FcInit loads once for the
 // process and hands to every later caller. The font database may be used from any thread: the first
 // use reads the font list under the database's own lock, and every later use, on any thread, takes
-// what was read.
+// what was read. The same holds for the fonts that stand in for missing characters of the
+// application's font: worked out here once, under that lock, they are what the main thread's first
+// text takes; each thread still opens its own font files.
 FontDatabasePreload::FontDatabasePreload()
     : m_reading([made = m_applicationMade.get_future()]() mutable {
           FcInit();
-          if (made.get())
-              QFontDatabase::families();
+          if (!made.get())
+              return;
+          QFontDatabase::families();
+          (void)QFontMetrics(QGuiApplication::font()).height();
       })
 {
 }

@@ -7,8 +7,9 @@
 // application and builds the windows meanwhile, waits at its first use of a font only for what is
 // left of that reading. Made first thing in the program: the font configuration (fontconfig's files
 // and caches, most of the cost) is read at once, beside the making of the application; the font list,
-// which needs the application, once ApplicationMade is called. Kept until the end of the run (it
-// waits for the reading when it ends).
+// which needs the application, once ApplicationMade is called, and then the fonts the application's
+// font falls back on. The reading must end before the application does: WaitUntilRead before the
+// application is destroyed.
 class FontDatabasePreload
 {
 public:
