@@ -13,25 +13,82 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+// The whole content of the file at path, read straight through the system's calls: a first
+// start reads dozens of files, and each check Qt's file classes add costs more than the reading.
+std::optional<QByteArray> readWholeFile(const QByteArray &path)
+{
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    struct stat status = {};
+    QByteArray bytes;
+    bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) {
+        bytes.resize(qsizetype(status.st_size));
+        qsizetype done = 0;
+        while (read && done < bytes.size()) {
+            const ssize_t step = ::read(file, bytes.data() + done, size_t(bytes.size() - done));
+            if (step < 0 && errno == EINTR)
+                continue;
+            read = step > 0;
+            done += read ? step : 0;
+        }
+    }
+    ::close(file);
+    if (!read)
+        return std::nullopt;
+    return bytes;
+}
+
+// Writes bytes to a new file at path, over a leftover of an earlier try, without waiting for the
+// disk; the calls go straight to the system, as in readWholeFile.
+bool writeFileWithoutSync(const QByteArray &path, const QByteArray &bytes)
+{
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0)
+        return false;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(file, bytes.constData() + written, size_t(bytes.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    const bool closed = ::close(file) == 0;
+    return written == bytes.size() && closed;
+}
+
+// Gives the file at from the name to, unless a file has that name already.
+bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the exclusive rename: Qt's own way, which checks the name first.
+    return (errno == EINVAL || errno == ENOSYS) && QFile::rename(QFile::decodeName(from), QFile::decodeName(to));
+}
+
 // Copies one reference file without waiting for the disk (a start copies dozens of them, and a
 // wait for each would cost more than the rest of the start). The copy is written under a temporary
 // name and renamed, so no incomplete file ever carries the real name.
 bool copyReferenceFile(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readWholeFile(QFile::encodeName(source));
+    if (!bytes)
         return false;
-    const QByteArray bytes = in.readAll();
-    const QString part = target + QStringLiteral(".part");
-    QFile out(part);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    if (written && QFile::rename(part, target))
+    const QByteArray part = QFile::encodeName(target + QStringLiteral(".part"));
+    if (writeFileWithoutSync(part, *bytes) && renameWithoutReplacing(part, QFile::encodeName(target)))
         return true;
-    QFile::remove(part);
+    ::unlink(part.constData());
     return false;
 }
 

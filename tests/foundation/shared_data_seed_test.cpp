@@ -53,6 +53,46 @@ TEST(SharedDataSeed, ALaterStartBringsBackOnlyTheFilesThatAreMissing)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// A copy cut off by the end of an earlier start left its temporary file: it is written over, and
+// the real name gets the whole file. An empty shipped file is copied as it is.
+TEST(SharedDataSeed, ACopyCutOffEarlierIsMadeAgainInFull)
+{
+    TempDataRoot root;
+    TestContext test;
+    UseTempKnownFolders(test.context.folders, root);
+    root.write(QStringLiteral("installed/resources/NutrientOrganizer.xml"), "<NutrientInfo>whole</NutrientInfo>");
+    root.write(QStringLiteral("installed/resources/empty.txt"), "");
+    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+    root.write(resources + QStringLiteral("NutrientOrganizer.xml.part"), "<NutrientInfo>wh");
+
+    EXPECT_TRUE(SeedSharedDataFolder());
+
+    EXPECT_EQ(root.read(resources + QStringLiteral("NutrientOrganizer.xml")), "<NutrientInfo>whole</NutrientInfo>");
+    EXPECT_FALSE(root.exists(resources + QStringLiteral("NutrientOrganizer.xml.part")));
+    EXPECT_TRUE(root.exists(resources + QStringLiteral("empty.txt")));
+    EXPECT_EQ(root.read(resources + QStringLiteral("empty.txt")), "");
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// A file that cannot be copied (here a folder stands where its copy is written) is told once; the
+// other files are copied all the same.
+TEST(SharedDataSeed, AFileThatCannotBeCopiedIsToldAndTheOthersAreCopied)
+{
+    TempDataRoot root;
+    TestContext test;
+    UseTempKnownFolders(test.context.folders, root);
+    root.write(QStringLiteral("installed/resources/Breeds.xml"), "<Breeds/>");
+    root.write(QStringLiteral("installed/resources/FeedTypes.xml"), "<FeedTypes/>");
+    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+    ASSERT_TRUE(QDir().mkpath(root.filePath(resources + QStringLiteral("Breeds.xml.part"))));
+
+    EXPECT_FALSE(SeedSharedDataFolder());
+
+    EXPECT_FALSE(root.exists(resources + QStringLiteral("Breeds.xml")));
+    EXPECT_EQ(root.read(resources + QStringLiteral("FeedTypes.xml")), "<FeedTypes/>");
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+}
+
 TEST(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
 {
     TempDataRoot root;
