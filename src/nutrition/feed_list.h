@@ -204,6 +204,10 @@ public:
     // brand by name; two brands of one name each have an entry, in the order of their first feeds.
     // Feeds whose brand the catalogue lacks are left out.
     void GetBrandObjectsInStringList(TBrandList &brandNames) const;
+    // The brands of the IDs in that order: brandIDs are the distinct brand IDs of a list's feeds in
+    // the order of their first feeds; IDs the catalogue lacks are left out. The entries are added
+    // to brandNames, whose earlier entries are sorted with the companies.
+    static void GetBrandObjectsOfBrandIDs(const std::vector<int> &brandIDs, TBrandList &brandNames);
     // The same, keeping the brands that have a feed of the class index (0 roughage, 1 concentrate,
     // 2 supplement, 3 digestive/medical, 4 other).
     void GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const;
