@@ -105,6 +105,9 @@ public:
     static TFeedCollection *MergedFeedCollection();
     // The feed of the ID in the merged collection, or none.
     static TFeed *GetFeed(int ID);
+    // The lines whose feed the merged collection holds, in line order, each with its feed and ID
+    // (none without a collection). Kept until the set of lines or the collection changes.
+    const std::vector<TResolvedFeedLine> &LinesWithFeeds() const;
     // The feed of the last line whose feed has exactly this name, or none.
     TFeed *GetFeed(const QString &name) const;
     // The last line whose feed has exactly this name, or none.

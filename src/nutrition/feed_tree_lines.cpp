@@ -33,26 +33,17 @@ void PrefetchNames(const TFeed *feed)
 
 TFeedTreeLines FeedTreeLinesOf(const TFeedList &list)
 {
-    std::vector<const TFeed *> feeds;
-    feeds.reserve(list.Lines().size());
-    std::vector<int> IDs;
-    IDs.reserve(list.Lines().size());
-    for (const auto &[ID, info] : list.Lines()) {
-        if (const TFeed *feed = TFeedList::GetFeed(ID)) {
-            feeds.push_back(feed);
-            IDs.push_back(ID);
-        }
-    }
+    const std::vector<TResolvedFeedLine> &feeds = list.LinesWithFeeds();
     TFeedTreeLines resolved;
     std::vector<TFeedTreeLine> &lines = resolved.Lines;
     lines.reserve(feeds.size());
     for (std::size_t index = 0; index < feeds.size(); ++index) {
         if (index + FeedsAhead < feeds.size())
-            PrefetchFeed(feeds[index + FeedsAhead]);
+            PrefetchFeed(feeds[index + FeedsAhead].Feed);
         if (index + FeedsAhead / 2 < feeds.size())
-            PrefetchNames(feeds[index + FeedsAhead / 2]);
-        const TFeed &feed = *feeds[index];
-        lines.push_back({IDs[index], feed.BrandID, feed.FeedType, FeedClassIndex(feed.FeedType),
+            PrefetchNames(feeds[index + FeedsAhead / 2].Feed);
+        const TFeed &feed = *feeds[index].Feed;
+        lines.push_back({feeds[index].ID, feed.BrandID, feed.FeedType, FeedClassIndex(feed.FeedType),
                          TBrand::IsGenericBrandName(feed.BrandName), feed.FeedIcon(), feed.FeedName,
                          resolved.Names.Add(feed.FeedName)});
     }
