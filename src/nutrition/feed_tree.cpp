@@ -74,7 +74,8 @@ public:
         m_genericBrand.reserve(m_brands.size());
         for (std::size_t rank = 0; rank < m_brands.size(); ++rank) {
             // The first entry of a brand counts.
-            m_brandRanks.insert(m_brands[rank].Brand->BrandID, int(rank));
+            if (!m_brandRanks.contains(m_brands[rank].Brand->BrandID))
+                m_brandRanks.insert(m_brands[rank].Brand->BrandID, int(rank));
             m_genericBrand.push_back(m_brands[rank].Brand->IsGenericBrand());
         }
         place(feedClass);
