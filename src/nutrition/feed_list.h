@@ -105,6 +105,9 @@ public:
     static TFeedCollection *MergedFeedCollection();
     // The feed of the ID in the merged collection, or none.
     static TFeed *GetFeed(int ID);
+    // The lines whose feed the merged collection holds, in line order, each with its feed and ID
+    // (none without a collection). Kept until the set of lines or the collection changes.
+    const std::vector<TResolvedFeedLine> &LinesWithFeeds() const;
     // The feed of the last line whose feed has exactly this name, or none.
     TFeed *GetFeed(const QString &name) const;
     // The last line whose feed has exactly this name, or none.
@@ -204,6 +207,10 @@ public:
     // brand by name; two brands of one name each have an entry, in the order of their first feeds.
     // Feeds whose brand the catalogue lacks are left out.
     void GetBrandObjectsInStringList(TBrandList &brandNames) const;
+    // The brands of the IDs in that order: brandIDs are the distinct brand IDs of a list's feeds in
+    // the order of their first feeds; IDs the catalogue lacks are left out. The entries are added
+    // to brandNames, whose earlier entries are sorted with the companies.
+    static void GetBrandObjectsOfBrandIDs(const std::vector<int> &brandIDs, TBrandList &brandNames);
     // The same, keeping the brands that have a feed of the class index (0 roughage, 1 concentrate,
     // 2 supplement, 3 digestive/medical, 4 other).
     void GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, int feedClassID) const;

@@ -6,6 +6,7 @@
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "nutrition/brands.h"
+#include "nutrition/distinct_brand_ids.h"
 #include "nutrition/feed.h"
 #include "nutrition/name_order.h"
 #include "nutrition/nutrition_context.h"
@@ -30,28 +31,31 @@ void TFeedList::GetBrandObjectsInStringList(TBrandList &brandNames) const
 {
     if (FeedListFeedDict.empty())
         return;
+    TDistinctBrandIDs brandIDs;
+    for (const auto &[ID, line] : FeedListFeedDict) {
+        if (const TFeed *feed = GetFeed(ID))
+            brandIDs.Add(feed->BrandID);
+    }
+    GetBrandObjectsOfBrandIDs(brandIDs.InFirstOrder(), brandNames);
+}
+
+void TFeedList::GetBrandObjectsOfBrandIDs(const std::vector<int> &brandIDs, TBrandList &brandNames)
+{
     const TBrands &catalogue = Nutrition().GBrands;
     TBrandList generic;
-    std::set<int> genericIDs;
     TBrandList myFeeds;
-    // The brands already listed, by ID: two companies may share a name, and each keeps its entry
-    // (and its node in the feed trees) so that its feeds can be found, priced and copied.
-    QSet<int> listedBrandIDs;
-    for (const auto &[ID, line] : FeedListFeedDict) {
-        const TFeed *feed = GetFeed(ID);
-        const TBrand *brand = feed ? catalogue.GetBrand(feed->BrandID) : nullptr;
+    // Two companies may share a name: each keeps its entry (and its node in the feed trees) so that
+    // its feeds can be found, priced and copied.
+    for (int brandID : brandIDs) {
+        const TBrand *brand = catalogue.GetBrand(brandID);
         if (!brand)
             continue;
-        if (brand->IsGenericBrand()) {
-            if (genericIDs.insert(brand->BrandID).second)
-                generic.push_back({catalogue.GetNationalGenericName(brand->BrandID), brand});
-        } else if (brand->IsMyFeedsBrand()) {
-            if (myFeeds.empty())
-                myFeeds.push_back({catalogue.TranslateToNationalBrandName(brand->BrandID), brand});
-        } else if (!listedBrandIDs.contains(brand->BrandID)) {
-            listedBrandIDs.insert(brand->BrandID);
+        if (brand->IsGenericBrand())
+            generic.push_back({catalogue.GetNationalGenericName(brand->BrandID), brand});
+        else if (brand->IsMyFeedsBrand())
+            myFeeds.push_back({catalogue.TranslateToNationalBrandName(brand->BrandID), brand});
+        else
             brandNames.push_back({brand->Name, brand});
-        }
     }
 
     SortByName(generic);
@@ -81,17 +85,20 @@ void TFeedList::GetBrandObjectsInBrandListByFeedClassID(TBrandList &brandList, i
 std::map<int, TBrandList> TFeedList::BrandObjectsByFeedClassID() const
 {
     std::map<int, std::set<int>> brandsOfClass;
+    TDistinctBrandIDs brandIDs;
     for (const auto &[ID, line] : FeedListFeedDict) {
-        if (const TFeed *feed = GetFeed(ID))
+        if (const TFeed *feed = GetFeed(ID)) {
             brandsOfClass[FeedClassIndex(feed->FeedType)].insert(feed->BrandID);
+            brandIDs.Add(feed->BrandID);
+        }
     }
     TBrandList brands;
-    GetBrandObjectsInStringList(brands);
+    GetBrandObjectsOfBrandIDs(brandIDs.InFirstOrder(), brands);
     std::map<int, TBrandList> byClass;
-    for (const auto &[classID, brandIDs] : brandsOfClass) {
+    for (const auto &[classID, classBrandIDs] : brandsOfClass) {
         TBrandList &kept = byClass[classID];
         for (const TBrandListEntry &entry : brands) {
-            if (entry.Brand && brandIDs.count(entry.Brand->BrandID))
+            if (entry.Brand && classBrandIDs.count(entry.Brand->BrandID))
                 kept.push_back(entry);
         }
     }

@@ -18,6 +18,13 @@ TFeed *TFeedList::GetFeed(int ID)
     return collection ? collection->GetFeed(ID) : nullptr;
 }
 
+const std::vector<TResolvedFeedLine> &TFeedList::LinesWithFeeds() const
+{
+    static const std::vector<TResolvedFeedLine> none;
+    const TFeedCollection *collection = MergedFeedCollection();
+    return collection ? FeedListFeedDict.Resolved(*collection, collection->ChangeStamp()) : none;
+}
+
 TFeed *TFeedList::GetFeed(const QString &name) const
 {
     TFeed *found = nullptr;

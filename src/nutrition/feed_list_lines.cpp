@@ -51,7 +51,7 @@ std::vector<TResolvedFeedLine> TFeedListLines::ResolvedAfresh(const TFeedCollect
     lines.reserve(m_lines.size());
     for (const auto &[ID, line] : m_lines) {
         if (const TFeed *feed = collection.GetFeed(ID))
-            lines.push_back({&line, feed});
+            lines.push_back({&line, feed, ID});
     }
     return lines;
 }
@@ -64,7 +64,7 @@ const std::vector<TResolvedFeedLine> &TFeedListLines::resolve(const TFeedCollect
     // lines only the new lines' feeds are looked up.
     for (const auto &[ID, line] : m_lines) {
         if (const TFeed *feed = line.FeedIn(collection, stamp, ID))
-            made->Lines.push_back({&line, feed});
+            made->Lines.push_back({&line, feed, ID});
     }
     const std::lock_guard lock(m_resolving);
     if (m_resolvedStamp.load(std::memory_order_relaxed) == stamp)

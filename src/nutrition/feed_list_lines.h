@@ -19,6 +19,8 @@ struct TResolvedFeedLine
 {
     const TFeedInfo *Line;
     const TFeed *Feed;
+    // The line's feed ID.
+    int ID;
 };
 
 // The lines of a feed list by feed ID, in ascending order of ID, together with the lines whose feed a

@@ -59,13 +59,13 @@ double TFeedInfo::GetFeedNutrientAmount(int feedID, const QString &nutrient) con
 }
 
 namespace {
-// Whether two resolutions name the same lines and feeds in the same order.
+// Whether two resolutions name the same lines, IDs and feeds in the same order.
 [[maybe_unused]] bool SameResolution(const std::vector<TResolvedFeedLine> &kept,
                                      const std::vector<TResolvedFeedLine> &afresh)
 {
     return std::equal(kept.begin(), kept.end(), afresh.begin(), afresh.end(),
                       [](const TResolvedFeedLine &one, const TResolvedFeedLine &other) {
-                          return one.Line == other.Line && one.Feed == other.Feed;
+                          return one.Line == other.Line && one.Feed == other.Feed && one.ID == other.ID;
                       });
 }
 

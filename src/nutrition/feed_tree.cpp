@@ -3,187 +3,180 @@
 
 #include "foundation/translate_text.h"
 #include "nutrition/brand.h"
-#include "nutrition/brands.h"
+#include "nutrition/distinct_brand_ids.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
-#include "nutrition/feed_list_ordering.h"
-#include "nutrition/nutrition_context.h"
+#include "nutrition/feed_tree_lines.h"
 
 #include <QHash>
 #include <algorithm>
-#include <map>
-#include <variant>
 
 namespace {
 // A feed waiting for its place: its class and brand group, its key under the brand (a position
-// among the generic names, or its name) and when it came.
-struct PendingFeed
+// among the generic names, or its name) and its line.
+struct PlacedFeed
 {
     int classID = 0;
-    int brandPosition = 0;
-    std::variant<int, QString> key;
-    int arrival = 0;
-    int ID = 0;
-    const TFeed *feed = nullptr;
+    // The brand's index in the list's brand order.
+    int brandRank = 0;
+    bool byName = true;
+    int position = 0;
+    QStringView name;
+    std::size_t line = 0;
 };
 
-struct BrandGroup
+// The feeds in tree order: by class and brand group; under a brand by key (positions before names,
+// names by ordinal, case-sensitive comparison), and feeds of equal keys in reverse line order.
+bool PlacedBefore(const PlacedFeed &a, const PlacedFeed &b)
 {
-    TFeedTreeNode node;
-    int feedCount = 0;
-};
-
-struct ClassGroup
-{
-    TFeedTreeNode node;
-    std::vector<BrandGroup> brands;
-    // Brand ID to the position of its group in brands (the first brand of an ID counts).
-    std::map<int, int> brandPosition;
-};
-
-// A line of the list with its feed of the merged collection, looked up once.
-struct FeedTreeLine
-{
-    int ID = 0;
-    const TFeed *feed = nullptr;
-};
-
-// The list's lines whose feed the merged collection holds, in ascending ID.
-std::vector<FeedTreeLine> FeedTreeLinesOf(const TFeedList &list)
-{
-    std::vector<FeedTreeLine> lines;
-    lines.reserve(list.Lines().size());
-    for (const auto &[ID, line] : list.Lines()) {
-        if (const TFeed *feed = TFeedList::GetFeed(ID))
-            lines.push_back({ID, feed});
+    if (a.classID != b.classID)
+        return a.classID < b.classID;
+    if (a.brandRank != b.brandRank)
+        return a.brandRank < b.brandRank;
+    if (a.byName != b.byName)
+        return !a.byName;
+    if (!a.byName && a.position != b.position)
+        return a.position < b.position;
+    if (a.byName) {
+        const int byName = a.name.compare(b.name, Qt::CaseSensitive);
+        if (byName != 0)
+            return byName < 0;
     }
-    return lines;
+    return a.line > b.line;
 }
 
-// The positions of the list's generic feed names of the class in the order of
-// GetSortedGenericFeedTypedFeedNamesList (type by type, then by name and ID); the first position
-// of a name counts.
-QHash<QString, int> GenericNamePositions(const std::vector<FeedTreeLine> &lines, const TFeedClass &feedClass)
+// The list's brands in the order of GetBrandObjectsInStringList.
+TBrandList BrandsInListOrder(const std::vector<TFeedTreeLine> &lines)
 {
-    const std::vector<TFeedType> types = GenericNameTypeOrder(feedClass);
-    std::map<TFeedType, std::vector<TFeedListEntry>> genericOfType;
-    for (const FeedTreeLine &line : lines) {
-        const TFeed &feed = *line.feed;
-        if (std::find(types.begin(), types.end(), feed.FeedType) != types.end()
-            && TBrand::IsGenericBrandName(feed.BrandName))
-            genericOfType[feed.FeedType].push_back({line.ID, feed.FeedName, feed.FeedType, feed.BrandID, 0.0});
+    TDistinctBrandIDs brandIDs;
+    for (const TFeedTreeLine &line : lines)
+        brandIDs.Add(line.BrandID);
+    TBrandList brands;
+    TFeedList::GetBrandObjectsOfBrandIDs(brandIDs.InFirstOrder(), brands);
+    return brands;
+}
+
+// The types of the first and the last feed placed in a class.
+struct ClassTypes
+{
+    bool seen = false;
+    TFeedType first = TFeedType::pasture;
+    TFeedType last = TFeedType::pasture;
+};
+
+// The order of the tree's feeds, and what its class and brand nodes take from their feeds.
+class FeedTreeOrder
+{
+public:
+    FeedTreeOrder(std::vector<TFeedTreeLine> &lines, const TFeedClass &feedClass)
+        : m_lines(lines), m_brands(BrandsInListOrder(lines))
+    {
+        m_genericBrand.reserve(m_brands.size());
+        for (std::size_t rank = 0; rank < m_brands.size(); ++rank) {
+            // The first entry of a brand counts.
+            if (!m_brandRanks.contains(m_brands[rank].Brand->BrandID))
+                m_brandRanks.insert(m_brands[rank].Brand->BrandID, int(rank));
+            m_genericBrand.push_back(m_brands[rank].Brand->IsGenericBrand());
+        }
+        place(feedClass);
+        std::sort(m_placed.begin(), m_placed.end(), PlacedBefore);
     }
-    QHash<QString, int> positions;
-    int position = 0;
-    for (TFeedType type : types) {
-        // The entries came in ascending ID, so a sorted ID finds its name by a binary search.
-        const std::vector<TFeedListEntry> &entries = genericOfType[type];
-        for (int ID : NameSortedIDs(entries)) {
-            const auto entry = std::lower_bound(entries.begin(), entries.end(), ID,
-                                                [](const TFeedListEntry &a, int b) { return a.ID < b; });
-            if (!positions.contains(entry->Name))
-                positions.insert(entry->Name, position);
-            ++position;
+
+    // The class and brand nodes with their feeds, classes in ascending number, brands in the list's
+    // brand order; a class or brand without a placed feed has no node.
+    std::vector<TFeedTreeNode> ClassNodes()
+    {
+        std::vector<TFeedTreeNode> classes;
+        for (auto group = m_placed.begin(); group != m_placed.end();) {
+            const auto end = std::find_if(group, m_placed.end(), [&group](const PlacedFeed &placed) {
+                return placed.classID != group->classID || placed.brandRank != group->brandRank;
+            });
+            if (classes.empty() || classes.back().ID != group->classID)
+                classes.push_back(classNode(group->classID));
+            classes.back().Children.push_back(brandNode(group, end));
+            group = end;
+        }
+        return classes;
+    }
+
+private:
+    using Placed = std::vector<PlacedFeed>::const_iterator;
+
+    void place(const TFeedClass &feedClass)
+    {
+        const bool everyFeed = feedClass == NonMedicalFeeds;
+        const TGenericNamePositions roughage(m_lines, RoughageFeeds);
+        const TGenericNamePositions concentrate(m_lines, ConcentrateFeeds);
+        m_placed.reserve(m_lines.size());
+        for (std::size_t index = 0; index < m_lines.size(); ++index) {
+            const TFeedTreeLine &line = m_lines[index];
+            if (!(everyFeed || feedClass.contains(line.FeedType)))
+                continue;
+            sawClass(line);
+            const int rank = m_brandRanks.value(line.BrandID, -1);
+            if (rank < 0)
+                continue;
+            PlacedFeed &placed = m_placed.emplace_back();
+            placed = {line.ClassID, rank, true, 0, line.Name, index};
+            const TGenericNamePositions *generic = line.ClassID == 0 ? &roughage
+                : line.ClassID == 1                                  ? &concentrate
+                                                                     : nullptr;
+            if (generic && m_genericBrand[size_t(rank)]) {
+                placed.byName = false;
+                placed.position = generic->PositionOf(index);
+            }
         }
     }
-    return positions;
-}
 
-bool KeyLess(const std::variant<int, QString> &a, const std::variant<int, QString> &b)
-{
-    if (a.index() != b.index())
-        return a.index() < b.index();
-    if (const int *position = std::get_if<int>(&a))
-        return *position < std::get<int>(b);
-    return QString::compare(std::get<QString>(a), std::get<QString>(b), Qt::CaseSensitive) < 0;
-}
-
-// The feeds in tree order: by class and brand group; under a brand each new feed goes before the
-// first one whose key is not lower than its own, so the keys ascend and feeds of equal keys come in
-// reverse of their arrival.
-void SortPendingFeeds(std::vector<PendingFeed> &feeds)
-{
-    std::sort(feeds.begin(), feeds.end(), [](const PendingFeed &a, const PendingFeed &b) {
-        if (a.classID != b.classID)
-            return a.classID < b.classID;
-        if (a.brandPosition != b.brandPosition)
-            return a.brandPosition < b.brandPosition;
-        if (KeyLess(a.key, b.key))
-            return true;
-        if (KeyLess(b.key, a.key))
-            return false;
-        return a.arrival > b.arrival;
-    });
-}
-
-ClassGroup NewClassGroup(const TBrandList &brands, const TFeed &feed, int classID)
-{
-    ClassGroup group;
-    group.node = {TFeedTreeLevel::FeedClass, FeedClassText(feed.FeedType), FeedClassIcon(feed.FeedType), classID, {}};
-    for (const TBrandListEntry &entry : brands) {
-        const int brandID = entry.Brand->BrandID;
-        if (group.brandPosition.emplace(brandID, int(group.brands.size())).second)
-            group.brands.push_back({{TFeedTreeLevel::Brand, entry.Name, -1, brandID, {}}, 0});
+    // Feeds whose brand the catalogue lacks count here too, though they get no node.
+    void sawClass(const TFeedTreeLine &line)
+    {
+        if (size_t(line.ClassID) >= m_classTypes.size())
+            m_classTypes.resize(size_t(line.ClassID) + 1);
+        ClassTypes &types = m_classTypes[size_t(line.ClassID)];
+        if (!types.seen)
+            types = {true, line.FeedType, line.FeedType};
+        types.last = line.FeedType;
     }
-    return group;
-}
+
+    // Named after the class of its first feed, with the picture of its last.
+    TFeedTreeNode classNode(int classID) const
+    {
+        const ClassTypes &types = m_classTypes[size_t(classID)];
+        return {TFeedTreeLevel::FeedClass, FeedClassText(types.first), FeedClassIcon(types.last), classID, {}};
+    }
+
+    // With the picture of its last feed in line order.
+    TFeedTreeNode brandNode(Placed first, Placed end)
+    {
+        const TBrandListEntry &brand = m_brands[size_t(first->brandRank)];
+        TFeedTreeNode node{TFeedTreeLevel::Brand, brand.Name, -1, brand.Brand->BrandID, {}};
+        node.Children.reserve(size_t(end - first));
+        std::size_t lastLine = first->line;
+        for (Placed placed = first; placed != end; ++placed) {
+            TFeedTreeLine &line = m_lines[placed->line];
+            lastLine = std::max(lastLine, placed->line);
+            node.Children.push_back({TFeedTreeLevel::Feed, std::move(line.Text), line.Icon, line.ID, {}});
+        }
+        node.ImageIndex = m_lines[lastLine].Icon;
+        return node;
+    }
+
+    std::vector<TFeedTreeLine> &m_lines;
+    const TBrandList m_brands;
+    // Brand ID to its index in m_brands.
+    QHash<int, int> m_brandRanks;
+    std::vector<bool> m_genericBrand;
+    std::vector<ClassTypes> m_classTypes;
+    std::vector<PlacedFeed> m_placed;
+};
 } // namespace
 
 TFeedTreeNode BuildFeedListTree(const TFeedList &list, const TFeedClass &feedClass)
 {
-    const bool everyFeed = feedClass == NonMedicalFeeds;
-    const TBrands &catalogue = Nutrition().GBrands;
-    const std::vector<FeedTreeLine> lines = FeedTreeLinesOf(list);
-    const QHash<QString, int> genericRoughage = GenericNamePositions(lines, RoughageFeeds);
-    const QHash<QString, int> genericConcentrate = GenericNamePositions(lines, ConcentrateFeeds);
-    const std::map<int, TBrandList> brandsOfClass = list.BrandObjectsByFeedClassID();
-
-    std::map<int, ClassGroup> classes;
-    std::vector<PendingFeed> pending;
-    pending.reserve(lines.size());
-    for (const FeedTreeLine &line : lines) {
-        const TFeed *feed = line.feed;
-        if (!(everyFeed || feedClass.contains(feed->FeedType)))
-            continue;
-        const int classID = FeedClassIndex(feed->FeedType);
-        auto found = classes.find(classID);
-        if (found == classes.end())
-            found = classes.emplace(classID, NewClassGroup(brandsOfClass.at(classID), *feed, classID)).first;
-        ClassGroup &group = found->second;
-        group.node.ImageIndex = FeedClassIcon(feed->FeedType);
-        const auto brandPosition = group.brandPosition.find(feed->BrandID);
-        if (brandPosition == group.brandPosition.end())
-            continue;
-        BrandGroup &brand = group.brands[brandPosition->second];
-        brand.node.ImageIndex = feed->FeedIcon();
-        ++brand.feedCount;
-
-        PendingFeed &placed = pending.emplace_back();
-        placed = {classID, brandPosition->second, feed->FeedName, int(pending.size()), line.ID, feed};
-        const QHash<QString, int> *generic = classID == 0 ? &genericRoughage
-            : classID == 1                                ? &genericConcentrate
-                                                          : nullptr;
-        if (generic && catalogue.IsGenericBrand(feed->BrandID))
-            placed.key = generic->value(feed->FeedName, -1);
-    }
-    SortPendingFeeds(pending);
-    for (const PendingFeed &placed : pending) {
-        BrandGroup &brand = classes.at(placed.classID).brands[size_t(placed.brandPosition)];
-        std::vector<TFeedTreeNode> &feeds = brand.node.Children;
-        if (feeds.empty())
-            feeds.reserve(size_t(brand.feedCount));
-        feeds.push_back({TFeedTreeLevel::Feed, placed.feed->FeedName, placed.feed->FeedIcon(), placed.ID, {}});
-    }
-
+    TFeedTreeLines lines = FeedTreeLinesOf(list);
     TFeedTreeNode root{TFeedTreeLevel::List, list.FeedListName, list.FeedListIcon(), 0, {}};
-    for (auto &[classID, group] : classes) {
-        for (BrandGroup &brand : group.brands) {
-            if (brand.feedCount > 0)
-                group.node.Children.push_back(std::move(brand.node));
-        }
-        if (!group.node.Children.empty())
-            root.Children.push_back(std::move(group.node));
-    }
+    root.Children = FeedTreeOrder(lines.Lines, feedClass).ClassNodes();
     return root;
 }
 

@@ -203,9 +203,12 @@ TEST_F(FeedTree, FeedTypeChoices)
 
 namespace {
 // A mixed collection of 260 feeds for the whole-tree comparison: generic feeds whose names repeat
-// across types, many companies (two of them with one name), the user's own feeds from both
+// across types and in letter case, many companies (two of them with one name), the user's own feeds from both
 // collections, a brand the catalogue lacks, names that differ in letter case, every feed type, and
-// lines whose feed the collection lacks. Every eleventh line is selected.
+// lines whose feed the collection lacks. Some feeds' brand names disagree with their brands: feeds
+// of the generic brand without the generic mark in their brand name (named like other generic
+// feeds, or with names of their own), and company feeds with a generic brand name. Every eleventh
+// line is selected.
 TFeedList MixedFeedTreeList()
 {
     constexpr int companies = 12;
@@ -235,8 +238,14 @@ TFeedList MixedFeedTreeList()
             feed->FeedName = QStringLiteral("my feed %1").arg(i % 6);
         } else if (i % 3 == 0) {
             feed->BrandID = 44;
+            feed->BrandName = i % 17 == 0 ? QStringLiteral("Farm supplies") : QStringLiteral("GENERIC44");
+            feed->FeedName = i % 34 == 0 ? QStringLiteral("Unmarked %1").arg(i)
+                : i % 5 == 1             ? QStringLiteral("GENERIC %1").arg(i % 8)
+                                         : QStringLiteral("Generic %1").arg(i % 8);
+        } else if (i % 19 == 0) {
+            feed->BrandID = 200 + i % companies;
             feed->BrandName = QStringLiteral("GENERIC44");
-            feed->FeedName = QStringLiteral("Generic %1").arg(i % 8);
+            feed->FeedName = QStringLiteral("Generic %1").arg(i % 5);
         } else if (i % 31 == 0) {
             feed->BrandID = 999;
             feed->BrandName = QStringLiteral("Unknown");
