@@ -8,21 +8,38 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-TEST(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
+namespace {
+// A data root of its own with the known folders in it, and the prompter that records what the
+// user is told.
+class SharedDataSeed : public ::testing::Test
 {
+protected:
+    SharedDataSeed() { UseTempKnownFolders(test.context.folders, root); }
+
     TempDataRoot root;
     TestContext test;
-    UseTempKnownFolders(test.context.folders, root);
+    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+};
+} // namespace
+
+// A copy cut off by the end of an earlier start left its temporary file: it is written over, and
+// the real name gets the whole file. An empty shipped file is copied as it is.
+TEST_F(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
+{
     root.write(QStringLiteral("installed/resources/NutrientOrganizer.xml"), "<NutrientInfo/>");
     root.write(QStringLiteral("installed/resources/VandrelT3Requirements.xml"), "<shipped/>");
     root.write(QStringLiteral("installed/resources/guides/readme.txt"), "guides");
-    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
+    root.write(QStringLiteral("installed/resources/empty.txt"), "");
     root.write(resources + QStringLiteral("VandrelT3Requirements.xml"), "<downloaded/>");
+    root.write(resources + QStringLiteral("NutrientOrganizer.xml.part"), "<Nutr");
 
     EXPECT_TRUE(SeedSharedDataFolder());
 
     EXPECT_EQ(root.read(resources + QStringLiteral("NutrientOrganizer.xml")), "<NutrientInfo/>");
+    EXPECT_FALSE(root.exists(resources + QStringLiteral("NutrientOrganizer.xml.part")));
     EXPECT_EQ(root.read(resources + QStringLiteral("guides/readme.txt")), "guides");
+    EXPECT_TRUE(root.exists(resources + QStringLiteral("empty.txt")));
+    EXPECT_EQ(root.read(resources + QStringLiteral("empty.txt")), "");
     EXPECT_EQ(root.read(resources + QStringLiteral("VandrelT3Requirements.xml")), "<downloaded/>");
     EXPECT_TRUE(root.exists(QStringLiteral("installed/resources/NutrientOrganizer.xml")));
     EXPECT_TRUE(test.prompter.messages().empty());
@@ -30,16 +47,12 @@ TEST(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
 
 // A later start finds most files there: only those missing come back, each in its own folder, and
 // what the folder holds (a downloaded file, a file of the same name one folder up) is kept as it is.
-TEST(SharedDataSeed, ALaterStartBringsBackOnlyTheFilesThatAreMissing)
+TEST_F(SharedDataSeed, ALaterStartBringsBackOnlyTheFilesThatAreMissing)
 {
-    TempDataRoot root;
-    TestContext test;
-    UseTempKnownFolders(test.context.folders, root);
     root.write(QStringLiteral("installed/resources/NutrientOrganizer.xml"), "<NutrientInfo/>");
     root.write(QStringLiteral("installed/resources/readme.txt"), "top");
     root.write(QStringLiteral("installed/resources/guides/readme.txt"), "guides");
     root.write(QStringLiteral("installed/resources/guides/index.txt"), "index");
-    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
     ASSERT_TRUE(SeedSharedDataFolder());
     root.write(resources + QStringLiteral("NutrientOrganizer.xml"), "<downloaded/>");
     ASSERT_TRUE(QFile::remove(root.filePath(resources + QStringLiteral("guides/readme.txt"))));
@@ -53,37 +66,12 @@ TEST(SharedDataSeed, ALaterStartBringsBackOnlyTheFilesThatAreMissing)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
-// A copy cut off by the end of an earlier start left its temporary file: it is written over, and
-// the real name gets the whole file. An empty shipped file is copied as it is.
-TEST(SharedDataSeed, ACopyCutOffEarlierIsMadeAgainInFull)
-{
-    TempDataRoot root;
-    TestContext test;
-    UseTempKnownFolders(test.context.folders, root);
-    root.write(QStringLiteral("installed/resources/NutrientOrganizer.xml"), "<NutrientInfo>whole</NutrientInfo>");
-    root.write(QStringLiteral("installed/resources/empty.txt"), "");
-    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
-    root.write(resources + QStringLiteral("NutrientOrganizer.xml.part"), "<NutrientInfo>wh");
-
-    EXPECT_TRUE(SeedSharedDataFolder());
-
-    EXPECT_EQ(root.read(resources + QStringLiteral("NutrientOrganizer.xml")), "<NutrientInfo>whole</NutrientInfo>");
-    EXPECT_FALSE(root.exists(resources + QStringLiteral("NutrientOrganizer.xml.part")));
-    EXPECT_TRUE(root.exists(resources + QStringLiteral("empty.txt")));
-    EXPECT_EQ(root.read(resources + QStringLiteral("empty.txt")), "");
-    EXPECT_TRUE(test.prompter.messages().empty());
-}
-
 // A file that cannot be copied (here a folder stands where its copy is written) is told once; the
 // other files are copied all the same.
-TEST(SharedDataSeed, AFileThatCannotBeCopiedIsToldAndTheOthersAreCopied)
+TEST_F(SharedDataSeed, AFileThatCannotBeCopiedIsToldAndTheOthersAreCopied)
 {
-    TempDataRoot root;
-    TestContext test;
-    UseTempKnownFolders(test.context.folders, root);
     root.write(QStringLiteral("installed/resources/Breeds.xml"), "<Breeds/>");
     root.write(QStringLiteral("installed/resources/FeedTypes.xml"), "<FeedTypes/>");
-    const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
     ASSERT_TRUE(QDir().mkpath(root.filePath(resources + QStringLiteral("Breeds.xml.part"))));
 
     EXPECT_FALSE(SeedSharedDataFolder());
@@ -93,17 +81,13 @@ TEST(SharedDataSeed, AFileThatCannotBeCopiedIsToldAndTheOthersAreCopied)
     EXPECT_EQ(test.prompter.messages().size(), 1u);
 }
 
-TEST(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
+TEST_F(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
 {
-    TempDataRoot root;
-    TestContext test;
-    UseTempKnownFolders(test.context.folders, root);
-
     EXPECT_FALSE(SeedSharedDataFolder());
     EXPECT_FALSE(root.exists(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources")));
 }
 
-TEST(SharedDataSeed, AWorkingFileIsSeededFromTheShippedCopyOnlyWhenItIsMissing)
+TEST(WorkingFileSeed, IsSeededFromTheShippedCopyOnlyWhenItIsMissing)
 {
     const QString resources = QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/");
     const QString working = QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/GlobalFeedCollection.xml");
@@ -140,12 +124,9 @@ TEST(SharedDataSeed, AWorkingFileIsSeededFromTheShippedCopyOnlyWhenItIsMissing)
     }
 }
 
-TEST(SharedDataSeed, ALinkWhereTheWorkingFileBelongsIsNotWrittenThrough)
+TEST_F(SharedDataSeed, ALinkWhereTheWorkingFileBelongsIsNotWrittenThrough)
 {
-    TempDataRoot root;
-    TestContext test;
-    UseTempKnownFolders(test.context.folders, root);
-    root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/BrandsCollection.xml"), "<shipped/>");
+    root.write(resources + QStringLiteral("BrandsCollection.xml"), "<shipped/>");
     QDir().mkpath(root.filePath(QStringLiteral("Temp")));
     const QString link = root.filePath(QStringLiteral("Temp/BrandsCollection.xml"));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("elsewhere.xml")), link));
