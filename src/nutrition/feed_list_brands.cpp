@@ -11,7 +11,6 @@
 #include "nutrition/name_order.h"
 #include "nutrition/nutrition_context.h"
 
-#include <QSet>
 #include <algorithm>
 #include <set>
 
