@@ -7,7 +7,6 @@
 #include "foundation/text_file.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -15,8 +14,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,37 +81,89 @@ bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 // Copies one reference file without waiting for the disk (a start copies dozens of them, and a
 // wait for each would cost more than the rest of the start). The copy is written under a temporary
 // name and renamed, so no incomplete file ever carries the real name.
-bool copyReferenceFile(const QString &source, const QString &target)
+bool copyReferenceFile(const QByteArray &source, const QByteArray &target)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(QFile::encodeName(source));
+    const std::optional<QByteArray> bytes = readWholeFile(source);
     if (!bytes)
         return false;
-    const QByteArray part = QFile::encodeName(target + QStringLiteral(".part"));
-    if (writeFileWithoutSync(part, *bytes) && renameWithoutReplacing(part, QFile::encodeName(target)))
+    const QByteArray part = target + ".part";
+    if (writeFileWithoutSync(part, *bytes) && renameWithoutReplacing(part, target))
         return true;
     ::unlink(part.constData());
     return false;
 }
 
-// Copies every file of the source tree that the target tree lacks; folders linked from elsewhere
-// are left out. Each target folder is listed once rather than asked about file by file: a start
-// after the first finds every file there.
-bool copyMissingReferenceFiles(const QString &source, const QString &target)
+// What an entry of a folder is to the copy: a folder of its own, a link to a folder, a file (or a
+// link to one), or anything else (a broken link among them).
+enum class EntryKind { Folder, LinkedFolder, File, Other };
+
+// The kind of the entry at path, from the type its folder's listing gave; a link, or any entry on
+// a file system that gives no types, is asked for its status.
+EntryKind entryKind(const QByteArray &path, unsigned char listedType)
 {
-    if (!QDir().mkpath(target))
+    if (listedType == DT_DIR)
+        return EntryKind::Folder;
+    if (listedType == DT_REG)
+        return EntryKind::File;
+    if (listedType != DT_LNK && listedType != DT_UNKNOWN)
+        return EntryKind::Other;
+    struct stat status = {};
+    if (::lstat(path.constData(), &status) != 0)
+        return EntryKind::Other;
+    const bool link = S_ISLNK(status.st_mode);
+    if (link && ::stat(path.constData(), &status) != 0)
+        return EntryKind::Other;
+    if (S_ISDIR(status.st_mode))
+        return link ? EntryKind::LinkedFolder : EntryKind::Folder;
+    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+struct FolderEntry
+{
+    QByteArray name;
+    EntryKind kind;
+};
+
+// The entries of folder, hidden ones too; none when it cannot be listed. The kinds come with the
+// listing, so a start after the first asks nothing about each file.
+std::optional<std::vector<FolderEntry>> listFolder(const QByteArray &folder)
+{
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return std::nullopt;
+    std::vector<FolderEntry> entries;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            entries.push_back({name, entryKind(folder + '/' + name, entry->d_type)});
+    }
+    ::closedir(listing);
+    return entries;
+}
+
+// Copies every file of the source tree that the target tree lacks; folders linked from elsewhere
+// are left out. A name the target folder holds already (a file, a folder or a link to either) is
+// kept as it is.
+bool copyMissingReferenceFiles(const QByteArray &source, const QByteArray &target)
+{
+    if (!QDir().mkpath(QFile::decodeName(target)))
         return false;
-    const QStringList held =
-        QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-    const QSet<QString> present(held.begin(), held.end());
+    const std::optional<std::vector<FolderEntry>> shipped = listFolder(source);
+    const std::optional<std::vector<FolderEntry>> held = listFolder(target);
+    if (!shipped || !held)
+        return false;
+    QSet<QByteArray> present;
+    for (const FolderEntry &entry : *held)
+        if (entry.kind != EntryKind::Other)
+            present.insert(entry.name);
     bool ok = true;
-    QDirIterator entries(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    while (entries.hasNext()) {
-        const QFileInfo entry = entries.nextFileInfo();
-        const QString destination = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() && !entry.isSymLink())
-            ok = copyMissingReferenceFiles(entry.absoluteFilePath(), destination) && ok;
-        else if (entry.isFile() && !present.contains(entry.fileName()))
-            ok = copyReferenceFile(entry.absoluteFilePath(), destination) && ok;
+    for (const FolderEntry &entry : *shipped) {
+        const QByteArray from = source + '/' + entry.name;
+        const QByteArray to = target + '/' + entry.name;
+        if (entry.kind == EntryKind::Folder)
+            ok = copyMissingReferenceFiles(from, to) && ok;
+        else if (entry.kind == EntryKind::File && !present.contains(entry.name))
+            ok = copyReferenceFile(from, to) && ok;
     }
     return ok;
 }
@@ -141,7 +194,9 @@ bool SeedSharedDataFolder()
     if (installed.isEmpty() || !QFileInfo(installed).isDir())
         return false;
     const QString resources = TPreferences::ResourcesFolder();
-    if (!IsPathInsideFolder(resources, installed) && copyMissingReferenceFiles(installed, resources))
+    if (!IsPathInsideFolder(resources, installed)
+        && copyMissingReferenceFiles(QFile::encodeName(QDir::cleanPath(installed)),
+                                     QFile::encodeName(QDir::cleanPath(resources))))
         return true;
     ShowClassicMessage(QStringLiteral("Could not copy the reference files of Vandrel\r\n") + installed
                        + QStringLiteral("\r\n") + resources);

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 // The languages the start panel offers after the start country's, in this order.
 constexpr int OfferedLanguages[] = {31, 33, 34, 36, 44, 45, 46, 47, 49, 358};
@@ -55,12 +57,14 @@ void TBoot::step(const char *name)
     logStepTime();
     m_stepTimer.start();
     m_steps << QString::fromLatin1(name);
+    m_stepTimeLogged = false;
 }
 
-void TBoot::logStepTime() const
+void TBoot::logStepTime()
 {
-    if (!m_steps.isEmpty())
-        qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.nsecsElapsed() / 1000 << "us";
+    if (m_steps.isEmpty() || std::exchange(m_stepTimeLogged, true))
+        return;
+    qCDebug(lcStartup).noquote() << m_steps.last() << m_stepTimer.nsecsElapsed() / 1000 << "us";
 }
 
 BootStatus TBoot::Run()
@@ -83,6 +87,12 @@ void TBoot::Begin()
 
 BootStatus TBoot::Complete()
 {
+    CompleteForWindows();
+    return CompleteReferenceData();
+}
+
+void TBoot::CompleteForWindows()
+{
     readServerCheck();
     InitializeTranslations();
     SetActiveCountry();
@@ -90,9 +100,15 @@ BootStatus TBoot::Complete()
     InitializeServerChoice();
     SetRootFolder();
     InitializeContacts();
-    if (m_shell.State.IsOnline)
+    m_readHostResources = m_shell.State.IsOnline;
+    if (m_readHostResources)
         BootOnlineResources();
-    else
+    logStepTime();
+}
+
+BootStatus TBoot::CompleteReferenceData()
+{
+    if (!m_readHostResources)
         BootOfflineResources();
     InitializeNutrientOrganizer();
     InitializeVandrelUtilitiesObject();

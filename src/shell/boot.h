@@ -33,8 +33,8 @@ struct GeneralResource
 // nutrient organizer, the requirement sets, the start panel's choices, the guaranty list name,
 // the enumeration texts and the requirement system. Run() takes the steps in order; each step is a
 // method of its own, so tests can check them one by one and in order. The program runs the boot in
-// two halves, Begin() and Complete(), and builds its windows in between, while the on-line test is
-// under way.
+// three parts: Begin(), then it builds its windows while the on-line test is under way; then
+// CompleteForWindows(), and it shows its windows; then CompleteReferenceData().
 //
 // The environment is installed into the application context first (folders, web addresses, HTTP
 // client, prompter) and the program state becomes the context's shell services.
@@ -50,8 +50,16 @@ public:
     // The steps up to the data folders; the on-line test is sent and answers on its own, and the
     // local translation files are read meanwhile.
     void Begin();
-    // The on-line test's answer, then the steps from the texts to the requirement system.
+    // CompleteForWindows() and then CompleteReferenceData().
     BootStatus Complete();
+    // What the windows show from the start: the on-line test's answer, then the steps from the
+    // texts to the contacts, and the resource host's files when on line (a newer version among
+    // them).
+    void CompleteForWindows();
+    // The rest, which the windows use only once the user works with them: the reference files on
+    // this computer when off line, then the steps from the nutrient organizer to the requirement
+    // system.
+    BootStatus CompleteReferenceData();
 
     // The steps, in the order Run() takes them.
     void ReadRootFolderOverride();
@@ -99,8 +107,8 @@ public:
 private:
     // Records the step and, in the start-up log, how long the one before it took.
     void step(const char *name);
-    // Logs the time the step under way has taken so far, in microseconds.
-    void logStepTime() const;
+    // Logs the time the step under way has taken so far, in microseconds; once per step.
+    void logStepTime();
     // Waits for the on-line test sent by CheckServerOnline and sets the program state from it.
     void readServerCheck();
     // A requirement file of the resources folder that cannot be read is replaced by the copy that
@@ -120,6 +128,10 @@ private:
     TShellContext &m_shell;
     QStringList m_steps;
     QElapsedTimer m_stepTimer;
+    // Whether the time of the last step is in the log already (the boot paused after it).
+    bool m_stepTimeLogged = false;
+    // Whether CompleteForWindows read the resource host's files (the program was on line).
+    bool m_readHostResources = false;
     // Why the on-line test failed, when the server answered with an error status.
     QString m_offlineDetail;
     // Why the program's web client could not be set up, when it could not.

@@ -504,20 +504,37 @@ QLabel *Tmainform::clickableLabel(const char *name, QWidget *parent)
 
 void Tmainform::ApplyBoot()
 {
+    ApplyBootState();
+    ApplyBootChoices();
+}
+
+void Tmainform::ApplyBootState()
+{
     m_treeHidden = true;
     if (tvAll)
         tvAll->setVisible(false);
     pcStart->setCurrentWidget(tsVersion);
-    m_boot = StartPanelBoot{m_shell.TranslationChoices, m_shell.TranslationChoiceIndex, m_shell.EPChoices,
-                            m_shell.State.NewVersionAvailable, !m_shell.State.IsOnline};
-    if (cbTranslate)
-        applyBootToConfigPage();
+    if (!m_boot)
+        m_boot = StartPanelBoot{};
+    m_boot->newVersion = m_shell.State.NewVersionAvailable;
+    m_boot->offline = !m_shell.State.IsOnline;
     if (lblNews)
         applyBootToNewsPage();
     m_toolBarEntries.at(QStringLiteral("btntest"))->setVisible(true);
     m_toolBarEntries.at(QStringLiteral("btnBehov"))->setVisible(false);
     // The open-source feed lists are read from the Help menu's page; their button is not offered.
     m_toolBarEntries.at(QStringLiteral("btnOpenSource"))->setVisible(false);
+}
+
+void Tmainform::ApplyBootChoices()
+{
+    if (!m_boot)
+        m_boot = StartPanelBoot{};
+    m_boot->languages = m_shell.TranslationChoices;
+    m_boot->languageIndex = m_shell.TranslationChoiceIndex;
+    m_boot->requirementCountries = m_shell.EPChoices;
+    if (cbTranslate)
+        applyBootToConfigPage();
 }
 
 void Tmainform::applyBootToConfigPage()

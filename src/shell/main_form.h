@@ -31,9 +31,13 @@ public:
 
     // Sets every caption and hint from its text key; runs again after a language change.
     void Oversett();
-    // Takes over what the boot prepared: hides the tree, shows the version page, fills the
-    // language and energy/protein choices, shows the upgrade label when a newer version is known.
+    // Takes over what the boot prepared: ApplyBootState() and then ApplyBootChoices().
     void ApplyBoot();
+    // What the window shows from the start: hides the tree, shows the version page, shows the
+    // upgrade label when a newer version is known and the off-line note when off line.
+    void ApplyBootState();
+    // Fills the language and energy/protein choices, which the boot makes from its reference data.
+    void ApplyBootChoices();
 
     QMdiArea *MdiArea() const { return mdiArea; }
     // The navigation tree; made on first use, which is after the window's first showing at start.

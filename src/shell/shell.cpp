@@ -153,20 +153,17 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     environment.prompter = &prompter;
     TBoot boot(context, shell, environment);
     // The main window (its icons come from the data folders) is built while the on-line test is
-    // under way; the boot's results reach it once the boot is complete.
+    // under way; the boot's results reach it once the boot has the ones it shows.
     boot.Begin();
     Tmainform mainform(shell);
     qCDebug(lcStartup) << "main window made after" << sinceStart.elapsed() << "ms";
-    if (boot.Complete() != BootStatus::Completed) {
-        prompter.Flush();
-        return 1;
-    }
-    qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
-    mainform.ApplyBoot();
+    boot.CompleteForWindows();
+    mainform.ApplyBootState();
 
     // The main window is shown as soon as it holds the boot's results, the splash over it at once,
-    // and both are drawn while the rest is built. No input reaches them before the message loop
-    // runs, and by then every command is connected.
+    // and both are drawn before the boot reads the reference data they do not show. No input
+    // reaches them before the message loop runs, and by then the boot is complete and every
+    // command is connected.
     if (fonts)
         fonts->WaitUntilRead();
     TfrmSplash splash(mainform);
@@ -175,6 +172,12 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     mainform.show();
     splash.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (boot.CompleteReferenceData() != BootStatus::Completed) {
+        prompter.Flush();
+        return 1;
+    }
+    qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
+    mainform.ApplyBootChoices();
     TSharedDialogs sharedDialogs(&mainform);
     qCDebug(lcStartup) << "splash shown after" << sinceStart.elapsed() << "ms";
 

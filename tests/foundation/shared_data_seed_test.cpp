@@ -81,6 +81,38 @@ TEST_F(SharedDataSeed, AFileThatCannotBeCopiedIsToldAndTheOthersAreCopied)
     EXPECT_EQ(test.prompter.messages().size(), 1u);
 }
 
+// Links in the shipped tree: one to a file is copied as that file, one to a folder elsewhere is
+// left out. Links in the resources folder hold their names: the files they point to are kept; a
+// link that points nowhere cannot be replaced, which is told.
+TEST_F(SharedDataSeed, LinksInEitherFolder)
+{
+    root.write(QStringLiteral("elsewhere/Breeds.xml"), "<Breeds/>");
+    root.write(QStringLiteral("elsewhere/guides/readme.txt"), "guides");
+    root.write(QStringLiteral("installed/resources/FeedTypes.xml"), "<FeedTypes/>");
+    root.write(QStringLiteral("installed/resources/EnumTranslations.xml"), "<shipped/>");
+    root.write(QStringLiteral("installed/resources/Contacts.xml"), "<shipped/>");
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("elsewhere/Breeds.xml")),
+                            root.filePath(QStringLiteral("installed/resources/Breeds.xml"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("elsewhere/guides")),
+                            root.filePath(QStringLiteral("installed/resources/guides"))));
+    root.write(QStringLiteral("downloaded/EnumTranslations.xml"), "<downloaded/>");
+    ASSERT_TRUE(QDir().mkpath(root.filePath(resources)));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("downloaded/EnumTranslations.xml")),
+                            root.filePath(resources + QStringLiteral("EnumTranslations.xml"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone.xml")), root.filePath(resources + QStringLiteral("Contacts.xml"))));
+
+    EXPECT_FALSE(SeedSharedDataFolder());
+
+    EXPECT_EQ(root.read(resources + QStringLiteral("FeedTypes.xml")), "<FeedTypes/>");
+    EXPECT_EQ(root.read(resources + QStringLiteral("Breeds.xml")), "<Breeds/>");
+    EXPECT_FALSE(QFileInfo(root.filePath(resources + QStringLiteral("Breeds.xml"))).isSymLink());
+    EXPECT_FALSE(root.exists(resources + QStringLiteral("guides")));
+    EXPECT_EQ(root.read(resources + QStringLiteral("EnumTranslations.xml")), "<downloaded/>");
+    EXPECT_EQ(root.read(QStringLiteral("downloaded/EnumTranslations.xml")), "<downloaded/>");
+    EXPECT_TRUE(QFileInfo(root.filePath(resources + QStringLiteral("Contacts.xml"))).isSymLink());
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
+}
+
 TEST_F(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
 {
     EXPECT_FALSE(SeedSharedDataFolder());

@@ -143,6 +143,26 @@ TEST_F(OnlineBoot, TheOnLineTestAnswersWhileTheCallerWorksBetweenTheTwoHalves)
     EXPECT_EQ(web.requests().front().path, QStringLiteral("feedcompany/brandlist/"));
 }
 
+// The program shows its windows between the two parts of Complete(): the first ends with what the
+// windows show, the resource host's newer version among it; the second reads the reference data.
+// Together they take the steps of Run() in its order.
+TEST_F(OnlineBoot, KnowsANewerVersionBeforeItReadsTheReferenceData)
+{
+    serveGeneral(QStringLiteral("vandrelversion3.txt"), FakeReply::withBody("3,40"));
+    const QStringList online{"BootOnlineResources",      "LoadBreeds",
+                             "ShowNewVersionNotice",     "UpdateBrandList",
+                             "DownloadEnumTranslations", "DownloadRequirementSystemFile"};
+    boot().Begin();
+    boot().CompleteForWindows();
+    EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources + online);
+    EXPECT_TRUE(shell.State.NewVersionAvailable);
+    EXPECT_EQ(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+
+    ASSERT_EQ(boot().CompleteReferenceData(), BootStatus::Completed);
+    EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources + online + StepsAfterResources);
+    EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+}
+
 TEST_F(OnlineBoot, RefusesADownloadThatIsNotAReadableFile)
 {
     const QByteArray requirements = shippedFile(QStringLiteral("VandrelT3Requirements.xml"));
@@ -262,6 +282,23 @@ TEST_F(OfflineBoot, CompletesFromLocalFilesWithOneMessage)
     for (const char *folder : {"Save/UserData", "Save/UserReports", "Save/Feeds/44", "UserDataBackup/Automatic", "Temp",
                                "Save/My feed analyses"})
         EXPECT_TRUE(QFileInfo(dataRootFile(QString::fromLatin1(folder))).isDir()) << folder;
+}
+
+// Off line the reference files on this computer are read in the second part, after the windows
+// are shown; the message that the program is off line comes with them.
+TEST_F(OfflineBoot, ReadsTheReferenceFilesAfterTheWindowsAreShown)
+{
+    boot().Begin();
+    boot().CompleteForWindows();
+    EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources);
+    EXPECT_EQ(shell.VandrelClasses->Breeds->Count(), 0);
+    EXPECT_TRUE(prompter.messages().empty());
+
+    ASSERT_EQ(boot().CompleteReferenceData(), BootStatus::Completed);
+    EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources + QStringList{"BootOfflineResources"} + StepsAfterResources);
+    EXPECT_GT(shell.VandrelClasses->Breeds->Count(), 0);
+    EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
+    EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
 TEST_F(OfflineBoot, AServerErrorStatusIsNamedInTheOneMessage)

@@ -175,6 +175,33 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
     EXPECT_TRUE(WidgetDriver::Find<QMenu>(form, "miFile")->menuAction()->isEnabled());
 }
 
+// At start the window is shown with the boot's state first, and the boot's choices come once it
+// has read its reference data: a settings page opened in between is filled then, and the page the
+// window showed stays.
+TEST_F(MainFormTest, TheChoicesCanComeAfterTheWindowIsShown)
+{
+    shell.State.NewVersionAvailable = true;
+    shell.State.NewVersionText = QStringLiteral("3.40");
+    Tmainform form(shell);
+    form.ApplyBootState();
+    form.show();
+    auto *pages = WidgetDriver::Find<QTabWidget>(form, "pcStart");
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsNews"));
+    EXPECT_FALSE(form.TreeView()->isVisible());
+    openStartPage(form, "tsConfig");
+    auto *languages = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
+    auto *energyProtein = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
+    EXPECT_EQ(languages->count(), 0);
+
+    form.ApplyBootChoices();
+
+    EXPECT_EQ(languages->count(), 11);
+    EXPECT_EQ(languages->currentText(), QStringLiteral("United Kingdom"));
+    EXPECT_EQ(energyProtein->currentText(), QStringLiteral("United Kingdom"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsConfig"));
+    EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblGetNewVersion")->text().endsWith(QStringLiteral("3.40")));
+}
+
 TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
 {
     shell.State.NewVersionAvailable = true;
