@@ -75,8 +75,9 @@ protected:
     {
         TFeedSystem &system = Nutrition().FeedSystem;
         (entry.ID < 0 ? system.GUserFeedCollection : system.GGlobalFeedCollection)->AddFeed(entry.ID, feedOf(entry));
-        if (entry.ID < 0)
+        if (entry.ID < 0) {
             EXPECT_TRUE(system.GUserFeedCollection->SaveUserFeedsToFile());
+        }
         system.BuildMergedFeedCollection();
     }
 
