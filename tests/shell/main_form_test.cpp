@@ -60,6 +60,13 @@ protected:
         EXPECT_EQ(runBoot(), BootStatus::Completed);
     }
 
+    // The boot found a newer version of the program on the resource host.
+    void knowNewerVersion()
+    {
+        shell.State.NewVersionAvailable = true;
+        shell.State.NewVersionText = QStringLiteral("3.40");
+    }
+
     // Opens a page of the start panel, as a click on its tab does; its content is made then.
     static void openStartPage(Tmainform &form, const char *page)
     {
@@ -180,8 +187,7 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
 // window showed stays.
 TEST_F(MainFormTest, TheChoicesCanComeAfterTheWindowIsShown)
 {
-    shell.State.NewVersionAvailable = true;
-    shell.State.NewVersionText = QStringLiteral("3.40");
+    knowNewerVersion();
     Tmainform form(shell);
     form.ApplyBootState();
     form.show();
@@ -204,8 +210,7 @@ TEST_F(MainFormTest, TheChoicesCanComeAfterTheWindowIsShown)
 
 TEST_F(MainFormTest, ANewerVersionOpensTheNewsPage)
 {
-    shell.State.NewVersionAvailable = true;
-    shell.State.NewVersionText = QStringLiteral("3.40");
+    knowNewerVersion();
     Tmainform form(shell);
     form.ApplyBoot();
     form.show();
