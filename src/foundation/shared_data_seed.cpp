@@ -18,55 +18,66 @@
 #include <fcntl.h>
 #include <optional>
 #include <vector>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// The whole content of the file at path, read straight through the system's calls: a first
-// start reads dozens of files, and each check Qt's file classes add costs more than the reading.
-std::optional<QByteArray> readWholeFile(const QByteArray &path)
+// Copies size bytes from the start of the open file from to the open file to, with a small buffer
+// of its own: for file systems that cannot copy between files themselves.
+bool copyThroughBuffer(int from, int to, off_t size)
 {
-    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return std::nullopt;
-    struct stat status = {};
-    QByteArray bytes;
-    bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    if (read) {
-        bytes.resize(qsizetype(status.st_size));
-        qsizetype done = 0;
-        while (read && done < bytes.size()) {
-            const ssize_t step = ::read(file, bytes.data() + done, size_t(bytes.size() - done));
+    char buffer[16384];
+    off_t done = 0;
+    while (done < size) {
+        const ssize_t read = ::pread(from, buffer, sizeof buffer, done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        ssize_t written = 0;
+        while (written < read) {
+            const ssize_t step = ::write(to, buffer + written, size_t(read - written));
             if (step < 0 && errno == EINTR)
                 continue;
-            read = step > 0;
-            done += read ? step : 0;
+            if (step <= 0)
+                return false;
+            written += step;
         }
+        done += read;
     }
-    ::close(file);
-    if (!read)
-        return std::nullopt;
-    return bytes;
+    return true;
 }
 
-// Writes bytes to a new file at path, over a leftover of an earlier try, without waiting for the
-// disk; the calls go straight to the system, as in readWholeFile.
-bool writeFileWithoutSync(const QByteArray &path, const QByteArray &bytes)
+// Copies size bytes from the start of the open file from to the open file to. The system copies
+// from file to file itself: no buffer of the program's is filled and emptied, which for the dozens
+// of files of a first start costs more than the copy.
+bool copyFileContent(int from, int to, off_t size)
+{
+    off_t done = 0;
+    while (done < size) {
+        const ssize_t step = ::sendfile(to, from, &done, size_t(size - done));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step < 0 && done == 0 && (errno == EINVAL || errno == ENOSYS))
+            return copyThroughBuffer(from, to, size);
+        if (step <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes the size bytes of the open file from to a new file at path, over a leftover of an earlier
+// try, without waiting for the disk. The calls go straight to the system: each check Qt's file
+// classes add costs more than the copy.
+bool writeCopy(int from, off_t size, const QByteArray &path)
 {
     const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0)
         return false;
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(file, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            break;
-        written += step;
-    }
+    const bool copied = copyFileContent(from, file, size);
     const bool closed = ::close(file) == 0;
-    return written == bytes.size() && closed;
+    return copied && closed;
 }
 
 // Gives the file at from the name to, unless a file has that name already.
@@ -83,11 +94,18 @@ bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 // name and renamed, so no incomplete file ever carries the real name.
 bool copyReferenceFile(const QByteArray &source, const QByteArray &target)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(source);
-    if (!bytes)
+    const int from = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
         return false;
+    struct stat status = {};
+    if (::fstat(from, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(from);
+        return false;
+    }
     const QByteArray part = target + ".part";
-    if (writeFileWithoutSync(part, *bytes) && renameWithoutReplacing(part, target))
+    const bool written = writeCopy(from, status.st_size, part);
+    ::close(from);
+    if (written && renameWithoutReplacing(part, target))
         return true;
     ::unlink(part.constData());
     return false;
@@ -201,6 +219,18 @@ bool SeedSharedDataFolder()
     ShowClassicMessage(QStringLiteral("Could not copy the reference files of Vandrel\r\n") + installed
                        + QStringLiteral("\r\n") + resources);
     return false;
+}
+
+QString SharedDataFile(const QString &name)
+{
+    const QString copy = TPreferences::ResourcesFolder() + name;
+    if (QFileInfo::exists(copy))
+        return copy;
+    const QString installed = InstalledResourcesFolder();
+    if (installed.isEmpty())
+        return copy;
+    const QString shipped = QDir(installed).filePath(name);
+    return QFileInfo::exists(shipped) ? shipped : copy;
 }
 
 bool SeedFileFromResources(const QString &shippedName, const QString &target)

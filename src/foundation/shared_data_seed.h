@@ -15,6 +15,12 @@ QString InstalledResourcesFolder();
 // not be copied (that is told to the user); true otherwise.
 bool SeedSharedDataFolder();
 
+// The reference file name (relative, such as "icons/help.svg") as the program reads it: the copy in
+// the resources folder, or while that folder lacks it, the shipped copy when there is one. A first
+// start copies the reference files only after its main window is shown, and what the window needs
+// before comes from the shipped copy. The resources folder's name when neither exists.
+QString SharedDataFile(const QString &name);
+
 // A user's working file that starts as a copy of a shipped file (the web-service feeds and the
 // brand list of a first start off line): copies <ResourcesFolder><shippedName> to target when
 // target does not exist yet, creating its folder when missing. A file at target is never

@@ -186,8 +186,6 @@ void TBoot::CreateDataFolders()
     TPreferences::DefaultBackupFolder();
     TPreferences::AutomaticBackupFolder();
     TPreferences::TempFolder();
-    // The reference files the resources folder lacks come from the program's own copy.
-    SeedSharedDataFolder();
 }
 
 void TBoot::CopyDefaultDataToOverrideRoot()
@@ -233,7 +231,7 @@ LocalTranslationFiles TBoot::localTranslationFiles() const
 {
     return {TPreferences::TempFolder() + QStringLiteral("TestTranslationOrganizer.xml"),
             TPreferences::TempFolder() + QStringLiteral("TranslationOrganizer.xml"),
-            resourceFile(QStringLiteral("TranslationOrganizer.xml"))};
+            SharedDataFile(QStringLiteral("TranslationOrganizer.xml"))};
 }
 
 void TBoot::installLocalTranslations(LocalTranslations &local)
@@ -330,6 +328,8 @@ QString TBoot::offlineMessage() const
 void TBoot::BootOfflineResources()
 {
     step("BootOfflineResources");
+    // The reference files the resources folder lacks come from the program's own copy.
+    SeedSharedDataFolder();
     ShowClassicMessage(offlineMessage());
     TBreeds &breeds = *m_shell.VandrelClasses->Breeds;
     if (breeds.Count() == 0)

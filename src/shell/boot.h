@@ -66,6 +66,10 @@ public:
     void SetStartCountry();
     // Sends the on-line test; its answer is read before the first step that uses it (the texts).
     void CheckServerOnline();
+    // Makes the data folders. The reference files the resources folder lacks are copied into it
+    // from the program's own copy by the first step that reads them: BootOnlineResources on line,
+    // and off line BootOfflineResources, after the windows are shown. Till then the program's own
+    // copy stands in (SharedDataFile).
     void CreateDataFolders();
     void CopyDefaultDataToOverrideRoot();
     void InitializeTranslations();

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/program_version.h"
+#include "foundation/shared_data_seed.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
@@ -34,6 +35,9 @@ GeneralResource TBoot::DownloadGeneralResource(const QString &file)
 void TBoot::BootOnlineResources()
 {
     step("BootOnlineResources");
+    // The reference files the resources folder lacks come from the program's own copy, before
+    // downloads replace some of them.
+    SeedSharedDataFolder();
     LoadBreeds();
     ShowNewVersionNotice();
     UpdateBrandList();

@@ -1,7 +1,7 @@
 #include "shell/main_form.h"
 
 #include "foundation/countries.h"
-#include "foundation/preferences.h"
+#include "foundation/shared_data_seed.h"
 #include "nutrition/nutrition_context.h"
 #include "platform/session_bus.h"
 #include "shell/child_windows.h"
@@ -305,8 +305,8 @@ void Tmainform::buildToolBar()
     bar->setIconSize({32, 32});
     bar->setMovable(false);
     // The buttons by group, each with its picture from the program's icon set; a separator parts
-    // the groups.
-    const QString iconFolder = TPreferences::ResourcesFolder() + QStringLiteral("icons/");
+    // the groups. On a first start the pictures come from the program's own copy of the set,
+    // which is copied to the resources folder only after the window is shown.
     using ToolBarGroup = std::vector<std::pair<const char *, const char *>>;
     const ToolBarGroup groups[] = {
         {{"btnNewStable", "new-stable"},
@@ -329,7 +329,7 @@ void Tmainform::buildToolBar()
             bar->addSeparator();
         for (const auto &[name, icon] : group)
             m_toolBarEntries[QString::fromLatin1(name)] =
-                bar->addWidget(addToolButton(name, iconFolder + QString::fromLatin1(icon) + QStringLiteral(".svg")));
+                bar->addWidget(addToolButton(name, SharedDataFile(QStringLiteral("icons/%1.svg").arg(QLatin1String(icon)))));
     }
 }
 

@@ -3,20 +3,21 @@
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/shared_data_seed.h"
 #include "foundation/user_preferences.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-// The file of that name in the user-data folder, or else in the resources folder; empty when
-// neither exists.
+// The file of that name in the user-data folder, or else the reference file (SharedDataFile);
+// empty when neither exists.
 QString userFileOrShipped(const QString &name)
 {
     const QString own = TPreferences::UserDataFolder() + name;
     if (QFileInfo::exists(own))
         return own;
-    const QString shipped = TPreferences::ResourcesFolder() + name;
+    const QString shipped = SharedDataFile(name);
     return QFileInfo::exists(shipped) ? shipped : QString();
 }
 

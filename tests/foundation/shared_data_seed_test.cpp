@@ -113,6 +113,25 @@ TEST_F(SharedDataSeed, LinksInEitherFolder)
     EXPECT_EQ(test.prompter.messages().size(), 1u);
 }
 
+// The program reads a reference file from the resources folder; while that lacks it (a first
+// start copies the files only once its main window is shown), from the shipped copy; when neither
+// has it, the name in the resources folder stands.
+TEST_F(SharedDataSeed, AReferenceFileIsReadFromTheResourcesFolderOrElseFromTheShippedCopy)
+{
+    root.write(QStringLiteral("installed/resources/icons/help.svg"), "<svg/>");
+    root.write(QStringLiteral("installed/resources/Breeds.xml"), "<shipped/>");
+    root.write(resources + QStringLiteral("Breeds.xml"), "<downloaded/>");
+    const auto readFrom = [](const QString &name) { return QDir::cleanPath(SharedDataFile(name)); };
+    const auto inRoot = [this](const QString &relative) { return QDir::cleanPath(root.filePath(relative)); };
+
+    EXPECT_EQ(readFrom(QStringLiteral("Breeds.xml")), inRoot(resources + QStringLiteral("Breeds.xml")));
+    EXPECT_EQ(readFrom(QStringLiteral("icons/help.svg")), inRoot(QStringLiteral("installed/resources/icons/help.svg")));
+    EXPECT_EQ(readFrom(QStringLiteral("Contacts.xml")), inRoot(resources + QStringLiteral("Contacts.xml")));
+
+    ASSERT_TRUE(SeedSharedDataFolder());
+    EXPECT_EQ(readFrom(QStringLiteral("icons/help.svg")), inRoot(resources + QStringLiteral("icons/help.svg")));
+}
+
 TEST_F(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
 {
     EXPECT_FALSE(SeedSharedDataFolder());

@@ -2,6 +2,7 @@
 
 #include "foundation/language_organizer.h"
 #include "foundation/loaded_http_client.h"
+#include "foundation/shared_data_seed.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/web_service_urls.h"
@@ -284,8 +285,8 @@ TEST_F(OfflineBoot, CompletesFromLocalFilesWithOneMessage)
         EXPECT_TRUE(QFileInfo(dataRootFile(QString::fromLatin1(folder))).isDir()) << folder;
 }
 
-// Off line the reference files on this computer are read in the second part, after the windows
-// are shown; the message that the program is off line comes with them.
+// Off line the reference files on this computer are copied and read in the second part, after the
+// windows are shown; the message that the program is off line comes with them.
 TEST_F(OfflineBoot, ReadsTheReferenceFilesAfterTheWindowsAreShown)
 {
     boot().Begin();
@@ -293,9 +294,18 @@ TEST_F(OfflineBoot, ReadsTheReferenceFilesAfterTheWindowsAreShown)
     EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources);
     EXPECT_EQ(shell.VandrelClasses->Breeds->Count(), 0);
     EXPECT_TRUE(prompter.messages().empty());
+    // A first start copies the reference files into the resources folder only now; the texts and
+    // the window's pictures came from the shipped copy.
+    EXPECT_FALSE(QFileInfo::exists(resourcesFile(QStringLiteral("Breeds.xml"))));
+    EXPECT_EQ(TranslateText(QStringLiteral("FileTxt")), QStringLiteral("File"));
+    EXPECT_EQ(QDir::cleanPath(SharedDataFile(QStringLiteral("icons/help.svg"))),
+              QDir::cleanPath(QStringLiteral(VANDREL_RESOURCES_DIR "/icons/help.svg")));
 
     ASSERT_EQ(boot().CompleteReferenceData(), BootStatus::Completed);
     EXPECT_EQ(boot().StepsTaken(), StepsBeforeResources + QStringList{"BootOfflineResources"} + StepsAfterResources);
+    EXPECT_EQ(readFile(resourcesFile(QStringLiteral("Breeds.xml"))), shippedFile(QStringLiteral("Breeds.xml")));
+    EXPECT_EQ(QDir::cleanPath(SharedDataFile(QStringLiteral("icons/help.svg"))),
+              QDir::cleanPath(resourcesFile(QStringLiteral("icons/help.svg"))));
     EXPECT_GT(shell.VandrelClasses->Breeds->Count(), 0);
     EXPECT_NE(Nutrition().RequirementSystem.ActiveRequirement(), nullptr);
     EXPECT_EQ(prompter.messages().size(), 1u);
