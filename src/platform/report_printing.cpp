@@ -1,49 +1,59 @@
 #include "platform/report_printing.h"
 
+#include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "platform/loaded_report_printer.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextDocument>
 
-std::unique_ptr<QPrinter> MakeReportPrinter(const QString &title, const QString &pdfFile)
+std::unique_ptr<TReportPrinter> MakeReportPrinter(const QString &title, const QString &pdfFile,
+                                                  const QStringList &moduleFileNames)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!pdfFile.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile);
-    }
-    printer->setDocName(title);
-    printer->setCreator(QStringLiteral("Vandrel"));
-    return printer;
+    TLoadedReportPrinter loaded = LoadReportPrinter(title, pdfFile, moduleFileNames);
+    if (!loaded.Printer)
+        ShowClassicMessage(QStringLiteral("Nothing was printed, as ") + loaded.Error);
+    return std::move(loaded.Printer);
 }
 
-std::unique_ptr<QPrinter> PrinterFromPrintDialog(QWidget *parent, const QString &title)
+std::unique_ptr<TReportPrinter> PrinterFromPrintDialog(QWidget *parent, const QString &title,
+                                                       const QStringList &moduleFileNames)
 {
-    std::unique_ptr<QPrinter> printer = MakeReportPrinter(title);
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setWindowTitle(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + title);
-    if (dialog.exec() != QDialog::Accepted)
+    std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(title, QString(), moduleFileNames);
+    if (!printer
+        || !printer->ExecPrintDialog(parent, TranslateKey("PrintTxt") + QStringLiteral(": ") + title))
         return nullptr;
     return printer;
 }
 
-bool PrintHTMLReport(const QString &html, const QString &title, const QString &pdfFile)
+void PrintDocument(const QTextDocument &document, TReportPrinter &printer, const QString &title)
 {
-    const std::unique_ptr<QPrinter> printer = MakeReportPrinter(title, pdfFile);
-    if (!printer->isValid())
-        return false;
-    QTextDocument document;
-    document.setHtml(html);
-    document.print(printer.get());
-    return printer->printerState() != QPrinter::Error;
+    document.print(&printer.Device());
+    if (printer.Failed())
+        ShowClassicMessage(TranslateKey("PrintTxt") + QStringLiteral(": ") + title
+                           + QStringLiteral(" - the printer reported an error."));
 }
 
-bool PrintDrawnReport(const QString &title, const std::function<bool(QPagedPaintDevice &)> &draw,
-                      const QString &pdfFile)
+TReportPrint PrintHTMLReport(const QString &html, const QString &title, const QString &pdfFile,
+                             const QStringList &moduleFileNames)
 {
-    const std::unique_ptr<QPrinter> printer = MakeReportPrinter(title, pdfFile);
-    if (!printer->isValid())
-        return false;
-    return draw(*printer) && printer->printerState() != QPrinter::Error;
+    return PrintDrawnReport(
+        title,
+        [&html](QPagedPaintDevice &device) {
+            QTextDocument document;
+            document.setHtml(html);
+            document.print(&device);
+            return true;
+        },
+        pdfFile, moduleFileNames);
+}
+
+TReportPrint PrintDrawnReport(const QString &title, const std::function<bool(QPagedPaintDevice &)> &draw,
+                              const QString &pdfFile, const QStringList &moduleFileNames)
+{
+    const std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(title, pdfFile, moduleFileNames);
+    if (!printer)
+        return TReportPrint::Unavailable;
+    if (!printer->IsValid() || !draw(printer->Device()) || printer->Failed())
+        return TReportPrint::PrinterFailed;
+    return TReportPrint::Printed;
 }

@@ -1,12 +1,10 @@
 #include "widgets/html_print_preview.h"
 
-#include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
-#include "widgets/print_dialog_printer.h"
+#include "platform/report_printing.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -58,14 +56,10 @@ THTMLPrintPreview::THTMLPrintPreview(const QString &html, const QString &caption
 
 void THTMLPrintPreview::Print()
 {
-    const std::unique_ptr<QPrinter> printer =
-        ChoosePrinter ? ChoosePrinter(windowTitle()) : ChoosePrinterInDialog(this, windowTitle());
-    if (!printer)
-        return;
-    wbPreview->document()->print(printer.get());
-    if (printer->printerState() == QPrinter::Error)
-        ShowClassicMessage(TranslateKey("PrintTxt") + QStringLiteral(": ") + windowTitle()
-                           + QStringLiteral(" - the printer reported an error."));
+    const std::unique_ptr<TReportPrinter> printer =
+        ChoosePrinter ? ChoosePrinter(windowTitle()) : PrinterFromPrintDialog(this, windowTitle());
+    if (printer)
+        PrintDocument(*wbPreview->document(), *printer, windowTitle());
 }
 
 THTMLPrintPreview *ShowHTMLPrintPreview(const QString &html, const QString &caption)

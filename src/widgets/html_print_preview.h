@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/report_printer.h"
+
 #include <QDialog>
 
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QPushButton;
 class QTextBrowser;
 
@@ -18,7 +19,7 @@ public:
     THTMLPrintPreview(const QString &html, const QString &caption, QWidget *parent = nullptr);
 
     // The printer the Print button prints on; the print dialog's unless a test sets another.
-    std::function<std::unique_ptr<QPrinter>(const QString &title)> ChoosePrinter;
+    TChoosePrinter ChoosePrinter;
     void Print();
 
 private:

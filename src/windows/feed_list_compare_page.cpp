@@ -12,17 +12,16 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/report_printing.h"
 #include "presentation/requirement_country_choice.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
-#include "widgets/print_dialog_printer.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBrowser>
@@ -330,13 +329,10 @@ void TFeedListComparePage::cbCompareEPChange(const QString &countryName)
 void TFeedListComparePage::print()
 {
     const QString title = TranslateKey("FeedComparisonTxt");
-    const std::unique_ptr<QPrinter> printer = ChoosePrinter ? ChoosePrinter(title) : ChoosePrinterInDialog(this, title);
-    if (!printer)
-        return;
-    wbCompare->document()->print(printer.get());
-    if (printer->printerState() == QPrinter::Error)
-        ShowClassicMessage(TranslateKey("PrintTxt") + QStringLiteral(": ") + title
-                           + QStringLiteral(" - the printer reported an error."));
+    const std::unique_ptr<TReportPrinter> printer =
+        ChoosePrinter ? ChoosePrinter(title) : PrinterFromPrintDialog(this, title);
+    if (printer)
+        PrintDocument(*wbCompare->document(), *printer, title);
 }
 
 void TFeedListComparePage::Oversett()

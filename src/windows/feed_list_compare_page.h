@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report_printer.h"
 #include "presentation/feed_comparison.h"
 
 #include <QWidget>
@@ -10,7 +11,6 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
@@ -36,7 +36,7 @@ public:
     // Set by the window: the energy/protein countries the user can choose from (the main window's
     // choices), and the printer the user picks (none when cancelled).
     std::function<QStringList()> RequirementCountryChoices;
-    std::function<std::unique_ptr<QPrinter>(const QString &title)> ChoosePrinter;
+    TChoosePrinter ChoosePrinter;
 
     // Builds the page: every feed of the list and the nutrient tree, nothing ticked, the picking
     // shown.

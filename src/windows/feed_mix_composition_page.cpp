@@ -26,8 +26,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -281,8 +279,7 @@ void TfrmFeedCalculator::btnPrintClick()
         m_environment.Print(document);
         return;
     }
-    std::unique_ptr<QPrinter> printer = MakeReportPrinter(OFL.FeedListName);
-    QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        document.print(printer.get());
+    const std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(OFL.FeedListName);
+    if (printer && printer->ExecPrintDialog(this, QString()))
+        document.print(&printer->Device());
 }

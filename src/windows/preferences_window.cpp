@@ -2,6 +2,7 @@
 
 #include "foundation/data_root_relocator.h"
 #include "foundation/translate_text.h"
+#include "platform/report_printing.h"
 #include "presentation/preferences_pages.h"
 #include "widgets/window_registry.h"
 #include "windows/preferences_advanced.h"
@@ -14,8 +15,6 @@
 #include "windows/preferences_treatments.h"
 #include "windows/preferences_user_breeds.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -167,10 +166,9 @@ void TfrmPreferences::showEvent(QShowEvent *event)
 void TfrmPreferences::btnPrinterSetupClick()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(m_printer.get(), this);
-    dialog.setObjectName(QStringLiteral("VandrelPrinterSetupDialog"));
-    dialog.exec();
+        m_printer = MakeReportPrinter(QString());
+    if (m_printer)
+        m_printer->ExecPageSetupDialog(this, QStringLiteral("VandrelPrinterSetupDialog"));
 }
 
 void TfrmPreferences::ChangeRootFolder()

@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QTabWidget;
 class TBreeds;
 class TFeedListCollection;
 class TFeedListWindowRegistry;
 class TPreferencesPage;
+class TReportPrinter;
 
 // What the preferences window needs of the rest of the program.
 struct PreferencesEnvironment
@@ -75,5 +75,5 @@ private:
     PreferencesEnvironment m_environment;
     QTabWidget *pcPrefs = nullptr;
     int m_shownIndex = -1;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<TReportPrinter> m_printer; // the page set up; none before the first setup
 };

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -126,11 +125,11 @@ void TStableGroupsPage::ShowHorseGroupReport(THorseGroup *group)
 
 void TStableGroupsPage::PrintReport(const TGroupReportTable &table, const QString &title)
 {
-    const std::unique_ptr<QPrinter> printer = ChoosePrinter(title);
+    const std::unique_ptr<TReportPrinter> printer = ChoosePrinter(title);
     if (!printer)
         return;
-    printer->setDocName(title);
-    if (const OperationResult printed = PrintListView(*printer, table, title); !printed)
+    printer->SetDocName(title);
+    if (const OperationResult printed = PrintListView(printer->Device(), table, title); !printed)
         ShowClassicMessage(printed.message);
     ShowClassicMessage(TranslateKey("PrintingTxt") + CRLF + title);
 }

@@ -3,6 +3,7 @@
 // TStableGroupsPage is spread over stable_groups_page.cpp (the tree, its toolbar and the activity
 // panels) and stable_group_reports_view.cpp (the activity and group report sub pages).
 
+#include "platform/report_printer.h"
 #include "presentation/horse_group_reports.h"
 
 #include <QWidget>
@@ -13,7 +14,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -64,7 +64,7 @@ public:
     const TGroupReportTable &GroupReport() const { return FGroupReport; }
 
     // The printer a report print goes to; none when cancelled. Tests put a PDF printer in its place.
-    std::function<std::unique_ptr<QPrinter>(const QString &title)> ChoosePrinter;
+    TChoosePrinter ChoosePrinter;
 
 Q_SIGNALS:
     // The groups changed in a way the information page shows (their count).

@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -79,14 +78,11 @@ void TStableReportCommands::Print(const TStableReportOutput &output)
     if (!document)
         return;
     const QString title = m_stable.StableName();
-    const std::unique_ptr<QPrinter> printer = ChoosePrinter(title);
+    const std::unique_ptr<TReportPrinter> printer = ChoosePrinter(title);
     if (!printer)
         return;
-    printer->setDocName(title);
-    document->print(printer.get());
-    if (printer->printerState() == QPrinter::Error)
-        ShowClassicMessage(TranslateKey("PrintTxt") + QStringLiteral(": ") + title
-                           + QStringLiteral(" - the printer reported an error."));
+    printer->SetDocName(title);
+    PrintDocument(*document, *printer, title);
 }
 
 void TStableReportCommands::Copy(const TStableReportOutput &output)

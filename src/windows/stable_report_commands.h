@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report_printer.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -7,7 +9,6 @@
 #include <memory>
 
 class QAbstractButton;
-class QPrinter;
 class QTextBrowser;
 class QTextDocument;
 class QWidget;
@@ -48,7 +49,7 @@ public:
 
     // The printer a print goes to, chosen by the user in the print dialog; none when cancelled.
     // Tests put a PDF printer in its place.
-    std::function<std::unique_ptr<QPrinter>(const QString &title)> ChoosePrinter;
+    TChoosePrinter ChoosePrinter;
 
 private:
     void Print(const TStableReportOutput &output);

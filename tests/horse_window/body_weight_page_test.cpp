@@ -3,6 +3,7 @@
 // page without its chart module.
 #include "foundation/preferences.h"
 #include "horses/horse_report_files.h"
+#include "platform/report_printing.h"
 #include "presentation/body_weight_rules.h"
 #include "support/golden_file.h"
 #include "support/scoped_locale.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
@@ -258,11 +258,7 @@ TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
     horse.BodyWeights.Add(TWeight::Registered, 537, EncodeDate(2023, 3, 5));
     const QString pdf = root.filePath(QStringLiteral("weights.pdf"));
     registry.HorseWindow(horse)->OutputCommands()->ChoosePrinter = [&pdf](const QString &title) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        printer->setDocName(title);
-        return printer;
+        return MakeReportPrinter(title, pdf);
     };
     Click(page, "btnPrintBodyWeights");
     EXPECT_TRUE(report().contains(QStringLiteral("537")));

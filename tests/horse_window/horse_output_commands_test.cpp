@@ -3,6 +3,7 @@
 #include "foundation/html_clipboard.h"
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
+#include "platform/report_printing.h"
 #include "presentation/nutrient_graphics_rows.h"
 #include "presentation/nutrient_pictures.h"
 #include "support/fake_shell_windows.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <cmath>
@@ -202,13 +202,7 @@ TEST_F(HorseOutputCommands, TheGraphicsPrintIsTwoPages)
     TfrmHorse &window = openFedBella();
     window.btnShowGraphicsClick(false);
     const QString pdf = root.filePath(QStringLiteral("graphics.pdf"));
-    window.OutputCommands()->ChoosePrinter = [&pdf](const QString &title) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        printer->setDocName(title);
-        return printer;
-    };
+    window.OutputCommands()->ChoosePrinter = [&pdf](const QString &title) { return MakeReportPrinter(title, pdf); };
     for (const char *button : {"btnPrintRationgraphics", "btnPrintFeedNutrientContribution"}) {
         QFile::remove(pdf);
         click(window, button);

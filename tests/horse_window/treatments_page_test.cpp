@@ -3,6 +3,7 @@
 #include "foundation/short_date_text.h"
 #include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
+#include "platform/report_printing.h"
 #include "support/drawn_pictures.h"
 #include "support/fake_shell_windows.h"
 #include "support/url_recorder.h"
@@ -13,7 +14,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -278,11 +278,7 @@ protected:
     {
         window.OutputCommands()->ChoosePrinter = [this](const QString &title) {
             ++printsStarted;
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf());
-            printer->setDocName(title);
-            return printer;
+            return MakeReportPrinter(title, pdf());
         };
     }
     static QString pdf() { return QDir(TPreferences::TempFolder()).filePath(QStringLiteral("treatment.pdf")); }

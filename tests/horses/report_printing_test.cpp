@@ -52,9 +52,9 @@ TEST_F(ReportPrinting, MealChartOnOneLandscapePage)
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(qRgb(120, 80, 40));
     const QString file = pdf(QStringLiteral("meal_chart.pdf"));
-    const bool printed = PrintDrawnReport(
+    const TReportPrint printed = PrintDrawnReport(
         horse->HorseName, [&](QPagedPaintDevice &device) { return PrintMealchart(*horse, device, picture); }, file);
-    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed, TReportPrint::Printed);
     const PdfFacts facts = readPdf(file);
     EXPECT_TRUE(facts.isPdf);
     EXPECT_EQ(facts.pages, 1);
@@ -70,14 +70,15 @@ TEST_F(ReportPrinting, MealChartOnOneLandscapePage)
 TEST_F(ReportPrinting, RationPlanOverTwoPages)
 {
     const QString file = pdf(QStringLiteral("ration_plan.pdf"));
-    ASSERT_TRUE(PrintHTMLReport(QString::fromUtf8(ForplanAsHTML(*horse)), horse->HorseName, file));
+    ASSERT_EQ(PrintHTMLReport(QString::fromUtf8(ForplanAsHTML(*horse)), horse->HorseName, file), TReportPrint::Printed);
     const PdfFacts facts = readPdf(file);
     EXPECT_TRUE(facts.isPdf);
     EXPECT_EQ(facts.pages, 2);
     EXPECT_FALSE(facts.landscape);
     // The short table fits on one page.
     const QString shortFile = pdf(QStringLiteral("ration_short.pdf"));
-    ASSERT_TRUE(PrintHTMLReport(QString::fromUtf8(RationShortAsHTML(*horse)), horse->HorseName, shortFile));
+    ASSERT_EQ(PrintHTMLReport(QString::fromUtf8(RationShortAsHTML(*horse)), horse->HorseName, shortFile),
+              TReportPrint::Printed);
     EXPECT_EQ(readPdf(shortFile).pages, 1);
 }
 

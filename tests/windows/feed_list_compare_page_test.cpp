@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>

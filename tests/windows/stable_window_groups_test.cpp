@@ -7,7 +7,6 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -202,16 +201,24 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
               int(page->GroupReport().Rows.size()));
 
     const QString pdf = root.path() + QStringLiteral("/group.pdf");
-    page->ChoosePrinter = [&](const QString &title) {
-        auto printer = MakeReportPrinter(title, pdf);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        return printer;
-    };
+    page->ChoosePrinter = [&](const QString &title) { return MakeReportPrinter(title, pdf); };
     test.prompter.clearMessages();
     Press(page, "btnHorseGroupReportPrint");
     EXPECT_GT(PdfPages(pdf), 1);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
     EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("Printer failed")));
+
+    // Without the printing module the user is told why, and the report is not said to be printing.
+    const QString missingModule = root.path() + QStringLiteral("/no such folder/libvandrel_printing.so");
+    page->ChoosePrinter = [&](const QString &title) { return PrinterFromPrintDialog(page, title, {missingModule}); };
+    QFile::remove(pdf);
+    test.prompter.clearMessages();
+    Press(page, "btnHorseGroupReportPrint");
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("Nothing was printed")))
+        << test.prompter.messages().front().toStdString();
+    EXPECT_TRUE(test.prompter.messages().front().contains(missingModule));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

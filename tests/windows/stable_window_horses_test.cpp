@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>

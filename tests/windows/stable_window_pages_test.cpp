@@ -24,7 +24,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>

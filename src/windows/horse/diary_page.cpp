@@ -228,6 +228,6 @@ void TDiaryPage::btnPrintDiaryClick()
     if (!m_horse)
         return;
     const QString title = TranslateKey("DiaryTxt") + QStringLiteral(": ") + m_horse->HorseName;
-    if (!PrintHTMLReport(m_diary->Editor()->toHtml(), title))
+    if (PrintHTMLReport(m_diary->Editor()->toHtml(), title) == TReportPrint::PrinterFailed)
         ShowClassicMessage(title + QStringLiteral(": the printer could not be started"));
 }

@@ -30,8 +30,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTextBrowser>
 #include <algorithm>
 
@@ -174,36 +173,33 @@ void THorseOutputCommands::actPrintReportExecute(const QString &button)
 
 void THorseOutputCommands::printBrowser(QTextBrowser *browser)
 {
-    const std::unique_ptr<QPrinter> printer = ChoosePrinter(horse()->HorseName);
-    if (!printer)
-        return;
-    browser->document()->print(printer.get());
-    if (printer->printerState() == QPrinter::Error)
-        ShowClassicMessage(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + horse()->HorseName
-                           + QStringLiteral(" - the printer reported an error."));
+    const std::unique_ptr<TReportPrinter> printer = ChoosePrinter(horse()->HorseName);
+    if (printer)
+        PrintDocument(*browser->document(), *printer, horse()->HorseName);
 }
 
 void THorseOutputCommands::printNutrientGraphics()
 {
     const QString name = horse()->HorseName;
-    const std::unique_ptr<QPrinter> printer = ChoosePrinter(name);
+    const std::unique_ptr<TReportPrinter> printer = ChoosePrinter(name);
     if (!printer)
         return;
-    printer->setPageOrientation(QPageLayout::Portrait);
-    printer->setDocName(name);
+    QPagedPaintDevice &device = printer->Device();
+    device.setPageOrientation(QPageLayout::Portrait);
+    printer->SetDocName(name);
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if (!painter.begin(&device)) {
         ShowClassicMessage(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + name
                            + QStringLiteral(" - the printer could not be started."));
         return;
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect page(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
+    const QRect page(QPoint(0, 0), device.pageLayout().paintRectPixels(printer->Resolution()).size());
     DrawGraphicsPrintPage(painter, page,
                           name + QStringLiteral(" - ")
                               + TranslateText(QStringLiteral("RequirementsAndNutrientsInRationTxt")),
                           m_pages.Graphics->ColumnsPicture(), 0.6);
-    printer->newPage();
+    device.newPage();
     DrawGraphicsPrintPage(painter, page,
                           name + QStringLiteral(" - ") + TranslateText(QStringLiteral("FeedContributionTxt")),
                           m_pages.Graphics->ContributionPicture(), 0.65);

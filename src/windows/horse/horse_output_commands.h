@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report_printer.h"
 #include "presentation/horse_output_rules.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class QAbstractButton;
-class QPrinter;
 class QTextBrowser;
 class THorse;
 class TAllocationPage;
@@ -61,7 +61,7 @@ public:
 
     // The printer a print goes to, chosen by the user in the print dialog; none when cancelled.
     // Tests put a PDF printer in its place.
-    std::function<std::unique_ptr<QPrinter>(const QString &title)> ChoosePrinter;
+    TChoosePrinter ChoosePrinter;
 
 private:
     THorse *horse() const;

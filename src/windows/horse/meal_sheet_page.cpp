@@ -294,10 +294,11 @@ void TMealSheetPage::printMealChart()
     if (!horse)
         return;
     const QImage picture = MealChartPicture(*horse);
-    const bool printed = PrintDrawnReport(horse->HorseName, [horse, &picture](QPagedPaintDevice &device) {
+    const TReportPrint printed = PrintDrawnReport(horse->HorseName, [horse, &picture](QPagedPaintDevice &device) {
         return PrintMealchart(*horse, device, picture);
     });
-    TellMealChartPrinted(printed);
+    if (printed != TReportPrint::Unavailable) // else the user has been told why nothing was printed
+        TellMealChartPrinted(printed == TReportPrint::Printed);
 }
 
 void TMealSheetPage::copyMealChart()

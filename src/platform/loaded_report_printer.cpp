@@ -1,0 +1,42 @@
+#include "platform/loaded_report_printer.h"
+
+#include "foundation/loaded_module.h"
+#include "printing/report_printer_module.h"
+
+namespace {
+using ReportPrinterFactory = TReportPrinter *(*)(const QString &title, const QString &pdfFile);
+
+struct LoadedPrintingModule
+{
+    ReportPrinterFactory factory = nullptr;
+    QString error;
+};
+
+LoadedPrintingModule loadPrintingModule(const QStringList &fileNames)
+{
+    const TModuleEntry loaded = ResolveModuleEntry(fileNames, VANDREL_REPORT_PRINTER_FACTORY_NAME);
+    if (loaded.entry)
+        return {reinterpret_cast<ReportPrinterFactory>(loaded.entry), QString()};
+    return {nullptr, QStringLiteral("the printing part of the program could not be loaded: ") + loaded.error};
+}
+
+const LoadedPrintingModule &programPrintingModule()
+{
+    static const LoadedPrintingModule module = loadPrintingModule(ReportPrinterModuleFileNames());
+    return module;
+}
+} // namespace
+
+QStringList ReportPrinterModuleFileNames()
+{
+    return ModuleFileNames(VANDREL_PRINTING_MODULE_FOLDER, VANDREL_PRINTING_MODULE_FILE);
+}
+
+TLoadedReportPrinter LoadReportPrinter(const QString &title, const QString &pdfFile, const QStringList &moduleFileNames)
+{
+    const LoadedPrintingModule module =
+        moduleFileNames.isEmpty() ? programPrintingModule() : loadPrintingModule(moduleFileNames);
+    if (!module.factory)
+        return {nullptr, module.error};
+    return {std::unique_ptr<TReportPrinter>(module.factory(title, pdfFile)), QString()};
+}
