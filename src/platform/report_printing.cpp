@@ -19,8 +19,7 @@ std::unique_ptr<TReportPrinter> PrinterFromPrintDialog(QWidget *parent, const QS
                                                        const QStringList &moduleFileNames)
 {
     std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(title, QString(), moduleFileNames);
-    if (!printer
-        || !printer->ExecPrintDialog(parent, TranslateKey("PrintTxt") + QStringLiteral(": ") + title))
+    if (!printer || !printer->ExecPrintDialog(parent, TranslateKey("PrintTxt") + QStringLiteral(": ") + title))
         return nullptr;
     return printer;
 }

@@ -116,7 +116,9 @@ TEST_F(ReportPrinterModule, WithoutTheModuleTheUserIsToldWhyAndNothingIsPrinted)
         {"printer", [&] { return MakeReportPrinter(title, pdf(), files) == nullptr; }},
         {"printer from the print dialog", [&] { return PrinterFromPrintDialog(nullptr, title, files) == nullptr; }},
         {"HTML report",
-         [&] { return PrintHTMLReport(QStringLiteral("<p>Hay</p>"), title, pdf(), files) == TReportPrint::Unavailable; }},
+         [&] {
+             return PrintHTMLReport(QStringLiteral("<p>Hay</p>"), title, pdf(), files) == TReportPrint::Unavailable;
+         }},
         {"drawn report", [&] { return PrintDrawnReport(title, draw, pdf(), files) == TReportPrint::Unavailable; }},
     };
     for (const Case &c : cases) {

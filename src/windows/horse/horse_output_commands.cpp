@@ -29,8 +29,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextBrowser>
 #include <algorithm>
 
