@@ -3,6 +3,7 @@
 #include "platform/loaded_report_printer.h"
 #include "platform/report_printing.h"
 #include "support/test_context.h"
+#include "support/widget_driver.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,27 @@ TEST_F(ReportPrinterModule, APrinterPrintsTheDocumentIntoThePdfFile)
     PrintDocument(document, *printer, QStringLiteral("Bella & Star"));
     EXPECT_FALSE(printer->Failed());
     EXPECT_EQ(fileStart(pdf()), QByteArray("%PDF-"));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// The print dialog, captioned with the report's title, gives the printer when the user accepts it
+// and none when the user cancels.
+TEST_F(ReportPrinterModule, ThePrintDialogGivesThePrinterOnlyWhenAccepted)
+{
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        QString shown;
+        QString caption;
+        WidgetDriver::AnswerNextModal([&](QDialog &dialog) {
+            shown = QString::fromLatin1(dialog.metaObject()->className());
+            caption = dialog.windowTitle();
+            accept ? dialog.accept() : dialog.reject();
+        });
+        const std::unique_ptr<TReportPrinter> printer = PrinterFromPrintDialog(nullptr, QStringLiteral("Bella"));
+        EXPECT_EQ(shown, QStringLiteral("QPrintDialog"));
+        EXPECT_EQ(caption, QStringLiteral("PrintTxt: Bella"));
+        EXPECT_EQ(printer != nullptr, accept);
+    }
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
