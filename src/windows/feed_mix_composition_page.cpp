@@ -281,5 +281,5 @@ void TfrmFeedCalculator::btnPrintClick()
     }
     const std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(OFL.FeedListName);
     if (printer && printer->ExecPrintDialog(this, QString()))
-        document.print(&printer->Device());
+        PrintDocument(document, *printer, OFL.FeedListName);
 }
