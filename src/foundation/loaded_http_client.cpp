@@ -12,18 +12,13 @@ namespace {
 using NetworkClientFactory = HttpClient *(*)(int timeoutMs, const TProxyParams &proxy);
 
 // The network module once loaded, or why it could not be.
-struct LoadedNetworkModule
-{
-    NetworkClientFactory factory = nullptr;
-    QString error;
-};
+using LoadedNetworkModule = TModuleFactory<NetworkClientFactory>;
 
 LoadedNetworkModule loadNetworkModule(const QStringList &fileNames)
 {
-    const TModuleEntry loaded = ResolveModuleEntry(fileNames, VANDREL_NETWORK_CLIENT_FACTORY_NAME);
-    if (loaded.entry)
-        return {reinterpret_cast<NetworkClientFactory>(loaded.entry), QString()};
-    return {nullptr, QStringLiteral("The network part of the program could not be loaded: ") + loaded.error};
+    return ResolveModuleFactory<NetworkClientFactory>(
+        fileNames, VANDREL_NETWORK_CLIENT_FACTORY_NAME,
+        QStringLiteral("The network part of the program could not be loaded: "));
 }
 
 // The program's module is loaded once for the program, by whichever thread asks first; the others

@@ -22,3 +22,23 @@ struct TModuleEntry
 // The entry named entryName in the first of fileNames that loads and has it. A library loaded
 // stays loaded for the rest of the run.
 TModuleEntry ResolveModuleEntry(const QStringList &fileNames, const char *entryName);
+
+// The entry of a module as the function it is, or why it could not be had: the introduction, then
+// every file tried with why it failed.
+template <typename Factory>
+struct TModuleFactory
+{
+    Factory factory = nullptr;
+    QString error;
+};
+
+// ResolveModuleEntry, the entry taken as a Factory.
+template <typename Factory>
+TModuleFactory<Factory> ResolveModuleFactory(const QStringList &fileNames, const char *entryName,
+                                             const QString &introduction = QString())
+{
+    const TModuleEntry loaded = ResolveModuleEntry(fileNames, entryName);
+    if (loaded.entry)
+        return {reinterpret_cast<Factory>(loaded.entry), QString()};
+    return {nullptr, introduction + loaded.error};
+}

@@ -5,19 +5,13 @@
 
 namespace {
 using ReportPrinterFactory = TReportPrinter *(*)(const QString &title, const QString &pdfFile);
-
-struct LoadedPrintingModule
-{
-    ReportPrinterFactory factory = nullptr;
-    QString error;
-};
+using LoadedPrintingModule = TModuleFactory<ReportPrinterFactory>;
 
 LoadedPrintingModule loadPrintingModule(const QStringList &fileNames)
 {
-    const TModuleEntry loaded = ResolveModuleEntry(fileNames, VANDREL_REPORT_PRINTER_FACTORY_NAME);
-    if (loaded.entry)
-        return {reinterpret_cast<ReportPrinterFactory>(loaded.entry), QString()};
-    return {nullptr, QStringLiteral("the printing part of the program could not be loaded: ") + loaded.error};
+    return ResolveModuleFactory<ReportPrinterFactory>(
+        fileNames, VANDREL_REPORT_PRINTER_FACTORY_NAME,
+        QStringLiteral("the printing part of the program could not be loaded: "));
 }
 
 const LoadedPrintingModule &programPrintingModule()

@@ -6,16 +6,11 @@
 namespace {
 using BodyWeightChartFactory = TBodyWeightChart *(*)(const QString &dateFormat, QWidget *parent);
 
-struct LoadedChartModule
-{
-    BodyWeightChartFactory factory = nullptr;
-    QString error;
-};
+using LoadedChartModule = TModuleFactory<BodyWeightChartFactory>;
 
 LoadedChartModule loadChartModule(const QStringList &fileNames)
 {
-    const TModuleEntry loaded = ResolveModuleEntry(fileNames, VANDREL_BODY_WEIGHT_CHART_FACTORY_NAME);
-    return {reinterpret_cast<BodyWeightChartFactory>(loaded.entry), loaded.error};
+    return ResolveModuleFactory<BodyWeightChartFactory>(fileNames, VANDREL_BODY_WEIGHT_CHART_FACTORY_NAME);
 }
 
 const LoadedChartModule &programChartModule()
