@@ -129,9 +129,11 @@ void TStableGroupsPage::PrintReport(const TGroupReportTable &table, const QStrin
     if (!printer)
         return;
     printer->SetDocName(title);
+    // A report the printer did not take is not said to be printing.
     if (const OperationResult printed = PrintListView(printer->Device(), table, title); !printed)
         ShowClassicMessage(printed.message);
-    ShowClassicMessage(TranslateKey("PrintingTxt") + CRLF + title);
+    else
+        ShowClassicMessage(TranslateKey("PrintingTxt") + CRLF + title);
 }
 
 void TStableGroupsPage::PrintGroupReport()

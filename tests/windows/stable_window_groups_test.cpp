@@ -208,6 +208,16 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
     EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("Printer failed")));
 
+    // A printer that cannot be started (its PDF would go into a folder that does not exist) is told,
+    // and the report is not said to be printing.
+    const QString unwritable = root.path() + QStringLiteral("/no such folder/group.pdf");
+    page->ChoosePrinter = [&](const QString &title) { return MakeReportPrinter(title, unwritable); };
+    test.prompter.clearMessages();
+    Press(page, "btnHorseGroupReportPrint");
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Printer failed")));
+    EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
+    EXPECT_FALSE(QFile::exists(unwritable));
+
     // Without the printing module the user is told why, and the report is not said to be printing.
     const QString missingModule = root.path() + QStringLiteral("/no such folder/libvandrel_printing.so");
     page->ChoosePrinter = [&](const QString &title) { return PrinterFromPrintDialog(page, title, {missingModule}); };
