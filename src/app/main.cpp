@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
     const int status = RunVandrel(application, &fonts);
     // The reading uses the application: it ends first, also on a run that stopped early.
-    fonts.WaitUntilRead();
+    fonts.Finish();
     return status;
 }

@@ -11,13 +11,17 @@
 // use reads the font list under the database's own lock, and every later use, on any thread, takes
 // what was read. The same holds for the fonts that stand in for missing characters of the
 // application's font: worked out here once, under that lock, they are what the main thread's first
-// text takes; each thread still opens its own font files.
+// text takes; each thread still opens its own font files. So the waiting thread goes on once the
+// list is read: its first text waits on that lock while the stand-ins are still being worked out.
 FontDatabasePreload::FontDatabasePreload()
-    : m_reading([made = m_applicationMade.get_future()]() mutable {
+    : m_reading([made = m_applicationMade.get_future(), &read = m_read]() mutable {
           FcInit();
-          if (!made.get())
+          if (!made.get()) {
+              read.set_value();
               return;
+          }
           QFontDatabase::families();
+          read.set_value();
           (void)QFontMetrics(QGuiApplication::font()).height();
       })
 {
@@ -25,7 +29,7 @@ FontDatabasePreload::FontDatabasePreload()
 
 FontDatabasePreload::~FontDatabasePreload()
 {
-    WaitUntilRead();
+    Finish();
 }
 
 void FontDatabasePreload::ApplicationMade()
@@ -36,6 +40,12 @@ void FontDatabasePreload::ApplicationMade()
 void FontDatabasePreload::WaitUntilRead()
 {
     // Without the application only the configuration is read.
+    tell(false);
+    m_readDone.wait();
+}
+
+void FontDatabasePreload::Finish()
+{
     tell(false);
     if (m_reading.joinable())
         m_reading.join();

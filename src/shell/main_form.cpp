@@ -5,6 +5,7 @@
 #include "nutrition/nutrition_context.h"
 #include "platform/session_bus.h"
 #include "shell/child_windows.h"
+#include "shell/menu_mnemonics.h"
 #include "shell/shell.h"
 #include "shell/shell_context.h"
 #include "shell/splash.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The commands shown but disabled at first: those whose work is not part of the program yet, and
@@ -86,7 +89,7 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     // The program's first menu bar: without a session bus it is not offered to a global menu.
     KeepMenuBarsInWindowsWithoutSessionBus();
     qCDebug(lcStartup) << "main window: menu bar kept in the window" << making.nsecsElapsed() / 1000 << "us";
-    buildMenus();
+    buildMenuTitles();
     qCDebug(lcStartup) << "main window: menus" << making.nsecsElapsed() / 1000 << "us";
     buildToolBar();
     qCDebug(lcStartup) << "main window: tool bar" << making.nsecsElapsed() / 1000 << "us";
@@ -111,29 +114,9 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     setCentralWidget(splitter);
     resize(1024, 700);
 
-    for (const char *name : CommandsToCome) {
-        if (QAction *command = Command(QString::fromLatin1(name)))
-            command->setEnabled(false);
-    }
-    // A submenu none of whose commands works yet is disabled with them.
-    for (const auto &[name, menu] : m_menus) {
-        const QList<QAction *> entries = menu->actions();
-        const bool anyEnabled = std::any_of(entries.begin(), entries.end(), [](const QAction *entry) {
-            return !entry->isSeparator() && entry->isEnabled();
-        });
-        if (menu->menuAction() && !menu->parent()->inherits("QMenuBar"))
-            menu->menuAction()->setEnabled(anyEnabled);
-    }
-    connect(Command(QStringLiteral("FileExitItem")), &QAction::triggered, this, &QWidget::close);
+    disableCommandsToCome();
     connect(Command(QStringLiteral("btnClose")), &QAction::triggered, this, &QWidget::close);
-    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea,
-            [this] { CascadeChildWindows(*mdiArea); });
-    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, mdiArea,
-            [this] { TileChildWindows(*mdiArea); });
-    connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
     setStandardShortcuts();
-    // The open-source feed lists cannot be downloaded in this version: the command is not offered.
-    Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
     qCDebug(lcStartup) << "main window: made" << making.nsecsElapsed() / 1000 << "us";
 }
 
@@ -156,10 +139,52 @@ QTreeWidget *Tmainform::TreeView()
     return tvAll;
 }
 
-QAction *Tmainform::Command(const QString &name) const
+QAction *Tmainform::Command(const QString &name)
 {
-    const auto found = m_commands.find(name);
+    auto found = m_commands.find(name);
+    if (found == m_commands.end() && !m_menuEntriesMade) {
+        MakeMenuEntries();
+        found = m_commands.find(name);
+    }
     return found == m_commands.end() ? nullptr : found->second;
+}
+
+void Tmainform::MakeMenuEntries()
+{
+    if (std::exchange(m_menuEntriesMade, true))
+        return;
+    addMenuEntries();
+    disableCommandsToCome();
+    // A submenu none of whose commands works yet is disabled with them.
+    for (const auto &[name, menu] : m_menus) {
+        const QList<QAction *> entries = menu->actions();
+        const bool anyEnabled = std::any_of(entries.begin(), entries.end(), [](const QAction *entry) {
+            return !entry->isSeparator() && entry->isEnabled();
+        });
+        if (menu->menuAction() && !menu->parent()->inherits("QMenuBar"))
+            menu->menuAction()->setEnabled(anyEnabled);
+    }
+    connect(Command(QStringLiteral("FileExitItem")), &QAction::triggered, this, &QWidget::close);
+    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea,
+            [this] { CascadeChildWindows(*mdiArea); });
+    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, mdiArea,
+            [this] { TileChildWindows(*mdiArea); });
+    connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
+    setStandardShortcuts();
+    // The open-source feed lists cannot be downloaded in this version: the command is not offered.
+    Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
+    if (m_captionsCurrent) {
+        translateMenuTitles();
+        translateMenuEntries();
+        AssignMenuMnemonics(*menuBar());
+    }
+}
+
+void Tmainform::disableCommandsToCome()
+{
+    for (const char *name : CommandsToCome)
+        if (const auto found = m_commands.find(QString::fromLatin1(name)); found != m_commands.end())
+            found->second->setEnabled(false);
 }
 
 QAction *Tmainform::addCommand(QMenu *menu, const char *name)
@@ -178,9 +203,20 @@ QMenu *Tmainform::addMenu(QMenu *parent, const char *name)
     return menu;
 }
 
-void Tmainform::buildMenus()
+void Tmainform::buildMenuTitles()
 {
-    QMenu *file = addMenu(nullptr, "miFile");
+    // A menu opened before its entries were made gets them first.
+    for (const char *name : {"miFile", "miConfigurations", "miWindow", "miHelp", "miUserHelp"})
+        connect(addMenu(nullptr, name), &QMenu::aboutToShow, this, &Tmainform::MakeMenuEntries);
+    QMenu *window = m_menus.at(QStringLiteral("miWindow"));
+    connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(*window); });
+    // Shown for the rest of the run once the user gives the access code.
+    m_menus.at(QStringLiteral("miUserHelp"))->menuAction()->setVisible(false);
+}
+
+void Tmainform::addMenuEntries()
+{
+    QMenu *file = m_menus.at(QStringLiteral("miFile"));
     addCommand(file, "miMainNewStable");
     addCommand(file, "miNewModelHorseStable");
     addCommand(file, "miMainNewFeedlist");
@@ -213,26 +249,21 @@ void Tmainform::buildMenus()
     addCommand(file, "miSaveOpenWindowsData");
     addCommand(file, "FileExitItem");
 
-    QMenu *settings = addMenu(nullptr, "miConfigurations");
     for (const char *name :
          {"miContacts", "miCompanyDefinition", "miNutrients", "miTreatments", "miBreeds", "miQuickFeedLists",
           "miPrinterSetup", "miDiagnostics", "miAdvancedSettings", "miVandrelServer"})
-        addCommand(settings, name);
+        addCommand(m_menus.at(QStringLiteral("miConfigurations")), name);
 
-    QMenu *window = addMenu(nullptr, "miWindow");
+    QMenu *window = m_menus.at(QStringLiteral("miWindow"));
     addCommand(window, "miCascadeWindows");
     addCommand(window, "miTileWindows");
     addCommand(window, "miCloseWindow");
-    connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(*window); });
 
-    QMenu *help = addMenu(nullptr, "miHelp");
     for (const char *name : {"miStart", "miDemos", "miNorms", "miDigestion", "miOpenSourceInfo",
                              "miOpenSourceListDownload", "miProgramVersionFeatures", "miAbout"})
-        addCommand(help, name);
+        addCommand(m_menus.at(QStringLiteral("miHelp")), name);
 
-    // Shown for the rest of the run once the user gives the access code.
-    QMenu *userHelp = addMenu(nullptr, "miUserHelp");
-    userHelp->menuAction()->setVisible(false);
+    QMenu *userHelp = m_menus.at(QStringLiteral("miUserHelp"));
     addCommand(userHelp, "miDeleteAllStableFeeds");
     addCommand(userHelp, "miAddGuarantyFeedsToStable");
 }
@@ -245,7 +276,8 @@ void Tmainform::setStandardShortcuts()
         {"miStart", QKeySequence::HelpContents}, {"btnSearch", QKeySequence::Find},
     };
     for (const auto &[name, key] : shortcuts)
-        Command(QString::fromLatin1(name))->setShortcut(key);
+        if (const auto found = m_commands.find(QString::fromLatin1(name)); found != m_commands.end())
+            found->second->setShortcut(key);
 }
 
 void Tmainform::fillWindowMenu(QMenu &menu)
@@ -454,6 +486,7 @@ void Tmainform::arrangeForFirstShow()
     pcStart->addTab(tsVersion, QString());
     pcStart->addTab(tsConfig, QString());
     pcStart->addTab(tsNews, QString());
+    translateStartTabs();
     m_splitter->setSizes({300, 700});
 }
 
@@ -524,6 +557,8 @@ void Tmainform::ApplyBootState()
     m_toolBarEntries.at(QStringLiteral("btnBehov"))->setVisible(false);
     // The open-source feed lists are read from the Help menu's page; their button is not offered.
     m_toolBarEntries.at(QStringLiteral("btnOpenSource"))->setVisible(false);
+    // Before the window is shown, so that it is measured once, with its captions.
+    Oversett();
 }
 
 void Tmainform::ApplyBootChoices()
@@ -566,13 +601,22 @@ void Tmainform::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    Oversett();
+    // Captions set before the show (by the boot's state) are not set again.
+    if (!m_captionsCurrent)
+        Oversett();
     if (m_boot && m_boot->newVersion)
         pcStart->setCurrentWidget(tsNews);
     if (!m_shownOnce) {
         m_shownOnce = true;
         Q_EMIT FirstShown();
     }
+}
+
+void Tmainform::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous())
+        m_captionsCurrent = false;
 }
 
 bool Tmainform::eventFilter(QObject *watched, QEvent *event)

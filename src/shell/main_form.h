@@ -34,7 +34,8 @@ public:
     // Takes over what the boot prepared: ApplyBootState() and then ApplyBootChoices().
     void ApplyBoot();
     // What the window shows from the start: hides the tree, shows the version page, shows the
-    // upgrade label when a newer version is known and the off-line note when off line.
+    // upgrade label when a newer version is known and the off-line note when off line; and the
+    // captions (Oversett), so that the first show measures the window once.
     void ApplyBootState();
     // Fills the language and energy/protein choices, which the boot makes from its reference data.
     void ApplyBootChoices();
@@ -52,8 +53,14 @@ public:
     void ShowRequirementCountry(const QString &countryName);
     // Shows the user-help menu (for the rest of the run).
     void ShowUserHelpMenu();
-    // The control of that name (a menu command or a tool button's action).
-    QAction *Command(const QString &name) const;
+    // The control of that name (a menu command or a tool button's action). Asking for a menu
+    // command makes the menus' entries when they are not made yet.
+    QAction *Command(const QString &name);
+    // The menus' submenus and commands, with their captions, states and shortcuts. The window is
+    // made and first shown with the menu titles alone; the program makes the entries right after
+    // that first show, before the user can reach them. Made once; a menu opened before has them
+    // made first.
+    void MakeMenuEntries();
 
 Q_SIGNALS:
     // The window appeared on the screen for the first time.
@@ -73,7 +80,9 @@ Q_SIGNALS:
 protected:
     // Arranges the start panel's pages and the splitter before the window is first laid out.
     bool event(QEvent *event) override;
+    // Sets the captions again unless they were set since the window was last hidden.
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Asks the child windows, from the last opened to the first, to close; one refusal keeps the
     // program running with nothing saved. Otherwise the shut-down runs. A close from the window
@@ -89,7 +98,11 @@ private:
     QAction *addCommand(QMenu *menu, const char *name);
     QMenu *addMenu(QMenu *parent, const char *name);
     QToolButton *addToolButton(const char *name, const QString &iconFile);
-    void buildMenus();
+    void buildMenuTitles();
+    void addMenuEntries();
+    // The commands not offered yet (CommandsToCome) among those made so far are disabled.
+    void disableCommandsToCome();
+    // The shortcuts of the commands made so far.
     void setStandardShortcuts();
     // The Windows menu: its commands, then one entry per open child window (the active one
     // checked); choosing one brings that window forward.
@@ -104,6 +117,10 @@ private:
     void buildNewsPage();
     void applyBootToConfigPage();
     void applyBootToNewsPage();
+    // The titles of the menus made so far.
+    void translateMenuTitles();
+    void translateMenuEntries();
+    void translateStartTabs();
     void translateConfigPage();
     void translateNewsPage();
     void showRequirementCountryChoice();
@@ -115,6 +132,7 @@ private:
     TShellContext &m_shell;
     std::map<QString, QAction *> m_commands;
     std::map<QString, QMenu *> m_menus;
+    bool m_menuEntriesMade = false;
     // The tool bar's entry of each tool button (its visibility is set there).
     std::map<QString, QAction *> m_toolBarEntries;
     QMdiArea *mdiArea = nullptr;
@@ -144,6 +162,8 @@ private:
     QLabel *imgLanguage = nullptr;
     QLabel *imgEPCalculation = nullptr;
     bool m_shownOnce = false;
+    // Whether the captions were set since the window was last hidden: a show keeps them then.
+    bool m_captionsCurrent = false;
     // What ApplyBoot took over from the boot, for the pages filled later.
     struct StartPanelBoot
     {

@@ -37,6 +37,55 @@ void Tmainform::Oversett()
 {
     setWindowTitle(windowCaption());
 
+    translateMenuTitles();
+    if (m_menuEntriesMade)
+        translateMenuEntries();
+
+    const std::pair<const char *, QString> hints[] = {
+        {"btnStartHelp", TranslateKey("HelpTxt")},
+        {"btnContacts", TranslateKey("ContactsTxt")},
+        {"btnNewHorse", TranslateKey("NewHorseTxt")},
+        {"btnNewStable", TranslateKey("NewStableTxt")},
+        {"btnNewModelHorseStable", TranslateKey("NewModelStableTxt")},
+        {"btnNewFeedList", TranslateKey("NewFeedListTxt")},
+        {"btnNewFeedMix", TranslateKey("NewFeedMixTxt")},
+        {"btnNewFeed", TranslateKey("NewFeedTxt")},
+        {"btnEditQuickFeedLists", TranslateKey("QuickFeedListTxt")},
+        {"btnNewTreatment", TranslateKey("NewTreatmentTxt")},
+        {"btnCheckVarnokForFeeds", TranslateKey("UpdateFeedsFromFeedCenterTxt")},
+        {"btnClose", TranslateKey("CloseVandrelTxt")},
+        {"btnCloseAndSaveWindows", TranslateKey("CloseOpenWindowsTxt")},
+        {"btnSearch", TranslateKey("SearchHorseTxt") + QLatin1Char('/') + TranslateKey("StableTxt")},
+        {"btnOpenSource", TranslateKey("GetNewOpenSourceFeedListTxt")},
+        {"btnSettings", TranslateKey("SettingsTxt")},
+        {"btnWebHorse", TranslateKey("WebHorsesTxt")},
+        {"btnOverView", TranslateKey("OverViewTxt")},
+        {"btnBehov", TranslateKey("RequirementsTxt")},
+    };
+    for (const auto &[name, hint] : hints) {
+        QAction *command = Command(QString::fromLatin1(name));
+        command->setToolTip(hint);
+        command->setText(hint);
+    }
+    Command(QStringLiteral("btnOpenSource"))->setText(TranslateKey("OpenSourceTxt"));
+
+    lblOverview->setText(TranslateKey("OverViewTxt"));
+    translateStartTabs();
+    lblVandrelVersion->setText(TranslateKey("ProgramVersionTxt") + QStringLiteral(":\n") + ProgramVersionText());
+    lblShowWelcomepage->setText(TranslateKey("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
+    lblCurrentInfopage->setText(
+        TranslateKey("ActualInfoTxt") + QLatin1Char(' ')
+        + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
+    translateConfigPage();
+    translateNewsPage();
+    Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
+    Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));
+    AssignMenuMnemonics(*menuBar());
+    m_captionsCurrent = true;
+}
+
+void Tmainform::translateMenuTitles()
+{
     const std::pair<const char *, QString> menus[] = {
         {"miFile", TranslateKey("FileTxt")},
         {"miWindow", TranslateKey("WindowsTxt")},
@@ -48,9 +97,14 @@ void Tmainform::Oversett()
         {"miHelp", TranslateKey("HelpTxt")},
         {"miUserHelp", QStringLiteral("UserHelp")},
     };
+    // The submenus are there once the menus' entries are made.
     for (const auto &[name, caption] : menus)
-        m_menus.at(QString::fromLatin1(name))->setTitle(caption);
+        if (const auto found = m_menus.find(QString::fromLatin1(name)); found != m_menus.end())
+            found->second->setTitle(caption);
+}
 
+void Tmainform::translateMenuEntries()
+{
     const std::pair<const char *, QString> commands[] = {
         {"miMainNewStable", TranslateKey("NewStableTxt")},
         {"miMainNewFeedlist", TranslateKey("NewFeedListTxt")},
@@ -108,50 +162,14 @@ void Tmainform::Oversett()
     };
     for (const auto &[name, caption] : commands)
         Command(QString::fromLatin1(name))->setText(caption);
-
-    const std::pair<const char *, QString> hints[] = {
-        {"btnStartHelp", TranslateKey("HelpTxt")},
-        {"btnContacts", TranslateKey("ContactsTxt")},
-        {"btnNewHorse", TranslateKey("NewHorseTxt")},
-        {"btnNewStable", TranslateKey("NewStableTxt")},
-        {"btnNewModelHorseStable", TranslateKey("NewModelStableTxt")},
-        {"btnNewFeedList", TranslateKey("NewFeedListTxt")},
-        {"btnNewFeedMix", Command(QStringLiteral("miNewFeedMix"))->text()},
-        {"btnNewFeed", TranslateKey("NewFeedTxt")},
-        {"btnEditQuickFeedLists", TranslateKey("QuickFeedListTxt")},
-        {"btnNewTreatment", TranslateKey("NewTreatmentTxt")},
-        {"btnCheckVarnokForFeeds", TranslateKey("UpdateFeedsFromFeedCenterTxt")},
-        {"btnClose", TranslateKey("CloseVandrelTxt")},
-        {"btnCloseAndSaveWindows", TranslateKey("CloseOpenWindowsTxt")},
-        {"btnSearch", TranslateKey("SearchHorseTxt") + QLatin1Char('/') + TranslateKey("StableTxt")},
-        {"btnOpenSource", TranslateKey("GetNewOpenSourceFeedListTxt")},
-        {"btnSettings", TranslateKey("SettingsTxt")},
-        {"btnWebHorse", TranslateKey("WebHorsesTxt")},
-        {"btnOverView", TranslateKey("OverViewTxt")},
-        {"btnBehov", TranslateKey("RequirementsTxt")},
-    };
-    for (const auto &[name, hint] : hints) {
-        QAction *command = Command(QString::fromLatin1(name));
-        command->setToolTip(hint);
-        command->setText(hint);
-    }
-    Command(QStringLiteral("btnOpenSource"))->setText(TranslateKey("OpenSourceTxt"));
     Command(QStringLiteral("miUpdate"))->setEnabled(m_shell.State.NewVersionAvailable);
+}
 
-    lblOverview->setText(TranslateKey("OverViewTxt"));
+void Tmainform::translateStartTabs()
+{
     pcStart->setTabText(pcStart->indexOf(tsVersion), TranslateKey("VersionTxt"));
-    lblVandrelVersion->setText(TranslateKey("ProgramVersionTxt") + QStringLiteral(":\n") + ProgramVersionText());
-    lblShowWelcomepage->setText(TranslateKey("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
-    lblCurrentInfopage->setText(
-        TranslateKey("ActualInfoTxt") + QLatin1Char(' ')
-        + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
     pcStart->setTabText(pcStart->indexOf(tsConfig), TranslateKey("SettingsTxt"));
-    translateConfigPage();
     pcStart->setTabText(pcStart->indexOf(tsNews), QStringLiteral("NB!"));
-    translateNewsPage();
-    Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
-    Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));
-    AssignMenuMnemonics(*menuBar());
 }
 
 void Tmainform::translateConfigPage()

@@ -172,6 +172,8 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     mainform.show();
     splash.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The menus show their titles alone till now; their entries come before any input.
+    mainform.MakeMenuEntries();
     if (boot.CompleteReferenceData() != BootStatus::Completed) {
         prompter.Flush();
         return 1;

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiArea>
@@ -109,6 +110,63 @@ TEST_F(MainFormTest, EveryCaptionComesFromItsTextKey)
     auto *pages = WidgetDriver::Find<QTabWidget>(form, "pcStart");
     EXPECT_EQ(pages->tabText(2), QStringLiteral("NB!"));
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsVersion"));
+}
+
+// The window is first shown with its menus' titles alone; their entries come at once after that
+// show (MakeMenuEntries), when a menu is opened, or when a command is asked for, whichever is
+// first: captioned in the window's language, with their shortcuts and states.
+TEST_F(MainFormTest, TheMenuEntriesComeAfterTheFirstShowCaptionedAndWithTheirShortcuts)
+{
+    const std::pair<const char *, std::function<void(Tmainform &)>> ways[] = {
+        {"made after the show", [](Tmainform &form) { form.MakeMenuEntries(); }},
+        {"a menu opened", [](Tmainform &form) { Q_EMIT WidgetDriver::Find<QMenu>(form, "miFile")->aboutToShow(); }},
+        {"a command asked for", [](Tmainform &form) { (void)form.Command(QStringLiteral("miAbout")); }},
+    };
+    for (const auto &[way, makeEntries] : ways) {
+        SCOPED_TRACE(way);
+        Tmainform form(shell);
+        form.ApplyBoot();
+        form.show();
+        auto *file = WidgetDriver::Find<QMenu>(form, "miFile");
+        EXPECT_EQ(file->title(), QStringLiteral("&File"));
+        EXPECT_TRUE(file->actions().isEmpty());
+        EXPECT_EQ(form.findChild<QMenu *>(QStringLiteral("miMail")), nullptr);
+        // The tool bar's commands are there from the start, and asking for one makes no entries.
+        EXPECT_EQ(form.Command(QStringLiteral("btnSearch"))->shortcut(), QKeySequence(QKeySequence::Find));
+        EXPECT_TRUE(file->actions().isEmpty());
+
+        makeEntries(form);
+        EXPECT_EQ(file->title(), QStringLiteral("&File"));
+        QAction *exit = form.Command(QStringLiteral("FileExitItem"));
+        ASSERT_NE(exit, nullptr);
+        EXPECT_TRUE(file->actions().contains(exit));
+        EXPECT_EQ(exit->text().remove(u'&'), QStringLiteral("Close"));
+        EXPECT_EQ(exit->shortcut(), QKeySequence(QKeySequence::Quit));
+        EXPECT_FALSE(form.Command(QStringLiteral("miMainNewStable"))->isEnabled());
+        EXPECT_FALSE(form.Command(QStringLiteral("miOpenSourceListDownload"))->isVisible());
+        const auto *mail = WidgetDriver::Find<QMenu>(form, "miMail");
+        EXPECT_EQ(mail->title().remove(u'&'), TranslateTextUpperFirst(QStringLiteral("EmailTxt")));
+        // Made once: a second call adds nothing.
+        const qsizetype entries = file->actions().size();
+        form.MakeMenuEntries();
+        EXPECT_EQ(file->actions().size(), entries);
+    }
+}
+
+// A window hidden and shown again sets its captions again; a first show keeps those set before it.
+TEST_F(MainFormTest, AWindowShownAgainSetsItsCaptionsAgain)
+{
+    Tmainform form(shell);
+    form.ApplyBoot();
+    auto *overview = WidgetDriver::Find<QLabel>(form, "lblOverview");
+    const QString caption = overview->text();
+    ASSERT_FALSE(caption.isEmpty());
+    overview->setText(QStringLiteral("changed before the first show"));
+    form.show();
+    EXPECT_EQ(overview->text(), QStringLiteral("changed before the first show"));
+    form.hide();
+    form.show();
+    EXPECT_EQ(overview->text(), caption);
 }
 
 // The tree is made when first asked for, which at start is after the window was first shown: it
