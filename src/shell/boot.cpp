@@ -80,9 +80,6 @@ void TBoot::Begin()
     CheckServerOnline();
     CreateDataFolders();
     CopyDefaultDataToOverrideRoot();
-    // The local texts are read beside the caller's work; the server's, when it is there, replace
-    // them in InitializeTranslations.
-    m_localTranslations.Start(localTranslationFiles());
 }
 
 BootStatus TBoot::Complete()
@@ -210,7 +207,8 @@ void TBoot::CopyDefaultDataToOverrideRoot()
 void TBoot::InitializeTranslations()
 {
     step("InitializeTranslations");
-    LocalTranslations local = m_localTranslations.Take(localTranslationFiles());
+    // The local texts are read first; the server's, when it is there, replace them.
+    LocalTranslations local = ReadLocalTranslations(localTranslationFiles());
     for (const QString &shortfall : std::as_const(local.passedOver))
         qCWarning(lcStartup).noquote() << "Translation file passed over, kept as it is:" << shortfall;
     if (local.source == LocalTranslations::Source::TestFile) {

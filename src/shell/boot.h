@@ -47,8 +47,7 @@ public:
 
     // Begin() and then Complete().
     BootStatus Run();
-    // The steps up to the data folders; the on-line test is sent and answers on its own, and the
-    // local translation files are read meanwhile.
+    // The steps up to the data folders; the on-line test is sent and answers on its own.
     void Begin();
     // CompleteForWindows() and then CompleteReferenceData().
     BootStatus Complete();
@@ -142,6 +141,4 @@ private:
     QString m_webFunctionsMissing;
     // The on-line test while it is under way.
     std::unique_ptr<PendingHttpResponse> m_serverCheck;
-    // The local translation files, read from the end of Begin() on.
-    LocalTranslationsReadAhead m_localTranslations;
 };

@@ -52,15 +52,3 @@ LocalTranslations ReadLocalTranslations(const LocalTranslationFiles &files)
     firstRead.passedOver = passedOver;
     return firstRead;
 }
-
-void LocalTranslationsReadAhead::Start(const LocalTranslationFiles &files)
-{
-    m_reading = std::async(std::launch::async, [files] { return ReadLocalTranslations(files); });
-}
-
-LocalTranslations LocalTranslationsReadAhead::Take(const LocalTranslationFiles &files)
-{
-    if (!m_reading.valid())
-        return ReadLocalTranslations(files);
-    return m_reading.get();
-}

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <future>
 #include <memory>
 
 // The translation files on this computer, in the order the start looks for them: the test file
@@ -36,17 +35,3 @@ struct LocalTranslations
 // shipped copy. The files are only read, never changed. When none reads in full, the first that
 // exists is taken with its failure; Source::None when none of them exists.
 LocalTranslations ReadLocalTranslations(const LocalTranslationFiles &files);
-
-// ReadLocalTranslations on a thread of its own, so that the caller's work goes on meanwhile; the
-// texts are taken once, on the caller's thread.
-class LocalTranslationsReadAhead
-{
-public:
-    // Starts reading files.
-    void Start(const LocalTranslationFiles &files);
-    // The texts read from the files given to Start (waiting for them); otherwise read from files now.
-    LocalTranslations Take(const LocalTranslationFiles &files);
-
-private:
-    std::future<LocalTranslations> m_reading;
-};

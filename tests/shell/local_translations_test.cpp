@@ -133,19 +133,12 @@ TEST_F(LocalTranslationsTest, AFileThatCannotBeReadInFullGivesWayToAGoodOne)
     }
 }
 
-TEST_F(LocalTranslationsTest, TheReadAheadGivesWhatAReadNowGives)
+TEST_F(LocalTranslationsTest, TheTextsComeAsWrittenWithLettersAndMarksBeyondAscii)
 {
     write(files.shippedFile, localTranslationsFile("shipped \xc3\xa6\xc3\xb8\xc3\xa5 <&>"));
-    LocalTranslationsReadAhead ahead;
-    ahead.Start(files);
-    const LocalTranslations early = ahead.Take(files);
-    // Not started: read when taken.
-    LocalTranslationsReadAhead notStarted;
-    const LocalTranslations now = notStarted.Take(files);
-    for (const LocalTranslations *read : {&early, &now}) {
-        EXPECT_EQ(read->source, LocalTranslations::Source::OtherFile);
-        EXPECT_EQ(read->fileName, files.shippedFile);
-        ASSERT_NE(read->organizer, nullptr);
-        EXPECT_EQ(read->organizer->GTCountry(QStringLiteral("FileTxt"), 44), QStringLiteral("shipped æøå <&>"));
-    }
+    const LocalTranslations read = ReadLocalTranslations(files);
+    EXPECT_EQ(read.source, LocalTranslations::Source::OtherFile);
+    EXPECT_EQ(read.fileName, files.shippedFile);
+    ASSERT_NE(read.organizer, nullptr);
+    EXPECT_EQ(read.organizer->GTCountry(QStringLiteral("FileTxt"), 44), QStringLiteral("shipped æøå <&>"));
 }
