@@ -2,6 +2,7 @@
 
 #include "foundation/program_version.h"
 #include "platform/font_database_preload.h"
+#include "platform/huge_page_heap.h"
 #include "widgets/deferred_icon.h"
 #include "widgets/deferred_standard_icons.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     // The fonts are read while the start makes the application and builds its windows, up to
     // their first text.
     FontDatabasePreload fonts;
+    // The memory that the start takes till its main window is shown comes in large pages: fewer
+    // traps into the system.
+    BackHeapWithHugePages(4 << 20);
     QApplication application(argc, argv);
     fonts.ApplicationMade();
     InstallDeferredStandardIconStyle();

@@ -221,16 +221,30 @@ bool SeedSharedDataFolder()
     return false;
 }
 
+QStringList SharedDataFiles(const QStringList &names)
+{
+    const QString resources = TPreferences::ResourcesFolder();
+    // Looked up at the first name that the resources folder lacks.
+    std::optional<QString> installed;
+    QStringList files;
+    files.reserve(names.size());
+    for (const QString &name : names) {
+        const QString copy = resources + name;
+        if (QFileInfo::exists(copy)) {
+            files << copy;
+            continue;
+        }
+        if (!installed)
+            installed = InstalledResourcesFolder();
+        const QString shipped = installed->isEmpty() ? QString() : QDir(*installed).filePath(name);
+        files << (!shipped.isEmpty() && QFileInfo::exists(shipped) ? shipped : copy);
+    }
+    return files;
+}
+
 QString SharedDataFile(const QString &name)
 {
-    const QString copy = TPreferences::ResourcesFolder() + name;
-    if (QFileInfo::exists(copy))
-        return copy;
-    const QString installed = InstalledResourcesFolder();
-    if (installed.isEmpty())
-        return copy;
-    const QString shipped = QDir(installed).filePath(name);
-    return QFileInfo::exists(shipped) ? shipped : copy;
+    return SharedDataFiles({name}).constFirst();
 }
 
 bool SeedFileFromResources(const QString &shippedName, const QString &target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The reference files the program ships with, read-only, and their copy in the shared data
 // folder (TPreferences::ResourcesFolder), which downloads bring up to date.
@@ -20,6 +21,8 @@ bool SeedSharedDataFolder();
 // start copies the reference files only after its main window is shown, and what the window needs
 // before comes from the shipped copy. The resources folder's name when neither exists.
 QString SharedDataFile(const QString &name);
+// The names as SharedDataFile gives them, in their order, the folders looked up once for all.
+QStringList SharedDataFiles(const QStringList &names);
 
 // A user's working file that starts as a copy of a shipped file (the web-service feeds and the
 // brand list of a first start off line): copies <ResourcesFolder><shippedName> to target when

@@ -1,10 +1,18 @@
 #include "platform/font_database_preload.h"
 
+#include "platform/huge_page_heap.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
+
+namespace {
+// What the reading takes of its thread's memory comes in large pages (see BackHeapWithHugePages):
+// fontconfig's configuration and the font list take less than a megabyte.
+constexpr std::size_t FontReadingMemory = 2 << 20;
+} // namespace
 
 // Qt reads its font list from fontconfig's default configuration, which FcInit loads once for the
 // process and hands to every later caller. The font database may be used from any thread: the first
@@ -15,6 +23,7 @@
 // list is read: its first text waits on that lock while the stand-ins are still being worked out.
 FontDatabasePreload::FontDatabasePreload()
     : m_reading([made = m_applicationMade.get_future(), &read = m_read]() mutable {
+          BackHeapWithHugePages(FontReadingMemory);
           FcInit();
           if (!made.get()) {
               read.set_value();

@@ -317,9 +317,10 @@ void Tmainform::fillWindowMenu(QMenu &menu)
     }
 }
 
-QToolButton *Tmainform::addToolButton(const char *name, const QString &iconFile)
+QToolButton *Tmainform::addToolButton(QToolBar &bar, const char *name, const QString &iconFile)
 {
-    auto *button = new QToolButton(this);
+    // Made in the tool bar, which then takes it without moving it between parents.
+    auto *button = new QToolButton(&bar);
     button->setObjectName(QString::fromLatin1(name));
     auto *command = new QAction(button);
     command->setObjectName(QString::fromLatin1(name));
@@ -356,12 +357,18 @@ void Tmainform::buildToolBar()
         {{"btnCloseAndSaveWindows", "close-windows"}, {"btnClose", "close"}},
         {{"btntest", "report"}, {"btnBehov", "requirements"}},
     };
+    QStringList iconNames;
+    for (const ToolBarGroup &group : groups)
+        for (const auto &entry : group)
+            iconNames << QStringLiteral("icons/%1.svg").arg(QLatin1String(entry.second));
+    const QStringList iconFiles = SharedDataFiles(iconNames);
+    auto iconFile = iconFiles.cbegin();
     for (const ToolBarGroup &group : groups) {
         if (!bar->actions().isEmpty())
             bar->addSeparator();
-        for (const auto &[name, icon] : group)
-            m_toolBarEntries[QString::fromLatin1(name)] =
-                bar->addWidget(addToolButton(name, SharedDataFile(QStringLiteral("icons/%1.svg").arg(QLatin1String(icon)))));
+        for (const auto &entry : group)
+            m_toolBarEntries[QString::fromLatin1(entry.first)] =
+                bar->addWidget(addToolButton(*bar, entry.first, *iconFile++));
     }
 }
 

@@ -14,6 +14,7 @@ class QMdiArea;
 class QMenu;
 class QSplitter;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QVBoxLayout;
@@ -97,7 +98,7 @@ private:
     void CloseOnceTheLoopRuns();
     QAction *addCommand(QMenu *menu, const char *name);
     QMenu *addMenu(QMenu *parent, const char *name);
-    QToolButton *addToolButton(const char *name, const QString &iconFile);
+    QToolButton *addToolButton(QToolBar &bar, const char *name, const QString &iconFile);
     void buildMenuTitles();
     void addMenuEntries();
     // The commands not offered yet (CommandsToCome) among those made so far are disabled.

@@ -127,6 +127,15 @@ TEST_F(SharedDataSeed, AReferenceFileIsReadFromTheResourcesFolderOrElseFromTheSh
     EXPECT_EQ(readFrom(QStringLiteral("Breeds.xml")), inRoot(resources + QStringLiteral("Breeds.xml")));
     EXPECT_EQ(readFrom(QStringLiteral("icons/help.svg")), inRoot(QStringLiteral("installed/resources/icons/help.svg")));
     EXPECT_EQ(readFrom(QStringLiteral("Contacts.xml")), inRoot(resources + QStringLiteral("Contacts.xml")));
+    // Several names at once come each from where it is read alone, in their order.
+    QStringList together = SharedDataFiles({QStringLiteral("icons/help.svg"), QStringLiteral("Breeds.xml"),
+                                            QStringLiteral("Contacts.xml"), QStringLiteral("icons/help.svg")});
+    for (QString &file : together)
+        file = QDir::cleanPath(file);
+    EXPECT_EQ(together, QStringList({inRoot(QStringLiteral("installed/resources/icons/help.svg")),
+                                     inRoot(resources + QStringLiteral("Breeds.xml")),
+                                     inRoot(resources + QStringLiteral("Contacts.xml")),
+                                     inRoot(QStringLiteral("installed/resources/icons/help.svg"))}));
 
     ASSERT_TRUE(SeedSharedDataFolder());
     EXPECT_EQ(readFrom(QStringLiteral("icons/help.svg")), inRoot(resources + QStringLiteral("icons/help.svg")));
