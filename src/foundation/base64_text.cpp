@@ -2,12 +2,6 @@
 
 namespace {
 constexpr int LineLength = 76;
-
-bool isBase64Character(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
-        || c == '=';
-}
 } // namespace
 
 QByteArray EncodeBase64Bytes(const QByteArray &bytes)
@@ -25,14 +19,8 @@ QByteArray EncodeBase64Bytes(const QByteArray &bytes)
 
 QByteArray DecodeBase64Bytes(const QByteArray &base64)
 {
-    QByteArray clean;
-    clean.reserve(base64.size());
-    for (char c : base64) {
-        if (isBase64Character(c))
-            clean.append(c);
-    }
-    // Padding may only end the text; anything after a "=" inside is ignored like the rest.
-    return QByteArray::fromBase64(clean);
+    // Qt's decoder skips every character outside the alphabet, the padding among them.
+    return QByteArray::fromBase64(base64);
 }
 
 QString EncodeBase64Text(const QString &text)
@@ -42,5 +30,11 @@ QString EncodeBase64Text(const QString &text)
 
 QString DecodeBase64Text(const QString &base64)
 {
-    return QString::fromUtf8(DecodeBase64Bytes(base64.toLatin1()));
+    const QByteArray bytes = base64.toLatin1();
+    return DecodeBase64Text(QByteArrayView(bytes));
+}
+
+QString DecodeBase64Text(QByteArrayView base64)
+{
+    return QString::fromUtf8(DecodeBase64Bytes(QByteArray::fromRawData(base64.data(), base64.size())));
 }

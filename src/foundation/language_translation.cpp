@@ -71,7 +71,7 @@ OperationResult TLanguageTranslation::loadEntriesFrom(pugi::xml_node first)
                                                 .arg(QString::fromUtf8(entry.name()))
                                                 .arg(Count()));
         }
-        Add(QString::fromUtf8(key.value()), DecodeBase64Text(QString::fromUtf8(value.value())));
+        Add(QString::fromUtf8(key.value()), DecodeBase64Text(QByteArrayView(value.value())));
     }
     return OperationResult::success();
 }
