@@ -72,6 +72,9 @@ const char *const CommandsToCome[] = {
     "btnWebHorse",
 };
 
+// The child-window area's least size.
+constexpr QSize ChildWindowAreaLeastSize(200, 150);
+
 QLabel *namedLabel(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -99,11 +102,12 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     // Both sides are in the splitter before the left one is filled: a side added later would have
     // the splitter measure the filled one (its texts, and so the fonts) while the window is made.
     auto *left = new QWidget(splitter);
-    mdiArea = new QMdiArea(splitter);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    // Without scroll bars the area asks for the least size of its largest child window; its own
-    // least size stops a wide child window from stretching the main window past the screen.
-    mdiArea->setMinimumSize(200, 150);
+    // The child-window area is made on first use (MdiArea), which is after the window's first
+    // showing at start; till then a plain area of its look and least size holds its place.
+    m_childWindowPlace = new QWidget(splitter);
+    m_childWindowPlace->setBackgroundRole(QPalette::Dark);
+    m_childWindowPlace->setAutoFillBackground(true);
+    m_childWindowPlace->setMinimumSize(ChildWindowAreaLeastSize);
     m_leftLayout = new QVBoxLayout(left);
     lblOverview = namedLabel("lblOverview", left);
     m_leftLayout->addWidget(lblOverview);
@@ -118,6 +122,23 @@ Tmainform::Tmainform(TShellContext &shell, QWidget *parent) : QMainWindow(parent
     connect(Command(QStringLiteral("btnClose")), &QAction::triggered, this, &QWidget::close);
     setStandardShortcuts();
     qCDebug(lcStartup) << "main window: made" << making.nsecsElapsed() / 1000 << "us";
+}
+
+QMdiArea *Tmainform::MdiArea()
+{
+    if (!mdiArea) {
+        auto *area = new QMdiArea;
+        area->setObjectName(QStringLiteral("mdiArea"));
+        // Without scroll bars the area asks for the least size of its largest child window; its own
+        // least size stops a wide child window from stretching the main window past the screen.
+        area->setMinimumSize(ChildWindowAreaLeastSize);
+        // Takes the place holder's place, size and visibility.
+        m_splitter->replaceWidget(m_splitter->indexOf(m_childWindowPlace), area);
+        delete m_childWindowPlace;
+        m_childWindowPlace = nullptr;
+        mdiArea = area;
+    }
+    return mdiArea;
 }
 
 QTreeWidget *Tmainform::TreeView()
@@ -165,11 +186,10 @@ void Tmainform::MakeMenuEntries()
             menu->menuAction()->setEnabled(anyEnabled);
     }
     connect(Command(QStringLiteral("FileExitItem")), &QAction::triggered, this, &QWidget::close);
-    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, mdiArea,
-            [this] { CascadeChildWindows(*mdiArea); });
-    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, mdiArea,
-            [this] { TileChildWindows(*mdiArea); });
-    connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
+    QMdiArea *area = MdiArea();
+    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, area, [area] { CascadeChildWindows(*area); });
+    connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, area, [area] { TileChildWindows(*area); });
+    connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, area, &QMdiArea::closeActiveSubWindow);
     setStandardShortcuts();
     // The open-source feed lists cannot be downloaded in this version: the command is not offered.
     Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
@@ -288,7 +308,7 @@ void Tmainform::fillWindowMenu(QMenu &menu)
             menu.removeAction(entry);
             entry->deleteLater();
         }
-    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow *> windows = MdiArea()->subWindowList(QMdiArea::CreationOrder);
     Command(QStringLiteral("miCascadeWindows"))->setEnabled(!windows.isEmpty());
     Command(QStringLiteral("miTileWindows"))->setEnabled(!windows.isEmpty());
     Command(QStringLiteral("miCloseWindow"))->setEnabled(mdiArea->activeSubWindow() != nullptr);
@@ -668,7 +688,8 @@ void Tmainform::closeEvent(QCloseEvent *event)
         CloseOnceTheLoopRuns();
         return;
     }
-    QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    // Without a child-window area there are no child windows to ask.
+    QList<QMdiSubWindow *> windows = mdiArea ? mdiArea->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow *>();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (!(*it)->close()) {
             event->ignore();

@@ -41,7 +41,8 @@ public:
     // Fills the language and energy/protein choices, which the boot makes from its reference data.
     void ApplyBootChoices();
 
-    QMdiArea *MdiArea() const { return mdiArea; }
+    // The child-window area; made on first use, which is after the window's first showing at start.
+    QMdiArea *MdiArea();
     // The navigation tree; made on first use, which is after the window's first showing at start.
     QTreeWidget *TreeView();
     // Runs once the child windows agreed to close, before the window closes (the shut-down).
@@ -137,6 +138,8 @@ private:
     // The tool bar's entry of each tool button (its visibility is set there).
     std::map<QString, QAction *> m_toolBarEntries;
     QMdiArea *mdiArea = nullptr;
+    // Holds the child-window area's place until the area is made.
+    QWidget *m_childWindowPlace = nullptr;
     QTreeWidget *tvAll = nullptr;
     QVBoxLayout *m_leftLayout = nullptr;
     // The boot hides the tree until the user's data are loaded.
