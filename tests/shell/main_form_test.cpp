@@ -39,6 +39,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -211,6 +212,39 @@ TEST_F(MainFormTest, TheTreeIsMadeOnFirstUseInItsPlaceAndAsTheBootLeftIt)
         QApplication::processEvents();
         EXPECT_GT(view->height(), 0);
         EXPECT_GT(view->width(), 0);
+    }
+}
+
+// The child-window area is made on first use; asked for before or after the window is shown, it
+// takes the place holder's place in the split, with its size, visibility and colour.
+TEST_F(MainFormTest, TheChildWindowAreaIsMadeOnFirstUseInItsPlaceHoldersPlace)
+{
+    for (const bool askedBeforeShowing : {false, true}) {
+        SCOPED_TRACE(askedBeforeShowing ? "asked for before showing" : "asked for after showing");
+        Tmainform form(shell);
+        form.ApplyBoot();
+        EXPECT_EQ(form.findChild<QMdiArea *>(), nullptr);
+        auto *split = qobject_cast<QSplitter *>(form.centralWidget());
+        ASSERT_NE(split, nullptr);
+        ASSERT_EQ(split->count(), 2);
+        QWidget *holder = split->widget(1);
+        const QColor holderColour = holder->palette().color(holder->backgroundRole());
+        if (askedBeforeShowing)
+            form.MdiArea();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QRect place = split->widget(1)->geometry();
+        QMdiArea *area = form.MdiArea();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area, form.MdiArea());
+        EXPECT_EQ(area, WidgetDriver::Find<QMdiArea>(form, "mdiArea"));
+        EXPECT_EQ(split->count(), 2);
+        EXPECT_EQ(split->widget(1), area);
+        EXPECT_EQ(area->geometry(), place);
+        EXPECT_FALSE(place.isEmpty());
+        EXPECT_TRUE(area->isVisible());
+        EXPECT_EQ(area->background().color(), holderColour);
+        EXPECT_EQ(area->minimumSize(), QSize(200, 150));
     }
 }
 
