@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -308,10 +308,11 @@ void Tmainform::fillWindowMenu(QMenu &menu)
             menu.removeAction(entry);
             entry->deleteLater();
         }
-    const QList<QMdiSubWindow *> windows = MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    QMdiArea *area = MdiArea();
+    const QList<QMdiSubWindow *> windows = area->subWindowList(QMdiArea::CreationOrder);
     Command(QStringLiteral("miCascadeWindows"))->setEnabled(!windows.isEmpty());
     Command(QStringLiteral("miTileWindows"))->setEnabled(!windows.isEmpty());
-    Command(QStringLiteral("miCloseWindow"))->setEnabled(mdiArea->activeSubWindow() != nullptr);
+    Command(QStringLiteral("miCloseWindow"))->setEnabled(area->activeSubWindow() != nullptr);
     if (windows.isEmpty())
         return;
     QAction *separator = menu.addSeparator();
@@ -325,14 +326,14 @@ void Tmainform::fillWindowMenu(QMenu &menu)
         entry->setProperty("childWindowEntry", true);
         entry->setObjectName(QStringLiteral("miChildWindow%1").arg(number));
         entry->setCheckable(true);
-        entry->setChecked(window == mdiArea->activeSubWindow());
+        entry->setChecked(window == area->activeSubWindow());
         QPointer<QMdiSubWindow> target(window);
-        connect(entry, &QAction::triggered, mdiArea, [this, target] {
+        connect(entry, &QAction::triggered, area, [area, target] {
             if (!target)
                 return;
             if (target->isMinimized())
                 target->showNormal();
-            mdiArea->setActiveSubWindow(target);
+            area->setActiveSubWindow(target);
         });
     }
 }
