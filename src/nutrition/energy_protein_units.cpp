@@ -74,25 +74,10 @@ TProteinCalculationSystem ProteinSystemFromName(const QString &name)
     return EnumOfNameIgnoringAsciiCase(ProteinNames, name, TProteinCalculationSystem::CP);
 }
 
-T3EnergyObject::T3EnergyObject(TEnergyBasis basis, TEnergyUnit unit, double factor, double value)
-    : EBasis(basis), EUnit(unit), EFactor(factor), EValue(value)
-{
-}
-
 T3EnergyObject::T3EnergyObject(const QString &epText)
     : EBasis(lastNameInText(BasisNames, epText, TEnergyBasis::DE)),
       EUnit(lastNameInText(UnitNames, epText, TEnergyUnit::MCal)), EFactor(factorOfEPText(epText))
 {
-}
-
-bool T3EnergyObject::SameSystem(const T3EnergyObject &other) const
-{
-    return EBasis == other.EBasis && EUnit == other.EUnit && EFactor == other.EFactor;
-}
-
-T3EnergyObject T3EnergyObject::WithValue(double value) const
-{
-    return T3EnergyObject(EBasis, EUnit, EFactor, value);
 }
 
 double T3EnergyObject::BarleyScalingValue() const
@@ -140,20 +125,10 @@ void T3EnergyObject::LoadFromNode(const pugi::xml_node &node)
         EFactor = TextToFloat(XmlAttributeText(node, "Factor"));
 }
 
-T3ProteinObject::T3ProteinObject(TProteinCalculationSystem basis, double value)
-    : FProteinBasis(basis), FProteinValue(value)
-{
-}
-
 T3ProteinObject::T3ProteinObject(const QString &epText)
     : FProteinBasis(epText.contains(QLatin1String("DCP")) ? TProteinCalculationSystem::DCP
                                                           : TProteinCalculationSystem::CP)
 {
-}
-
-T3ProteinObject T3ProteinObject::WithValue(double value) const
-{
-    return T3ProteinObject(FProteinBasis, value);
 }
 
 QString T3ProteinObject::UnitBasisDescription() const

@@ -33,7 +33,10 @@ class T3EnergyObject
 {
 public:
     T3EnergyObject() = default;
-    T3EnergyObject(TEnergyBasis basis, TEnergyUnit unit, double factor, double value);
+    T3EnergyObject(TEnergyBasis basis, TEnergyUnit unit, double factor, double value)
+        : EBasis(basis), EUnit(unit), EFactor(factor), EValue(value)
+    {
+    }
     // The system of an EP text, value 0:
     // - the basis is the last of "DE", "ME", "NE" (tried in this order) found anywhere in the text;
     // - the unit the last of "MCal", "MJ", "FU" found, MCal when none is;
@@ -43,9 +46,12 @@ public:
     explicit T3EnergyObject(const QString &epText);
 
     // The same basis, unit and factor.
-    bool SameSystem(const T3EnergyObject &other) const;
+    bool SameSystem(const T3EnergyObject &other) const
+    {
+        return EBasis == other.EBasis && EUnit == other.EUnit && EFactor == other.EFactor;
+    }
     // This system with another value.
-    T3EnergyObject WithValue(double value) const;
+    T3EnergyObject WithValue(double value) const { return T3EnergyObject(EBasis, EUnit, EFactor, value); }
 
     // Megajoules per feed unit on this basis: DE 12.5, ME 11.7, NE 9.414.
     double BarleyScalingValue() const;
@@ -72,7 +78,7 @@ class T3ProteinObject
 {
 public:
     T3ProteinObject() = default;
-    T3ProteinObject(TProteinCalculationSystem basis, double value);
+    T3ProteinObject(TProteinCalculationSystem basis, double value) : FProteinBasis(basis), FProteinValue(value) {}
     // DCP when the EP text contains "DCP" (case-sensitive), else CP; value 0.
     explicit T3ProteinObject(const QString &epText);
 
@@ -82,7 +88,7 @@ public:
     void SetProteinValue(double value) { FProteinValue = value; }
 
     // This system with another value.
-    T3ProteinObject WithValue(double value) const;
+    T3ProteinObject WithValue(double value) const { return T3ProteinObject(FProteinBasis, value); }
 
     // "CP" or "DCP".
     QString UnitBasisDescription() const;

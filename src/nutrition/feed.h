@@ -150,7 +150,7 @@ public:
     [[gnu::always_inline]] void PrefetchStoredValue(int number) const { FPositions.PrefetchValue(number); }
     // Starts the read of the nutrient's stored value, for a read of it soon after; for energy and
     // protein also of what their conversion reads of the feed.
-    void PrefetchNutrientValue(const TNutrientKey &key) const
+    [[gnu::always_inline]] void PrefetchNutrientValue(const TNutrientKey &key) const
     {
         PrefetchStoredValue(key.Number);
         if (key.ValueKind != TNutrientKey::Kind::Stored) {

@@ -74,9 +74,10 @@ TEST_F(FeedTreeWidget, ItemsStillFindTheirFeedsAfterTheCollectionIsRebuilt)
 {
     auto list = listOf(QStringLiteral("Stable list"), {11, 21});
     FillFeedListTree(*list, tree, NonMedicalFeeds);
-    const TFeed *before = TFeedList::GetFeed(21);
+    const quint64 before = TFeedList::MergedFeedCollection()->ChangeStamp();
     Nutrition().FeedSystem.BuildMergedFeedCollection();
-    ASSERT_NE(TFeedList::GetFeed(21), before) << "the rebuild makes new feed objects";
+    // The new feeds may lie where the old ones lay: the collection's stamp tells the rebuild.
+    ASSERT_NE(TFeedList::MergedFeedCollection()->ChangeStamp(), before) << "the rebuild makes a new collection";
     QTreeWidgetItem *item = FindFeedNodeByID(tree, 21);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(TFeedList::GetFeed(FeedTreeFeedID(item))->FeedName, item->text(0));
