@@ -1,6 +1,7 @@
 // The time from starting the program to its main window on the screen, off line, against a bare Qt
 // program that shows an empty QMainWindow, measured in the same run: the program in an empty home
 // folder (its first start) and in the home of a small user (started before, 3 stables of 4 horses).
+// Beside it, the bare program with one label in its window tells what showing any text at all costs.
 // Both show their windows on the display when there is one, else on the offscreen platform; each
 // iteration starts a new process in a new home folder and ends it once the window is shown.
 // Run it off line (`unshare -n bench_startup`), as the figures are meant.
@@ -36,7 +37,7 @@ std::unique_ptr<QTemporaryDir> smallUserFolder;
 
 // Starts program with home as its home folder and waits for "main window shown" on its error
 // output; the seconds that took, or a negative value when the program did not get there.
-double startUntilMainWindow(const QString &program, const QDir &home)
+double startUntilMainWindow(const QString &program, const QStringList &arguments, const QDir &home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -57,7 +58,7 @@ double startUntilMainWindow(const QString &program, const QDir &home)
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     const auto start = std::chrono::steady_clock::now();
-    process.start(program, {});
+    process.start(program, arguments);
     QByteArray output;
     while (!output.contains("main window shown") && process.waitForReadyRead(20000))
         output += process.readAll();
@@ -74,15 +75,15 @@ double startUntilMainWindow(const QString &program, const QDir &home)
 }
 
 // Starts program in a new home folder: an empty one, or a copy of the small user's home.
-double timeToMainWindow(const QString &program, bool smallUser)
+double timeToMainWindow(const QString &program, const QStringList &arguments, bool smallUser)
 {
     QTemporaryDir homes;
     if (!smallUser)
-        return startUntilMainWindow(program, QDir(homes.path()));
+        return startUntilMainWindow(program, arguments, QDir(homes.path()));
     const QDir source(smallUserFolder->filePath(QStringLiteral("home")));
     if (!CopyFolderContents(source.path(), homes.path()))
         return -1;
-    return startUntilMainWindow(program, QDir(QDir(homes.path()).filePath(QStringLiteral("home"))));
+    return startUntilMainWindow(program, arguments, QDir(QDir(homes.path()).filePath(QStringLiteral("home"))));
 }
 
 // The small user's home: the program started there once (its folders and reference files made),
@@ -91,7 +92,7 @@ bool makeSmallUserHome()
 {
     smallUserFolder = std::make_unique<QTemporaryDir>();
     const QDir home(smallUserFolder->filePath(QStringLiteral("home")));
-    if (!QDir().mkpath(home.path()) || startUntilMainWindow(QStringLiteral(VANDREL_PROGRAM), home) < 0)
+    if (!QDir().mkpath(home.path()) || startUntilMainWindow(QStringLiteral(VANDREL_PROGRAM), {}, home) < 0)
         return false;
     const QString folder = home.filePath(QStringLiteral("Documents/Vandrel3/Save/UserData"));
     AppContext context;
@@ -109,12 +110,15 @@ struct StartCase
 {
     const char *name;
     const char *program;
+    const char *argument;
     bool smallUser;
+    bool isVandrel;
 };
 const StartCase startCases[] = {
-    {"bare Qt window", VANDREL_BARE_WINDOW, false},
-    {"Vandrel, empty home", VANDREL_PROGRAM, false},
-    {"Vandrel, small user", VANDREL_PROGRAM, true},
+    {"bare Qt window", VANDREL_BARE_WINDOW, nullptr, false, false},
+    {"bare Qt window with one label", VANDREL_BARE_WINDOW, "--one-label", false, false},
+    {"Vandrel, empty home", VANDREL_PROGRAM, nullptr, false, true},
+    {"Vandrel, small user", VANDREL_PROGRAM, nullptr, true, true},
 };
 std::map<std::string, std::vector<double>> startSeconds;
 
@@ -123,7 +127,9 @@ void InterleavedStarts(benchmark::State &state)
     for (auto _ : state) {
         double round = 0;
         for (const StartCase &start : startCases) {
-            const double seconds = timeToMainWindow(QString::fromLocal8Bit(start.program), start.smallUser);
+            const QStringList arguments =
+                start.argument ? QStringList{QString::fromLatin1(start.argument)} : QStringList{};
+            const double seconds = timeToMainWindow(QString::fromLocal8Bit(start.program), arguments, start.smallUser);
             if (seconds < 0) {
                 state.SkipWithError("the main window was not shown");
                 return;
@@ -148,6 +154,13 @@ double medianOf(std::vector<double> values)
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+void printRatio(const char *yardstickName, const std::vector<double> &seconds, const std::vector<double> &yardstick,
+                const char *goal)
+{
+    std::printf("; against %s: min %.2f, median %.2f%s", yardstickName, minimumOf(seconds) / minimumOf(yardstick),
+                medianOf(seconds) / medianOf(yardstick), goal);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -166,7 +179,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const std::vector<double> &bare = startSeconds[startCases[0].name];
-    if (bare.empty())
+    const std::vector<double> &oneLabel = startSeconds[startCases[1].name];
+    if (bare.empty() || oneLabel.empty())
         return 1;
     for (const StartCase &start : startCases) {
         const std::vector<double> &seconds = startSeconds[start.name];
@@ -175,8 +189,9 @@ int main(int argc, char **argv)
         std::printf("Start to main window, %s: min %.0f ms, median %.0f ms", start.name, minimumOf(seconds) * 1000,
                     medianOf(seconds) * 1000);
         if (&seconds != &bare)
-            std::printf("; against the bare Qt window: min %.2f, median %.2f (goal: at most 1.5)",
-                        minimumOf(seconds) / minimumOf(bare), medianOf(seconds) / medianOf(bare));
+            printRatio("the bare Qt window", seconds, bare, start.isVandrel ? " (goal: at most 1.5)" : "");
+        if (start.isVandrel)
+            printRatio("the window with one label", seconds, oneLabel, "");
         std::printf("\n");
     }
     return 0;
