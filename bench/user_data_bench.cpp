@@ -130,13 +130,29 @@ struct TickBenchFigures
 // A left click in the middle of the node, through the application as the user gives it.
 void TickBenchClickNode(QTreeWidget &widget, QTreeWidgetItem *node)
 {
+    if (!node)
+        bench::Fail("the horse's node is not in the tree");
     // The view lays its items out late, when the event loop turns; the click must land on the node
     // as it lies now.
     widget.doItemsLayout();
     widget.scrollToItem(node);
     const QPointF at = QRectF(widget.visualItemRect(node)).center();
-    if (widget.itemAt(at.toPoint()) != node)
-        bench::Fail("the horse's node is not under the click");
+    if (const QTreeWidgetItem *under = widget.itemAt(at.toPoint()); under != node) {
+        // Where the node lay tells why: outside the view, under a closed stable, or beneath another.
+        const QRect rect = widget.visualItemRect(node);
+        const QString why =
+            QStringLiteral("the horse's node is not under the click: the node at %1,%2 (%3 x %4) in a view of %5 x %6, "
+                           "its stable %7, under the click %8")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height())
+                .arg(widget.viewport()->width())
+                .arg(widget.viewport()->height())
+                .arg(node->parent() && node->parent()->isExpanded() ? QStringLiteral("open") : QStringLiteral("closed"))
+                .arg(under ? QStringLiteral("\"%1\"").arg(under->text(0)) : QStringLiteral("nothing"));
+        bench::Fail(qPrintable(why));
+    }
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget.viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
