@@ -88,3 +88,27 @@ OperationResult KeepFileCopy(const QString &fileName, const QString &newName)
         return OperationResult::failure(why);
     return SaveBytesToFile(newName, *bytes);
 }
+
+OperationResult RemoveFile(const QString &fileName)
+{
+    if (!KeptFileNameTaken(fileName))
+        return OperationResult::success();
+    if (const OperationResult fault = CheckFileStep(TFileStep::Remove, fileName); !fault)
+        return OperationResult::failure(QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + fault.message);
+    std::error_code error;
+    std::filesystem::remove(NativePathOfKeptFile(fileName), error);
+    if (error)
+        return OperationResult::failure(QDir::toNativeSeparators(fileName) + QStringLiteral(": ")
+                                        + QString::fromStdString(error.message()));
+    return OperationResult::success();
+}
+
+OperationResult PutSecondName(const QString &fileName, const QString &target)
+{
+    const QString working = target + QStringLiteral(".tmp");
+    if (const OperationResult removed = RemoveFile(working); !removed)
+        return removed;
+    if (const OperationResult kept = KeepFileCopy(fileName, working); !kept)
+        return kept;
+    return MoveFileOver(working, target);
+}

@@ -25,3 +25,11 @@ OperationResult MoveFileOver(const QString &fileName, const QString &target);
 // new file and renames it into place, so the second name keeps these bytes), else a copy written
 // through SaveBytesToFile. A file that already bears the new name is never replaced.
 OperationResult KeepFileCopy(const QString &fileName, const QString &newName);
+
+// Removes the file; a file that is not there counts as removed. A failure says which file and why.
+OperationResult RemoveFile(const QString &fileName);
+
+// Gives target the bytes the file holds now, through a second name of the file where the file
+// system allows it (see KeepFileCopy), put in place in one rename: target is replaced whole or not
+// at all. A working name left by an earlier attempt is removed first.
+OperationResult PutSecondName(const QString &fileName, const QString &target);

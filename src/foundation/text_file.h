@@ -16,9 +16,9 @@ std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error 
 std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error = nullptr);
 
 // The steps of a save, or of a move or copy of a file, at which the disk can let the program down:
-// the bytes reaching the disk (a full disk, an I/O error), and the rename that puts a file in its
-// place or aside.
-enum class TFileStep { Write, Rename };
+// the bytes reaching the disk (a full disk, an I/O error), the rename that puts a file in its
+// place or aside, and the removal of a file.
+enum class TFileStep { Write, Rename, Remove };
 
 // A check run before every step of SaveBytesToFile and of the moves and copies of
 // file_keeping.h. A failure it returns is what the step reports, and the step is not taken. Tests

@@ -92,7 +92,8 @@ OperationResult TFeedList::SaveToFile(const QString &fileName)
     const OperationResult saved = SaveUTF8TextFile(fileName, text);
     if (!saved) {
         ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
-                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + fileName);
+                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + CRLF + fileName
+                           + CRLF + CRLF + saved.message);
         return saved;
     }
     StartChecksum = CheckSumNow();

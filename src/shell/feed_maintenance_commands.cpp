@@ -97,7 +97,8 @@ void TFeedMaintenanceCommands::rebuildGuarantyList() const
     }
     guaranty->Clear();
     guaranty->RepresentFeedsInFeedCollection(Nutrition().FeedSystem.GGlobalFeedCollection.get());
-    ShowFailure(guaranty->SaveToFile(guaranty->FeedListFileName()));
+    // A list that cannot be written tells so itself.
+    (void)guaranty->SaveToFile(guaranty->FeedListFileName());
 }
 
 // Clean-out of the user's own feeds.
@@ -179,7 +180,7 @@ void TFeedMaintenanceCommands::miImportExternalFeedListClick()
         ShowFailure(Nutrition().FeedSystem.SaveUserFeedsAndRefresh());
         tree().UpdatetvAllIconsVer3();
         if (added)
-            ShowFailure(added->SaveToFile(added->FeedListFileName()));
+            (void)added->SaveToFile(added->FeedListFileName());
     }
     refreshCommandStates();
 }

@@ -187,7 +187,8 @@ void Tmainform::MakeMenuEntries()
     }
     connect(Command(QStringLiteral("FileExitItem")), &QAction::triggered, this, &QWidget::close);
     QMdiArea *area = MdiArea();
-    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, area, [area] { CascadeChildWindows(*area); });
+    connect(Command(QStringLiteral("miCascadeWindows")), &QAction::triggered, area,
+            [area] { CascadeChildWindows(*area); });
     connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, area, [area] { TileChildWindows(*area); });
     connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, area, &QMdiArea::closeActiveSubWindow);
     setStandardShortcuts();
@@ -690,13 +691,16 @@ void Tmainform::closeEvent(QCloseEvent *event)
         return;
     }
     // Without a child-window area there are no child windows to ask.
-    QList<QMdiSubWindow *> windows = mdiArea ? mdiArea->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow *>();
+    QList<QMdiSubWindow *> windows =
+        mdiArea ? mdiArea->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow *>();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (!(*it)->close()) {
             event->ignore();
             return;
         }
-    if (OnFormClose)
-        OnFormClose();
+    if (OnFormClose && !OnFormClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }

@@ -45,8 +45,9 @@ public:
     QMdiArea *MdiArea();
     // The navigation tree; made on first use, which is after the window's first showing at start.
     QTreeWidget *TreeView();
-    // Runs once the child windows agreed to close, before the window closes (the shut-down).
-    std::function<void()> OnFormClose;
+    // Runs once the child windows agreed to close, before the window closes (the shut-down). False
+    // keeps the window open: the user chose to stay in the program.
+    std::function<bool()> OnFormClose;
     // The flags of the language's country and of the requirement system's country (none for a
     // country without a flag).
     void ShowCountryFlags(int languageCountry, int requirementCountry);

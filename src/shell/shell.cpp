@@ -20,7 +20,6 @@
 #include "shell/mail_menu_commands.h"
 #include "shell/main_form.h"
 #include "shell/main_form_dialogs.h"
-#include "shell/web_horse_centre.h"
 #include "shell/main_menu_commands.h"
 #include "shell/preferences_windows.h"
 #include "shell/shared_dialogs.h"
@@ -32,6 +31,7 @@
 #include "shell/tree_commands.h"
 #include "shell/tree_feed_list_directory.h"
 #include "shell/tree_popup_menu.h"
+#include "shell/web_horse_centre.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
 #include "windows/feed_mix_windows.h"
@@ -262,7 +262,7 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     ConnectMailMenuCommands(mainform, work.Tree());
     // Stables read back by the recovery hide the command again.
     ConnectWorkCommands(mainform, work, [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); });
-    mainform.OnFormClose = [&work] { work.FormClose(); };
+    mainform.OnFormClose = [&work] { return work.FormClose() != TStartOfWork::TCloseOutcome::Stayed; };
     // The preferences window, opened by the main window's settings commands and, through the shell's
     // windows, by the other windows.
     TPreferencesKeeper preferences([&shell, &mainform, &work, &feedListWindows] {

@@ -4,6 +4,7 @@
 #include "foundation/http_client.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/user_preferences.h"
@@ -223,7 +224,8 @@ void TStartOfWork::BootFeedListNodes()
         guaranty.FeedListName = guarantyName;
         guaranty.IsGuarantyFeedList = true;
         guaranty.RepresentFeedsInFeedCollection(feeds.GGlobalFeedCollection.get());
-        ShowFailure(guaranty.SaveToFile(guaranty.FeedListFileName()));
+        // A list that cannot be written tells so itself.
+        (void)guaranty.SaveToFile(guaranty.FeedListFileName());
     }
     const QStringList files = QDir(feedsFolder).entryList({QStringLiteral("*.xml")}, QDir::Files);
     for (const QString &name : files) {
@@ -279,50 +281,91 @@ QString TStartOfWork::PostUsageRecord()
     return {};
 }
 
-bool TStartOfWork::FormClose()
+void TStartOfWork::StoreMainWindowPlace(TUserPreferences &preferences) const
+{
+    QScreen *screen = m_mainWindow.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // A maximised window is stored as the whole screen, and opens maximised again.
+    const bool maximised = m_mainWindow.isMaximized();
+    preferences.MainScreenWidthPct = maximised ? 100 : StoredScreenPct(m_mainWindow.width(), area.width());
+    preferences.MainScreenHeightPct = maximised ? 100 : StoredScreenPct(m_mainWindow.height(), area.height());
+    if (!maximised) {
+        const QPoint corner = m_mainWindow.frameGeometry().topLeft() - area.topLeft();
+        preferences.MainScreenLeftPct = std::max(0, StoredScreenPct(corner.x(), area.width()));
+        preferences.MainScreenTopPct = std::max(0, StoredScreenPct(corner.y(), area.height()));
+    }
+}
+
+QStringList TStartOfWork::SaveSessionFiles()
+{
+    const QString userData = TPreferences::UserDataFolder();
+    QStringList failures;
+    const auto note = [&failures](const OperationResult &saved) {
+        if (!saved)
+            failures << saved.message;
+    };
+    // The user's own feeds come from their own collection, not from the merged one.
+    note(Nutrition().FeedSystem.SaveUserFeedsAtShutDown());
+    if (m_shell.VandrelClasses)
+        failures << m_shell.VandrelClasses->SaveCatalogues();
+    note(Nutrition().UserSettings.SaveToFile(userData + QStringLiteral("UserSettings.xml"), true));
+    // The history file goes only once "UserData.xml" was written and read back.
+    note(m_store.WriteAtShutDown());
+    note(m_shell.Contacts.SaveToXMLFile());
+    note(Nutrition().NutrientOrganizer.UserNutrientInformation.StoreUserNutrientFile(
+        userData + QStringLiteral("UserNutrientInformation.xml")));
+    return failures;
+}
+
+int TStartOfWork::AskAfterFailedSaves(const QStringList &failures)
+{
+    PromptQuestion question;
+    question.caption = TranslateText(QStringLiteral("VandrelTxt"));
+    question.title = TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("CouldNotSaveTxt"));
+    question.text = failures.join(QStringLiteral("\r\n\r\n"))
+        + QStringLiteral("\r\n\r\nTry again once the disk has room, or stay in Vandrel and go on working. If you "
+                         "close without saving, what you changed since the last automatic save is lost.");
+    question.buttons = {{QStringLiteral("Try again"), CloseRetry},
+                        {QStringLiteral("Close without saving"), CloseWithoutSaving},
+                        {QStringLiteral("Stay in Vandrel"), CloseStay}};
+    question.closedResult = CloseStay;
+    return UserPrompter().ask(question);
+}
+
+TStartOfWork::TCloseOutcome TStartOfWork::FormClose()
 {
     if (!m_loaded)
-        return false;
-    const QString userData = TPreferences::UserDataFolder();
-    TFeedSystem &feeds = Nutrition().FeedSystem;
-    // The user's own feeds come from their own collection, not from the merged one.
-    if (feeds.GUserFeedCollection) {
-        ShowFailure(feeds.SaveUserFeedsAtShutDown());
-    }
+        return TCloseOutcome::NotSaved;
     TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
-    if (m_shell.VandrelClasses) {
-        m_shell.VandrelClasses->CloseUserFeedListCollection();
-        m_shell.VandrelClasses->CloseBreeds();
-        m_shell.VandrelClasses->CloseTreatments();
-    }
     if (preferences) {
-        if (QScreen *screen = m_mainWindow.screen()) {
-            const QRect area = screen->availableGeometry();
-            // A maximised window is stored as the whole screen, and opens maximised again.
-            const bool maximised = m_mainWindow.isMaximized();
-            preferences->MainScreenWidthPct = maximised ? 100 : StoredScreenPct(m_mainWindow.width(), area.width());
-            preferences->MainScreenHeightPct = maximised ? 100 : StoredScreenPct(m_mainWindow.height(), area.height());
-            if (!maximised) {
-                const QPoint corner = m_mainWindow.frameGeometry().topLeft() - area.topLeft();
-                preferences->MainScreenLeftPct = std::max(0, StoredScreenPct(corner.x(), area.width()));
-                preferences->MainScreenTopPct = std::max(0, StoredScreenPct(corner.y(), area.height()));
-            }
-        }
+        StoreMainWindowPlace(*preferences);
         preferences->ServerRootURL = TProgramState::ServerRootURL();
-        ShowFailure(preferences->SaveToXMLFile(userData + TVandrelClasses::UserPreferencesFileName));
     }
-    ShowFailure(Nutrition().UserSettings.SaveToFile(userData + QStringLiteral("UserSettings.xml"), true));
-    // The history file goes only once "UserData.xml" was written and read back.
-    const bool written = m_store.WriteAtShutDown();
+    // A save that fails (a full disk) ends nothing by itself: the user tries again, closes without
+    // saving, or stays in the program with every change kept.
+    bool saved = true;
+    for (QStringList failures = SaveSessionFiles(); !failures.isEmpty(); failures = SaveSessionFiles()) {
+        const int answer = AskAfterFailedSaves(failures);
+        if (answer == CloseRetry)
+            continue;
+        if (answer != CloseWithoutSaving)
+            return TCloseOutcome::Stayed;
+        saved = false;
+        break;
+    }
     tiAutosave.stop();
-    ShowFailure(m_shell.Contacts.SaveToXMLFile());
-    ShowFailure(Nutrition().NutrientOrganizer.UserNutrientInformation.StoreUserNutrientFile(
-        userData + QStringLiteral("UserNutrientInformation.xml")));
-    // Every user file of this session is on the disk now: the backup copies them.
-    if (preferences)
-        TBackupReminder(*preferences, m_tree, m_shell.State, m_http).BackupReminder();
+    // Every user file of this session is on the disk now: the backup copies them. The reminder
+    // sets the date of the last backup, which the preferences' file then takes.
+    if (saved && preferences
+        && TBackupReminder(*preferences, m_tree, m_shell.State, m_http).BackupReminder()
+            != TBackupReminder::TOutcome::NotDue
+        && m_shell.VandrelClasses)
+        ShowFailure(m_shell.VandrelClasses->SaveUserPreferences());
     if (m_shell.VandrelClasses)
-        m_shell.VandrelClasses->CloseUserPreferences();
+        m_shell.VandrelClasses->ReleaseCatalogues();
     const QString temp = TPreferences::TempFolder();
     for (const char *name : {"VarnokFeedBrands.xml", "Varnokreturn.xml", "Synkfeed.xml", "TempFeed.xml", "temp.txt",
                              "nutrientinfo.html", "tempmix.htm", "compareFeeds.html", "temp.html"})
@@ -330,7 +373,7 @@ bool TStartOfWork::FormClose()
     m_loaded = false;
     if (m_shell.State.NewVersionAvailable && !m_downloadAccepted)
         ExitForVandrelDownload();
-    return written;
+    return saved ? TCloseOutcome::Saved : TCloseOutcome::NotSaved;
 }
 
 void TStartOfWork::SetWindows(const TTreeWindows &windows)

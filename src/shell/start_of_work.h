@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/prompter.h"
 #include "shell/navigation_tree.h"
 #include "shell/stable_user_data.h"
 #include "shell/user_data_store.h"
@@ -20,6 +21,7 @@ class QMdiArea;
 class QTreeWidgetItem;
 class StableInfoWindows;
 class TChangeNotifier;
+class TUserPreferences;
 struct TShellContext;
 
 // The object windows the tree opens; unset ones open nothing. Changes, when set, carries the
@@ -80,13 +82,25 @@ public:
     void BootFeedListNodes();
     // Starts the autosave with one tick as soon as the event loop has drawn the loaded tree.
     void StartAutosave();
+    // The place and size of the main window, as shares of the screen, into the preferences.
+    void StoreMainWindowPlace(TUserPreferences &preferences) const;
+    // Writes every user file of the session; what could not be written, each with its reason.
+    QStringList SaveSessionFiles();
+    // Asks what to do after failed saves: CloseRetry, CloseWithoutSaving or CloseStay.
+    static int AskAfterFailedSaves(const QStringList &failures);
     // Posts the usage record; the message of a failure, empty when it went through.
     QString PostUsageRecord();
 
-    // The shut-down's writes in their order. True when the user's data reached "UserData.xml".
-    // The backup question comes once every user file of this session is written; the preferences
-    // are saved after it, so that the date of a backup reaches their file.
-    bool FormClose();
+    // The shut-down: every user file of this session written; when one cannot be, the user is asked
+    // to try again, to close without saving or to stay in the program (Stayed: nothing ends, the
+    // session goes on). The backup question comes once every user file is written; the preferences
+    // are saved again after it, so that the date of a backup reaches their file.
+    enum class TCloseOutcome { Saved, NotSaved, Stayed };
+    TCloseOutcome FormClose();
+    // The answers to the question after a failed shut-down save.
+    static constexpr int CloseRetry = 4;
+    static constexpr int CloseWithoutSaving = mrNo;
+    static constexpr int CloseStay = mrCancel;
     bool DataLoaded() const { return m_loaded; }
 
     // The offer of a newer program version (at start, at the end, and from the upgrade label).

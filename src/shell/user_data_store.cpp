@@ -48,11 +48,88 @@ bool ParsesAsStableCollection(const pugi::xml_document &doc, const pugi::xml_par
     return false;
 }
 
-bool FileParsesAsStableCollection(const QString &path, QString *why)
+// Whether the file parses as a stable collection; stables (when given) is then the number of its
+// stables.
+bool FileParsesAsStableCollection(const QString &path, QString *why, int *stables = nullptr)
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
-    return ParsesAsStableCollection(doc, parsed, why);
+    if (!ParsesAsStableCollection(doc, parsed, why))
+        return false;
+    if (stables) {
+        *stables = 0;
+        for (pugi::xml_node node = doc.document_element().child("Stable"); node; node = node.next_sibling("Stable"))
+            ++*stables;
+    }
+    return true;
+}
+
+// The stables of a file that parses as a stable collection; none for any other file.
+int StablesInFile(const QString &path)
+{
+    QString why;
+    int stables = 0;
+    return FileParsesAsStableCollection(path, &why, &stables) ? stables : 0;
+}
+
+// Whether the two files hold the same bytes: two names of one file, or copies of each other.
+bool SameFileContent(const QString &one, const QString &other)
+{
+    struct stat first = {};
+    struct stat second = {};
+    if (::stat(QFile::encodeName(one).constData(), &first) != 0
+        || ::stat(QFile::encodeName(other).constData(), &second) != 0)
+        return false;
+    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    if (first.st_size != second.st_size)
+        return false;
+    const std::optional<QByteArray> oneBytes = LoadFileBytes(one);
+    const std::optional<QByteArray> otherBytes = LoadFileBytes(other);
+    return oneBytes && otherBytes && *oneBytes == *otherBytes;
+}
+
+QString SavedAt(const QString &path)
+{
+    return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// How many of the files the start sets aside when it takes the history file are kept.
+constexpr int KeptRecoveryCopies = 5;
+
+// Removes the oldest of the copies of "UserData.xml" that the start set aside, so that the newest
+// KeptRecoveryCopies stay. Their names carry the date and time they were set aside.
+void RemoveOldRecoveryCopies(const QString &userData)
+{
+    const QFileInfo file(userData);
+    QStringList copies = file.dir().entryList({file.fileName() + QStringLiteral(".bak_*")}, QDir::Files, QDir::Name);
+    // The names sort by their date; "_2", "_3", ... of one second sort after the name without.
+    while (copies.size() > KeptRecoveryCopies)
+        (void)RemoveFile(file.dir().filePath(copies.takeFirst()));
+}
+
+QString HistoryAppliedMessage(const QString &history, const QString &historySavedAt, const QString &userData,
+                              const QString &backup, const QString &backupSavedAt)
+{
+    QString text = QStringLiteral("Vandrel was not closed normally last time. Your stables are read from the "
+                                  "last automatic save of that session (")
+        + historySavedAt + QStringLiteral("):\r\n") + history + QStringLiteral("\r\nwhich is now\r\n") + userData;
+    if (!backup.isEmpty())
+        text += QStringLiteral("\r\n\r\nThe file it replaces (saved ") + backupSavedAt
+            + QStringLiteral(") is kept as\r\n") + backup + QStringLiteral("\r\nThe ")
+            + QString::number(KeptRecoveryCopies) + QStringLiteral(" newest of these copies are kept in\r\n")
+            + QFileInfo(backup).absolutePath();
+    return text;
+}
+
+QString HistoryWithoutStablesMessage(const QString &history, const QString &historySavedAt, const QString &userData,
+                                     int stables, const QString &keptAt, bool moved)
+{
+    return QStringLiteral("The last automatic save of your last session (") + historySavedAt
+        + QStringLiteral(") holds no stable, while\r\n") + userData + QStringLiteral("\r\nholds ")
+        + QString::number(stables) + QStringLiteral(". Your stables are read from that file.\r\n\r\n")
+        + (moved ? QStringLiteral("The last automatic save is kept as\r\n") + keptAt
+                 : QStringLiteral("The last automatic save keeps its name\r\n") + history);
 }
 
 QString HistoryNotAppliedMessage(const QString &history, const QString &userData, const QString &why,
@@ -77,11 +154,16 @@ bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
     return bool(saved);
 }
 
+// The message of a failed save; what names the file and says why.
+QString CouldNotSaveText(const QString &what)
+{
+    return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
+        + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + what;
+}
+
 void TellCouldNotSave(const QString &path, const QString &why)
 {
-    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
-                       + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + path
-                       + QStringLiteral("\r\n\r\n") + why);
+    ShowClassicMessage(CouldNotSaveText(path + QStringLiteral("\r\n\r\n") + why));
 }
 
 } // namespace
@@ -228,16 +310,44 @@ bool TUserDataStore::writeDocument(const QString &path)
 
 bool TUserDataStore::writeBytes(const QString &path, const OperationResult &made, const std::string &bytes)
 {
-    QString why = made.message;
-    if (made && WriteWhole(path, bytes, &why))
-        return true;
-    TellCouldNotSave(path, why);
-    return false;
+    const OperationResult written = writeWhole(path, made, bytes);
+    if (!written)
+        ShowClassicMessage(CouldNotSaveText(written.message));
+    return bool(written);
+}
+
+OperationResult TUserDataStore::writeWhole(const QString &path, const OperationResult &made, const std::string &bytes)
+{
+    if (!made)
+        return OperationResult::failure(path + QStringLiteral("\r\n\r\n") + made.message);
+    // The reason of a failed write names the file.
+    QString why;
+    if (WriteWhole(path, bytes, &why))
+        return OperationResult::success();
+    return OperationResult::failure(why);
 }
 
 bool TUserDataStore::SaveStablesXML()
 {
-    return writeDocument(UserDataFile());
+    const OperationResult saved = saveStablesXML();
+    if (!saved)
+        ShowClassicMessage(CouldNotSaveText(saved.message));
+    return bool(saved);
+}
+
+OperationResult TUserDataStore::saveStablesXML()
+{
+    std::string bytes;
+    const OperationResult made = MakeStablesDocument(bytes);
+    if (isKept(HistoryFile()))
+        return writeWhole(UserDataFile(), made, bytes);
+    // The history file takes the state first, and "UserData.xml" becomes a second name of it: at
+    // no moment does the disk hold a history file older than "UserData.xml", which the next start
+    // would take in its place.
+    if (const OperationResult written = writeWhole(HistoryFile(), made, bytes); !written)
+        return written;
+    m_tickFiles.erase(HistoryFile());
+    return PutSecondName(HistoryFile(), UserDataFile());
 }
 
 bool TUserDataStore::SaveStablesAutomaticBackupFile()
@@ -363,17 +473,34 @@ TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(c
     if (!history.exists() || history.size() <= 1000)
         return {};
     const QString userData = history.dir().filePath(kUserData);
+    // A history file that holds what "UserData.xml" holds is a second name of it, left by a save.
+    if (SameFileContent(historyPath, userData))
+        return {};
     QString why;
-    if (!FileParsesAsStableCollection(historyPath, &why)) {
+    int historyStables = 0;
+    if (!FileParsesAsStableCollection(historyPath, &why, &historyStables)) {
         bool moved = false;
         const QString message =
             XMLFileLoadErrorMovedTo(historyPath, why, DatedFreeFileName(historyPath, QStringLiteral("_Error")), &moved);
         return {moved ? THistoryOutcome::SetAside : THistoryOutcome::Kept, message};
     }
+    const QString historySavedAt = SavedAt(historyPath);
+    // A session that ends with no stable at all never replaces a file of stables without a word:
+    // the stables stay, the empty state goes aside.
+    if (historyStables == 0) {
+        if (const int stables = QFileInfo::exists(userData) ? StablesInFile(userData) : 0; stables > 0) {
+            const QString aside = DatedFreeFileName(historyPath, QStringLiteral("_NoStables"));
+            const bool moved = bool(MoveFileAside(historyPath, aside));
+            return {moved ? THistoryOutcome::SetAside : THistoryOutcome::Kept,
+                    HistoryWithoutStablesMessage(historyPath, historySavedAt, userData, stables, aside, moved)};
+        }
+    }
     // Two renames, which need no free space: the old file aside, the history file in its place.
     QString backup;
+    QString backupSavedAt;
     if (QFileInfo::exists(userData)) {
         backup = DatedFreeFileName(userData, QStringLiteral(".bak"));
+        backupSavedAt = SavedAt(userData);
         if (const OperationResult aside = MoveFileAside(userData, backup); !aside)
             return {THistoryOutcome::NotApplied, HistoryNotAppliedMessage(historyPath, userData, aside.message, {})};
     }
@@ -382,7 +509,9 @@ TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(c
         return {THistoryOutcome::NotApplied,
                 HistoryNotAppliedMessage(historyPath, userData, placed.message, back ? QString() : backup)};
     }
-    return {THistoryOutcome::Applied, {}};
+    RemoveOldRecoveryCopies(userData);
+    return {THistoryOutcome::Applied,
+            HistoryAppliedMessage(historyPath, historySavedAt, userData, backup, backupSavedAt)};
 }
 
 TUserDataStore::THistoryOutcome TUserDataStore::RestoreHistoryFile()
@@ -447,12 +576,10 @@ QString TUserDataStore::LoadStablesXML()
     }
     // The history file starts as "UserData.xml" as it was read: a second name of it, put in place
     // in one rename.
-    if (path == UserDataFile() && !isKept(HistoryFile())) {
-        const QString temporary = HistoryFile() + QStringLiteral(".tmp");
-        QFile::remove(temporary);
-        if (KeepFileCopy(path, temporary))
-            (void)MoveFileOver(temporary, HistoryFile());
-    }
+    // When it cannot be made, the first tick writes the history file a moment later; until then a
+    // history file left on the disk holds what "UserData.xml" holds, or it would have been taken.
+    if (path == UserDataFile() && !isKept(HistoryFile()))
+        (void)PutSecondName(path, HistoryFile());
     return {};
 }
 
@@ -572,30 +699,30 @@ QString TUserDataStore::BootStables()
     return messages.join(QStringLiteral("\r\n\r\n"));
 }
 
-bool TUserDataStore::WriteAtShutDown()
+OperationResult TUserDataStore::WriteAtShutDown()
 {
-    if (isKept(UserDataFile())) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
-                           + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + UserDataFile()
-                           + QStringLiteral("\r\n\r\nIt was not read in full and is not written over. "
-                                            "This session's data stay in\r\n")
-                           + HistoryFile());
-        return false;
-    }
-    if (!SaveStablesXML())
-        return false;
+    if (isKept(UserDataFile()))
+        return OperationResult::failure(UserDataFile()
+                                        + QStringLiteral("\r\n\r\nIt was not read in full and is not written over. "
+                                                         "This session's data stay in\r\n")
+                                        + HistoryFile());
+    if (const OperationResult saved = saveStablesXML(); !saved)
+        return saved;
     pugi::xml_document doc;
-    if (!doc.load_file(QFile::encodeName(UserDataFile()).constData()))
-        return false;
+    const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(UserDataFile()).constData());
     const pugi::xml_node root = doc.document_element();
     int stables = 0;
     for (pugi::xml_node node = root.child("Stable"); node; node = node.next_sibling("Stable"))
         ++stables;
-    if (QString::fromUtf8(root.name()) != QStringLiteral("StableCollection") || stables != m_tree.StableCount())
-        return false;
+    if (!parsed || QString::fromUtf8(root.name()) != QStringLiteral("StableCollection")
+        || stables != m_tree.StableCount())
+        return OperationResult::failure(UserDataFile()
+                                        + QStringLiteral("\r\n\r\nThe file as written does not read back whole."));
+    // The history file is now a second name of "UserData.xml": a removal that fails leaves nothing
+    // the next start would take in its place.
     if (!isKept(HistoryFile()))
-        QFile::remove(HistoryFile());
-    return true;
+        (void)RemoveFile(HistoryFile());
+    return OperationResult::success();
 }
 
 bool TUserDataStore::CanRecoverAutomaticBackup() const

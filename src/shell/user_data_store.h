@@ -51,7 +51,9 @@ public:
     // The document's bytes: UTF-8 with a byte-order mark, lines ending in CR LF.
     static QByteArray DocumentBytes(const QStringList &lines);
 
-    // Each writes the whole document; a failure is told and keeps the old file.
+    // Each writes the whole document; a failure is told and keeps the old file. "UserData.xml" is
+    // written as the history file first and then given that file's bytes under its own name, so
+    // that no history file older than it is left for the next start.
     bool SaveStablesXML();
     bool SaveStablesAutomaticBackupFile();
     bool SaveUserFeedCollectionAutomaticBackupFile();
@@ -81,7 +83,8 @@ public:
     enum class THistoryOutcome {
         NotUsed,    // none, or of 1000 bytes or less
         Applied,    // it is "UserData.xml" now
-        SetAside,   // it did not parse and lies under a name of its own
+        SetAside,   // it did not parse, or holds no stable where "UserData.xml" holds some, and
+                    // lies under a name of its own
         NotApplied, // it parses but could not take the place of "UserData.xml": it keeps its name
         Kept        // it did not parse and could not be set aside: it keeps its name
     };
@@ -92,11 +95,14 @@ public:
         QString Message;
     };
     // At start: a history file of more than 1000 bytes that parses with the root StableCollection
-    // takes the place of "UserData.xml". Both steps are renames, which need no free space: the old
+    // takes the place of "UserData.xml", unless it holds the same bytes (a save left it as a second
+    // name of "UserData.xml"). Both steps are renames, which need no free space: the old
     // "UserData.xml" goes aside as "UserData.xml.bak_<date and time>", then the history file takes
-    // its name. When a rename fails, what was moved goes back, and the history file keeps its name.
-    // A larger history file that does not parse is set aside as "UserData.$$$_Error_<date and
-    // time>" (or, when that fails, kept under its name).
+    // its name; of the copies so set aside the five newest are kept. The message tells which state
+    // was taken and where the other is kept. When a rename fails, what was moved goes back, and the
+    // history file keeps its name. A larger history file that does not parse is set aside as
+    // "UserData.$$$_Error_<date and time>", one that holds no stable while "UserData.xml" holds some
+    // as "UserData.$$$_NoStables_<date and time>" (or, when that fails, kept under its name).
     static THistoryRestore RestoreUserDataFromHistoryFile(const QString &historyPath);
     // The rule on this store's history file; what it did is told to the user. A history file that
     // was not applied is never written over or removed by this store: when it parses, the stables
@@ -120,8 +126,9 @@ public:
     static QString YoungHorseMessage(const QStringList &lines);
 
     // The shut-down's write: "UserData.xml", read back; only then is the history file deleted.
-    // False, with the history file kept, when the write or the read-back fails.
-    bool WriteAtShutDown();
+    // A failure, with the history file kept, when the write or the read-back fails; it is not told
+    // here, the shut-down asks the user what to do.
+    OperationResult WriteAtShutDown();
 
     // The recovery command: only with no stable and no horse in the tree, from the automatic
     // backup. Returns the number of stables read.
@@ -134,7 +141,10 @@ public:
 
 private:
     bool writeDocument(const QString &path);
+    // Write the bytes (when made) through a temporary file; writeBytes tells a failure.
     bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
+    static OperationResult writeWhole(const QString &path, const OperationResult &made, const std::string &bytes);
+    OperationResult saveStablesXML();
     // The tick's document, joined from its parts on first need.
     const std::string &tickDocument(std::string &bytes) const;
     bool writeTickFile(const QString &path, const OperationResult &made,

@@ -88,36 +88,72 @@ void TVandrelClasses::InitTreatments()
     m_context.treatmentNames = UserTreatments.get();
 }
 
+OperationResult TVandrelClasses::SaveUserFeedListCollection() const
+{
+    return UserFeedListCollection ? SaveQuickFeedLists(*UserFeedListCollection) : OperationResult::success();
+}
+
+OperationResult TVandrelClasses::SaveUserBreeds() const
+{
+    return UserBreeds ? UserBreeds->SaveToFile(TPreferences::UserDataFolder() + UserBreedsFileName)
+                      : OperationResult::success();
+}
+
+OperationResult TVandrelClasses::SaveTreatments() const
+{
+    return UserTreatments ? UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName)
+                          : OperationResult::success();
+}
+
+OperationResult TVandrelClasses::SaveUserPreferences() const
+{
+    return m_context.UserPreferences
+        ? m_context.UserPreferences->SaveToXMLFile(TPreferences::UserDataFolder() + UserPreferencesFileName)
+        : OperationResult::success();
+}
+
+QStringList TVandrelClasses::SaveCatalogues() const
+{
+    QStringList failures;
+    for (const OperationResult &saved :
+         {SaveUserFeedListCollection(), SaveUserBreeds(), SaveTreatments(), SaveUserPreferences()})
+        if (!saved)
+            failures << saved.message;
+    return failures;
+}
+
+void TVandrelClasses::ReleaseCatalogues()
+{
+    UserFeedListCollection.reset();
+    Breeds.reset();
+    UserBreeds.reset();
+    m_context.treatmentNames = nullptr;
+    UserTreatments.reset();
+    m_context.UserPreferences.reset();
+}
+
 void TVandrelClasses::CloseUserFeedListCollection()
 {
-    if (!UserFeedListCollection)
-        return;
-    ShowFailure(SaveQuickFeedLists(*UserFeedListCollection));
+    ShowFailure(SaveUserFeedListCollection());
     UserFeedListCollection.reset();
 }
 
 void TVandrelClasses::CloseBreeds()
 {
     Breeds.reset();
-    if (!UserBreeds)
-        return;
-    ShowFailure(UserBreeds->SaveToFile(TPreferences::UserDataFolder() + UserBreedsFileName));
+    ShowFailure(SaveUserBreeds());
     UserBreeds.reset();
 }
 
 void TVandrelClasses::CloseTreatments()
 {
-    if (!UserTreatments)
-        return;
-    ShowFailure(UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName));
+    ShowFailure(SaveTreatments());
     m_context.treatmentNames = nullptr;
     UserTreatments.reset();
 }
 
 void TVandrelClasses::CloseUserPreferences()
 {
-    if (!m_context.UserPreferences)
-        return;
-    ShowFailure(m_context.UserPreferences->SaveToXMLFile(TPreferences::UserDataFolder() + UserPreferencesFileName));
+    ShowFailure(SaveUserPreferences());
     m_context.UserPreferences.reset();
 }

@@ -4,6 +4,7 @@
 #include "horses/treatment_descriptors_organizer.h"
 #include "nutrition/feed_list_collection.h"
 
+#include <QStringList>
 #include <memory>
 
 class AppContext;
@@ -53,6 +54,17 @@ public:
     void CloseBreeds();
     void CloseTreatments();
     void CloseUserPreferences();
+
+    // The saves of the Close functions, which tell nothing and free nothing.
+    OperationResult SaveUserFeedListCollection() const;
+    OperationResult SaveUserBreeds() const;
+    OperationResult SaveTreatments() const;
+    OperationResult SaveUserPreferences() const;
+    // Saves every catalogue of the user's (the quick lists, the own breeds and treatment names, the
+    // preferences); returns what could not be saved, each with its reason.
+    QStringList SaveCatalogues() const;
+    // Frees every catalogue without saving it.
+    void ReleaseCatalogues();
 
     bool Debug() const { return FDebug; }
 

@@ -168,7 +168,7 @@ TEST_F(MainFormDialogsTest, ResetMakesTheNextShutDownStoreNoRoot)
               QStringLiteral("Current root URL: ") + ActiveWebService().ProductionServerURL);
 
     prompter.expectQuestion(TranslateText(QStringLiteral("BackupBeforeClosingTxt")), mrNo);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     TUserPreferences saved;
     ASSERT_TRUE(saved.LoadFromXMLFile(TPreferences::UserDataFolder() + TVandrelClasses::UserPreferencesFileName));
     EXPECT_TRUE(saved.ServerRootURL.isEmpty()) << saved.ServerRootURL.toStdString();

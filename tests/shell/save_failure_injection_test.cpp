@@ -9,6 +9,7 @@
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/user_preferences.h"
+#include "foundation/vandrel_date.h"
 #include "horses/stable.h"
 #include "shell/local_backup.h"
 #include "shell/vandrel_classes.h"
@@ -78,15 +79,21 @@ protected:
     }
 
     // Start (the history rule and the first tick), a stable added, ticks up to the fifth, which
-    // writes the automatic backups, then the shut-down with Yes to the backup.
-    void session()
+    // writes the automatic backups, then the shut-down with Yes to the backup. A save of the
+    // shut-down that fails is tried again. With faults given, closeStart is the number of its steps
+    // before the shut-down.
+    void session(const FileFaultInjection *faults = nullptr, bool saveFails = false)
     {
         start();
         work->Tree().AddStableToTVAll(std::make_unique<TStable>(AddedInThisSession));
         for (int tick = 2; tick <= 5; ++tick)
             work->Store().tiAutosaveTimer();
+        if (faults)
+            closeStart = faults->steps().size();
+        if (saveFails)
+            prompter.expectQuestion(QStringLiteral("Try again"), TStartOfWork::CloseRetry);
         expectBackupQuestion(mrYes);
-        work->FormClose();
+        EXPECT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     }
 
     // The names of the stables that the next start shows.
@@ -100,6 +107,7 @@ protected:
     }
 
     QTemporaryDir snapshot;
+    size_t closeStart = 0;
 };
 
 TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
@@ -113,10 +121,21 @@ TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
     std::vector<FileFaultInjection::Step> steps;
     {
         FileFaultInjection counting;
-        session();
+        session(&counting);
         steps = counting.steps();
     }
-    ASSERT_TRUE(prompter.messages().empty());
+    // The shut-down's own saves come before the backup's; a failure among them is asked about.
+    const size_t backupStart = size_t(std::find_if(steps.begin(), steps.end(),
+                                                   [](const FileFaultInjection::Step &step) {
+                                                       return step.fileName.contains(QStringLiteral("Save_01_01_2023"));
+                                                   })
+                                      - steps.begin());
+    ASSERT_LT(closeStart, backupStart);
+    // Each start took the last session's history file and said so; nothing else was told.
+    ASSERT_FALSE(prompter.messages().empty());
+    for (const QString &message : prompter.messages())
+        ASSERT_TRUE(message.contains(QStringLiteral("not closed normally"))) << message.toStdString();
+    prompter.clearMessages();
     const QStringList expected = nextStartStables();
     ASSERT_EQ(expected.size(), 4);
     ASSERT_TRUE(expected.contains(FromTheLastSession));
@@ -136,16 +155,20 @@ TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
         const FileFaultInjection::Step &step = steps[failing];
         SCOPED_TRACE(QStringLiteral("step %1 (%2 %3)")
                          .arg(failing)
-                         .arg(step.kind == TFileStep::Write ? QStringLiteral("write") : QStringLiteral("rename"))
+                         .arg(step.kind == TFileStep::Write        ? QStringLiteral("write")
+                                  : step.kind == TFileStep::Rename ? QStringLiteral("rename")
+                                                                   : QStringLiteral("remove"))
                          .arg(step.fileName)
                          .toStdString());
         restoreLastSession();
         prompter.clearMessages();
+        const bool asked = failing >= closeStart && failing < backupStart && step.kind != TFileStep::Remove;
         {
             FileFaultInjection faults(int(failing),
                                       failing % 2 ? QStringLiteral("Input/output error")
                                                   : QStringLiteral("No space left on device"));
-            session();
+
+            session(nullptr, asked);
             ASSERT_TRUE(faults.failed());
             for (size_t same = 0; same < failing; ++same)
                 ASSERT_EQ(faults.steps()[same].fileName.toStdString(), steps[same].fileName.toStdString()) << same;
@@ -154,8 +177,15 @@ TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
         // name of "UserData.xml", which the first tick writes a moment later.
         const bool firstHistoryCopy = step.fileName.endsWith(QStringLiteral(".$$$.tmp"))
             || (failing > 0 && steps[failing - 1].fileName.endsWith(QStringLiteral(".$$$.tmp")));
-        if (!firstHistoryCopy) {
-            EXPECT_FALSE(prompter.messages().empty());
+        // The history file's removal at the shut-down fails in silence: it is a second name of
+        // "UserData.xml" by then.
+        const bool historyRemoval = step.kind == TFileStep::Remove;
+        if (!firstHistoryCopy && !historyRemoval) {
+            // Every start takes the last session's history file and says so; that is not the failure.
+            const std::vector<QString> &told = prompter.messages();
+            EXPECT_TRUE(asked || std::any_of(told.begin(), told.end(), [](const QString &message) {
+                            return !message.contains(QStringLiteral("not closed normally"));
+                        }));
         }
         prompter.clearMessages();
 
@@ -163,6 +193,74 @@ TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
         // every stable.
         EXPECT_EQ(nextStartStables(), expected);
         EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front().toStdString();
+        EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
+        prompter.clearMessages();
+    }
+}
+
+// The program killed between any two steps of its shut-down: the disk sees no step from there on.
+// The next start takes the newest state that reached the disk whole, and tells when it set another
+// aside: once the shut-down's history file is written, the change made after the last tick is kept.
+TEST_F(SaveFailureInjection, AKillBetweenAnyTwoStepsOfTheShutDownKeepsTheNewestWholeState)
+{
+    FixedClock clock(InjectionDay);
+    prepareLastSession();
+    const QString afterTheLastTick = QStringLiteral("Added after the last tick");
+    // The session: its last change comes after its last tick, and the backup is not due.
+    const auto closeSession = [&](int killedAt, std::vector<FileFaultInjection::Step> *steps) {
+        restoreLastSession();
+        start();
+        prompter.clearMessages();
+        work->Tree().AddStableToTVAll(std::make_unique<TStable>(afterTheLastTick));
+        shell.VandrelClasses->UserPreferences()->UserLastBackupDate = Today();
+        FileFaultInjection kill(killedAt, QStringLiteral("killed"), FileFaultInjection::AndEveryStepAfter);
+        const TStartOfWork::TCloseOutcome closed = work->FormClose();
+        if (steps)
+            *steps = kill.steps();
+        work.reset();
+        return closed;
+    };
+    // The first shut-down also saves and closes the quick lists that the boot left open: the steps
+    // are counted on a session as every later one runs.
+    ASSERT_EQ(closeSession(-1, nullptr), TStartOfWork::TCloseOutcome::Saved);
+    std::vector<FileFaultInjection::Step> steps;
+    ASSERT_EQ(closeSession(-1, &steps), TStartOfWork::TCloseOutcome::Saved);
+    const QStringList whole = nextStartStables();
+    ASSERT_EQ(whole.size(), 4);
+    ASSERT_TRUE(whole.contains(afterTheLastTick));
+    prompter.clearMessages();
+    const auto historyWritten = std::find_if(steps.begin(), steps.end(), [](const FileFaultInjection::Step &step) {
+        return step.kind == TFileStep::Rename && step.fileName.endsWith(QStringLiteral("/UserData.$$$"));
+    });
+    ASSERT_NE(historyWritten, steps.end());
+    const size_t newestOnDisk = size_t(historyWritten - steps.begin()) + 1;
+
+    for (size_t killedAt = 0; killedAt < steps.size(); ++killedAt) {
+        SCOPED_TRACE(
+            QStringLiteral("killed at step %1 (%2)").arg(killedAt).arg(steps[killedAt].fileName).toStdString());
+        // Only the history file's removal fails in silence: a second name of "UserData.xml" by then.
+        const bool told =
+            std::any_of(steps.begin() + std::ptrdiff_t(killedAt), steps.end(),
+                        [](const FileFaultInjection::Step &step) { return step.kind != TFileStep::Remove; });
+        if (told)
+            prompter.expectQuestion(QStringLiteral("killed"), TStartOfWork::CloseWithoutSaving);
+        EXPECT_EQ(closeSession(int(killedAt), nullptr),
+                  told ? TStartOfWork::TCloseOutcome::NotSaved : TStartOfWork::TCloseOutcome::Saved);
+        prompter.clearMessages();
+
+        const auto recoveryCopies = [] {
+            return QDir(TPreferences::UserDataFolder()).entryList({QStringLiteral("UserData.xml.bak_*")}, QDir::Files);
+        };
+        const QStringList copiesBefore = recoveryCopies();
+        const QStringList next = nextStartStables();
+        EXPECT_EQ(next.contains(afterTheLastTick), killedAt >= newestOnDisk) << next.join(", ").toStdString();
+        for (const QString &name : whole) {
+            if (name != afterTheLastTick) {
+                EXPECT_TRUE(next.contains(name)) << name.toStdString();
+            }
+        }
+        // A start that took the history file over "UserData.xml" says so, and only then.
+        EXPECT_EQ(!prompter.messages().empty(), recoveryCopies() != copiesBefore);
         EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
         prompter.clearMessages();
     }

@@ -79,7 +79,7 @@ TEST_F(ShutDownTest, NoToTheBackupQuestionWaitsAFullIntervalAndTheNutrientFileFo
 
     // Default preferences: every 7 days, the last backup 7 days ago.
     expectBackupQuestion(mrNo);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     ASSERT_EQ(prompter.questions().size(), 1u);
     EXPECT_TRUE(prompter.questions()[0].text.contains(QStringLiteral(" > 7 ")))
         << prompter.questions()[0].text.toStdString();
@@ -91,7 +91,7 @@ TEST_F(ShutDownTest, NoToTheBackupQuestionWaitsAFullIntervalAndTheNutrientFileFo
     // who removed every element goes.
     startAgain();
     own.Clear();
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     EXPECT_EQ(prompter.questions().size(), 1u);
     EXPECT_FALSE(QFile::exists(UserDataFile(QStringLiteral("UserNutrientInformation.xml"))));
 }
@@ -108,7 +108,7 @@ TEST_F(ShutDownTest, YesBacksUpTheFilesThisShutDownWrote)
     QFile(saveFolder + QStringLiteral("Feeds/61/other.xml")).open(QIODevice::WriteOnly);
 
     expectBackupQuestion(mrYes);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
 
     const QString backup = backupFolder();
     EXPECT_EQ(ReadAll(backup + QStringLiteral("UserData/UserData.xml")), ReadAll(UserDataFile("UserData.xml")));
@@ -149,7 +149,7 @@ TEST_P(ServerBackupAtShutDown, IsSentOnlyOnLineWithAUserID)
     });
     ASSERT_TRUE(work->StartMainForm());
     expectBackupQuestion(mrYes);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
 
     if (c.status == 0) {
         EXPECT_EQ(web.requestCount(QStringLiteral("vandrel/")), 0);
@@ -200,6 +200,81 @@ TEST_F(ShutDownTest, ABackupThatCannotBeMadeIsToldEvenSilentAndKeepsTheDate)
     EXPECT_TRUE(prompter.messages()[0].endsWith(QStringLiteral("-->:\r\n") + backupFolder()));
 }
 
+// A close on a full disk: what could not be saved is asked about once, with each file named once,
+// and the answer decides. Try again saves once the disk has room; staying keeps the session going
+// with every change; closing without saving leaves the last automatic save for the next start.
+struct FailedCloseCase
+{
+    const char *name;
+    int answer;
+    TStartOfWork::TCloseOutcome outcome;
+};
+
+class FailedSaveAtClose : public ShutDownTest, public ::testing::WithParamInterface<FailedCloseCase>
+{
+};
+
+TEST_P(FailedSaveAtClose, AsksOnceAndDoesWhatTheUserChose)
+{
+    const FailedCloseCase &c = GetParam();
+    FixedClock clock(NewYear);
+    boot(false);
+    WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    work->Tree().AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Added today")));
+    shell.VandrelClasses->UserPreferences()->UserLastBackupDate = Today();
+    // The disk is full for the first write of the preferences and of the stables.
+    QStringList fullFor = {TVandrelClasses::UserPreferencesFileName, QStringLiteral("UserData.$$$")};
+    const TFileFaultCheck previous =
+        SetFileFaultCheck([&fullFor](TFileStep step, const QString &fileName) -> OperationResult {
+            for (const QString &full : fullFor)
+                if (step == TFileStep::Write && fileName.endsWith(QLatin1Char('/') + full)) {
+                    fullFor.removeOne(full);
+                    return OperationResult::failure(QStringLiteral("No space left on device"));
+                }
+            return OperationResult::success();
+        });
+    prompter.expectQuestion(QStringLiteral("No space left on device"), c.answer);
+    const TStartOfWork::TCloseOutcome closed = work->FormClose();
+    SetFileFaultCheck(previous);
+    EXPECT_EQ(closed, c.outcome);
+
+    ASSERT_EQ(prompter.questions().size(), 1u);
+    const QString asked = prompter.questions()[0].text;
+    EXPECT_EQ(asked.count(TVandrelClasses::UserPreferencesFileName), 1) << asked.toStdString();
+    EXPECT_EQ(asked.count(QStringLiteral("UserData.$$$")), 1) << asked.toStdString();
+    EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front().toStdString();
+    const bool kept = StableNamesIn(TPreferences::UserDataFolder()).contains(QStringLiteral("Added today"));
+    switch (c.outcome) {
+    case TStartOfWork::TCloseOutcome::Saved:
+        EXPECT_TRUE(kept);
+        EXPECT_FALSE(work->DataLoaded());
+        break;
+    case TStartOfWork::TCloseOutcome::Stayed:
+        // Nothing ended: the session goes on, and the next close saves it all.
+        EXPECT_TRUE(work->DataLoaded());
+        ASSERT_NE(shell.VandrelClasses->UserPreferences(), nullptr);
+        ASSERT_NE(shell.VandrelClasses->UserFeedListCollection, nullptr);
+        EXPECT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
+        EXPECT_TRUE(StableNamesIn(TPreferences::UserDataFolder()).contains(QStringLiteral("Added today")));
+        break;
+    case TStartOfWork::TCloseOutcome::NotSaved:
+        // The last automatic save stays for the next start.
+        EXPECT_FALSE(work->DataLoaded());
+        EXPECT_FALSE(kept);
+        EXPECT_TRUE(QFile::exists(UserDataFile(QStringLiteral("UserData.$$$"))));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailedSaveAtClose,
+    ::testing::Values(FailedCloseCase{"TryAgain", TStartOfWork::CloseRetry, TStartOfWork::TCloseOutcome::Saved},
+                      FailedCloseCase{"Stay", TStartOfWork::CloseStay, TStartOfWork::TCloseOutcome::Stayed},
+                      FailedCloseCase{"CloseWithoutSaving", TStartOfWork::CloseWithoutSaving,
+                                      TStartOfWork::TCloseOutcome::NotSaved}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ShutDownTest, AcceptingTheNewVersionAtStartEndsBeforeAnythingLoads)
 {
     boot(false);
@@ -220,7 +295,7 @@ TEST_F(ShutDownTest, AcceptingTheNewVersionAtStartEndsBeforeAnythingLoads)
     EXPECT_TRUE(prompter.toldUser(TranslateText(QStringLiteral("VandrelTerminatesTxt"))));
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0].toString(), TPreferences::InstallerURL());
-    EXPECT_FALSE(work->FormClose()) << "nothing was loaded, so nothing is written";
+    EXPECT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::NotSaved) << "nothing was loaded, so nothing is written";
 }
 
 TEST_F(ShutDownTest, ANewVersionPutOffAtStartIsOfferedAgainOnceTheDataAreWritten)
@@ -240,7 +315,7 @@ TEST_F(ShutDownTest, ANewVersionPutOffAtStartIsOfferedAgainOnceTheDataAreWritten
             && QFile::exists(UserDataFile(TVandrelClasses::UserPreferencesFileName));
         WidgetDriver::Click(dialog, "btnDownloadNow");
     });
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     EXPECT_TRUE(writtenWhenOffered);
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0].toString(), TPreferences::InstallerURL());
@@ -257,7 +332,7 @@ protected:
         mainform = std::make_unique<Tmainform>(shell);
         mainform->ApplyBoot();
         work = std::make_unique<TStartOfWork>(shell, *mainform, *mainform->TreeView(), mainform->MdiArea(), &http);
-        mainform->OnFormClose = [this] { work->FormClose(); };
+        mainform->OnFormClose = [this] { return work->FormClose() != TStartOfWork::TCloseOutcome::Stayed; };
         ConnectWorkCommands(*mainform, *work);
         mainform->show();
     }
@@ -302,7 +377,7 @@ TEST_F(MainWindowWorkCommands, TheTreeMadeAfterTheWindowWasShownWritesTheUserBac
     mainform->ApplyBoot();
     mainform->show();
     work = std::make_unique<TStartOfWork>(shell, *mainform, *mainform->TreeView(), mainform->MdiArea(), &http);
-    mainform->OnFormClose = [this] { work->FormClose(); };
+    mainform->OnFormClose = [this] { return work->FormClose() != TStartOfWork::TCloseOutcome::Stayed; };
     ConnectWorkCommands(*mainform, *work);
     EXPECT_FALSE(mainform->TreeView()->isVisible());
 

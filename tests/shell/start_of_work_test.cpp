@@ -30,6 +30,32 @@
 
 namespace {
 
+// The guaranty list written at start on a full disk: the failure is told once, with its cause.
+TEST_F(StartOfWorkTest, AGuarantyListThatCannotBeWrittenIsToldOnce)
+{
+    boot(false);
+    WriteUser();
+    const QString guaranty = shell.State.GuarantyListName;
+    ASSERT_FALSE(guaranty.isEmpty());
+    const TFileFaultCheck previous = SetFileFaultCheck([&guaranty](TFileStep step, const QString &fileName) {
+        return step == TFileStep::Write && fileName.contains(guaranty)
+            ? OperationResult::failure(QStringLiteral("No space left on device"))
+            : OperationResult::success();
+    });
+    const bool started = work->StartMainForm();
+    SetFileFaultCheck(previous);
+    ASSERT_TRUE(started);
+    const std::vector<QString> &told = prompter.messages();
+    EXPECT_EQ(
+        std::count_if(told.begin(), told.end(), [&](const QString &message) { return message.contains(guaranty); }), 1);
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const QString &message) {
+        return message.contains(QStringLiteral("No space left on device"));
+    }));
+    prompter.clearMessages();
+    expectBackupQuestion(mrNo);
+    EXPECT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
+}
+
 TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
 {
     boot(false);
@@ -52,7 +78,7 @@ TEST_F(StartOfWorkTest, StartLoadsTheUserAndAutosavesAndTheShutDownWritesItBack)
     EXPECT_EQ(web.requestCount(QStringLiteral("use_log/")), 0) << "off line nothing is posted";
 
     expectBackupQuestion(mrNo);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     EXPECT_FALSE(work->AutosaveTimer().isActive());
     EXPECT_EQ(ReadAll(work->Store().UserDataFile()), user);
     EXPECT_FALSE(QFile::exists(work->Store().HistoryFile()));
@@ -316,7 +342,10 @@ TEST_F(StartOfWorkTest, AChildWindowThatRefusesKeepsTheProgramRunningWithNothing
     boot(false);
     Tmainform mainform(shell);
     int shutDowns = 0;
-    mainform.OnFormClose = [&shutDowns] { ++shutDowns; };
+    mainform.OnFormClose = [&shutDowns] {
+        ++shutDowns;
+        return true;
+    };
     mainform.show();
     mainform.MdiArea()->addSubWindow(new StubbornWidget)->show();
     QPointer<QMdiSubWindow> polite = mainform.MdiArea()->addSubWindow(new QLabel(QStringLiteral("polite")));
@@ -348,7 +377,7 @@ TEST_F(StartOfWorkTest, NoAutosaveTickWritesWhileTheAutosaveIsPaused)
     EXPECT_TRUE(WidgetDriver::WaitUntil([this] { return work->Store().NoSaves > 1; }, 20));
     work->AutosaveTimer().stop();
     expectBackupQuestion(mrNo);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
 }
 } // namespace
 
@@ -368,7 +397,7 @@ TEST_F(StartOfWorkTest, AfterTheDataRootMovedTheShutDownWritesIntoTheNewRoot)
     EXPECT_TRUE(Nutrition().FeedSystem.GUserFeedCollection->CollFileName().startsWith(newRoot));
     EXPECT_TRUE(shell.VandrelClasses->UserFeedListCollection->CollFileName().startsWith(newRoot));
     expectBackupQuestion(mrNo);
-    ASSERT_TRUE(work->FormClose());
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     EXPECT_EQ(ReadAll(newRoot + QStringLiteral("Save/UserData/UserData.xml")), user);
     EXPECT_FALSE(
         QFile::exists(TPreferences::Vandrel3DefaultRootFolder() + QStringLiteral("Save/UserData/UserData.xml")));

@@ -224,7 +224,9 @@ TEST_P(HistoryRule, ReplacesUserDataOnlyWhenLargerThan1000BytesAndWhole)
         EXPECT_EQ(ReadAll(store.UserDataFile()), history);
         EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), good);
         EXPECT_FALSE(QFile::exists(store.HistoryFile()));
-        EXPECT_TRUE(restore.Message.isEmpty());
+        // The user learns which state was taken and where the other one is kept.
+        EXPECT_TRUE(restore.Message.contains(store.UserDataFile() + QStringLiteral(".bak") + Stamp))
+            << restore.Message.toStdString();
     } else {
         EXPECT_EQ(ReadAll(store.UserDataFile()), good);
     }
@@ -267,8 +269,8 @@ TEST_F(UserDataStoreTest, HistoryFilesSetAsideNeverReplaceEachOther)
 }
 
 // A crash before the first tick leaves the history file as the start made it: a second name of
-// "UserData.xml". The next start keeps the data and leaves one name.
-TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartRestoresToTheSameData)
+// "UserData.xml". The next start sees the same data and sets nothing aside.
+TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartIsLeftAsItIs)
 {
     addStables({2, 3, 1, 1});
     ASSERT_TRUE(store.SaveStablesXML());
@@ -279,11 +281,11 @@ TEST_F(UserDataStoreTest, AHistoryNeverWrittenSinceTheStartRestoresToTheSameData
     }
     ASSERT_TRUE(QFile::exists(store.HistoryFile()));
 
-    EXPECT_EQ(TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile()).Outcome,
-              TUserDataStore::THistoryOutcome::Applied);
-    EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+    const TUserDataStore::THistoryRestore restore = TUserDataStore::RestoreUserDataFromHistoryFile(store.HistoryFile());
+    EXPECT_EQ(restore.Outcome, TUserDataStore::THistoryOutcome::NotUsed);
+    EXPECT_TRUE(restore.Message.isEmpty());
     EXPECT_EQ(ReadAll(store.UserDataFile()), saved);
-    EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), saved);
+    EXPECT_FALSE(QFile::exists(store.UserDataFile() + QStringLiteral(".bak") + Stamp));
 
     NextStart next(root);
     const QString told = next.store.BootStables();
@@ -332,7 +334,9 @@ TEST_F(UserDataStoreTest, AFullDiskAtStartStillPutsTheLastSessionInPlace)
     EXPECT_EQ(ReadAll(store.UserDataFile()), last.session);
     EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), last.before);
     EXPECT_EQ(ReadAll(store.HistoryFile()), last.session);
-    EXPECT_TRUE(test.prompter.messages().empty());
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages()[0].contains(store.UserDataFile() + QStringLiteral(".bak") + Stamp));
+    test.prompter.clearMessages();
 }
 
 // A rename of the history rule that fails (the old file aside; the history file in its place):
@@ -765,10 +769,12 @@ TEST_F(UserDataStoreTest, AFailedShutDownWriteKeepsTheHistoryFile)
     store.tiAutosaveTimer();
     // A folder in the place of the file makes the write fail.
     root.write(QStringLiteral("UserData/UserData.xml/blocker"), "x");
-    EXPECT_FALSE(store.WriteAtShutDown());
+    const OperationResult written = store.WriteAtShutDown();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.message.contains(store.UserDataFile())) << written.message.toStdString();
     EXPECT_TRUE(QFile::exists(store.HistoryFile()));
-    EXPECT_EQ(test.prompter.messages().size(), 1u);
-    test.prompter.clearMessages();
+    // The shut-down asks the user what to do with the failure; the store tells nothing itself.
+    EXPECT_TRUE(test.prompter.messages().empty());
 }
 
 // A write that stops half-way (a full disk) is told and leaves the file as it was, for the
@@ -875,22 +881,91 @@ TEST_F(UserDataStoreTest, AFailingAutomaticBackupIsToldOnceAndRetriedAtTheNextTi
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
-// The history file made at the start holds the data of the start until a tick writes it, whatever
-// is written to "UserData.xml" meanwhile.
-TEST_F(UserDataStoreTest, TheHistoryKeepsTheStartWhenUserDataIsWrittenAgain)
+// Every save of "UserData.xml" (the shut-down's, the local backup's) leaves the history file
+// holding the same state, so a program that dies after it never comes back with an older one:
+// neither the state of the start nor that of the last tick.
+TEST_F(UserDataStoreTest, ASaveOfUserDataLeavesNoOlderHistoryForTheNextStart)
 {
     addStables({2, 2, 1, 1});
     ASSERT_TRUE(store.SaveStablesXML());
-    const QByteArray atStart = ReadAll(store.UserDataFile());
+    for (const bool tickFirst : {false, true}) {
+        SCOPED_TRACE(tickFirst ? "after a tick" : "before any tick");
+        const QString owner = tickFirst ? QStringLiteral("Saved after a tick") : QStringLiteral("Saved at once");
+        {
+            NextStart session(root);
+            EXPECT_EQ(session.store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::NotUsed);
+            EXPECT_TRUE(session.store.BootStables().isEmpty());
+            if (tickFirst) {
+                session.tree.Stables().front()->FStableOwner = QStringLiteral("Only in a tick");
+                session.store.MarkAllStablesChanged();
+                session.store.tiAutosaveTimer();
+            }
+            session.tree.Stables().front()->FStableOwner = owner;
+            ASSERT_TRUE(session.store.SaveStablesXML());
+            EXPECT_EQ(ReadAll(session.store.HistoryFile()), ReadAll(session.store.UserDataFile()));
+        } // the program dies here
+        NextStart next(root);
+        EXPECT_EQ(next.store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::NotUsed);
+        EXPECT_TRUE(next.store.BootStables().isEmpty());
+        ASSERT_EQ(next.tree.StableCount(), 2);
+        EXPECT_EQ(next.tree.StablesInNameOrder().front()->FStableOwner, owner);
+        EXPECT_TRUE(QDir(root.filePath(QStringLiteral("UserData")))
+                        .entryList({QStringLiteral("UserData.xml.bak_*")}, QDir::Files)
+                        .isEmpty());
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
 
-    NextStart next(root);
-    TNavigationTree &other = next.tree;
-    TUserDataStore &reread = next.store;
-    EXPECT_TRUE(reread.BootStables().isEmpty());
-    other.Stables().front()->FStableOwner = QStringLiteral("Changed after the start");
-    ASSERT_TRUE(reread.SaveStablesXML());
-    EXPECT_NE(ReadAll(reread.UserDataFile()), atStart);
-    EXPECT_EQ(ReadAll(reread.HistoryFile()), atStart);
+// A last session that ended with no stable never replaces a file of stables without a word: the
+// stables are read, and the empty state is kept aside where the user is told.
+TEST_F(UserDataStoreTest, AHistoryWithoutStablesDoesNotSilentlyReplaceStables)
+{
+    addStables({1, 2, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray stables = ReadAll(store.UserDataFile());
+    const QByteArray empty = HistoryOfSize(2000, false);
+    // The save left the history file as a second name of "UserData.xml"; a session writes it anew.
+    ASSERT_TRUE(QFile::remove(store.HistoryFile()));
+    root.write(QStringLiteral("UserData/UserData.$$$"), empty);
+
+    EXPECT_EQ(store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::SetAside);
+    EXPECT_EQ(ReadAll(store.UserDataFile()), stables);
+    const QString aside = store.HistoryFile() + QStringLiteral("_NoStables") + Stamp;
+    EXPECT_EQ(ReadAll(aside), empty);
+    EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages()[0].contains(store.UserDataFile()));
+    EXPECT_TRUE(test.prompter.messages()[0].endsWith(aside)) << test.prompter.messages()[0].toStdString();
+    test.prompter.clearMessages();
+}
+
+// The start after a crash sets the older "UserData.xml" aside: after many crashes only the five
+// newest of these copies are kept, and the user learns where they are.
+TEST_F(UserDataStoreTest, OnlyTheNewestRecoveryCopiesAreKept)
+{
+    const QString folder = root.filePath(QStringLiteral("UserData"));
+    const QStringList older = {QStringLiteral("2024-06-09_08-00-00"),   QStringLiteral("2024-06-10_08-00-00"),
+                               QStringLiteral("2024-06-10_08-00-00_2"), QStringLiteral("2024-06-11_08-00-00"),
+                               QStringLiteral("2024-06-12_08-00-00"),   QStringLiteral("2024-06-13_08-00-00")};
+    for (const QString &stamp : older)
+        root.write(QStringLiteral("UserData/UserData.xml.bak_") + stamp, "an older state");
+    const LastSession last = WriteLastSession(root);
+
+    EXPECT_EQ(store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::Applied);
+    EXPECT_EQ(ReadAll(store.UserDataFile()), last.session);
+    const QStringList kept = QDir(folder).entryList({QStringLiteral("UserData.xml.bak_*")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(kept,
+              (QStringList{QStringLiteral("UserData.xml.bak_2024-06-10_08-00-00_2"),
+                           QStringLiteral("UserData.xml.bak_2024-06-11_08-00-00"),
+                           QStringLiteral("UserData.xml.bak_2024-06-12_08-00-00"),
+                           QStringLiteral("UserData.xml.bak_2024-06-13_08-00-00"),
+                           QStringLiteral("UserData.xml.bak") + Stamp}));
+    EXPECT_EQ(ReadAll(store.UserDataFile() + QStringLiteral(".bak") + Stamp), last.before);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages()[0].contains(store.UserDataFile() + QStringLiteral(".bak") + Stamp));
+    EXPECT_TRUE(test.prompter.messages()[0].endsWith(QDir(folder).absolutePath()))
+        << test.prompter.messages()[0].toStdString();
+    test.prompter.clearMessages();
 }
 
 // Damaged horses in many stables: the stables come in the file's order and each damage is told

@@ -7,22 +7,27 @@
 
 // Makes one step of the program's saves fail, as a full disk or an I/O error would, for the
 // lifetime of the guard. Every step that the saves, moves and copies of files take is recorded in
-// order; the step of the given number (from 0) fails with the cause, the others are taken.
+// order; the step of the given number (from 0) fails with the cause, the others are taken. With
+// AndEveryStepAfter the disk sees no step from that one on, as when the program is killed there.
 class FileFaultInjection
 {
 public:
+    enum TSpan { OneStep, AndEveryStepAfter };
+
     struct Step
     {
         TFileStep kind;
         QString fileName;
     };
 
-    explicit FileFaultInjection(int failingStep = -1, QString cause = QStringLiteral("No space left on device"))
+    explicit FileFaultInjection(int failingStep = -1, QString cause = QStringLiteral("No space left on device"),
+                                TSpan span = OneStep)
         : m_failingStep(failingStep), m_cause(std::move(cause))
     {
-        m_previous = SetFileFaultCheck([this](TFileStep kind, const QString &fileName) {
+        m_previous = SetFileFaultCheck([this, span](TFileStep kind, const QString &fileName) {
             m_steps.push_back({kind, fileName});
-            if (int(m_steps.size()) - 1 == m_failingStep)
+            const int step = int(m_steps.size()) - 1;
+            if (step == m_failingStep || (span == AndEveryStepAfter && m_failingStep >= 0 && step > m_failingStep))
                 return OperationResult::failure(m_cause);
             return OperationResult::success();
         });
