@@ -2,7 +2,6 @@
 
 #include "foundation/base64_text.h"
 #include "foundation/date_text.h"
-#include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -13,6 +12,7 @@
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_picture_exchange.h"
+#include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_export.h"
 
@@ -122,9 +122,12 @@ OperationResult MakeTemporaryXMLFile(const THorse &horse, const QString &fileNam
 
 QString ExportImportFileName(const THorse &horse)
 {
-    const QString stableName = horse.OwnerStablePtr ? horse.OwnerStablePtr->StableName() : QString();
-    return TPreferences::ExportImportFolder()
-        + LegalFileName(horse.HorseName + u'[' + stableName + u']', QStringLiteral("_HorseExportImport.xml"));
+    // The names take part as the report files carry them, so that names which clean up alike
+    // ("a/b", "a_b") still name files of their own.
+    const QString stablePart =
+        horse.OwnerStablePtr ? TStable::NameComponent(horse.OwnerStablePtr->StableName()) : QString();
+    return TPreferences::ExportImportFolder() + TStable::NameComponent(horse.HorseName) + u'[' + stablePart
+        + QStringLiteral("]_HorseExportImport.xml");
 }
 
 OperationResult SaveAsExportFile(THorse &horse, bool silent)

@@ -32,9 +32,11 @@ void AsExportXML(THorse &horse, QStringList &lines, int indent);
 OperationResult Savetofile(const THorse &horse, const QString &fileName);
 // The horse window's working files: the element at indent 2, no declaration.
 OperationResult MakeTemporaryXMLFile(const THorse &horse, const QString &fileName);
-// The exchange file: export folder + HorseName + "[" + the stable's name + "]" +
-// "_HorseExportImport.xml"; the name part goes through LegalizeFileName so that neither name can
-// lead the file out of the export folder.
+// The exchange file: export folder + the horse's name component + "[" + its stable's name component
+// (none without a stable) + "]_HorseExportImport.xml". The components are those of the report files
+// (TStable::NameComponent): neither name can lead the file out of the export folder, and two horses
+// never share a file, however alike their names clean up. The same horse gets the same file on
+// every run.
 QString ExportImportFileName(const THorse &horse);
 // Writes the export form to ExportImportFileName. Unless silent, tells the user where the file
 // went; a file that could not be written is always told.

@@ -346,7 +346,8 @@ OperationResult TStable::ImportHorse(const QString &fileName)
     THorse *added = AdoptHorse(std::move(horse));
     if (!added)
         return OperationResult::failure(CouldNotCreateHorse);
-    if (Services.Tree && Services.Tree->HasStableNode(*this))
+    // The file of an archived horse brings it into the archive, which the tree does not show.
+    if (!added->IsArchived() && Services.Tree && Services.Tree->HasStableNode(*this))
         Services.Tree->AddHorseNode(*this, *added, StableHorseIcon20Pix(*added));
     if (!StableFeedList)
         SetFeedListName();

@@ -128,7 +128,8 @@ public:
     // Reads a horse file (an export file or a horse file of its own) into a new horse of this
     // stable. A name the stable has is replaced by the first free one, with its feed list's name,
     // and the user told. Feeds the stable feed list lacks get an empty line there. Nothing changes
-    // when the file holds no horse. An added horse is told as a change of the stable.
+    // when the file holds no horse. A horse the file gives as archived joins the archive and gets
+    // no tree node. An added horse is told as a change of the stable.
     OperationResult ImportHorse(const QString &fileName);
     OperationResult ImportHorseFromXMLExportFile(const QString &fileName) { return ImportHorse(fileName); }
     // Closes the horse's window without a question, frees the horse and tells that the stable
@@ -200,13 +201,25 @@ public:
     void AsXML(QStringList &sl, int indent) const;
     void AsXML(XmlLineWriter &writer, int indent) const;
     QString StableAsXMLString() const;
-    // The export form at indent + 2: the horses' export form, FeedListExport holding only the feeds
-    // in use and the user's own feeds, no last diet. The stable itself is not changed.
+    // The lines the export form's stable feed list carries, each with a copy of its feed.
+    enum class ExportedFeedLines {
+        // Every line of the stable feed list as the user keeps it there (its price and amount),
+        // then the feeds in use that it lacks: what the user put in the list comes back.
+        WholeStableFeedList,
+        // Only the feeds in use, each line as the first horse to eat it has it, and the lines of
+        // the user's own feeds: for a file that carries the stable feed list whole beside.
+        FeedsInUse,
+    };
+    // The export form at indent + 2: the horses' export form, FeedListExport holding the whole
+    // stable feed list and the feeds in use, no last diet. The stable itself is not changed. The
+    // feeds in use are those of the active horses and of the group horses; a line whose feed no
+    // collection holds is left out.
     void AsExportXML(QStringList &sl, int indent) const;
     // The same into writer; extra, when given, writes what the element carries besides, after the
     // feed list (at the indent it is given).
     void AsExportXML(XmlLineWriter &writer, int indent,
-                     const std::function<void(XmlLineWriter &writer, int indent)> &extra = {}) const;
+                     const std::function<void(XmlLineWriter &writer, int indent)> &extra = {},
+                     ExportedFeedLines lines = ExportedFeedLines::WholeStableFeedList) const;
     QString StableObjectFileName() const;              // name component + ".xml"
     static QString StableFilePath();                   // the export/import folder
     QString StableFileName() const;                    // export/import folder + name component + ".xml"

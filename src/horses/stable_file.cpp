@@ -113,13 +113,17 @@ void TStable::AsExportXML(QStringList &sl, int indent) const
 }
 
 void TStable::AsExportXML(XmlLineWriter &writer, int indent,
-                          const std::function<void(XmlLineWriter &writer, int indent)> &extra) const
+                          const std::function<void(XmlLineWriter &writer, int indent)> &extra,
+                          ExportedFeedLines lines) const
 {
-    // The feeds in use: those of the active horses, of the group horses (by group name) and the
-    // user's own feeds of the stable feed list.
+    // The whole stable feed list comes first, so that its lines are carried as the user keeps them
+    // there; then the feeds in use: those of the active horses, of the group horses (by group
+    // name) and the user's own feeds of the stable feed list.
     TFeedList used(StableFeedList ? StableFeedList->FeedListName : GetStableFeedListName());
     if (StableFeedList)
         used.SetLastUpdated(StableFeedList->LastUpdated());
+    if (lines == ExportedFeedLines::WholeStableFeedList)
+        AddUsedLines(used, StableFeedList.get());
     for (const THorse *horse : ActiveHorses())
         AddUsedLines(used, horse->FeedList());
     QStringList groupNames;

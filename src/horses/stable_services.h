@@ -17,7 +17,8 @@ public:
     // The stable has a node in the tree.
     virtual bool HasStableNode(const TStable &stable) const = 0;
     // Adds a child node of the stable's node for the horse, with the image index (also when
-    // selected), showing the horse's name; it is the horse's node from then on.
+    // selected), showing the horse's name; it is the horse's node from then on. A horse that has
+    // a node keeps that one and gets no second.
     virtual void AddHorseNode(TStable &stable, THorse &horse, int imageIndex) = 0;
     // The horse's node shows the horse's name and moves among the horse nodes of its stable to its
     // place in name order (upper-cased names, compared character by character).

@@ -509,7 +509,8 @@ bool TNavigationTree::HasStableNode(const TStable &stable) const
 void TNavigationTree::AddHorseNode(TStable &stable, THorse &horse, int imageIndex)
 {
     QTreeWidgetItem *stableNode = nodeOfObject(&stable);
-    if (!stableNode)
+    // One node per horse: a second would outlive the horse, which takes only one node along.
+    if (!stableNode || nodeOfObject(&horse))
         return;
     QTreeWidgetItem *node = newNode(Kind::Horse, horse.HorseName, &horse);
     stableNode->addChild(node);

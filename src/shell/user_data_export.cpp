@@ -37,14 +37,18 @@ void WriteExportedStable(const TStable &stable, XmlLineWriter &writer)
 {
     XmlLineWriter element;
     try {
-        // The stable's export element sits two levels below the root.
-        stable.AsExportXML(element, 2, [&stable](XmlLineWriter &inner, int indent) {
-            if (!stable.StableFeedList)
-                return;
-            inner.StartTag(indent, BackupStableFeedListTag);
-            stable.StableFeedList->FeedListAsXML(inner, indent + 2);
-            inner.EndTag(indent, BackupStableFeedListTag);
-        });
+        // The stable's export element sits two levels below the root; the list whole beside it
+        // spares the copies of the feeds no horse eats.
+        stable.AsExportXML(
+            element, 2,
+            [&stable](XmlLineWriter &inner, int indent) {
+                if (!stable.StableFeedList)
+                    return;
+                inner.StartTag(indent, BackupStableFeedListTag);
+                stable.StableFeedList->FeedListAsXML(inner, indent + 2);
+                inner.EndTag(indent, BackupStableFeedListTag);
+            },
+            TStable::ExportedFeedLines::FeedsInUse);
     } catch (const std::exception &e) {
         ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
                            + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));

@@ -17,9 +17,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -463,7 +465,54 @@ TEST_F(HorseXmlTest, ExchangeFileNamesStayInTheExportFolder)
     EXPECT_EQ(ExportImportFileName(*horse), folder + QStringLiteral("Bella[North]_HorseExportImport.xml"));
     horse->HorseName = QStringLiteral("../../x");
     north.name = QStringLiteral("a/b");
-    EXPECT_EQ(ExportImportFileName(*horse), folder + QStringLiteral("______x[a_b]_HorseExportImport.xml"));
+    const QFileInfo escaping(ExportImportFileName(*horse));
+    EXPECT_EQ(escaping.absolutePath() + u'/', folder);
+    EXPECT_TRUE(escaping.fileName().startsWith(QStringLiteral("______x~"))) << escaping.fileName().toStdString();
+    EXPECT_TRUE(escaping.fileName().contains(QStringLiteral("[a_b~"))) << escaping.fileName().toStdString();
+    EXPECT_TRUE(escaping.fileName().endsWith(QStringLiteral("]_HorseExportImport.xml")));
+}
+
+TEST_F(HorseXmlTest, HorsesWhoseNamesCleanUpAlikeExportToFilesOfTheirOwn)
+{
+    FakeOwnerStable north;
+    north.name = QStringLiteral("North");
+    FakeOwnerStable slashed;
+    slashed.name = QStringLiteral("x/y");
+    FakeOwnerStable underscored;
+    underscored.name = QStringLiteral("x_y");
+    struct Case
+    {
+        QString horse;
+        FakeOwnerStable *stable;
+    } const cases[] = {
+        {QStringLiteral("a/b"), &north},         {QStringLiteral("a\\b"), &north},
+        {QStringLiteral("a_b"), &north},         {QStringLiteral("Bella"), &slashed},
+        {QStringLiteral("Bella"), &underscored}, {QString(150, u'h') + u'1', &north},
+        {QString(150, u'h') + u'2', &north},
+    };
+    std::map<QString, QString> horseOfFile;
+    for (const Case &c : cases) {
+        auto horse = FilledHorse();
+        horse->HorseName = c.horse;
+        horse->OwnerStablePtr = c.stable;
+        ASSERT_TRUE(SaveAsExportFile(*horse, true));
+        const QString fileName = ExportImportFileName(*horse);
+        EXPECT_EQ(horseOfFile.count(fileName), 0u) << c.horse.toStdString() << " shares " << fileName.toStdString();
+        horseOfFile[fileName] = c.horse;
+        // The next export of the horse writes the same file.
+        auto again = FilledHorse();
+        again->HorseName = c.horse;
+        again->OwnerStablePtr = horse->OwnerStablePtr;
+        EXPECT_EQ(ExportImportFileName(*again), fileName);
+    }
+    for (const auto &[fileName, name] : horseOfFile) {
+        auto read = THorse::Create();
+        ASSERT_TRUE(LoadFromFile(*read, fileName)) << fileName.toStdString();
+        EXPECT_EQ(read->HorseName, name) << "each file holds its own horse";
+    }
+    // A name that is a file name already is kept as it is.
+    EXPECT_TRUE(
+        horseOfFile.count(TPreferences::ExportImportFolder() + QStringLiteral("a_b[North]_HorseExportImport.xml")));
 }
 
 TEST_F(HorseXmlTest, ExchangeFileCarriesTheFeedsAndReadsBack)

@@ -84,6 +84,45 @@ TEST_F(StableCollectionTest, ThreeStablesComeBackFromTheirCollectionFileWithThei
     EXPECT_EQ(collection.TotalCount(), 0);
 }
 
+// The stable feed list is what the user keeps for the stable: every line of it comes back, with
+// its price and amount, also the lines of feeds no horse eats and those of feeds a horse eats at a
+// price of its own; a second user gets the same lines under the IDs the feeds have there.
+TEST_F(StableCollectionTest, TheStableFeedListComesBackWithEveryLineAndPrice)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Lines"));
+    stable->InitializeFeedListWithGuarantyFeeds();
+    TFeedList &kept = *stable->StableFeedList;
+    kept.SetPrice(101, 4.25);
+    kept.SetPrice(102, 30);
+    kept.SetPrice(103, 2.5);
+    kept.Add(-2, TFeedInfo(1.75, 3));
+    stable->AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2.5, 4.5}}));
+    const QStringList sent = RationLinesByFeedName(kept);
+    ASSERT_EQ(sent.size(), 4);
+    const QString fileName = root.filePath(QStringLiteral("lines.xml"));
+    ASSERT_TRUE(TStableCollection::SaveExportFile({stable.get()}, fileName));
+    const QByteArray bytes = LoadFileBytes(fileName).value_or(QByteArray());
+
+    const auto stableLinesRead = [](const QString &file) {
+        TStableCollection collection;
+        EXPECT_TRUE(collection.LoadFromExportFile(file));
+        if (collection.TotalCount() != 1) {
+            ADD_FAILURE() << "stables read: " << collection.TotalCount();
+            return QStringList();
+        }
+        const TStable &read = *collection.Stables().front();
+        EXPECT_EQ(RationLinesByFeedName(*read.GetHorse(QStringLiteral("Ann"))->FeedList()),
+                  QStringList{QStringLiteral("Oats: 2.5 kg at 4.5, meals ")});
+        return RationLinesByFeedName(*read.StableFeedList);
+    };
+    EXPECT_EQ(stableLinesRead(fileName), sent) << "read back by the user who wrote it";
+    {
+        OtherUserDataRoot other;
+        EXPECT_EQ(stableLinesRead(other.root.write(QStringLiteral("received.xml"), bytes)), sent)
+            << "read by another user";
+    }
+}
+
 TEST_F(StableCollectionTest, AFileThatIsNotReadWholeGivesOnlyTheStablesReadWhole)
 {
     const QByteArray whole = LoadFileBytes(writeThreeStables()).value_or(QByteArray());

@@ -1,6 +1,7 @@
 #include "foundation/base64_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
@@ -207,14 +208,17 @@ TEST_F(StableFileTest, TheExportFormSurvivesWriteReadWriteAndRebuildsTheStableIn
     EXPECT_TRUE(rebuilt.StableFeedList->HasFeed(rebuiltWeaning->GetFirstFeedID()));
 }
 
-TEST_F(StableFileTest, TheExportCarriesOnlyTheFeedsInUseAndTheUsersOwn)
+// The exchange form carries the whole stable feed list and the feeds in use that it lacks; the form
+// for a file that holds the list whole beside carries the feeds in use and the user's own only.
+TEST_F(StableFileTest, TheExportCarriesTheStableFeedListAndTheFeedsInUse)
 {
     auto stable = std::make_unique<TStable>(QStringLiteral("Small"));
     stable->InitializeFeedListWithGuarantyFeeds();
+    stable->StableFeedList->RemoveInfo(102);
     stable->StableFeedList->Add(-1, TFeedInfo(1, 0));
     stable->StableFeedList->Add(-2, TFeedInfo(1, 0));
     stable->StableFeedList->Add(-9, TFeedInfo(1, 0)); // a user feed the user no longer has
-    stable->AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{103, 8, 2}}));
+    stable->AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{102, 8, 2}}));
     auto group = std::make_unique<THorseGroup>(QStringLiteral("G"));
     auto activity = group->NewActivity(QStringLiteral("A"));
     activity->ActivityHorse->FeedList()->Add(101, TFeedInfo(4, 1));
@@ -229,7 +233,13 @@ TEST_F(StableFileTest, TheExportCarriesOnlyTheFeedsInUseAndTheUsersOwn)
 
     ASSERT_TRUE(stable->SaveAsExportFile(false));
     EXPECT_TRUE(test.prompter.toldUser(stable->ExportImportFileName()));
-    EXPECT_EQ(exportedFeedIDs(stable->ExportImportFileName()), (QList<int>{-2, -1, 101, 103}));
+    EXPECT_EQ(exportedFeedIDs(stable->ExportImportFileName()), (QList<int>{-2, -1, 101, 102, 103}));
+    QStringList inUseLines;
+    XmlLineWriter inUse(inUseLines);
+    stable->AsExportXML(inUse, 0, {}, TStable::ExportedFeedLines::FeedsInUse);
+    const QString inUseFile =
+        root.write(QStringLiteral("in_use.xml"), inUseLines.join(QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(exportedFeedIDs(inUseFile), (QList<int>{-2, -1, 101, 102}));
     QList<int> after;
     for (const auto &line : stable->StableFeedList->Lines())
         after << line.first;

@@ -112,4 +112,27 @@ TEST_F(StableArchive, ImportTellsWhatIsNoHorseFileAndTakesAFreeName)
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Ann1")));
 }
 
+// The file the stable window writes for an archived horse says so: read in, the horse joins the
+// archive and no tree node shows it until it is made active again.
+TEST_F(StableArchive, AnImportedArchivedHorseGoesToTheArchiveOnly)
+{
+    ASSERT_TRUE(ArchiveStableHorse(*stable, QStringLiteral("Ann")));
+    ASSERT_TRUE(SaveAsExportFile(*Ann(), true));
+    const QStringList archivedBefore = stable->ArchivedHorseList();
+    const QStringList activeBefore = stable->ActiveHorseList();
+    services.tree.calls.clear();
+
+    ASSERT_TRUE(ImportStableHorse(*stable, ExportImportFileName(*Ann())));
+    THorse *imported = stable->GetHorse(QStringLiteral("Ann1"));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_TRUE(imported->IsArchived());
+    EXPECT_EQ(stable->ArchivedHorseList().size(), archivedBefore.size() + 1);
+    EXPECT_EQ(stable->ArchivedHorseList().count(QStringLiteral("Ann1")), 1);
+    EXPECT_EQ(stable->ActiveHorseList(), activeBefore);
+    EXPECT_TRUE(services.tree.calls.isEmpty()) << services.tree.calls.join(u'|').toStdString();
+
+    ASSERT_TRUE(ReturnArchivedHorse(*stable, QStringLiteral("Ann1")).result);
+    EXPECT_EQ(services.tree.calls, QStringList{QStringLiteral("add Ann1")});
+}
+
 } // namespace

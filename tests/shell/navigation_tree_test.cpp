@@ -1,13 +1,16 @@
 #include "foundation/clock.h"
 #include "horses/horse.h"
+#include "horses/horse_xml.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "presentation/change_notifier.h"
+#include "presentation/stable_archive.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 #include "start_of_work_fixture.h"
 #include "support/fixture_files.h"
 #include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include <QFile>
@@ -263,6 +266,57 @@ TEST_F(NavigationTreeTest, HorseNodesFollowTheStableAndLoseTheirHandleWhenRemove
     QStringList search;
     tree.GetHorseSearchListForAllStables(search);
     EXPECT_EQ(search, QStringList{QStringLiteral("Adam  [Barn]")});
+}
+
+// A horse has one node at most: a second call to add it leaves the one it has, so that no node is
+// left over, pointing at a freed horse, once the horse goes with its node.
+TEST_F(NavigationTreeTest, AHorseAddedTwiceHasOneNodeThatGoesWithIt)
+{
+    TStable *barn = tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Barn")));
+    THorse *star = barn->AddHorse(THorse::Create(QStringLiteral("Star")));
+    tree.AddHorseNode(*barn, *star, 26);
+    tree.AddHorseNode(*barn, *star, 27);
+    QTreeWidgetItem *barnNode = tree.FindStableNode(QStringLiteral("Barn"));
+    EXPECT_EQ(barnNode->childCount(), 2) << "the stable feed list and one node of the horse";
+    EXPECT_EQ(tree.HorseCount(), 1);
+    tree.RemoveHorseNode(*star);
+    for (QTreeWidgetItem *node : tree.NodesInTreeOrder())
+        EXPECT_NE(tree.HorseOf(node), star) << node->text(0).toStdString();
+}
+
+// An archived horse read from its exchange file stays in the archive; made active it has one node,
+// and deleted it leaves none. The pictures are then drawn anew from every node, which reads each
+// node's horse: a node left over would read the freed horse.
+TEST_F(NavigationTreeTest, AnImportedArchivedHorseMadeActiveAndDeletedLeavesNoNode)
+{
+    TempDataRoot root;
+    UseTempKnownFolders(test.context.folders, root);
+    auto made = std::make_unique<TStable>(QStringLiteral("Barn"));
+    THorse *star = made->AddHorse(THorse::Create(QStringLiteral("Star")));
+    star->FArchived = true;
+    TStable *barn = tree.AddStableToTVAll(std::move(made));
+    ASSERT_TRUE(SaveAsExportFile(*star, true));
+    const auto nodesOf = [this](const THorse *horse) {
+        int count = 0;
+        for (QTreeWidgetItem *node : tree.NodesInTreeOrder())
+            count += tree.HorseOf(node) == horse ? 1 : 0;
+        return count;
+    };
+
+    ASSERT_TRUE(ImportStableHorse(*barn, ExportImportFileName(*star)));
+    THorse *imported = barn->GetHorse(QStringLiteral("Star1"));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(barn->ArchivedHorseList(), (QStringList{"Star", "Star1"}));
+    EXPECT_EQ(nodesOf(imported), 0);
+    EXPECT_EQ(tree.HorseCount(), 0);
+
+    ASSERT_TRUE(ReturnArchivedHorse(*barn, QStringLiteral("Star1")).result);
+    EXPECT_EQ(nodesOf(imported), 1);
+    ASSERT_TRUE(barn->DeleteHorse(QStringLiteral("Star1")));
+    EXPECT_EQ(tree.HorseCount(), 0);
+    tree.UpdatetvAllIconsVer3();
+    for (QTreeWidgetItem *node : tree.NodesInTreeOrder())
+        EXPECT_EQ(tree.KindOf(node) == TNavigationTree::Kind::Horse, false) << node->text(0).toStdString();
 }
 
 } // namespace
