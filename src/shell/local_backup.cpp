@@ -153,6 +153,7 @@ TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString
         result.Failures << QStringLiteral("The unfinished copy is left in:\r\n") + working;
     return result;
 }
+
 QString BackupTargetFolder(const QString &pickedFolder, const QDate &day)
 {
     const QString base = pickedFolder.isEmpty() ? TPreferences::DefaultBackupFolder()
