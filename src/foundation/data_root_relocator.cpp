@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/clock.h"
+#include "foundation/file_keeping.h"
 #include "foundation/folder_routines.h"
 #include "foundation/folder_settings.h"
 #include "foundation/message_dialogs.h"
@@ -109,7 +110,7 @@ DataRootRelocator::DataRootRelocator() : DataRootRelocator(Steps{}) {}
 DataRootRelocator::DataRootRelocator(Steps steps) : m_steps(std::move(steps))
 {
     if (!m_steps.CopyFile)
-        m_steps.CopyFile = [](const QString &from, const QString &to) { return QFile::copy(from, to); };
+        m_steps.CopyFile = [](const QString &from, const QString &to) { return bool(CopyFileAside(from, to)); };
     if (!m_steps.SameContent)
         m_steps.SameContent = RelocatorSameBytes;
     if (!m_steps.CheckSwitchedRoot)

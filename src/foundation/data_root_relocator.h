@@ -25,7 +25,7 @@ public:
     {
         // Saves and closes the object windows; false when the user kept one open (nothing moves).
         std::function<bool()> SaveAndCloseObjectWindows;
-        // Copies one file to a path that does not exist yet.
+        // Copies one file to a path that does not exist yet, whole or not at all.
         std::function<bool(const QString &from, const QString &to)> CopyFile;
         // True when both files hold the same bytes.
         std::function<bool(const QString &from, const QString &to)> SameContent;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,17 @@ QString DatedFreeFileName(const QString &fileName, const QString &tag)
     return candidate;
 }
 
+QString NumberedFreeFileName(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    QString candidate = dir.filePath(name);
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int number = 2; KeptFileNameTaken(candidate); ++number)
+        candidate = dir.filePath(info.completeBaseName() + QStringLiteral(" (%1)").arg(number) + suffix);
+    return candidate;
+}
+
 OperationResult MoveFileAside(const QString &fileName, const QString &newName)
 {
     if (KeptFileNameTaken(newName))
@@ -72,6 +85,38 @@ OperationResult MoveFileOver(const QString &fileName, const QString &target)
     return OperationResult::success();
 }
 
+OperationResult MoveFilesAside(const QStringList &files, const std::function<QString(const QString &file)> &newNameOf)
+{
+    std::vector<std::pair<QString, QString>> moved;
+    for (const QString &file : files) {
+        const QString newName = newNameOf(file);
+        OperationResult step = newName.isEmpty()
+            ? OperationResult::failure(QDir::toNativeSeparators(file) + QStringLiteral(": no place to move it to"))
+            : MoveFileAside(file, newName);
+        if (step) {
+            moved.emplace_back(file, newName);
+            continue;
+        }
+        QStringList failures{step.message};
+        for (auto back = moved.crbegin(); back != moved.crend(); ++back)
+            if (const OperationResult undone = MoveFileAside(back->second, back->first); !undone)
+                failures << undone.message;
+        return OperationResult::failure(failures.join(QStringLiteral("\r\n")));
+    }
+    return OperationResult::success();
+}
+
+OperationResult CopyFileAside(const QString &fileName, const QString &newName)
+{
+    if (KeptFileNameTaken(newName))
+        return KeptFileTakenFailure(fileName, newName);
+    QString why;
+    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, &why);
+    if (!bytes)
+        return OperationResult::failure(why);
+    return SaveBytesToFile(newName, *bytes);
+}
+
 OperationResult KeepFileCopy(const QString &fileName, const QString &newName)
 {
     if (KeptFileNameTaken(newName))
@@ -82,11 +127,7 @@ OperationResult KeepFileCopy(const QString &fileName, const QString &newName)
     std::filesystem::create_hard_link(NativePathOfKeptFile(fileName), NativePathOfKeptFile(newName), error);
     if (!error)
         return OperationResult::success();
-    QString why;
-    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, &why);
-    if (!bytes)
-        return OperationResult::failure(why);
-    return SaveBytesToFile(newName, *bytes);
+    return CopyFileAside(fileName, newName);
 }
 
 OperationResult RemoveFile(const QString &fileName)

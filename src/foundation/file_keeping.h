@@ -3,6 +3,8 @@
 #include "foundation/operation_result.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // Files set aside and moved into place. Each step goes through the check of text_file.h, as every
 // save does, so that a test can make it fail.
@@ -12,6 +14,10 @@
 // when that name is taken. A copy set aside so never takes the place of an earlier one.
 QString DatedFreeFileName(const QString &fileName, const QString &tag);
 
+// A name in the folder that no file has yet for a file of that name: the name itself, else
+// "<base> (2).<extension>", "<base> (3).<extension>", ...
+QString NumberedFreeFileName(const QString &folder, const QString &name);
+
 // Gives the file the new name in one rename, which needs no free space on the disk. A file that
 // already bears the new name is never replaced: the move then fails.
 OperationResult MoveFileAside(const QString &fileName, const QString &newName);
@@ -20,10 +26,19 @@ OperationResult MoveFileAside(const QString &fileName, const QString &newName);
 // file, the file keeps only the target's name.
 OperationResult MoveFileOver(const QString &fileName, const QString &target);
 
+// Gives each file in turn the name newNameOf gives it then (so that a free name counts the files
+// moved before), through MoveFileAside. All or none: when one cannot be moved (or newNameOf gives
+// no name), the files moved before take their names back, and the failure names the file that
+// could not be moved and any file that stays under its new name.
+OperationResult MoveFilesAside(const QStringList &files, const std::function<QString(const QString &file)> &newNameOf);
+
+// Writes a copy of the file's bytes under newName through SaveBytesToFile, so that no copy is ever
+// seen in part under that name. A file that already bears the new name is never replaced.
+OperationResult CopyFileAside(const QString &fileName, const QString &newName);
+
 // Gives newName the bytes the file holds now, without touching the file: a second name of the same
 // file where the file system allows it (no free space needed; every save of the program makes a
-// new file and renames it into place, so the second name keeps these bytes), else a copy written
-// through SaveBytesToFile. A file that already bears the new name is never replaced.
+// new file and renames it into place, so the second name keeps these bytes), else CopyFileAside. A file that already bears the new name is never replaced.
 OperationResult KeepFileCopy(const QString &fileName, const QString &newName);
 
 // Removes the file; a file that is not there counts as removed. A failure says which file and why.

@@ -1,5 +1,6 @@
 #include "foundation/folder_transfer.h"
 
+#include "foundation/file_keeping.h"
 #include "foundation/folder_routines.h"
 
 #include <QDir>
@@ -20,22 +21,33 @@ bool isSameOrInside(const QString &path, const QString &folder)
         || IsPathInsideFolder(path, folder);
 }
 
-bool copyTree(const QString &source, const QString &target)
+// Copies every file of the source tree that the target tree lacks, each whole or not at all, but
+// for heldBack (an absolute path; none when empty). What could not be copied goes to failures.
+void copyTree(const QString &source, const QString &target, QStringList &failures, const QString &heldBack = {})
 {
-    if (!QDir().mkpath(target))
-        return false;
-    bool ok = true;
+    if (!QDir().mkpath(target)) {
+        failures << QDir::toNativeSeparators(target) + QStringLiteral(": the folder could not be made");
+        return;
+    }
     const QFileInfoList entries = QDir(source).entryInfoList(EntryFilter);
     for (const QFileInfo &entry : entries) {
         const QString destination = child(target, entry.fileName());
         if (entry.isSymLink() && entry.isDir())
             continue;
-        if (entry.isDir())
-            ok = copyTree(entry.absoluteFilePath(), destination) && ok;
-        else if (!QFileInfo::exists(destination))
-            ok = QFile::copy(entry.absoluteFilePath(), destination) && ok;
+        if (entry.isDir()) {
+            copyTree(entry.absoluteFilePath(), destination, failures, heldBack);
+        } else if (entry.absoluteFilePath() != heldBack && !QFileInfo::exists(destination)) {
+            if (const OperationResult copied = CopyFileAside(entry.absoluteFilePath(), destination); !copied)
+                failures << copied.message;
+        }
     }
-    return ok;
+}
+
+bool copyWholeTree(const QString &source, const QString &target)
+{
+    QStringList failures;
+    copyTree(source, target, failures);
+    return failures.isEmpty();
 }
 
 bool removeMovedEntry(const QFileInfo &entry, const QString &source)
@@ -58,11 +70,11 @@ bool moveEntry(const QFileInfo &entry, const QString &source, const QString &des
         const bool merged = moveEntries(entry.absoluteFilePath(), destination);
         return merged && QDir().rmdir(entry.absoluteFilePath());
     }
-    if (QDir().rename(entry.absoluteFilePath(), destination))
+    if (MoveFileAside(entry.absoluteFilePath(), destination))
         return true;
     // Another file system: copy, then remove the original only when the copy is whole.
-    const bool copied = entry.isDir() ? copyTree(entry.absoluteFilePath(), destination)
-                                      : QFile::copy(entry.absoluteFilePath(), destination);
+    const bool copied = entry.isDir() ? copyWholeTree(entry.absoluteFilePath(), destination)
+                                      : bool(CopyFileAside(entry.absoluteFilePath(), destination));
     return copied && removeMovedEntry(entry, source);
 }
 
@@ -83,17 +95,27 @@ bool MoveFolderContents(const QString &source, const QString &target)
     return moveEntries(source, target);
 }
 
-bool CopyFolderContents(const QString &source, const QString &target)
+OperationResult CopyFolderContents(const QString &source, const QString &target, const QString &lastFile)
 {
     const QFileInfo folder(source);
     if (!folder.isDir() || isSameOrInside(target, source))
-        return false;
-    return copyTree(source, child(target, QDir(folder.absoluteFilePath()).dirName()));
+        return OperationResult::failure(QDir::toNativeSeparators(source)
+                                        + QStringLiteral(": no folder to copy, or the target lies inside it"));
+    const QString copy = child(target, QDir(folder.absoluteFilePath()).dirName());
+    const QString last = lastFile.isEmpty() ? QString() : QFileInfo(child(source, lastFile)).absoluteFilePath();
+    QStringList failures;
+    copyTree(source, copy, failures, last);
+    if (!failures.isEmpty())
+        return OperationResult::failure(failures.join(QStringLiteral("\r\n")));
+    const QString lastCopy = child(copy, lastFile);
+    if (last.isEmpty() || !QFileInfo::exists(last) || QFileInfo::exists(lastCopy))
+        return OperationResult::success();
+    return CopyFileAside(last, lastCopy);
 }
 
 bool CopyMissingFiles(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isDir() || isSameOrInside(target, source))
         return false;
-    return copyTree(source, target);
+    return copyWholeTree(source, target);
 }

@@ -17,10 +17,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <vector>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // Copies size bytes from the start of the open file from to the open file to, with a small buffer
@@ -103,9 +103,11 @@ bool copyReferenceFile(const QByteArray &source, const QByteArray &target)
         return false;
     }
     const QByteArray part = target + ".part";
-    const bool written = writeCopy(from, status.st_size, part);
+    const QString name = QFile::decodeName(target);
+    // The steps go through the check every write and rename of the program passes.
+    const bool written = CheckFileStep(TFileStep::Write, name) && writeCopy(from, status.st_size, part);
     ::close(from);
-    if (written && renameWithoutReplacing(part, target))
+    if (written && CheckFileStep(TFileStep::Rename, name) && renameWithoutReplacing(part, target))
         return true;
     ::unlink(part.constData());
     return false;

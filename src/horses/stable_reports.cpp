@@ -5,6 +5,7 @@
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/date_text.h"
+#include "foundation/file_keeping.h"
 #include "foundation/file_names.h"
 #include "foundation/folder_routines.h"
 #include "foundation/html_fragments.h"
@@ -143,19 +144,6 @@ QStringList MatchingFiles(const QString &folder, const QRegularExpression &patte
     return files;
 }
 
-// A free name in the folder for a file of that name: the name itself, else "<base> (n).<ext>".
-QString FreeFileName(const QDir &folder, const QString &name)
-{
-    if (!folder.exists(name))
-        return folder.filePath(name);
-    const QFileInfo info(name);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int i = 2;; ++i) {
-        const QString candidate = info.completeBaseName() + QStringLiteral(" (%1)").arg(i) + suffix;
-        if (!folder.exists(candidate))
-            return folder.filePath(candidate);
-    }
-}
 } // namespace
 
 // Folder and file names.
@@ -264,22 +252,20 @@ bool TStable::MoveReportFolder(const QString &oldFolder, const QString &newFolde
     QDir old(oldFolder);
     if (!old.exists())
         return true;
-    if (!QDir(newFolder).exists())
-        return QDir().rename(QDir::cleanPath(oldFolder), QDir::cleanPath(newFolder))
-            ? true
-            : tell(QStringLiteral("Renaming failed"));
-    // The new folder holds reports already (another stable's, or ones left behind): every report
-    // is copied in under a free name first and removed from the old folder only once copied.
-    const QDir target(newFolder);
-    bool moved = true;
-    for (const QString &name : old.entryList(QDir::Files | QDir::Hidden)) {
-        if (QFile::copy(old.filePath(name), FreeFileName(target, name)))
-            QFile::remove(old.filePath(name));
-        else
-            moved = false;
+    if (!QDir(newFolder).exists()) {
+        const OperationResult renamed = MoveFileAside(QDir::cleanPath(oldFolder), QDir::cleanPath(newFolder));
+        return renamed ? true : tell(QStringLiteral("Renaming failed") + CRLF + renamed.message);
     }
+    // The new folder holds reports already (another stable's, or ones left behind): every report
+    // joins them under a free name, in one rename each, and all of them or none.
+    QStringList files;
+    for (const QString &name : old.entryList(QDir::Files | QDir::Hidden))
+        files << old.filePath(name);
+    const OperationResult moved = MoveFilesAside(
+        files, [&](const QString &file) { return NumberedFreeFileName(newFolder, QFileInfo(file).fileName()); });
     if (!moved)
-        return tell(QStringLiteral("Some reports could not be copied; they stay in the old folder"));
+        return tell(QStringLiteral("The reports could not be moved; they all stay in the old folder") + CRLF
+                    + moved.message);
     old.rmdir(QDir::cleanPath(oldFolder));
     return true;
 }
@@ -314,12 +300,11 @@ void TStable::RenameStableReportFiles(const QString &folder, const QString &oldT
     // Only the stable's own reports carry its tag before their date: a horse that bears the
     // stable's name keeps its reports as they are.
     const QString oldComponent = oldTag.mid(1, oldTag.size() - 2);
-    const QDir dir(folder);
     QStringList failed;
     for (const QString &path : MatchingFiles(folder, StableReportPattern(oldComponent))) {
         const QString name = QFileInfo(path).fileName();
         const qsizetype at = name.lastIndexOf(oldTag);
-        const QString target = FreeFileName(dir, name.left(at) + newTag + name.mid(at + oldTag.size()));
+        const QString target = NumberedFreeFileName(folder, name.left(at) + newTag + name.mid(at + oldTag.size()));
         if (!StrictlyInsideReports(target) || !QFile::rename(path, target))
             failed << name;
     }
@@ -545,7 +530,7 @@ QString TStable::StableExpectedFoalingsAsHTML() const
             + HTMLRowEnd();
     }
     if (foalings.isEmpty())
-        html += WhiteRow + QStringLiteral("<td>") + TranslateText(QStringLiteral("NoPregnantHorsesTxt")) + ReportCells::CellEnd
-            + QStringLiteral("<td>-</td><td>-</td><td>-</td>") + HTMLRowEnd();
+        html += WhiteRow + QStringLiteral("<td>") + TranslateText(QStringLiteral("NoPregnantHorsesTxt"))
+            + ReportCells::CellEnd + QStringLiteral("<td>-</td><td>-</td><td>-</td>") + HTMLRowEnd();
     return html + HTMLFrameTableEnd() + PageEnd();
 }

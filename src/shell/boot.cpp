@@ -197,10 +197,19 @@ void TBoot::CopyDefaultDataToOverrideRoot()
         return;
     if (QFileInfo::exists(TPreferences::UserDataFolder() + QStringLiteral("UserData.xml")))
         return;
-    for (const QString &folder : {QStringLiteral("Save"), QStringLiteral("UserDataBackup")}) {
+    // The user-data file comes last, and only once every other file is in: while it is missing,
+    // each start copies again what is missing.
+    const std::pair<QString, QString> copies[] = {{QStringLiteral("UserDataBackup"), QString()},
+                                                  {QStringLiteral("Save"), QStringLiteral("UserData/UserData.xml")}};
+    for (const auto &[folder, lastFile] : copies) {
         const QString source = defaultRoot + folder;
-        if (QFileInfo(source).isDir() && !CopyFolderContents(source, overrideRoot))
-            ShowClassicMessage(QStringLiteral("Could not copy ") + source + QStringLiteral("\r\nTo ") + overrideRoot);
+        if (!QFileInfo(source).isDir())
+            continue;
+        if (const OperationResult copied = CopyFolderContents(source, overrideRoot, lastFile); !copied) {
+            ShowClassicMessage(QStringLiteral("Could not copy ") + source + QStringLiteral("\r\nTo ") + overrideRoot
+                               + QStringLiteral("\r\n\r\n") + copied.message);
+            return;
+        }
     }
 }
 

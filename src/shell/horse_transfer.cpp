@@ -2,6 +2,7 @@
 #include "shell/tree_commands.h"
 
 #include "foundation/app_context.h"
+#include "foundation/file_keeping.h"
 #include "foundation/file_names.h"
 #include "foundation/folder_routines.h"
 #include "foundation/message_dialogs.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 void TellNewName(const QString &newName, const QString &oldName)
@@ -30,28 +30,6 @@ void TellNewName(const QString &newName, const QString &oldName)
                            + oldName);
 }
 
-// Moves the file, replacing a file of that name in one step, so that the old one is never lost
-// without the new one in its place; false when it stays where it was. Across file systems the
-// file is copied beside the target first.
-bool MoveFile(const QString &from, const QString &to)
-{
-    const std::filesystem::path target(QFile::encodeName(to).constData());
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).constData(), target, error);
-    if (!error)
-        return true;
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part))
-        return false;
-    std::filesystem::rename(QFile::encodeName(part).constData(), target, error);
-    if (error) {
-        QFile::remove(part);
-        return false;
-    }
-    QFile::remove(from);
-    return true;
-}
 } // namespace
 
 THorse *TTreeCommands::takeInHorse(TStable &stable, const THorse &horse, const QString &name, OperationResult &result)
@@ -88,16 +66,16 @@ OperationResult TTreeCommands::moveReports(const TStable &from, const QString &o
     if (files.isEmpty())
         return OperationResult::success();
     const QString folder = to.ReportFolder();
-    QStringList failed;
-    for (const QString &file : files) {
-        const QString target = folder + ReplaceFirstInName(QFileInfo(file).fileName(), oldTag, newTag);
-        if (!IsPathInsideFolder(target, TPreferences::UserReportsFolder()) || !MoveFile(file, target))
-            failed << file;
-    }
-    if (failed.isEmpty())
-        return OperationResult::success();
+    // One rename each, never over a file of the target stable, and all of them or none.
+    const OperationResult moved = MoveFilesAside(files, [&](const QString &file) {
+        const QString target =
+            NumberedFreeFileName(folder, ReplaceFirstInName(QFileInfo(file).fileName(), oldTag, newTag));
+        return IsPathInsideFolder(target, TPreferences::UserReportsFolder()) ? target : QString();
+    });
+    if (moved)
+        return moved;
     return OperationResult::failure(TranslateKey("ErrorTxt") + QStringLiteral(" Could not move the reports:\r\n")
-                                    + failed.join(QStringLiteral("\r\n")));
+                                    + moved.message);
 }
 
 OperationResult TTreeCommands::MoveToStable(THorse &horse, TStable &target, bool moveMode)
@@ -112,18 +90,21 @@ OperationResult TTreeCommands::MoveToStable(THorse &horse, TStable &target, bool
     // The copy first: when it cannot be taken in, the horse stays as it was.
     if (!takeInHorse(target, horse, name, result))
         return result;
-    TellNewName(name, oldName);
     if (moveMode && from) {
         const OperationResult moved = moveReports(*from, oldName, target, name);
-        // Reports that could not be moved would go with the horse: it stays then.
-        if (!moved)
+        // Reports that could not be moved would go with the horse: it stays then, and the copy
+        // taken in goes again.
+        if (!moved) {
+            target.DeleteHorse(name);
             return moved;
+        }
         QTreeWidgetItem *node = m_tree.FindHorseNode(m_tree.FindStableNode(from->StableName()), oldName);
         if (node)
             DeleteHorseByNode(node, *from);
         else
             from->DeleteHorse(oldName);
     }
+    TellNewName(name, oldName);
     if (QTreeWidgetItem *targetNode = m_tree.FindStableNode(target.StableName()))
         targetNode->setExpanded(true);
     m_tree.UpdatetvAllIconsVer3();

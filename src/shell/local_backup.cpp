@@ -1,6 +1,8 @@
 #include "shell/local_backup.h"
 
 #include "foundation/countries.h"
+#include "foundation/file_keeping.h"
+#include "foundation/folder_routines.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -11,28 +13,93 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
-// Copies every file directly in source into target, replacing what target holds under that name.
+// A file the program set aside beside the user's files, not the user's data: the history file and
+// its temporary copy, and the copies kept of files replaced or not read ("UserData.xml.bak_<time>",
+// "Contacts.xml_Error", "UserData.$$$_Error_<time>", "UserData.xml_NotReadInFull_<time>_2").
+bool IsCopySetAside(const QString &fileName)
+{
+    static const QRegularExpression setAside(
+        QStringLiteral("^UserData\\.\\$\\$\\$(\\.tmp)?$"
+                       "|(\\.bak|_Error|_NotReadInFull)(_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?)?$"));
+    return setAside.match(fileName).hasMatch();
+}
+
+// Copies every file of the user directly in source into target, replacing what target holds under
+// that name.
 void CopyFilesOf(const QString &source, const QString &target, QStringList &failures)
 {
     if (!QDir().mkpath(target)) {
-        failures << target;
+        failures << TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + target;
         return;
     }
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &file : files) {
+        if (IsCopySetAside(file.fileName()))
+            continue;
         QString why;
         const std::optional<QByteArray> bytes = LoadFileBytes(file.filePath(), &why);
         if (!bytes) {
-            failures << file.filePath() + QStringLiteral(": ") + why;
+            failures << why;
             continue;
         }
         const OperationResult saved = SaveBytesToFile(QDir(target).filePath(file.fileName()), *bytes);
         if (!saved)
             failures << saved.message;
     }
+}
+
+// Copies the user's files of saveFolder into the folder: the files of UserData/ and those of the
+// feed folder of each valid country.
+void CopyUserFiles(const QString &saveFolder, const QString &folder, QStringList &failures)
+{
+    const QDir save(saveFolder);
+    const QDir backup(folder);
+    // The subfolders are chosen by their own names, so a save folder whose path happens to hold
+    // "UserData" or "Feeds" does not copy everything.
+    if (save.exists(QStringLiteral("UserData")))
+        CopyFilesOf(save.filePath(QStringLiteral("UserData")), backup.filePath(QStringLiteral("UserData")), failures);
+    for (int code : ValidCountries()) {
+        const QString feeds = QStringLiteral("Feeds/") + QString::number(code);
+        if (QFileInfo(save.filePath(feeds)).isDir())
+            CopyFilesOf(save.filePath(feeds), backup.filePath(feeds), failures);
+    }
+}
+
+// A folder of the backup's own making below the folder that holds the dated ones; false when it is
+// not there or lies elsewhere.
+bool RemoveOwnFolder(const QString &folder, const QString &backupRoot)
+{
+    return IsPathInsideFolder(folder, backupRoot) && QDir(folder).removeRecursively();
+}
+
+// Gives the whole copy in working the dated name. An earlier backup of the day under that name
+// steps aside first and goes only once the new one bears the name; when the new one cannot take
+// it, the earlier one takes its name back.
+void GiveDatedName(const QString &working, const QString &dated, const QString &backupRoot, QStringList &failures)
+{
+    QString replaced;
+    if (QFileInfo::exists(dated) || QFileInfo(dated).isSymLink()) {
+        replaced = DatedFreeFileName(
+            QDir(backupRoot).filePath(QStringLiteral("Replaced_") + QFileInfo(dated).fileName()), QString());
+        if (const OperationResult aside = MoveFileAside(dated, replaced); !aside) {
+            failures << aside.message;
+            return;
+        }
+    }
+    if (const OperationResult named = MoveFileAside(working, dated); !named) {
+        failures << named.message;
+        if (replaced.isEmpty())
+            return;
+        if (const OperationResult back = MoveFileAside(replaced, dated); !back)
+            failures << back.message << QStringLiteral("The earlier backup is kept whole in:\r\n") + replaced;
+        return;
+    }
+    if (!replaced.isEmpty())
+        RemoveOwnFolder(replaced, backupRoot);
 }
 
 QString FailureMessage(const TLocalBackupResult &result)
@@ -66,21 +133,24 @@ TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString
 {
     TLocalBackupResult result;
     result.Folder = backupFolder;
-    result.FolderMade = QDir().mkpath(backupFolder) && QFileInfo(backupFolder).isDir();
+    const QString dated = QDir::cleanPath(QFileInfo(backupFolder).absoluteFilePath());
+    const QString backupRoot = QFileInfo(dated).absolutePath();
+    // The copy is made under a working name that no dated folder bears, so that a backup cut short
+    // never looks like a whole one.
+    const QString working = DatedFreeFileName(
+        QDir(backupRoot).filePath(QStringLiteral("Unfinished_") + QFileInfo(dated).fileName()), QString());
+    // Only an earlier backup folder makes way for the new one; a file of the dated name is no
+    // backup and stays as it is.
+    const QFileInfo earlier(dated);
+    const bool nameFree = !earlier.exists() && !earlier.isSymLink();
+    result.FolderMade = (nameFree || earlier.isDir()) && QDir().mkpath(working) && QFileInfo(working).isDir();
     if (!result.FolderMade)
         return result;
-    const QDir save(saveFolder);
-    const QDir backup(backupFolder);
-    // The subfolders are chosen by their own names, so a save folder whose path happens to hold
-    // "UserData" or "Feeds" does not copy everything.
-    if (save.exists(QStringLiteral("UserData")))
-        CopyFilesOf(save.filePath(QStringLiteral("UserData")), backup.filePath(QStringLiteral("UserData")),
-                    result.Failures);
-    for (int code : ValidCountries()) {
-        const QString feeds = QStringLiteral("Feeds/") + QString::number(code);
-        if (QFileInfo(save.filePath(feeds)).isDir())
-            CopyFilesOf(save.filePath(feeds), backup.filePath(feeds), result.Failures);
-    }
+    CopyUserFiles(saveFolder, working, result.Failures);
+    if (result.Failures.isEmpty())
+        GiveDatedName(working, dated, backupRoot, result.Failures);
+    if (QFileInfo::exists(working) && !RemoveOwnFolder(working, backupRoot))
+        result.Failures << QStringLiteral("The unfinished copy is left in:\r\n") + working;
     return result;
 }
 

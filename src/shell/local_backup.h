@@ -12,7 +12,11 @@ class TUserPreferences;
 // The local backup: the user's data files copied into a dated folder "Save_dd_mm_yyyy/" inside the
 // backup folder. What is copied: the files directly in the save folder's UserData/ (not the
 // pictures below it) and, for each valid country whose feed folder exists, the files directly in
-// Feeds/<code>/. A second backup on the same day replaces the files of the first.
+// Feeds/<code>/; not the copies the program set aside there (the history file "UserData.$$$",
+// "*.bak_<time>", "*_Error", "*_NotReadInFull" copies). The copy is made in a folder of a working
+// name ("Unfinished_Save_dd_mm_yyyy_<time>") and takes the dated name only when every file is in,
+// so that no backup cut short looks whole. A second backup on the same day that completes replaces
+// the first one whole; one that fails leaves the first as it was and removes its working folder.
 
 // "Save_" + two-digit day + "_" + two-digit month + "_" + the year + "/".
 QString BackupFolderName(const QDate &day);
@@ -27,7 +31,7 @@ struct TLocalBackupResult
     bool Complete() const { return FolderMade && Failures.isEmpty(); }
 };
 
-// Copies the user's files of saveFolder into backupFolder (created with its parents).
+// Copies the user's files of saveFolder into backupFolder (its parents created when missing).
 TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString &backupFolder);
 
 // Where a backup of that day goes: inside the default backup folder, or, when the user picked a

@@ -3,6 +3,7 @@
 #include "foundation/folder_settings.h"
 #include "foundation/preferences.h"
 #include "foundation/root_override.h"
+#include "foundation/text_file.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -241,6 +242,30 @@ TEST_F(DataRootRelocatorTest, AFailedStepLeavesDataAndOverrideAsTheyWere)
         EXPECT_FALSE(QFileInfo::exists(DataRootRelocator::BackupFolderOf(present, 1234, QDate(2026, 3, 7))));
         EXPECT_EQ(test.shell.pauseDepth, 0);
     }
+}
+
+// The copies go through the program's own file copy: a disk that fails at the copy of one file
+// into the new root leaves the data where they were, whole, and says so.
+TEST_F(DataRootRelocatorTest, ADiskThatFailsAtACopyLeavesTheDataWhereTheyWere)
+{
+    const QString present = useOverrideRoot(QStringLiteral("old/Vandrel3Root"));
+    writeUserFiles(present);
+    const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("new")));
+    const TFileFaultCheck previous = SetFileFaultCheck([&](TFileStep step, const QString &fileName) {
+        return step == TFileStep::Write && fileName.startsWith(newRoot)
+                && fileName.endsWith(QStringLiteral("UserData.xml"))
+            ? OperationResult::failure(QStringLiteral("No space left on device"))
+            : OperationResult::success();
+    });
+    const DataRootRelocator::Outcome outcome = DataRootRelocator().Relocate(newRoot);
+    SetFileFaultCheck(previous);
+
+    EXPECT_EQ(outcome, DataRootRelocator::Outcome::Failed);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("nothing was moved")));
+    EXPECT_EQ(RelocationFilesBelow(present), userFiles);
+    EXPECT_FALSE(QFileInfo::exists(newRoot));
+    EXPECT_EQ(test.context.folders.RootOverridePath, present);
+    EXPECT_FALSE(QFileInfo::exists(DataRootRelocator::BackupFolderOf(present, 1234, QDate(2026, 3, 7))));
 }
 
 TEST_F(DataRootRelocatorTest, AFailedBackupAsksBeforeGoingOn)

@@ -1,4 +1,6 @@
 #include "foundation/folder_transfer.h"
+#include "foundation/text_file.h"
+#include "support/file_fault_injection.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -85,4 +87,35 @@ TEST(FolderTransfer, MissingSourceIsAFailure)
     EXPECT_FALSE(CopyFolderContents(root.filePath(QStringLiteral("none")), root.filePath(QStringLiteral("t"))));
     EXPECT_FALSE(MoveFolderContents(root.filePath(QStringLiteral("none")), root.filePath(QStringLiteral("t"))));
     EXPECT_FALSE(root.exists(QStringLiteral("t/none")));
+}
+
+// A copy whose last file says it is whole: a file that cannot be copied is named, bears its name
+// nowhere in part, and keeps the last file out; the next copy brings what is missing.
+TEST(FolderTransfer, TheLastFileIsCopiedOnlyWhenEveryOtherFileIsIn)
+{
+    TempDataRoot root;
+    writeSampleRoot(root, QStringLiteral("old/Vandrel3"));
+    const QString source = root.filePath(QStringLiteral("old/Vandrel3/Save"));
+    const QString target = root.filePath(QStringLiteral("new"));
+    const QString feeds = QStringLiteral("new/Save/Feeds/47/UserFeedCollection.xml");
+    OperationResult copied = OperationResult::success();
+    {
+        const TFileFaultCheck previous = SetFileFaultCheck([&](TFileStep step, const QString &fileName) {
+            return step == TFileStep::Rename && fileName == root.filePath(feeds)
+                ? OperationResult::failure(QStringLiteral("Input/output error"))
+                : OperationResult::success();
+        });
+        copied = CopyFolderContents(source, target, QStringLiteral("UserData/UserData.xml"));
+        SetFileFaultCheck(previous);
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_TRUE(copied.message.contains(QStringLiteral("UserFeedCollection.xml"))) << copied.message.toStdString();
+    EXPECT_FALSE(root.exists(feeds));
+    EXPECT_TRUE(QDir(root.filePath(QStringLiteral("new/Save/Feeds/47")))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_FALSE(root.exists(QStringLiteral("new/Save/UserData/UserData.xml")));
+
+    EXPECT_TRUE(CopyFolderContents(source, target, QStringLiteral("UserData/UserData.xml")));
+    EXPECT_EQ(root.read(feeds), "<FeedCollection/>");
+    EXPECT_EQ(root.read(QStringLiteral("new/Save/UserData/UserData.xml")), "<StableCollection/>");
 }

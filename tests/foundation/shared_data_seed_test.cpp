@@ -1,5 +1,6 @@
 #include "foundation/preferences.h"
 #include "foundation/shared_data_seed.h"
+#include "support/file_fault_injection.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 // A data root of its own with the known folders in it, and the prompter that records what the
@@ -81,6 +83,46 @@ TEST_F(SharedDataSeed, AFileThatCannotBeCopiedIsToldAndTheOthersAreCopied)
     EXPECT_EQ(test.prompter.messages().size(), 1u);
 }
 
+// The disk lets the copy down at each of its steps in turn (the write of a copy, the rename that
+// gives it its name): the failure is told, no file bears its name unless it is whole, no temporary
+// copy is left, and the next start brings the missing file.
+TEST_F(SharedDataSeed, ACopyStepThatFailsIsToldAndLeavesNoPartOfAFile)
+{
+    root.write(QStringLiteral("installed/resources/Breeds.xml"), "<Breeds/>");
+    root.write(QStringLiteral("installed/resources/guides/readme.txt"), "guides");
+    const std::map<QString, QByteArray> shipped = {{QStringLiteral("Breeds.xml"), "<Breeds/>"},
+                                                   {QStringLiteral("guides/readme.txt"), "guides"}};
+    for (int failing = 0;; ++failing) {
+        SCOPED_TRACE(failing);
+        QDir(root.filePath(resources)).removeRecursively();
+        test.prompter.clearMessages();
+        bool seeded = false;
+        bool failed = false;
+        {
+            FileFaultInjection faults(failing, QStringLiteral("No space left on device"));
+            seeded = SeedSharedDataFolder();
+            failed = faults.failed();
+        }
+        if (!failed) {
+            ASSERT_GE(failing, 4) << "a write and a rename for each file";
+            EXPECT_TRUE(seeded);
+            break;
+        }
+        EXPECT_FALSE(seeded);
+        EXPECT_EQ(test.prompter.messages().size(), 1u);
+        for (const auto &[name, bytes] : shipped) {
+            EXPECT_FALSE(root.exists(resources + name + QStringLiteral(".part"))) << name.toStdString();
+            if (root.exists(resources + name)) {
+                EXPECT_EQ(root.read(resources + name), bytes);
+            }
+        }
+        test.prompter.clearMessages();
+        EXPECT_TRUE(SeedSharedDataFolder());
+        for (const auto &[name, bytes] : shipped)
+            EXPECT_EQ(root.read(resources + name), bytes) << name.toStdString();
+    }
+}
+
 // Links in the shipped tree: one to a file is copied as that file, one to a folder elsewhere is
 // left out. Links in the resources folder hold their names: the files they point to are kept; a
 // link that points nowhere cannot be replaced, which is told.
@@ -99,7 +141,8 @@ TEST_F(SharedDataSeed, LinksInEitherFolder)
     ASSERT_TRUE(QDir().mkpath(root.filePath(resources)));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("downloaded/EnumTranslations.xml")),
                             root.filePath(resources + QStringLiteral("EnumTranslations.xml"))));
-    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone.xml")), root.filePath(resources + QStringLiteral("Contacts.xml"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone.xml")),
+                            root.filePath(resources + QStringLiteral("Contacts.xml"))));
 
     EXPECT_FALSE(SeedSharedDataFolder());
 
@@ -132,10 +175,11 @@ TEST_F(SharedDataSeed, AReferenceFileIsReadFromTheResourcesFolderOrElseFromTheSh
                                             QStringLiteral("Contacts.xml"), QStringLiteral("icons/help.svg")});
     for (QString &file : together)
         file = QDir::cleanPath(file);
-    EXPECT_EQ(together, QStringList({inRoot(QStringLiteral("installed/resources/icons/help.svg")),
-                                     inRoot(resources + QStringLiteral("Breeds.xml")),
-                                     inRoot(resources + QStringLiteral("Contacts.xml")),
-                                     inRoot(QStringLiteral("installed/resources/icons/help.svg"))}));
+    EXPECT_EQ(together,
+              QStringList({inRoot(QStringLiteral("installed/resources/icons/help.svg")),
+                           inRoot(resources + QStringLiteral("Breeds.xml")),
+                           inRoot(resources + QStringLiteral("Contacts.xml")),
+                           inRoot(QStringLiteral("installed/resources/icons/help.svg"))}));
 
     ASSERT_TRUE(SeedSharedDataFolder());
     EXPECT_EQ(readFrom(QStringLiteral("icons/help.svg")), inRoot(resources + QStringLiteral("icons/help.svg")));

@@ -4,6 +4,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "support/file_fault_injection.h"
 #include "support/golden_file.h"
 
 #include "filled_stable.h"
@@ -145,6 +146,27 @@ TEST_F(StableReportsTest, RenamingOntoAnotherStablesFolderLosesNoReport)
                            "30Info_ShortTxt_Dale_10062021 (2).htm", "30Info_ShortTxt_Dale_10062021.htm"}));
     EXPECT_EQ(stable.StableReportFileCount(), 2);
     EXPECT_FALSE(QDir(TPreferences::UserReportsFolder() + QStringLiteral("Hill")).exists());
+}
+
+TEST_F(StableReportsTest, ReportsThatCannotAllJoinAnotherStablesFolderAllStayWhereTheyWere)
+{
+    TStable other(QStringLiteral("Dale"));
+    touch(other.ReportFolder() + QStringLiteral("05Ration_Ann_10062021_00.htm"));
+    TStable stable(QStringLiteral("Hill"));
+    touch(stable.ReportFolder() + QStringLiteral("05Ration_Ann_10062021_00.htm"));
+    touch(stable.ReportFolder() + QStringLiteral("05Ration_Bo_10062021_00.htm"));
+    const QString hill = TPreferences::UserReportsFolder() + QStringLiteral("Hill/");
+    const QString dale = TPreferences::UserReportsFolder() + QStringLiteral("Dale/");
+    const QStringList hillBefore = filesIn(hill);
+    {
+        // The second report's step fails, as on a full disk.
+        FileFaultInjection faults(1, QStringLiteral("Input/output error"));
+        stable.RegisterNewStableName(QStringLiteral("Dale"));
+        ASSERT_TRUE(faults.failed());
+    }
+    EXPECT_EQ(filesIn(hill), hillBefore);
+    EXPECT_EQ(filesIn(dale), QStringList{QStringLiteral("05Ration_Ann_10062021_00.htm")});
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Input/output error")));
 }
 
 TEST_F(StableReportsTest, TheSixReportsMatchTheirGoldenPages)

@@ -3,6 +3,7 @@
 #include "foundation/language_organizer.h"
 #include "foundation/loaded_http_client.h"
 #include "foundation/shared_data_seed.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/web_service_urls.h"
@@ -556,4 +557,39 @@ TEST_F(OfflineBoot, CopiesTheDefaultDataIntoANewOverrideRoot)
     TShellContext fresh;
     ASSERT_EQ(TBoot(freshContext, fresh, environment).Run(), BootStatus::Completed);
     EXPECT_FALSE(root.exists(QStringLiteral("elsewhere/Save/UserData/Later.xml")));
+}
+
+// The user-data file of the new root is what says its copy is whole: it is copied last, and not at
+// all when another file could not be copied, so that the next start copies what is missing.
+TEST_F(OfflineBoot, ACopyIntoANewOverrideRootThatFailsLeavesOutTheUserDataFileUntilItIsWhole)
+{
+    const QString overrideRoot = root.filePath(QStringLiteral("elsewhere"));
+    root.write(QStringLiteral("Common Documents/Vandrel3/Vandrel3Root.xml"),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VandrelOverrides><RootFolder>" + overrideRoot.toUtf8()
+                   + "</RootFolder></VandrelOverrides>\n");
+    root.write(QStringLiteral("My Documents/Vandrel3/Save/UserData/UserData.xml"), "the stables");
+    root.write(QStringLiteral("My Documents/Vandrel3/Save/Feeds/44/UserFeedCollection.xml"), "the own feeds");
+    root.write(QStringLiteral("My Documents/Vandrel3/UserDataBackup/Save_01_01_2026/UserData/UserData.xml"), "backup");
+
+    const QString feedsCopy = overrideRoot + QStringLiteral("/Save/Feeds/44/UserFeedCollection.xml");
+    const TFileFaultCheck previous = SetFileFaultCheck([&](TFileStep, const QString &fileName) {
+        return QDir::cleanPath(fileName) == feedsCopy
+            ? OperationResult::failure(QStringLiteral("No space left on device"))
+            : OperationResult::success();
+    });
+    const BootStatus status = runBoot();
+    SetFileFaultCheck(previous);
+    ASSERT_EQ(status, BootStatus::Completed);
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not copy ")));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("No space left on device")));
+    EXPECT_FALSE(root.exists(QStringLiteral("elsewhere/Save/UserData/UserData.xml")));
+    EXPECT_FALSE(root.exists(QStringLiteral("elsewhere/Save/Feeds/44/UserFeedCollection.xml")));
+
+    // The next start copies what is missing, the user-data file last.
+    AppContext freshContext;
+    TShellContext fresh;
+    ASSERT_EQ(TBoot(freshContext, fresh, environment).Run(), BootStatus::Completed);
+    EXPECT_EQ(root.read(QStringLiteral("elsewhere/Save/UserData/UserData.xml")), "the stables");
+    EXPECT_EQ(root.read(QStringLiteral("elsewhere/Save/Feeds/44/UserFeedCollection.xml")), "the own feeds");
+    EXPECT_EQ(root.read(QStringLiteral("elsewhere/UserDataBackup/Save_01_01_2026/UserData/UserData.xml")), "backup");
 }

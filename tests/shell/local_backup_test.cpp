@@ -5,14 +5,19 @@
 #include "foundation/text_file.h"
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
+#include "support/file_fault_injection.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -65,6 +70,40 @@ TEST_F(LocalBackupCopy, CopiesTheUserFilesAndTheFeedsOfValidCountriesOnly)
     }
     // A country never used (353 here) has no folder: skipped without a failure.
     EXPECT_FALSE(root.exists(QStringLiteral("UserDataBackup/Save_01_01_2023/Feeds/353")));
+}
+
+TEST_F(LocalBackupCopy, LeavesOutTheCopiesSetAsideBesideTheUserFiles)
+{
+    const struct
+    {
+        const char *file;
+        bool copied;
+    } cases[] = {
+        {"UserData/UserData.xml", true},
+        {"UserData/UserData.xml.bak_2024-06-15_12-00-00", false},
+        {"UserData/UserData.xml.bak_2024-06-15_12-00-00_2", false},
+        {"UserData/UserData.$$$", false},
+        {"UserData/UserData.$$$.tmp", false},
+        {"UserData/UserData.$$$_Error_2024-06-15_12-00-00", false},
+        {"UserData/UserData.xml_NotReadInFull_2024-06-15_12-00-00", false},
+        {"UserData/AutomaticBackup_UserData.xml_NotReadInFull_2024-06-15_12-00-00", false},
+        {"UserData/Contacts.xml_Error", false},
+        {"Feeds/44/UserFeedCollection.xml_Error", false},
+        {"Feeds/44/UserFeedCollection.xml", true},
+        // The user's own names may hold the words of the tags.
+        {"Feeds/44/Oats_Error list.xml", true},
+        {"Feeds/44/Hay.bak_2024.xml", true},
+        {"UserData/Notes_NotReadInFull.txt", true},
+    };
+    for (const auto &c : cases)
+        root.write(QStringLiteral("UserData Feeds/Save/") + QString::fromUtf8(c.file), "bytes");
+
+    ASSERT_TRUE(CopyUserDataToBackup(save(), backup()).Complete());
+
+    for (const auto &c : cases) {
+        EXPECT_EQ(root.exists(QStringLiteral("UserDataBackup/Save_01_01_2023/") + QString::fromUtf8(c.file)), c.copied)
+            << c.file;
+    }
 }
 
 TEST_F(LocalBackupCopy, ASecondBackupOnTheSameDayReplacesTheFiles)
@@ -137,6 +176,130 @@ TEST_F(LocalBackupCommand, AWriteThatFailsCopiesNothingIsToldAndKeepsTheDate)
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("disk full")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("UserData")));
     EXPECT_EQ(preferences.UserLastBackupDate, before);
+}
+
+// Every file below the folder with its bytes, by its path inside the folder.
+std::map<QString, QByteArray> FilesBelow(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    }
+    return files;
+}
+
+// A second backup on the same day into a folder of the user's choice, whose earlier dated folder
+// holds the morning's files and one file the evening's data no longer have.
+class LocalBackupCut : public LocalBackupCommand
+{
+protected:
+    void SetUp() override
+    {
+        LocalBackupCommand::SetUp();
+        const QDir save(TPreferences::ActiveSaveFolder());
+        ASSERT_TRUE(save.mkpath(QStringLiteral("UserData")) && save.mkpath(QStringLiteral("Feeds/44")));
+        ASSERT_TRUE(SaveBytesToFile(save.filePath(QStringLiteral("UserData/UserData.xml")), "evening"));
+        ASSERT_TRUE(
+            SaveBytesToFile(save.filePath(QStringLiteral("UserData/UserPreferences.xml")), "evening preferences"));
+        ASSERT_TRUE(SaveBytesToFile(save.filePath(QStringLiteral("Feeds/44/UserFeedCollection.xml")), "evening feeds"));
+    }
+
+    QString stick() const { return root.filePath(QStringLiteral("stick")); }
+    QString dated() const { return BackupTargetFolder(stick(), QDate(2023, 1, 1)); }
+
+    void writeMorningBackup() const
+    {
+        QDir(stick()).removeRecursively();
+        root.write(QStringLiteral("stick/Save_01_01_2023/UserData/UserData.xml"), "morning");
+        root.write(QStringLiteral("stick/Save_01_01_2023/Feeds/358/Oats list.xml"), "morning oats");
+    }
+
+    std::map<QString, QByteArray> morning() const
+    {
+        return {{QStringLiteral("Feeds/358/Oats list.xml"), "morning oats"},
+                {QStringLiteral("UserData/UserData.xml"), "morning"}};
+    }
+
+    std::map<QString, QByteArray> evening() const
+    {
+        return {{QStringLiteral("Feeds/44/UserFeedCollection.xml"), "evening feeds"},
+                {QStringLiteral("UserData/UserData.xml"), "evening"},
+                {QStringLiteral("UserData/UserPreferences.xml"), "evening preferences"}};
+    }
+
+    QStringList foldersOfTheStick() const { return QDir(stick()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+};
+
+TEST_F(LocalBackupCut, ACompleteBackupReplacesTheEarlierOneOfTheDayWhole)
+{
+    writeMorningBackup();
+    ASSERT_TRUE(BackupLocalTo(dated(), true, &preferences).Complete());
+    EXPECT_EQ(FilesBelow(dated()), evening());
+    EXPECT_EQ(foldersOfTheStick(), QStringList{QStringLiteral("Save_01_01_2023")});
+}
+
+// The backup is cut at each of its steps in turn: the step alone fails (a full disk for a moment),
+// or it and every step after it (a disk that stays full, as close as a test comes to a kill). No
+// folder with the dated name ever holds anything but a whole backup, the morning's stays whole, and
+// the failure is told.
+TEST_F(LocalBackupCut, ABackupCutAtAnyStepLeavesTheEarlierDatedFolderWhole)
+{
+    const TDateTime before = preferences.UserLastBackupDate;
+    int steps = 0;
+    for (const bool staysFull : {false, true}) {
+        for (int failing = 0;; ++failing) {
+            SCOPED_TRACE(QStringLiteral("step %1%2")
+                             .arg(failing)
+                             .arg(staysFull ? QLatin1String(" and after") : QLatin1String(""))
+                             .toStdString());
+            writeMorningBackup();
+            test.prompter.clearMessages();
+            preferences.UserLastBackupDate = before;
+            const QString cause = QStringLiteral("No space left on device");
+            int step = 0;
+            const TFileFaultCheck previous = SetFileFaultCheck([&](TFileStep, const QString &) {
+                const int now = step++;
+                return now == failing || (staysFull && now > failing) ? OperationResult::failure(cause)
+                                                                      : OperationResult::success();
+            });
+            const TLocalBackupResult result = BackupLocalTo(dated(), true, &preferences);
+            SetFileFaultCheck(previous);
+            if (step <= failing) {
+                // Every step was taken: the backup is whole.
+                EXPECT_TRUE(result.Complete());
+                EXPECT_EQ(FilesBelow(dated()), evening());
+                steps = std::max(steps, failing);
+                break;
+            }
+            EXPECT_FALSE(result.Complete());
+            EXPECT_TRUE(test.prompter.toldUser(cause));
+            EXPECT_EQ(preferences.UserLastBackupDate, before);
+            // The morning's backup is whole under its dated name, or, where the cut came between the
+            // two renames and the way back failed too, whole under a name that says what it is,
+            // which the message gives.
+            const QStringList folders = foldersOfTheStick();
+            const QStringList datedOnes = folders.filter(QRegularExpression(QStringLiteral("^Save_")));
+            EXPECT_LE(datedOnes.size(), 1) << folders.join(u' ').toStdString();
+            if (!datedOnes.isEmpty()) {
+                EXPECT_EQ(FilesBelow(dated()), morning());
+            } else {
+                ASSERT_TRUE(staysFull);
+                ASSERT_EQ(folders.size(), 1) << folders.join(u' ').toStdString();
+                EXPECT_EQ(FilesBelow(QDir(stick()).filePath(folders.front())), morning());
+                EXPECT_TRUE(test.prompter.toldUser(folders.front()));
+            }
+            if (!staysFull) {
+                EXPECT_EQ(folders, QStringList{QStringLiteral("Save_01_01_2023")}) << "the working folder is removed";
+            }
+            for (const QString &folder : folders)
+                EXPECT_FALSE(folder.startsWith(QStringLiteral("Save_")) && folder != QStringLiteral("Save_01_01_2023"));
+        }
+    }
+    // A write and a rename per file, and the renames that put the folder in its place.
+    EXPECT_GE(steps, 2 * 3 + 2);
 }
 
 } // namespace

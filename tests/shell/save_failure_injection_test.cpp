@@ -148,7 +148,8 @@ TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
     EXPECT_GE(stepsOn(QStringLiteral("UserData.xml.bak_")), 1);
     EXPECT_GE(stepsOn(QStringLiteral("UserData.$$$")), 2);
     EXPECT_GE(stepsOn(QStringLiteral("Automatic/UserData.xml")), 2);
-    EXPECT_GE(stepsOn(QStringLiteral("Save_01_01_2023/UserData/UserData.xml")), 2);
+    EXPECT_GE(stepsOn(QStringLiteral("Unfinished_Save_01_01_2023_")), 2);
+    EXPECT_GE(stepsOn(QStringLiteral("/Save_01_01_2023")), 1);
     EXPECT_GE(stepsOn(QStringLiteral("UserPreferences")), 2);
 
     for (size_t failing = 0; failing < steps.size(); ++failing) {

@@ -4,6 +4,7 @@
 
 #include "foundation/contacts.h"
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "horses/horse_report_files.h"
 #include "horses/horse_xml.h"
@@ -181,9 +182,44 @@ TEST_F(TreeCommands, AMoveWhoseReportsCannotFollowKeepsTheHorseWithItsReports)
     TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(hilltopReports);
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not move the reports")));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")}) << "the copy taken in goes again";
     EXPECT_TRUE(Exists(report));
     EXPECT_EQ(dialog.MoveHorse, bess());
     QFile::remove(hilltopReports);
+}
+
+// A disk that fails at the move of the horse's second report: the reports moved before it come
+// back, the copy taken in goes again, and the horse stays with all its reports.
+TEST_F(TreeCommands, AMoveCutAtAReportLeavesNothingHalfMoved)
+{
+    const QString requirements = writeReport(*bess());
+    const QString mealChart = PathHorseInfoFileName(*bess(), 4);
+    QFile chart(mealChart);
+    ASSERT_TRUE(chart.open(QIODevice::WriteOnly));
+    chart.close();
+    const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    prompter.clearMessages();
+    TfrmMoveHorse &dialog = commands->MoveDialog();
+    dialog.Prepare(*bess());
+    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
+    // The steps of the copy taken in come first; the report moves are the last two.
+    int reportMoves = 0;
+    const TFileFaultCheck previous = SetFileFaultCheck([&](TFileStep step, const QString &fileName) {
+        if (step == TFileStep::Rename && fileName.startsWith(hilltopReports) && ++reportMoves == 2)
+            return OperationResult::failure(QStringLiteral("Input/output error"));
+        return OperationResult::success();
+    });
+    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
+    SetFileFaultCheck(previous);
+
+    EXPECT_EQ(reportMoves, 2);
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Input/output error")));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
+    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
+    EXPECT_TRUE(Exists(requirements));
+    EXPECT_TRUE(Exists(mealChart));
+    EXPECT_TRUE(QDir(hilltopReports).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dialog.MoveHorse, bess());
 }
 
 TEST_F(TreeCommands, RenameRefusesTakenAndIllegalNamesAndRenamesTheHorsesReports)
