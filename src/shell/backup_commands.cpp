@@ -114,12 +114,8 @@ void TBackupCommands::miBackupLocalClick()
         m_services.SaveAndCloseObjectWindows();
     TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
     // The backup holds this session's stables and own feeds: they are written first.
-    const auto writeUserFiles = [this]() -> OperationResult {
-        if (!m_work.Store().SaveStablesXML())
-            return OperationResult::failure(m_work.Store().UserDataFile());
-        return Nutrition().FeedSystem.SaveUserFeedsAtShutDown();
-    };
-    BackupLocalTo(BackupTargetFolder(picked, today), false, preferences, writeUserFiles);
+    BackupLocalTo(BackupTargetFolder(picked, today), false, preferences,
+                  [this] { return WriteSessionUserFiles(m_work.Store()); });
 }
 
 void TBackupCommands::miBackupOnServerClick()

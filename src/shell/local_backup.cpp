@@ -9,6 +9,9 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
+#include "nutrition/feed_system.h"
+#include "nutrition/nutrition_context.h"
+#include "shell/user_data_store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,4 +193,11 @@ TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUser
 TLocalBackupResult BackupLocal(bool silent, TUserPreferences *preferences)
 {
     return BackupLocalTo(BackupTargetFolder(QString(), DateTimeToQDate(Today())), silent, preferences);
+}
+
+OperationResult WriteSessionUserFiles(TUserDataStore &store)
+{
+    if (const OperationResult written = store.WriteStablesXML(); !written)
+        return written;
+    return Nutrition().FeedSystem.SaveUserFeedsAtShutDown();
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/operation_result.h"
 
+class TUserDataStore;
 class TUserPreferences;
 
 // The local backup: the user's data files copied into a dated folder "Save_dd_mm_yyyy/" inside the
@@ -49,3 +50,7 @@ TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUser
 // backup that could not be made is always told, since the user asked for it; only a complete one
 // sets the last backup date of the preferences (when given) to today.
 TLocalBackupResult BackupLocal(bool silent, TUserPreferences *preferences);
+
+// What a backup of the session first writes: the stables ("UserData.xml") and the user's own feeds.
+// A failure is returned, not told.
+OperationResult WriteSessionUserFiles(TUserDataStore &store);

@@ -329,13 +329,13 @@ OperationResult TUserDataStore::writeWhole(const QString &path, const OperationR
 
 bool TUserDataStore::SaveStablesXML()
 {
-    const OperationResult saved = saveStablesXML();
+    const OperationResult saved = WriteStablesXML();
     if (!saved)
         ShowClassicMessage(CouldNotSaveText(saved.message));
     return bool(saved);
 }
 
-OperationResult TUserDataStore::saveStablesXML()
+OperationResult TUserDataStore::WriteStablesXML()
 {
     std::string bytes;
     const OperationResult made = MakeStablesDocument(bytes);
@@ -706,7 +706,7 @@ OperationResult TUserDataStore::WriteAtShutDown()
                                         + QStringLiteral("\r\n\r\nIt was not read in full and is not written over. "
                                                          "This session's data stay in\r\n")
                                         + HistoryFile());
-    if (const OperationResult saved = saveStablesXML(); !saved)
+    if (const OperationResult saved = WriteStablesXML(); !saved)
         return saved;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(UserDataFile()).constData());

@@ -55,6 +55,8 @@ public:
     // written as the history file first and then given that file's bytes under its own name, so
     // that no history file older than it is left for the next start.
     bool SaveStablesXML();
+    // As SaveStablesXML; a failure is returned, not told.
+    OperationResult WriteStablesXML();
     bool SaveStablesAutomaticBackupFile();
     bool SaveUserFeedCollectionAutomaticBackupFile();
 
@@ -144,7 +146,6 @@ private:
     // Write the bytes (when made) through a temporary file; writeBytes tells a failure.
     bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
     static OperationResult writeWhole(const QString &path, const OperationResult &made, const std::string &bytes);
-    OperationResult saveStablesXML();
     // The tick's document, joined from its parts on first need.
     const std::string &tickDocument(std::string &bytes) const;
     bool writeTickFile(const QString &path, const OperationResult &made,

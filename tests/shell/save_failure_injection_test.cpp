@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <pugixml.hpp>
 
@@ -262,6 +263,58 @@ TEST_F(SaveFailureInjection, AKillBetweenAnyTwoStepsOfTheShutDownKeepsTheNewestW
         }
         // A start that took the history file over "UserData.xml" says so, and only then.
         EXPECT_EQ(!prompter.messages().empty(), recoveryCopies() != copiesBefore);
+        EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
+        prompter.clearMessages();
+    }
+}
+
+// The program killed between any two steps of the File menu's local backup, which first writes the
+// session's stables: the next start takes the newest state that reached the disk whole, and the
+// backup has its dated name only when it is whole.
+TEST_F(SaveFailureInjection, AKillBetweenAnyTwoStepsOfTheLocalBackupKeepsTheNewestWholeState)
+{
+    FixedClock clock(InjectionDay);
+    prepareLastSession();
+    const QString afterTheLastTick = QStringLiteral("Added after the last tick");
+    const QString dated = BackupTargetFolder(QString(), InjectionDay.date());
+    const auto backUp = [&](int killedAt, std::vector<FileFaultInjection::Step> *steps) {
+        restoreLastSession();
+        start();
+        prompter.clearMessages();
+        work->Tree().AddStableToTVAll(std::make_unique<TStable>(afterTheLastTick));
+        FileFaultInjection kill(killedAt, QStringLiteral("killed"), FileFaultInjection::AndEveryStepAfter);
+        const bool whole =
+            BackupLocalTo(dated, true, nullptr, [this] { return WriteSessionUserFiles(work->Store()); }).Complete();
+        if (steps)
+            *steps = kill.steps();
+        work.reset(); // no shut-down follows
+        return whole;
+    };
+    std::vector<FileFaultInjection::Step> steps;
+    ASSERT_TRUE(backUp(-1, &steps));
+    ASSERT_TRUE(QFileInfo::exists(dated + QStringLiteral("UserData/UserData.xml")));
+    const QStringList whole = nextStartStables();
+    ASSERT_TRUE(whole.contains(afterTheLastTick));
+    prompter.clearMessages();
+    const auto historyWritten = std::find_if(steps.begin(), steps.end(), [](const FileFaultInjection::Step &step) {
+        return step.kind == TFileStep::Rename && step.fileName.endsWith(QStringLiteral("/UserData.$$$"));
+    });
+    ASSERT_NE(historyWritten, steps.end());
+    const size_t newestOnDisk = size_t(historyWritten - steps.begin()) + 1;
+
+    for (size_t killedAt = 0; killedAt < steps.size(); ++killedAt) {
+        SCOPED_TRACE(QStringLiteral("killed at step %1 (%2)").arg(killedAt).arg(steps[killedAt].fileName).toStdString());
+        const bool completed = backUp(int(killedAt), nullptr);
+        EXPECT_EQ(QFileInfo::exists(dated), completed);
+        EXPECT_EQ(prompter.messages().empty(), completed) << "a backup cut short is told";
+        prompter.clearMessages();
+        const QStringList next = nextStartStables();
+        EXPECT_EQ(next.contains(afterTheLastTick), killedAt >= newestOnDisk) << next.join(", ").toStdString();
+        for (const QString &name : whole) {
+            if (name != afterTheLastTick) {
+                EXPECT_TRUE(next.contains(name)) << name.toStdString();
+            }
+        }
         EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
         prompter.clearMessages();
     }
