@@ -10,6 +10,7 @@
 #include "nutrition/feed_list.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_dialog.h"
+#include "shell/main_form_dialogs.h"
 #include "shell/move_horse_dialog.h"
 #include "shell/shell_window_keeper.h"
 #include "windows/horse/horse_window.h"
@@ -561,6 +562,33 @@ TEST_F(TreeCommands, EmailOfAHorseOpensTheMailDialogAndAStableGoesToTheMailClien
     EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
     EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(hilltop->ExportImportFileName())));
     context.windows = nullptr;
+}
+
+// The program's e-mail dialog finds the stable it was opened on in the tree when Execute is
+// pressed: it sends while the stable is there, and once the stable was deleted in the tree it says
+// so and sends nothing.
+TEST_F(TreeCommands, TheEmailDialogLooksItsStableUpInTheTreeWhenItSends)
+{
+    TMainFormDialogs dialogs(shell, *mainform, *work, http);
+    shell.State.IsOnline = true;
+    TfrmMail &dialog = dialogs.Windows().frmMail();
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "there");
+        prompter.clearMessages();
+        const size_t listed = prompter.shownStrings().size();
+        dialogs.Windows().ShowStableMail(main, QString());
+        WidgetDriver::Find<QCheckBox>(dialog, "cbIncludeStableObjectFile")->setChecked(true);
+        if (deleted) {
+            prompter.expectQuestion(QStringLiteral("All horses will be deleted"), mrYes);
+            runItem(stableNode(main), Item::Delete);
+            main = nullptr;
+        }
+        dialog.btnExecuteClick();
+        // Without a mail client the e-mail is listed for the user.
+        EXPECT_EQ(prompter.shownStrings().size(), listed + (deleted ? 0u : 1u));
+        EXPECT_EQ(prompter.toldUser(QStringLiteral("Stable Main: Not found")), deleted);
+        EXPECT_EQ(dialog.isVisible(), !deleted);
+    }
 }
 
 // An export file that cannot be written is told once, by the save, and nothing is mailed.
