@@ -22,8 +22,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -354,6 +356,53 @@ TEST_F(TreeCommands, DeletingAStableClosesItsWindowsWithoutAQuestionAndRemovesIt
     EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty());
     EXPECT_FALSE(QDir(folder).exists());
     EXPECT_TRUE(QDir(TPreferences::UserReportsFolder()).exists()) << "only the stable's folder goes";
+}
+
+// Every object window closes with its object, without a question about its unsaved edit: none
+// stays open on an object the tree has freed, where a click would read freed memory.
+TEST_F(TreeCommands, EveryObjectWindowClosesWithItsObject)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    THorse *rosa = main->GetHorse(QStringLiteral("Rosa"));
+    const struct
+    {
+        const char *what;
+        TWindowKey key;
+        std::function<void()> openAndEdit;
+        std::function<QTreeWidgetItem *()> node;
+        const char *question;
+    } cases[] = {
+        {"horse window", WindowKeyOf(TWindowKind::Horse, *rosa),
+         [&] {
+             work->tvAllDblClick(horseNode(main, QStringLiteral("Rosa")));
+             rosa->HorseOwner = QStringLiteral("Somebody else");
+         },
+         [&] { return horseNode(main, QStringLiteral("Rosa")); }, "Confirm deletion"},
+        {"feed-list window", WindowKeyOf(TWindowKind::FeedList, *hay),
+         [&] {
+             hay->ShowfrmFeedListInfo(*feedListWindows);
+             hay->Add(990201, TFeedInfo(2, 3));
+         },
+         [&] { return tree().FindFeedListNode(QStringLiteral("Hay list")); }, "Confirm deletion"},
+        {"stable window", WindowKeyOf(TWindowKind::Stable, *hilltop),
+         [&] {
+             work->tvAllDblClick(stableNode(hilltop));
+             hilltop->FStableOwner = QStringLiteral("Somebody else");
+         },
+         [&] { return stableNode(hilltop); }, "All horses will be deleted"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.openAndEdit();
+        const QPointer<QMdiSubWindow> frame = windowRegistry->Frame(c.key);
+        ASSERT_FALSE(frame.isNull());
+        prompter.expectQuestion(QString::fromLatin1(c.question), mrYes);
+        runItem(c.node(), Item::Delete);
+        EXPECT_TRUE(childWindowsGone());
+        EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return frame.isNull(); }));
+        if (frame) // a window left open would ask about its object, which is gone
+            frame->close();
+    }
 }
 
 TEST_F(TreeCommands, DeleteOfAHorseAndOfAFeedListAskFirst)
