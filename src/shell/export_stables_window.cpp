@@ -76,8 +76,8 @@ TfrmExportStables::TfrmExportStables(Actions actions, QWidget *parent) : QWidget
     connect(btnClearSelections, &QPushButton::clicked, this, [this] { setAllTicks(false); });
     connect(btnSaveExportFile, &QPushButton::clicked, this, [this] { btnSaveExportFileClick(); });
     connect(btnEmail, &QPushButton::clicked, this, [this] {
-        if (m_actions.Email)
-            m_actions.Email(TickedStableNames());
+        if (const std::optional<QStringList> ticked = tickedStablesStillThere(); ticked && m_actions.Email)
+            m_actions.Email(*ticked);
     });
     connect(btnDeleteSelected, &QPushButton::clicked, this, [this] { btnDeleteSelectedClick(); });
     for (QPushButton *button : {btnCancel, btnCancelDelete, btnClose})
@@ -104,7 +104,7 @@ void TfrmExportStables::SetFormMode(TfrmExportStablesMode mode)
     btnDeleteSelected->setText(TranslateKey("DeleteSelectedTxt"));
 }
 
-void TfrmExportStables::FillStableList()
+void TfrmExportStables::FillStableList(const QStringList &ticked)
 {
     const QSignalBlocker blocker(clStables);
     clStables->clear();
@@ -112,9 +112,25 @@ void TfrmExportStables::FillStableList()
     for (const QString &name : names) {
         auto *item = new QListWidgetItem(name, clStables);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+        item->setCheckState(ticked.contains(name) ? Qt::Checked : Qt::Unchecked);
     }
     refreshSelectionControls();
+}
+
+std::optional<QStringList> TfrmExportStables::tickedStablesStillThere()
+{
+    const QStringList ticked = TickedStableNames();
+    const QStringList names = m_actions.StableNames ? m_actions.StableNames() : QStringList();
+    QStringList gone;
+    for (const QString &name : ticked)
+        if (!names.contains(name))
+            gone << TranslateKey("StableTxt") + QLatin1Char(' ') + name + QStringLiteral(": ")
+                    + TranslateKey("NotFoundTxt");
+    if (gone.isEmpty())
+        return ticked;
+    ShowClassicMessage(gone.join(QStringLiteral("\r\n")));
+    FillStableList(ticked);
+    return std::nullopt;
 }
 
 QStringList TfrmExportStables::TickedStableNames() const
@@ -154,18 +170,23 @@ void TfrmExportStables::setAllTicks(bool ticked)
 
 void TfrmExportStables::btnSaveExportFileClick()
 {
-    const QStringList ticked = TickedStableNames();
+    const std::optional<QStringList> ticked = tickedStablesStillThere();
+    if (!ticked)
+        return;
     if (cbSaveAsIndividualFiles->isChecked()) {
         if (m_actions.SaveIndividualFiles)
-            m_actions.SaveIndividualFiles(ticked);
+            m_actions.SaveIndividualFiles(*ticked);
     } else if (m_actions.SaveCollectionFile) {
-        m_actions.SaveCollectionFile(ticked);
+        m_actions.SaveCollectionFile(*ticked);
     }
 }
 
 void TfrmExportStables::btnDeleteSelectedClick()
 {
-    const QStringList ticked = TickedStableNames();
+    const std::optional<QStringList> stillThere = tickedStablesStillThere();
+    if (!stillThere)
+        return;
+    const QStringList &ticked = *stillThere;
     const int answer = YesNoDialog(TranslateKey("StablesTxt"),
                                    TranslateKey("DeleteTxt") + QLatin1Char(' ') + QString::number(ticked.size())
                                        + QLatin1Char(' ') + TranslateKeyLowerFirst("StablesTxt") + QLatin1Char('?'),

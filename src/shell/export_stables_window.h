@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -13,7 +14,8 @@ enum class TfrmExportStablesMode { esModeExport, esModeDelete };
 
 // The child window in which the user ticks stables to write them into one collection file (or an
 // export file each), to send them by e-mail, or to delete them. What it does with the ticked
-// stables it asks of its actions.
+// stables it asks of its actions. It stays open while the user works in the tree, so before it acts
+// it checks that the tree still holds every ticked stable.
 class TfrmExportStables : public QWidget
 {
     Q_OBJECT
@@ -35,8 +37,8 @@ public:
     TfrmExportStablesMode FormMode() const { return FFormMode; }
     // Shows the controls and texts of the mode.
     void SetFormMode(TfrmExportStablesMode mode);
-    // Every stable name, unticked; then the count and the buttons.
-    void FillStableList();
+    // Every stable name, unticked but for the names in ticked; then the count and the buttons.
+    void FillStableList(const QStringList &ticked = {});
     QStringList TickedStableNames() const;
 
 protected:
@@ -44,6 +46,9 @@ protected:
 
 private:
     void refreshSelectionControls();
+    // The ticked stables when the tree still holds each of them. Otherwise the user is told which
+    // went, the list shows the tree's stables with the other ticks kept, and there are none.
+    std::optional<QStringList> tickedStablesStillThere();
     void setAllTicks(bool ticked);
     void btnSaveExportFileClick();
     void btnDeleteSelectedClick();

@@ -1,5 +1,6 @@
 #include "shell/find_horse_dialog.h"
 
+#include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 
 #include <QComboBox>
@@ -245,8 +246,13 @@ void TfrmFindHorse_Child::OpenEntry(const QListWidgetItem *item)
         return;
     const quint64 stable = item->data(FindStableSerialRole).toULongLong();
     const quint64 horse = item->data(FindHorseSerialRole).toULongLong();
-    if (FSource.Open(stable, horse))
+    if (FSource.Open(stable, horse)) {
         close();
+        return;
+    }
+    // The object went from the tree while the window was open: the lists show the tree as it is.
+    ShowClassicMessage(item->text() + QStringLiteral(": ") + TranslateKey("NotFoundTxt"));
+    FormShow();
 }
 
 void TfrmFindHorse_Child::OpenSingleEntry(QListWidget &list)

@@ -25,7 +25,8 @@ struct TFindHorseSource
 // The find window: a horse or stable found by name or by owner and opened. Its four tabs list
 // horses by name, stables by name, an owner's horses and an owner's stables; each line carries the
 // handles of what it opens, so that names holding brackets open the right horse. The lists are
-// built each time the window is shown. A chosen line is opened and the window closes.
+// built each time the window is shown. A chosen line is opened and the window closes; a line
+// whose object went from the tree meanwhile is told, and the lists are built anew.
 class TfrmFindHorse_Child : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
     void pcSearchChange(int page);
     void cbHorseOwnersCloseUp();
     void cbStableOwnersCloseUp();
-    // Opens the object of the line; the window closes when it was found.
+    // Opens the object of the line; the window closes when it was found, and tells when not.
     void OpenEntry(const QListWidgetItem *item);
     // Opens the only line of the list, if it has exactly one.
     void OpenSingleEntry(QListWidget &list);

@@ -70,6 +70,17 @@ bool MailItemTicked(const QListWidget *list, int row)
     return row < list->count() && list->item(row)->checkState() == Qt::Checked;
 }
 
+// The ticked horses the stable holds no more; none without a stable.
+QStringList HorsesGoneFrom(const TStable *stable, const QStringList &ticked)
+{
+    QStringList gone;
+    if (stable)
+        for (const QString &name : ticked)
+            if (!stable->GetHorse(name))
+                gone << name;
+    return gone;
+}
+
 // Mail needs no web service, but a program started off line sends none, as the user was told.
 bool MailMaySend()
 {
@@ -244,13 +255,13 @@ void TfrmMail::Stablemail(TStable *stable, const QString &attachment)
 {
     showDialog();
     setWindowTitle(TranslateText(QStringLiteral("EmailTxt")));
-    Horse = nullptr;
     m_selection.AddAttachment(attachment);
-    LStable = stable;
+    FStableID = stable ? stable->Serial.Value() : 0;
+    FStableName = stable ? stable->StableName() : QString();
     if (!stable)
         return;
-    FillStablePage();
-    FillHorseReports();
+    FillStablePage(*stable);
+    FillHorseReports(nullptr);
     cbHorseowner->setChecked(false);
     cbStableowner->setChecked(true);
     paStable->show();
@@ -259,16 +270,16 @@ void TfrmMail::Stablemail(TStable *stable, const QString &attachment)
 
 void TfrmMail::Horsemail(THorse *horse, const QString &attachment)
 {
-    Horse = horse;
     showDialog();
     m_selection.AddAttachment(attachment);
+    const TStable *stable = horse ? dynamic_cast<const TStable *>(horse->OwnerStablePtr) : nullptr;
+    FStableID = stable ? stable->Serial.Value() : 0;
+    FStableName = stable ? stable->StableName() : QString();
     if (horse) {
-        LStable = dynamic_cast<TStable *>(horse->OwnerStablePtr);
-        if (LStable)
-            FillStablePage();
-        FillHorseReports();
-        setWindowTitle(QStringLiteral("Mail: ") + horse->HorseName + QStringLiteral(" - ")
-                       + (LStable ? LStable->StableName() : QString()));
+        if (stable)
+            FillStablePage(*stable);
+        FillHorseReports(horse);
+        setWindowTitle(QStringLiteral("Mail: ") + horse->HorseName + QStringLiteral(" - ") + FStableName);
     }
     cbHorseowner->setChecked(true);
     cbStableowner->setChecked(false);
@@ -276,30 +287,38 @@ void TfrmMail::Horsemail(THorse *horse, const QString &attachment)
     paHorse->show();
 }
 
-void TfrmMail::FillStablePage()
+void TfrmMail::FillStablePage(const TStable &stable)
 {
-    setWindowTitle(LStable->StableName());
+    setWindowTitle(stable.StableName());
     QStringList reports;
     for (int item = 0; item < StableMailReportCount; ++item)
         reports << TranslateText(StableMailReportKey(item));
     FillMailCheckList(OvcCheckStableReports, reports);
-    QStringList horses = LStable->ActiveHorseList();
-    std::sort(horses.begin(), horses.end(),
-              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
-    FillMailCheckList(OvcCheckSelectHorses, horses);
-    cbIncludeStableObjectFile->setChecked(m_selection.HoldsAttachment(LStable->ExportImportFileName()));
+    FillStableHorses(stable, {});
+    cbIncludeStableObjectFile->setChecked(m_selection.HoldsAttachment(stable.ExportImportFileName()));
     paStable->show();
     paHorse->show();
 }
 
-void TfrmMail::FillHorseReports()
+void TfrmMail::FillStableHorses(const TStable &stable, const QStringList &ticked)
 {
-    if (Horse) {
+    QStringList horses = stable.ActiveHorseList();
+    std::sort(horses.begin(), horses.end(),
+              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    FillMailCheckList(OvcCheckSelectHorses, horses);
+    for (int row = 0; row < OvcCheckSelectHorses->count(); ++row)
+        if (ticked.contains(OvcCheckSelectHorses->item(row)->text()))
+            OvcCheckSelectHorses->item(row)->setCheckState(Qt::Checked);
+}
+
+void TfrmMail::FillHorseReports(const THorse *horse)
+{
+    if (horse) {
         for (int row = 0; row < OvcCheckSelectHorses->count(); ++row) {
             QListWidgetItem *item = OvcCheckSelectHorses->item(row);
-            item->setCheckState(item->text() == Horse->HorseName ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(item->text() == horse->HorseName ? Qt::Checked : Qt::Unchecked);
         }
-        cbIncludeHorseObjectFile->setChecked(m_selection.HoldsAttachment(ExportImportFileName(*Horse)));
+        cbIncludeHorseObjectFile->setChecked(m_selection.HoldsAttachment(ExportImportFileName(*horse)));
     }
     QStringList reports;
     for (int item = 0; item < HorseMailReportCount; ++item)
@@ -334,8 +353,26 @@ void TfrmMail::btnExecuteClick()
         ShowClassicMessage(QStringLiteral("Emails cannot be sent"));
         return;
     }
+    // The stable may have gone, or lost ticked horses, while the dialog was open.
+    TStable *stable = FStableID != 0 && StableByID ? StableByID(FStableID) : nullptr;
+    if (FStableID != 0 && !stable) {
+        ShowClassicMessage(TranslateText(QStringLiteral("StableTxt")) + u' ' + FStableName + QStringLiteral(": ")
+                           + TranslateText(QStringLiteral("NotFoundTxt")));
+        ResetSelections();
+        FStableID = 0;
+        hide();
+        return;
+    }
+    const TMailChoices chosen = choices();
+    if (const QStringList gone = HorsesGoneFrom(stable, chosen.Horses); !gone.isEmpty()) {
+        ShowClassicMessage(TranslateText(QStringLiteral("HorseTxt")) + QStringLiteral(": ")
+                           + TranslateText(QStringLiteral("NotFoundTxt")) + QStringLiteral("\r\n")
+                           + gone.join(QStringLiteral("\r\n")));
+        FillStableHorses(*stable, chosen.Horses);
+        return;
+    }
     // A report that could not be written is told, and no e-mail goes without it.
-    if (const OperationResult gathered = m_selection.Collect(LStable, choices(), m_contacts); !gathered) {
+    if (const OperationResult gathered = m_selection.Collect(stable, chosen, m_contacts); !gathered) {
         ShowFailure(gathered);
         return;
     }

@@ -7,6 +7,7 @@
 #include "presentation/mail_selection.h"
 
 #include <QDialog>
+#include <functional>
 
 class Mailer;
 class QCheckBox;
@@ -25,13 +26,19 @@ class TStable;
 // The e-mail dialog: puts stable and horse reports, export files and the owners' addresses into
 // one e-mail and hands it to the user's mail client. Without a usable client it lists the files
 // and addresses on its resources page, from where the user copies them into a mail by hand. Made
-// once per run; closing only hides it, and the choices stay until the next reset.
+// once per run; closing only hides it, and the choices stay until the next reset. It stays open
+// while the user works elsewhere, so it keeps its stable's number and looks the stable up when
+// Execute is pressed: a stable deleted meanwhile is told and the dialog closes.
 class TfrmMail : public QDialog
 {
     Q_OBJECT
 
 public:
     TfrmMail(Mailer *mailer, const TContacts *contacts, QWidget *parent = nullptr);
+
+    // The stable of that number (TObjectSerial) in the user's tree; none when it is gone. While
+    // none is set, no stable is found.
+    std::function<TStable *(quint64 stableID)> StableByID;
 
     // Opens the dialog on the stable's reports and horses, the stable's owner as recipient.
     void Stablemail(TStable *stable, const QString &attachment);
@@ -62,8 +69,10 @@ private:
     QWidget *buildResourcesPage();
     void showResourcesPage();
     void pcMailChange();
-    void FillStablePage();
-    void FillHorseReports();
+    void FillStablePage(const TStable &stable);
+    // The horses of the stable, sorted; the ticked names that are still there stay ticked.
+    void FillStableHorses(const TStable &stable, const QStringList &ticked);
+    void FillHorseReports(const THorse *horse);
     void FillEmailResources();
     TMailChoices choices() const;
     void showDialog();
@@ -71,8 +80,9 @@ private:
     Mailer *m_mailer;
     const TContacts *m_contacts;
     TMailSelection m_selection;
-    TStable *LStable = nullptr;
-    THorse *Horse = nullptr;
+    // The stable the dialog was opened on (0: none) and its name then, for the message when it is gone.
+    quint64 FStableID = 0;
+    QString FStableName;
 
     QTabWidget *pcMail = nullptr;
     QWidget *tsSelectReports = nullptr;

@@ -4,8 +4,10 @@
 #include "presentation/change_notifier.h"
 #include "shell/find_horse_source.h"
 #include "shell/main_form.h"
+#include "shell/navigation_tree.h"
 #include "shell/servers_dialog.h"
 #include "shell/shell_context.h"
+#include "shell/start_of_work.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@ TMainFormDialogs::TMainFormDialogs(TShellContext &shell, Tmainform &mainform, TS
 {
     if (AppContext *context = AppContext::current())
         context->windows = &FWindows;
+    FWindows.StableByID = [&work](quint64 stableID) { return work.Tree().StableByID(stableID); };
     for (const char *name : {"miContacts", "btnContacts"})
         QObject::connect(mainform.Command(QString::fromLatin1(name)), &QAction::triggered, &mainform,
                          [this] { FWindows.ShowContactsDialog(); });

@@ -66,6 +66,7 @@ TfrmMail &TShellWindowKeeper::frmMail()
 {
     if (!FMailDialog) {
         FMailDialog = new TfrmMail(FMailer, &FContacts, &FMainWindow);
+        FMailDialog->StableByID = StableByID;
         if (FChanges)
             QObject::connect(FChanges, &TChangeNotifier::LanguageChanged, FMailDialog, &TfrmMail::Oversett);
     }

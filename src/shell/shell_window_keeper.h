@@ -23,6 +23,9 @@ public:
     // Opens the preferences window on a page; while none is set the user is told that the
     // preferences are not available.
     std::function<void(const QString &pageName, const QString &quickFeedListName)> PreferencesPage;
+    // The stable of that number in the user's tree, which the e-mail dialog looks up when it acts;
+    // set before the dialog is made.
+    std::function<TStable *(quint64 stableID)> StableByID;
 
     void ShowPreferencesPage(const QString &pageName, const QString &quickFeedListName = QString()) override;
     void ShowContact(const QString &contactName) override;

@@ -66,8 +66,11 @@ void TTreeCommands::DeleteHorseByNode(QTreeWidgetItem *horseNode, TStable &stabl
 void TTreeCommands::closeFeedListWindows(TFeedList &list) const
 {
     list.StartChecksum = list.CheckSumNow();
-    if (m_windows.Registry)
-        m_windows.Registry->Discard(WindowKeyOf(TWindowKind::FeedList, list));
+    if (!m_windows.Registry)
+        return;
+    // Both windows a list can have: its feed-list window and, for a mix list, its feed-mix window.
+    for (const TWindowKind kind : {TWindowKind::FeedList, TWindowKind::FeedMix})
+        m_windows.Registry->Discard(WindowKeyOf(kind, list));
 }
 
 void TTreeCommands::DeleteStableByNode(QTreeWidgetItem *stableNode)

@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/clock.h"
+#include "foundation/held_messages_prompter.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/parallel_for_holding_messages.h"
 #include "foundation/preferences.h"
@@ -209,6 +210,27 @@ bool ReadRestoredStables(const pugi::xml_node &collection, TParsedUserDataExport
     return true;
 }
 
+// The export file is sound, but what it would replace could not be written aside first.
+QString RestoreNotStartedText(const QString &fileName, const QString &why)
+{
+    return TranslateText(QStringLiteral("InstallBackupTxt")) + QStringLiteral(": ")
+        + TranslateTextLowerFirst(QStringLiteral("CancelledTxt")) + RestoreCRLF
+        + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral(": ") + why + RestoreCRLF + RestoreCRLF
+        + fileName;
+}
+
+// The restore is done, or done but for the saves that failed, and the replaced data lie in the folder.
+QString RestoreDoneText(const TRestoreResult &result)
+{
+    const QString outcome = result.Unsaved.isEmpty()
+        ? TranslateTextLowerFirst(QStringLiteral("CompletedTxt")) + QStringLiteral("!")
+        : TranslateText(QStringLiteral("ErrorTxt")) + RestoreCRLF + TranslateText(QStringLiteral("CouldNotSaveTxt"))
+            + QStringLiteral(":") + RestoreCRLF + result.Unsaved.join(RestoreCRLF);
+    return TranslateText(QStringLiteral("InstallBackupTxt")) + QStringLiteral(": ") + outcome + RestoreCRLF
+        + RestoreCRLF + TranslateText(QStringLiteral("BackupDataTxt")) + QStringLiteral(":") + RestoreCRLF
+        + result.ReplacedFolder;
+}
+
 QString RestoreCancelledText(const QString &fileName, const QString &why)
 {
     return TranslateText(QStringLiteral("IllegalTxt")) + QLatin1Char(' ')
@@ -248,18 +270,28 @@ QString FreeRestoredListName(const TNavigationTree &tree, const QString &name)
     return candidate;
 }
 
+// Notes a save of the restore that failed. Each save tells its failure itself; the restore holds
+// those messages back (held) and tells every failure once, in its own message.
+void KeepUnsaved(const OperationResult &saved, TRestoreResult &result)
+{
+    if (!saved)
+        result.Unsaved << saved.message;
+}
+
 // The swap: the export's own feeds replace the user's, the tree is built anew from the feed-list
 // files and takes the export's lists and stables.
 void SwapInRestoredData(TNavigationTree &tree, TParsedUserDataExport &parsed, const QDate &backupDate,
                         const TRestoreHooks &hooks, TRestoreResult &result)
 {
+    HeldMessagesPrompter held;
     TFeedSystem &feedSystem = Nutrition().FeedSystem;
     if (feedSystem.GUserFeedCollection) {
         TFeedCollection &user = *feedSystem.GUserFeedCollection;
         user.Clear();
         for (const auto &[ID, feed] : parsed.UserFeeds->Feeds())
             user.AddFeed(ID, parsed.UserFeeds->GetFeedCopy(ID));
-        (void)feedSystem.SaveUserFeedsAndRefresh();
+        const ThreadPrompterScope quiet(held);
+        KeepUnsaved(feedSystem.SaveUserFeedsAndRefresh(), result);
     }
     tree.Clear();
     if (hooks.BootFeedListNodes)
@@ -271,7 +303,8 @@ void SwapInRestoredData(TNavigationTree &tree, TParsedUserDataExport &parsed, co
         list->FeedListName = FreeRestoredListName(tree, RestoredFeedListName(list->FeedListName, backupDate));
         list->IsGuarantyFeedList = false;
         TFeedList *added = tree.AddGlobalFeedlist(std::move(list));
-        (void)added->SaveToFile(added->FeedListFileName());
+        const ThreadPrompterScope quiet(held);
+        KeepUnsaved(added->SaveToFile(added->FeedListFileName()), result);
         ++result.FeedLists;
     }
     for (std::unique_ptr<TStable> &stable : parsed.Stables) {
@@ -356,7 +389,7 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
         const QString folder = BeforeRestoreFolder(TPreferences::DefaultBackupFolder(), Clock::now());
         const OperationResult aside = WriteReplacedState(folder, hooks);
         if (!aside) {
-            failure = RestoreCancelledText(fileName, aside.message);
+            failure = RestoreNotStartedText(fileName, aside.message);
         } else {
             result.ReplacedFolder = folder;
             if (hooks.SaveAndCloseObjectWindows)
@@ -366,13 +399,7 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
         }
     }
     QApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        ShowClassicMessage(failure);
-    else
-        ShowClassicMessage(TranslateText(QStringLiteral("InstallBackupTxt")) + QStringLiteral(": ")
-                           + TranslateTextLowerFirst(QStringLiteral("CompletedTxt")) + QStringLiteral("!") + RestoreCRLF
-                           + RestoreCRLF + TranslateText(QStringLiteral("BackupDataTxt")) + QStringLiteral(":")
-                           + RestoreCRLF + result.ReplacedFolder);
+    ShowClassicMessage(failure.isEmpty() ? RestoreDoneText(result) : failure);
     // A download of this run goes once it was read, installed or not; a file the user picked stays.
     if (deleteFile)
         QFile::remove(fileName);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ struct TRestoreResult
     QString ReplacedFolder;
     int Stables = 0;
     int FeedLists = 0;
+    // The saves of the restored own feeds and lists that failed, each as "file: cause". The restore
+    // took place all the same; its message names them instead of saying it completed.
+    QStringList Unsaved;
 };
 
 // Restores the export file into the tree. A file that cannot be read in full, or whose replaced

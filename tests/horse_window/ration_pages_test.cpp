@@ -587,6 +587,68 @@ TEST_F(RationPages, TheListChoiceOffersEveryListAndAQuickListGivesItsFeeds)
     test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
 }
 
+// The list chosen on the selection page may go while the window stays open: a list deleted in the
+// tree, a quick list deleted in the preferences. The page's next act finds it gone, says so, takes
+// nothing from it and offers the lists there are; the horse's feeds stay as they were.
+TEST_F(RationPages, AChosenListThatWentElsewhereIsToldAndNotUsed)
+{
+    TFeedListCollection quickLists;
+    FakeTreeFeedLists tree;
+    stable.quickLists = &quickLists;
+    stable.treeLists = &tree;
+    THorse &bella = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = open(bella);
+    auto *choice = Find<QComboBox>(window, "cbSelectFeedList");
+
+    const struct
+    {
+        const char *name;
+        bool quick;
+        // What the user does on the page after the list went.
+        std::function<void()> act;
+    } cases[] = {
+        {"Winter", false, [&] { doubleClickFeed(Find<QTreeWidget>(window, "tvRoughages"), Hay); }},
+        {"Summer", true, [&] { Click(window, "btnQuickFeedsExchange"); }},
+        {"Autumn", true, [&] { Find<QAction>(window, "popAddToCurrentFeeds")->trigger(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        auto list = std::make_unique<TFeedList>(name);
+        list->IsQuickFeedList = c.quick;
+        list->Add(Hay, TFeedInfo(3.0, 7.0));
+        std::unique_ptr<TFeedList> treeList;
+        if (c.quick) {
+            quickLists.AddFeedList(std::move(list));
+        } else {
+            treeList = std::move(list);
+            tree.lists = {treeList.get()};
+        }
+        // The page offers the lists anew each time it opens.
+        window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
+        window.ShowFeedingPage(THorseTab::tsRequirements);
+        window.ShowFeedingPage(THorseTab::tsSelectFeeds);
+        ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
+        const int index = choice->findText(name);
+        ASSERT_GE(index, 0);
+        choice->setCurrentIndex(index);
+        Q_EMIT choice->activated(index);
+        ASSERT_NE(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay), nullptr);
+        test.prompter.clearMessages();
+
+        if (c.quick)
+            quickLists.RemoveFeedList(name);
+        tree.lists.clear();
+        treeList.reset();
+        c.act();
+
+        EXPECT_EQ(bella.FeedList()->Count(), 0) << "nothing was taken from the list that went";
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FeedListTxt ") + name + QStringLiteral(": NotFoundTxt")));
+        EXPECT_EQ(choice->findText(name), -1) << "the list is offered no more";
+        EXPECT_EQ(choice->currentText(), QStringLiteral("Stable list"));
+    }
+}
+
 TEST_F(RationPages, TheLastSelectedDietReplacesTheFeeds)
 {
     THorse &bella = addHorse(QStringLiteral("Bella"));

@@ -182,6 +182,52 @@ TEST_F(DataExchangeCommandsTest, TheWindowInDeleteModeDeletesTheTickedStablesAft
     EXPECT_EQ(list->count(), 1) << "the list is filled again";
 }
 
+// The window stays open while the user works in the tree: a ticked stable deleted there meanwhile
+// is told, the list shows the tree's stables again, and nothing is written, sent or deleted.
+TEST_F(DataExchangeCommandsTest, ATickedStableDeletedInTheTreeMeanwhileIsToldAndNothingIsDone)
+{
+    TfrmExportStables &window = stables->ShowExportStables(TfrmExportStablesMode::esModeExport);
+    const struct
+    {
+        const char *what;
+        TfrmExportStablesMode mode;
+        bool individualFiles;
+        const char *button;
+    } cases[] = {
+        {"collection file", TfrmExportStablesMode::esModeExport, false, "btnSaveExportFile"},
+        {"export file each", TfrmExportStablesMode::esModeExport, true, "btnSaveExportFile"},
+        {"e-mail", TfrmExportStablesMode::esModeExport, false, "btnEmail"},
+        {"delete", TfrmExportStablesMode::esModeDelete, false, "btnDeleteSelected"},
+    };
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("clStables"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!tree().GetStable(QStringLiteral("Main")))
+            main = addStable(QStringLiteral("Main"), {QStringLiteral("Bess")});
+        window.SetFormMode(c.mode);
+        window.FillStableList();
+        window.findChild<QPushButton *>(QStringLiteral("btnSelectAll"))->click();
+        window.findChild<QCheckBox *>(QStringLiteral("cbSaveAsIndividualFiles"))->setChecked(c.individualFiles);
+        prompter.clearMessages();
+        const size_t listed = prompter.shownStrings().size();
+        commands->DeleteStableByNode(stableNode(main));
+        main = nullptr;
+
+        window.findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+
+        EXPECT_TRUE(prompter.toldUser(QStringLiteral("Stable Main: Not found")));
+        EXPECT_EQ(prompter.messages().size(), 1u);
+        EXPECT_EQ(prompter.shownStrings().size(), listed) << "nothing was mailed";
+        EXPECT_FALSE(QFile::exists(TStableCollection::CollectionFilePath(2)));
+        EXPECT_FALSE(QFile::exists(TStableCollection::CollectionFilePath(1)));
+        EXPECT_FALSE(QFile::exists(hilltop->ExportImportFileName()));
+        EXPECT_EQ(stableNames(), QStringList{QStringLiteral("Hilltop")});
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Hilltop"));
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the tick of the stable still there stays";
+    }
+}
+
 TEST_F(DataExchangeCommandsTest, ImportedCollectionStablesWithHostileNamesGetLegalUniqueNamesInsideTheDataRoot)
 {
     const QString longName(300, QLatin1Char('L'));

@@ -9,6 +9,7 @@
 #include "windows/horse/horse_window.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace {
@@ -81,6 +82,30 @@ TEST_F(FeedMixShellTest, MixFromTheTreeIsSavedIntoAStableListAndTriedOnItsHorse)
     ASSERT_NE(horseWindow, nullptr);
     EXPECT_EQ(horseWindow->ActiveMainPage(), THorseTab::tsFeedsAndfeeding);
     EXPECT_EQ(horseWindow->ActiveFeedingPage(), THorseTab::tsAllocateFeed);
+}
+
+// Deleting a mix list in the tree closes its feed-mix window without a question, as it closes the
+// list's feed-list window: no window stays on a list that is gone.
+TEST_F(FeedMixShellTest, DeletingTheMixListInTheTreeClosesItsWindow)
+{
+    auto list = std::make_unique<TFeedList>(QStringLiteral("Gone mix"));
+    list->IsMixFeedList = true;
+    list->Add(firstFeedOf(RoughageFeeds), TFeedInfo(0, 3));
+    TFeedList *mix = tree().AddGlobalFeedlist(std::move(list));
+    work->tvAllDblClick(static_cast<QTreeWidgetItem *>(mix->FeedListOwnerNode));
+    const QPointer<TfrmFeedCalculator> window = mixWindows->FeedMixWindow(*mix);
+    ASSERT_FALSE(window.isNull());
+    mix->Add(firstFeedOf(ConcentrateFeeds), TFeedInfo(0, 1)); // unsaved: a closing window would ask
+
+    prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrYes);
+    popup->pop_tvAllPopup(tree().FindFeedListNode(QStringLiteral("Gone mix")));
+    popup->Item(TTreePopupItem::Delete)->trigger();
+
+    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Gone mix")), nullptr);
+    EXPECT_TRUE(childWindowsGone());
+    if (window) // a window left open acts on its list
+        WidgetDriver::Click(*window, "btnSaveList");
+    EXPECT_TRUE(window.isNull());
 }
 
 } // namespace

@@ -111,17 +111,40 @@ TEST_F(FindHorseDialogTest, AStableIsFoundByNameAndByOwner)
     EXPECT_TRUE(findWindowGone());
 }
 
-TEST_F(FindHorseDialogTest, AHorseRemovedMeanwhileKeepsTheWindowOpen)
+// The window stays open while the user works in the tree: a line whose horse went meanwhile opens
+// nothing, says so, and the lists show what the tree holds now.
+TEST_F(FindHorseDialogTest, ALineWhoseHorseWentMeanwhileIsToldAndListedNoMore)
 {
-    openFindWindow();
-    typeHorse(QStringLiteral("Dolly"));
-    auto *list = Find<QListWidget>(*finder, "lbFindHorse");
-    ASSERT_EQ(list->count(), 1);
-    tree().RemoveHorseNode(*north->GetHorse(QStringLiteral("Dolly")));
-    Q_EMIT list->itemDoubleClicked(list->item(0));
-    WidgetDriver::WaitUntil([] { return false; }, 5);
-    EXPECT_FALSE(finder.isNull());
-    EXPECT_EQ(horseWindows->OpenWindowCount(), 0);
+    const struct
+    {
+        const char *what;
+        std::function<void()> remove;
+    } cases[] = {
+        {"node removed", [this] { tree().RemoveHorseNode(*north->GetHorse(QStringLiteral("Dolly"))); }},
+        {"horse deleted", [this] { north->DeleteHorse(QStringLiteral("Dolly")); }},
+        {"stable deleted", [this] { tree().DeleteStableNode(stableNode(north)); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (QTreeWidgetItem *node = tree().FindStableNode(QStringLiteral("North")))
+            tree().DeleteStableNode(node);
+        north = addStable(QStringLiteral("North"), {QStringLiteral("Dolly"), QStringLiteral("A[1]")});
+        prompter.clearMessages();
+        openFindWindow();
+        typeHorse(QStringLiteral("Dolly"));
+        auto *list = Find<QListWidget>(*finder, "lbFindHorse");
+        ASSERT_EQ(list->count(), 1);
+        const QString line = list->item(0)->text();
+        c.remove();
+        Q_EMIT list->itemDoubleClicked(list->item(0));
+        WidgetDriver::WaitUntil([] { return false; }, 5);
+        ASSERT_FALSE(finder.isNull());
+        EXPECT_EQ(horseWindows->OpenWindowCount(), 0);
+        EXPECT_TRUE(prompter.toldUser(line + QStringLiteral(": Not found")));
+        EXPECT_TRUE(listed("lbFindHorse").filter(QStringLiteral("Dolly")).isEmpty());
+        finder->parentWidget()->close();
+        ASSERT_TRUE(findWindowGone());
+    }
 }
 
 TEST_F(FindHorseDialogTest, WithoutHorsesTheWindowSaysASearchIsImpossible)

@@ -48,8 +48,19 @@ QStringList MailDialogTicked(const QListWidget *list)
     return ticked;
 }
 
-// A stable "Main" with the horses Rosa and Bess (Rosa Anna's) below a temporary data root, and the
-// dialog on a recording mailer.
+// A stable "Main" with the horses Rosa and Bess, Rosa Anna's.
+std::unique_ptr<TStable> MakeMainStable(TContacts &contacts)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Main"));
+    for (const char *name : {"Rosa", "Bess"})
+        stable->AddHorse(THorse::Create(QString::fromLatin1(name)))->FArchived = false;
+    stable->GetHorse(QStringLiteral("Rosa"))->HorseOwner = QStringLiteral("Anna");
+    if (!contacts.FindContactByName(QStringLiteral("Anna")))
+        contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@x.org");
+    return stable;
+}
+
+// The stable Main below a temporary data root, and the dialog on a recording mailer.
 class MailDialogTest : public ::testing::Test
 {
 protected:
@@ -57,11 +68,11 @@ protected:
     {
         UseTempKnownFolders(test.context.folders, root);
         test.shell.online = true;
-        stable = std::make_unique<TStable>(QStringLiteral("Main"));
-        for (const char *name : {"Rosa", "Bess"})
-            stable->AddHorse(THorse::Create(QString::fromLatin1(name)))->FArchived = false;
-        rosa().HorseOwner = QStringLiteral("Anna");
-        contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@x.org");
+        stable = MakeMainStable(contacts);
+        // The tree of the test is the one stable, while there is one.
+        dialog.StableByID = [this](quint64 stableID) {
+            return stable && stable->Serial.Value() == stableID ? stable.get() : nullptr;
+        };
     }
 
     THorse &rosa() { return *stable->GetHorse(QStringLiteral("Rosa")); }
@@ -126,6 +137,7 @@ TEST_F(MailDialogTest, ExecuteWithoutAMailClientShowsTheListingAndTheResourcesPa
     FakeXdgEmail noClient(false);
     XdgEmailMailer desktop;
     TfrmMail withoutClient(&desktop, &contacts);
+    withoutClient.StableByID = dialog.StableByID;
     withoutClient.Stablemail(stable.get(), QString());
     Find<QCheckBox>(withoutClient, "cbIncludeStableObjectFile")->setChecked(true);
     withoutClient.btnExecuteClick();
@@ -203,6 +215,53 @@ TEST_F(MailDialogTest, TheResourcesPageCopiesAddressesAndPaths)
     dialog.CopySelectedAttachment();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/r/b c.htm"));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("1 AttachmentsTxt")));
+}
+
+// The dialog stays open while the user works elsewhere: the stable or the horse it was opened on
+// may go meanwhile. Execute then tells so and sends nothing.
+TEST_F(MailDialogTest, ExecuteAfterItsObjectWentTellsAndSendsNothing)
+{
+    const struct
+    {
+        const char *what;
+        bool onHorse;
+        bool stableGoes;
+        const char *told;
+        bool staysOpen;
+    } cases[] = {
+        {"stable deleted under the stable's e-mail", false, true, "StableTxt Main: NotFoundTxt", false},
+        {"stable deleted under the horse's e-mail", true, true, "StableTxt Main: NotFoundTxt", false},
+        {"horse deleted under the horse's e-mail", true, false, "HorseTxt: NotFoundTxt\r\nRosa", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!stable)
+            stable = MakeMainStable(contacts);
+        test.prompter.clearMessages();
+        mailer.sent.clear();
+        if (c.onHorse) {
+            dialog.Horsemail(&rosa(), QString());
+        } else {
+            dialog.Stablemail(stable.get(), QString());
+            list("OvcCheckSelectHorses")->item(1)->setCheckState(Qt::Checked); // Rosa
+        }
+        box("cbIncludeHorseObjectFile")->setChecked(true);
+        if (c.stableGoes)
+            stable.reset();
+        else
+            ASSERT_TRUE(stable->DeleteHorse(QStringLiteral("Rosa")));
+
+        dialog.btnExecuteClick();
+
+        EXPECT_TRUE(mailer.sent.empty());
+        EXPECT_TRUE(test.prompter.toldUser(QString::fromLatin1(c.told)));
+        EXPECT_EQ(dialog.isVisible(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_TRUE(list("OvcCheckSelectHorses")->findItems(QStringLiteral("Rosa"), Qt::MatchExactly).isEmpty())
+                << "the gone horse is offered no more";
+        }
+        stable.reset();
+    }
 }
 
 TEST_F(MailDialogTest, HelpOpensTheEmailHelpPage)

@@ -11,6 +11,7 @@
 #include "nutrition/feed_list.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_dialog.h"
+#include "shell/main_form_dialogs.h"
 #include "shell/move_horse_dialog.h"
 #include "shell/shell_window_keeper.h"
 #include "windows/horse/horse_window.h"
@@ -22,8 +23,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -391,6 +394,53 @@ TEST_F(TreeCommands, DeletingAStableClosesItsWindowsWithoutAQuestionAndRemovesIt
     EXPECT_TRUE(QDir(TPreferences::UserReportsFolder()).exists()) << "only the stable's folder goes";
 }
 
+// Every object window closes with its object, without a question about its unsaved edit: none
+// stays open on an object the tree has freed, where a click would read freed memory.
+TEST_F(TreeCommands, EveryObjectWindowClosesWithItsObject)
+{
+    TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
+    THorse *rosa = main->GetHorse(QStringLiteral("Rosa"));
+    const struct
+    {
+        const char *what;
+        TWindowKey key;
+        std::function<void()> openAndEdit;
+        std::function<QTreeWidgetItem *()> node;
+        const char *question;
+    } cases[] = {
+        {"horse window", WindowKeyOf(TWindowKind::Horse, *rosa),
+         [&] {
+             work->tvAllDblClick(horseNode(main, QStringLiteral("Rosa")));
+             rosa->HorseOwner = QStringLiteral("Somebody else");
+         },
+         [&] { return horseNode(main, QStringLiteral("Rosa")); }, "Confirm deletion"},
+        {"feed-list window", WindowKeyOf(TWindowKind::FeedList, *hay),
+         [&] {
+             hay->ShowfrmFeedListInfo(*feedListWindows);
+             hay->Add(990201, TFeedInfo(2, 3));
+         },
+         [&] { return tree().FindFeedListNode(QStringLiteral("Hay list")); }, "Confirm deletion"},
+        {"stable window", WindowKeyOf(TWindowKind::Stable, *hilltop),
+         [&] {
+             work->tvAllDblClick(stableNode(hilltop));
+             hilltop->FStableOwner = QStringLiteral("Somebody else");
+         },
+         [&] { return stableNode(hilltop); }, "All horses will be deleted"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.openAndEdit();
+        const QPointer<QMdiSubWindow> frame = windowRegistry->Frame(c.key);
+        ASSERT_FALSE(frame.isNull());
+        prompter.expectQuestion(QString::fromLatin1(c.question), mrYes);
+        runItem(c.node(), Item::Delete);
+        EXPECT_TRUE(childWindowsGone());
+        EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return frame.isNull(); }));
+        if (frame) // a window left open would ask about its object, which is gone
+            frame->close();
+    }
+}
+
 TEST_F(TreeCommands, DeleteOfAHorseAndOfAFeedListAskFirst)
 {
     prompter.expectQuestion(QStringLiteral("Confirm deletion"), mrCancel);
@@ -597,6 +647,33 @@ TEST_F(TreeCommands, EmailOfAHorseOpensTheMailDialogAndAStableGoesToTheMailClien
     EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
     EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(hilltop->ExportImportFileName())));
     context.windows = nullptr;
+}
+
+// The program's e-mail dialog finds the stable it was opened on in the tree when Execute is
+// pressed: it sends while the stable is there, and once the stable was deleted in the tree it says
+// so and sends nothing.
+TEST_F(TreeCommands, TheEmailDialogLooksItsStableUpInTheTreeWhenItSends)
+{
+    TMainFormDialogs dialogs(shell, *mainform, *work, http);
+    shell.State.IsOnline = true;
+    TfrmMail &dialog = dialogs.Windows().frmMail();
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "there");
+        prompter.clearMessages();
+        const size_t listed = prompter.shownStrings().size();
+        dialogs.Windows().ShowStableMail(main, QString());
+        WidgetDriver::Find<QCheckBox>(dialog, "cbIncludeStableObjectFile")->setChecked(true);
+        if (deleted) {
+            prompter.expectQuestion(QStringLiteral("All horses will be deleted"), mrYes);
+            runItem(stableNode(main), Item::Delete);
+            main = nullptr;
+        }
+        dialog.btnExecuteClick();
+        // Without a mail client the e-mail is listed for the user.
+        EXPECT_EQ(prompter.shownStrings().size(), listed + (deleted ? 0u : 1u));
+        EXPECT_EQ(prompter.toldUser(QStringLiteral("Stable Main: Not found")), deleted);
+        EXPECT_EQ(dialog.isVisible(), !deleted);
+    }
 }
 
 // An export file that cannot be written is told once, by the save, and nothing is mailed.

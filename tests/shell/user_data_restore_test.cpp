@@ -12,6 +12,7 @@
 #include "shell/user_data_export.h"
 #include "shell/user_data_restore.h"
 #include "shell/user_data_store.h"
+#include "support/file_fault_injection.h"
 #include "support/scoped_locale.h"
 
 #include <QDir>
@@ -340,6 +341,72 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       ": not read: "}),
     [](const ::testing::TestParamInfo<DamagedExport> &info) { return std::string(info.param.name); });
+
+// The state a restore would replace cannot be written aside (a full disk): the restore is cancelled
+// and says that a save failed, not that the export file is bad.
+TEST_F(UserDataRestoreTest, AStateThatCannotBeSetAsideCancelsAndSaysWhichSaveFailed)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    changeEverything();
+    const QByteArray userDataChanged = writtenUserData();
+    TRestoreResult result;
+    {
+        const FileFaultInjection fullDisk(0);
+        result = LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), /*deleteFile=*/false);
+        ASSERT_TRUE(fullDisk.failed());
+    }
+    EXPECT_FALSE(result.Restored);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const QString told = prompter.messages().front();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Install backup: cancelled"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Could not save")));
+    EXPECT_TRUE(told.contains(QStringLiteral("UserData.xml: No space left on device")));
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(exportFile)));
+    EXPECT_FALSE(told.contains(QStringLiteral("Illegal"))) << "the export file is sound";
+    EXPECT_EQ(writtenUserData(), userDataChanged);
+    EXPECT_EQ(windowsClosed, 0);
+}
+
+// A save of the restore's own feeds or of a restored list fails: the restore has taken place, and
+// its one message says which file could not be saved instead of "completed!".
+TEST_F(UserDataRestoreTest, ASaveThatFailsDuringTheRestoreIsToldInsteadOfCompleted)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const struct
+    {
+        const char *what;
+        QString file;
+    } cases[] = {
+        {"restored list", TPreferences::FeedsFolder() + QStringLiteral("Winter_Backup05_03_2022.xml")},
+        {"own feeds", TFeedSystem::UserFeedFileName()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.clearMessages();
+        QStringList failed;
+        const TFileFaultCheck before = SetFileFaultCheck([&](TFileStep, const QString &fileName) {
+            if (QFileInfo(fileName).fileName().compare(QFileInfo(c.file).fileName(), Qt::CaseInsensitive) != 0
+                || fileName.contains(QStringLiteral("BeforeRestore_")))
+                return OperationResult::success();
+            failed << fileName;
+            return OperationResult::failure(QStringLiteral("No space left on device"));
+        });
+        const TRestoreResult result =
+            LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), /*deleteFile=*/false);
+        SetFileFaultCheck(before);
+
+        ASSERT_FALSE(failed.isEmpty()) << "the file was not saved at all";
+        EXPECT_TRUE(result.Restored);
+        ASSERT_EQ(prompter.messages().size(), 1u) << "each failure is told once, in the restore's message";
+        const QString told = prompter.messages().front();
+        EXPECT_FALSE(told.contains(QStringLiteral("completed"), Qt::CaseInsensitive)) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Could not save")));
+        EXPECT_TRUE(
+            told.contains(QDir::toNativeSeparators(failed.front()) + QStringLiteral(": No space left on device")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(result.ReplacedFolder)) << "where the replaced data went";
+    }
+}
 
 TEST_F(UserDataRestoreTest, AMissingFileIsToldAndChangesNothing)
 {

@@ -239,8 +239,9 @@ void TFeedSelectionPage::Load(THorse &horse)
         if (const TFeedList *list = m_listOfName ? m_listOfName(name) : nullptr)
             cbSelectFeedList->addItem(PictureIcon(list->FeedListIcon()), name);
     // A list chosen before is looked up again: it may be gone since.
-    m_treeList = nullptr;
-    SelectFeedList(cbSelectFeedList->findText(m_chosenName) >= 0 ? m_chosenName : m_preferredName);
+    const QString wanted = cbSelectFeedList->findText(m_chosenName) >= 0 ? m_chosenName : m_preferredName;
+    m_chosenName.clear();
+    SelectFeedList(wanted);
     showGrazing();
 }
 
@@ -253,7 +254,6 @@ void TFeedSelectionPage::Refresh()
 void TFeedSelectionPage::Clear()
 {
     m_horse = nullptr;
-    m_treeList = nullptr;
     m_chosenName.clear();
     m_lastDiet = nullptr;
     for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
@@ -267,19 +267,43 @@ void TFeedSelectionPage::SelectFeedList(const QString &name)
     for (int i = 0; i < cbSelectFeedList->count(); ++i)
         if (m_listOfName && m_listOfName(cbSelectFeedList->itemText(i)))
             known << cbSelectFeedList->itemText(i);
-    const QString chosen = ChosenFeedListName(name, known, m_treeList ? m_treeList->FeedListName : QString());
-    if (TFeedList *list = m_listOfName && !chosen.isEmpty() ? m_listOfName(chosen) : nullptr)
-        m_treeList = list;
-    m_chosenName = m_treeList ? m_treeList->FeedListName : QString();
-    cbSelectFeedList->setCurrentIndex(m_treeList ? cbSelectFeedList->findText(m_treeList->FeedListName) : -1);
+    const TFeedList *current = TreeFeedList();
+    const QString chosen = ChosenFeedListName(name, known, current ? current->FeedListName : QString());
+    const TFeedList *list = m_listOfName && !chosen.isEmpty() ? m_listOfName(chosen) : nullptr;
+    if (!list)
+        list = current;
+    // Neither the list asked for nor the one chosen before is there any more.
+    if (!list && !m_chosenName.isEmpty()) {
+        (void)actingList();
+        return;
+    }
+    m_chosenName = list ? list->FeedListName : QString();
+    cbSelectFeedList->setCurrentIndex(list ? cbSelectFeedList->findText(list->FeedListName) : -1);
     fillTrees();
     Refresh();
     showListCommands();
 }
 
+TFeedList *TFeedSelectionPage::TreeFeedList() const
+{
+    return m_listOfName && !m_chosenName.isEmpty() ? m_listOfName(m_chosenName) : nullptr;
+}
+
+TFeedList *TFeedSelectionPage::actingList()
+{
+    TFeedList *list = TreeFeedList();
+    if (!list && !m_chosenName.isEmpty() && m_horse) {
+        ShowClassicMessage(TranslateText("FeedListTxt") + u' ' + m_chosenName + QStringLiteral(": ")
+                           + TranslateText("NotFoundTxt"));
+        Load(*m_horse);
+    }
+    return list;
+}
+
 bool TFeedSelectionPage::quickListChosen() const
 {
-    return m_treeList && m_treeList->IsQuickFeedList;
+    const TFeedList *list = TreeFeedList();
+    return list && list->IsQuickFeedList;
 }
 
 void TFeedSelectionPage::showListCommands()
@@ -299,9 +323,10 @@ void TFeedSelectionPage::showListChoiceMenu(const QPoint &position)
 
 void TFeedSelectionPage::TakeQuickListFeeds(bool replace)
 {
-    if (!m_horse || !quickListChosen())
+    TFeedList *list = m_horse ? actingList() : nullptr;
+    if (!list || !list->IsQuickFeedList)
         return;
-    TakeFeedsFromQuickList(*m_horse->FeedList(), *m_treeList, replace);
+    TakeFeedsFromQuickList(*m_horse->FeedList(), *list, replace);
     feedsChanged();
     Q_EMIT SelectionChanged();
 }
@@ -317,19 +342,20 @@ void TFeedSelectionPage::UseLastSelectedDiet()
 
 void TFeedSelectionPage::fillTrees()
 {
-    if (!m_treeList)
+    TFeedList *list = TreeFeedList();
+    if (!list)
         return;
     const bool pastureOnly = m_grazing.PasturesOnly();
-    FillFeedListTree(*m_treeList, *tvRoughages, pastureOnly ? PastureFeeds : RoughageFeeds);
-    FillFeedListTree(*m_treeList, *tvConcentrates, ConcentrateFeeds);
-    FillFeedListTree(*m_treeList, *tvVitMin, SupplementFeeds);
+    FillFeedListTree(*list, *tvRoughages, pastureOnly ? PastureFeeds : RoughageFeeds);
+    FillFeedListTree(*list, *tvConcentrates, ConcentrateFeeds);
+    FillFeedListTree(*list, *tvVitMin, SupplementFeeds);
     tvConcentrates->parentWidget()->setVisible(!pastureOnly);
     tvVitMin->parentWidget()->setVisible(!pastureOnly);
 }
 
 void TFeedSelectionPage::markTrees()
 {
-    if (!m_treeList || !m_horse)
+    if (!m_horse || !TreeFeedList())
         return;
     for (QTreeWidget *tree : {tvRoughages, tvConcentrates, tvVitMin})
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -370,13 +396,14 @@ void TFeedSelectionPage::treeDoubleClicked(QTreeWidgetItem *item)
 
 void TFeedSelectionPage::ToggleFeed(int feedID)
 {
-    if (!m_horse || !m_treeList)
+    const TFeedList *treeList = m_horse ? actingList() : nullptr;
+    if (!treeList)
         return;
     TFeedList &list = *m_horse->FeedList();
     if (list.HasFeed(feedID)) {
         list.RemoveInfo(feedID);
     } else {
-        const std::optional<TFeedInfo> line = m_treeList->GetInfoCopy(feedID);
+        const std::optional<TFeedInfo> line = treeList->GetInfoCopy(feedID);
         list.Add(feedID, line ? TFeedInfo(line->Price(), line->Kilo()) : TFeedInfo());
     }
     feedsChanged();
@@ -385,7 +412,8 @@ void TFeedSelectionPage::ToggleFeed(int feedID)
 
 void TFeedSelectionPage::SetGrazing(bool grazing)
 {
-    if (!m_horse || !m_treeList)
+    const TFeedList *treeList = m_horse ? actingList() : nullptr;
+    if (!treeList)
         return;
     if (!grazing) {
         if (m_horse->IsOnPasture()) {
@@ -402,9 +430,9 @@ void TFeedSelectionPage::SetGrazing(bool grazing)
         Q_EMIT SelectionChanged();
         return;
     }
-    switch (m_grazing.AskToGraze(*m_treeList)) {
+    switch (m_grazing.AskToGraze(*treeList)) {
     case TGrazingStart::NoPastureToChoose:
-        ShowClassicMessage(PastureMissingMessage(m_treeList->FeedListName));
+        ShowClassicMessage(PastureMissingMessage(treeList->FeedListName));
         showGrazing();
         return;
     case TGrazingStart::Grazing:

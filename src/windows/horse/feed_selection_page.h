@@ -43,7 +43,9 @@ public:
     void Clear() override;
     void Oversett() override;
 
-    TFeedList *TreeFeedList() const { return m_treeList; }
+    // The chosen list, looked up by its name each time: none when it went since it was chosen (a
+    // list deleted in the tree, a quick list deleted in the preferences).
+    TFeedList *TreeFeedList() const;
 
     // Chooses the list of that name; an unknown name keeps the current list.
     void SelectFeedList(const QString &name);
@@ -77,14 +79,18 @@ private:
     // The horse's feed list changed: grazing follows it, the page shows it.
     void feedsChanged();
     void treeDoubleClicked(QTreeWidgetItem *item);
+    // The chosen list as the page acts on it. A list that went since it was chosen is told, and
+    // the page offers the lists there are (Load): none then.
+    TFeedList *actingList();
     // The chosen list is one of the user's quick lists.
     bool quickListChosen() const;
     void showListCommands();
     void showListChoiceMenu(const QPoint &position);
 
     THorse *m_horse = nullptr;
-    TFeedList *m_treeList = nullptr;
-    QString m_chosenName; // the name of the list chosen last
+    // The name of the list chosen last; the list is looked up by it (TreeFeedList), never kept,
+    // as other windows may delete it while this one is open.
+    QString m_chosenName;
     QString m_preferredName;
     QStringList m_listNames;
     ListOfName m_listOfName;
