@@ -1,16 +1,20 @@
 #include "horses/treatment_descriptors_organizer.h"
 
+#include "foundation/file_keeping.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/shared_data_seed.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "horses/treatment_list.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The names every other country falls back to.
@@ -186,6 +190,11 @@ QStringList TTreatmentDescriptorsOrganizer::AsXML(int indent) const
 
 OperationResult TTreatmentDescriptorsOrganizer::SaveToXMLFile(const QString &fileName) const
 {
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    if (FFailedFileNames.contains(target) && QFileInfo::exists(target))
+        return OperationResult::failure(fileName
+                                        + QStringLiteral(": not saved, because the file could not be read in full "
+                                                         "and would be lost"));
     return SaveTextLines(fileName, AsXML(0));
 }
 
@@ -193,14 +202,32 @@ OperationResult TTreatmentDescriptorsOrganizer::LoadfromXMLFile(const QString &f
 {
     if (!QFileInfo::exists(fileName))
         return OperationResult::failure(fileName + QStringLiteral(": the file does not exist"));
-    XmlDocument document;
-    if (!document.loadFile(fileName)) {
-        const QString message = XMLFileLoadError(fileName, document.errorMessage());
+    bool parsed = true;
+    const OperationResult read = ReadXMLFile(fileName, &parsed);
+    if (!parsed) {
+        const QString message = XMLFileLoadError(fileName, read.message);
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }
+    return read;
+}
+
+OperationResult TTreatmentDescriptorsOrganizer::ReadXMLFile(const QString &fileName, bool *parsed)
+{
+    if (!QFileInfo::exists(fileName))
+        return OperationResult::failure(fileName + QStringLiteral(": the file does not exist"));
+    const auto notReadInFull = [this, &fileName](const QString &why) {
+        FFailedFileNames << QFileInfo(fileName).absoluteFilePath();
+        return OperationResult::failure(why);
+    };
+    XmlDocument document;
+    if (!document.loadFile(fileName)) {
+        if (parsed)
+            *parsed = false;
+        return notReadInFull(document.errorMessage());
+    }
     if (!document.hasDocumentElement("Treatments"))
-        return OperationResult::failure(fileName + QStringLiteral(": the document element is not Treatments"));
+        return notReadInFull(fileName + QStringLiteral(": the document element is not Treatments"));
     const int active = FActiveCountry;
     bool complete = true;
     for (const pugi::xml_node &country : document.documentElement().children())
@@ -208,7 +235,7 @@ OperationResult TTreatmentDescriptorsOrganizer::LoadfromXMLFile(const QString &f
             complete = false;
     FActiveCountry = active;
     if (!complete)
-        return OperationResult::failure(fileName + QStringLiteral(": a country without a readable id was skipped"));
+        return notReadInFull(fileName + QStringLiteral(": a country without a readable id was skipped"));
     return OperationResult::success();
 }
 
@@ -242,37 +269,80 @@ QString TTreatmentDescriptorsOrganizer::Report() const
 
 namespace {
 const QString UserTreatmentsFile = QStringLiteral("UserTreatments.xml");
+
+// Moves a user's catalogue file that is not taken as it is to a dated free name and tells the user
+// why and where, as every damaged file is told (or where it still lies, when it cannot be moved).
+void SetUserFileAside(const QString &file, const QString &why)
+{
+    ShowClassicMessage(XMLFileLoadErrorMovedTo(file, why, DatedFreeFileName(file, QStringLiteral("_Error"))));
 }
+
+// Adds the names of the user's saved file to the catalogue: what could be read of it, the file
+// set aside when that was not all.
+OperationResult ReadSavedUserTreatments(TTreatmentDescriptorsOrganizer &catalogue, const QString &userData)
+{
+    const QString file = QFileInfo::exists(userData) ? userData : SharedDataFile(UserTreatmentsFile);
+    if (!QFileInfo::exists(file))
+        return OperationResult::success();
+    const OperationResult read = catalogue.ReadXMLFile(file);
+    if (!read)
+        SetUserFileAside(file, read.message);
+    return read;
+}
+
+// Why the temporary file left by an earlier run is not taken (empty when it is): it must be read
+// whole, hold a country, and be newer than the saved file of that time (none counts as older).
+QString TemporaryFileRefusal(const QString &temporary, const std::optional<QDateTime> &saved,
+                             TTreatmentDescriptorsOrganizer &names)
+{
+    if (saved && QFileInfo(temporary).lastModified() <= *saved)
+        return temporary + QStringLiteral(": older than the saved treatment names, which are kept");
+    if (const OperationResult read = names.ReadXMLFile(temporary); !read)
+        return read.message;
+    if (names.Count() == 0)
+        return temporary + QStringLiteral(": the file holds no treatment names");
+    return QString();
+}
+
+// Adds the names of a whole and newer temporary file to the catalogue and saves them with the
+// others, then removes the file; any other temporary file is set aside.
+OperationResult TakeTemporaryUserTreatments(TTreatmentDescriptorsOrganizer &catalogue, const QString &temporary,
+                                            const QString &userData, const std::optional<QDateTime> &saved)
+{
+    TTreatmentDescriptorsOrganizer names;
+    if (const QString refusal = TemporaryFileRefusal(temporary, saved, names); !refusal.isEmpty()) {
+        SetUserFileAside(temporary, refusal);
+        return OperationResult::failure(refusal);
+    }
+    catalogue.SupplementWithUserTreatmentNames(names);
+    // The names reach the saved file before the temporary file goes, so that no end of the run
+    // loses them; a failed save keeps the file for the next start.
+    if (const OperationResult stored = catalogue.SaveToXMLFile(userData); !stored) {
+        ShowFailure(stored);
+        return stored;
+    }
+    QFile::remove(temporary);
+    return OperationResult::success();
+}
+} // namespace
 
 OperationResult InitTreatments(TTreatmentDescriptorsOrganizer &catalogue)
 {
     catalogue.Clear();
     catalogue.SetActiveCountry(TPreferences::ActiveCountry());
-    const QString defaults = TPreferences::ResourcesFolder() + QStringLiteral("DefaultTreatments.xml");
+    const QString defaults = SharedDataFile(QStringLiteral("DefaultTreatments.xml"));
     if (QFileInfo::exists(defaults))
         (void)catalogue.LoadfromXMLFile(defaults);
 
+    const QString userData = TPreferences::UserDataFolder() + UserTreatmentsFile;
     const QString temporary = TPreferences::TempFolder() + UserTreatmentsFile;
-    const QString candidates[] = {temporary, TPreferences::UserDataFolder() + UserTreatmentsFile,
-                                  TPreferences::ResourcesFolder() + UserTreatmentsFile};
-    // The first copy that loads counts. A copy that fails gives what it could be read of and the
-    // next copy is read as well, so the names of the user-data file are never lost behind a
-    // damaged temporary file (the shut-down save would write over them).
-    OperationResult result = OperationResult::success();
-    for (const QString &file : candidates) {
-        if (!QFileInfo::exists(file))
-            continue;
-        TTreatmentDescriptorsOrganizer user;
-        const OperationResult loaded = user.LoadfromXMLFile(file);
-        catalogue.SupplementWithUserTreatmentNames(user);
-        if (!loaded) {
-            result = loaded;
-            continue;
-        }
-        if (file == temporary)
-            QFile::remove(temporary);
-        break;
-    }
+    std::optional<QDateTime> saved;
+    if (QFileInfo::exists(userData))
+        saved = QFileInfo(userData).lastModified();
+    OperationResult result = ReadSavedUserTreatments(catalogue, userData);
+    if (QFileInfo::exists(temporary))
+        if (const OperationResult taken = TakeTemporaryUserTreatments(catalogue, temporary, userData, saved); !taken)
+            result = taken;
     catalogue.SetActiveCountry(TPreferences::ActiveCountry());
     return result;
 }

@@ -59,12 +59,19 @@ public:
     // GetCountryList order (id, then per type its group element holding one Treatment element with
     // one Item per name).
     QStringList AsXML(int indent) const;
-    // AsXML as UTF-8 with byte-order mark.
+    // AsXML as UTF-8 with byte-order mark. A file this catalogue could not read in full is not
+    // written over while it still lies under its name: the save then fails and says so.
     OperationResult SaveToXMLFile(const QString &fileName) const;
     // Reads a catalogue file; the active country is kept. A file that does not parse is moved
     // aside ("_Error") and the user is told; another document element loads nothing. Both fail, so
     // the caller can keep the file from being overwritten. A missing file fails without a message.
     OperationResult LoadfromXMLFile(const QString &fileName);
+    // Reads a catalogue file as LoadfromXMLFile does, but tells no one and leaves a file that does
+    // not parse where it is, for a caller that keeps its damaged files itself. Fails, saying why,
+    // for a missing file and for every file not read in full: one that does not parse (parsed,
+    // when given, is then false), one with another document element, one with a country without
+    // a readable id (the other countries are read).
+    OperationResult ReadXMLFile(const QString &fileName, bool *parsed = nullptr);
     // Reads one Country element and makes its country active. A country that is there already
     // gets the names it lacks; an element without a numeric id is skipped (false).
     bool LoadfromXMLNode(const pugi::xml_node &countryNode);
@@ -78,13 +85,21 @@ private:
 
     std::map<int, TTreatmentDescriptor> FTreatmentNamesDict;
     int FActiveCountry = 0;
+    // The files that could not be read in full, kept from being written over.
+    QStringList FFailedFileNames;
 };
 
 // Fills the catalogue of the run: empties the active country's names, makes the country of the
-// user's language active, loads "DefaultTreatments.xml" from the resources folder when it is
-// there, then merges in the user's names from the first "UserTreatments.xml" there is in the
-// temporary folder (deleted afterwards), the user-data folder or the resources folder. The
-// result is the user's file load (success when there is none).
+// user's language active, loads "DefaultTreatments.xml" (SharedDataFile), then the user's saved
+// names: "UserTreatments.xml" of the user-data folder, or else of the resources folder. A saved
+// file that cannot be read in full gives what could be read of it and is moved aside to a dated
+// free name, and the user is told where; when it cannot be moved, the catalogue never writes over
+// it. A "UserTreatments.xml" left in the temporary folder adds its names only when it was read
+// whole, holds a country and is newer than the user-data folder's file; its names are then saved
+// with the others into the user-data folder, and it is removed once they are. Any other file left
+// there is moved aside in the same way and the user is told. Fails when a file was not taken in
+// full or the names could not be saved.
 OperationResult InitTreatments(TTreatmentDescriptorsOrganizer &catalogue);
-// Saves the catalogue as "UserTreatments.xml" in the user-data folder.
+// Saves the catalogue as "UserTreatments.xml" in the user-data folder (refused over a saved file
+// that could not be read in full and still lies there).
 OperationResult CloseTreatments(const TTreatmentDescriptorsOrganizer &catalogue);

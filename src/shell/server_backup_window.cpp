@@ -4,6 +4,7 @@
 #include "foundation/translate_text.h"
 #include "shell/server_backup_list.h"
 #include "shell/server_backup_upload.h"
+#include "shell/user_account.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -137,9 +138,7 @@ void TfrmVarnokBackupData::showEvent(QShowEvent *event)
     log(TranslateText(QStringLiteral("SelectTxt")) + QLatin1Char(' ')
         + TranslateTextLowerFirst(QStringLiteral("TaskTxt")));
     if (!ServiceAvailable())
-        log(TranslateText(QStringLiteral("BackupOnServerTxt")) + QStringLiteral(": ")
-            + TranslateTextLowerFirst(QStringLiteral("NotAvailableTxt"))
-            + QStringLiteral(" (on line with a user ID only)"));
+        log(UserIDOnlyNote(TranslateText(QStringLiteral("BackupOnServerTxt"))));
     lvSelectBackup->clear();
     dropDownload();
     refreshPanels();

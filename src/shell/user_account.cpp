@@ -2,6 +2,7 @@
 
 #include "foundation/base64_text.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -36,4 +37,10 @@ OperationResult SaveUserAccount(const TUserAccount &account, const QString &user
         XMLEndTag(QStringLiteral("UserAccount")),
     };
     return SaveTextLines(QDir(userDataFolder).filePath(TUserAccount::FileName), lines);
+}
+
+QString UserIDOnlyNote(const QString &serviceName)
+{
+    return serviceName + QStringLiteral(": ") + TranslateTextLowerFirst(QStringLiteral("NotAvailableTxt"))
+        + QStringLiteral(" (on line with a user ID only)");
 }

@@ -25,3 +25,7 @@ struct TUserAccount
 TUserAccount LoadUserAccount(const QString &userDataFolder);
 // Writes the account file into userDataFolder; a failed write keeps the old file.
 OperationResult SaveUserAccount(const TUserAccount &account, const QString &userDataFolder);
+
+// What a window of the web service that only a user with an account may use says to a user without
+// one: the service's name, then that it is not available (on line with a user ID only).
+QString UserIDOnlyNote(const QString &serviceName);

@@ -6,7 +6,6 @@
 #include "foundation/shared_data_seed.h"
 #include "foundation/user_preferences.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -19,14 +18,6 @@ QString userFileOrShipped(const QString &name)
         return own;
     const QString shipped = SharedDataFile(name);
     return QFileInfo::exists(shipped) ? shipped : QString();
-}
-
-// Adds the user names of the catalogue file to treatments.
-void supplementTreatments(TTreatmentDescriptorsOrganizer &treatments, const QString &fileName)
-{
-    TTreatmentDescriptorsOrganizer supplement;
-    if (supplement.LoadfromXMLFile(fileName))
-        treatments.SupplementWithUserTreatmentNames(supplement);
 }
 } // namespace
 
@@ -68,23 +59,10 @@ void TVandrelClasses::InitUserPreferences()
 
 void TVandrelClasses::InitTreatments()
 {
-    if (UserTreatments)
-        UserTreatments->Clear();
-    else
+    if (!UserTreatments)
         UserTreatments = std::make_unique<TTreatmentDescriptorsOrganizer>();
-    const int country = TPreferences::ActiveCountry();
-    UserTreatments->SetActiveCountry(country);
-    const QString defaults = TPreferences::ResourcesFolder() + DefaultTreatmentsFileName;
-    if (QFileInfo::exists(defaults))
-        (void)UserTreatments->LoadfromXMLFile(defaults);
-    const QString leftInTemp = TPreferences::TempFolder() + UserTreatmentsFileName;
-    if (QFileInfo::exists(leftInTemp)) {
-        supplementTreatments(*UserTreatments, leftInTemp);
-        QFile::remove(leftInTemp);
-    } else if (const QString fileName = userFileOrShipped(UserTreatmentsFileName); !fileName.isEmpty()) {
-        supplementTreatments(*UserTreatments, fileName);
-    }
-    UserTreatments->SetActiveCountry(country);
+    // What could not be read is told and kept from being written over by the catalogue itself.
+    (void)::InitTreatments(*UserTreatments);
     m_context.treatmentNames = UserTreatments.get();
 }
 
@@ -101,8 +79,7 @@ OperationResult TVandrelClasses::SaveUserBreeds() const
 
 OperationResult TVandrelClasses::SaveTreatments() const
 {
-    return UserTreatments ? UserTreatments->SaveToXMLFile(TPreferences::UserDataFolder() + UserTreatmentsFileName)
-                          : OperationResult::success();
+    return UserTreatments ? ::CloseTreatments(*UserTreatments) : OperationResult::success();
 }
 
 OperationResult TVandrelClasses::SaveUserPreferences() const

@@ -44,8 +44,8 @@ public:
     // The default preferences, then "UserPreferences.xml" of the user-data folder, or else of the
     // resources folder.
     void InitUserPreferences();
-    // The default treatment names with the user's names: those left in the temporary folder (the
-    // file is then removed) before those of the user-data folder or the resources folder.
+    // The default treatment names with the user's names (the free InitTreatments: the saved names,
+    // and those of a whole and newer file left in the temporary folder).
     void InitTreatments();
 
     // Saves the quick lists where they were read from (the feed folder of the country they were

@@ -15,6 +15,7 @@
 #include "presentation/web_horse_count_rules.h"
 #include "presentation/web_horse_list_model.h"
 #include "presentation/web_horse_quick_lists.h"
+#include "shell/user_account.h"
 #include "shell/web_horse_count.h"
 #include "shell/web_horse_quick_list_area.h"
 #include "shell/web_horse_reply_file.h"
@@ -60,9 +61,13 @@ TfrmWebHorse::TfrmWebHorse(TWebHorseServices services, QWidget *parent)
     buildControls();
     ShowWebHorseCounts();
     Oversett();
-    memoStatus->setPlainText(QStringList{TranslateKey("WebHorseStartHelp1Txt"), TranslateKey("WebHorseStartHelp2Txt"),
-                                         TranslateKey("WebHorseStartHelp3Txt"), TranslateKey("WebHorseStartHelp4Txt")}
-                                 .join(QLatin1Char('\n')));
+    if (HasUserID())
+        memoStatus->setPlainText(
+            QStringList{TranslateKey("WebHorseStartHelp1Txt"), TranslateKey("WebHorseStartHelp2Txt"),
+                        TranslateKey("WebHorseStartHelp3Txt"), TranslateKey("WebHorseStartHelp4Txt")}
+                .join(QLatin1Char('\n')));
+    else
+        memoStatus->setPlainText(UserIDOnlyNote(TranslateKey("WebHorsesTxt")));
     SetControlVisibility();
 }
 
@@ -189,10 +194,23 @@ void TfrmWebHorse::buildControls()
         connect(button, &QPushButton::clicked, this, &TfrmWebHorse::ShowWebHorseCounts);
 }
 
+bool TfrmWebHorse::HasUserID() const
+{
+    return FServices.UserID != 0;
+}
+
+bool TfrmWebHorse::RefusedWithoutUserID()
+{
+    if (HasUserID())
+        return false;
+    UserPrompter().showMessage(UserIDOnlyNote(TranslateKey("WebHorsesTxt")));
+    return true;
+}
+
 void TfrmWebHorse::ShowWebHorseCounts()
 {
     const HttpResponse reply =
-        FServices.Http ? FServices.Http->get(QUrl(WebHorseCountURL(FServices.UserID))) : HttpResponse();
+        FServices.Http && HasUserID() ? FServices.Http->get(QUrl(WebHorseCountURL(FServices.UserID))) : HttpResponse();
     if (reply.complete())
         KeepWebHorseReply(reply.body);
     const TWebHorseCounts counts = WebHorseCountsOf(reply);
@@ -242,6 +260,8 @@ void TfrmWebHorse::ShowRegionHeading()
 
 void TfrmWebHorse::btnLoadOverviewClick()
 {
+    if (RefusedWithoutUserID())
+        return;
     pnlSelection->hide();
     FOverview = std::make_unique<TWebHorseInfoCollection>();
     FRows->SetRows(nullptr, {});
@@ -353,6 +373,7 @@ void TfrmWebHorse::SetControlVisibility()
     input.ConsultantItems = cbConsultants->count();
     input.QuickFeedListCount = pnlQuickFeedList->QuickFeedListCount();
     const TWebHorseControlStates states = WebHorseControlStates(input);
+    btnLoadOverview->setEnabled(HasUserID());
     pnlSelection->setVisible(states.SelectionArea);
     cbAddRoughage->setEnabled(states.AddRoughage);
     btnSelectAll->setEnabled(states.SelectAll);
@@ -425,7 +446,7 @@ std::unique_ptr<THorse> TfrmWebHorse::GetWebHorse(const QString &ID)
 
 void TfrmWebHorse::btnStableOKClick()
 {
-    if (!ActiveStable)
+    if (!ActiveStable || RefusedWithoutUserID())
         return;
     QStringList taken = FServices.StableNames ? FServices.StableNames() : QStringList();
     for (const auto &stable : FTransportStables)
@@ -493,6 +514,9 @@ bool TfrmWebHorse::UpdateWebHorseConsultant(const THorse &horse, bool unhandled)
 
 void TfrmWebHorse::btnTransferTotvAllClick()
 {
+    // The service reads the user ID 0 as "unhandled": the horses stay waiting.
+    if (RefusedWithoutUserID())
+        return;
     TWebHorseTransferSteps steps;
     steps.TreeStableNames = FServices.StableNames;
     steps.TellHandledBy = [this](const THorse &horse) { return UpdateWebHorseConsultant(horse, false); };
@@ -519,7 +543,7 @@ void TfrmWebHorse::ResetHandledBy(int row)
 {
     const int key = FRows->KeyOfRow(row);
     const TWebHorseInfo *entry = FOverview ? FOverview->GetWebHorseInfo(key) : nullptr;
-    if (!entry || entry->Consultant.isEmpty())
+    if (!entry || entry->Consultant.isEmpty() || RefusedWithoutUserID())
         return;
     std::unique_ptr<THorse> horse = GetWebHorse(entry->ID);
     if (!horse)

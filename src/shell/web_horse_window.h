@@ -25,6 +25,7 @@ class TWebHorseListModel;
 struct TWebHorseServices
 {
     HttpClient *Http = nullptr;
+    // 0 for a user without an account: the window then refuses every command that asks the service.
     int UserID = 0;
     // The names of the stables in the tree.
     std::function<QStringList()> StableNames;
@@ -61,7 +62,7 @@ public:
     // Sets the horse of the row back to unhandled after asking.
     void ResetHandledBy(int row);
     // Asks the service how many web horses there are and shows it in the top strip (0 and 0 when
-    // the answer fails).
+    // the answer fails, and without asking for a user without a user ID).
     void ShowWebHorseCounts();
 
     const TWebHorseInfoCollection *Overview() const { return FOverview.get(); }
@@ -71,6 +72,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The service knows the user: the user ID 0 of a user without an account would read as
+    // "unhandled" to it, so the window then asks it nothing.
+    bool HasUserID() const;
+    // Tells a user without a user ID that the centre is not available to them; true then.
+    bool RefusedWithoutUserID();
     void buildControls();
     void ShowSelectionStatus();
     void SetControlVisibility();

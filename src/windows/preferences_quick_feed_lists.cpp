@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/link_opening.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
@@ -213,9 +214,15 @@ void TQuickFeedListsPage::btnDeleteQuickFeedListClick()
 
 void TQuickFeedListsPage::btnDeleteAllQuickFeedListsClick()
 {
-    if (!m_quickLists)
+    const QStringList names = quickListNames();
+    if (!m_quickLists || names.isEmpty())
         return;
-    for (const QString &name : quickListNames())
+    // Every list goes at once and cannot be brought back: only a Yes deletes them.
+    if (YesNoDialog(TranslateKey("QuickFeedListTxt"), TranslateKey("DeleteAllTxt") + u'?',
+                    names.join(QStringLiteral("\r\n")))
+        != mrYes)
+        return;
+    for (const QString &name : names)
         closeWindowOf(name);
     m_quickLists->Clear();
     Fill();

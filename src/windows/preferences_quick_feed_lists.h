@@ -31,6 +31,7 @@ public:
     void lbFeedListCollectionListsDblClick();
     void btnNewQuickFeedListClick();
     void btnDeleteQuickFeedListClick();
+    // Deletes every quick list after the user said Yes to the question that names them.
     void btnDeleteAllQuickFeedListsClick();
 
 Q_SIGNALS:

@@ -7,6 +7,8 @@
 
 #include "support/qt_test_printers.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -201,7 +203,7 @@ TEST_F(TreatmentCatalogueTest, ForeignOrDamagedFilesLoadNothing)
     EXPECT_EQ(catalogue.GetCountryList(), QStringList{"46"});
 }
 
-TEST_F(TreatmentCatalogueTest, StartLoadsDefaultsAndTheFirstUserFileThenSavesEverything)
+TEST_F(TreatmentCatalogueTest, StartLoadsDefaultsTheSavedNamesAndANewerTemporaryFileThenSavesEverything)
 {
     test.shell.defaultCountryCode = 47;
     const QString userData = TPreferences::UserDataFolder() + QStringLiteral("UserTreatments.xml");
@@ -209,22 +211,28 @@ TEST_F(TreatmentCatalogueTest, StartLoadsDefaultsAndTheFirstUserFileThenSavesEve
     ASSERT_TRUE(SaveBytesToFile(TPreferences::ResourcesFolder() + QStringLiteral("DefaultTreatments.xml"),
                                 catalogueFile(47, {{TTreatmentType::ttVacc, {"Tetanus", "Influensa"}}})));
     ASSERT_TRUE(SaveBytesToFile(userData, catalogueFile(47, {{TTreatmentType::ttVacc, {"Rabies"}}})));
+    {
+        QFile saved(userData);
+        ASSERT_TRUE(saved.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(saved.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
     ASSERT_TRUE(SaveBytesToFile(temporary, catalogueFile(47, {{TTreatmentType::ttVacc, {"Influensa", "Kverke"}}})));
+    const QStringList all{"Tetanus", "Influensa", "Rabies", "Kverke"};
 
     TTreatmentDescriptorsOrganizer catalogue;
     ASSERT_TRUE(InitTreatments(catalogue));
     EXPECT_EQ(catalogue.ActiveCountry(), 47);
-    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVacc), (QStringList{"Tetanus", "Influensa", "Kverke"}));
+    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVacc), all);
     EXPECT_FALSE(QFileInfo::exists(temporary));
 
     ASSERT_TRUE(InitTreatments(catalogue));
-    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVacc), (QStringList{"Tetanus", "Influensa", "Rabies"}));
+    EXPECT_EQ(catalogue.GetTreatmentNames(TTreatmentType::ttVacc), all);
 
     ASSERT_TRUE(CloseTreatments(catalogue));
     TTreatmentDescriptorsOrganizer saved;
     ASSERT_TRUE(saved.LoadfromXMLFile(userData));
     saved.SetActiveCountry(47);
-    EXPECT_EQ(saved.GetTreatmentNames(TTreatmentType::ttVacc), (QStringList{"Tetanus", "Influensa", "Rabies"}));
+    EXPECT_EQ(saved.GetTreatmentNames(TTreatmentType::ttVacc), all);
 }
 
 TEST_F(TreatmentCatalogueTest, ADamagedTemporaryFileDoesNotHideTheUsersNames)

@@ -1,11 +1,16 @@
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
 #include "foundation/user_preferences.h"
 #include "nutrition/feed_list.h"
 #include "presentation/user_breed_editor.h"
 #include "shell/vandrel_classes.h"
+#include "support/file_fault_injection.h"
+#include "support/qt_test_printers.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -28,6 +33,44 @@ protected:
         catalogue.SetActiveCountry(47);
         catalogue.AddUserTreatment(TTreatmentType::ttVet, vetName);
         ASSERT_TRUE(catalogue.SaveToXMLFile(fileName));
+    }
+
+    // The bytes of a catalogue file of country 47 with one vet treatment name.
+    static QByteArray treatmentsFile(const QString &vetName)
+    {
+        TTreatmentDescriptorsOrganizer catalogue;
+        catalogue.AddCountry(47);
+        catalogue.SetActiveCountry(47);
+        catalogue.AddUserTreatment(TTreatmentType::ttVet, vetName);
+        return catalogue.AsXML(0).join(QStringLiteral("\r\n")).toUtf8();
+    }
+    static QString savedTreatments()
+    {
+        return TPreferences::UserDataFolder() + TVandrelClasses::UserTreatmentsFileName;
+    }
+    static QString leftInTemp() { return TPreferences::TempFolder() + TVandrelClasses::UserTreatmentsFileName; }
+    static void setModified(const QString &fileName, const QDateTime &when)
+    {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    // The copies of the file set aside beside it.
+    static QStringList setAside(const QString &fileName)
+    {
+        const QFileInfo file(fileName);
+        QStringList copies;
+        for (const QString &name : file.dir().entryList({file.fileName() + QStringLiteral("_*")}, QDir::Files))
+            copies << file.dir().filePath(name);
+        return copies;
+    }
+    // The vet treatment names of country 47 in the user-data folder's file.
+    static QStringList savedVetNames()
+    {
+        TTreatmentDescriptorsOrganizer saved;
+        saved.SetActiveCountry(47);
+        EXPECT_TRUE(saved.LoadfromXMLFile(savedTreatments()));
+        return saved.GetTreatmentNames(TTreatmentType::ttVet);
     }
 
     TestContext test;
@@ -76,26 +119,119 @@ TEST_F(VandrelClassesTest, EveryListOfTheQuickListFileIsAQuickList)
     EXPECT_TRUE(classes.UserFeedListCollection->GetFeedList(QStringLiteral("Winter"))->IsQuickFeedList);
 }
 
-TEST_F(VandrelClassesTest, TreatmentNamesLeftInTheTemporaryFolderComeFirstAndOnce)
+TEST_F(VandrelClassesTest, AWholeNewerTemporaryFileAddsItsNamesToTheSavedOnesAndGoesOnceTheyAreSaved)
 {
     writeTreatments(TPreferences::ResourcesFolder() + TVandrelClasses::DefaultTreatmentsFileName,
                     QStringLiteral("Check-up"));
-    writeTreatments(TPreferences::UserDataFolder() + TVandrelClasses::UserTreatmentsFileName,
-                    QStringLiteral("Saved cure"));
-    const QString leftInTemp = TPreferences::TempFolder() + TVandrelClasses::UserTreatmentsFileName;
-    writeTreatments(leftInTemp, QStringLiteral("Unsaved cure"));
+    writeTreatments(savedTreatments(), QStringLiteral("Saved cure"));
+    setModified(savedTreatments(), QDateTime::currentDateTime().addSecs(-3600));
+    writeTreatments(leftInTemp(), QStringLiteral("Unsaved cure"));
+    const QStringList all{QStringLiteral("Check-up"), QStringLiteral("Saved cure"), QStringLiteral("Unsaved cure")};
 
     TVandrelClasses classes(test.context, false);
     classes.InitTreatments();
     EXPECT_EQ(classes.UserTreatments->ActiveCountry(), 47);
-    EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet),
-              (QStringList{QStringLiteral("Check-up"), QStringLiteral("Unsaved cure")}));
-    EXPECT_FALSE(QFileInfo::exists(leftInTemp));
+    EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet), all);
+    EXPECT_FALSE(QFileInfo::exists(leftInTemp()));
+    EXPECT_EQ(savedVetNames(), all) << "the names of the temporary file were saved before it went";
+    EXPECT_TRUE(test.prompter.messages().empty());
 
-    // The next start reads the user-data folder's names.
+    // The next start reads them from the user-data folder.
     classes.InitTreatments();
-    EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet),
-              (QStringList{QStringLiteral("Check-up"), QStringLiteral("Saved cure")}));
+    EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet), all);
+}
+
+TEST_F(VandrelClassesTest, ATemporaryFileThatIsNotWholeAndNewerIsSetAsideAndTheSavedNamesStay)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        bool older;
+    } cases[] = {
+        {"damaged", "<Treatments><Country><id>47</id>", false},
+        {"valid and empty", "<?xml version=\"1.0\"?>\r\n<Treatments>\r\n</Treatments>\r\n", false},
+        {"another document element", "<Breeds><Country><id>47</id></Country></Breeds>", false},
+        {"a country without an id", "<Treatments><Country><id>x</id></Country></Treatments>", false},
+        {"whole but older than the saved file", treatmentsFile(QStringLiteral("Unsaved cure")), true},
+    };
+    for (const auto &c : cases) {
+        writeTreatments(savedTreatments(), QStringLiteral("Saved cure"));
+        ASSERT_TRUE(SaveBytesToFile(leftInTemp(), c.content));
+        const QDateTime now = QDateTime::currentDateTime();
+        setModified(savedTreatments(), c.older ? now : now.addSecs(-3600));
+        setModified(leftInTemp(), c.older ? now.addSecs(-3600) : now);
+        test.prompter.clearMessages();
+
+        TVandrelClasses classes(test.context, false);
+        classes.InitTreatments();
+        EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet), QStringList{"Saved cure"})
+            << c.name;
+        EXPECT_FALSE(QFileInfo::exists(leftInTemp())) << c.name;
+        const QStringList aside = setAside(leftInTemp());
+        ASSERT_EQ(aside.size(), 1) << c.name;
+        EXPECT_EQ(LoadFileBytes(aside[0]), c.content) << c.name;
+        EXPECT_TRUE(test.prompter.toldUser(aside[0])) << c.name << ": the user is told where the file went";
+
+        classes.CloseTreatments();
+        EXPECT_EQ(savedVetNames(), QStringList{"Saved cure"}) << c.name;
+        QFile::remove(aside[0]);
+    }
+}
+
+TEST_F(VandrelClassesTest, ASavedFileNotReadInFullIsSetAsideAndWhatWasReadIsSavedAnew)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QStringList read;
+    } cases[] = {
+        {"damaged", "<Treatments><Country><id>47</id>", {}},
+        {"another document element", "<Breeds><Country><id>47</id></Country></Breeds>", {}},
+        {"a country without an id",
+         "<Treatments><Country><id>x</id></Country><Country><id>47</id><VetTreatments><Treatment>"
+         "<Item>Saved cure</Item></Treatment></VetTreatments></Country></Treatments>",
+         {"Saved cure"}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(SaveBytesToFile(savedTreatments(), c.content));
+        test.prompter.clearMessages();
+
+        TVandrelClasses classes(test.context, false);
+        classes.InitTreatments();
+        EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet), c.read) << c.name;
+        const QStringList aside = setAside(savedTreatments());
+        ASSERT_EQ(aside.size(), 1) << c.name;
+        EXPECT_EQ(LoadFileBytes(aside[0]), c.content) << c.name;
+        EXPECT_TRUE(test.prompter.toldUser(aside[0])) << c.name;
+
+        classes.UserTreatments->AddUserTreatment(TTreatmentType::ttVet, QStringLiteral("New cure"));
+        classes.CloseTreatments();
+        EXPECT_EQ(savedVetNames(), c.read + QStringList{"New cure"}) << c.name;
+        EXPECT_EQ(LoadFileBytes(aside[0]), c.content) << c.name << ": the copy set aside stays as it was";
+        QFile::remove(aside[0]);
+    }
+}
+
+TEST_F(VandrelClassesTest, ASavedFileNotReadInFullThatCannotBeSetAsideIsNeverWrittenOver)
+{
+    const QByteArray partly = "<Treatments><Country><id>x</id></Country><Country><id>47</id><VetTreatments>"
+                              "<Treatment><Item>Saved cure</Item></Treatment></VetTreatments></Country></Treatments>";
+    ASSERT_TRUE(SaveBytesToFile(savedTreatments(), partly));
+    TVandrelClasses classes(test.context, false);
+    {
+        FileFaultInjection renameFails(0, QStringLiteral("Permission denied"));
+        classes.InitTreatments();
+        EXPECT_TRUE(renameFails.failed());
+    }
+    EXPECT_TRUE(test.prompter.toldUser(savedTreatments())) << "the user is told where the file still lies";
+    test.prompter.clearMessages();
+
+    classes.UserTreatments->AddUserTreatment(TTreatmentType::ttVet, QStringLiteral("New cure"));
+    classes.CloseTreatments();
+    EXPECT_EQ(LoadFileBytes(savedTreatments()), partly);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("not saved"))) << "the failed save is told";
 }
 
 TEST_F(VandrelClassesTest, CloseSavesEachMemberAndLeavesNone)

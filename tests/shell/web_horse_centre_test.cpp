@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
 
@@ -112,6 +113,16 @@ TEST_F(WebHorseCentreTest, TheMenuCommandAndTheToolButtonShowOneWindow)
     ASSERT_TRUE(WidgetDriver::WaitUntil([&frame] { return frame.isNull(); }));
     button->trigger();
     EXPECT_EQ(openWindows().size(), 1);
+}
+
+TEST_F(WebHorseCentreTest, AUserWithoutAnAccountGetsTheCentreSayingWhyAndNoRequestGoesOut)
+{
+    shell.State.Account.UserID = 0;
+    TfrmWebHorse &window = centre->Show();
+    EXPECT_TRUE(Find<QPlainTextEdit>(window, "memoStatus")
+                    ->toPlainText()
+                    .contains(QStringLiteral("(on line with a user ID only)")));
+    EXPECT_EQ(web.requestCount(QStringLiteral("api/")), 0);
 }
 
 TEST_F(WebHorseCentreTest, TransferredStablesAreWrittenByTheNextAutosaveTick)

@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
@@ -66,12 +67,17 @@ protected:
                                    {{"101", "<Horse><Name>Dolly</Name><VarnokID>101</VarnokID></Horse>"},
                                     {"102", "<Horse><Name>Dolly</Name><VarnokID>102</VarnokID></Horse>"},
                                     {"103", "<Horse><Name>Max</Name><VarnokID>103</VarnokID></Horse>"}});
+        window = openWindow(77);
+    }
+
+    std::unique_ptr<TfrmWebHorse> openWindow(int userID)
+    {
         TWebHorseServices services;
         services.Http = &http;
-        services.UserID = 77;
+        services.UserID = userID;
         services.StableNames = [this] { return treeStables; };
         services.AddStableToTree = [this](std::unique_ptr<TStable> stable) { tree.push_back(std::move(stable)); };
-        window = std::make_unique<TfrmWebHorse>(std::move(services));
+        return std::make_unique<TfrmWebHorse>(std::move(services));
     }
 
     template <typename T>
@@ -264,6 +270,35 @@ TEST_F(WebHorseWindowTest, AHorseThatIsNotDeliveredIsToldAndLeftOut)
     EXPECT_TRUE(window->TransportStables()[0]->ActiveHorseList().isEmpty());
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Evil/../x: \r\nError loading from Vandrel server")));
     EXPECT_EQ(web.requestCount(QStringLiteral("api/webhorse/get/..%2F..%2Fevil/")), 1);
+}
+
+// A user without an account on the web service has the user ID 0, which the service reads as
+// "unhandled": every horse such a user transferred would be set back to unhandled.
+TEST_F(WebHorseWindowTest, WithoutAUserIDTheCentreAsksTheServiceNothingAndSaysWhy)
+{
+    const std::size_t before = web.requests().size();
+    window = openWindow(0);
+    const QString why = QStringLiteral("WebHorsesTxt: ");
+    const QString onlyWithUserID = QStringLiteral("(on line with a user ID only)");
+    EXPECT_TRUE(control<QPlainTextEdit>("memoStatus")->toPlainText().contains(onlyWithUserID));
+    EXPECT_FALSE(control<QPushButton>("btnLoadOverview")->isEnabled());
+
+    // Each command that would ask the service refuses and says why.
+    window->btnLoadOverviewClick();
+    EXPECT_TRUE(test.prompter.toldUser(why)) << "the overview";
+    EXPECT_TRUE(test.prompter.toldUser(onlyWithUserID));
+    selectRows({0, 1});
+    window->btnMakeTransportStableClick();
+    window->btnStableOKClick();
+    test.prompter.clearMessages();
+    window->btnTransferTotvAllClick();
+    EXPECT_TRUE(test.prompter.toldUser(onlyWithUserID)) << "the transfer";
+    window->ResetHandledBy(0);
+    window->ShowWebHorseCounts();
+
+    EXPECT_EQ(web.requests().size(), before);
+    EXPECT_TRUE(web.webHorseConsultantPosts().empty());
+    EXPECT_TRUE(tree.empty());
 }
 
 TEST_F(WebHorseWindowTest, ARightClickResetsAHandledHorseWithZero)

@@ -285,10 +285,44 @@ TEST_F(PreferencesPagesTest, TheStableSettingsOpenThePageOnOneListAndDeletingClo
     click("btnEditQuickFeedList");
     EXPECT_EQ(windows.OpenCount(TWindowKind::FeedList), 1);
     window().ShowPage(QStringLiteral("tsQuickFeedLists"));
+    test.prompter.expectQuestion(QStringLiteral("DeleteAllTxt?"), mrYes);
     click("btnDeleteAllQuickFeedLists");
     EXPECT_EQ(windows.OpenCount(TWindowKind::FeedList), 0);
     EXPECT_EQ(quickLists.Count(), 0);
     EXPECT_EQ(lists->count(), 0);
+}
+
+TEST_F(PreferencesPagesTest, DeleteAllAsksFirstAndOnlyYesDeletesTheQuickLists)
+{
+    window().ShowPage(QStringLiteral("tsQuickFeedLists"), QStringLiteral("MyQuickFeedListTxt1"));
+    click("btnEditQuickFeedList");
+    ASSERT_EQ(windows.OpenCount(TWindowKind::FeedList), 1);
+    window().ShowPage(QStringLiteral("tsQuickFeedLists"));
+    auto *lists = control<QListWidget>("lbFeedListCollectionLists");
+    const QStringList names{QStringLiteral("MyQuickFeedListTxt1"), QStringLiteral("MyQuickFeedListTxt2")};
+
+    // No, or a question closed without an answer, leaves every list, its window and the page as they were.
+    for (const int answer : {mrNo, mrNotRun}) {
+        test.prompter.expectQuestion(QStringLiteral("DeleteAllTxt?"), answer);
+        click("btnDeleteAllQuickFeedLists");
+        EXPECT_EQ(quickLists.Count(), 2) << answer;
+        EXPECT_EQ(lists->count(), 2) << answer;
+        EXPECT_EQ(windows.OpenCount(TWindowKind::FeedList), 1) << answer;
+    }
+    // The question names the lists that would go.
+    ASSERT_FALSE(test.prompter.questions().empty());
+    for (const QString &name : names)
+        EXPECT_TRUE(test.prompter.questions().back().text.contains(name)) << name.toStdString();
+
+    test.prompter.expectQuestion(QStringLiteral("DeleteAllTxt?"), mrYes);
+    click("btnDeleteAllQuickFeedLists");
+    EXPECT_EQ(quickLists.Count(), 0);
+    EXPECT_EQ(lists->count(), 0);
+    EXPECT_EQ(windows.OpenCount(TWindowKind::FeedList), 0);
+
+    // With no list left there is nothing to ask (the scripted prompter fails on a question).
+    click("btnDeleteAllQuickFeedLists");
+    EXPECT_EQ(quickLists.Count(), 0);
 }
 
 TEST_F(PreferencesPagesTest, TreatmentNamesRefuseTheDefaultAcceptAUniqueNameAndDeleteTheEditedOne)
