@@ -107,9 +107,41 @@ protected:
         return names;
     }
 
+    // After a kill at killedAt: the next start keeps every stable of whole, and newest exactly when
+    // the kill came after newestOnDisk steps; a start that takes the history file says so, and
+    // only then. Every XML file is whole.
+    void expectNextStartAfterKill(const QStringList &whole, const QString &newest, bool newestOnDisk)
+    {
+        const auto recoveryCopies = [] {
+            return QDir(TPreferences::UserDataFolder()).entryList({QStringLiteral("UserData.xml.bak_*")}, QDir::Files);
+        };
+        const QStringList copiesBefore = recoveryCopies();
+        const QStringList next = nextStartStables();
+        EXPECT_EQ(next.contains(newest), newestOnDisk) << next.join(", ").toStdString();
+        for (const QString &name : whole) {
+            if (name != newest) {
+                EXPECT_TRUE(next.contains(name)) << name.toStdString();
+            }
+        }
+        EXPECT_EQ(!prompter.messages().empty(), recoveryCopies() != copiesBefore);
+        EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
+        prompter.clearMessages();
+    }
+
     QTemporaryDir snapshot;
     size_t closeStart = 0;
 };
+
+// The number of steps up to and with the one that puts the history file in place: from then on the
+// newest state lies whole on the disk.
+size_t StepsUntilTheHistoryIsWritten(const std::vector<FileFaultInjection::Step> &steps)
+{
+    const auto written = std::find_if(steps.begin(), steps.end(), [](const FileFaultInjection::Step &step) {
+        return step.kind == TFileStep::Rename && step.fileName.endsWith(QStringLiteral("/UserData.$$$"));
+    });
+    EXPECT_NE(written, steps.end());
+    return size_t(written - steps.begin()) + 1;
+}
 
 TEST_F(SaveFailureInjection, EveryStepThatFailsLeavesWholeFilesAndLosesNothing)
 {
@@ -231,11 +263,7 @@ TEST_F(SaveFailureInjection, AKillBetweenAnyTwoStepsOfTheShutDownKeepsTheNewestW
     ASSERT_EQ(whole.size(), 4);
     ASSERT_TRUE(whole.contains(afterTheLastTick));
     prompter.clearMessages();
-    const auto historyWritten = std::find_if(steps.begin(), steps.end(), [](const FileFaultInjection::Step &step) {
-        return step.kind == TFileStep::Rename && step.fileName.endsWith(QStringLiteral("/UserData.$$$"));
-    });
-    ASSERT_NE(historyWritten, steps.end());
-    const size_t newestOnDisk = size_t(historyWritten - steps.begin()) + 1;
+    const size_t newestOnDisk = StepsUntilTheHistoryIsWritten(steps);
 
     for (size_t killedAt = 0; killedAt < steps.size(); ++killedAt) {
         SCOPED_TRACE(
@@ -250,21 +278,7 @@ TEST_F(SaveFailureInjection, AKillBetweenAnyTwoStepsOfTheShutDownKeepsTheNewestW
                   told ? TStartOfWork::TCloseOutcome::NotSaved : TStartOfWork::TCloseOutcome::Saved);
         prompter.clearMessages();
 
-        const auto recoveryCopies = [] {
-            return QDir(TPreferences::UserDataFolder()).entryList({QStringLiteral("UserData.xml.bak_*")}, QDir::Files);
-        };
-        const QStringList copiesBefore = recoveryCopies();
-        const QStringList next = nextStartStables();
-        EXPECT_EQ(next.contains(afterTheLastTick), killedAt >= newestOnDisk) << next.join(", ").toStdString();
-        for (const QString &name : whole) {
-            if (name != afterTheLastTick) {
-                EXPECT_TRUE(next.contains(name)) << name.toStdString();
-            }
-        }
-        // A start that took the history file over "UserData.xml" says so, and only then.
-        EXPECT_EQ(!prompter.messages().empty(), recoveryCopies() != copiesBefore);
-        EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
-        prompter.clearMessages();
+        expectNextStartAfterKill(whole, afterTheLastTick, killedAt >= newestOnDisk);
     }
 }
 
@@ -296,27 +310,16 @@ TEST_F(SaveFailureInjection, AKillBetweenAnyTwoStepsOfTheLocalBackupKeepsTheNewe
     const QStringList whole = nextStartStables();
     ASSERT_TRUE(whole.contains(afterTheLastTick));
     prompter.clearMessages();
-    const auto historyWritten = std::find_if(steps.begin(), steps.end(), [](const FileFaultInjection::Step &step) {
-        return step.kind == TFileStep::Rename && step.fileName.endsWith(QStringLiteral("/UserData.$$$"));
-    });
-    ASSERT_NE(historyWritten, steps.end());
-    const size_t newestOnDisk = size_t(historyWritten - steps.begin()) + 1;
+    const size_t newestOnDisk = StepsUntilTheHistoryIsWritten(steps);
 
     for (size_t killedAt = 0; killedAt < steps.size(); ++killedAt) {
-        SCOPED_TRACE(QStringLiteral("killed at step %1 (%2)").arg(killedAt).arg(steps[killedAt].fileName).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("killed at step %1 (%2)").arg(killedAt).arg(steps[killedAt].fileName).toStdString());
         const bool completed = backUp(int(killedAt), nullptr);
         EXPECT_EQ(QFileInfo::exists(dated), completed);
         EXPECT_EQ(prompter.messages().empty(), completed) << "a backup cut short is told";
         prompter.clearMessages();
-        const QStringList next = nextStartStables();
-        EXPECT_EQ(next.contains(afterTheLastTick), killedAt >= newestOnDisk) << next.join(", ").toStdString();
-        for (const QString &name : whole) {
-            if (name != afterTheLastTick) {
-                EXPECT_TRUE(next.contains(name)) << name.toStdString();
-            }
-        }
-        EXPECT_EQ(BrokenXmlFilesBelow(root.path()), QStringList());
-        prompter.clearMessages();
+        expectNextStartAfterKill(whole, afterTheLastTick, killedAt >= newestOnDisk);
     }
 }
 
