@@ -3,7 +3,8 @@
 # alike, and the program finds it from its own folder.
 include(GNUInstallDirs)
 
-# Makes the shared library target a module. Every symbol it needs must be in the libraries it names:
+# Makes the shared library target a module. Every symbol it needs must be in the libraries it names
+# (but for the sanitizer runtimes of the fuzz build):
 # a missing one fails the build, not the load. The one source that loads it (LOADER_SOURCE of the
 # target LOADER_TARGET) learns where it lies as <PREFIX>_MODULE_FOLDER, relative to the program's
 # folder, and <PREFIX>_MODULE_FILE; only that source, so that the other sources of the loader's
@@ -11,7 +12,11 @@ include(GNUInstallDirs)
 function(vandrel_loaded_module target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOADER_TARGET;LOADER_SOURCE;PREFIX" "")
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # clang links its sanitizer runtimes into the program only, so a module of the fuzz build leaves
+  # their symbols to the program that loads it.
+  if(NOT VANDREL_FUZZ)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set(destination ${CMAKE_INSTALL_LIBDIR}/vandrel)
   file(RELATIVE_PATH folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/vandrel)
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${destination})

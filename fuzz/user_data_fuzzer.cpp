@@ -90,17 +90,22 @@ void RequireUserDataRoundTrip(const std::string &first)
     RequireSameWrite("user-data file", QByteArray::fromStdString(first), QByteArray::fromStdString(next.document()));
 }
 
-// The local backup of the save folder: every file of its user-data folder, byte for byte.
+// The local backup of the save folder: every file of its user-data folder, byte for byte, but for
+// the copies the program set aside and its history file.
 void RequireLocalBackupOf(const QString &saveFolder)
 {
     const QString backupFolder = FuzzEnvironment::Get().FilePath(QStringLiteral("Store/Backup/"));
     const TLocalBackupResult backup = CopyUserDataToBackup(saveFolder, backupFolder);
     RequireFuzz(backup.Complete(), "the local backup is not complete");
     const QDir userData(saveFolder + QStringLiteral("/UserData"));
-    for (const QString &name : userData.entryList(QDir::Files))
-        RequireFuzz(FuzzFileBytes(userData.filePath(name))
-                        == FuzzFileBytes(backupFolder + QStringLiteral("UserData/") + name),
-                    "the local backup does not hold a user-data file as it is");
+    for (const QString &name : userData.entryList(QDir::Files)) {
+        const QString copy = backupFolder + QStringLiteral("UserData/") + name;
+        if (IsCopySetAside(name))
+            RequireFuzz(!QFile::exists(copy), "the local backup holds a copy set aside");
+        else
+            RequireFuzz(FuzzFileBytes(userData.filePath(name)) == FuzzFileBytes(copy),
+                        "the local backup does not hold a user-data file as it is");
+    }
 }
 
 void FuzzStartRead(const QByteArray &input)

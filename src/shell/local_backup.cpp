@@ -20,17 +20,6 @@
 
 namespace {
 
-// A file the program set aside beside the user's files, not the user's data: the history file and
-// its temporary copy, and the copies kept of files replaced or not read ("UserData.xml.bak_<time>",
-// "Contacts.xml_Error", "UserData.$$$_Error_<time>", "UserData.xml_NotReadInFull_<time>_2").
-bool IsCopySetAside(const QString &fileName)
-{
-    static const QRegularExpression setAside(
-        QStringLiteral("^UserData\\.\\$\\$\\$(\\.tmp)?$"
-                       "|(\\.bak|_Error|_NotReadInFull)(_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?)?$"));
-    return setAside.match(fileName).hasMatch();
-}
-
 // Copies every file of the user directly in source into target, replacing what target holds under
 // that name.
 void CopyFilesOf(const QString &source, const QString &target, QStringList &failures)
@@ -123,6 +112,15 @@ QString CompletedMessage(const QString &saveFolder, const QString &backupFolder)
 }
 
 } // namespace
+
+bool IsCopySetAside(const QString &fileName)
+{
+    static const QRegularExpression setAside(
+        QStringLiteral("^UserData\\.\\$\\$\\$(\\.tmp)?$"
+                       "|(\\.bak|_Error|_NotReadInFull|_NoStables)(_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?)?$"));
+    return setAside.match(fileName).hasMatch();
+}
+
 
 QString BackupFolderName(const QDate &day)
 {

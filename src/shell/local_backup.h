@@ -19,6 +19,12 @@ class TUserPreferences;
 // so that no backup cut short looks whole. A second backup on the same day that completes replaces
 // the first one whole; one that fails leaves the first as it was and removes its working folder.
 
+// A file the program set aside beside the user's files, not the user's data, which a backup leaves
+// out: the history file and its temporary copy, and the copies kept of files replaced, not read or
+// set aside ("UserData.xml.bak_<time>", "Contacts.xml_Error", "UserData.$$$_Error_<time>",
+// "UserData.xml_NotReadInFull_<time>_2", "UserData.$$$_NoStables_<time>").
+bool IsCopySetAside(const QString &fileName);
+
 // "Save_" + two-digit day + "_" + two-digit month + "_" + the year + "/".
 QString BackupFolderName(const QDate &day);
 

@@ -85,6 +85,7 @@ TEST_F(LocalBackupCopy, LeavesOutTheCopiesSetAsideBesideTheUserFiles)
         {"UserData/UserData.$$$", false},
         {"UserData/UserData.$$$.tmp", false},
         {"UserData/UserData.$$$_Error_2024-06-15_12-00-00", false},
+        {"UserData/UserData.$$$_NoStables_2024-06-15_12-00-00", false},
         {"UserData/UserData.xml_NotReadInFull_2024-06-15_12-00-00", false},
         {"UserData/AutomaticBackup_UserData.xml_NotReadInFull_2024-06-15_12-00-00", false},
         {"UserData/Contacts.xml_Error", false},
