@@ -16,6 +16,7 @@
 #include "nutrition/nutrition_context.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <exception>
@@ -24,6 +25,24 @@
 namespace {
 const QString CouldNotCreateHorse = QStringLiteral("Could not create a new horse..");
 const QString CouldNotCopyHorse = QStringLiteral("Could not create a horse copy..");
+// The renamings the message after reading names; more are only counted.
+constexpr int RenamedHorsesShown = 10;
+
+// The stable's name, that horses were renamed for names borne already, the renamings shown and,
+// when there are more, their count.
+QString RenamedHorsesMessage(const QString &stableName, const QStringList &shown, int renamed)
+{
+    QString message = stableName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt"))
+        + QStringLiteral(" (") + TranslateTextLowerFirst(QStringLiteral("HorseNameTxt")) + QStringLiteral(" ")
+        + TranslateTextLowerFirst(QStringLiteral("ExistsTxt")) + QStringLiteral(")");
+    if (renamed > shown.size())
+        message += QStringLiteral(": ") + QString::number(renamed) + QLatin1Char(' ')
+            + TranslateTextLowerFirst(QStringLiteral("HorsesTxt"));
+    message += QStringLiteral("\r\n") + shown.join(QStringLiteral("\r\n"));
+    if (renamed > shown.size())
+        message += QStringLiteral("\r\n...");
+    return message;
+}
 } // namespace
 
 TStable::TStable() : FLastSelectedHorseDiet(std::make_unique<TFeedList>(QStringLiteral("LastHorseDietTag"))) {}
@@ -215,7 +234,10 @@ void TStable::GiveHorsesDistinctNames()
     for (const auto &entry : HorseCollection.Horses())
         borne.insert(entry.second->HorseName.toCaseFolded());
     QSet<QString> kept;
-    QStringList renamed;
+    // Where the search for a free form of each name (letter case ignored) goes on.
+    QHash<QString, int> nextDupIndex;
+    QStringList shown;
+    int renamed = 0;
     // The active horses keep their names before the archived ones.
     std::vector<THorse *> horses = HorseCollection.HorsesInAddedOrder();
     std::stable_partition(horses.begin(), horses.end(), [](const THorse *horse) { return !horse->IsArchived(); });
@@ -226,17 +248,16 @@ void TStable::GiveHorsesDistinctNames()
             continue;
         }
         const QString name = FirstFreeDupName(
-            horse->HorseName, [&](const QString &candidate) { return borne.contains(candidate.toCaseFolded()); });
-        renamed << QLatin1Char('"') + horse->HorseName + QStringLiteral("\" -> \"") + name + QLatin1Char('"');
+            horse->HorseName, [&](const QString &candidate) { return borne.contains(candidate.toCaseFolded()); },
+            nextDupIndex[folded]);
+        if (++renamed <= RenamedHorsesShown)
+            shown << QLatin1Char('"') + horse->HorseName + QStringLiteral("\" -> \"") + name + QLatin1Char('"');
         horse->HorseName = name;
         borne.insert(name.toCaseFolded());
         kept.insert(name.toCaseFolded());
     }
-    if (!renamed.isEmpty())
-        ShowClassicMessage(FStableName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt"))
-                           + QStringLiteral(" (") + TranslateTextLowerFirst(QStringLiteral("HorseNameTxt"))
-                           + QStringLiteral(" ") + TranslateTextLowerFirst(QStringLiteral("ExistsTxt"))
-                           + QStringLiteral(")\r\n") + renamed.join(QStringLiteral("\r\n")));
+    if (renamed > 0)
+        ShowClassicMessage(RenamedHorsesMessage(FStableName, shown, renamed));
 }
 
 QString TStable::GetFirstFreeHorseName(const QString &horseName, Qt::CaseSensitivity taken) const

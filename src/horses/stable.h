@@ -286,7 +286,7 @@ private:
     // Gives every horse whose name an earlier horse of the stable bears (letter case ignored) the
     // first free "-Dup" form of it (FirstFreeDupName), so that names find one horse each; the
     // active horses come first, each kind in the order it was added. Tells the user of the new
-    // names in one message.
+    // names in one short message: the first few renamings, and the count when there are more.
     void GiveHorsesDistinctNames();
     // Removes from the active horses' feed lists the user feeds the user no longer has, and gives
     // the stable feed list a line for every user feed they use. Nothing while the user's feeds are

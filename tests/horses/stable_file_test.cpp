@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -457,6 +459,36 @@ TEST_F(StableFileTest, HorseNamesComeBackAsStoredAndANameBorneTwiceIsToldApartWi
     ASSERT_TRUE(again.Savetofile(third));
     EXPECT_EQ(bytesOf(third), bytesOf(second));
     EXPECT_EQ(test.prompter.messages().size(), 1u) << "distinct names are read without a word";
+}
+
+TEST_F(StableFileTest, ManyNamesakesAreToldApartWithShortNamesAndAShortMessageThatCountsThem)
+{
+    constexpr int Namesakes = 5000;
+    TStable stable(QStringLiteral("North"));
+    for (int i = 0; i < Namesakes; ++i)
+        stable.AddHorse(FedHorse(QStringLiteral("Bella"), TAnimalCategory::acMaintenance, {}));
+    const QString file = root.filePath(QStringLiteral("namesakes.xml"));
+    ASSERT_TRUE(stable.Savetofile(file));
+
+    TStable read;
+    ASSERT_TRUE(read.LoadFromFile(file));
+    QSet<QString> names;
+    qsizetype longest = 0;
+    for (const auto &entry : read.HorseCollection.Horses()) {
+        names.insert(entry.second->HorseName.toCaseFolded());
+        longest = std::max(longest, entry.second->HorseName.size());
+    }
+    EXPECT_EQ(names.size(), Namesakes);
+    for (const char *name : {"bella", "bella -dup", "bella --dup", "bella ---dup", "bella -dup4", "bella -dup4999"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(longest, QStringLiteral("Bella -Dup4999").size());
+
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages()[0];
+    EXPECT_LT(message.size(), 1000) << message.size();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("North: "))) << message.left(200).toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("4999"))) << message.left(1000).toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"Bella\" -> \"Bella -Dup\""))) << message.left(1000).toStdString();
 }
 
 TEST_F(StableFileTest, HorsesOfOneNameAreWrittenInTheOrderTheyWereAdded)
