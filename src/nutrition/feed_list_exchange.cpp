@@ -19,11 +19,19 @@
 #include "nutrition/feed_list_export.h"
 #include "nutrition/nutrition_context.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// How far below the user's first free feed ID a sender's ID may lie and still be kept: far enough
+// for the gaps that deleted feeds leave, near enough that a file cannot carry the user's IDs to
+// the end of the range.
+constexpr qint64 KeptFeedIDReach = 1000000;
 
 ShellServices *Shell()
 {
@@ -31,41 +39,62 @@ ShellServices *Shell()
     return context ? context->shell : nullptr;
 }
 
-// The matching of one import: the sender's line IDs to this user's feed IDs.
+// The matching of one import: the sender's line IDs to this user's feed IDs, decided for all lines
+// of the list at once.
 class TFeedIDMapping
 {
 public:
-    // IDs for new feeds are reserved below the user's smallest ID, one per line of the import.
     TFeedIDMapping(const TFeedCollection &received, const TFeedCollection &userFeeds, const TFeedCollection *merged,
-                   int lineCount)
-        : FReceived(received), FUserFeeds(userFeeds), FMerged(merged),
-          FNextReservedID(userFeeds.GetFirstFreeUserFeedID()), FLastReservedID(FNextReservedID - lineCount + 1)
+                   const TFeedList &sent)
+        : FReceived(received), FUserFeeds(userFeeds), FMerged(merged)
     {
+        std::vector<int> newFeeds;
+        for (const auto &[sourceID, line] : sent.Lines()) {
+            if (NeedsNewFeed(sourceID))
+                newFeeds.push_back(sourceID);
+            else
+                FTargets.emplace(sourceID, KnownTargetOf(sourceID));
+        }
+        NumberNewFeeds(newFeeds);
     }
 
-    // The ID the line's feed has for this user; when the element lacks the feed (the sender had
-    // none either), its own ID while lines of missing feeds are kept, else none.
-    std::optional<int> TargetOf(int sourceID)
+    // The ID the line's feed has for this user; none when the line is not taken.
+    std::optional<int> TargetOf(int sourceID) const
     {
-        const TFeed *feed = FReceived.GetFeed(sourceID);
-        if (!feed) {
-            if (TFeedList::KeepLinesOfMissingFeeds::Active())
-                return sourceID;
-            return std::nullopt;
-        }
-        if (sourceID == 0)
-            return 0;
-        if (sourceID > 0 && FMerged && FMerged->HasFeed(sourceID))
-            return sourceID;
-        if (const std::optional<int> same = SameUserFeed(*feed))
-            return same;
-        return NextReservedID();
+        const auto found = FTargets.find(sourceID);
+        return found == FTargets.end() ? std::nullopt : found->second;
     }
 
     // Whether the line's feed came with the element.
     bool Carried(int sourceID) const { return FReceived.HasFeed(sourceID); }
 
 private:
+    // A feed of the shared collections, known by the same ID to every user.
+    bool IsSharedFeed(int sourceID) const
+    {
+        return sourceID == 0 || (sourceID > 0 && FMerged && FMerged->HasFeed(sourceID));
+    }
+
+    // The line's feed came with the element and this user has nothing like it.
+    bool NeedsNewFeed(int sourceID) const
+    {
+        const TFeed *feed = FReceived.GetFeed(sourceID);
+        return feed && !IsSharedFeed(sourceID) && !SameUserFeed(*feed);
+    }
+
+    // The ID of a line's feed that is not to be added: a shared feed keeps its ID, the sender's own
+    // feed is this user's feed like it; when the element lacks the feed (the sender had none
+    // either), its own ID while lines of missing feeds are kept, else none.
+    std::optional<int> KnownTargetOf(int sourceID) const
+    {
+        const TFeed *feed = FReceived.GetFeed(sourceID);
+        if (!feed)
+            return TFeedList::KeepLinesOfMissingFeeds::Active() ? std::optional<int>(sourceID) : std::nullopt;
+        if (IsSharedFeed(sourceID))
+            return sourceID;
+        return SameUserFeed(*feed);
+    }
+
     // A user feed of the same name that is compatible with the received one (any of several of
     // that name, not only the first).
     std::optional<int> SameUserFeed(const TFeed &feed) const
@@ -77,19 +106,32 @@ private:
         return std::nullopt;
     }
 
-    int NextReservedID()
+    // The IDs of the feeds to add (the sender's, ascending). A sender's number at or a little
+    // below this user's first free one is free here and kept, so that a file passed on from user
+    // to user keeps its numbers; the others take the numbers just below all of those, in the
+    // sender's order, so that the lines keep their order too.
+    void NumberNewFeeds(const std::vector<int> &sourceIDs)
     {
-        const int ID = FNextReservedID;
-        if (FNextReservedID > FLastReservedID)
-            --FNextReservedID;
-        return ID;
+        const int firstFree = FUserFeeds.GetFirstFreeUserFeedID();
+        int below = firstFree;
+        std::vector<int> renumbered;
+        for (int sourceID : sourceIDs) {
+            if (sourceID <= firstFree && qint64(firstFree) - sourceID < KeptFeedIDReach) {
+                FTargets.emplace(sourceID, sourceID);
+                below = std::min(below, sourceID - 1);
+            } else {
+                renumbered.push_back(sourceID);
+            }
+        }
+        int next = below - int(renumbered.size()) + 1;
+        for (int sourceID : renumbered)
+            FTargets.emplace(sourceID, next++);
     }
 
     const TFeedCollection &FReceived;
     const TFeedCollection &FUserFeeds;
     const TFeedCollection *FMerged;
-    int FNextReservedID;
-    int FLastReservedID;
+    std::map<int, std::optional<int>> FTargets;
 };
 
 // The number of KeepLinesOfMissingFeeds guards alive on this thread.
@@ -322,7 +364,7 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     LoadExportedFeeds(node, received);
 
     TFeedCollection &userFeeds = *feedSystem.GUserFeedCollection;
-    TFeedIDMapping mapping(received, userFeeds, MergedFeedCollection(), sent.Count());
+    TFeedIDMapping mapping(received, userFeeds, MergedFeedCollection(), sent);
     std::map<int, int> sourceOfNewFeed;
     for (const auto &[sourceID, line] : sent.Lines()) {
         const std::optional<int> target = mapping.TargetOf(sourceID);

@@ -3,11 +3,13 @@
 #include "horses/stable.h"
 #include "horses/stable_collection.h"
 #include "support/fake_progress.h"
+#include "support/golden_file.h"
 #include "support/scoped_locale.h"
 
 #include "filled_stable.h"
 
 #include <QSet>
+#include <map>
 
 namespace {
 
@@ -177,4 +179,88 @@ TEST(ImportedObjectName, IsALegalFileNameFreeOfTheNamesTakenWhateverTheirCase)
     const QString longName = ImportedObjectName(QString(300, QLatin1Char('h')), isTaken);
     EXPECT_LE(longName.toUtf8().size() + qsizetype(sizeof(" --Dup")), MaxFileNameBytes);
     EXPECT_TRUE(IsLegalFileName(longName));
+}
+
+namespace {
+
+// The user's own feeds of the current context: feed name to ID.
+std::map<QString, int> UserFeedIDsByName()
+{
+    std::map<QString, int> IDs;
+    for (const auto &[ID, feed] : Nutrition().FeedSystem.GUserFeedCollection->Feeds())
+        IDs.emplace(feed->FeedName, ID);
+    return IDs;
+}
+
+// The collection file read into the current context's user and written again; its bytes.
+QByteArray ReadAndWrittenAgain(const TempDataRoot &root, const QByteArray &received)
+{
+    TStableCollection collection;
+    EXPECT_TRUE(collection.LoadFromExportFile(root.write(QStringLiteral("received.xml"), received)));
+    std::vector<const TStable *> stables;
+    for (const auto &stable : collection.Stables())
+        stables.push_back(stable.get());
+    const QString sent = root.filePath(QStringLiteral("sent.xml"));
+    EXPECT_TRUE(TStableCollection::SaveExportFile(stables, sent));
+    return LoadFileBytes(sent).value_or(QByteArray());
+}
+
+} // namespace
+
+// Two stables whose horses eat the user's own feeds, the second taking up feeds the first does
+// not use: passed on from user to user, the file settles after one pass, and each user numbers the
+// feeds alike.
+TEST_F(StableCollectionTest, PassedOnFromUserToUserTheFileSettlesAndTheOwnFeedsKeepTheirNumbers)
+{
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    for (const auto &[ID, name] : {std::pair{-3, "Pellets"}, std::pair{-4, "Alfalfa cubes"}}) {
+        std::unique_ptr<TFeed> feed = feeds.GUserFeedCollection->GetFeedCopy(-1);
+        feed->FeedName = QString::fromUtf8(name);
+        feed->VarnokID = ID;
+        ASSERT_TRUE(feeds.GUserFeedCollection->AddFeed(ID, std::move(feed)));
+    }
+    feeds.BuildMergedFeedCollection();
+
+    auto north = std::make_unique<TStable>(QStringLiteral("North"));
+    north->InitializeFeedListWithGuarantyFeeds();
+    north->AddHorse(
+        FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{-1, 6, 1.5}, {101, 2.5, 4.5}, {-4, 1, 9}}));
+    north->AddHorse(FedHorse(QStringLiteral("Bo"), TAnimalCategory::acMaintenance, {{-3, 0.5, 7}}));
+    auto south = std::make_unique<TStable>(QStringLiteral("South"));
+    south->InitializeFeedListWithGuarantyFeeds();
+    south->AddHorse(
+        FedHorse(QStringLiteral("Cid"), TAnimalCategory::acMaintenance, {{-2, 8, 2}, {-3, 0.25, 7}, {103, 3, 2}}));
+    const QString fileName = root.filePath(QStringLiteral("own feeds.xml"));
+    ASSERT_TRUE(TStableCollection::SaveExportFile({north.get(), south.get()}, fileName));
+    const QByteArray written = LoadFileBytes(fileName).value_or(QByteArray());
+
+    QByteArray first;
+    std::map<QString, int> firstIDs;
+    {
+        OtherUserDataRoot receiver;
+        first = ReadAndWrittenAgain(receiver.root, written);
+        firstIDs = UserFeedIDsByName();
+    }
+    QByteArray second;
+    std::map<QString, int> secondIDs;
+    {
+        OtherUserDataRoot receiver;
+        second = ReadAndWrittenAgain(receiver.root, first);
+        secondIDs = UserFeedIDsByName();
+    }
+    QByteArray third;
+    {
+        OtherUserDataRoot receiver;
+        third = ReadAndWrittenAgain(receiver.root, second);
+    }
+
+    // The numbers free at the first receiver are kept; "My hay & clover" (-2 here) comes with the
+    // second stable, when -2 is past the first free number there, and takes the next one.
+    EXPECT_EQ(
+        firstIDs,
+        (std::map<QString, int>{{"Haylage", -1}, {"Pellets", -3}, {"Alfalfa cubes", -4}, {"My hay & clover", -5}}));
+    EXPECT_EQ(secondIDs, firstIDs);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(second == first) << FirstDifferentLine(first, second);
+    EXPECT_TRUE(third == second) << FirstDifferentLine(second, third);
 }

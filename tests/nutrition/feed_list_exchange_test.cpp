@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <map>
+#include <string>
 
 namespace {
 const FeedEntry SenderBarley{101, "Barley", TFeedType::grain, 44, 86.0, {{"Calcium", 0.6}, {"Selenium", 0.1}}};
@@ -90,25 +92,25 @@ TEST(FeedListExchange, ImportMapsIDsBetweenTwoInstallationsWithoutDuplicates)
     TFeedList first;
     ASSERT_TRUE(first.ImportFromXMLExportFile(fileName));
     EXPECT_EQ(first.FeedListName, QStringLiteral("Winter/Hay"));
-    // Reserved IDs from min(0, -5) - 1 = -6 down, handed out in line order: the sender's -2 is
-    // the receiver's salt lick (same name, compatible), -1 becomes -6 (the receiver's own
-    // "Pellets" differs), 101 is known, 102 becomes -7; the line without a feed is dropped.
+    // The sender's -2 is the receiver's salt lick (same name, compatible), 101 is known; the new
+    // feeds take the numbers ending at min(0, -5) - 1 = -6, in the sender's order: -1 becomes -7
+    // (the receiver's own "Pellets" differs), 102 becomes -6; the line without a feed is dropped.
     QStringList ids;
     first.GetFeedInfoIDsRawAsStringList(ids);
     EXPECT_EQ(ids,
               (QStringList{QStringLiteral("-7"), QStringLiteral("-6"), QStringLiteral("-5"), QStringLiteral("101")}));
-    EXPECT_EQ(first.GetKilo(-6), 2.0);
-    EXPECT_EQ(first.GetPrice(-6), 2.0);
-    EXPECT_EQ(first.GetInfo(-6)->Meals, (QStringList{QStringLiteral("1"), QStringLiteral("1")}))
+    EXPECT_EQ(first.GetKilo(-7), 2.0);
+    EXPECT_EQ(first.GetPrice(-7), 2.0);
+    EXPECT_EQ(first.GetInfo(-7)->Meals, (QStringList{QStringLiteral("1"), QStringLiteral("1")}))
         << "a line comes with its meals";
     EXPECT_EQ(first.GetKilo(-5), 0.1);
 
     ASSERT_EQ(feeds.GUserFeedCollection->Count(), 4);
-    EXPECT_EQ(feeds.GUserFeedCollection->GetFeed(-6)->FeedName, QStringLiteral("Pellets"));
-    EXPECT_EQ(feeds.GUserFeedCollection->GetFeed(-6)->VarnokID, -6);
-    EXPECT_DOUBLE_EQ(feeds.GUserFeedCollection->GetFeed(-6)->GetStoredValue(QStringLiteral("Calcium")), 12.0);
-    EXPECT_EQ(feeds.GUserFeedCollection->GetFeed(-7)->FeedName, QStringLiteral("Lucerne cubes"));
-    ASSERT_NE(feeds.GFeedCollection->GetFeed(-7), nullptr) << "the merged collection is rebuilt at once";
+    EXPECT_EQ(feeds.GUserFeedCollection->GetFeed(-7)->FeedName, QStringLiteral("Pellets"));
+    EXPECT_EQ(feeds.GUserFeedCollection->GetFeed(-7)->VarnokID, -7);
+    EXPECT_DOUBLE_EQ(feeds.GUserFeedCollection->GetFeed(-7)->GetStoredValue(QStringLiteral("Calcium")), 12.0);
+    EXPECT_EQ(feeds.GUserFeedCollection->GetFeed(-6)->FeedName, QStringLiteral("Lucerne cubes"));
+    ASSERT_NE(feeds.GFeedCollection->GetFeed(-6), nullptr) << "the merged collection is rebuilt at once";
     EXPECT_NEAR(first.TotalAmountOfNutrientGiven(QStringLiteral("Calcium")),
                 2 * 0.90 * 12.0 + 0.1 * 0.99 * 2.0 + 3 * 0.86 * 0.7 + 1 * 0.90 * 15.0, 1e-9)
         << "a known web-service feed keeps the receiver's values";
@@ -340,4 +342,58 @@ TEST(FeedListExchange, ACompatibleFeedBehindAnotherOfTheSameNameIsFound)
     EXPECT_TRUE(list.HasFeed(-2));
     EXPECT_EQ(list.GetKilo(-2), 2.0);
     EXPECT_FALSE(list.HasFeed(-3));
+}
+
+// A feed new to the receiver keeps the sender's number where that is free (at or a little below
+// the receiver's first free number); the others take numbers below those, in the sender's order.
+TEST(FeedListExchange, NewFeedsKeepTheSendersNumbersWhereTheyAreFreeAndTheirOrderElse)
+{
+    const FeedEntry hay{-1, "Own hay", TFeedType::hay, 47, 86.0, {{"Calcium", 4.0}}};
+    FeedEntry hayAtThree = hay;
+    hayAtThree.ID = -3;
+    const FeedEntry farPellets{-2000000000, "Pellets", TFeedType::concentrate,
+                               47,          90.0,      {{"Calcium", 12.0}, {"Selenium", 0.3}}};
+    const FeedEntry laterSalt{-4, "Salt lick", TFeedType::vitminmix, 44, 99.0, {{"Calcium", 2.0}, {"Selenium", 1.0}}};
+    struct Case
+    {
+        const char *what;
+        std::vector<FeedEntry> sent;
+        std::vector<FeedEntry> receivers;
+        std::map<std::string, int> expected;
+    } const cases[] = {
+        {"fresh receiver", {SenderPellets, SenderSalt}, {}, {{"Pellets", -1}, {"Salt lick", -2}}},
+        {"numbers taken",
+         {SenderPellets, SenderSalt},
+         {hayAtThree},
+         {{"Own hay", -3}, {"Pellets", -4}, {"Salt lick", -5}}},
+        {"one taken, one free",
+         {SenderPellets, laterSalt},
+         {hay},
+         {{"Own hay", -1}, {"Pellets", -5}, {"Salt lick", -4}}},
+        {"far beyond", {farPellets, SenderSalt}, {}, {{"Pellets", -3}, {"Salt lick", -2}}},
+    };
+    for (const Case &c : cases) {
+        QStringList element;
+        {
+            FeedListInstallation sender;
+            InstallFeeds({}, c.sent);
+            TFeedList list(QStringLiteral("Sent"));
+            for (const FeedEntry &feed : c.sent)
+                list.Add(feed.ID, TFeedInfo(1.0, 1.0));
+            list.AsExportXML(element, 0);
+        }
+        FeedListInstallation receiver;
+        InstallFeeds({}, c.receivers);
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(element.join(QStringLiteral("\r\n")).toUtf8())) << c.what;
+        TFeedList received;
+        ASSERT_TRUE(received.LoadFromXMLExportNode(document.documentElement())) << c.what;
+        std::map<std::string, int> IDs;
+        for (const auto &[ID, feed] : Nutrition().FeedSystem.GUserFeedCollection->Feeds()) {
+            IDs.emplace(feed->FeedName.toStdString(), ID);
+            EXPECT_EQ(feed->VarnokID, ID) << c.what;
+        }
+        EXPECT_EQ(IDs, c.expected) << c.what;
+        EXPECT_EQ(received.Count(), int(c.sent.size())) << c.what;
+    }
 }

@@ -12,9 +12,9 @@ QString goldenPath(const QString &relativePath)
 {
     return QStringLiteral(VANDREL_FIXTURES_DIR "/") + relativePath;
 }
+} // namespace
 
-// "line N: expected ... / actual ..." for the first line that differs.
-std::string firstDifference(const QByteArray &expected, const QByteArray &actual)
+std::string FirstDifferentLine(const QByteArray &expected, const QByteArray &actual)
 {
     const QList<QByteArray> expectedLines = expected.split('\n');
     const QList<QByteArray> actualLines = actual.split('\n');
@@ -23,12 +23,11 @@ std::string firstDifference(const QByteArray &expected, const QByteArray &actual
         const QByteArray e = i < expectedLines.size() ? expectedLines[i] : QByteArray("<end of file>");
         const QByteArray a = i < actualLines.size() ? actualLines[i] : QByteArray("<end of file>");
         if (e != a)
-            return "line " + std::to_string(i + 1) + "\n  golden: " + e.toStdString()
+            return "line " + std::to_string(i + 1) + "\n  expected: " + e.toStdString()
                 + "\n  actual: " + a.toStdString();
     }
     return "no line differs";
 }
-} // namespace
 
 bool UpdatingGoldenFiles()
 {
@@ -53,6 +52,6 @@ void ExpectMatchesGoldenFile(const QByteArray &actual, const QString &relativePa
     }
     const QByteArray expected = file.readAll();
     if (expected != actual)
-        ADD_FAILURE() << "output differs from " << path.toStdString() << " at " << firstDifference(expected, actual)
+        ADD_FAILURE() << "output differs from " << path.toStdString() << " at " << FirstDifferentLine(expected, actual)
                       << "\n(run with VANDREL_UPDATE_GOLDEN=1 when the change is intended)";
 }
