@@ -335,7 +335,12 @@ int StrictIntegerOf(const QString &text)
 
 QString FloatToXMLText(double value, int precision, int digits)
 {
-    return FloatToFixedText(value, precision, digits);
+    return withDecimalSeparator(FloatToXMLAscii(value, precision, digits));
+}
+
+std::string FloatToXMLAscii(double value, int precision, int digits)
+{
+    return FloatToFixedAscii(std::isfinite(value) ? value : 0.0, precision, digits);
 }
 
 double XMLTextToFloat(const QString &text)

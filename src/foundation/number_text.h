@@ -40,8 +40,12 @@ double Utf8TextToFloat(QByteArrayView text);
 // of the range of int.
 int StrictIntegerOf(const QString &text);
 
-// The number forms of the XML model documents: the same as FloatToFixedText and TextToFloat.
+// The number forms of the XML model documents: the same as FloatToFixedText and TextToFloat,
+// except that a value that is not finite is written as a zero with the digits asked for (the
+// readers read "INF" and "NAN" as 0 anyway), so that no file holds a number that is not one.
 QString FloatToXMLText(double value, int precision, int digits);
+// FloatToXMLText as ASCII with "." for the decimal separator (FloatToFixedAscii's form).
+std::string FloatToXMLAscii(double value, int precision, int digits);
 double XMLTextToFloat(const QString &text);
 
 // The value cut (not rounded) to `decimals` decimals, on its decimal digits: 12.38 with 1 gives

@@ -137,7 +137,7 @@ void XmlLineWriter::escaped(std::string_view value, bool attribute)
 
 std::string XmlLineWriter::fixed(double value, int precision, int digits) const
 {
-    std::string text = FloatToFixedAscii(value, precision, digits);
+    std::string text = FloatToXMLAscii(value, precision, digits);
     const auto point = text.find('.');
     if (point != std::string::npos && m_decimalSeparator != ".")
         text.replace(point, 1, m_decimalSeparator);

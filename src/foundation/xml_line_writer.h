@@ -32,7 +32,7 @@ public:
     // indent + "<tag>value</tag>", the value escaped; the second form takes UTF-8.
     void Element(int indent, std::string_view tag, QStringView value);
     void Element(int indent, std::string_view tag, std::string_view value);
-    // An element holding a whole number, a fixed-point number (FloatToFixedText) or a date
+    // An element holding a whole number, a fixed-point number (FloatToXMLText) or a date
     // ("dd/mm/yyyy").
     void NumberElement(int indent, std::string_view tag, int value);
     void FixedElement(int indent, std::string_view tag, double value, int precision, int digits);
@@ -71,7 +71,7 @@ private:
     void attribute(std::string_view name, View value);
     void escaped(QStringView value, bool attribute);
     void escaped(std::string_view value, bool attribute);
-    // FloatToFixedText's text in UTF-8.
+    // FloatToXMLText's text in UTF-8.
     std::string fixed(double value, int precision, int digits) const;
 
     std::string m_bytes;

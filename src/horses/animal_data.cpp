@@ -20,7 +20,7 @@ constexpr double MaxHoursText = 1e6;
 
 QString number(double value, int precision, int digits)
 {
-    return FloatToFixedText(value, precision, digits).trimmed();
+    return FloatToXMLText(value, precision, digits).trimmed();
 }
 
 // Whole kilograms, every digit kept.

@@ -250,7 +250,9 @@ private:
         if (XmlHasChild(data, "HeigthHands"))
             m_diary += Tr("HeightTxt") + QStringLiteral(": ") + XmlChildText(data, "HeigthHands") + CRLF;
         QStringList dataProblems;
+        const TDateTime birthBefore = m_horse.Data.BirthDate;
         m_horse.Data.LoadFromXMLNode(data, &dataProblems);
+        refuseBirthDateAhead(data, birthBefore, dataProblems);
         partProblems("AnimalData", dataProblems);
         TAnimalData &d = m_horse.Data;
         if (d.AnimalCategory == TAnimalCategory::acPregnant)
@@ -272,6 +274,17 @@ private:
                 if (intensity == QLatin1String(YoungWorkIntensityGlobalNames[ordinal]))
                     d.YoungHorseWorkIntensity = static_cast<TYoungHorseWorkIntensity>(ordinal);
         }
+    }
+
+    // A birth date after today is a slip on the form: it is told, and the horse keeps the birth
+    // date it had, as for a date that does not read.
+    void refuseBirthDateAhead(const pugi::xml_node &data, TDateTime birthBefore, QStringList &dataProblems)
+    {
+        if (m_horse.Data.BirthDate <= Today())
+            return;
+        dataProblems << QStringLiteral("BirthDate: \"") + TrimmedChild(data, "BirthDate")
+                + QStringLiteral("\" lies ahead of today");
+        m_horse.Data.BirthDate = birthBefore;
     }
 
     void readBreed()

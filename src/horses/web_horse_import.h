@@ -26,7 +26,8 @@ struct TWebHorseImportOptions
 
 // Fills the horse from the Horse element: name, dates, customer, consultant, region, animal data,
 // breed, weights, body condition, roughages, diseases and attached files, with the diary and
-// owner-information texts that describe them. Every element is read on its own; the answer lists
+// owner-information texts that describe them. A birth date after today (a slip on the form) is
+// refused like an unreadable one: the horse keeps its birth date. Every element is read on its own; the answer lists
 // the elements that could not be read and the attachments that could not be saved (the horse keeps
 // everything else). Then the fix-ups of every horse read run (ApplyHorseFileFixUps), so that the
 // horse's own file gives the same horse back.

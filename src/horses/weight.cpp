@@ -21,7 +21,7 @@ void TWeight::AsXML(XmlLineWriter &writer, int indent) const
 {
     writer.OpenTag(indent + 2, "Weight");
     writer.Attribute("Date", DateToDDMMYYYYAscii(Date));
-    writer.Attribute("Kg", FloatToFixedAscii(Weight, 4, 0));
+    writer.Attribute("Kg", FloatToXMLAscii(Weight, 4, 0));
     writer.Attribute("RegBW", std::to_string(WeightRegistration));
     writer.CloseEmptyTag();
 }

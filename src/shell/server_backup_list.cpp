@@ -31,6 +31,21 @@ QString NotOnServerText()
     return QStringLiteral("VarnokBackupFile ") + TranslateText(QStringLiteral("NotFoundOnServerTxt"));
 }
 
+// The largest size the list takes for a byte count: every whole number up to it is a double of its
+// own.
+constexpr double LargestBackupByteCount = 9007199254740992.0; // 2^53
+
+bool IsBackupByteCount(double bytes)
+{
+    return bytes >= 0 && bytes <= LargestBackupByteCount; // false for NaN too
+}
+
+// The value as JSON writes it (a text in quotes).
+QString JsonValueText(const QJsonValue &value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
 // The text of a JSON member as the list shows it: a number without decimals, a text as it is.
 QString BackupMemberText(const QJsonValue &value)
 {
@@ -38,7 +53,7 @@ QString BackupMemberText(const QJsonValue &value)
         return QString::number(value.toDouble(), 'f', 0);
     if (value.isString())
         return value.toString();
-    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    return JsonValueText(value);
 }
 
 // A failed request: its status and what came, or why nothing came.
@@ -56,6 +71,8 @@ QString RequestFailureText(const HttpResponse &reply)
 
 QString BackupSizeText(double bytes)
 {
+    if (!IsBackupByteCount(bytes))
+        return QString();
     if (bytes < 1024)
         return QStringLiteral("%1 bytes").arg(qint64(bytes));
     static const char *const units[] = {"KB", "MB", "GB", "TB"};
@@ -101,8 +118,13 @@ TServerBackupList ParseServerBackupList(const QByteArray &reply)
             list.Failure = InvalidListText(QStringLiteral("Not a date: ") + timestamp);
             return list;
         }
-        list.Rows.push_back({BackupMemberText(backup.value(QStringLiteral("id"))), *date,
-                             BackupSizeText(backup.value(QStringLiteral("size")).toDouble())});
+        const QJsonValue size = backup.value(QStringLiteral("size"));
+        if (!size.isDouble() || !IsBackupByteCount(size.toDouble())) {
+            list.Failure = InvalidListText(QStringLiteral("Not a size: ") + JsonValueText(size));
+            return list;
+        }
+        list.Rows.push_back(
+            {BackupMemberText(backup.value(QStringLiteral("id"))), *date, BackupSizeText(size.toDouble())});
     }
     list.Listed = true;
     list.Log = QString::number(list.Rows.size()) + QLatin1Char(' ')

@@ -183,6 +183,21 @@ TEST(NumberText, FixedTextWrittenUnderOneLocaleReadsUnderAnother)
     EXPECT_DOUBLE_EQ(XMLTextToFloat(written), 1234.568);
 }
 
+// A file never holds a number that is not one: the XML forms write such a value as a zero, which
+// is also what the readers make of "INF" and "NAN".
+TEST(NumberText, TheXMLFormsWriteNoNumberThatIsNotFinite)
+{
+    const double cases[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    ScopedLocale locale(CommaLocale);
+    for (const double value : cases) {
+        EXPECT_EQ(FloatToXMLText(value, 4, 3), "0,000") << value;
+        EXPECT_EQ(FloatToXMLAscii(value, 15, 0), "0") << value;
+    }
+    EXPECT_EQ(FloatToXMLText(-2.5, 15, 2), "-2,50");
+    EXPECT_EQ(FloatToXMLAscii(-2.5, 15, 2), "-2.50");
+}
+
 TEST(NumberText, TruncToDecimalsCutsTheDecimalDigits)
 {
     EXPECT_DOUBLE_EQ(TruncToDecimals(12.38, 1), 12.3);

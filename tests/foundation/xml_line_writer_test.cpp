@@ -133,8 +133,8 @@ TEST(XmlLineWriter, TagsBlankLinesAndByteOrderMark)
               "</StableCollection>\r\n");
 }
 
-// Numbers and dates come out as FloatToFixedText and DateToDDMMYYYY write them, with the
-// locale's decimal separator of the moment the writer was made.
+// Numbers and dates come out as FloatToXMLText and DateToDDMMYYYY write them, with the locale's
+// decimal separator of the moment the writer was made; a number that is not finite as a zero.
 TEST(XmlLineWriter, NumbersAndDatesAsTheTextFunctionsWriteThem)
 {
     struct Number
@@ -155,7 +155,8 @@ TEST(XmlLineWriter, NumbersAndDatesAsTheTextFunctionsWriteThem)
                               {-0.001, 15, 2},
                               {1e-7, 10, 5},
                               {612.5, 15, 0},
-                              {std::numeric_limits<double>::infinity(), 15, 2}};
+                              {std::numeric_limits<double>::infinity(), 15, 2},
+                              {std::numeric_limits<double>::quiet_NaN(), 4, 0}};
     const TDateTime dates[] = {EncodeDate(2021, 3, 5), EncodeDate(1999, 12, 31) + 0.75, NoDate, -700000.0};
     for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
                                   QLocale(QLocale::Arabic, QLocale::Egypt)}) {
@@ -164,7 +165,7 @@ TEST(XmlLineWriter, NumbersAndDatesAsTheTextFunctionsWriteThem)
         QStringList expected;
         for (const Number &n : numbers) {
             writer.FixedElement(0, "N", n.value, n.precision, n.digits);
-            expected << XMLElement(QStringLiteral("N"), FloatToFixedText(n.value, n.precision, n.digits));
+            expected << XMLElement(QStringLiteral("N"), FloatToXMLText(n.value, n.precision, n.digits));
         }
         for (const TDateTime date : dates) {
             writer.DateElement(0, "D", date);
@@ -173,6 +174,8 @@ TEST(XmlLineWriter, NumbersAndDatesAsTheTextFunctionsWriteThem)
         EXPECT_EQ(QString::fromStdString(writer.Bytes()),
                   expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
             << locale.name().toStdString();
+        EXPECT_EQ(writer.Bytes().find("INF"), std::string::npos);
+        EXPECT_EQ(writer.Bytes().find("NAN"), std::string::npos);
     }
 }
 

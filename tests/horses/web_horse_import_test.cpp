@@ -23,6 +23,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -354,6 +356,50 @@ TEST_F(WebHorseImportTest, TheImportedHorseIsTheOneItsOwnFileGivesBack)
     EXPECT_DOUBLE_EQ(horse->BodyWeights.GetWeight(0)->Weight, 430);
     EXPECT_TRUE(horse->BodyWeights.GetWeight(0)->IsRegistered());
     EXPECT_EQ(DateToDDMMYYYY(horse->BodyWeights.GetWeight(0)->Date), Day(2021, 6, 10));
+}
+
+// A birth date typed far ahead on the web form gives no weight or gain that is not a number: the
+// date is refused under the horse's name and the horse keeps a birth date it can grow from.
+TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFinite)
+{
+    for (const char *birth : {"01/01/3000", "31/12/9999", "01/07/2400", "11/06/2021"}) {
+        auto horse = THorse::Create();
+        const TDateTime birthBefore = horse->Data.BirthDate;
+        const QString file = root.write(
+            QStringLiteral("webhorse.xml"),
+            QByteArray("<Horse><Name>Slip</Name><AnimalData><Sex>Female</Sex><AnimalCategory>Young</AnimalCategory>"
+                       "<BirthDate>")
+                + birth
+                + "</BirthDate></AnimalData><Breed><Name>Fjord Horse</Name></Breed>"
+                  "<BodyWeights><Weight Date=\"01/03/2021\" Kg=\"300\" RegBW=\"0\"/></BodyWeights></Horse>");
+        const OperationResult result = LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds});
+        EXPECT_FALSE(result) << birth;
+        EXPECT_TRUE(result.message.contains(QStringLiteral("WebHorse Slip:"))) << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QStringLiteral("BirthDate"))
+                    && result.message.contains(QLatin1String(birth)))
+            << result.message.toStdString();
+        EXPECT_EQ(horse->Data.BirthDate, birthBefore) << birth;
+        EXPECT_TRUE(std::isfinite(horse->Data.UserDefWeightGain)) << birth;
+        EXPECT_TRUE(std::isfinite(horse->LastPeriodsWeightGain)) << birth;
+        for (int index = 0; index < horse->BodyWeights.Count(); ++index)
+            EXPECT_TRUE(std::isfinite(horse->BodyWeights.GetWeight(index)->Weight)) << birth << " " << index;
+        const QString saved = root.filePath(QStringLiteral("slip.xml"));
+        ASSERT_TRUE(Savetofile(*horse, saved));
+        const QByteArray bytes = root.read(QStringLiteral("slip.xml"));
+        EXPECT_FALSE(bytes.contains("INF") || bytes.contains("NAN")) << birth;
+    }
+}
+
+// Today's foal is no slip.
+TEST_F(WebHorseImportTest, AFoalBornTodayKeepsItsBirthDate)
+{
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText("<Horse><Name>Foal</Name><AnimalData><AnimalCategory>Young</AnimalCategory>"
+                                  "<BirthDate>10/06/2021</BirthDate></AnimalData></Horse>"));
+    auto horse = THorse::Create();
+    const OperationResult result = LoadFromWebHorseNode(*horse, document.documentElement(), {});
+    EXPECT_TRUE(result) << result.message.toStdString();
+    EXPECT_EQ(DateToDDMMYYYY(horse->Data.BirthDate), Day(2021, 6, 10));
 }
 
 TEST(WebHorseContactText, ValuesAreReadBackWhateverTheyHold)

@@ -1,7 +1,7 @@
 #include "shell/server_backup_list.h"
 
-#include "network/network_http_client.h"
 #include "foundation/preferences.h"
+#include "network/network_http_client.h"
 #include "shell/navigation_tree.h"
 #include "shell/server_backup_upload.h"
 #include "support/fake_web_service.h"
@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -69,6 +71,19 @@ TEST(BackupSizeText, BytesBelowAKilobyteThenTwoDecimalsOfTheUnit)
         EXPECT_EQ(BackupSizeText(bytes), QString::fromLatin1(text)) << bytes;
     const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(BackupSizeText(1536), QStringLiteral("1,50 KB"));
+}
+
+TEST(BackupSizeText, AValueThatIsNoByteCountGivesNoText)
+{
+    const double cases[] = {-1,
+                            -1e300,
+                            1e300,
+                            9007199254740992.0 * 2,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    for (const double bytes : cases)
+        EXPECT_TRUE(BackupSizeText(bytes).isEmpty()) << bytes;
 }
 
 TEST(BackupTimestampDate, QuotesAndBlanksGoThenYearMonthDay)
@@ -134,18 +149,27 @@ TEST_P(ServerBackupListReply, IsReadOrTold)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServerBackupListReply,
-    ::testing::Values(ListCase{"empty", FakeReply::withBody("[]"), 0, true, ""},
-                      ListCase{"not_an_array", FakeReply::withBody(R"({"id": 1})"), 0, false, "(JSon)"},
-                      ListCase{"malformed", FakeReply::withBody(R"([{"id": 1, "timestamp": )"), 0, false, "(JSon)"},
-                      // The rows read before the fault stay.
-                      ListCase{"bad_timestamp", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
+    ::testing::Values(
+        ListCase{"empty", FakeReply::withBody("[]"), 0, true, ""},
+        ListCase{"not_an_array", FakeReply::withBody(R"({"id": 1})"), 0, false, "(JSon)"},
+        ListCase{"malformed", FakeReply::withBody(R"([{"id": 1, "timestamp": )"), 0, false, "(JSon)"},
+        // The rows read before the fault stay.
+        ListCase{"bad_timestamp", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
                                          {"id": 2, "timestamp": "yesterday", "size": 1}])"),
-                               1, false, "(JSon)"},
-                      ListCase{"not_found", FakeReply::withStatus(404), 0, false, "404"},
-                      ListCase{"truncated",
-                               FakeReply::truncated(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
-                               "VarnokBackupFile"},
-                      ListCase{"timeout", FakeReply::hanging(), 0, false, "VarnokBackupFile"}),
+                 1, false, "(JSon)"},
+        // A size that is no byte count is told, with the rows read before it.
+        ListCase{"negative_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
+                                         {"id": 2, "timestamp": "2022-03-06", "size": -1e300}])"),
+                 1, false, "Not a size: -1e+300"},
+        ListCase{"huge_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1e300}])"), 0, false,
+                 "Not a size: 1e+300"},
+        ListCase{"text_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": "NaN"}])"), 0, false,
+                 "Not a size: \"NaN\""},
+        ListCase{"no_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05"}])"), 0, false, "Not a size"},
+        ListCase{"not_found", FakeReply::withStatus(404), 0, false, "404"},
+        ListCase{"truncated", FakeReply::truncated(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
+                 "VarnokBackupFile"},
+        ListCase{"timeout", FakeReply::hanging(), 0, false, "VarnokBackupFile"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 const QByteArray ExportReply =
