@@ -672,9 +672,19 @@ QStringList TUserDataStore::CheckYoungHorseAges()
 
 QString TUserDataStore::YoungHorseMessage(const QStringList &lines)
 {
-    return TranslateText(QStringLiteral("HorseTooOldForCategoryTxt")) + QStringLiteral(" (")
-        + AnimalCategoryDisplayName(TAnimalCategory::acYoung) + QStringLiteral(")\r\n\r\n")
-        + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+    // The horses the message names; more are only counted, so that it stays short enough to read.
+    constexpr int YoungHorsesShown = 10;
+    QString header = TranslateText(QStringLiteral("HorseTooOldForCategoryTxt")) + QStringLiteral(" (")
+        + AnimalCategoryDisplayName(TAnimalCategory::acYoung) + QStringLiteral(")");
+    QStringList shown = lines;
+    const qsizetype horses = lines.size() - lines.count(QString());
+    if (horses > YoungHorsesShown) {
+        header += QStringLiteral(": ") + QString::number(horses) + QLatin1Char(' ')
+            + TranslateTextLowerFirst(QStringLiteral("HorsesTxt"));
+        shown = lines.first(YoungHorsesShown);
+        shown << QStringLiteral("...");
+    }
+    return header + QStringLiteral("\r\n\r\n") + shown.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
         + AnimalCategoryDisplayName(TAnimalCategory::acMaintenance) + QLatin1Char(' ')
         + TranslateTextLowerFirst(QStringLiteral("SelectedTxt")) + QStringLiteral("\r\n")
         + TranslateText(QStringLiteral("AdjustTxt")) + QLatin1Char(' ')

@@ -124,7 +124,7 @@ public:
     // become maintenance horses; returns the
     // lines "stable, horse" with an empty line after each stable that had one.
     QStringList CheckYoungHorseAges();
-    // The message that lists the horses CheckYoungHorseAges changed.
+    // The message that names the first few horses CheckYoungHorseAges changed and counts them all.
     static QString YoungHorseMessage(const QStringList &lines);
 
     // The shut-down's write: "UserData.xml", read back; only then is the history file deleted.

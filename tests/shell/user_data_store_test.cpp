@@ -398,6 +398,30 @@ TEST_F(UserDataStoreTest, AYoungHorseBornOnTheYoungHorseLimitOrBeforeBecomesMain
     EXPECT_EQ(barn->GetHorse(QStringLiteral("Colt"))->Data.AnimalCategory, TAnimalCategory::acYoung);
 }
 
+TEST(YoungHorseMessage, NamesAFewHorsesAndCountsTheRest)
+{
+    // Two stables' lines as CheckYoungHorseAges gives them: a stable's horses, then an empty line.
+    const auto linesOf = [](int horses) {
+        QStringList lines;
+        for (int i = 0; i < horses; ++i)
+            lines << QStringLiteral("Barn, Bella %1").arg(i);
+        lines << QString() << QStringLiteral("Yard, Colt") << QString();
+        return lines;
+    };
+    const QString few = TUserDataStore::YoungHorseMessage(linesOf(3));
+    for (const char *name : {"Barn, Bella 0", "Barn, Bella 2", "Yard, Colt"})
+        EXPECT_TRUE(few.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(few.contains(QStringLiteral("...")));
+
+    const QString many = TUserDataStore::YoungHorseMessage(linesOf(2000));
+    EXPECT_TRUE(many.contains(QStringLiteral("Barn, Bella 0")));
+    EXPECT_FALSE(many.contains(QStringLiteral("Barn, Bella 1999")));
+    EXPECT_FALSE(many.contains(QStringLiteral("Yard, Colt")));
+    EXPECT_TRUE(many.contains(QStringLiteral("2001"))) << "the count of all horses changed";
+    EXPECT_TRUE(many.contains(QStringLiteral("...")));
+    EXPECT_LT(many.count(QLatin1Char('\n')), 25);
+}
+
 TEST_F(UserDataStoreTest, RecoveryReadsTheAutomaticBackupOnlyIntoAnEmptyTree)
 {
     addStables({2, 2, 1, 1});
