@@ -52,7 +52,12 @@ TReportPrint PrintDrawnReport(const QString &title, const std::function<bool(QPa
     const std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(title, pdfFile, moduleFileNames);
     if (!printer)
         return TReportPrint::Unavailable;
-    if (!printer->IsValid() || !draw(printer->Device()) || printer->Failed())
+    return PrintDrawnReport(*printer, draw);
+}
+
+TReportPrint PrintDrawnReport(TReportPrinter &printer, const std::function<bool(QPagedPaintDevice &)> &draw)
+{
+    if (!printer.IsValid() || !draw(printer.Device()) || printer.Failed())
         return TReportPrint::PrinterFailed;
     return TReportPrint::Printed;
 }

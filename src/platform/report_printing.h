@@ -44,3 +44,6 @@ TReportPrint PrintHTMLReport(const QString &html, const QString &title, const QS
 // Prints what the drawing puts on the device; the drawing answers whether it succeeded.
 TReportPrint PrintDrawnReport(const QString &title, const std::function<bool(QPagedPaintDevice &)> &draw,
                               const QString &pdfFile = QString(), const QStringList &moduleFileNames = {});
+// The same on a printer the caller has, one the user chose in the print dialog for instance:
+// Printed or PrinterFailed.
+TReportPrint PrintDrawnReport(TReportPrinter &printer, const std::function<bool(QPagedPaintDevice &)> &draw);

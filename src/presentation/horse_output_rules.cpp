@@ -37,6 +37,7 @@ constexpr HorseOutputButton HorseOutputButtons[] = {
     {"btnPrint_Treatment", THorseOutputKind::Print},
     {"btnPrintRationgraphics", THorseOutputKind::Print},
     {"btnPrintFeedNutrientContribution", THorseOutputKind::Print},
+    {"btnPrintMealchart", THorseOutputKind::Print},
     {"btnCopyToClipBoardBWGraph", THorseOutputKind::CopyPicture},
     {"btnClipCopyRationgraphics", THorseOutputKind::CopyPicture},
     {"btnClipCopyFeedNutrientContribution", THorseOutputKind::CopyPicture},

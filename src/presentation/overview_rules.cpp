@@ -42,6 +42,10 @@ TOverviewRationPart OverviewRationPart(const THorse &horse, int htmlReportCount)
     part.RationShown = list && list->Count() > 0;
     part.ReportsShown = htmlReportCount > 0;
     part.ReportsEnabled = part.ReportsShown && !horse.HorseOwner.isEmpty();
+    if (part.ReportsShown && !part.ReportsEnabled)
+        part.ReportsHint = TranslateText(QStringLiteral("HorseOwnerTxt")) + QStringLiteral(": ")
+            + TranslateTextLowerFirst(QStringLiteral("MissingTxt")) + QStringLiteral(" - ")
+            + TranslateText(QStringLiteral("EditHorseInformationTxt"));
     return part;
 }
 

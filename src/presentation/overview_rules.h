@@ -33,6 +33,7 @@ struct TOverviewRationPart
     bool RationShown = false;      // the feed list holds a feed: short ration and its button
     bool ReportsShown = false;     // the horse has an HTML report
     bool ReportsEnabled = false;   // ... and an owner
+    QString ReportsHint;           // what a shown but disabled report button lacks, and where to enter it
 };
 TOverviewRationPart OverviewRationPart(const THorse &horse, int htmlReportCount);
 

@@ -3,6 +3,7 @@
 // system's flag, the price grid (Enter, the message on leaving it) and the feed report of a double
 // click. The amounts page: Enter and the feed report. The overview's ration sheet.
 #include "foundation/user_preferences.h"
+#include "horses/horse_report_files.h"
 #include "nutrition/nutrition_context.h"
 #include "platform/dialog_prompter.h"
 
@@ -129,6 +130,41 @@ TEST_F(RationPage, ThePercentageButtonSwitchesTheDeviationsAndKeepsTheNutrientEr
     Click(toggle);
     EXPECT_FALSE(preferences.ShowPercentageDeviationInRation);
     EXPECT_EQ(sheet->toHtml(), asText);
+}
+
+// Opening the page writes both sheets; the sheet button writes the simple sheet before either
+// sheet is shown, and the extended sheet only when that is the one shown.
+TEST_F(RationPage, OpeningAndTheSheetButtonWriteTheSheetFiles)
+{
+    ownerStable.reportFolder = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
+    TfrmHorse &window = openRation();
+    const QString simple = PathHorseInfoFileName(*horse, hrSimpleRation);
+    const QString extended = PathHorseInfoFileName(*horse, hrRationExtended);
+    EXPECT_TRUE(exists(simple)) << "opening writes the simple sheet";
+    EXPECT_TRUE(exists(extended)) << "opening writes the extended sheet";
+
+    const struct
+    {
+        const char *step;
+        bool simpleWritten;
+        bool extendedWritten;
+        const char *caption; // the sheet button's caption afterwards
+    } steps[] = {
+        {"to the simple sheet", true, false, "CompleteRationTxt"},
+        {"back to the extended sheet", true, true, "SimpleRationTxt"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        for (const QString &file : {simple, extended}) {
+            QFile::remove(file);
+            ASSERT_FALSE(exists(file));
+        }
+        Click(window, "btnSimpleRationsheet");
+        EXPECT_EQ(exists(simple), s.simpleWritten);
+        EXPECT_EQ(exists(extended), s.extendedWritten);
+        EXPECT_EQ(Find<QPushButton>(window, "btnSimpleRationsheet")->text(), QLatin1String(s.caption));
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
 }
 
 TEST_F(RationPage, TheRationGoesIntoTheDiaryAndTheUserIsTold)

@@ -7,6 +7,7 @@
 #include "report_folder_files.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -81,6 +82,48 @@ TEST_F(HorseReportsPageTest, ListsOnlyThisHorsesReportsAndShowsTheChosenOne)
     DoubleClickItem(*tree, root);
     EXPECT_FALSE(Find<QWidget>(window, "paHorseReportWebBrowser")->isVisibleTo(&window));
     EXPECT_TRUE(closeWindow(bella));
+}
+
+// The overview's report button needs the horse's owner: without one it stays grey and its tooltip
+// says what is missing; with one it leads to the reports page, which lists the sheets the ration
+// page wrote.
+TEST_F(HorseReportsPageTest, TheReportButtonNeedsAnOwnerAndSaysSo)
+{
+    const struct
+    {
+        const char *name;
+        const char *owner;
+        bool enabled;
+        const char *toolTip;
+    } cases[] = {
+        {"Bella", "", false, "HorseOwnerTxt: missingTxt - EditHorseInformationTxt"},
+        {"Cara", "Ann", true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        THorse &horse = addReportingHorse(QLatin1String(c.name));
+        horse.HorseOwner = QLatin1String(c.owner);
+        feed(horse, Hay, 8);
+        stable.stableList.Add(Hay, TFeedInfo(2.0, 0.0));
+        TfrmHorse &window = open(horse);
+        TriggerMenuItem(window, "miShowRation"); // writes the ration sheets
+        window.ShowMainPage(THorseTab::tsHorseOverview);
+        auto *button = Find<QPushButton>(*Find<QWidget>(window, "tsHorseOverview"), "btnShowReports");
+        ASSERT_TRUE(button->isVisible()) << "the horse has reports";
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->toolTip(), QLatin1String(c.toolTip));
+        if (c.enabled) {
+            Click(button);
+            ASSERT_TRUE(window.IsActivePage(THorseTab::tsHorseReports));
+            auto *tree = Find<QTreeWidget>(window, "tvHorseReports");
+            ASSERT_EQ(tree->topLevelItemCount(), 1);
+            QStringList types;
+            for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+                types << tree->topLevelItem(0)->child(i)->text(0);
+            EXPECT_EQ(types, QStringList({HorseReportTypeName(hrSimpleRation), HorseReportTypeName(hrRationExtended)}));
+        }
+        EXPECT_TRUE(closeWindow(horse));
+    }
 }
 
 TEST_F(HorseReportsPageTest, HorseWithoutReportsShowsNoNode)

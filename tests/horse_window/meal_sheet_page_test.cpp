@@ -1,13 +1,17 @@
 // The meal sheet in the horse window: split, type, spin and reset, the grids moving together, the
 // starch per meal, and the meal texts kept through save, close and reopening.
+#include "platform/report_printing.h"
 #include "presentation/meal_sheet_model.h"
 #include "support/scoped_locale.h"
+#include "windows/horse/horse_output_commands.h"
 #include "windows/horse/meal_sheet_page.h"
 
 #include "horse_window_fixture.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -126,6 +130,44 @@ TEST_F(MealSheetPage, FeedingHoursButtonActsAfterItsHandlerReturned)
     Find<QPushButton>(page, "btnStableFeedingHours")->click();
     EXPECT_TRUE(stable.calls.isEmpty()) << "not from inside the button's own handler";
     EXPECT_TRUE(WaitUntil([this] { return stable.calls.contains(QStringLiteral("stable window Bella")); }));
+}
+
+// The meal chart is printed as the horse window's other reports are: on the printer the user
+// chose in the print dialog (a PDF file here), one landscape page. A cancelled dialog prints and
+// tells nothing.
+TEST_F(MealSheetPage, TheMealChartPrintsOnThePrinterChosenInThePrintDialog)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 2.0);
+    feed(horse, Mineral, 0.1);
+    TMealSheetPage &page = openMealSheet(horse);
+    const QString pdf = root.filePath(QStringLiteral("meal chart.pdf"));
+    QStringList titles;
+    bool cancelled = true;
+    registry.HorseWindow(horse)->OutputCommands()->ChoosePrinter =
+        [&](const QString &title) -> std::unique_ptr<TReportPrinter> {
+        titles << title;
+        return cancelled ? nullptr : MakeReportPrinter(title, pdf);
+    };
+
+    Click(page, "btnPrintMealchart");
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Bella")});
+    EXPECT_FALSE(exists(pdf));
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    cancelled = false;
+    Click(page, "btnPrintMealchart");
+    EXPECT_EQ(titles.size(), 2);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = printed.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    const QRegularExpressionMatch mediaBox =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(mediaBox.hasMatch());
+    EXPECT_GT(mediaBox.captured(1).toDouble(), mediaBox.captured(2).toDouble()) << "landscape";
+    EXPECT_EQ(test.prompter.messages(), std::vector<QString>{QStringLiteral("PrintingTxt MealChartTxt...")});
 }
 
 } // namespace

@@ -92,12 +92,15 @@ TEST_F(OverviewHorse, RationPart)
     EXPECT_FALSE(part.MealChartEnabled) << "no amount yet";
     EXPECT_TRUE(part.ReportsShown);
     EXPECT_FALSE(part.ReportsEnabled) << "reports without an owner";
+    EXPECT_EQ(part.ReportsHint, QStringLiteral("HorseOwnerTxt: missingTxt - EditHorseInformationTxt"))
+        << "the grey button says what it lacks and where to enter it";
 
     list().GetInfo(Hay)->SetKilo(8);
     horse->HorseOwner = QStringLiteral("Ann");
     part = OverviewRationPart(*horse, 2);
     EXPECT_TRUE(part.MealChartEnabled);
     EXPECT_TRUE(part.ReportsEnabled);
+    EXPECT_TRUE(part.ReportsHint.isEmpty());
 }
 
 class AnalysisImport : public HorseRulesTest

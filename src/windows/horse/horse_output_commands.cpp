@@ -13,6 +13,7 @@
 #include "foundation/user_preferences.h"
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
+#include "horses/meal_chart.h"
 #include "horses/ration_graphics.h"
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
@@ -168,7 +169,8 @@ void THorseOutputCommands::actPrintReportExecute(const QString &button)
         // Only a report the user sees is printed.
         if (QTextBrowser *browser = m_pages.Treatments->ShownReportBrowser())
             printBrowser(browser);
-    }
+    } else if (button == QLatin1String("btnPrintMealchart"))
+        printMealChart();
 }
 
 void THorseOutputCommands::printBrowser(QTextBrowser *browser)
@@ -176,6 +178,18 @@ void THorseOutputCommands::printBrowser(QTextBrowser *browser)
     const std::unique_ptr<TReportPrinter> printer = ChoosePrinter(horse()->HorseName);
     if (printer)
         PrintDocument(*browser->document(), *printer, horse()->HorseName);
+}
+
+void THorseOutputCommands::printMealChart()
+{
+    const THorse &h = *horse();
+    const std::unique_ptr<TReportPrinter> printer = ChoosePrinter(h.HorseName);
+    if (!printer)
+        return;
+    const QImage picture = MealChartPicture(h);
+    const TReportPrint printed = PrintDrawnReport(
+        *printer, [&h, &picture](QPagedPaintDevice &device) { return PrintMealchart(h, device, picture); });
+    TellMealChartPrinted(printed == TReportPrint::Printed);
 }
 
 void THorseOutputCommands::printNutrientGraphics()

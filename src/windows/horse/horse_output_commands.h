@@ -69,6 +69,8 @@ private:
     QString reportText(THorseOutputReport report) const;
     void printBrowser(QTextBrowser *browser);
     void printNutrientGraphics();
+    // The meal chart on one landscape page.
+    void printMealChart();
     void mailHorseReport(const THorseReportOutput &output);
     void sendPictureDirectly(bool rationGraphics);
     void sendTreatmentDirectly();

@@ -3,6 +3,7 @@
 #include "windows/horse/feed_selection_page.h"
 #include "windows/horse/horse_output_commands.h"
 #include "windows/horse/horse_window.h"
+#include "windows/horse/meal_sheet_page.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/properties_page.h"
 #include "windows/horse/ration_page.h"
@@ -19,7 +20,7 @@ void TfrmHorse::connectOutputCommands()
     QList<QAbstractButton *> buttons = m_requirements->OutputButtons();
     buttons << m_ration->OutputButtons() << m_graphics->OutputButtons() << m_allocation->PieChartCopyButton()
             << m_selection->HelpButtons() << m_properties->HelpButtons() << m_bodyWeight->OutputButtons()
-            << m_treatments->OutputButtons();
+            << m_treatments->OutputButtons() << m_mealSheet->PrintButton();
     for (QAbstractButton *button : buttons)
         m_output->Bind(button);
     connect(m_menuItems[QStringLiteral("miEmailHorse")], &QAction::triggered, m_output,

@@ -6,7 +6,6 @@
 #include "horses/horse_report_files.h"
 #include "horses/meal_chart.h"
 #include "nutrition/feed_info.h"
-#include "platform/report_printing.h"
 #include "presentation/meal_allocation.h"
 #include "presentation/meal_sheet_model.h"
 #include "presentation/starch_per_meal.h"
@@ -102,7 +101,7 @@ TMealSheetPage::TMealSheetPage(QWidget *parent)
             (void)CopyHTMLToClipboard(StarchPerMealHtml(*m_sheet->Horse()));
     });
     connect(btnShowMealChart, &QPushButton::clicked, this, [this] { showMealChart(); });
-    connect(btnPrintMealchart, &QPushButton::clicked, this, [this] { printMealChart(); });
+    btnPrintMealchart->setEnabled(false); // until the window binds it to its print command
     connect(btnCopyMealChartToClipBoard, &QPushButton::clicked, this, [this] { copyMealChart(); });
     connect(btnStableFeedingHours, &QPushButton::clicked, this, [this] { Q_EMIT StableFeedingHoursRequested(); });
     connect(m_sheet, &TMealSheet::Changed, this, [this] { showStarchPerMeal(); });
@@ -206,6 +205,11 @@ void TMealSheetPage::SetActiveCell(int row, int meal)
     otMealSheet->setCurrentIndex(m_mealsModel->index(row, meal));
 }
 
+QAbstractButton *TMealSheetPage::PrintButton() const
+{
+    return btnPrintMealchart;
+}
+
 void TMealSheetPage::rowEntered(int row)
 {
     if (row >= 0 && otFeeds->currentIndex().row() != row)
@@ -286,19 +290,6 @@ void TMealSheetPage::showMealChart()
     showChartPanel(true);
     imgMealSheet->setPixmap(QPixmap::fromImage(DrawMealchart(*horse, imgMealSheet->size(), MealChartPicture(*horse))));
     (void)MealChartAsHtmlFile(*horse); // a horse outside a stable has no report folder to write to
-}
-
-void TMealSheetPage::printMealChart()
-{
-    const THorse *horse = m_sheet->Horse();
-    if (!horse)
-        return;
-    const QImage picture = MealChartPicture(*horse);
-    const TReportPrint printed = PrintDrawnReport(horse->HorseName, [horse, &picture](QPagedPaintDevice &device) {
-        return PrintMealchart(*horse, device, picture);
-    });
-    if (printed != TReportPrint::Unavailable) // else the user has been told why nothing was printed
-        TellMealChartPrinted(printed == TReportPrint::Printed);
 }
 
 void TMealSheetPage::copyMealChart()

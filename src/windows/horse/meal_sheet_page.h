@@ -2,6 +2,7 @@
 
 #include "windows/horse/horse_window_page.h"
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,8 @@ public:
     int ActiveRow() const;
     int ActiveMeal() const;
     void SetActiveCell(int row, int meal);
+    // The meal chart's print button, bound to the horse window's print command.
+    QAbstractButton *PrintButton() const;
 
 Q_SIGNALS:
     // The user asked for the stable's feeding hours.
@@ -47,7 +50,6 @@ private:
     void showStarchPerMeal();
     void showChartPanel(bool shown);
     void showMealChart();
-    void printMealChart();
     void copyMealChart();
     void sizeGrids();
 

@@ -246,6 +246,7 @@ void THorseOverviewPage::fillRation()
     if (QPushButton *reports = Shortcut("btnShowReports")) {
         reports->setVisible(part.ReportsShown);
         reports->setEnabled(part.ReportsEnabled);
+        reports->setToolTip(part.ReportsHint);
     }
     wbRationShort->setVisible(hasFeeds);
     btnShowRationSheet->setVisible(hasFeeds);

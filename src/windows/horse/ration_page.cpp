@@ -238,7 +238,7 @@ void TRationPage::Refresh()
         return;
     fillGrid();
     fillHorseInformation();
-    showSheet(TRationSheet::Extended);
+    showSheet(TRationSheet::Extended, true);
 }
 
 void TRationPage::Clear()
@@ -290,13 +290,21 @@ void TRationPage::fillHorseInformation()
     lbRationHorseInformation->addItems(lines);
 }
 
-void TRationPage::showSheet(TRationSheet sheet)
+void TRationPage::showSheet(TRationSheet sheet, bool writeSimpleSheet)
 {
     if (!m_horse)
         return;
     const int file = RationSheetFileNumber(sheet);
-    const OperationResult written = file == 8 ? LagRationSimpleAsHtmlFil(*m_horse)
-                                              : LagForplanExtendedAsHTMLFil(*m_horse, NutrientErrorTextIncluded);
+    OperationResult written = OperationResult::success();
+    if (writeSimpleSheet || file == hrSimpleRation)
+        written = LagRationSimpleAsHtmlFil(*m_horse);
+    if (file == hrRationExtended) {
+        // Written even when the simple sheet could not be, so that no older sheet stays on file;
+        // the first failure is the one told.
+        const OperationResult extended = LagForplanExtendedAsHTMLFil(*m_horse, NutrientErrorTextIncluded);
+        if (written)
+            written = extended;
+    }
     m_sheet = sheet;
     btnSimpleRationsheet->setText(TranslateText(RationSheetButtonKey(m_sheet)));
     if (written) {
@@ -307,14 +315,15 @@ void TRationPage::showSheet(TRationSheet sheet)
         // other horse's sheet is shown all the same, and the user is told why the file is missing.
         if (!HorseReportsFolder(*m_horse).isEmpty())
             ShowFailure(written);
-        wbForplan->setHtml(file == 8 ? RationSimpleAsHTML(*m_horse)
-                                     : QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, NutrientErrorTextIncluded)));
+        wbForplan->setHtml(file == hrSimpleRation
+                               ? RationSimpleAsHTML(*m_horse)
+                               : QString::fromUtf8(ForplanExtendedAsHTML(*m_horse, NutrientErrorTextIncluded)));
     }
 }
 
 void TRationPage::SwitchSheet()
 {
-    showSheet(RationSheetAfterClick(m_sheet));
+    showSheet(RationSheetAfterClick(m_sheet), true);
 }
 
 void TRationPage::priceEdited(QTableWidgetItem *item)

@@ -64,7 +64,9 @@ Q_SIGNALS:
 private:
     void fillGrid();
     void fillHorseInformation();
-    void showSheet(TRationSheet sheet);
+    // Writes the sheet's report file and shows it; the simple sheet is written as well when asked,
+    // as opening the page and the sheet button do whichever sheet they show.
+    void showSheet(TRationSheet sheet, bool writeSimpleSheet = false);
     void priceEdited(QTableWidgetItem *item);
     void showRequirementFlag();
     void showPercentageCaption();
