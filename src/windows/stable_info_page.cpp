@@ -111,7 +111,8 @@ void TStableInfoPage::BuildStablePanel()
     cbIsModelHorseStable = Named(new QCheckBox(this), "cbIsModelHorseStable");
     connect(cbIsModelHorseStable, &QCheckBox::clicked, this, &TStableInfoPage::ModelStableClicked);
     btnModelStableHelp = Named(new QPushButton(QStringLiteral("?"), this), "btnModelStableHelp");
-    btnModelStableHelp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Square, beside the box it helps with.
+    btnModelStableHelp->setFixedWidth(btnModelStableHelp->sizeHint().height());
     connect(btnModelStableHelp, &QPushButton::clicked, this,
             [this] { ShowManualPage(QStringLiteral("/3horses/3modelhorses")); });
     auto *model = new QHBoxLayout;
