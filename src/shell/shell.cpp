@@ -21,6 +21,7 @@
 #include "shell/main_form.h"
 #include "shell/main_form_dialogs.h"
 #include "shell/main_menu_commands.h"
+#include "shell/menu_mnemonics.h"
 #include "shell/preferences_windows.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell_context.h"
@@ -193,15 +194,17 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     TStableHorseServices horseStables([&work](const THorse &horse) { work.Tree().SelectHorseNode(horse); },
                                       &feedListDirectory);
     THorseWindowRegistry horseWindows(windowRegistry, &horseStables, &changes);
+    TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
+    // The active stable window's menu joins the main window's menus.
     StableWindowList stableWindows(windowRegistry,
                                    StableWindowEnvironment{[&work] {
                                                                QStringList names;
                                                                work.Tree().GetStableNames(names);
                                                                return names;
                                                            },
-                                                           &shell.Contacts},
+                                                           &shell.Contacts, &feedListWindows, mainform.menuBar(),
+                                                           [&mainform] { AssignMenuMnemonics(*mainform.menuBar()); }},
                                    &changes);
-    TFeedListWindowRegistry feedListWindows(windowRegistry, &changes);
     feedListWindows.SetFeedListDirectory(&feedListDirectory);
     horseStables.SetFeedListWindows(&feedListWindows);
     feedListWindows.Lookups = &feedListDirectory;

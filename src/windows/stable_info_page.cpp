@@ -3,10 +3,16 @@
 #include "foundation/app_context.h"
 #include "foundation/contacts.h"
 #include "foundation/file_names.h"
+#include "foundation/line_end.h"
+#include "foundation/link_opening.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
+#include "nutrition/feed_list.h"
+#include "nutrition/feed_list_windows.h"
 #include "presentation/stable_horse_tree.h"
 #include "presentation/stable_meals.h"
 #include "presentation/stable_name_check.h"
@@ -58,11 +64,20 @@ TStableInfoPage::TStableInfoPage(TStable &stable, const StableWindowEnvironment 
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     lblStableName->setFont(big);
+    lblStableAndFeedListUpdate = Named(new QLabel(this), "lblStableAndFeedListUpdate");
+    lblFeedListNumberOfFeeds = Named(new QLabel(this), "lblFeedListNumberOfFeeds");
+    // The stable's and the lists' names are shown as typed, never read as markup.
+    for (QLabel *label : {lblStableName, lblStableAndFeedListUpdate, lblFeedListNumberOfFeeds})
+        label->setTextFormat(Qt::PlainText);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(lblStableName);
+    titles->addWidget(lblStableAndFeedListUpdate);
+    titles->addWidget(lblFeedListNumberOfFeeds);
     lblArchiveInfo = Named(new QLabel(this), "lblArchiveInfo");
     imgQuarantine = Named(new QLabel(this), "imgQuarantine");
     imgHorseGroupsPresent = Named(new QLabel(this), "imgHorseGroupsPresent");
     header->addWidget(imgStableFlag);
-    header->addWidget(lblStableName, 1);
+    header->addLayout(titles, 1);
     header->addWidget(lblArchiveInfo);
     header->addWidget(imgQuarantine);
     header->addWidget(imgHorseGroupsPresent);
@@ -87,16 +102,31 @@ void TStableInfoPage::BuildStablePanel()
     cbStableOwner->completer()->setCompletionMode(QCompleter::InlineCompletion);
     btnRegistrer = Named(new QPushButton(this), "btnRegistrer");
     connect(btnRegistrer, &QPushButton::clicked, this, &TStableInfoPage::RegisterOwner);
+    btnEmailStableinfo = Named(new QPushButton(this), "btnEmailStableinfo");
+    connect(btnEmailStableinfo, &QPushButton::clicked, this, &TStableInfoPage::EmailStable);
+    btnShowStableFeedList = Named(new QPushButton(this), "btnShowStableFeedList");
+    connect(btnShowStableFeedList, &QPushButton::clicked, this, [this] { ShowStableFeedList(); });
     btnSyncFeedPrices = Named(new QPushButton(this), "btnSyncFeedPrices");
     connect(btnSyncFeedPrices, &QPushButton::clicked, this, &TStableInfoPage::SyncFeedPrices);
     cbIsModelHorseStable = Named(new QCheckBox(this), "cbIsModelHorseStable");
     connect(cbIsModelHorseStable, &QCheckBox::clicked, this, &TStableInfoPage::ModelStableClicked);
+    btnModelStableHelp = Named(new QPushButton(QStringLiteral("?"), this), "btnModelStableHelp");
+    // Square, beside the box it helps with.
+    btnModelStableHelp->setFixedWidth(btnModelStableHelp->sizeHint().height());
+    connect(btnModelStableHelp, &QPushButton::clicked, this,
+            [this] { ShowManualPage(QStringLiteral("/3horses/3modelhorses")); });
+    auto *model = new QHBoxLayout;
+    model->addWidget(cbIsModelHorseStable);
+    model->addWidget(btnModelStableHelp);
+    model->addStretch();
     grid->addWidget(lblEdStableName, 0, 0);
     grid->addWidget(edStableName, 0, 1);
+    grid->addWidget(btnShowStableFeedList, 0, 2);
+    grid->addWidget(btnEmailStableinfo, 0, 3);
     grid->addWidget(lblStableOwner, 1, 0);
     grid->addWidget(cbStableOwner, 1, 1);
     grid->addWidget(btnRegistrer, 1, 2);
-    grid->addWidget(cbIsModelHorseStable, 2, 1);
+    grid->addLayout(model, 2, 1);
     grid->addWidget(btnSyncFeedPrices, 2, 2);
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
 }
@@ -232,6 +262,39 @@ bool TStableInfoPage::RegisterNewName()
     edStableName->setText(name);
     Q_EMIT StableRenamed();
     return true;
+}
+
+// The commands of the buttons.
+
+void TStableInfoPage::EmailStable()
+{
+    ShellWindows *windows = CurrentShellWindows();
+    if (!windows) {
+        ShowClassicMessage(TranslateKey("EmailTxt") + QStringLiteral(": not available"));
+        return;
+    }
+    windows->ShowStableMail(&FStable, QString());
+}
+
+void TStableInfoPage::ShowStableFeedList(bool newFeed)
+{
+    TFeedList *list = FStable.StableFeedList.get();
+    if (!list || !FEnvironment.FeedLists) {
+        ShowClassicMessage(TranslateKey("StableFeedListTxt") + QStringLiteral(": not available"));
+        return;
+    }
+    if (newFeed)
+        FEnvironment.FeedLists->ShowNewFeedPage(*list);
+    else
+        list->ShowfrmFeedListInfo(*FEnvironment.FeedLists);
+}
+
+void TStableInfoPage::ShowManualPage(const QString &path)
+{
+    const QString address = TPreferences::TiskelManualPath() + path;
+    // A page that cannot be opened is told, with its address.
+    if (!OpenMailOrWebLink(address))
+        ShowClassicMessage(TranslateKey("HelpTxt") + CRLF + TranslateKey("NotAvailableTxt") + CRLF + address);
 }
 
 // The owner and the kind.

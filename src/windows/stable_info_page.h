@@ -16,11 +16,13 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class FeedListWindows;
 class TContacts;
 class TStable;
 
@@ -31,6 +33,13 @@ struct StableWindowEnvironment
     std::function<QStringList()> StableNames;
     // The contacts register that new owners join; none: owners are not registered.
     TContacts *Contacts = nullptr;
+    // The windows of the feed lists; none: the stable feed list cannot be shown.
+    FeedListWindows *FeedLists = nullptr;
+    // The main window's menu bar, which shows the stable menu of the active stable window; none:
+    // the stable menu is shown nowhere.
+    QMenuBar *MenuBar = nullptr;
+    // Runs after the stable menu came into or left the menu bar, or its captions changed.
+    std::function<void()> MenuBarChanged = {};
 };
 
 // The information page of the stable window: the stable's name, owner, kind, meal times and
@@ -50,6 +59,8 @@ public:
     void UpdateInformationControls(const StablePageVisibility &visibility);
     void FillActiveHorseTree();
     void ShowStableTypeImages();
+    // The update line and the feed counts of the header, as the stable's feed lists now stand.
+    void ShowFeedListInfo();
     // The meal table: a heading row and one row per meal.
     void FillMealTable();
     void Oversett();
@@ -69,6 +80,16 @@ public:
 
     // The horse of the selected tree node; none for the root or a category.
     QString SelectedHorseName() const;
+
+    // The commands of the page's buttons, which the stable menu shares.
+    // The e-mail dialog on the stable, without attachment.
+    void EmailStable();
+    // The window of the stable feed list; on its new-feed page with newFeed.
+    void ShowStableFeedList(bool newFeed = false);
+    // The manual's page of that path (after the manual's address) in the browser.
+    void ShowManualPage(const QString &path);
+    // A new horse through the new-horse wizard; the window renews its horse lists.
+    void CreateNewHorse();
 
 Q_SIGNALS:
     // The stable got a new name.
@@ -104,6 +125,8 @@ private:
     StablePageVisibility FVisibility;
 
     QLabel *lblStableName = nullptr;
+    QLabel *lblStableAndFeedListUpdate = nullptr;
+    QLabel *lblFeedListNumberOfFeeds = nullptr;
     QLabel *lblArchiveInfo = nullptr;
     QLabel *imgStableFlag = nullptr;
     QLabel *imgQuarantine = nullptr;
@@ -113,8 +136,11 @@ private:
     QLabel *lblStableOwner = nullptr;
     QComboBox *cbStableOwner = nullptr;
     QPushButton *btnRegistrer = nullptr;
+    QPushButton *btnEmailStableinfo = nullptr;
+    QPushButton *btnShowStableFeedList = nullptr;
     QPushButton *btnSyncFeedPrices = nullptr;
     QCheckBox *cbIsModelHorseStable = nullptr;
+    QPushButton *btnModelStableHelp = nullptr;
     QLabel *paMealsHeader = nullptr;
     QLabel *lblNoOfMeals = nullptr;
     QSpinBox *nfNoMeals = nullptr;

@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
@@ -9,6 +10,7 @@
 #include "horses/stable.h"
 #include "presentation/stable_feed_prices.h"
 #include "presentation/stable_horse_tree.h"
+#include "presentation/stable_info_header.h"
 #include "presentation/stable_meals.h"
 #include "widgets/picture_icons.h"
 
@@ -121,11 +123,7 @@ void TStableInfoPage::BuildHorsePanel(QHBoxLayout &row)
     btnDeleteHorse = Named(new QPushButton(this), QStringLiteral("btnDeleteHorse"));
     btnHorseToArchive = Named(new QPushButton(this), QStringLiteral("btnHorseToArchive"));
     btnSortAlpha_Category = Named(new QPushButton(this), QStringLiteral("btnSortAlpha_Category"));
-    connect(btnNewHorse, &QPushButton::clicked, this, [this] {
-        if (const OperationResult created = FStable.CreateNewHorse(); !created)
-            ShowClassicMessage(created.message);
-        Q_EMIT VisibilityChanged();
-    });
+    connect(btnNewHorse, &QPushButton::clicked, this, &TStableInfoPage::CreateNewHorse);
     connect(btnSortAlpha_Category, &QPushButton::clicked, this, &TStableInfoPage::ToggleHorseSort);
     connect(btnHorseToArchive, &QPushButton::clicked, this, &TStableInfoPage::HorseToArchiveRequested);
     connect(btnDeleteHorse, &QPushButton::clicked, this, &TStableInfoPage::DeleteHorseRequested);
@@ -146,6 +144,13 @@ void TStableInfoPage::BuildHorsePanel(QHBoxLayout &row)
     panel->addLayout(buttons);
     panel->addWidget(tvActiveHorses);
     row.addLayout(panel, 2);
+}
+
+void TStableInfoPage::CreateNewHorse()
+{
+    if (const OperationResult created = FStable.CreateNewHorse(); !created)
+        ShowClassicMessage(created.message);
+    Q_EMIT VisibilityChanged();
 }
 
 // The meals.
@@ -222,9 +227,18 @@ void TStableInfoPage::SyncFeedPrices()
                        + TranslateTextLowerFirst(QStringLiteral("UpdatedTxt")));
 }
 
+void TStableInfoPage::ShowFeedListInfo()
+{
+    lblStableAndFeedListUpdate->setText(
+        StableFeedListUpdateText(FStable, StablePreselectedBreed(FStable), TPreferences::ActiveCountry()));
+    lblFeedListNumberOfFeeds->setText(StableFeedListCountText(FStable));
+}
+
 void TStableInfoPage::UpdateInformationControls(const StablePageVisibility &visibility)
 {
     FVisibility = visibility;
+    // The feed lists may have changed in their windows meanwhile.
+    ShowFeedListInfo();
     const int archived = FStable.ArchivedHorseCount();
     lblArchiveInfo->setVisible(archived > 0);
     lblArchiveInfo->setText(TranslateKey("ArchivedHorsesTxt") + QStringLiteral(": ") + QString::number(archived));
@@ -267,6 +281,9 @@ void TStableInfoPage::Oversett()
     btnRegistrer->setText(TranslateKey("ContactsTxt"));
     btnRegistrer->setToolTip(TranslateKey("SaveOwnerInfoTxt"));
     btnSyncFeedPrices->setText(TranslateKey("UpdateFeedPricesForHorsesTxt"));
+    btnEmailStableinfo->setText(TranslateKey("EmailTxt") + QLatin1Char(' ') + TranslateKey("StableTxt"));
+    btnShowStableFeedList->setText(TranslateKey("FeedListTxt"));
+    btnModelStableHelp->setToolTip(TranslateKey("HelpTxt"));
     cbIsModelHorseStable->setText(TranslateKey("ModelStableTxt"));
     paMealsHeader->setText(TranslateKey("FeedingHoursTxt"));
     lblNoOfMeals->setText(TranslateKey("NoOfMealsTxt"));
@@ -282,4 +299,5 @@ void TStableInfoPage::Oversett()
     lblTreatmentsUntil->setText(TranslateKey("TreatmentsPlannedUptoDateTxt") + QLatin1Char(' ')
                                 + ShortDateText(TreatmentHorizon()));
     FillMealHeading(*otMealTimes);
+    ShowFeedListInfo();
 }

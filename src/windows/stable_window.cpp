@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -118,17 +119,25 @@ void TfrmStableInfo::BuildMenu()
 {
     FMenuStable = new QMenu(this);
     FMenuStable->setObjectName(QStringLiteral("miStable"));
+    const auto addEntry = [this](QMenu *menu, const char *name, auto command) {
+        QAction *entry = menu->addAction(QString());
+        entry->setObjectName(QString::fromLatin1(name));
+        connect(entry, &QAction::triggered, this, command);
+        return entry;
+    };
+    addEntry(FMenuStable, "miStableEmail", [this] { FInformation->EmailStable(); });
+    addEntry(FMenuStable, "miStableHelp", [this] { FInformation->ShowManualPage(QStringLiteral("/3stable")); });
+    FMenuStable->addSeparator();
+    addEntry(FMenuStable, "miStableFeedlist", [this] { FInformation->ShowStableFeedList(); });
+    addEntry(FMenuStable, "miNewStableFeed", [this] { FInformation->ShowStableFeedList(true); });
+    FMenuStable->addSeparator();
     QMenu *horses = FMenuStable->addMenu(QString());
     horses->setObjectName(QStringLiteral("miStableHorses"));
-    QAction *create = horses->addAction(QString());
-    create->setObjectName(QStringLiteral("miStableCreateHorse"));
-    create->setVisible(false);
-    QAction *exportHorse = horses->addAction(QString());
-    exportHorse->setObjectName(QStringLiteral("miStableExportHorse"));
-    connect(exportHorse, &QAction::triggered, this, &TfrmStableInfo::miStableExportHorseClick);
-    QAction *importHorse = horses->addAction(QString());
-    importHorse->setObjectName(QStringLiteral("miStableImportHorse"));
-    connect(importHorse, &QAction::triggered, this, &TfrmStableInfo::miStableImportHorseClick);
+    // The information page's new-horse button is the way to a new horse.
+    addEntry(horses, "miStableCreateHorse", [this] { FInformation->CreateNewHorse(); })->setVisible(false);
+    addEntry(horses, "miStableImportHorse", [this] { miStableImportHorseClick(); });
+    addEntry(horses, "miStableExportHorse", [this] { miStableExportHorseClick(); });
+    FMenuStable->addSeparator();
 }
 
 void TfrmStableInfo::FormShow()
@@ -251,11 +260,7 @@ void TfrmStableInfo::Oversett()
     for (int i = 0; i < pcForm->count(); ++i)
         pcForm->setTabText(i, TranslateKey(Pages[i].captionKey));
     pcForm->setTabText(2, TranslateTextUpperFirst(QStringLiteral("HorsesInStableTxt")));
-    FMenuStable->setTitle(OS.StableName());
-    FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(TranslateKey("HorsesTxt"));
-    FMenuStable->findChild<QAction *>(QStringLiteral("miStableCreateHorse"))->setText(TranslateKey("NewHorseTxt"));
-    FMenuStable->findChild<QAction *>(QStringLiteral("miStableExportHorse"))->setText(TranslateKey("ExportHorseTxt"));
-    FMenuStable->findChild<QAction *>(QStringLiteral("miStableImportHorse"))->setText(TranslateKey("ImportHorseTxt"));
+    TranslateMenu();
     FInformation->Oversett();
     FDiary->Oversett();
     FReports->Oversett();
@@ -265,6 +270,25 @@ void TfrmStableInfo::Oversett()
     FFeeding->Oversett();
     FArchive->Oversett();
     FGroups->Oversett();
+}
+
+void TfrmStableInfo::TranslateMenu()
+{
+    // The name as typed: an "&" in it is no mnemonic.
+    FMenuStable->setTitle(QString(OS.StableName()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    FMenuStable->findChild<QMenu *>(QStringLiteral("miStableHorses"))->setTitle(TranslateKey("HorsesTxt"));
+    const std::pair<const char *, const char *> entries[] = {
+        {"miStableEmail", "SendInfoWithEmailTxt"}, {"miStableHelp", "HelpTxt"},
+        {"miStableFeedlist", "StableFeedListTxt"}, {"miNewStableFeed", "NewFeedTxt"},
+        {"miStableCreateHorse", "NewHorseTxt"},    {"miStableImportHorse", "ImportHorseTxt"},
+        {"miStableExportHorse", "ExportHorseTxt"},
+    };
+    for (const auto &[name, key] : entries)
+        FMenuStable->findChild<QAction *>(QString::fromLatin1(name))->setText(TranslateKey(key));
+    // The bar that shows the menu gives it its mnemonics again.
+    if (FEnvironment.MenuBar && FEnvironment.MenuBarChanged
+        && FEnvironment.MenuBar->actions().contains(FMenuStable->menuAction()))
+        FEnvironment.MenuBarChanged();
 }
 
 void TfrmStableInfo::ControlsToStable()

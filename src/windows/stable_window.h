@@ -86,6 +86,8 @@ protected:
 
 private:
     void BuildMenu();
+    // The captions of the stable menu.
+    void TranslateMenu();
     QWidget *AddPage(const char *name);
     // The page of that name: one of the window's own page classes, else an empty page for
     // another class to fill.

@@ -3,6 +3,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "widgets/window_registry.h"
+#include "windows/stable_menu_bar.h"
 #include "windows/stable_window.h"
 
 #include <QMdiArea>
@@ -23,7 +24,11 @@ StableWindowList::StableWindowList(TWindowRegistry &windows, StableWindowEnviron
                                    TChangeNotifier *changes)
     : FWindows(windows), FEnvironment(std::move(environment)), FChanges(changes)
 {
+    if (FEnvironment.MenuBar)
+        FMenuBar = std::make_unique<TStableMenuBar>(windows.Area(), *FEnvironment.MenuBar, FEnvironment.MenuBarChanged);
 }
+
+StableWindowList::~StableWindowList() = default;
 
 TfrmStableInfo *StableWindowList::StableWindow(const TStable &stable) const
 {

@@ -3,7 +3,10 @@
 #include "horses/stable_services.h"
 #include "windows/stable_info_page.h"
 
+#include <memory>
+
 class TChangeNotifier;
+class TStableMenuBar;
 class TWindowRegistry;
 class TfrmStableInfo;
 
@@ -14,7 +17,9 @@ class StableWindowList : public StableInfoWindows
 {
 public:
     // changes, when given, tells the windows of changes made elsewhere (their stable's horses).
+    // With a menu bar in the environment, the active stable window's menu is shown in it.
     StableWindowList(TWindowRegistry &windows, StableWindowEnvironment environment, TChangeNotifier *changes = nullptr);
+    ~StableWindowList() override;
 
     bool IsStableWindowOpen(const TStable &stable) const override;
     // A second call for a stable with an open window shows that window again and refills it.
@@ -29,4 +34,5 @@ private:
     TWindowRegistry &FWindows;
     StableWindowEnvironment FEnvironment;
     TChangeNotifier *FChanges;
+    std::unique_ptr<TStableMenuBar> FMenuBar;
 };
