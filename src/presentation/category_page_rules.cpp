@@ -231,6 +231,36 @@ double TheoreticalGainWith(const THorse &horse, double expectedAdultWeight)
     return categoryPreviewHorse(horse, data)->TheoreticalGain(Today());
 }
 
+bool TakeGrowthCurveGain(THorse &horse)
+{
+    if (horse.Data.AnimalCategory != TAnimalCategory::acYoung || horse.Data.UserDefWeightGain != 0)
+        return false;
+    horse.Data.UserDefWeightGain = horse.YoungHorseDailyGainAt(Today());
+    return true;
+}
+
+TYoungWeightLabels YoungWeightLabels(const THorse &horse, double expectedAdultWeight)
+{
+    TYoungWeightLabels labels;
+    if (horse.BodyWeights.Count() == 0)
+        return labels;
+    const TWeight *registered = horse.BodyWeights.GetLastRegisteredWeight();
+    labels.LastRegistered = registered
+        ? TranslateText(QStringLiteral("BWLastRegisteredTxt")) + ' ' + registered->DateKgText()
+        : TranslateText(QStringLiteral("BWNotRegisteredTxt"));
+    TAnimalData data = horse.Data;
+    data.ExpectedAdultWeight = expectedAdultWeight;
+    const double today = categoryPreviewHorse(horse, data)->WeightAtDate(Today());
+    labels.TodaysTheoretical = TranslateText(QStringLiteral("TheoreticalBodyWeightTxt")) + ' '
+        + TranslateTextLowerFirst(QStringLiteral("TodayTxt")) + ": " + FloatToFixedText(today, 15, 0) + " kg";
+    return labels;
+}
+
+QString RationEnergyContentText(double supply, const QString &unitBasis)
+{
+    return (FloatToFixedText(supply, 15, 2) + ' ' + unitBasis).trimmed();
+}
+
 QString IllegalMatingDateMessage(TDateTime date)
 {
     return TranslateText(QStringLiteral("IllegalMatingDateTxt")) + ' ' + categoryRulesShortDate(date) + "\r\n"

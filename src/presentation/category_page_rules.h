@@ -95,6 +95,24 @@ QString GainText(double gain, double theoretical, const QString &separator);
 // adult), computed on a copy of its animal data.
 double TheoreticalGainWith(const THorse &horse, double expectedAdultWeight);
 
+// A young horse without a daily gain of its own (0) takes its growth curve's gain of today, the gain
+// its properties page selects; true when it took it. Adults and gains of the user's are left alone.
+bool TakeGrowthCurveGain(THorse &horse);
+
+// The young horse's body-weight labels, its growth curve taken with the expected adult weight given
+// (not yet written): its last registered weight, or that none is, and today's weight on the curve;
+// both empty for an empty log.
+struct TYoungWeightLabels
+{
+    QString LastRegistered;
+    QString TodaysTheoretical;
+};
+TYoungWeightLabels YoungWeightLabels(const THorse &horse, double expectedAdultWeight);
+
+// The exercise page's energy of the ration: the supply with 2 decimals and the user's energy output
+// ("12.34 MJ DE").
+QString RationEnergyContentText(double supply, const QString &unitBasis);
+
 // The message of a mating date outside the plausible window, naming the window.
 QString IllegalMatingDateMessage(TDateTime date);
 

@@ -1,10 +1,13 @@
 // The properties page and its category pages in the horse window: a horse switched through every
 // category and back, with the requirements following; the name, sex and mating-date rules.
 #include "foundation/enum_translations.h"
+#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse_xml.h"
+#include "horses/requirement_report.h"
+#include "nutrition/nutrition_context.h"
 #include "presentation/category_page_rules.h"
 #include "presentation/change_notifier.h"
 #include "windows/horse/category_pages.h"
@@ -25,8 +28,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <limits>
 
@@ -573,6 +579,174 @@ TEST_F(PropertiesPage, TheGaugeLabelsFollowALanguageSwitch)
     for (size_t i = 0; i < std::size(labels); ++i)
         EXPECT_EQ(Find<QToolButton>(window, labels[i])->text(), QString::fromLatin1(names[i].second)) << labels[i];
     EXPECT_TRUE(closeWindow(horse)) << "a switch of language changes nothing of the horse";
+}
+
+} // namespace
+
+namespace {
+using enum THorseTab;
+using enum TAnimalCategory;
+
+class YoungHorseGain : public PropertiesPage
+{
+protected:
+    // The value of the overview's information line that starts with the key.
+    static QString overviewLine(const TfrmHorse &window, const QString &key)
+    {
+        const auto *list = Find<QTreeWidget>(window, "lvHorseInformation");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == key)
+                return list->topLevelItem(i)->text(1);
+        return QString();
+    }
+};
+
+// A yearling on normal growth whose file holds no gain of its own: the window shows and keeps the
+// growth curve's gain of today, the same on the properties page, the overview, the requirements
+// report and in the horse's file, and only looking at him asks nothing at closing.
+TEST_F(YoungHorseGain, AYearlingsSelectedGainIsTheOneTheOverviewTheReportAndTheFileShow)
+{
+    THorse &yearling = addHorse(QStringLiteral("Yearling"), acYoung);
+    yearling.Data.BirthDate = Today() - 365;
+    yearling.Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgNormal;
+    yearling.Data.UserDefWeightGain = 0;
+    const double curve = yearling.YoungHorseDailyGainAt(Today());
+    ASSERT_GT(curve, 0.1);
+    const QString shown = FloatToFixedText(curve, 4, 2).trimmed();
+
+    TfrmHorse &window = open(yearling);
+    EXPECT_TRUE(overviewLine(window, QStringLiteral("GainTxt")).startsWith(shown + QStringLiteral(" KgPerDayTxt")))
+        << overviewLine(window, QStringLiteral("GainTxt")).toStdString();
+    Click(window, "btnEditHorseProperties");
+    EXPECT_TRUE(Find<QLabel>(window, "lblBWGainNow")
+                    ->text()
+                    .startsWith(QStringLiteral("SelectedGainNowTxt ") + shown + QStringLiteral(" KgPerDayTxt")))
+        << Find<QLabel>(window, "lblBWGainNow")->text().toStdString();
+    window.ShowMainPage(tsHorseOverview);
+    EXPECT_NEAR(yearling.Data.UserDefWeightGain, curve, 1e-9);
+    EXPECT_TRUE(overviewLine(window, QStringLiteral("GainTxt")).startsWith(shown));
+    QTextDocument report;
+    report.setHtml(QString::fromUtf8(RequirementsAsHTML(yearling)));
+    EXPECT_TRUE(report.toPlainText().contains(QStringLiteral("GainTxt ") + shown + QStringLiteral(" kgPerDayTxt")))
+        << report.toPlainText().left(400).toStdString();
+    EXPECT_TRUE(closeWindow(yearling)) << "a gain the horse had no value for is no change of the user's";
+
+    const QString file = root.filePath(QStringLiteral("Yearling.xml"));
+    ASSERT_TRUE(Savetofile(yearling, file));
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file));
+    EXPECT_NEAR(read->Data.UserDefWeightGain, curve, 0.0005) << "stored with three decimals";
+
+    // "No" at closing keeps the gain: it was the horse's before any edit.
+    TfrmHorse &again = openProperties(yearling);
+    Find<QComboBox>(again, "cbYoungHorseWorkIntensity")->setCurrentIndex(1);
+    again.ControlsToHorse();
+    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    EXPECT_TRUE(closeWindow(yearling));
+    EXPECT_EQ(yearling.Data.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungZeroTraining);
+    EXPECT_NEAR(yearling.Data.UserDefWeightGain, curve, 0.0005);
+}
+
+// A gain of the user's own, chosen on the gain control, reaches the horse when the page is written
+// and the overview shows it.
+TEST_F(YoungHorseGain, AGainSetOnTheGainControlReachesTheHorseAndTheOverview)
+{
+    THorse &yearling = addHorse(QStringLiteral("Yearling"), acYoung);
+    yearling.Data.BirthDate = Today() - 365;
+    yearling.Data.UserDefWeightGain = 0;
+    TfrmHorse &window = openProperties(yearling);
+    Find<QComboBox>(window, "cbYoungHorseWeightGainRate")->setCurrentIndex(int(TYoungHorseWeightGainRate::wgAdvanced));
+    for (int i = 0; i < 5; ++i)
+        Click(window, "spGainChangeUp");
+    const double selected = window.findChild<TPropertiesPage *>()->EditCopy().UserDefinedWeightGain;
+    EXPECT_GT(selected, yearling.YoungHorseDailyGainAt(Today()));
+    window.ShowMainPage(tsHorseOverview);
+    EXPECT_DOUBLE_EQ(yearling.Data.UserDefWeightGain, selected);
+    EXPECT_TRUE(overviewLine(window, QStringLiteral("GainTxt")).startsWith(FloatToFixedText(selected, 4, 2).trimmed()));
+    EXPECT_TRUE(closeKeeping(yearling));
+}
+
+} // namespace
+
+namespace {
+using enum TAnimalCategory;
+
+// The young horse's page names its last registered weight and today's weight on its growth curve,
+// which follows the expected adult weight typed.
+TEST_F(PropertiesPage, TheYoungHorsePageShowsItsLastRegisteredAndTodaysTheoreticalWeight)
+{
+    THorse &foal = addHorse(QStringLiteral("Foal"), acYoung);
+    foal.BodyWeights.Add(TWeight::Registered, 212, Today() - 20);
+    TfrmHorse &window = openProperties(foal);
+    auto *registered = Find<QLabel>(window, "lblLastRegisteredBW");
+    auto *theoretical = Find<QLabel>(window, "lblTodaysTheoreticalBW");
+    ASSERT_NE(registered, nullptr);
+    ASSERT_NE(theoretical, nullptr);
+    EXPECT_TRUE(registered->isVisible());
+    const auto theoreticalText = [&] {
+        return QStringLiteral("TheoreticalBodyWeightTxt todayTxt: ")
+            + FloatToFixedText(foal.WeightAtDate(Today()), 4, 0).trimmed() + QStringLiteral(" kg");
+    };
+    EXPECT_EQ(registered->text(), QStringLiteral("BWLastRegisteredTxt ") + TWeight(1, 212, Today() - 20).DateKgText());
+    EXPECT_EQ(theoretical->text(), theoreticalText());
+
+    auto *weight = Find<QLineEdit>(window, "edExpectedAdultWeight");
+    weight->setText(QStringLiteral("650"));
+    Q_EMIT weight->editingFinished();
+    const QString before = theoretical->text();
+    window.ControlsToHorse();
+    EXPECT_EQ(foal.Data.ExpectedAdultWeight, 650);
+    EXPECT_EQ(before, theoreticalText()) << "the label follows the weight typed before it is written";
+    EXPECT_TRUE(closeKeeping(foal));
+
+    // A log without a registered weight says so.
+    THorse &unweighed = addHorse(QStringLiteral("Unweighed"), acYoung);
+    unweighed.BodyWeights.Clear();
+    unweighed.BodyWeights.Add(TWeight::Estimated, 90, Today() - 100);
+    TfrmHorse &other = openProperties(unweighed);
+    EXPECT_EQ(Find<QLabel>(other, "lblLastRegisteredBW")->text(), QStringLiteral("BWNotRegisteredTxt"));
+    EXPECT_FALSE(Find<QLabel>(other, "lblTodaysTheoreticalBW")->text().isEmpty());
+    EXPECT_TRUE(closeWindow(unweighed));
+}
+
+// The exercise page names the energy the ration gives while the horse's feeds have an amount, in
+// the user's energy output, and follows an amount changed on the page.
+TEST_F(PropertiesPage, TheExercisePageShowsTheRationsEnergyWhileItHasFeeds)
+{
+    THorse &horse = addHorse(QStringLiteral("Runner"), acTraining);
+    horse.Data.UserDefWorkFactor = 0.3;
+    feed(horse, Hay, 8);
+    feed(horse, Oats, 1);
+    TfrmHorse &window = openProperties(horse);
+    auto *caption = Find<QLabel>(window, "lblRationEnergyNowText");
+    auto *content = Find<QLabel>(window, "lblRationEnergyContent");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Find<QWidget>(window, "tsExercise")->isVisible(); }));
+    const QString unit = Nutrition().UserRequirementSetup.EnergyOutput().UnitBasisDescription().trimmed();
+    const auto expected = [&] {
+        return FloatToFixedText(horse.GetIntake(QStringLiteral("Energy")), 15, 2) + u' ' + unit;
+    };
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_FALSE(caption->text().isEmpty());
+    EXPECT_GT(horse.GetIntake(QStringLiteral("Energy")), 0);
+    EXPECT_EQ(content->text(), expected());
+
+    const QString withOats = content->text();
+    auto *table = Find<QTableWidget>(window, "otAllocations2");
+    table->setCurrentCell(0, 1);
+    Click(window, "Spinner2Up");
+    EXPECT_NE(content->text(), withOats);
+    EXPECT_EQ(content->text(), expected());
+    EXPECT_TRUE(closeKeeping(horse));
+
+    THorse &unfed = addHorse(QStringLiteral("Unfed"), acTraining);
+    unfed.Data.UserDefWorkFactor = 0.3;
+    TfrmHorse &other = openProperties(unfed);
+    ASSERT_TRUE(WaitUntil([&] { return Find<QWidget>(other, "tsExercise")->isVisible(); }));
+    EXPECT_FALSE(Find<QLabel>(other, "lblRationEnergyNowText")->isVisible());
+    EXPECT_TRUE(Find<QLabel>(other, "lblRationEnergyContent")->text().isEmpty());
+    EXPECT_TRUE(closeWindow(unfed));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // values not yet written (the horse stays as it is), the young/adult category change, and what
 // the write-back does to the body-weight log.
 #include "foundation/clock.h"
+#include "foundation/number_text.h"
 #include "horses/horse_date_rules.h"
 #include "horses/horse_xml.h"
 #include "presentation/category_page_rules.h"
@@ -125,6 +126,90 @@ TEST_F(CategoryPageHorseRules, TheWriteBackStartsOrFixesTheLogAndWritesTheGestat
     horse->BodyWeights.Add(TWeight::Registered, 555, Today() - 1);
     ApplyPropertiesToHorse(adult, *horse);
     EXPECT_EQ(horse->BodyWeights.Count(), 2) << "a second write keeps the log";
+}
+
+// A young horse without a gain of its own takes its growth curve's gain of today, which its file
+// keeps; a gain of the user's and an adult's stay as they are.
+TEST_F(CategoryPageHorseRules, AYoungHorseWithoutAGainOfItsOwnTakesTheCurvesGainAndItsFileKeepsIt)
+{
+    const struct
+    {
+        const char *name;
+        TAnimalCategory category;
+        double gain;
+        bool taken;
+    } cases[] = {
+        {"young without gain", acYoung, 0, true},
+        {"young with own gain", acYoung, 0.62, false},
+        {"adult", acMaintenance, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        horse->Data.AnimalCategory = c.category;
+        horse->Data.BirthDate = c.category == acYoung ? Today() - 365 : Today() - 3000;
+        horse->Data.ExpectedAdultWeight = 550;
+        horse->Data.UserDefWeightGain = c.gain;
+        const double curve = horse->YoungHorseDailyGainAt(Today());
+        EXPECT_EQ(TakeGrowthCurveGain(*horse), c.taken);
+        EXPECT_DOUBLE_EQ(horse->Data.UserDefWeightGain, c.taken ? curve : c.gain);
+    }
+
+    horse->Data.AnimalCategory = acYoung;
+    horse->Data.BirthDate = Today() - 365;
+    horse->Data.UserDefWeightGain = 0;
+    ASSERT_TRUE(TakeGrowthCurveGain(*horse));
+    const double taken = horse->Data.UserDefWeightGain;
+    EXPECT_GT(taken, 0.1);
+    EXPECT_EQ(GainText(taken, TheoreticalGainWith(*horse, 550), " "),
+              QStringLiteral("SelectedGainNowTxt ") + FloatToFixedText(taken, 15, 2)
+                  + " KgPerDayTxt (100% theoreticalGainTxt)");
+    EXPECT_FALSE(TakeGrowthCurveGain(*horse)) << "taken once";
+    const QString file = root.filePath(QStringLiteral("yearling.xml"));
+    ASSERT_TRUE(Savetofile(*horse, file));
+    auto read = THorse::Create();
+    ASSERT_TRUE(LoadFromFile(*read, file));
+    EXPECT_NEAR(read->Data.UserDefWeightGain, taken, 0.0005);
+    EXPECT_FALSE(TakeGrowthCurveGain(*read)) << "the stored gain is the horse's own";
+}
+
+// The young horse's body-weight labels: the last registered entry (or that none is) and today's
+// weight on the curve of the expected adult weight not yet written; nothing for an empty log.
+TEST_F(CategoryPageHorseRules, TheYoungWeightLabelsNameTheLastRegisteredAndTodaysCurveWeight)
+{
+    horse->Data.AnimalCategory = acYoung;
+    horse->Data.BirthDate = Today() - 300;
+    horse->Data.ExpectedAdultWeight = 500;
+    horse->BodyWeights.Clear();
+    EXPECT_EQ(YoungWeightLabels(*horse, 500).LastRegistered, QString());
+    EXPECT_EQ(YoungWeightLabels(*horse, 500).TodaysTheoretical, QString());
+
+    horse->BodyWeights.Add(TWeight::Estimated, 200, Today() - 10);
+    EXPECT_EQ(YoungWeightLabels(*horse, 500).LastRegistered, QStringLiteral("BWNotRegisteredTxt"));
+    horse->BodyWeights.Add(TWeight::Registered, 210, Today() - 40);
+    horse->BodyWeights.Add(TWeight::Registered, 230, Today() - 5);
+    horse->BodyWeights.Add(TWeight::Estimated, 240, Today());
+    const QByteArray before = fileBytes(*horse);
+    const TYoungWeightLabels labels = YoungWeightLabels(*horse, 500);
+    EXPECT_EQ(labels.LastRegistered,
+              QStringLiteral("BWLastRegisteredTxt ") + TWeight(TWeight::Registered, 230, Today() - 5).DateKgText());
+    const double today = horse->WeightAtDate(Today());
+    EXPECT_EQ(labels.TodaysTheoretical,
+              QStringLiteral("TheoreticalBodyWeightTxt todayTxt: ") + FloatToFixedText(today, 15, 0) + " kg");
+    const TYoungWeightLabels heavier = YoungWeightLabels(*horse, 650);
+    EXPECT_NE(heavier.TodaysTheoretical, labels.TodaysTheoretical) << "the curve of the weight typed";
+    horse->Data.ExpectedAdultWeight = 650;
+    EXPECT_EQ(heavier.TodaysTheoretical,
+              QStringLiteral("TheoreticalBodyWeightTxt todayTxt: ")
+                  + FloatToFixedText(horse->WeightAtDate(Today()), 15, 0) + " kg");
+    horse->Data.ExpectedAdultWeight = 500;
+    EXPECT_EQ(fileBytes(*horse), before) << "the horse stays as it is";
+}
+
+TEST(RationEnergyContent, TheSupplyWithTwoDecimalsAndTheEnergyOutputTrimmed)
+{
+    TestContext test;
+    EXPECT_EQ(RationEnergyContentText(71.456, QStringLiteral("MJ DE")), QStringLiteral("71.46 MJ DE"));
+    EXPECT_EQ(RationEnergyContentText(9, QStringLiteral("FU NE ")), QStringLiteral("9.00 FU NE"));
 }
 
 TEST_F(CategoryPageHorseRules, TheIllegalMatingDateMessageNamesTheWindow)

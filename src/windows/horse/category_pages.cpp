@@ -90,6 +90,10 @@ void TCategoryPages::buildYoung()
     edExpectedAdultWeight = named(new QLineEdit(page), "edExpectedAdultWeight");
     edExpectedAdultWeight->setMaximumWidth(80);
     form->addRow(TranslateKey("AdultWeightExpectedTxt"), edExpectedAdultWeight);
+    lblLastRegisteredBW = named(new QLabel(page), "lblLastRegisteredBW");
+    lblTodaysTheoreticalBW = named(new QLabel(page), "lblTodaysTheoreticalBW");
+    form->addRow(lblLastRegisteredBW);
+    form->addRow(lblTodaysTheoreticalBW);
     cbYoungHorseWorkIntensity = named(new QComboBox(page), "cbYoungHorseWorkIntensity");
     for (int i = 0; i < 4; ++i)
         cbYoungHorseWorkIntensity->addItem(YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(i)));
@@ -142,6 +146,7 @@ void TCategoryPages::buildYoung()
         }
         m_edit->ExpectedAdultWeight = *entry.Weight;
         edExpectedAdultWeight->setText(QString::number(*entry.Weight).rightJustified(5));
+        refreshWeightLabels();
         refreshGain(0);
     });
     connect(cbActiveYoung, &QCheckBox::toggled, this, [this] { refreshInfo(); });
@@ -173,6 +178,14 @@ void TCategoryPages::buildExercise()
     btnTrainingHelp = HorseHelpButton(page, "btnTrainingHelp");
     texts->addWidget(btnTrainingHelp, 0, Qt::AlignRight);
     texts->addWidget(lblTrainingEnergyRequirement);
+    lblRationEnergyNowText =
+        named(new QLabel(TranslateKey("EnergyTxt") + ' ' + TranslateKeyLowerFirst("ProvidedTxt") + ':', page),
+              "lblRationEnergyNowText");
+    lblRationEnergyContent = named(new QLabel(page), "lblRationEnergyContent");
+    auto *rationEnergy = new QHBoxLayout;
+    rationEnergy->addWidget(lblRationEnergyNowText);
+    rationEnergy->addWidget(lblRationEnergyContent, 1);
+    texts->addLayout(rationEnergy);
     texts->addWidget(imgTraining);
     texts->addWidget(meExerciseExamples, 1);
     paFedTrainedHorse = named(new QWidget(page), "paFedTrainedHorse");
@@ -355,8 +368,6 @@ void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
     edExpectedAdultWeight->setText(QString::number(qRound(edit.ExpectedAdultWeight)).rightJustified(5));
     cbYoungHorseWorkIntensity->setCurrentIndex(int(edit.YoungWork));
     cbYoungHorseWeightGainRate->setCurrentIndex(int(edit.YoungGainRate));
-    if (edit.Category == acYoung && horse.Data.UserDefWeightGain == 0)
-        edit.UserDefinedWeightGain = theoreticalGain();
     gbGainControls->setVisible(edit.YoungGainRate == TYoungHorseWeightGainRate::wgAdvanced);
     tbExerciseLevel->setValue(std::clamp(qRound(edit.WorkFactor * 100), 1, 125));
     cbHorseIsCovered->setChecked(edit.Category == acPregnant);
@@ -377,6 +388,7 @@ void TCategoryPages::Load(THorse &horse, THorsePropertiesEdit &edit)
     // The month of the date the picker shows (today for a mare without a mating date).
     cbPregnancyMonth->setCurrentIndex(monthListRow(cbPregnancyMonth, dateOf(dtpMatingDate)));
     foalingDateChosen();
+    refreshWeightLabels();
     refreshGain(0);
     refreshEnergy();
     refreshInfo();
@@ -391,6 +403,7 @@ void TCategoryPages::PrepareCategory(TAnimalCategory category)
     m_edit->Category = category;
     switch (category) {
     case acYoung:
+        refreshWeightLabels();
         refreshGain(0);
         break;
     case acMaintenance:
@@ -510,6 +523,15 @@ void TCategoryPages::refreshGain(int clicks)
     refreshInfo();
 }
 
+void TCategoryPages::refreshWeightLabels()
+{
+    if (!m_horse || !m_edit)
+        return;
+    const TYoungWeightLabels labels = YoungWeightLabels(*m_horse, m_edit->ExpectedAdultWeight);
+    lblLastRegisteredBW->setText(labels.LastRegistered);
+    lblTodaysTheoreticalBW->setText(labels.TodaysTheoretical);
+}
+
 void TCategoryPages::refreshEnergy()
 {
     if (!m_horse || !m_edit)
@@ -522,6 +544,11 @@ void TCategoryPages::refreshEnergy()
         energies, maintenanceFactor, m_edit->WorkFactor, organizer.GetUnit(Energy),
         AnimalCategoryDisplayName(acMaintenance), [&](double v) { return organizer.NutrientValueString(Energy, v); }));
     const double intake = m_horse->GetIntake(Energy);
+    const bool fed = m_horse->FeedList()->TotalKiloFeed() > 0;
+    lblRationEnergyNowText->setVisible(fed);
+    lblRationEnergyContent->setText(
+        fed ? RationEnergyContentText(intake, Nutrition().UserRequirementSetup.EnergyOutput().UnitBasisDescription())
+            : QString());
     imgTraining->setVisible(intake > 0);
     if (intake > 0)
         imgTraining->setPixmap(QPixmap::fromImage(

@@ -59,6 +59,8 @@ private:
     void buildStallion();
     void refreshInfo();
     void refreshGain(int clicks);
+    // The young horse's last registered weight and today's weight on its growth curve.
+    void refreshWeightLabels();
     void refreshEnergy();
     // The exercise page's feed table: shown while the horse's feeds have an amount.
     void refreshFeedTable(int currentRow);
@@ -88,6 +90,8 @@ private:
     QGroupBox *gbGainControls = nullptr;
     QLabel *imgGainControl = nullptr;
     QLabel *lblBWGainNow = nullptr;
+    QLabel *lblLastRegisteredBW = nullptr;
+    QLabel *lblTodaysTheoreticalBW = nullptr;
     QCheckBox *cbActiveYoung = nullptr;
     QLabel *lblYoungHorseSelection = nullptr;
     QCheckBox *cbActiveMaintenance = nullptr;
@@ -96,6 +100,8 @@ private:
     QSlider *tbExerciseLevel = nullptr;
     QLabel *lblTrainingEnergyRequirement = nullptr;
     QLabel *imgTraining = nullptr;
+    QLabel *lblRationEnergyNowText = nullptr;
+    QLabel *lblRationEnergyContent = nullptr;
     QLabel *meExerciseExamples = nullptr;
     QWidget *paFedTrainedHorse = nullptr;
     TFeedAmountGrid *m_feedTable = nullptr; // otAllocations2 with Spinner2

@@ -114,6 +114,11 @@ void TDiaryPage::Load(THorse &horse)
     m_diary->ResetFormatWhenEmpty();
 }
 
+const QTextDocument *TDiaryPage::LoadedDiary() const
+{
+    return m_horse ? m_diary->Editor()->document() : nullptr;
+}
+
 std::array<std::pair<QPlainTextEdit *, QByteArray *>, 3> TDiaryPage::memoStreams() const
 {
     return {{

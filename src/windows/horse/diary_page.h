@@ -8,6 +8,7 @@
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTextDocument;
 class QToolButton;
 class TDiaryEditor;
 
@@ -34,6 +35,9 @@ public:
     // The diary and the memos typed so far into the horse, the editors left as they are (still
     // modified, so that WriteToHorse writes them again); true when the horse changed.
     bool TypedTextToHorse();
+
+    // The diary as the editor holds it, stored or not; none before the page was loaded.
+    const QTextDocument *LoadedDiary() const;
 
     // Inserts the horse's feeding at the top of the diary (also the ration page's command).
     void btnAddRationClick();

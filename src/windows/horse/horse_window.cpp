@@ -8,6 +8,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
 #include "nutrition/feed_list_lookups.h"
+#include "presentation/category_page_rules.h"
 #include "presentation/change_notifier.h"
 #include "presentation/feed_list_choice.h"
 #include "presentation/feeding_entry.h"
@@ -75,6 +76,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     };
     connect(m_allocation, &TAllocationPage::AmountsChanged, this, amountsChanged);
     connect(m_properties->CategoryPages(), &TCategoryPages::AmountsChanged, this, amountsChanged);
+    m_overview->SetDiarySource([this] { return m_diary->LoadedDiary(); });
     connect(m_overview, &THorseOverviewPage::NewFeedRequested, this, [this] {
         if (HO && HO->OwnerStablePtr && m_stable)
             m_stable->ShowStableListNewFeed(*HO);
@@ -99,6 +101,9 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
             pcFeedingChange();
     });
     setWindowIcon(PictureIcon(26));
+    // A young horse without a gain of its own shows and keeps its curve's from the first page on,
+    // its start file too: that is no edit of the user's.
+    TakeGrowthCurveGain(horse);
     (void)m_files.WriteStartFile(horse); // a failure is told to the user
 
     // The first display.

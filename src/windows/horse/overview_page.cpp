@@ -12,11 +12,13 @@
 #include "horses/horse_report_files.h"
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
+#include "horses/rich_text.h"
 #include "horses/web_horse_import.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "platform/html_info_window.h"
 #include "presentation/overview_rules.h"
+#include "presentation/rich_text_document.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -74,6 +77,8 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     lvHorseInformation->setColumnCount(2);
     lvHorseInformation->setRootIsDecorated(false);
     lvHorseInformation->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    reShortDiary = named(new QTextEdit(this), "reShortDiary");
+    reShortDiary->setReadOnly(true);
     wbRequirementsShort = makeBrowser("wbRequirementsShort", this);
     paRationHeader = named(new QLabel(this), "paRationHeader");
     wbRationShort = makeBrowser("wbRationShort", this);
@@ -111,7 +116,10 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     ration->addWidget(btnShowRationSheet, 0, Qt::AlignLeft);
     auto *grid = new QGridLayout(this);
     grid->addLayout(heading, 0, 0, 1, 3);
-    grid->addWidget(lvHorseInformation, 1, 0);
+    auto *horseColumn = new QVBoxLayout;
+    horseColumn->addWidget(lvHorseInformation, 3);
+    horseColumn->addWidget(reShortDiary, 2);
+    grid->addLayout(horseColumn, 1, 0);
     grid->addWidget(wbRequirementsShort, 1, 1);
     grid->addWidget(paRapidButtons, 1, 2, 2, 1);
     grid->addLayout(ration, 2, 0, 1, 2);
@@ -156,7 +164,15 @@ void THorseOverviewPage::Refresh()
     fillInformation();
     wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
     fillRation();
+    fillShortDiary();
     fillWebControls();
+}
+
+void THorseOverviewPage::fillShortDiary()
+{
+    const QTextDocument *diary = m_diarySource ? m_diarySource() : nullptr;
+    SetRichTextDocument(*reShortDiary->document(),
+                        diary ? RichTextOfDocument(*diary) : ReadRichText(m_horse->FDiaryStream));
 }
 
 void THorseOverviewPage::fillWebControls()
@@ -275,6 +291,7 @@ void THorseOverviewPage::Clear()
     lblHorseUpdate->clear();
     imgHorseFlag->clear();
     lvHorseInformation->clear();
+    reShortDiary->clear();
     wbRequirementsShort->clear();
     wbRationShort->clear();
     paRationHeader->clear();

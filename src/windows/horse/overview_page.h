@@ -2,9 +2,13 @@
 
 #include "windows/horse/horse_window_page.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+class QTextDocument;
+class QTextEdit;
 class QTreeWidget;
 class TFeedList;
 
@@ -26,6 +30,9 @@ public:
     QPushButton *Shortcut(const char *name) const;
     // The feed list of the horse's stable, which takes imported analyses too; none without one.
     void SetStableFeedList(TFeedList *list) { m_stableList = list; }
+    // The diary as the diary page holds it, typed text not yet stored included; without it, or
+    // while it gives none, the short diary copies the horse's stored diary.
+    void SetDiarySource(std::function<const QTextDocument *()> source) { m_diarySource = std::move(source); }
 
     // The web horse's attached documents: its PDF reports opened with the desktop's program, its
     // XML analyses imported as feeds of the owner.
@@ -45,13 +52,16 @@ private:
     void fillInformation();
     void fillRation();
     void fillWebControls();
+    void fillShortDiary();
 
     THorse *m_horse = nullptr;
     TFeedList *m_stableList = nullptr;
+    std::function<const QTextDocument *()> m_diarySource;
     QLabel *imgHorseFlag;
     QLabel *lblHorseName;
     QLabel *lblHorseUpdate;
     QTreeWidget *lvHorseInformation;
+    QTextEdit *reShortDiary;
     QTextBrowser *wbRequirementsShort;
     QLabel *paRationHeader;
     QTextBrowser *wbRationShort;

@@ -12,6 +12,7 @@
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_report_files.h"
 #include "presentation/category_change_questions.h"
+#include "presentation/category_page_rules.h"
 #include "presentation/horse_picture_files.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
@@ -172,6 +173,7 @@ void TPropertiesPage::Load(THorse &horse)
 {
     m_horse = &horse;
     m_loading = true;
+    TakeGrowthCurveGain(horse);
     m_edit = PropertiesEditOf(horse);
     m_previousCategory = m_edit.Category;
     edHorseName->setText(horse.HorseName);
