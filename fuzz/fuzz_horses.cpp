@@ -8,12 +8,15 @@
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
 #include "horses/stable.h"
+#include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
+#include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QStringList>
 #include <QTime>
 
 #include <algorithm>
@@ -93,6 +96,40 @@ THorse &OnlyHorseOf(const TStable &stable)
 {
     RequireFuzz(stable.HorseCollection.TotalCount() == 1, "the stable does not hold the one horse imported");
     return *stable.HorseCollection.Horses().begin()->second;
+}
+
+QString FeedLinesText(const TFeedList *list)
+{
+    QStringList IDs;
+    if (list)
+        for (const auto &[ID, info] : list->Lines())
+            IDs << QString::number(ID);
+    return IDs.join(QLatin1Char(','));
+}
+
+QString OwnFeedsSummary()
+{
+    QStringList lines;
+    for (const auto &[ID, feed] : Nutrition().FeedSystem.GUserFeedCollection->Feeds())
+        lines << QStringLiteral("own feed %1 ").arg(ID) + feed->FeedName;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString HorsesSummary(const TStable &stable)
+{
+    // The horses by name: the numbers a reading gives them are its own.
+    QStringList horses;
+    for (const auto &[ID, horse] : stable.HorseCollection.Horses())
+        horses << QStringLiteral("  horse ") + horse->HorseName
+                + (horse->IsArchived() ? QStringLiteral(" archived ") : QStringLiteral(" "))
+                + FeedLinesText(horse->FeedList());
+    horses.sort();
+    return QStringLiteral("stable ") + stable.StableName() + QLatin1Char('\n') + horses.join(QLatin1Char('\n'));
+}
+
+QString StableSummary(const TStable &stable)
+{
+    return HorsesSummary(stable) + QStringLiteral("\n  stable feed list ") + FeedLinesText(stable.StableFeedList.get());
 }
 
 void RequireHorseFileRoundTrip(const THorse &horse, const QString &stableName)

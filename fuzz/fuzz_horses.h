@@ -24,11 +24,24 @@ void RequireSameWrite(const char *what, const QByteArray &first, const QByteArra
 // Aborts with the message when the condition does not hold: a rule of the readers was broken.
 void RequireFuzz(bool condition, const char *message);
 
+class TFeedList;
 class THorse;
 class TStable;
 
 // The only horse of the stable; aborts when the stable does not hold exactly one.
 THorse &OnlyHorseOf(const TStable &stable);
+
+// The feed IDs of the list's lines, joined by commas; none for no list.
+QString FeedLinesText(const TFeedList *list);
+
+// The user's own feeds, a line each: ID and name.
+QString OwnFeedsSummary();
+
+// What a round trip must bring back of the stable's horses, a line each: the stable's name, then each
+// horse's name, archived state and the feeds of its ration.
+QString HorsesSummary(const TStable &stable);
+// The same followed by the feeds of the stable feed list.
+QString StableSummary(const TStable &stable);
 
 // The round trip of the horse's own file: the horse is written, the file is imported into a new
 // stable of that name, and that horse is written again; both files must be the same. The

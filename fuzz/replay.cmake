@@ -33,7 +33,7 @@ inline const ReplayHarness ReplayHarnesses[] = {
 add_executable(fuzz_replay replay_main.cpp ${harnesses})
 set_target_properties(fuzz_replay PROPERTIES UNITY_BUILD OFF)
 target_include_directories(fuzz_replay PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
-target_link_libraries(fuzz_replay PRIVATE vandrel_fuzz_user_files vandrel_shell vandrel_presentation)
+target_link_libraries(fuzz_replay PRIVATE vandrel_fuzz_user_files vandrel_fuzz_user_tree vandrel_shell vandrel_presentation)
 # The widget layer's precompiled headers: the harnesses include the same standard, Qt and pugixml
 # headers, and without them each compiles for several seconds.
 if(VANDREL_PCH)

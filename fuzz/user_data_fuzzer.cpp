@@ -8,30 +8,14 @@
 // - the local backup made after the start holds every file of the user-data folder as it is.
 #include "fuzz_environment.h"
 #include "fuzz_horses.h"
+#include "fuzz_user_tree.h"
 
 #include "shell/local_backup.h"
-#include "shell/navigation_tree.h"
-#include "shell/user_data_store.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTreeWidget>
-
-#include <string>
 
 namespace {
-
-// The navigation tree is a widget: the reader runs in a QApplication on the offscreen platform.
-void UseUserDataFuzzApplication()
-{
-    static int argc = 1;
-    static char name[] = "vandrel_fuzz";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    UseHorseSetUp();
-}
 
 void WriteUserDataFuzzFile(const QString &path, const QByteArray &bytes)
 {
@@ -52,42 +36,16 @@ void RequireOneCopyHolding(const QString &folder, const QString &prefix, const Q
     RequireFuzz(FuzzFileBytes(QDir(folder).filePath(copies.first())) == bytes, what);
 }
 
-// A tree and its store on one folder below "Store/", as the program has them at start.
-struct UserDataFuzzStart
-{
-    explicit UserDataFuzzStart(const QString &name)
-        : folder(FuzzEnvironment::Get().FilePath(QStringLiteral("Store/") + name)), tree(widget),
-          store(tree, folder + QStringLiteral("/UserData"), folder + QStringLiteral("/Automatic"))
-    {
-        QDir().mkpath(folder + QStringLiteral("/UserData"));
-        QDir().mkpath(folder + QStringLiteral("/Automatic"));
-    }
-
-    QString userDataFolder() const { return folder + QStringLiteral("/UserData"); }
-
-    std::string document()
-    {
-        std::string bytes;
-        RequireFuzz(bool(store.MakeStablesDocument(bytes)), "the stables read could not be written");
-        return bytes;
-    }
-
-    QString folder;
-    QTreeWidget widget;
-    TNavigationTree tree;
-    TUserDataStore store;
-};
-
 // The program's own document must read in full at the next start and give the same document.
-void RequireUserDataRoundTrip(const std::string &first)
+void RequireUserDataRoundTrip(const QByteArray &first)
 {
-    UserDataFuzzStart next(QStringLiteral("Again"));
-    WriteUserDataFuzzFile(next.store.UserDataFile(), QByteArray::fromStdString(first));
+    FuzzUserTree next(QStringLiteral("Again"));
+    WriteUserDataFuzzFile(next.store.UserDataFile(), first);
     (void)next.store.BootStables();
     RequireFuzz(QFile::exists(next.store.HistoryFile())
-                    && UserDataFilesStartingWith(next.userDataFolder(), QStringLiteral("UserData.xml_")).isEmpty(),
+                    && UserDataFilesStartingWith(next.UserDataFolder(), QStringLiteral("UserData.xml_")).isEmpty(),
                 "the program's own user-data file does not read in full");
-    RequireSameWrite("user-data file", QByteArray::fromStdString(first), QByteArray::fromStdString(next.document()));
+    RequireSameWrite("user-data file", first, next.StablesDocument());
 }
 
 // The local backup of the save folder: every file of its user-data folder, byte for byte, but for
@@ -110,11 +68,11 @@ void RequireLocalBackupOf(const QString &saveFolder)
 
 void FuzzStartRead(const QByteArray &input)
 {
-    UserDataFuzzStart start(QStringLiteral("Start"));
+    FuzzUserTree start(QStringLiteral("Start"));
     WriteUserDataFuzzFile(start.store.UserDataFile(), input);
     (void)start.store.BootStables();
     RequireLocalBackupOf(start.folder);
-    const QString folder = start.userDataFolder();
+    const QString folder = start.UserDataFolder();
     if (!QFile::exists(start.store.UserDataFile())) {
         // Not read at all: set aside.
         RequireOneCopyHolding(folder, QStringLiteral("UserData.xml_Error"), input,
@@ -129,7 +87,7 @@ void FuzzStartRead(const QByteArray &input)
     }
     RequireFuzz(FuzzFileBytes(start.store.HistoryFile()) == input,
                 "the first history file is not the user-data file as it was read");
-    RequireUserDataRoundTrip(start.document());
+    RequireUserDataRoundTrip(start.StablesDocument());
 }
 
 const QByteArray UserDataFuzzPrevious = QByteArrayLiteral("<StableCollection><FileVersion>3.33</FileVersion>"
@@ -139,11 +97,11 @@ const QByteArray UserDataFuzzPrevious = QByteArrayLiteral("<StableCollection><Fi
 // which the parser passes over after the document element.
 void FuzzHistoryRestore(const QByteArray &input)
 {
-    UserDataFuzzStart start(QStringLiteral("History"));
+    FuzzUserTree start(QStringLiteral("History"));
     const QByteArray history = input + QByteArray(1001, ' ');
     WriteUserDataFuzzFile(start.store.HistoryFile(), history);
     WriteUserDataFuzzFile(start.store.UserDataFile(), UserDataFuzzPrevious);
-    const QString folder = start.userDataFolder();
+    const QString folder = start.UserDataFolder();
     using Outcome = TUserDataStore::THistoryOutcome;
     switch (TUserDataStore::RestoreUserDataFromHistoryFile(start.store.HistoryFile()).Outcome) {
     case Outcome::Applied:
@@ -169,14 +127,14 @@ void FuzzHistoryRestore(const QByteArray &input)
 // The recovery of the automatic backup, asked for with no stable in the tree.
 void FuzzBackupRecovery(const QByteArray &input)
 {
-    UserDataFuzzStart start(QStringLiteral("Recovery"));
+    FuzzUserTree start(QStringLiteral("Recovery"));
     WriteUserDataFuzzFile(start.store.AutomaticBackupFile(), input);
     RequireFuzz(start.store.CanRecoverAutomaticBackup(), "the automatic backup cannot be recovered");
     (void)start.store.miRecoverAutomaticBackupClick();
     RequireFuzz(FuzzFileBytes(start.store.AutomaticBackupFile()) == input, "the recovery changed the automatic backup");
     const QString prefix = QStringLiteral("AutomaticBackup_UserData.xml_NotReadInFull");
-    if (!UserDataFilesStartingWith(start.userDataFolder(), prefix).isEmpty())
-        RequireOneCopyHolding(start.userDataFolder(), prefix, input,
+    if (!UserDataFilesStartingWith(start.UserDataFolder(), prefix).isEmpty())
+        RequireOneCopyHolding(start.UserDataFolder(), prefix, input,
                               "the copy of the automatic backup read in part is not as it was");
 }
 
@@ -184,7 +142,7 @@ void FuzzBackupRecovery(const QByteArray &input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    UseUserDataFuzzApplication();
+    UseTreeFuzzApplication();
     StartHorseInput();
     const QByteArray input = FuzzBytes(data, size);
     FuzzStartRead(input);

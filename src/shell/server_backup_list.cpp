@@ -15,6 +15,9 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString BackupListCRLF = QStringLiteral("\r\n");
@@ -37,7 +40,13 @@ constexpr double LargestBackupByteCount = 9007199254740992.0; // 2^53
 
 bool IsBackupByteCount(double bytes)
 {
-    return bytes >= 0 && bytes <= LargestBackupByteCount; // false for NaN too
+    return bytes >= 0 && bytes <= LargestBackupByteCount && std::floor(bytes) == bytes; // false for NaN too
+}
+
+// A number the window can ask the service for as a backup ID: a whole number of an int.
+bool IsBackupIDNumber(double ID)
+{
+    return ID >= std::numeric_limits<int>::min() && ID <= std::numeric_limits<int>::max() && std::floor(ID) == ID;
 }
 
 // The value as JSON writes it (a text in quotes).
@@ -123,8 +132,12 @@ TServerBackupList ParseServerBackupList(const QByteArray &reply)
             list.Failure = InvalidListText(QStringLiteral("Not a size: ") + JsonValueText(size));
             return list;
         }
-        list.Rows.push_back(
-            {BackupMemberText(backup.value(QStringLiteral("id"))), *date, BackupSizeText(size.toDouble())});
+        const QJsonValue ID = backup.value(QStringLiteral("id"));
+        if (ID.isDouble() && !IsBackupIDNumber(ID.toDouble())) {
+            list.Failure = InvalidListText(QStringLiteral("Not an ID: ") + JsonValueText(ID));
+            return list;
+        }
+        list.Rows.push_back({BackupMemberText(ID), *date, BackupSizeText(size.toDouble())});
     }
     list.Listed = true;
     list.Log = QString::number(list.Rows.size()) + QLatin1Char(' ')

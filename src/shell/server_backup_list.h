@@ -11,7 +11,7 @@ class HttpClient;
 
 // A byte count as the list shows it: below 1024 "<n> bytes", then KB, MB, GB and TB with two
 // decimals and the locale's decimal separator (1536 gives "1.50 KB"). A value that is no byte
-// count (negative, above 2^53, not finite) gives no text.
+// count (negative, not whole, above 2^53, not finite) gives no text.
 QString BackupSizeText(double bytes);
 
 // A backup's timestamp: every double quote removed, blanks trimmed, then year-month-day
@@ -38,7 +38,8 @@ struct TServerBackupList
 };
 
 // Reads a list reply: a JSON array of objects with "id", "timestamp" and "size". A timestamp that
-// is no date or a size that is no byte count ends the reading, told, with the rows read before it.
+// is no date, a size that is no byte count or a numeric ID that is no whole number of an int (the
+// backup ID the download asks for) ends the reading, told, with the rows read before it.
 TServerBackupList ParseServerBackupList(const QByteArray &reply);
 
 // Asks the service for the user's backups.

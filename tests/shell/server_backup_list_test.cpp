@@ -76,6 +76,8 @@ TEST(BackupSizeText, BytesBelowAKilobyteThenTwoDecimalsOfTheUnit)
 TEST(BackupSizeText, AValueThatIsNoByteCountGivesNoText)
 {
     const double cases[] = {-1,
+                            0.5,
+                            1536.25,
                             -1e300,
                             1e300,
                             9007199254740992.0 * 2,
@@ -166,6 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"text_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": "NaN"}])"), 0, false,
                  "Not a size: \"NaN\""},
         ListCase{"no_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05"}])"), 0, false, "Not a size"},
+        ListCase{"fractional_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 3.5}])"), 0,
+                 false, "Not a size: 3.5"},
+        // An ID that is no backup ID the window could ask for is told, not rounded to another one.
+        ListCase{"fractional_id", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
+                                         {"id": 3.7, "timestamp": "2022-03-06", "size": 1}])"),
+                 1, false, "Not an ID: 3.7"},
+        ListCase{"huge_id", FakeReply::withBody(R"([{"id": 1e10, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
+                 "Not an ID: "},
         ListCase{"not_found", FakeReply::withStatus(404), 0, false, "404"},
         ListCase{"truncated", FakeReply::truncated(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
                  "VarnokBackupFile"},
