@@ -3,8 +3,9 @@
 // the common format of the other laboratories is read as it is), so one harness covers all of
 // them. What the file does not say is the user's country, which decides whether the laboratory's
 // file may be imported at all: the first byte picks it, the rest is the file. An analysed feed the
-// import gives is kept as the user's feeds keep it, per kilogram of dry matter; its feed record
-// must read back without a problem and write the same bytes again.
+// import gives has a name and a description no longer than a feed from outside may have, and is
+// kept as the user's feeds keep it, per kilogram of dry matter; its feed record must read back
+// without a problem and write the same bytes again.
 #include "fuzz_environment.h"
 #include "fuzz_feeds.h"
 
@@ -12,6 +13,7 @@
 #include "foundation/xml_reader.h"
 #include "nutrition/analysis_acceptance.h"
 #include "nutrition/feed.h"
+#include "nutrition/outside_feed_texts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,7 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         LaboratoryUserCountries[data[0] % std::size(LaboratoryUserCountries)]);
     const QString file = FuzzEnvironment::Get().Write(QStringLiteral("Laboratory/Analysis.xml"), data + 1, size - 1);
     AcceptingAnalysisAcceptor acceptor;
-    if (const std::unique_ptr<TFeed> feed = ReadAnalysedFeed(file, nullptr, acceptor))
+    if (const std::unique_ptr<TFeed> feed = ReadAnalysedFeed(file, nullptr, acceptor)) {
+        if (feed->FeedName.size() > FeedNameMaxLength || feed->UserText.size() > FeedDescriptionMaxLength)
+            FailAnalysedFeedRecord("the analysed feed's texts are longer than a feed from outside keeps",
+                                   feed->FeedName, feed->UserText);
         RequireAnalysedFeedRoundTrip(*feed);
+    }
     return 0;
 }

@@ -9,10 +9,12 @@
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
+#include "foundation/shortened_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/laboratory_analysis.h"
 #include "nutrition/laboratory_file_converters.h"
+#include "nutrition/outside_feed_texts.h"
 
 #include <QFileInfo>
 
@@ -89,6 +91,9 @@ class TAnalysisReader
 public:
     explicit TAnalysisReader(TFeed &feed) : FFeed(feed) {}
 
+    // Whether a text of the file was cut to what a feed keeps.
+    bool TextsShortened() const { return FTextsShortened; }
+
     bool Read(const QByteArray &text)
     {
         XmlDocument document;
@@ -130,13 +135,17 @@ private:
         // languages are shipped): the laboratories of the country the user lives in count too.
         if (!country
             || !(country->AcceptedFor(TPreferences::ActiveCountry()) || country->AcceptedFor(UserHomeCountry()))) {
-            ShowClassicMessage(TranslateKey("FeedAnalysisFileTxt") + QStringLiteral(" \"") + FCountryText
-                               + QStringLiteral("\": ") + TranslateKey("InvalidCountryOfOriginTxt") + CR
-                               + TranslateKey("ContactTxt") + QLatin1Char(' ') + TranslateKey("VandrelTxt"));
+            ShowClassicMessage(TranslateKey("FeedAnalysisFileTxt") + QStringLiteral(" \"")
+                               + QuotedAnalysisText(FCountryText) + QStringLiteral("\": ")
+                               + TranslateKey("InvalidCountryOfOriginTxt") + CR + TranslateKey("ContactTxt")
+                               + QLatin1Char(' ') + TranslateKey("VandrelTxt"));
             return false;
         }
         FCountry = *country;
         FAnalysisDate = AnalysisDateOfText();
+        // The laboratory's texts are shown in the documentation only: a name's length each.
+        for (QString *text : {&FCountryText, &FLabName, &FLabID, &FDateText})
+            *text = QuotedAnalysisText(*text);
         return true;
     }
 
@@ -168,7 +177,8 @@ private:
             return true;
         const std::optional<double> number = AnalysisValueInFeedUnit(nutrient, *read, unit);
         if (!number)
-            FailConversion(QStringLiteral("The unit \"%1\" of %2 is not known").arg(unit, name));
+            FailConversion(QStringLiteral("The unit \"%1\" of %2 is not known")
+                               .arg(QuotedAnalysisText(unit), QuotedAnalysisText(name)));
         if (nutrient != QLatin1String("Protein")) {
             FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, *number));
             return true;
@@ -198,6 +208,11 @@ private:
     {
         FFeed.Origin = FCountry.Origin;
         FFeed.FeedType = AnalysedFeedType(FLaboratoryFeedType, FFeed.FeedName);
+        FTextsShortened = HoldFeedTextsToLimits(FFeed);
+        if (FHygieneText.size() > FeedDescriptionMaxLength) {
+            FHygieneText = ShortenedText(FHygieneText, FeedDescriptionMaxLength);
+            FTextsShortened = true;
+        }
         FFeed.LastUpDated = FAnalysisDate;
         FFeed.FeedUrl.clear();
         FFeed.Documentation = DocumentationText();
@@ -211,7 +226,7 @@ private:
             return Today();
         const std::optional<QDate> date = AnalysisDate(FDateText);
         if (!date)
-            FailConversion(QStringLiteral("The analysis date \"%1\" is not a date").arg(FDateText));
+            FailConversion(QStringLiteral("The analysis date \"%1\" is not a date").arg(QuotedAnalysisText(FDateText)));
         return QDateToDateTime(*date);
     }
 
@@ -238,6 +253,7 @@ private:
     TDateTime FAnalysisDate = NoDate;
     QString FHygieneText, FLaboratoryFeedType;
     bool FDryMatterSettled = false;
+    bool FTextsShortened = false;
 };
 } // namespace
 
@@ -260,13 +276,16 @@ bool TFeed::LoadFeedAnalysisFromXMLText(const QByteArray &text, const QString &f
 {
     // The feed changes only when the whole analysis was taken.
     TFeed feed(*this);
+    TAnalysisReader reader(feed);
     try {
-        if (!TAnalysisReader(feed).Read(text))
+        if (!reader.Read(text))
             return false;
     } catch (const std::exception &error) {
         ShowFeedAnalysisImportError(fileName, QString::fromUtf8(error.what()));
         return false;
     }
     *this = std::move(feed);
+    if (reader.TextsShortened())
+        ShowClassicMessage(ShortenedFeedTextsMessage(fileName));
     return true;
 }

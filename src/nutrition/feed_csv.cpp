@@ -8,6 +8,7 @@
 #include "nutrition/brands.h"
 #include "nutrition/feed_csv_fields.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/outside_feed_texts.h"
 
 namespace {
 const QString Separator = QStringLiteral(";");
@@ -119,6 +120,8 @@ QStringList TFeed::LoadFromStandardCSV(const QString &headerString, const QStrin
             AddNutrient(TNutrient(key, TNutrientSource::nsAnalysed, lenientNumber(value)));
         }
     }
+    if (HoldFeedTextsToLimits(*this))
+        problems << ShortenedFeedTextsMessage(QString());
     LastUpDated = Today();
     if (!dmValuesUsed)
         ExpressPerKGDM();

@@ -382,10 +382,12 @@ public:
     // went, or that it could not be written.
     OperationResult SaveAsExportFile() const;
     QString SavedMessage(const QString &fileName) const;
-    // True when the file parses and its document element is FeedListExport.
+    // True when the file parses and its document element is FeedListExport; a file larger than
+    // FeedListExchangeFileMaxBytes (outside_feed_texts.h) is not read and is none.
     static bool IsXMLExportFile(const QString &fileName);
     // Reads an exchange file with matching of its feeds (LoadFromXMLExportNode); a file that does
-    // not parse, holds no FeedListExport or no FeedList in it is told and leaves the list as it was.
+    // not parse, holds no FeedListExport or no FeedList in it, or is larger than
+    // FeedListExchangeFileMaxBytes is told and leaves the list as it was.
     bool ImportFromXMLExportFile(const QString &fileName);
     // Takes in a FeedListExport element: name, last update and mix flag from its FeedList, and a
     // line for every line whose feed the element carries, under the ID that feed has for this
@@ -395,7 +397,9 @@ public:
     // over). New feeds are saved with the user's feeds and the merged collection is rebuilt at
     // once, so every imported line finds its feed. The autosave pauses meanwhile. False, and
     // nothing changed, when the element holds no FeedList or the user's feeds are not loaded yet.
-    // Problems in the element's feeds are told, as when reading without matching.
+    // Problems in the element's feeds are told, as when reading without matching. The names and
+    // descriptions of the feeds it carries are cut to what a feed keeps (outside_feed_texts.h)
+    // before they are matched, which one message tells.
     bool LoadFromXMLExportNode(const pugi::xml_node &node);
     // While one lives, LoadFromXMLExportNode also keeps every line whose feed the element lacks,
     // under its own ID with its feed missing, as a plain FeedList keeps it: for the restore of

@@ -2,12 +2,15 @@
 // nutrients the laboratory did not analyse.
 #include "nutrition/feed_list.h"
 
+#include "foundation/bounded_file.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/analysis_acceptance.h"
 #include "nutrition/feed.h"
+#include "nutrition/laboratory_analysis.h"
 #include "nutrition/laboratory_file_converters.h"
+#include "nutrition/outside_feed_texts.h"
 
 namespace {
 // Accepts every analysis and fills it from the template of grass-based roughage.
@@ -26,6 +29,11 @@ public:
 
 std::unique_ptr<TFeed> TFeedList::LoadFromXMLFeedAnalysisFile(const QString &fileName)
 {
+    // The recognition below reads the whole file: one far larger than a result file is not read.
+    if (FileLargerThan(fileName, LaboratoryFileMaxBytes)) {
+        ShowFeedAnalysisImportError(fileName, FileTooLargeText(fileName, LaboratoryFileMaxBytes));
+        return nullptr;
+    }
     if (!IsValidVandrelXMLFile(fileName) && !IsFKRAAnalysisFile(fileName) && !IsBLGGAnalysisFile(fileName)) {
         const QString lineBreak = QStringLiteral("\r\n");
         ShowClassicMessage(TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')

@@ -4,6 +4,7 @@
 #include "nutrition/feed_list.h"
 
 #include "foundation/app_context.h"
+#include "foundation/bounded_file.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -18,6 +19,7 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list_export.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/outside_feed_texts.h"
 
 #include <algorithm>
 #include <map>
@@ -143,10 +145,17 @@ thread_local bool MatchWithoutAddingWouldAdd = false;
 
 QString CouldNotLoadText(const QString &fileName);
 
-// Loads an exchange file whose document element is FeedListExport; tells the user when it is not one.
+// Loads an exchange file whose document element is FeedListExport; tells the user when it is not
+// one, or is far larger than any exchange file and not read.
 bool LoadExportDocument(const QString &fileName, XmlDocument &document)
 {
-    if (!document.loadFile(fileName)) {
+    QString error;
+    const std::optional<QByteArray> bytes = LoadFileBytesWithin(fileName, FeedListExchangeFileMaxBytes, &error);
+    if (!bytes) {
+        ShowClassicMessage(error);
+        return false;
+    }
+    if (!document.loadText(*bytes)) {
         ShowClassicMessage(CouldNotLoadText(fileName) + CRLF + CRLF + document.errorMessage());
         return false;
     }
@@ -173,6 +182,17 @@ void LoadExportedFeeds(const pugi::xml_node &node, TFeedCollection &feeds)
     const QStringList problems = feeds.LoadFromXMLNode(node.child("FeedCollection"), Nutrition().GBrands);
     if (!problems.isEmpty())
         ShowClassicMessage(ExportLoadErrorText() + CRLF + problems.mid(0, 10).join(CRLF));
+}
+
+// Holds the names and descriptions of the feeds another user sent to what a feed keeps, before
+// they are matched with this user's feeds; one message tells when one was cut.
+void HoldReceivedFeedTexts(const TFeedCollection &received)
+{
+    bool shortened = false;
+    for (const auto &[ID, feed] : received.Feeds())
+        shortened = HoldFeedTextsToLimits(*feed) || shortened;
+    if (shortened)
+        ShowClassicMessage(ShortenedFeedTextsMessage(QString()));
 }
 } // namespace
 
@@ -327,8 +347,9 @@ QString TFeedList::SavedMessage(const QString &fileName) const
 
 bool TFeedList::IsXMLExportFile(const QString &fileName)
 {
+    const std::optional<QByteArray> bytes = LoadFileBytesWithin(fileName, FeedListExchangeFileMaxBytes);
     XmlDocument document;
-    return document.loadFile(fileName) && document.hasDocumentElement("FeedListExport");
+    return bytes && document.loadText(*bytes) && document.hasDocumentElement("FeedListExport");
 }
 
 bool TFeedList::ImportFromXMLExportFile(const QString &fileName)
@@ -362,6 +383,7 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     TFeedCollection received;
     received.SetFeedsExpressedPerKgDM(true);
     LoadExportedFeeds(node, received);
+    HoldReceivedFeedTexts(received);
 
     TFeedCollection &userFeeds = *feedSystem.GUserFeedCollection;
     TFeedIDMapping mapping(received, userFeeds, MergedFeedCollection(), sent);

@@ -3,8 +3,10 @@
 #include "foundation/convert_error.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/shortened_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
+#include "nutrition/outside_feed_texts.h"
 
 #include <QRegularExpression>
 
@@ -182,12 +184,17 @@ std::optional<QDate> AnalysisDate(const QString &text)
     return std::nullopt;
 }
 
+QString QuotedAnalysisText(const QString &text)
+{
+    return ShortenedText(text, FeedNameMaxLength);
+}
+
 QString RequiredAnalysisAttribute(const pugi::xml_node &node, const char *name)
 {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         throw EConvertError(QStringLiteral("The element %1 lacks its attribute %2")
-                                .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+                                .arg(QuotedAnalysisText(QString::fromUtf8(node.name())), QLatin1String(name)));
     return QString::fromUtf8(attribute.value());
 }
 

@@ -58,6 +58,9 @@ std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, doubl
 // hundred years up to this one ("05.06.23" is 2023). None for a text that gives no date.
 std::optional<QDate> AnalysisDate(const QString &text);
 
+// A text of an analysis file as a message quotes it: cut to the length of a feed name.
+QString QuotedAnalysisText(const QString &text);
+
 // The text of an attribute an analysis file must give; throws EConvertError naming the element and
 // the attribute when it is missing.
 QString RequiredAnalysisAttribute(const pugi::xml_node &node, const char *name);

@@ -1,14 +1,16 @@
 #include "nutrition/laboratory_file_converters.h"
 
+#include "foundation/bounded_file.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/line_end.h"
 #include "foundation/number_text.h"
-#include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/laboratory_analysis.h"
+#include "nutrition/outside_feed_texts.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,10 +19,23 @@
 
 namespace {
 
+// The whole result file; none for a file far larger than any result file, which is not read.
+std::optional<QByteArray> LaboratoryFileBytes(const QString &fileName, QString *error = nullptr)
+{
+    return LoadFileBytesWithin(fileName, LaboratoryFileMaxBytes, error);
+}
+
 bool FileContains(const QString &fileName, bool (*test)(const QByteArray &))
 {
-    const std::optional<QByteArray> bytes = LoadFileBytes(fileName);
+    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName);
     return bytes && test(*bytes);
+}
+
+// The first bytes of the file, which tell a PDF; none when it cannot be read.
+QByteArray FileHead(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
 }
 
 // The first element of that name below the node, depth first; fails when there is none.
@@ -38,7 +53,7 @@ QString RequiredChildText(const pugi::xml_node &node, const char *name)
 {
     if (!node.child(name))
         FailConversion(QStringLiteral("The element %1 lacks its element %2")
-                 .arg(QString::fromUtf8(node.name()), QLatin1String(name)));
+                           .arg(QuotedAnalysisText(QString::fromUtf8(node.name())), QLatin1String(name)));
     return XmlChildText(node, name).trimmed();
 }
 
@@ -262,7 +277,9 @@ TAnalysisFileKind AnalysisFileKindOf(const QString &fileName, const QByteArray &
 
 TAnalysisFileKind AnalysisFileKindOfFile(const QString &fileName)
 {
-    return AnalysisFileKindOf(fileName, LoadFileBytes(fileName).value_or(QByteArray()));
+    // A file too large to be read as a result file may still be a PDF to show: its first bytes tell.
+    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName);
+    return AnalysisFileKindOf(fileName, bytes ? *bytes : FileHead(fileName));
 }
 
 bool IsFKRAAnalysisFile(const QString &fileName)
@@ -297,19 +314,19 @@ std::optional<QString> ConvertBLGGAnalysisText(const QByteArray &text, QString *
 
 std::optional<QString> ConvertFKRAAnalysis(const QString &fileName, QString *error)
 {
-    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName, error);
     return bytes ? ConvertFKRAAnalysisText(*bytes, error) : std::nullopt;
 }
 
 std::optional<QString> ConvertBLGGAnalysis(const QString &fileName, QString *error)
 {
-    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName, error);
     return bytes ? ConvertBLGGAnalysisText(*bytes, error) : std::nullopt;
 }
 
 std::optional<QByteArray> CommonAnalysisText(const QString &fileName, QString *error)
 {
-    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, error);
+    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName, error);
     if (!bytes)
         return std::nullopt;
     std::optional<QString> converted;

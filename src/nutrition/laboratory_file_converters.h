@@ -8,6 +8,10 @@
 // Result files of laboratories with layouts of their own, recognised and converted into the common
 // analysis format that TFeed::LoadFeedAnalysisFromXML reads.
 
+// A file larger than LaboratoryFileMaxBytes (outside_feed_texts.h) is no result file and is not
+// read: it is none of the kinds below, it converts to nothing, and only its first bytes are looked
+// at to tell a PDF.
+
 // Recognition by a mark in the file's text; a file that cannot be read is none of them.
 bool IsFKRAAnalysisFile(const QString &fileName);
 bool IsBLGGAnalysisFile(const QString &fileName);
@@ -24,7 +28,8 @@ bool IsVidilabAnalysisText(const QByteArray &text);
 // is asked first), any other file is read as the common format.
 enum class TAnalysisFileKind { Pdf, FKRA, BLGG, Common };
 TAnalysisFileKind AnalysisFileKindOf(const QString &fileName, const QByteArray &text);
-// The kind of the file on disk; a file that cannot be read is taken by its name alone.
+// The kind of the file on disk; a file that cannot be read is taken by its name alone, one too
+// large for a result file by its name and first bytes.
 TAnalysisFileKind AnalysisFileKindOfFile(const QString &fileName);
 
 // The analysis in the common format, lines joined by CR LF, the laboratory's texts escaped. A dry
@@ -37,5 +42,6 @@ std::optional<QString> ConvertBLGGAnalysisText(const QByteArray &text, QString *
 
 // The common-format text of a laboratory result file, converted in memory: an FKRA or a BLGG file
 // converted, a common-format file as it is; the file itself is only read. None when the file cannot
-// be read or converted, or is a PDF; error then says why.
+// be read or converted, is too large or is a PDF; error then says why (for a file too large, its
+// name and the limit).
 std::optional<QByteArray> CommonAnalysisText(const QString &fileName, QString *error = nullptr);

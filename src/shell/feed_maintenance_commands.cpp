@@ -1,6 +1,7 @@
 #include "shell/feed_maintenance_commands.h"
 
 #include "foundation/app_context.h"
+#include "foundation/bounded_file.h"
 #include "foundation/busy_cursor.h"
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
@@ -17,6 +18,7 @@
 #include "nutrition/feed_list_collection.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/outside_feed_texts.h"
 #include "nutrition/unused_user_feeds.h"
 #include "presentation/import_name_question.h"
 #include "shell/feed_use_query.h"
@@ -160,6 +162,10 @@ void TFeedMaintenanceCommands::miImportExternalFeedListClick()
         TPreferences::ExportImportFolder(),
         TranslateKey("FeedListTxt") + QStringLiteral(" Ver3 (*FeedsExportImport.xml);;All XML files (*.XML *.xml)"));
     for (const QString &file : files) {
+        if (FileLargerThan(file, FeedListExchangeFileMaxBytes)) {
+            ShowClassicMessage(FileTooLargeText(file, FeedListExchangeFileMaxBytes));
+            continue;
+        }
         if (!TFeedList::IsXMLExportFile(file)) {
             ShowClassicMessage(IllegalImportFileMessage("FeedListTxt", file));
             continue;

@@ -10,6 +10,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_tree.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/outside_feed_texts.h"
 #include "presentation/feed_list_window_rules.h"
 #include "presentation/feed_page_files.h"
 #include "widgets/decimal_spin_box.h"
@@ -216,7 +217,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     lblEditName = new QLabel(paEditFeed);
     edNewEditFeedName = new QLineEdit(paEditFeed);
     edNewEditFeedName->setObjectName(QStringLiteral("edNewEditFeedName"));
-    edNewEditFeedName->setMaxLength(40);
+    edNewEditFeedName->setMaxLength(FeedNameMaxLength);
     connect(edNewEditFeedName, &QLineEdit::returnPressed, this,
             [this] { lblFeedAnalysis_FeedName->setText(edNewEditFeedName->text()); });
     lblNewEditFeedDMpct = new QLabel(paEditFeed);

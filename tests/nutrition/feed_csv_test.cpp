@@ -5,6 +5,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_csv_fields.h"
+#include "nutrition/outside_feed_texts.h"
 
 namespace {
 const QString Header = QStringLiteral(
@@ -106,6 +107,37 @@ TEST_F(FeedCSVTest, ColumnsPairByPosition)
     EXPECT_EQ(feed.VarnokID, 0); // no V_ID field in the data line
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems.first().startsWith(QStringLiteral("Origin")));
+}
+
+TEST_F(FeedCSVTest, AnOverLongNameAndDescriptionAreCutAndSaidSo)
+{
+    const QChar ellipsis(0x2026);
+    const struct
+    {
+        QString name, userText;
+        QString expectedName, expectedUserText;
+        int problems;
+    } cases[] = {
+        {QString(FeedNameMaxLength, u'N'), QString(FeedDescriptionMaxLength, u'D'), QString(FeedNameMaxLength, u'N'),
+         QString(FeedDescriptionMaxLength, u'D'), 0},
+        {QString(50000, u'N'), QStringLiteral("Fine"), QString(FeedNameMaxLength - 1, u'N') + ellipsis,
+         QStringLiteral("Fine"), 1},
+        {QStringLiteral("Hay"), QString(50000, u'D'), QStringLiteral("Hay"),
+         QString(FeedDescriptionMaxLength - 1, u'D') + ellipsis, 1},
+        {QString(50000, u'N'), QString(50000, u'D'), QString(FeedNameMaxLength - 1, u'N') + ellipsis,
+         QString(FeedDescriptionMaxLength - 1, u'D') + ellipsis, 1},
+    };
+    for (const auto &c : cases) {
+        TFeed feed;
+        const QStringList problems =
+            feed.LoadFromStandardCSV(QStringLiteral("FeedName;UserText"), c.name + u';' + c.userText, true, brands);
+        EXPECT_EQ(feed.FeedName, c.expectedName);
+        EXPECT_EQ(feed.UserText, c.expectedUserText);
+        ASSERT_EQ(problems.size(), c.problems) << c.name.size() << " " << c.userText.size();
+        if (c.problems > 0) {
+            EXPECT_TRUE(problems.first().contains(QStringLiteral("shortened"))) << problems.first().toStdString();
+        }
+    }
 }
 
 TEST_F(FeedCSVTest, ValuesPerKgFeedArePutPerKgDryMatter)

@@ -8,6 +8,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "nutrition/outside_feed_texts.h"
 #include "shell/export_stables_window.h"
 #include "shell/feed_maintenance_commands.h"
 #include "shell/stable_collection_commands.h"
@@ -336,6 +337,21 @@ TEST_F(DataExchangeCommandsTest, ImportedFeedListsGetLegalFileNamesAndACaseVaria
     EXPECT_TRUE(QFile::exists(TPreferences::FeedsFolder() + QStringLiteral("___Hay_x.xml")));
     EXPECT_EQ(tree().GetFeedList(QStringLiteral("___HAY_X")), nullptr);
     EXPECT_EQ(tree().GetFeedList(QStringLiteral("Later")), nullptr);
+    expectNothingWrittenOutside();
+}
+
+TEST_F(DataExchangeCommandsTest, AFeedListFileFarLargerThanAnyIsRefusedByItsSizeAndTheNextIsTaken)
+{
+    const QString huge = feedListFileOf(QStringLiteral("Huge"), QStringLiteral("a_FeedsExportImport.xml"));
+    // Sparse: what lies past the list does not matter, the size alone refuses the file.
+    ASSERT_TRUE(QFile::resize(huge, FeedListExchangeFileMaxBytes + 1));
+    const QString later = feedListFileOf(QStringLiteral("Later"), QStringLiteral("b_FeedsExportImport.xml"));
+    prompter.expectFilesToOpen(QStringLiteral(""), {huge, later});
+    feeds->miImportExternalFeedListClick();
+
+    EXPECT_TRUE(prompter.toldUser(huge + QStringLiteral(": the file is larger than 32 MiB")));
+    EXPECT_EQ(tree().GetFeedList(QStringLiteral("Huge")), nullptr);
+    EXPECT_NE(tree().GetFeedList(QStringLiteral("Later")), nullptr);
     expectNothingWrittenOutside();
 }
 

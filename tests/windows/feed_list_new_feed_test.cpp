@@ -4,6 +4,7 @@
 
 #include "foundation/language_organizer.h"
 #include "horses/stable.h"
+#include "nutrition/outside_feed_texts.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_analysis_import.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -258,5 +260,66 @@ TEST_F(FeedListNewFeedTest, EachLaboratoryFileIsReadByItsContentAndKeptAsItWas)
                 EXPECT_TRUE(Find<QPushButton>(*window, mode)->isEnabled()) << mode;
         }
     }
+}
+// Laboratory files from outside are bounded: an over-long name and description open a feed with
+// both cut and one message said, a file far larger than a result file opens nothing, and a large
+// PDF is still known by its first bytes and only shown.
+TEST_F(FeedListNewFeedTest, AnOverLongAnalysisIsCutAndAnOverLargeFileIsRefused)
+{
+    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
+    test.context.LanguageOrganizer->SetActiveCountry(44);
+    const QByteArray longName = "Meadow hay " + QByteArray(1000000, 'N');
+    const QByteArray longDescription = QByteArray(1000000, 'D');
+    const QByteArray analysis = "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"Sciantec\" ID=\"7\" "
+                                "Date=\"2023-06-05\"/><Feed><Customer_FeedName>"
+        + longName + "</Customer_FeedName><Customer_TextID>" + longDescription
+        + "</Customer_TextID><Nutrients><Nutrient Name=\"Dry matter\" Value=\"880\" Unit=\"g/kg DM\"/>"
+          "</Nutrients></Feed></Sciantec_FeedAnalysis>";
+    const QByteArray padding(LaboratoryFileMaxBytes, ' ');
+    auto list = listOf(QStringLiteral("My feeds"), {-1});
+    list->IsUserFeedList = true;
+    TfrmFeedListInfo *window = openOnNewFeedPage(*list);
+    ASSERT_NE(window, nullptr);
+    const int ownFeeds = Nutrition().FeedSystem.GUserFeedCollection->Count();
+    auto choose = [&](const char *name, const QByteArray &bytes) {
+        window->SetActivePage(TFeedListPage::NewFeed);
+        test.prompter.clearMessages();
+        const QString file = root.write(QStringLiteral("lab/") + QString::fromUtf8(name), bytes);
+        test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {file});
+        return file;
+    };
+
+    choose("long.xml", analysis);
+    AnswerNextModal([](QWidget &dialog) { Find<QPushButton>(dialog, "btnNoTemplateFeed")->click(); });
+    Click(*window, "btnOwnAnalysedFeed");
+    ASSERT_EQ(window->ActivePage(), TFeedListPage::Feed);
+    const QString cutName = QString::fromUtf8(longName.left(FeedNameMaxLength - 1)) + QChar(0x2026);
+    EXPECT_EQ(Find<QLineEdit>(*window, "edNewEditFeedName")->text(), cutName);
+    EXPECT_EQ(Find<QPlainTextEdit>(*window, "meFeedRecommendations")->toPlainText().size(), FeedDescriptionMaxLength);
+    std::vector<QString> told = test.prompter.messages();
+    EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                            [](const QString &message) { return message.contains(QLatin1String("shortened")); }),
+              1);
+    for (const QString &message : told)
+        EXPECT_LT(message.size(), 1000) << "every message holds the name as cut";
+    window->CancelFeed();
+
+    const QString huge = choose("huge.xml", analysis + padding);
+    Click(*window, "btnOwnAnalysedFeed");
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::NewFeed);
+    EXPECT_EQ(window->EdFeed().Feed(), nullptr);
+    EXPECT_EQ(Nutrition().FeedSystem.GUserFeedCollection->Count(), ownFeeds);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().back().contains(huge));
+    EXPECT_TRUE(test.prompter.messages().back().contains(QStringLiteral("4 MiB")));
+    for (const char *mode : {"btnCreateFeedWithMissingAnalysis", "btnOwnAnalysedFeed", "btnFeedMix"})
+        EXPECT_TRUE(Find<QPushButton>(*window, mode)->isEnabled()) << mode;
+
+    choose("large pdf.txt", "%PDF-1.4 " + padding);
+    test.prompter.expectQuestion(QStringLiteral("PDFFileWarning1Txt - large pdf.txt"), 7);
+    Click(*window, "btnOwnAnalysedFeed");
+    EXPECT_EQ(window->ActivePage(), TFeedListPage::NewFeed);
+    EXPECT_TRUE(test.prompter.messages().empty());
 }
 } // namespace

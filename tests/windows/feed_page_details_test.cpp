@@ -2,16 +2,20 @@
 #include "support/url_recorder.h"
 #include "support/widget_driver.h"
 
+#include "nutrition/outside_feed_texts.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -99,6 +103,28 @@ TEST_F(FeedPageDetailsTest, TheCationAnionBalanceIsShownOnBothBases)
     Click(Find<QToolButton>(*window, "imgEdFeedCancel"));
     openFeed(*list, 102);
     EXPECT_EQ(dcab->text(), QStringLiteral("DCABInFeedTxt: NotAvailableTxt"));
+}
+
+// The longest description a file from outside brings, one unbroken run of letters as the worst
+// case for the line breaking, is laid out at once; the name field takes the longest name.
+TEST_F(FeedPageDetailsTest, TheLongestDescriptionIsShownQuicklyAndTheNameFieldTakesTheLongestName)
+{
+    const QString description = QString(FeedDescriptionMaxLength - 1, QLatin1Char('D')) + QChar(0x2026);
+    Nutrition().FeedSystem.GUserFeedCollection->GetFeed(-1)->UserText = description;
+    Nutrition().FeedSystem.BuildMergedFeedCollection();
+    auto list = listOf(QStringLiteral("Winter"), {-1, 102});
+    TfrmFeedListInfo *window = openFeed(*list, -1);
+    ASSERT_NE(window, nullptr);
+    auto *memo = Find<QPlainTextEdit>(*window, "meFeedRecommendations");
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->toPlainText(), description);
+    // Laid out and drawn again from the start: the time the page takes for the text.
+    QElapsedTimer clock;
+    clock.start();
+    memo->setPlainText(description);
+    (void)memo->grab();
+    EXPECT_LT(clock.elapsed(), 2000) << "milliseconds to lay out the description";
+    EXPECT_EQ(Find<QLineEdit>(*window, "edNewEditFeedName")->maxLength(), FeedNameMaxLength);
 }
 
 TEST_F(FeedPageDetailsTest, AHelpPageThatCannotBeOpenedIsTold)
