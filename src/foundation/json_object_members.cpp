@@ -36,10 +36,7 @@ public:
     }
 
 private:
-    static QString decodeString(const QByteArray &quoted)
-    {
-        return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
-    }
+    static QString decodeString(const QByteArray &quoted) { return JsonValueOfText(quoted).toString(); }
 
     void skipBlanks()
     {
@@ -81,6 +78,11 @@ private:
     qsizetype m_pos = 0;
 };
 } // namespace
+
+QJsonValue JsonValueOfText(const QByteArray &text)
+{
+    return QJsonDocument::fromJson('[' + text + ']').array().at(0);
+}
 
 std::optional<std::vector<JsonObjectMember>> JsonObjectMembers(const QByteArray &json, QString *error)
 {

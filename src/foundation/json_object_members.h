@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -16,3 +17,7 @@ struct JsonObjectMember
 // (QJsonObject sorts its members and keeps one per name). No result when the text is not a
 // valid JSON object; error (when given) then says why.
 std::optional<std::vector<JsonObjectMember>> JsonObjectMembers(const QByteArray &json, QString *error = nullptr);
+
+// The value that the raw text of one JSON value (a member's value as JsonObjectMembers gives it)
+// reads as; undefined when the text is no JSON value.
+QJsonValue JsonValueOfText(const QByteArray &text);

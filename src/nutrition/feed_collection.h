@@ -188,9 +188,9 @@ public:
     QString AddUserFeedOnServer(int userID, int feedID);
     // Not offered: tells the user so.
     void UpdateUserFeedOnServer();
-    // Reads the user's feed list (a JSON object of feed name -> feed ID) into the names of the
-    // user's feeds on the server; IDs already known keep their names, members without a whole-number
-    // ID are left out. Then shows the names it holds, "<ID> <name>" per line.
+    // Reads the user's feed list (a JSON object of feed name -> feed ID, read as UTF-8 text: a byte
+    // that is no UTF-8 becomes U+FFFD) into the names of the user's feeds on the server; IDs
+    // already known keep their names, members without a whole-number ID are left out. Then shows the names it holds, "<ID> <name>" per line.
     void PopulateUserFeedNamesDictionary(int userID);
     bool HasUserFeed(int id) const { return FUserFeedNamesDictionary.count(id) != 0; }
     bool HasDownLoadedUserFeed(int id) const { return HasFeed(id); }

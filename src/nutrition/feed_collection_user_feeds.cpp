@@ -9,17 +9,25 @@
 
 #include <QUrl>
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
-// A JSON member value that is a whole number, bare or quoted.
+// A JSON member value that is a whole number in the int range, bare (12, 12.0, 1.2e1) or quoted
+// ("12", "\u0031\u0032"): the value as the JSON reader reads it, not its text.
 std::optional<int> feedIDOf(const QByteArray &value)
 {
-    QByteArray text = value.trimmed();
-    if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
-        text = text.mid(1, text.size() - 2);
-    bool ok = false;
-    const int id = text.toInt(&ok);
-    return ok ? std::optional<int>(id) : std::nullopt;
+    const QJsonValue read = JsonValueOfText(value);
+    if (read.isString()) {
+        bool ok = false;
+        const int id = read.toString().toInt(&ok);
+        return ok ? std::optional<int>(id) : std::nullopt;
+    }
+    const double number = read.toDouble();
+    if (!read.isDouble() || !(number >= INT_MIN && number <= INT_MAX) || std::floor(number) != number)
+        return std::nullopt;
+    return int(number);
 }
 
 HttpResponse noClientResponse()
@@ -82,8 +90,8 @@ QString TFeedCollection::AddUserFeedOnServer(int userID, int feedID)
     FResponse = FNetHttpClient ? FNetHttpClient->postMultipart(QUrl(url), fields) : noClientResponse();
     FHasResponse = true;
     return userFeedReplyText(QStringLiteral("Status code:"),
-                             QStringLiteral("Error during POST of ") + feed->FeedName + CRLF
-                                 + QStringLiteral("URL ") + url);
+                             QStringLiteral("Error during POST of ") + feed->FeedName + CRLF + QStringLiteral("URL ")
+                                 + url);
 }
 
 void TFeedCollection::UpdateUserFeedOnServer()

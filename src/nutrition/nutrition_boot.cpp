@@ -61,7 +61,9 @@ void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString
     for (int index = 0; index < sets.Count(); ++index)
         sets.Items(index)->DivideFactors(StoredFactorScale);
     nutrition.HorseRequirement.Choose(sets, DefaultRequirementSetName);
-    nutrition.HorseRequirement.Choose(sets, userSetName);
+    // A user who has chosen no set keeps the default, also beside a set without a name.
+    if (!userSetName.isEmpty())
+        nutrition.HorseRequirement.Choose(sets, userSetName);
     if (!nutrition.HorseRequirement.HorseRequirement())
         ShowClassicMessage(QStringLiteral("No requirement set \"%1\" or \"%2\" in %3\r\nRequirements are not scaled")
                                .arg(userSetName, DefaultRequirementSetName, fileName));

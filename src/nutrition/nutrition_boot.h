@@ -21,8 +21,8 @@ void InitializeNutrientOrganizer(NutritionContext &nutrition, const QString &res
 
 // The requirement utility document: "UtilityClassData.xml" in resourcesFolder is loaded (a missing
 // or unreadable file is told and the document stays empty); every factor is divided by 10 (the file
-// holds them ten times larger); "NRC-Safety" becomes the set in use, then the user's set when the
-// document holds it. When neither exists the user is told once that requirements are not scaled.
+// holds them ten times larger); "NRC-Safety" becomes the set in use, then the user's set (when a
+// name is given) when the document holds it. When neither exists the user is told once that requirements are not scaled.
 void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString &resourcesFolder,
                                       const QString &userSetName);
 

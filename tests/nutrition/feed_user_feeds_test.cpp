@@ -129,6 +129,18 @@ TEST_F(FeedUserFeedsTest, TheUserFeedNamesAreReadFromTheList)
     EXPECT_EQ(ids.size(), 2);
 }
 
+TEST_F(FeedUserFeedsTest, AFeedIDIsTheWholeNumberTheMemberValueReadsAs)
+{
+    service.serve(QStringLiteral("feed/userfeed_list/"),
+                  FakeReply::withBody(R"({"As fraction": 12.0, "With exponent": 1e1, "Escaped": "\u0035",)"
+                                      R"( "Half": 2.5, "Beyond int": 3000000000, "Text": "x1", "Quoted": "-4"})"));
+    collection.PopulateUserFeedNamesDictionary(FeedsUserID);
+
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("Finished PopulateUserFeedNamesDictionary\r\n-4 Quoted\r\n5 Escaped\r\n"
+                             "10 With exponent\r\n12 As fraction"));
+}
+
 TEST_F(FeedUserFeedsTest, TheCacheStateGivesItsStatusCode)
 {
     int status = -1;

@@ -268,6 +268,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, UtilitySetChoice,
                                            SetChoiceCase{"NoChoice", "", "NRC-Safety"}),
                          [](const ::testing::TestParamInfo<SetChoiceCase> &info) { return info.param.name; });
 
+TEST_F(UtilityBoot, WithoutTheUsersChoiceAnUnnamedSetIsNotTaken)
+{
+    install("<Vandrel DataVersion=\"1\"><RequirementSystem><HorseRequirements>"
+            "<Item><RequirementSystemName>NRC-Safety</RequirementSystemName>"
+            "<RequirementSystemOrigin>0</RequirementSystemOrigin></Item>"
+            "<Item><RequirementSystemName></RequirementSystemName><RequirementSystemOrigin>1</RequirementSystemOrigin>"
+            "</Item></HorseRequirements></RequirementSystem></Vandrel>");
+    InitializeVandrelUtilitiesObject(nutrition, resources(), "");
+    EXPECT_EQ(nutrition.HorseRequirement.Name(), "NRC-Safety");
+}
+
 TEST_F(UtilityBoot, WithoutAnySetNoneIsInUseAndFactorsCountOne)
 {
     install("<Vandrel DataVersion=\"1\"><RequirementSystem><HorseRequirements><Item>"
