@@ -160,8 +160,8 @@ public:
     }
     // GetNutrientValue x 100 / dry matter; 0 when the dry matter is 0.
     double GetNutrientDMValue(const QString &key) const;
-    // The values as text: the nutrient organizer's precision and feed decimals for a nutrient it
-    // knows, otherwise precision 5 and 2 decimals.
+    // The values as text, as the feed page shows them: TNutrientOrganizer::FeedValueString for a
+    // nutrient the organizer knows, otherwise precision 5 and at most 2 decimals.
     QString GetNutrientValueText(const QString &key) const;
     QString GetNutrientDMValueText(const QString &key) const;
     // The nutrient's unit; empty when the feed lacks it or the organizer does not know it.

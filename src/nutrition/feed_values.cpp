@@ -29,13 +29,13 @@ double energyWithoutDryMatter(TFeedType type, double value, const T3EnergyObject
     return ConvertFeedEnergy(type, source.WithValue(value), target).EValue;
 }
 
-// Rounded to the nutrient's precision, with no decimal shown that the rounding dropped: calcium
-// 12.15 at precision 2 reads "12", not "12.00".
+// The value as the feed page shows it (TNutrientOrganizer::FeedValueString), so that one feed reads
+// the same wherever it is shown; a name the organizer does not know with at most 2 decimals.
 QString valueText(const QString &key, double value)
 {
     const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
     if (organizer.HasNutrientElement(key))
-        return FloatToSignificantText(value, organizer.GetPrecision(key), organizer.GetFeedDisplayDecimals(key));
+        return organizer.FeedValueString(key, value);
     return FloatToSignificantText(value, 5, 2).trimmed();
 }
 

@@ -247,3 +247,13 @@ int TNutrientOrganizer::GetFeedDisplayDecimals(const QString &nutrient) const
     const int feedDefault = feedDefaultDecimals(nutrient);
     return std::max(GetUserDecimals(nutrient), feedDefault > 0 ? feedDefault : GetDec(nutrient));
 }
+
+int TNutrientOrganizer::FeedValueDecimals(const QString &nutrient) const
+{
+    return std::max(1, GetFeedDisplayDecimals(nutrient));
+}
+
+QString TNutrientOrganizer::FeedValueString(const QString &nutrient, double value) const
+{
+    return FloatToFixedText(value, 15, FeedValueDecimals(nutrient));
+}

@@ -97,6 +97,12 @@ public:
     // The decimals of feed tables: the larger of GetUserDecimals and the nutrient's feed default
     // (1, 2 or 3 for listed minerals and vitamins, GetDec for every other nutrient).
     int GetFeedDisplayDecimals(const QString &nutrient) const;
+    // The decimals a feed's value is shown with wherever the feed is shown (its page, the
+    // comparison, the analysis of a mix, its printed report): GetFeedDisplayDecimals, at least 1.
+    int FeedValueDecimals(const QString &nutrient) const;
+    // A feed's value of the nutrient as those places show it: every whole digit and
+    // FeedValueDecimals decimals, so that 264 g of crude fibre reads "264.0", not "260".
+    QString FeedValueString(const QString &nutrient, double value) const;
 
 private:
     // The decimals of energy in the user's output (1 for MCal and MJ, 2 for feed units).

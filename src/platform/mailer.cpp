@@ -1,7 +1,8 @@
 #include "platform/mailer.h"
 
+#include "platform/watched_launch.h"
+
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 QStringList XdgEmailArguments(const TMailMessage &message)
@@ -28,6 +29,9 @@ QString XdgEmailMailer::Program()
 
 bool XdgEmailMailer::Send(const TMailMessage &message)
 {
-    const QString program = Program();
-    return !program.isEmpty() && QProcess::startDetached(program, XdgEmailArguments(message));
+    // The handler as it is now: the client may fail after this mailer is gone.
+    return LaunchWatched(Program(), XdgEmailArguments(message), [failed = FailedLater, message] {
+        if (failed)
+            failed(message);
+    });
 }

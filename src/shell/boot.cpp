@@ -370,8 +370,10 @@ void TBoot::InitializeTranslationFeatures()
     step("InitializeTranslationFeatures");
     QStringList &choices = m_shell.TranslationChoices;
     choices = {CountryName(m_shell.State.StartCountry)};
+    // The start country is one of the offered languages as a rule: it is listed once, first.
     for (const int country : OfferedLanguages)
-        choices << CountryName(country);
+        if (!choices.contains(CountryName(country)))
+            choices << CountryName(country);
     m_shell.TranslationChoiceIndex = choices.indexOf(CountryName(TPreferences::ActiveCountry()));
 }
 

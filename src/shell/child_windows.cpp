@@ -44,3 +44,11 @@ void TileChildWindows(QMdiArea &area)
         window->setGeometry(ChildWindowGeometry(room, cell, FrameMinimumSize(*window).boundedTo(room), corner, 0));
     }
 }
+
+void CloseChildWindowOf(QWidget &content)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(content.parentWidget()))
+        frame->close();
+    else
+        content.close();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMdiArea;
+class QWidget;
 
 // Lays the child windows over one another from the top left, each made small enough to fit in
 // the area where its contents allow, and moved back where they do not, so that no window reaches
@@ -10,3 +11,7 @@ void CascadeChildWindows(QMdiArea &area);
 // Lays the open child windows side by side in a grid over the area, in the order they were
 // opened; a window that needs more than its share keeps its least size and stays inside the area.
 void TileChildWindows(QMdiArea &area);
+
+// Closes the child window that shows the content, frame and all; a content shown on its own
+// closes itself.
+void CloseChildWindowOf(QWidget &content);

@@ -4,13 +4,13 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "presentation/stable_selection_state.h"
+#include "shell/child_windows.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -201,8 +201,5 @@ void TfrmExportStables::btnDeleteSelectedClick()
 
 void TfrmExportStables::closeWindow()
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    CloseChildWindowOf(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "shell/child_windows.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -247,7 +248,7 @@ void TfrmFindHorse_Child::OpenEntry(const QListWidgetItem *item)
     const quint64 stable = item->data(FindStableSerialRole).toULongLong();
     const quint64 horse = item->data(FindHorseSerialRole).toULongLong();
     if (FSource.Open(stable, horse)) {
-        close();
+        CloseChildWindowOf(*this);
         return;
     }
     // The object went from the tree while the window was open: the lists show the tree as it is.

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -381,8 +382,21 @@ void TfrmMail::btnExecuteClick()
 
 bool TfrmMail::SendMapi_RapWareMail(const TMailMessage &message)
 {
-    if (m_mailer && m_mailer->Send(message))
-        return true;
+    if (m_mailer) {
+        // A client that took the message and then finds no mail program to start is told later.
+        m_mailer->FailedLater = [dialog = QPointer<TfrmMail>(this)](const TMailMessage &failed) {
+            if (dialog)
+                dialog->listForSendingByHand(failed);
+        };
+        if (m_mailer->Send(message))
+            return true;
+    }
+    listForSendingByHand(message);
+    return false;
+}
+
+void TfrmMail::listForSendingByHand(const TMailMessage &message)
+{
     // No mail client took it: the user is shown what to send, and the resources page helps to
     // put it into a mail by hand.
     TMailListing().Send(message);
@@ -394,5 +408,4 @@ bool TfrmMail::SendMapi_RapWareMail(const TMailMessage &message)
     show();
     raise();
     showResourcesPage();
-    return false;
 }

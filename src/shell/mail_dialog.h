@@ -45,7 +45,8 @@ public:
     // Opens the dialog on the horse alone, its owner as recipient.
     void Horsemail(THorse *horse, const QString &attachment);
     // Hands the message to the mail client. Without one, or when it cannot be started, the listing
-    // is shown and the dialog opens its resources page on the message. True when a client took it.
+    // is shown and the dialog opens its resources page on the message; so too, later, when the
+    // client that took it finds no mail program. True when a client took it.
     bool SendMapi_RapWareMail(const TMailMessage &message);
 
     void Oversett();
@@ -68,6 +69,8 @@ private:
     QWidget *buildSelectionPage();
     QWidget *buildResourcesPage();
     void showResourcesPage();
+    // The listing of what to send and the resources page on the message.
+    void listForSendingByHand(const TMailMessage &message);
     void pcMailChange();
     void FillStablePage(const TStable &stable);
     // The horses of the stable, sorted; the ticked names that are still there stay ticked.

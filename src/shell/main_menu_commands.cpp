@@ -90,6 +90,7 @@ void TMainMenuCommands::ChangeLanguage(const QString &countryName)
     FolderSettings &folders = ActiveFolders();
     if (folders.FeedsCountry == 0)
         folders.FeedsCountry = TPreferences::ActiveCountry();
+    m_languageCountry = country;
     context->LanguageOrganizer->SetActiveCountry(country);
     SetEnumTranslationCountry(country);
     Nutrition().NutrientOrganizer.SetActiveCountry(country);
@@ -230,6 +231,6 @@ void TMainMenuCommands::ReportNutrientExcretion()
 void TMainMenuCommands::FormActivate()
 {
     const int requirementCountry = Nutrition().UserRequirementSetup.SelectedRequirementsCountry();
-    m_mainform.ShowCountryFlags(TPreferences::ActiveCountry(),
+    m_mainform.ShowCountryFlags(m_languageCountry != 0 ? m_languageCountry : TPreferences::ActiveCountry(),
                                 requirementCountry != 0 ? requirementCountry : m_shell.State.StartCountry);
 }

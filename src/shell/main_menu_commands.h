@@ -58,4 +58,7 @@ private:
     Tmainform &m_mainform;
     TNavigationTree &m_tree;
     TChangeNotifier &m_changes;
+    // The country last chosen in the language box (0: none yet). Its flag is shown, also when the
+    // country has no texts of its own and the texts stay those of the fallback language.
+    int m_languageCountry = 0;
 };

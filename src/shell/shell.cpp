@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/loaded_http_client.h"
 #include "nutrition/feed_list_collection.h"
+#include "platform/desktop_opener.h"
 #include "platform/dialog_prompter.h"
 #include "platform/font_database_preload.h"
 #include "platform/mailer.h"
@@ -225,6 +226,8 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     // windows open through the application context; e-mail goes to the desktop's mail client
     // through the e-mail dialog.
     XdgEmailMailer mailer;
+    // Web pages, e-mail links and files open through the desktop's opener; a failure is told.
+    TDesktopOpener desktopOpener;
     TMainFormDialogs mainDialogs(shell, mainform, work, http);
     mainDialogs.Windows().SetMailer(&mailer);
     mainDialogs.SetChangeNotifier(&changes);

@@ -355,8 +355,7 @@ QString TFeedPage::nutrientOfRow(QTableWidget *table, int row) const
 
 int TFeedPage::Decimals(QTableWidget *table, int row) const
 {
-    const int decimals = Nutrition().NutrientOrganizer.GetFeedDisplayDecimals(nutrientOfRow(table, row));
-    return decimals <= 0 ? 1 : decimals;
+    return Nutrition().NutrientOrganizer.FeedValueDecimals(nutrientOfRow(table, row));
 }
 
 void TFeedPage::fillTable(QTableWidget *table)
@@ -369,8 +368,7 @@ void TFeedPage::fillTable(QTableWidget *table)
         auto *name = new QTableWidgetItem(m_session.IsOpen() ? organizer.GetName(nutrient) : QString());
         name->setFlags(Qt::ItemIsEnabled);
         const double value = m_session.DisplayValue(nutrient);
-        auto *cell =
-            new QTableWidgetItem(m_session.IsOpen() ? FloatToFixedText(value, 15, Decimals(table, row)) : QString());
+        auto *cell = new QTableWidgetItem(m_session.IsOpen() ? organizer.FeedValueString(nutrient, value) : QString());
         cell->setData(Qt::UserRole, value);
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);

@@ -139,14 +139,14 @@ TEST_F(FeedListReports, MixRecipeAndAnalysis)
 TEST_F(FeedListReports, MixAnalysisShowsValuesPerKgFeedAndPerKgDryMatter)
 {
     // Calcium: 6 kg hay x 0.85 x 4 + 3 kg pellets x 0.88 x 10 + 1 kg oats x 0.87 x 1 = 47.67 g in
-    // 10 kg of mix, 8.61 kg of dry matter: 4.767 g per kg feed and 5.537 g per kg DM, shown with
-    // the two significant digits of the fixture's calcium. The combined feed is the user's own,
-    // its values user-defined: green.
+    // 10 kg of mix, 8.61 kg of dry matter: 4.767 g per kg feed and 5.537 g per kg DM, shown as the
+    // feed page shows a feed, with the two feed decimals of calcium (not rounded to two
+    // significant digits). The combined feed is the user's own, its values user-defined: green.
     TFeedList list = mixList();
     const QString page = list.FeedMixAnalysisAsHTML();
     const QString calciumRow = QStringLiteral("<font color=\"green\">Calcium</td>\r\n"
-                                              "<td Align=\"center\"><font color=\"green\">4.8</td>\r\n"
-                                              "<td Align=\"center\"><font color=\"green\">5.5</td>");
+                                              "<td Align=\"center\"><font color=\"green\">4.77</td>\r\n"
+                                              "<td Align=\"center\"><font color=\"green\">5.54</td>");
     EXPECT_TRUE(page.contains(calciumRow)) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<td Align=\"center\">86</td>"))) << "dry matter 86.1 %";
 }

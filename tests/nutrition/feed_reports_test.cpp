@@ -98,17 +98,18 @@ TEST_F(FeedReports, WithoutDryMatterTheDryMatterColumnStaysEmpty)
         << "the legend is left out by default";
 }
 
-// The print rounds to the nutrient's significant digits (two for calcium) and shows the decimals
-// the rounded value holds: 12.15 g reads "12", 12.15 / 0.88 = 13.8 g per kg dry matter "14".
-TEST_F(FeedReports, PrintedValuesShowOnlyTheDecimalsTheirRoundingKeeps)
+// The print shows a feed's values as the feed page does, with every whole digit and the feed
+// decimals (two for calcium): 12.15 g reads "12.15", 12.15 / 0.88 = 13.807 g per kg dry matter
+// "13.81"; nothing is rounded to two significant digits.
+TEST_F(FeedReports, PrintedValuesReadAsOnTheFeedPage)
 {
     TFeedList::GetFeed(-3)->GetNutrient(QStringLiteral("Calcium"))->Value = 12.15;
     const TFeed &mash = feed(-3);
-    EXPECT_EQ(mash.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("12"));
-    EXPECT_EQ(mash.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("14"));
+    EXPECT_EQ(mash.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("12.15"));
+    EXPECT_EQ(mash.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("13.81"));
     const QString page = mash.ReportComplete_NutrientValuesAsHTML();
-    EXPECT_TRUE(page.contains(QStringLiteral("<font color=\"grey\">12</td>"))) << page.toStdString();
-    EXPECT_FALSE(page.contains(QStringLiteral("12.00")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<font color=\"grey\">12.15</td>"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<font color=\"grey\">12</td>")));
 }
 
 TEST_F(FeedReports, DcabPerKgDryMatter)

@@ -44,7 +44,8 @@ TEST_F(FeedValuesTest, EnergyAndProteinAreConvertedPerKgDryMatter)
     useNutrients(DigestibleEnergyMJ, CrudeProtein);
     // A Norwegian hay: NE FU and DCP per kg feed at 85 % dry matter.
     const TFeed hay = feedOf(TFeedType::hay, 47, 85, 0.35, 30);
-    const double energyPerDM = ConvertRoughageEnergy(TFeedType::hay, NEFU.WithValue(0.35 * 100 / 85), DigestibleEnergyMJ).EValue;
+    const double energyPerDM =
+        ConvertRoughageEnergy(TFeedType::hay, NEFU.WithValue(0.35 * 100 / 85), DigestibleEnergyMJ).EValue;
     EXPECT_NEAR(hay.GetNutrientValue(QStringLiteral("Energy")), energyPerDM * 0.85, 1e-12);
     EXPECT_NEAR(hay.GetNutrientValue(QStringLiteral("Protein")), (1.047 * (30 / 0.85) + 38.41) * 0.85, 1e-9);
 
@@ -75,7 +76,8 @@ TEST_F(FeedValuesTest, AFeedWithoutDryMatterNeverGivesInfiniteOrUndefinedValues)
     const Case table[] = {
         {"same systems", TFeedType::hay, 44, DigestibleEnergyMJ, CrudeProtein, 9.5, 80},
         {"roughage through regressions", TFeedType::hay, 47, DigestibleEnergyMJ, CrudeProtein, 0, 0},
-        {"concentrate, proportional energy", TFeedType::concentrate, 44, DEMCal, DigestibleCrudeProtein, 9.5 / 4.185, 0},
+        {"concentrate, proportional energy", TFeedType::concentrate, 44, DEMCal, DigestibleCrudeProtein, 9.5 / 4.185,
+         0},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
@@ -105,10 +107,9 @@ TEST_F(FeedValuesTest, TextsUnitsAndLysine)
 {
     useNutrients(DigestibleEnergyMJ, CrudeProtein);
     const TFeed feed = feedOf(TFeedType::concentrate, 44, 50, 12.345, 110);
-    // Two significant digits: the feed decimals of calcium show no zero in place of a digit the
-    // rounding dropped.
-    EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("4.3"));
-    EXPECT_EQ(feed.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("8.5"));
+    // As the feed page shows them: every whole digit and the two feed decimals of calcium.
+    EXPECT_EQ(feed.GetNutrientValueText(QStringLiteral("Calcium")), QStringLiteral("4.25"));
+    EXPECT_EQ(feed.GetNutrientDMValueText(QStringLiteral("Calcium")), QStringLiteral("8.50"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Calcium")), QStringLiteral("g"));
     EXPECT_EQ(feed.GetNutrientUnitText(QStringLiteral("Biotin")), QString()); // the feed lacks it
     EXPECT_DOUBLE_EQ(feed.GetLysineWhenProteinIsChanged(100), 3);

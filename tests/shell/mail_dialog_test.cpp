@@ -155,6 +155,24 @@ TEST_F(MailDialogTest, ExecuteWithoutAMailClientShowsTheListingAndTheResourcesPa
     EXPECT_FALSE(Find<QGroupBox>(withoutClient, "paRecipients")->isVisible()) << "no recipients";
 }
 
+// xdg-email is there but finds no mail program to start (it ends with 3): the user is told as
+// without a client, with the listing of the files to send and the resources page, once it has ended.
+TEST_F(MailDialogTest, AClientThatFindsNoMailProgramListsTheMessageOnceItHasEnded)
+{
+    FakeXdgEmail failing(true, 3);
+    XdgEmailMailer desktop;
+    TfrmMail withClient(&desktop, &contacts);
+    TMailMessage message;
+    message.Subject = QStringLiteral("Bess graphics");
+    message.Attachments = {root.write(QStringLiteral("graphics.png"), "png")};
+    EXPECT_TRUE(withClient.SendMapi_RapWareMail(message));
+    ASSERT_TRUE(WidgetDriver::WaitUntil([&] { return !test.prompter.shownStrings().empty(); }, 1000));
+    EXPECT_TRUE(test.prompter.shownStrings().front().contains(message.Attachments.front()));
+    EXPECT_TRUE(withClient.isVisible());
+    EXPECT_EQ(Find<QTabWidget>(withClient, "pcMail")->currentWidget()->objectName(),
+              QStringLiteral("tsEmailResources"));
+}
+
 TEST_F(MailDialogTest, ADirectSendWithoutAClientListsTheMessage)
 {
     mailer.takes = false;

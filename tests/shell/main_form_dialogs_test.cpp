@@ -83,6 +83,28 @@ TEST_F(MainFormDialogsTest, TheCommandsOpenTheContactsFindAndServerDialogs)
     mainform->Command(QStringLiteral("miVandrelServer"))->trigger();
 }
 
+// Each search that opens what it found closes the find window with its frame: no empty child
+// window stays behind, and the next search makes a new one.
+TEST_F(MainFormDialogsTest, ASearchThatOpensItsFindLeavesNoChildWindowBehind)
+{
+    const auto findFrames = [this] {
+        int frames = 0;
+        for (QMdiSubWindow *frame : mainform->MdiArea()->subWindowList())
+            frames += frame->widget() == nullptr || qobject_cast<TfrmFindHorse_Child *>(frame->widget()) != nullptr;
+        return frames;
+    };
+    for (const char *horse : {"Rosa", "Rosa"}) {
+        SCOPED_TRACE(horse);
+        mainform->Command(QStringLiteral("btnSearch"))->trigger();
+        ASSERT_EQ(findFrames(), 1);
+        auto *finder = mainform->MdiArea()->findChild<TfrmFindHorse_Child *>();
+        ASSERT_NE(finder, nullptr);
+        WidgetDriver::TypeText(Find<QLineEdit>(*finder, "edHorseNameSearch"), QString::fromLatin1(horse), true);
+        EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return findFrames() == 0; }))
+            << mainform->MdiArea()->subWindowList().size() << " child windows";
+    }
+}
+
 TEST_F(MainFormDialogsTest, AnOwnerIsRegisteredThroughTheContactsDialog)
 {
     WidgetDriver::AnswerNextModal([](QDialog &modal) {

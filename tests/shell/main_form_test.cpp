@@ -257,7 +257,8 @@ TEST_F(MainFormTest, ShowsWhatTheBootPrepared)
     EXPECT_FALSE(form.TreeView()->isVisible());
     openStartPage(form, "tsConfig");
     auto *languages = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
-    EXPECT_EQ(languages->count(), 11);
+    // The start country, then the other nine offered languages: the United Kingdom once.
+    EXPECT_EQ(languages->count(), 10);
     EXPECT_EQ(languages->currentText(), QStringLiteral("United Kingdom"));
     auto *energyProtein = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
     EXPECT_EQ(energyProtein->currentText(), QStringLiteral("United Kingdom"));
@@ -293,7 +294,7 @@ TEST_F(MainFormTest, TheChoicesCanComeAfterTheWindowIsShown)
 
     form.ApplyBootChoices();
 
-    EXPECT_EQ(languages->count(), 11);
+    EXPECT_EQ(languages->count(), 10);
     EXPECT_EQ(languages->currentText(), QStringLiteral("United Kingdom"));
     EXPECT_EQ(energyProtein->currentText(), QStringLiteral("United Kingdom"));
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsConfig"));
@@ -351,7 +352,7 @@ TEST_F(MainFormTest, TheStartPanelsPagesAndTheSplitAreThereWhenTheWindowIsShown)
         EXPECT_GT(content->height(), 0);
         EXPECT_FALSE(WidgetDriver::Find<QWidget>(form, order[(index + 1) % 3])->isVisible());
     }
-    EXPECT_EQ(WidgetDriver::Find<QComboBox>(form, "cbTranslate")->count(), 11);
+    EXPECT_EQ(WidgetDriver::Find<QComboBox>(form, "cbTranslate")->count(), 10);
     // The tree's side keeps the narrower part of the split beside the child windows.
     const int treeSide = form.TreeView()->parentWidget()->width();
     const int windowSide = form.MdiArea()->width();

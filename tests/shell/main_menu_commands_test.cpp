@@ -17,11 +17,13 @@
 #include "shell/menu_mnemonics.h"
 #include "shell/preferences_windows.h"
 #include "support/url_recorder.h"
+#include "widgets/picture_icons.h"
 #include "windows/feed_list_window.h"
 #include "windows/horse/horse_window.h"
 #include "windows/stable_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -32,10 +34,14 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 // The country of the test language: every English text with "N:" before it.
@@ -264,6 +270,34 @@ TEST_F(MainMenuCommandsTest, TheLanguageComboChangesTheLanguage)
     Q_EMIT languages->textActivated(languages->currentText());
     EXPECT_EQ(TPreferences::ActiveCountry(), MenuTestLanguage);
     EXPECT_EQ(command("miCascadeWindows")->text().remove(u'&'), QStringLiteral("N:Cascade windows"));
+}
+
+// The language box offers each country once, the start country first; the flag beside it is the
+// chosen country's, also for a language that has no texts of its own yet (the English texts stand
+// in for them), and it stays when the main window is activated again.
+TEST_F(MainMenuCommandsTest, TheLanguageBoxListsEachCountryOnceAndShowsTheChosenFlag)
+{
+    openStartPage("tsConfig");
+    auto *languages = mainform->findChild<QComboBox *>(QStringLiteral("cbTranslate"));
+    auto *flag = mainform->findChild<QLabel *>(QStringLiteral("imgLanguage"));
+    ASSERT_TRUE(languages && flag);
+    QStringList listed;
+    for (int i = 0; i < languages->count(); ++i)
+        listed << languages->itemText(i);
+    EXPECT_EQ(listed.first(), CountryName(shell.State.StartCountry));
+    EXPECT_EQ(listed.count(CountryName(44)), 1) << listed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());
+
+    const auto shownFlagIs = [flag](int country) {
+        return flag->pixmap().toImage() == CountryFlagPixmap(GetCountryFlagID(country)).toImage();
+    };
+    ASSERT_FALSE(CountryFlagPixmap(GetCountryFlagID(49)).isNull());
+    ASSERT_FALSE(shownFlagIs(49));
+    languages->setCurrentIndex(languages->findText(CountryName(49)));
+    Q_EMIT languages->textActivated(languages->currentText());
+    EXPECT_TRUE(shownFlagIs(49));
+    menu->FormActivate();
+    EXPECT_TRUE(shownFlagIs(49)) << "the main window's activation keeps the chosen flag";
 }
 
 TEST_F(MainMenuCommandsTest, ARequirementCountryChangeChangesTheEnergyUnitOfAnOpenHorseWindow)

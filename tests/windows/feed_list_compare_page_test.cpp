@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -98,9 +100,10 @@ TEST_F(FeedListComparePageTest, ThreeTickedFeedsComparedOnAGroupInBothLayoutsAnd
     EXPECT_TRUE(html.contains(QStringLiteral("FeedAnalysisTxt PerKgFeedTxt<br>")));
     EXPECT_TRUE(html.contains(organizer.GetName(QStringLiteral("Copper"))));
     EXPECT_FALSE(html.contains(organizer.GetName(QStringLiteral("Energy"))));
-    // The ticked pellets of brand 44 (9 per kg dry matter at 88 %), not their namesake.
-    EXPECT_TRUE(html.contains(QStringLiteral(">7.9 g<")));
-    EXPECT_FALSE(html.contains(QStringLiteral(">4.4 g<")));
+    // The ticked pellets of brand 44 (9 per kg dry matter at 88 %), not their namesake; calcium
+    // with the two decimals of the feed page.
+    EXPECT_TRUE(html.contains(QStringLiteral(">7.92 g<")));
+    EXPECT_FALSE(html.contains(QStringLiteral(">4.40 g<")));
     EXPECT_EQ(html.count(QStringLiteral("Nordfor Pellets")), 1);
     EXPECT_TRUE(html.contains(QStringLiteral("My haylage")));
     EXPECT_FALSE(html.contains(QStringLiteral("Nordfor Mineral")));
@@ -111,7 +114,7 @@ TEST_F(FeedListComparePageTest, ThreeTickedFeedsComparedOnAGroupInBothLayoutsAnd
     EXPECT_EQ(basis->text(), QStringLiteral("PerKgFeedTxt"));
     html = page(*window).ComparisonHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("FeedAnalysisTxt PerKgDMTxt<br>")));
-    EXPECT_TRUE(html.contains(QStringLiteral(">9.0 g<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">9.00 g<")));
     Click(*window, "btnToggleDisplay");
     html = page(*window).ComparisonHtml();
     EXPECT_TRUE(html.contains(QStringLiteral(">NutrientTxt</td>")));
@@ -134,6 +137,51 @@ TEST_F(FeedListComparePageTest, ThreeTickedFeedsComparedOnAGroupInBothLayoutsAnd
     EXPECT_FALSE(Find<QPushButton>(*window, "btnToggleDisplay")->isEnabled());
     EXPECT_LT(html.indexOf(QStringLiteral("Nordfor Pellets")), html.indexOf(QStringLiteral("My haylage")));
     EXPECT_EQ(html.count(QStringLiteral("bgcolor=\"#4FFFFF\"")), 3);
+}
+
+// One feed's value reads the same on the feed page and in the comparison, on both bases: the own
+// haylage (50 % dry matter) with 528 g crude fibre and 125.9 g starch per kg dry matter shows
+// 264.0 g fibre per kg feed and 125.9 g starch per kg dry matter in both places.
+TEST_F(FeedListComparePageTest, AComparedValueReadsAsOnTheFeedPage)
+{
+    TFeedSystem &system = Nutrition().FeedSystem;
+    TFeed &haylage = *system.GUserFeedCollection->GetFeed(-1);
+    for (const auto &[name, value] : {std::pair{"Fibre", 528.0}, {"Starch", 125.9}})
+        haylage.AddNutrient(TNutrient(QString::fromLatin1(name), TNutrientSource::nsAnalysed, value));
+    system.BuildMergedFeedCollection();
+    auto list = listOf(QStringLiteral("Winter"), {101, -1});
+    list->ShowfrmFeedListInfo(registry);
+    TfrmFeedListInfo *window = registry.FeedListWindow(*list);
+    ASSERT_NE(window, nullptr);
+    auto *roughages = Find<QTreeWidget>(*window, "tvRoughages");
+    DoubleClickItem(*roughages, FindFeedNodeByID(*roughages, -1));
+    ASSERT_EQ(window->ActivePage(), TFeedListPage::Feed);
+    const TNutrientOrganizer &organizer = Nutrition().NutrientOrganizer;
+    const auto feedPageText = [&](const char *nutrient) {
+        auto *table = Find<QTableWidget>(*window, "otComposition");
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0) && table->item(row, 0)->text() == organizer.GetName(QString::fromLatin1(nutrient)))
+                return table->item(row, 1)->text();
+        return QString();
+    };
+    const QString fibrePerKgFeed = feedPageText("Fibre");
+    Click(Find<QRadioButton>(*window, "rgShowDM_PerKgDM"));
+    const QString starchPerKgDM = feedPageText("Starch");
+    EXPECT_EQ(fibrePerKgFeed, QStringLiteral("264.0"));
+    EXPECT_EQ(starchPerKgDM, QStringLiteral("125.9"));
+
+    window->SetActivePage(TFeedListPage::Compare);
+    auto *feedTree = Find<QTreeWidget>(*window, "tvSelectCompareFeeds");
+    auto *nutrientTree = Find<QTreeWidget>(*window, "tvSelectNutrients");
+    clickItem(*feedTree, FindFeedNodeByID(*feedTree, -1));
+    for (const char *nutrient : {"Fibre", "Starch"})
+        clickItem(*nutrientTree, nutrientNode(*nutrientTree, organizer.GetName(QString::fromLatin1(nutrient))));
+    Click(*window, "btnCompare");
+    QString html = page(*window).ComparisonHtml();
+    EXPECT_TRUE(html.contains(QLatin1Char('>') + fibrePerKgFeed + QStringLiteral(" g<"))) << html.toStdString();
+    Click(*window, "btnToggleDM_PerKg");
+    html = page(*window).ComparisonHtml();
+    EXPECT_TRUE(html.contains(QLatin1Char('>') + starchPerKgDM + QStringLiteral(" g<"))) << html.toStdString();
 }
 
 TEST_F(FeedListComparePageTest, TheCountryChoiceChangesTheSetupInPlaceAndEveryWindowFollows)
