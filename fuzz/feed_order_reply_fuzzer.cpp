@@ -87,8 +87,9 @@ OrderListContent ContentOf(const QByteArray &body)
     return content;
 }
 
-// The IDs of the orders, each checked against the feeds held.
-QList<int> CheckedOrderIDs(const QStringList &orders)
+// The IDs of the orders, each checked against the feeds held. A feed the list withdraws is no
+// longer held after the withdrawal, so a later entry may order it again in any version.
+QList<int> CheckedOrderIDs(const QStringList &orders, const QSet<int> &withdrawn)
 {
     QList<int> ids;
     for (const QString &order : orders) {
@@ -103,7 +104,7 @@ QList<int> CheckedOrderIDs(const QStringList &orders)
         } catch (const EConvertError &) {
             RequireFuzz(false, "a feed order without a time of the web service");
         }
-        if (const std::optional<TDateTime> held = HeldTime(id))
+        if (const std::optional<TDateTime> held = HeldTime(id); held && !withdrawn.contains(id))
             RequireFuzz(time > *held, "a feed order for a feed held in the same or a newer version");
         ids << id;
     }
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TFeedCollection::FeedMap before = ordered.Feeds();
     ordered.MakeFeedOrdersFromVarnok(OrderUserID);
     RequireFuzz(ordered.UpdateFailed() == !content.parsed, "a list was refused that parses, or taken that does not");
-    const QList<int> orderIDs = CheckedOrderIDs(ordered.FeedOrderList);
+    const QList<int> orderIDs = CheckedOrderIDs(ordered.FeedOrderList, content.withdrawn);
     RequireOnlyWithdrawnLeft(before, ordered, content.withdrawn);
     RequireFuzz(orderIDs.size() + int(before.size()) - ordered.Count() <= content.entries,
                 "more feed orders and withdrawals than entries");
