@@ -66,8 +66,15 @@ std::vector<JsonObjectMember> CheckedMembers(const QByteArray &reply)
     for (auto member = object.constBegin(); member != object.constEnd(); ++member)
         expected[member.key()] = member.value();
     std::map<QString, QJsonValue> read;
-    for (const JsonObjectMember &member : *members)
+    bool nameWithNul = false;
+    for (const JsonObjectMember &member : *members) {
         read[member.name] = JsonValueOfText(member.value);
+        nameWithNul = nameWithNul || member.name.contains(QChar(0));
+    }
+    // Qt's object does not keep names that hold NUL characters apart (two such names can become
+    // one), so the names are compared only where none holds one.
+    if (nameWithNul)
+        return *members;
     if (read != expected) {
         for (const auto &[name, value] : read)
             std::fprintf(stderr, "read \"%s\" (UTF-8 %s)\n", qPrintable(name), name.toUtf8().toHex().constData());
