@@ -2,10 +2,25 @@
 
 #include "widgets/window_registry.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <cmath>
+
+namespace {
+// Takes Ctrl+W from the close entry of the frame's own menu; the entry stays.
+void LeaveCloseKeyToFrameMenu(QMdiSubWindow &window)
+{
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction *action : window.actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeIf([&closeKeys](const QKeySequence &key) { return closeKeys.contains(key); }) > 0)
+            action->setShortcuts(keys);
+    }
+}
+} // namespace
 
 void CascadeChildWindows(QMdiArea &area)
 {
@@ -51,4 +66,16 @@ void CloseChildWindowOf(QWidget &content)
         frame->close();
     else
         content.close();
+}
+
+void KeepCloseKeyWithCloseCommand(QMdiArea &area, QAction &closeCommand)
+{
+    // The command is the context, and the area is asked only through an active window, which it
+    // still holds: no call reaches an object on its way out.
+    QObject::connect(&area, &QMdiArea::subWindowActivated, &closeCommand, [&closeCommand](QMdiSubWindow *active) {
+        closeCommand.setEnabled(active != nullptr);
+        if (active && active->mdiArea())
+            for (QMdiSubWindow *window : active->mdiArea()->subWindowList())
+                LeaveCloseKeyToFrameMenu(*window);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QMdiArea;
 class QWidget;
 
@@ -15,3 +16,9 @@ void TileChildWindows(QMdiArea &area);
 // Closes the child window that shows the content, frame and all; a content shown on its own
 // closes itself.
 void CloseChildWindowOf(QWidget &content);
+
+// Ctrl+W belongs to the close command of the Window menu, which closes whichever child window is
+// active: the command is enabled exactly while a child window is active, and the frames' own
+// menus keep their close entries without the key, so that no second action claims it (the
+// toolkit does nothing for a key that two actions claim).
+void KeepCloseKeyWithCloseCommand(QMdiArea &area, QAction &closeCommand);

@@ -191,6 +191,7 @@ void Tmainform::MakeMenuEntries()
             [area] { CascadeChildWindows(*area); });
     connect(Command(QStringLiteral("miTileWindows")), &QAction::triggered, area, [area] { TileChildWindows(*area); });
     connect(Command(QStringLiteral("miCloseWindow")), &QAction::triggered, area, &QMdiArea::closeActiveSubWindow);
+    KeepCloseKeyWithCloseCommand(*area, *Command(QStringLiteral("miCloseWindow")));
     setStandardShortcuts();
     // The open-source feed lists cannot be downloaded in this version: the command is not offered.
     Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
@@ -298,7 +299,7 @@ void Tmainform::setStandardShortcuts()
     };
     for (const auto &[name, key] : shortcuts)
         if (const auto found = m_commands.find(QString::fromLatin1(name)); found != m_commands.end())
-            found->second->setShortcut(key);
+            found->second->setShortcuts(key); // every binding of the desktop, e.g. Ctrl+F4 and Ctrl+W
 }
 
 void Tmainform::fillWindowMenu(QMenu &menu)

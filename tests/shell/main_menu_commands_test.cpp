@@ -17,6 +17,7 @@
 #include "shell/menu_mnemonics.h"
 #include "shell/preferences_windows.h"
 #include "support/url_recorder.h"
+#include "support/widget_driver.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_window.h"
 #include "windows/horse/horse_window.h"
@@ -452,6 +453,52 @@ TEST_F(MainMenuCommandsTest, TheExcretionReportRunsOverEveryStable)
     EXPECT_EQ(prompter.messages().front(), QStringLiteral("Reporting nutrient excretion by horse in 2 stables"));
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Creating nutrient overview for horses in stable Main")));
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Creating nutrient overview for horses in stable Hilltop")));
+}
+
+// Ctrl+W closes the active child window, whatever its kind, also when the Window menu was last
+// shown with no child window open: one enabled action alone claims the key, or the toolkit finds
+// the key ambiguous and does nothing.
+TEST_F(MainMenuCommandsTest, CtrlWClosesTheActiveChildWindow)
+{
+    mainform->show();
+    QApplication::setActiveWindow(mainform.get());
+    Q_EMIT mainform->findChild<QMenu *>(QStringLiteral("miWindow"))->aboutToShow();
+    const auto claimsOfCtrlW = [] {
+        QStringList claims;
+        for (QWidget *widget : QApplication::allWidgets())
+            for (const QAction *action : widget->actions())
+                if (action->isEnabled() && action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                    claims << (action->objectName().isEmpty() ? action->text() : action->objectName());
+        claims.removeDuplicates();
+        return claims;
+    };
+    const struct
+    {
+        const char *what;
+        std::function<QWidget *()> open;
+    } cases[] = {
+        {"stable",
+         [this] {
+             work->tvAllDblClick(stableNode(main));
+             return static_cast<QWidget *>(stableWindows->StableWindow(*main));
+         }},
+        {"horse",
+         [this] {
+             work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
+             return static_cast<QWidget *>(horseWindows->HorseWindow(*main->GetHorse(QStringLiteral("Bess"))));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget *window = c.open();
+        ASSERT_NE(window, nullptr);
+        QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_FALSE(frame.isNull());
+        mainform->MdiArea()->setActiveSubWindow(frame);
+        EXPECT_EQ(claimsOfCtrlW(), QStringList{QStringLiteral("miCloseWindow")});
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return frame.isNull() || !frame->isVisible(); }));
+    }
 }
 
 TEST_F(MainMenuCommandsTest, TheWindowsMenuListsTheChildWindowsAndTilesThem)
