@@ -2,59 +2,77 @@
 
 #include <QDebug>
 
-void LogPrompter::showMessage(const QString &text)
+namespace {
+QString TitleAndText(const QString &title, const QString &text)
 {
-    qWarning().noquote() << text;
+    return title + QLatin1Char(' ') + text;
 }
+} // namespace
 
-int LogPrompter::ask(const PromptQuestion &question)
+int Prompter::ask(const PromptQuestion &question)
 {
-    qWarning().noquote() << question.title << question.text;
+    Unanswered(TitleAndText(question.title, question.text));
     return question.closedResult;
 }
 
-QString LogPrompter::chooseFolder(const QString &)
+QString Prompter::chooseFolder(const QString &title)
 {
+    Unanswered(title);
     return {};
 }
 
-QStringList LogPrompter::chooseFilesToOpen(const QString &, const QString &, const QString &)
+QStringList Prompter::chooseFilesToOpen(const QString &title, const QString &, const QString &)
 {
+    Unanswered(title);
     return {};
 }
 
-QString LogPrompter::chooseFileToOpen(const QString &, const QString &, const QString &)
+QString Prompter::chooseFileToOpen(const QString &title, const QString &, const QString &)
 {
+    Unanswered(title);
     return {};
 }
 
-QString LogPrompter::chooseFileToSave(const QString &, const QString &, const QString &)
+QString Prompter::chooseFileToSave(const QString &title, const QString &, const QString &)
 {
+    Unanswered(title);
     return {};
 }
 
-std::optional<QString> LogPrompter::editString(const QString &caption, const QString &explanation, const QString &)
+std::optional<QString> Prompter::editString(const QString &caption, const QString &explanation, const QString &)
 {
-    qWarning().noquote() << caption << explanation;
+    Unanswered(TitleAndText(caption, explanation));
     return std::nullopt;
 }
 
-int LogPrompter::pickFromList(const QString &caption, const QStringList &)
+int Prompter::pickFromList(const QString &caption, const QStringList &)
 {
-    qWarning().noquote() << caption;
+    Unanswered(caption);
     return -1;
 }
 
-std::optional<QString> LogPrompter::editMemo(const QString &caption, const QString &, QString &)
+std::optional<QString> Prompter::editMemo(const QString &caption, const QString &, QString &)
 {
-    qWarning().noquote() << caption;
+    Unanswered(caption);
     return std::nullopt;
 }
 
-std::optional<QDate> LogPrompter::inputDate(const QString &caption, const QDate &)
+std::optional<QDate> Prompter::inputDate(const QString &caption, const QDate &)
 {
-    qWarning().noquote() << caption;
+    Unanswered(caption);
     return std::nullopt;
+}
+
+void Prompter::showStrings(const QString &caption, const QStringList &)
+{
+    Unanswered(caption);
+}
+
+void Prompter::Unanswered(const QString &) {}
+
+void LogPrompter::showMessage(const QString &text)
+{
+    qWarning().noquote() << text;
 }
 
 void LogPrompter::showStrings(const QString &caption, const QStringList &lines)
@@ -62,4 +80,9 @@ void LogPrompter::showStrings(const QString &caption, const QStringList &lines)
     qWarning().noquote() << caption;
     for (const QString &line : lines)
         qWarning().noquote() << line;
+}
+
+void LogPrompter::Unanswered(const QString &asked)
+{
+    qWarning().noquote() << asked;
 }

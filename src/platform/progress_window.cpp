@@ -1,6 +1,7 @@
 #include "platform/progress_window.h"
 
 #include "foundation/translate_text.h"
+#include "widgets/named_control.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,21 +13,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-} // namespace
-
 TfrmProgress::TfrmProgress(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      lblTask(named(new QLabel(this), "lblTask")), lblTaskProgress(named(new QLabel(this), "lblTaskProgress")),
-      ProgressBar1(named(new QProgressBar(this), "ProgressBar1")), lblLogg(named(new QLabel(this), "lblLogg")),
-      lbLogg(named(new QListWidget(this), "lbLogg")), lblTesting(named(new QLabel(this), "lblTesting")),
-      btnClose(named(new QPushButton(this), "btnClose")), m_ticker(this)
+      lblTask(Named(new QLabel(this), "lblTask")), lblTaskProgress(Named(new QLabel(this), "lblTaskProgress")),
+      ProgressBar1(Named(new QProgressBar(this), "ProgressBar1")), lblLogg(Named(new QLabel(this), "lblLogg")),
+      lbLogg(Named(new QListWidget(this), "lbLogg")), lblTesting(Named(new QLabel(this), "lblTesting")),
+      btnClose(Named(new QPushButton(this), "btnClose")), m_ticker(this)
 {
     setObjectName(QStringLiteral("frmProgress"));
     auto *layout = new QVBoxLayout(this);

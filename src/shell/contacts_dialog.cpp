@@ -3,6 +3,7 @@
 #include "foundation/contacts.h"
 #include "foundation/link_opening.h"
 #include "foundation/translate_text.h"
+#include "widgets/named_control.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *NamedContactsControl(T *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QString ContactsMissingText()
 {
@@ -42,17 +36,17 @@ QString ContactWebAddress(const QString &typed)
 TfrmPerson::TfrmPerson(TContacts &contacts, QWidget *parent) : QDialog(parent), FContacts(contacts)
 {
     setObjectName(QStringLiteral("frmPerson"));
-    lblContacts = NamedContactsControl(new QLabel(this), "lblContacts");
-    lbNameList = NamedContactsControl(new QListWidget(this), "lbNameList");
-    btnNew = NamedContactsControl(new QPushButton(this), "btnNew");
-    btnSave = NamedContactsControl(new QPushButton(this), "btnSave");
-    btnDelete = NamedContactsControl(new QPushButton(this), "btnDelete");
-    grbContactInfo = NamedContactsControl(new QGroupBox(this), "grbContactInfo");
+    lblContacts = Named(new QLabel(this), "lblContacts");
+    lbNameList = Named(new QListWidget(this), "lbNameList");
+    btnNew = Named(new QPushButton(this), "btnNew");
+    btnSave = Named(new QPushButton(this), "btnSave");
+    btnDelete = Named(new QPushButton(this), "btnDelete");
+    grbContactInfo = Named(new QGroupBox(this), "grbContactInfo");
 
     auto *fields = new QGridLayout(grbContactInfo);
     const auto addField = [this, fields](QLabel *&label, QLineEdit *&edit, const char *name) {
         label = new QLabel(grbContactInfo);
-        edit = NamedContactsControl(new QLineEdit(grbContactInfo), name);
+        edit = Named(new QLineEdit(grbContactInfo), name);
         label->setBuddy(edit);
         const int row = fields->rowCount();
         fields->addWidget(label, row, 0);
@@ -63,11 +57,11 @@ TfrmPerson::TfrmPerson(TContacts &contacts, QWidget *parent) : QDialog(parent), 
     addField(lblPostalAddress, edPostalAddress, "edPostalAddress");
     addField(lblCountry, edCountry, "edCountry");
     addField(lblEmail, edEmail, "edEmail");
-    btnEmail = NamedContactsControl(new QPushButton(grbContactInfo), "btnEmail");
+    btnEmail = Named(new QPushButton(grbContactInfo), "btnEmail");
     fields->addWidget(btnEmail, fields->rowCount() - 1, 2);
     addField(lblMobile, edMobile, "edMobile");
     addField(lblURL, edURL, "edURL");
-    btnShowURL = NamedContactsControl(new QPushButton(grbContactInfo), "btnShowURL");
+    btnShowURL = Named(new QPushButton(grbContactInfo), "btnShowURL");
     fields->addWidget(btnShowURL, fields->rowCount() - 1, 2);
     fields->setColumnMinimumWidth(1, 260);
     edEmail->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "foundation/translate_text.h"
 #include "presentation/stable_selection_state.h"
 #include "shell/child_windows.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
@@ -18,8 +19,7 @@ namespace {
 
 QPushButton *ExportStablesButton(const char *name, QWidget *parent, QBoxLayout *layout)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = NewNamed<QPushButton>(name, parent);
     layout->addWidget(button);
     return button;
 }

@@ -3,6 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "shell/child_windows.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int FindStableSerialRole = Qt::UserRole + 1;
 constexpr int FindHorseSerialRole = Qt::UserRole + 2;
-
-template <typename T>
-T *NamedFindControl(T *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // Puts the lines into the list, each with its handles, with none selected.
 void ShowFindEntries(QListWidget &list, const std::vector<TFindEntry> &entries)
@@ -50,46 +44,46 @@ TfrmFindHorse_Child::TfrmFindHorse_Child(TFindHorseSource source, QWidget *paren
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     auto *headings = new QHBoxLayout;
-    lblFindByName = NamedFindControl(new QLabel(this), "lblFindByName");
-    lblFindByOwner = NamedFindControl(new QLabel(this), "lblFindByOwner");
+    lblFindByName = Named(new QLabel(this), "lblFindByName");
+    lblFindByOwner = Named(new QLabel(this), "lblFindByOwner");
     lblFindByName->setAlignment(Qt::AlignCenter);
     lblFindByOwner->setAlignment(Qt::AlignCenter);
     headings->addWidget(lblFindByName, 1);
     headings->addWidget(lblFindByOwner, 1);
     layout->addLayout(headings);
-    pcSearch = NamedFindControl(new QTabWidget(this), "pcSearch");
+    pcSearch = Named(new QTabWidget(this), "pcSearch");
     pcSearch->tabBar()->setExpanding(true);
     pcSearch->setDocumentMode(true);
     layout->addWidget(pcSearch, 1);
-    lblErrorNoHorses = NamedFindControl(new QLabel(this), "lblErrorNoHorses");
+    lblErrorNoHorses = Named(new QLabel(this), "lblErrorNoHorses");
     lblErrorNoHorses->setWordWrap(true);
     lblErrorNoHorses->hide();
     layout->addWidget(lblErrorNoHorses);
 
     const auto page = [this](const char *name) {
-        auto *widget = NamedFindControl(new QWidget(pcSearch), name);
+        auto *widget = Named(new QWidget(pcSearch), name);
         new QVBoxLayout(widget);
         return widget;
     };
     tsHorseName = page("tsHorseName");
     lblHorseNameSearch = new QLabel(tsHorseName);
-    edHorseNameSearch = NamedFindControl(new QLineEdit(tsHorseName), "edHorseNameSearch");
-    lbFindHorse = NamedFindControl(new QListWidget(tsHorseName), "lbFindHorse");
+    edHorseNameSearch = Named(new QLineEdit(tsHorseName), "edHorseNameSearch");
+    lbFindHorse = Named(new QListWidget(tsHorseName), "lbFindHorse");
     for (QWidget *control : std::initializer_list<QWidget *>{lblHorseNameSearch, edHorseNameSearch, lbFindHorse})
         tsHorseName->layout()->addWidget(control);
 
     tsStableName = page("tsStableName");
     lblStableNameSearch = new QLabel(tsStableName);
-    edStableNameSearch = NamedFindControl(new QLineEdit(tsStableName), "edStableNameSearch");
-    lbFindStables = NamedFindControl(new QListWidget(tsStableName), "lbFindStables");
+    edStableNameSearch = Named(new QLineEdit(tsStableName), "edStableNameSearch");
+    lbFindStables = Named(new QListWidget(tsStableName), "lbFindStables");
     for (QWidget *control : std::initializer_list<QWidget *>{lblStableNameSearch, edStableNameSearch, lbFindStables})
         tsStableName->layout()->addWidget(control);
 
     tsHorseOwner = page("tsHorseOwner");
     lblSelectHorseOwner = new QLabel(tsHorseOwner);
-    cbHorseOwners = NamedFindControl(new QComboBox(tsHorseOwner), "cbHorseOwners");
-    lblOwnerHorses = NamedFindControl(new QLabel(tsHorseOwner), "lblOwnerHorses");
-    lbOwnerHorses = NamedFindControl(new QListWidget(tsHorseOwner), "lbOwnerHorses");
+    cbHorseOwners = Named(new QComboBox(tsHorseOwner), "cbHorseOwners");
+    lblOwnerHorses = Named(new QLabel(tsHorseOwner), "lblOwnerHorses");
+    lbOwnerHorses = Named(new QListWidget(tsHorseOwner), "lbOwnerHorses");
     for (QWidget *control :
          std::initializer_list<QWidget *>{lblSelectHorseOwner, cbHorseOwners, lblOwnerHorses, lbOwnerHorses})
         tsHorseOwner->layout()->addWidget(control);
@@ -99,9 +93,9 @@ TfrmFindHorse_Child::TfrmFindHorse_Child(TFindHorseSource source, QWidget *paren
 
     tsStableOwner = page("tsStableOwner");
     lblSelectStableOwner = new QLabel(tsStableOwner);
-    cbStableOwners = NamedFindControl(new QComboBox(tsStableOwner), "cbStableOwners");
-    lblStablesOwnedBySelectedOwner = NamedFindControl(new QLabel(tsStableOwner), "lblStablesOwnedBySelectedOwner");
-    lbStablesOwnedBySelectedOwner = NamedFindControl(new QListWidget(tsStableOwner), "lbStablesOwnedBySelectedOwner");
+    cbStableOwners = Named(new QComboBox(tsStableOwner), "cbStableOwners");
+    lblStablesOwnedBySelectedOwner = Named(new QLabel(tsStableOwner), "lblStablesOwnedBySelectedOwner");
+    lbStablesOwnedBySelectedOwner = Named(new QListWidget(tsStableOwner), "lbStablesOwnedBySelectedOwner");
     for (QWidget *control : std::initializer_list<QWidget *>{
              lblSelectStableOwner, cbStableOwners, lblStablesOwnedBySelectedOwner, lbStablesOwnedBySelectedOwner})
         tsStableOwner->layout()->addWidget(control);

@@ -10,6 +10,8 @@
 #include "horses/stable.h"
 #include "platform/mailer.h"
 #include "shell/mail_hand_off.h"
+#include "widgets/header_panel.h"
+#include "widgets/named_control.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,27 +30,6 @@
 #include <functional>
 
 namespace {
-template <typename W>
-W *MailNamed(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// The green of the dialog's header panels.
-QLabel *MailHeader(QWidget *parent, const char *name)
-{
-    auto *header = MailNamed(new QLabel(parent), name);
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, QColor(143, 188, 143));
-    header->setPalette(palette);
-    header->setMargin(6);
-    QFont font = header->font();
-    font.setBold(true);
-    header->setFont(font);
-    return header;
-}
 
 void FillMailCheckList(QListWidget *list, const QStringList &texts)
 {
@@ -112,7 +93,7 @@ TfrmMail::TfrmMail(Mailer *mailer, const TContacts *contacts, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMail"));
     setModal(false);
-    pcMail = MailNamed(new QTabWidget(this), "pcMail");
+    pcMail = Named(new QTabWidget(this), "pcMail");
     tsSelectReports = buildSelectionPage();
     tsEmailResources = buildResourcesPage();
     pcMail->addTab(tsSelectReports, QString());
@@ -129,25 +110,25 @@ TfrmMail::TfrmMail(Mailer *mailer, const TContacts *contacts, QWidget *parent)
 
 QWidget *TfrmMail::buildSelectionPage()
 {
-    auto *page = MailNamed(new QWidget(pcMail), "tsSelectReports");
-    lblSelectionHeader = MailHeader(page, "paSelectionHeader");
+    auto *page = Named(new QWidget(pcMail), "tsSelectReports");
+    lblSelectionHeader = NewHeaderPanel("paSelectionHeader", page);
 
-    paStable = MailNamed(new QGroupBox(page), "paStable");
-    lblStableReport = MailNamed(new QLabel(paStable), "lblStableReport");
-    OvcCheckStableReports = MailNamed(new QListWidget(paStable), "OvcCheckStableReports");
-    cbIncludeStableObjectFile = MailNamed(new QCheckBox(paStable), "cbIncludeStableObjectFile");
+    paStable = Named(new QGroupBox(page), "paStable");
+    lblStableReport = Named(new QLabel(paStable), "lblStableReport");
+    OvcCheckStableReports = Named(new QListWidget(paStable), "OvcCheckStableReports");
+    cbIncludeStableObjectFile = Named(new QCheckBox(paStable), "cbIncludeStableObjectFile");
     auto *stableLayout = new QVBoxLayout(paStable);
     stableLayout->addWidget(lblStableReport);
     stableLayout->addWidget(OvcCheckStableReports, 1);
     stableLayout->addWidget(cbIncludeStableObjectFile);
 
-    paHorse = MailNamed(new QGroupBox(page), "paHorse");
-    lblHorseReport = MailNamed(new QLabel(paHorse), "lblHorseReport");
-    OvcCheckUtskrift = MailNamed(new QListWidget(paHorse), "OvcCheckUtskrift");
-    lblSelectHorses = MailNamed(new QLabel(paHorse), "lblSelectHorses");
-    OvcCheckSelectHorses = MailNamed(new QListWidget(paHorse), "OvcCheckSelectHorses");
-    cbIncludeHorseObjectFile = MailNamed(new QCheckBox(paHorse), "cbIncludeHorseObjectFile");
-    cbIncludeTodaysRations = MailNamed(new QCheckBox(paHorse), "cbIncludeTodaysRations");
+    paHorse = Named(new QGroupBox(page), "paHorse");
+    lblHorseReport = Named(new QLabel(paHorse), "lblHorseReport");
+    OvcCheckUtskrift = Named(new QListWidget(paHorse), "OvcCheckUtskrift");
+    lblSelectHorses = Named(new QLabel(paHorse), "lblSelectHorses");
+    OvcCheckSelectHorses = Named(new QListWidget(paHorse), "OvcCheckSelectHorses");
+    cbIncludeHorseObjectFile = Named(new QCheckBox(paHorse), "cbIncludeHorseObjectFile");
+    cbIncludeTodaysRations = Named(new QCheckBox(paHorse), "cbIncludeTodaysRations");
     auto *horseLayout = new QGridLayout(paHorse);
     horseLayout->addWidget(lblHorseReport, 0, 0);
     horseLayout->addWidget(OvcCheckUtskrift, 1, 0);
@@ -156,15 +137,15 @@ QWidget *TfrmMail::buildSelectionPage()
     horseLayout->addWidget(cbIncludeHorseObjectFile, 2, 0, 1, 2);
     horseLayout->addWidget(cbIncludeTodaysRations, 3, 0, 1, 2);
 
-    auto *controls = MailNamed(new MailControlsArea(page, [this] { btnEmailTiskelHelpClick(); }), "paControls");
-    btnExecute = MailNamed(new QPushButton(controls), "btnExecute");
-    btnNullStill = MailNamed(new QPushButton(controls), "btnNullStill");
-    btnCancelEmail = MailNamed(new QPushButton(controls), "btnCancelEmail");
-    btnEmailHelp = MailNamed(new QToolButton(controls), "btnEmailHelp");
+    auto *controls = Named(new MailControlsArea(page, [this] { btnEmailTiskelHelpClick(); }), "paControls");
+    btnExecute = Named(new QPushButton(controls), "btnExecute");
+    btnNullStill = Named(new QPushButton(controls), "btnNullStill");
+    btnCancelEmail = Named(new QPushButton(controls), "btnCancelEmail");
+    btnEmailHelp = Named(new QToolButton(controls), "btnEmailHelp");
     btnEmailHelp->setText(QStringLiteral("?"));
-    gbRecipients = MailNamed(new QGroupBox(controls), "gbRecipients");
-    cbStableowner = MailNamed(new QCheckBox(gbRecipients), "cbStableowner");
-    cbHorseowner = MailNamed(new QCheckBox(gbRecipients), "cbHorseowner");
+    gbRecipients = Named(new QGroupBox(controls), "gbRecipients");
+    cbStableowner = Named(new QCheckBox(gbRecipients), "cbStableowner");
+    cbHorseowner = Named(new QCheckBox(gbRecipients), "cbHorseowner");
     auto *recipients = new QHBoxLayout(gbRecipients);
     recipients->addWidget(cbStableowner);
     recipients->addWidget(cbHorseowner);

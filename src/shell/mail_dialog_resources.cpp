@@ -3,6 +3,7 @@
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "shell/mail_dialog.h"
+#include "widgets/header_panel.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -36,13 +37,7 @@ QWidget *TfrmMail::buildResourcesPage()
 {
     auto *page = new QWidget(pcMail);
     page->setObjectName(QStringLiteral("tsEmailResources"));
-    lblResourcesHeader = new QLabel(page);
-    lblResourcesHeader->setObjectName(QStringLiteral("paResourcesHeader"));
-    lblResourcesHeader->setAutoFillBackground(true);
-    QPalette palette = lblResourcesHeader->palette();
-    palette.setColor(QPalette::Window, QColor(143, 188, 143));
-    lblResourcesHeader->setPalette(palette);
-    lblResourcesHeader->setMargin(6);
+    lblResourcesHeader = NewHeaderPanel("paResourcesHeader", page);
     imgEmailResourcesReady = new QToolButton(page);
     imgEmailResourcesReady->setObjectName(QStringLiteral("imgEmailResourcesReady"));
     imgEmailResourcesReady->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));

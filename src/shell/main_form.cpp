@@ -10,6 +10,7 @@
 #include "shell/shell_context.h"
 #include "shell/splash.h"
 #include "widgets/deferred_icon.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCloseEvent>
@@ -77,8 +78,7 @@ constexpr QSize ChildWindowAreaLeastSize(200, 150);
 
 QLabel *namedLabel(const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = NewNamed<QLabel>(name, parent);
     label->setWordWrap(true);
     return label;
 }

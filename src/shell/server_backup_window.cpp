@@ -5,6 +5,7 @@
 #include "shell/server_backup_list.h"
 #include "shell/server_backup_upload.h"
 #include "shell/user_account.h"
+#include "widgets/named_control.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -20,14 +21,6 @@
 
 namespace {
 
-template <typename Widget>
-Widget *NamedBackupWidget(const char *name, QWidget *parent)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString BackupDateText(const QDate &date)
 {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
@@ -41,20 +34,20 @@ TfrmVarnokBackupData::TfrmVarnokBackupData(TServices services, QWidget *parent)
     setObjectName(QStringLiteral("frmVarnokBackupData"));
     setModal(false);
 
-    paControls = NamedBackupWidget<QWidget>("paControls", this);
-    btnPostBackupXML = NamedBackupWidget<QPushButton>("btnPostBackupXML", paControls);
-    btnGetUserBackupList = NamedBackupWidget<QPushButton>("btnGetUserBackupList", paControls);
+    paControls = NewNamed<QWidget>("paControls", this);
+    btnPostBackupXML = NewNamed<QPushButton>("btnPostBackupXML", paControls);
+    btnGetUserBackupList = NewNamed<QPushButton>("btnGetUserBackupList", paControls);
     auto *controls = new QHBoxLayout(paControls);
     controls->addWidget(btnPostBackupXML);
     controls->addWidget(btnGetUserBackupList);
     controls->addStretch();
 
-    paActivateBackup = NamedBackupWidget<QWidget>("paActivateBackup", this);
-    lblSelectedBackup = NamedBackupWidget<QLabel>("lblSelectedBackup", paActivateBackup);
-    lblInstallBackup = NamedBackupWidget<QLabel>("lblInstallBackup", paActivateBackup);
-    lblCancel = NamedBackupWidget<QLabel>("lblCancel", paActivateBackup);
-    btnInstallBackup = NamedBackupWidget<QPushButton>("btnInstallBackup", paActivateBackup);
-    btnCancelInstall = NamedBackupWidget<QPushButton>("btnCancelInstall", paActivateBackup);
+    paActivateBackup = NewNamed<QWidget>("paActivateBackup", this);
+    lblSelectedBackup = NewNamed<QLabel>("lblSelectedBackup", paActivateBackup);
+    lblInstallBackup = NewNamed<QLabel>("lblInstallBackup", paActivateBackup);
+    lblCancel = NewNamed<QLabel>("lblCancel", paActivateBackup);
+    btnInstallBackup = NewNamed<QPushButton>("btnInstallBackup", paActivateBackup);
+    btnCancelInstall = NewNamed<QPushButton>("btnCancelInstall", paActivateBackup);
     auto *activate = new QGridLayout(paActivateBackup);
     activate->addWidget(lblSelectedBackup, 0, 0, 1, 2);
     activate->addWidget(lblInstallBackup, 1, 0);
@@ -62,8 +55,8 @@ TfrmVarnokBackupData::TfrmVarnokBackupData(TServices services, QWidget *parent)
     activate->addWidget(lblCancel, 2, 0);
     activate->addWidget(btnCancelInstall, 2, 1);
 
-    paGetBackupfile = NamedBackupWidget<QWidget>("paGetBackupfile", this);
-    lvSelectBackup = NamedBackupWidget<QTreeWidget>("lvSelectBackup", paGetBackupfile);
+    paGetBackupfile = NewNamed<QWidget>("paGetBackupfile", this);
+    lvSelectBackup = NewNamed<QTreeWidget>("lvSelectBackup", paGetBackupfile);
     lvSelectBackup->setColumnCount(3);
     lvSelectBackup->setRootIsDecorated(false);
     lvSelectBackup->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,8 +66,8 @@ TfrmVarnokBackupData::TfrmVarnokBackupData(TServices services, QWidget *parent)
     list->setContentsMargins(0, 0, 0, 0);
     list->addWidget(lvSelectBackup);
 
-    lblLog = NamedBackupWidget<QLabel>("lblLog", this);
-    meLogg = NamedBackupWidget<QPlainTextEdit>("meLogg", this);
+    lblLog = NewNamed<QLabel>("lblLog", this);
+    meLogg = NewNamed<QPlainTextEdit>("meLogg", this);
     meLogg->setReadOnly(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "foundation/prompter.h"
 #include "foundation/web_service_settings.h"
 #include "presentation/server_root_choice.h"
+#include "widgets/named_control.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *NamedServersControl(T *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 const char *const ServersInformation[] = {
     "Server configuration for the Vandrel Feed Center",
@@ -43,26 +37,23 @@ TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), F
 {
     setObjectName(QStringLiteral("frmServers"));
     setWindowTitle(QStringLiteral("Vandrel Servers"));
-    memInfo = NamedServersControl(new QPlainTextEdit(this), "memInfo");
+    memInfo = Named(new QPlainTextEdit(this), "memInfo");
     memInfo->setReadOnly(true);
     for (const char *line : ServersInformation)
         memInfo->appendPlainText(QString::fromLatin1(line));
     memInfo->setMinimumHeight(memInfo->fontMetrics().lineSpacing() * 12);
 
-    auto *group = NamedServersControl(
-        new QGroupBox(QStringLiteral("Server root-address for Vandrel Feed Center"), this), "grbServerRoot");
-    lblDefault = NamedServersControl(new QLabel(group), "lblDefault");
+    auto *group =
+        Named(new QGroupBox(QStringLiteral("Server root-address for Vandrel Feed Center"), this), "grbServerRoot");
+    lblDefault = Named(new QLabel(group), "lblDefault");
     lblDefault->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblCurrent = NamedServersControl(new QLabel(group), "lblCurrent");
+    lblCurrent = Named(new QLabel(group), "lblCurrent");
     lblCurrent->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    edRootURL = NamedServersControl(new QLineEdit(group), "edRootURL");
-    btnResetVarnok =
-        NamedServersControl(new QPushButton(QStringLiteral("&Reset address to default"), group), "btnResetVarnok");
-    btnUseAlternative =
-        NamedServersControl(new QPushButton(QStringLiteral("&Use alternative address"), group), "btnUseAlternative");
+    edRootURL = Named(new QLineEdit(group), "edRootURL");
+    btnResetVarnok = Named(new QPushButton(QStringLiteral("&Reset address to default"), group), "btnResetVarnok");
+    btnUseAlternative = Named(new QPushButton(QStringLiteral("&Use alternative address"), group), "btnUseAlternative");
     btnUseAlternative->setEnabled(false);
-    btnTestAltenativeAdress =
-        NamedServersControl(new QPushButton(QStringLiteral("&Test address"), group), "btnTestAltenativeAdress");
+    btnTestAltenativeAdress = Named(new QPushButton(QStringLiteral("&Test address"), group), "btnTestAltenativeAdress");
     auto *label = new QLabel(QStringLiteral("&Alternative address (consult Vandrel!)"), group);
     label->setBuddy(edRootURL);
     auto *groupLayout = new QVBoxLayout(group);
@@ -76,7 +67,7 @@ TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), F
     buttons->addWidget(btnTestAltenativeAdress);
     groupLayout->addLayout(buttons);
 
-    btnClose = NamedServersControl(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
+    btnClose = Named(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
     // Enter closes the dialog; it never resets or takes a root by accident.
     for (QPushButton *button : {btnResetVarnok, btnUseAlternative, btnTestAltenativeAdress})
         button->setAutoDefault(false);

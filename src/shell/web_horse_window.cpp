@@ -20,6 +20,7 @@
 #include "shell/web_horse_quick_list_area.h"
 #include "shell/web_horse_reply_file.h"
 #include "shell/web_horse_transfer.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
@@ -39,13 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T *NamedWebHorseControl(const char *name, QWidget *parent)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QString WebHorseFailureText(const HttpResponse &reply)
 {
@@ -81,10 +75,10 @@ void TfrmWebHorse::buildControls()
 {
     auto *top = new QVBoxLayout(this);
     auto *strip = new QHBoxLayout;
-    imgCounts = NamedWebHorseControl<QLabel>("imgCounts", this);
+    imgCounts = NewNamed<QLabel>("imgCounts", this);
     imgCounts->setFixedSize(40, 40);
-    lblCounts = NamedWebHorseControl<QLabel>("lblCounts", this);
-    memoStatus = NamedWebHorseControl<QPlainTextEdit>("memoStatus", this);
+    lblCounts = NewNamed<QLabel>("lblCounts", this);
+    memoStatus = NewNamed<QPlainTextEdit>("memoStatus", this);
     memoStatus->setReadOnly(true);
     memoStatus->setMaximumHeight(110);
     strip->addWidget(imgCounts);
@@ -94,26 +88,26 @@ void TfrmWebHorse::buildControls()
 
     auto *body = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    btnLoadOverview = NamedWebHorseControl<QPushButton>("btnLoadOverview", this);
-    cbAddRoughage = NamedWebHorseControl<QCheckBox>("cbAddRoughage", this);
+    btnLoadOverview = NewNamed<QPushButton>("btnLoadOverview", this);
+    cbAddRoughage = NewNamed<QCheckBox>("cbAddRoughage", this);
     cbAddRoughage->setChecked(true);
     cbAddRoughage->hide();
-    pnlStable = NamedWebHorseControl<QWidget>("pnlStable", this);
+    pnlStable = NewNamed<QWidget>("pnlStable", this);
     auto *stable = new QVBoxLayout(pnlStable);
-    btnMakeTransportStable = NamedWebHorseControl<QPushButton>("btnMakeTransportStable", pnlStable);
-    lblStableName = NamedWebHorseControl<QLabel>("lblStableName", pnlStable);
-    edStableName = NamedWebHorseControl<QLineEdit>("edStableName", pnlStable);
+    btnMakeTransportStable = NewNamed<QPushButton>("btnMakeTransportStable", pnlStable);
+    lblStableName = NewNamed<QLabel>("lblStableName", pnlStable);
+    edStableName = NewNamed<QLineEdit>("edStableName", pnlStable);
     pnlQuickFeedList = new TWebHorseQuickListArea(FServices.UserData, pnlStable);
-    btnStableOK = NamedWebHorseControl<QPushButton>("btnStableOK", pnlStable);
-    btnStableCancel = NamedWebHorseControl<QPushButton>("btnStableCancel", pnlStable);
+    btnStableOK = NewNamed<QPushButton>("btnStableOK", pnlStable);
+    btnStableCancel = NewNamed<QPushButton>("btnStableCancel", pnlStable);
     for (QWidget *w : {static_cast<QWidget *>(btnMakeTransportStable), static_cast<QWidget *>(lblStableName),
                        static_cast<QWidget *>(edStableName), static_cast<QWidget *>(pnlQuickFeedList),
                        static_cast<QWidget *>(btnStableOK), static_cast<QWidget *>(btnStableCancel)})
         stable->addWidget(w);
-    pnlTransfer = NamedWebHorseControl<QWidget>("pnlTransfer", this);
+    pnlTransfer = NewNamed<QWidget>("pnlTransfer", this);
     auto *transfer = new QVBoxLayout(pnlTransfer);
-    btnTransferTotvAll = NamedWebHorseControl<QPushButton>("btnTransferTotvAll", pnlTransfer);
-    btnCancelTransfer = NamedWebHorseControl<QPushButton>("btnCancelTransfer", pnlTransfer);
+    btnTransferTotvAll = NewNamed<QPushButton>("btnTransferTotvAll", pnlTransfer);
+    btnCancelTransfer = NewNamed<QPushButton>("btnCancelTransfer", pnlTransfer);
     transfer->addWidget(btnTransferTotvAll);
     transfer->addWidget(btnCancelTransfer);
     left->addWidget(btnLoadOverview);
@@ -123,22 +117,22 @@ void TfrmWebHorse::buildControls()
     left->addStretch();
     body->addLayout(left);
 
-    pnlSelection = NamedWebHorseControl<QWidget>("pnlSelection", this);
+    pnlSelection = NewNamed<QWidget>("pnlSelection", this);
     auto *right = new QVBoxLayout(pnlSelection);
     auto *boxes = new QHBoxLayout;
-    lblListCount = NamedWebHorseControl<QLabel>("lblListCount", pnlSelection);
-    cbShowNewHorseCases = NamedWebHorseControl<QCheckBox>("cbShowNewHorseCases", pnlSelection);
+    lblListCount = NewNamed<QLabel>("lblListCount", pnlSelection);
+    cbShowNewHorseCases = NewNamed<QCheckBox>("cbShowNewHorseCases", pnlSelection);
     cbShowNewHorseCases->setChecked(true);
-    btnSelectAll = NamedWebHorseControl<QPushButton>("btnSelectAll", pnlSelection);
-    btnDeselect = NamedWebHorseControl<QPushButton>("btnDeselect", pnlSelection);
-    btnResetSelections = NamedWebHorseControl<QPushButton>("btnResetSelections", pnlSelection);
-    cbRegions = NamedWebHorseControl<QComboBox>("cbRegions", pnlSelection);
-    cbTimeScope = NamedWebHorseControl<QComboBox>("cbTimeScope", pnlSelection);
-    lblCustomers = NamedWebHorseControl<QLabel>("lblCustomers", pnlSelection);
-    cbCustomers = NamedWebHorseControl<QComboBox>("cbCustomers", pnlSelection);
+    btnSelectAll = NewNamed<QPushButton>("btnSelectAll", pnlSelection);
+    btnDeselect = NewNamed<QPushButton>("btnDeselect", pnlSelection);
+    btnResetSelections = NewNamed<QPushButton>("btnResetSelections", pnlSelection);
+    cbRegions = NewNamed<QComboBox>("cbRegions", pnlSelection);
+    cbTimeScope = NewNamed<QComboBox>("cbTimeScope", pnlSelection);
+    lblCustomers = NewNamed<QLabel>("lblCustomers", pnlSelection);
+    cbCustomers = NewNamed<QComboBox>("cbCustomers", pnlSelection);
     cbCustomers->setMaxVisibleItems(20);
-    lblConsultants = NamedWebHorseControl<QLabel>("lblConsultants", pnlSelection);
-    cbConsultants = NamedWebHorseControl<QComboBox>("cbConsultants", pnlSelection);
+    lblConsultants = NewNamed<QLabel>("lblConsultants", pnlSelection);
+    cbConsultants = NewNamed<QComboBox>("cbConsultants", pnlSelection);
     cbConsultants->setMaxVisibleItems(10);
     // Two rows, so that the texts keep their width beside the stable area at 1366 pixels.
     auto *commands = new QHBoxLayout;
@@ -152,7 +146,7 @@ void TfrmWebHorse::buildControls()
     right->addWidget(lblListCount);
     right->addLayout(commands);
     right->addLayout(boxes);
-    lvWebHorses = NamedWebHorseControl<QTableView>("lvWebHorses", pnlSelection);
+    lvWebHorses = NewNamed<QTableView>("lvWebHorses", pnlSelection);
     FRows = new TWebHorseListModel(lvWebHorses);
     FRows->SetFlagPictures(CountryFlagPixmap);
     lvWebHorses->setModel(FRows);

@@ -8,6 +8,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "platform/shown_text.h"
+#include "widgets/named_control.h"
 #include "widgets/select_user_template_dialog.h"
 
 #include <QButtonGroup>
@@ -27,8 +28,7 @@ const char *const RoughageKindKeys[] = {"GrassBasedRoughagesTxt", "HayCloverBase
 
 QPushButton *NamedButton(const char *name, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
+    auto *button = NewNamed<QPushButton>(name, parent);
     button->setAutoDefault(false);
     return button;
 }

@@ -1,6 +1,7 @@
 #include "widgets/diary_editor.h"
 
 #include "foundation/translate_text.h"
+#include "widgets/named_control.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -20,8 +21,7 @@ constexpr QRgb DiaryEditorDefaultColor = 0xFF0000FF; // blue
 
 QToolButton *DiaryEditorToggle(const char *name, const QString &text, QWidget *parent, void (QFont::*style)(bool))
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = NewNamed<QToolButton>(name, parent);
     button->setText(text);
     button->setCheckable(true);
     QFont font = button->font();

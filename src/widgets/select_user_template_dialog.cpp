@@ -10,6 +10,7 @@
 #include "nutrition/feed_list_lookups.h"
 #include "platform/html_info_window.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/header_panel.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -34,15 +35,14 @@ QString GuarantyListName()
 TfrmSelectUserTemplate::TfrmSelectUserTemplate(FeedListLookups &lookups, QWidget *parent)
     : QDialog(parent), m_lookups(lookups), paTop(new QFrame(this)), btnAccept(new QPushButton(paTop)),
       btnNoTemplateFeed(new QPushButton(paTop)), paSelectTemplate(new QFrame(this)),
-      paSelectTemplateHeader(new QLabel(paSelectTemplate)), cbTemplateFeedLists(new QComboBox(paSelectTemplate)),
-      tvSelectTemplateFeed(new QTreeWidget(paSelectTemplate))
+      paSelectTemplateHeader(NewHeaderPanel("paSelectTemplateHeader", paSelectTemplate)),
+      cbTemplateFeedLists(new QComboBox(paSelectTemplate)), tvSelectTemplateFeed(new QTreeWidget(paSelectTemplate))
 {
     setObjectName(QStringLiteral("frmSelectUserTemplate"));
     paTop->setObjectName(QStringLiteral("paTop"));
     btnAccept->setObjectName(QStringLiteral("btnAccept"));
     btnNoTemplateFeed->setObjectName(QStringLiteral("btnNoTemplateFeed"));
     paSelectTemplate->setObjectName(QStringLiteral("paSelectTemplate"));
-    paSelectTemplateHeader->setObjectName(QStringLiteral("paSelectTemplateHeader"));
     cbTemplateFeedLists->setObjectName(QStringLiteral("cbTemplateFeedLists"));
     tvSelectTemplateFeed->setObjectName(QStringLiteral("tvSelectTemplateFeed"));
 
@@ -56,10 +56,8 @@ TfrmSelectUserTemplate::TfrmSelectUserTemplate(FeedListLookups &lookups, QWidget
 
     paSelectTemplateHeader->setFixedHeight(25);
     paSelectTemplateHeader->setAlignment(Qt::AlignCenter);
-    paSelectTemplateHeader->setAutoFillBackground(true);
-    QFont bold = paSelectTemplateHeader->font();
-    bold.setBold(true);
-    paSelectTemplateHeader->setFont(bold);
+    // The text fills the 25 pixels: the panel keeps no margin.
+    paSelectTemplateHeader->setMargin(0);
     tvSelectTemplateFeed->setHeaderHidden(true);
     auto *selection = new QVBoxLayout(paSelectTemplate);
     selection->setContentsMargins(0, 0, 0, 0);
@@ -181,8 +179,5 @@ void TfrmSelectUserTemplate::Oversett()
         background = QColor(Qt::yellow);
         text = QColor(Qt::black);
     }
-    QPalette palette = paSelectTemplateHeader->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    paSelectTemplateHeader->setPalette(palette);
+    PaintHeaderPanel(*paSelectTemplateHeader, background, text);
 }

@@ -16,6 +16,7 @@
 #include "presentation/requirement_country_choice.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,13 +33,6 @@
 #include <algorithm>
 
 namespace {
-template <typename T>
-T *ComparePageControl(QWidget *parent, const char *name)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 constexpr TFeedClass EveryFeedClass = {
     TFeedType::pasture, TFeedType::haylage,   TFeedType::hay,         TFeedType::roots,     TFeedType::concentrate,
@@ -55,12 +49,12 @@ TComparisonLayout TFeedListComparePage::SharedLayout = TComparisonLayout::FeedsI
 
 TFeedListComparePage::TFeedListComparePage(TFeedList &list, QWidget *parent) : QWidget(parent), m_list(list)
 {
-    grbPickFeeds = ComparePageControl<QGroupBox>(this, "grbPickFeeds");
-    tvSelectCompareFeeds = ComparePageControl<QTreeWidget>(grbPickFeeds, "tvSelectCompareFeeds");
-    tvSelectNutrients = ComparePageControl<QTreeWidget>(grbPickFeeds, "tvSelectNutrients");
-    btnCompare = ComparePageControl<QPushButton>(grbPickFeeds, "btnCompare");
-    btnSortOnNutrient = ComparePageControl<QPushButton>(grbPickFeeds, "btnSortOnNutrient");
-    btnReset = ComparePageControl<QPushButton>(grbPickFeeds, "btnReset");
+    grbPickFeeds = NewNamed<QGroupBox>("grbPickFeeds", this);
+    tvSelectCompareFeeds = NewNamed<QTreeWidget>("tvSelectCompareFeeds", grbPickFeeds);
+    tvSelectNutrients = NewNamed<QTreeWidget>("tvSelectNutrients", grbPickFeeds);
+    btnCompare = NewNamed<QPushButton>("btnCompare", grbPickFeeds);
+    btnSortOnNutrient = NewNamed<QPushButton>("btnSortOnNutrient", grbPickFeeds);
+    btnReset = NewNamed<QPushButton>("btnReset", grbPickFeeds);
     auto *trees = new QHBoxLayout;
     trees->addWidget(tvSelectCompareFeeds, 1);
     trees->addWidget(tvSelectNutrients, 1);
@@ -72,14 +66,14 @@ TFeedListComparePage::TFeedListComparePage(TFeedList &list, QWidget *parent) : Q
     pick->addLayout(trees, 1);
     pick->addLayout(pickButtons);
 
-    grbResults = ComparePageControl<QGroupBox>(this, "grbResults");
-    lblEPInfo = ComparePageControl<QLabel>(grbResults, "lblEPInfo");
-    cbCompareEP = ComparePageControl<QComboBox>(grbResults, "cbCompareEP");
-    btnToggleDM_PerKg = ComparePageControl<QPushButton>(grbResults, "btnToggleDM_PerKg");
-    btnToggleDisplay = ComparePageControl<QPushButton>(grbResults, "btnToggleDisplay");
-    btnPrintFeedComparison = ComparePageControl<QPushButton>(grbResults, "btnPrintFeedComparison");
-    btnCloseCompare = ComparePageControl<QPushButton>(grbResults, "btnCloseCompare");
-    wbCompare = ComparePageControl<QTextBrowser>(grbResults, "wbCompare");
+    grbResults = NewNamed<QGroupBox>("grbResults", this);
+    lblEPInfo = NewNamed<QLabel>("lblEPInfo", grbResults);
+    cbCompareEP = NewNamed<QComboBox>("cbCompareEP", grbResults);
+    btnToggleDM_PerKg = NewNamed<QPushButton>("btnToggleDM_PerKg", grbResults);
+    btnToggleDisplay = NewNamed<QPushButton>("btnToggleDisplay", grbResults);
+    btnPrintFeedComparison = NewNamed<QPushButton>("btnPrintFeedComparison", grbResults);
+    btnCloseCompare = NewNamed<QPushButton>("btnCloseCompare", grbResults);
+    wbCompare = NewNamed<QTextBrowser>("wbCompare", grbResults);
     auto *header = new QHBoxLayout;
     header->addWidget(lblEPInfo, 1);
     header->addWidget(cbCompareEP);

@@ -7,6 +7,8 @@
 #include "nutrition/feed_list_directory.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/header_panel.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
@@ -24,32 +26,15 @@
 namespace {
 QLabel *CopyPageHeader(QWidget *parent, const char *name, const QColor &colour)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    auto *label = NewHeaderPanel(name, parent, colour);
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return label;
 }
 
-template <typename Button>
-Button *CopyPageButton(QWidget *parent, const char *name)
-{
-    auto *button = new Button(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 QTreeWidget *CopyPageTree(QWidget *parent, const char *name)
 {
-    auto *tree = new QTreeWidget(parent);
-    tree->setObjectName(QString::fromLatin1(name));
+    auto *tree = NewNamed<QTreeWidget>(name, parent);
     tree->setHeaderHidden(true);
     tree->setMinimumWidth(220);
     return tree;
@@ -64,12 +49,12 @@ TFeedListCopyPage::TFeedListCopyPage(TFeedList &list, QWidget *parent) : QWidget
     lblDonorHeader = CopyPageHeader(donorArea, "lblDonorHeader", QColor(255, 228, 181));
     lblDonorFeedList = new QLabel(donorArea);
     lblDonorFeedList->setObjectName(QStringLiteral("lblDonorFeedList"));
-    cbDonorFeedList = CopyPageButton<QComboBox>(donorArea, "cbDonorFeedList");
+    cbDonorFeedList = NewNamed<QComboBox>("cbDonorFeedList", donorArea);
     lblDonorFeedType = new QLabel(donorArea);
     lblDonorFeedType->setObjectName(QStringLiteral("lblDonorFeedType"));
-    cbDonorFeedType = CopyPageButton<QComboBox>(donorArea, "cbDonorFeedType");
+    cbDonorFeedType = NewNamed<QComboBox>("cbDonorFeedType", donorArea);
     tvDonorFeedList = CopyPageTree(donorArea, "tvDonorFeedList");
-    cbIncludeFeedPricesWhenCopyingFeeds = CopyPageButton<QCheckBox>(donorArea, "cbIncludeFeedPricesWhenCopyingFeeds");
+    cbIncludeFeedPricesWhenCopyingFeeds = NewNamed<QCheckBox>("cbIncludeFeedPricesWhenCopyingFeeds", donorArea);
     auto *donorLayout = new QVBoxLayout(donorArea);
     for (QWidget *widget : std::initializer_list<QWidget *>{lblDonorHeader, lblDonorFeedList, cbDonorFeedList,
                                                             lblDonorFeedType, cbDonorFeedType})
@@ -81,15 +66,15 @@ TFeedListCopyPage::TFeedListCopyPage(TFeedList &list, QWidget *parent) : QWidget
     auto *copyArea = new QWidget(this);
     copyArea->setObjectName(QStringLiteral("paCopyModeSelect"));
     lblCopyHeader = CopyPageHeader(copyArea, "lblCopyHeader", QColor(255, 228, 181));
-    btnCopyFullList = CopyPageButton<QToolButton>(copyArea, "btnCopyFullList");
-    btnCopyFeedtype = CopyPageButton<QToolButton>(copyArea, "btnCopyFeedtype");
+    btnCopyFullList = NewNamed<QToolButton>("btnCopyFullList", copyArea);
+    btnCopyFeedtype = NewNamed<QToolButton>("btnCopyFeedtype", copyArea);
     for (QToolButton *button : {btnCopyFullList, btnCopyFeedtype}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    btnCopyFullBrand = CopyPageButton<QPushButton>(copyArea, "btnCopyFullBrand");
-    btnCopySelectedFeeds = CopyPageButton<QPushButton>(copyArea, "btnCopySelectedFeeds");
-    imgCopyArrow = CopyPageButton<QToolButton>(copyArea, "imgCopyArrow");
+    btnCopyFullBrand = NewNamed<QPushButton>("btnCopyFullBrand", copyArea);
+    btnCopySelectedFeeds = NewNamed<QPushButton>("btnCopySelectedFeeds", copyArea);
+    imgCopyArrow = NewNamed<QToolButton>("imgCopyArrow", copyArea);
     imgCopyArrow->setIcon(PictureIcon(10));
     imgCopyArrow->setIconSize(QSize(32, 32));
     lblCopyFeedsHelp = new QLabel(copyArea);
@@ -108,7 +93,7 @@ TFeedListCopyPage::TFeedListCopyPage(TFeedList &list, QWidget *parent) : QWidget
     summaryLayout->setContentsMargins(0, 0, 0, 0);
     summaryLayout->addWidget(lblSelectedHeader);
     summaryLayout->addWidget(lvSelectedForCopy);
-    btnResetSelections = CopyPageButton<QPushButton>(copyArea, "btnResetSelections");
+    btnResetSelections = NewNamed<QPushButton>("btnResetSelections", copyArea);
     auto *copyLayout = new QVBoxLayout(copyArea);
     for (QWidget *widget :
          std::initializer_list<QWidget *>{lblCopyHeader, btnCopyFullList, btnCopyFeedtype, btnCopyFullBrand,
@@ -123,9 +108,9 @@ TFeedListCopyPage::TFeedListCopyPage(TFeedList &list, QWidget *parent) : QWidget
     listArea->setObjectName(QStringLiteral("paFeedList"));
     lblFeedListHeader = CopyPageHeader(listArea, "lblFeedListHeader", QColor(154, 205, 50));
     tvFeedList = CopyPageTree(listArea, "tvFeedList");
-    btnDeleteAllFeeds = CopyPageButton<QPushButton>(listArea, "btnDeleteAllFeeds");
-    btnDeleteSelectedFeeds = CopyPageButton<QPushButton>(listArea, "btnDeleteSelectedFeeds");
-    btnDeleteBrandFeeds = CopyPageButton<QPushButton>(listArea, "btnDeleteBrandFeeds");
+    btnDeleteAllFeeds = NewNamed<QPushButton>("btnDeleteAllFeeds", listArea);
+    btnDeleteSelectedFeeds = NewNamed<QPushButton>("btnDeleteSelectedFeeds", listArea);
+    btnDeleteBrandFeeds = NewNamed<QPushButton>("btnDeleteBrandFeeds", listArea);
     auto *listLayout = new QVBoxLayout(listArea);
     listLayout->addWidget(lblFeedListHeader);
     listLayout->addWidget(tvFeedList, 1);

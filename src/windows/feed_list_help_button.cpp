@@ -5,14 +5,14 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "presentation/feed_list_help.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QToolButton>
 
 QToolButton *FeedListHelpButton(QWidget *parent, const char *name, std::function<bool()> ownFeed)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = NewNamed<QToolButton>(name, parent);
     button->setText(QStringLiteral("?"));
     QObject::connect(button, &QToolButton::clicked, button, [button, ownFeed] {
         if (QWidget *window = button->window())

@@ -11,6 +11,7 @@
 #include "nutrition/feed_tree.h"
 #include "presentation/feed_edit_session.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -25,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T *NewFeedPageControl(QWidget *parent, const char *name)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // The line the PDF list shows when the analyses folder holds no PDF file.
 QString NoPdfFileLine()
@@ -42,13 +36,13 @@ QString NoPdfFileLine()
 
 TFeedListNewFeedPage::TFeedListNewFeedPage(TFeedList &list, QWidget *parent) : QWidget(parent), m_list(list)
 {
-    paSelectNewFeedEntryMode = NewFeedPageControl<QFrame>(this, "paSelectNewFeedEntryMode");
-    lblSelectNewFeedEntryMode = NewFeedPageControl<QLabel>(paSelectNewFeedEntryMode, "lblSelectNewFeedEntryMode");
+    paSelectNewFeedEntryMode = NewNamed<QFrame>("paSelectNewFeedEntryMode", this);
+    lblSelectNewFeedEntryMode = NewNamed<QLabel>("lblSelectNewFeedEntryMode", paSelectNewFeedEntryMode);
     btnCreateFeedWithMissingAnalysis =
-        NewFeedPageControl<QPushButton>(paSelectNewFeedEntryMode, "btnCreateFeedWithMissingAnalysis");
-    btnOwnAnalysedFeed = NewFeedPageControl<QPushButton>(paSelectNewFeedEntryMode, "btnOwnAnalysedFeed");
-    btnFeedMix = NewFeedPageControl<QPushButton>(paSelectNewFeedEntryMode, "btnFeedMix");
-    btnPDFReports = NewFeedPageControl<QPushButton>(paSelectNewFeedEntryMode, "btnPDFReports");
+        NewNamed<QPushButton>("btnCreateFeedWithMissingAnalysis", paSelectNewFeedEntryMode);
+    btnOwnAnalysedFeed = NewNamed<QPushButton>("btnOwnAnalysedFeed", paSelectNewFeedEntryMode);
+    btnFeedMix = NewNamed<QPushButton>("btnFeedMix", paSelectNewFeedEntryMode);
+    btnPDFReports = NewNamed<QPushButton>("btnPDFReports", paSelectNewFeedEntryMode);
     auto *modes = new QVBoxLayout(paSelectNewFeedEntryMode);
     modes->addWidget(lblSelectNewFeedEntryMode);
     for (QPushButton *button : {btnCreateFeedWithMissingAnalysis, btnOwnAnalysedFeed, btnFeedMix, btnPDFReports})
@@ -56,35 +50,35 @@ TFeedListNewFeedPage::TFeedListNewFeedPage(TFeedList &list, QWidget *parent) : Q
     modes->addStretch();
     paSelectNewFeedEntryMode->setMaximumWidth(360);
 
-    paPDFFeedAnalyses = NewFeedPageControl<QFrame>(this, "paPDFFeedAnalyses");
-    lblPDFFeedAnalysesHeader = NewFeedPageControl<QLabel>(paPDFFeedAnalyses, "lblPDFFeedAnalysesHeader");
-    lbFeedAnalysesPDFFiles = NewFeedPageControl<QListWidget>(paPDFFeedAnalyses, "lbFeedAnalysesPDFFiles");
+    paPDFFeedAnalyses = NewNamed<QFrame>("paPDFFeedAnalyses", this);
+    lblPDFFeedAnalysesHeader = NewNamed<QLabel>("lblPDFFeedAnalysesHeader", paPDFFeedAnalyses);
+    lbFeedAnalysesPDFFiles = NewNamed<QListWidget>("lbFeedAnalysesPDFFiles", paPDFFeedAnalyses);
     auto *pdf = new QVBoxLayout(paPDFFeedAnalyses);
     pdf->addWidget(lblPDFFeedAnalysesHeader);
     pdf->addWidget(lbFeedAnalysesPDFFiles, 1);
 
-    paNewFeedContainer = NewFeedPageControl<QFrame>(this, "paNewFeedContainer");
-    paNoFeedAnalysis = NewFeedPageControl<QFrame>(paNewFeedContainer, "paNoFeedAnalysis");
-    lblNoFeedAnalysisHeader = NewFeedPageControl<QLabel>(paNoFeedAnalysis, "lblNoFeedAnalysisHeader");
-    paNewFeedStart = NewFeedPageControl<QFrame>(paNoFeedAnalysis, "paNewFeedStart");
-    paNewFeedName = NewFeedPageControl<QFrame>(paNewFeedStart, "paNewFeedName");
-    lblNewFeedName = NewFeedPageControl<QLabel>(paNewFeedName, "lblNewFeedName");
-    edNewFeedFeedName = NewFeedPageControl<QLineEdit>(paNewFeedName, "edNewFeedFeedName");
-    btnNewFeedFeedNameOK = NewFeedPageControl<QPushButton>(paNewFeedName, "btnNewFeedFeedNameOK");
-    btnClearFeedName = NewFeedPageControl<QPushButton>(paNewFeedName, "btnClearFeedName");
-    btnCancelProcess = NewFeedPageControl<QPushButton>(paNewFeedName, "btnCancelProcess");
+    paNewFeedContainer = NewNamed<QFrame>("paNewFeedContainer", this);
+    paNoFeedAnalysis = NewNamed<QFrame>("paNoFeedAnalysis", paNewFeedContainer);
+    lblNoFeedAnalysisHeader = NewNamed<QLabel>("lblNoFeedAnalysisHeader", paNoFeedAnalysis);
+    paNewFeedStart = NewNamed<QFrame>("paNewFeedStart", paNoFeedAnalysis);
+    paNewFeedName = NewNamed<QFrame>("paNewFeedName", paNewFeedStart);
+    lblNewFeedName = NewNamed<QLabel>("lblNewFeedName", paNewFeedName);
+    edNewFeedFeedName = NewNamed<QLineEdit>("edNewFeedFeedName", paNewFeedName);
+    btnNewFeedFeedNameOK = NewNamed<QPushButton>("btnNewFeedFeedNameOK", paNewFeedName);
+    btnClearFeedName = NewNamed<QPushButton>("btnClearFeedName", paNewFeedName);
+    btnCancelProcess = NewNamed<QPushButton>("btnCancelProcess", paNewFeedName);
     auto *name = new QHBoxLayout(paNewFeedName);
     name->addWidget(lblNewFeedName);
     name->addWidget(edNewFeedFeedName, 1);
     for (QPushButton *button : {btnNewFeedFeedNameOK, btnClearFeedName, btnCancelProcess})
         name->addWidget(button);
-    paNewFeedFeedType = NewFeedPageControl<QFrame>(paNewFeedStart, "paNewFeedFeedType");
-    lblNewFeedFeedType = NewFeedPageControl<QLabel>(paNewFeedFeedType, "lblNewFeedFeedType");
-    cbNewFeedSelectFeedType = NewFeedPageControl<QComboBox>(paNewFeedFeedType, "cbNewFeedSelectFeedType");
-    lblSelectTemplateFeedInfo = NewFeedPageControl<QLabel>(paNewFeedFeedType, "lblSelectTemplateFeedInfo");
+    paNewFeedFeedType = NewNamed<QFrame>("paNewFeedFeedType", paNewFeedStart);
+    lblNewFeedFeedType = NewNamed<QLabel>("lblNewFeedFeedType", paNewFeedFeedType);
+    cbNewFeedSelectFeedType = NewNamed<QComboBox>("cbNewFeedSelectFeedType", paNewFeedFeedType);
+    lblSelectTemplateFeedInfo = NewNamed<QLabel>("lblSelectTemplateFeedInfo", paNewFeedFeedType);
     lblSelectTemplateFeedInfo->setWordWrap(true);
-    btnFeedTemplate = NewFeedPageControl<QPushButton>(paNewFeedFeedType, "btnFeedTemplate");
-    btnNoFeedTemplate = NewFeedPageControl<QPushButton>(paNewFeedFeedType, "btnNoFeedTemplate");
+    btnFeedTemplate = NewNamed<QPushButton>("btnFeedTemplate", paNewFeedFeedType);
+    btnNoFeedTemplate = NewNamed<QPushButton>("btnNoFeedTemplate", paNewFeedFeedType);
     auto *type = new QVBoxLayout(paNewFeedFeedType);
     auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(lblNewFeedFeedType);
@@ -99,10 +93,10 @@ TFeedListNewFeedPage::TFeedListNewFeedPage(TFeedList &list, QWidget *parent) : Q
     auto *start = new QVBoxLayout(paNewFeedStart);
     start->addWidget(paNewFeedName);
     start->addWidget(paNewFeedFeedType);
-    paNewFeedReady = NewFeedPageControl<QFrame>(paNoFeedAnalysis, "paNewFeedReady");
-    lblTemplateFeedSelected = NewFeedPageControl<QLabel>(paNewFeedReady, "lblTemplateFeedSelected");
-    btnNewFeedInfoReady = NewFeedPageControl<QPushButton>(paNewFeedReady, "btnNewFeedInfoReady");
-    btnCancelNewFeed = NewFeedPageControl<QPushButton>(paNewFeedReady, "btnCancelNewFeed");
+    paNewFeedReady = NewNamed<QFrame>("paNewFeedReady", paNoFeedAnalysis);
+    lblTemplateFeedSelected = NewNamed<QLabel>("lblTemplateFeedSelected", paNewFeedReady);
+    btnNewFeedInfoReady = NewNamed<QPushButton>("btnNewFeedInfoReady", paNewFeedReady);
+    btnCancelNewFeed = NewNamed<QPushButton>("btnCancelNewFeed", paNewFeedReady);
     auto *ready = new QVBoxLayout(paNewFeedReady);
     ready->addWidget(lblTemplateFeedSelected);
     auto *readyRow = new QHBoxLayout;

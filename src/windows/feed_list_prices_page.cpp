@@ -16,6 +16,7 @@
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QApplication>
@@ -58,20 +59,11 @@ protected:
 
 QLabel *PricesPageHeader(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = NewNamed<QLabel>(name, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-template <typename Control>
-Control *PricesPageControl(QWidget *parent, const char *name)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
 }
 
 QString PricesPageGuarantyName()
@@ -84,20 +76,20 @@ QString PricesPageGuarantyName()
 TFeedListPricesPage::TFeedListPricesPage(TFeedList &list, QWidget *parent) : QWidget(parent), m_list(list)
 {
     auto *topBar = new QHBoxLayout;
-    btnEditPricesCurrentFeedList = PricesPageControl<QPushButton>(this, "btnEditPricesCurrentFeedList");
-    btnExportFeedPrices = PricesPageControl<QPushButton>(this, "btnExportFeedPrices");
-    btnShowPrintFeedPrices = PricesPageControl<QPushButton>(this, "btnShowPrintFeedPrices");
-    btnFinishedFeedPrices = PricesPageControl<QPushButton>(this, "btnFinishedFeedPrices");
+    btnEditPricesCurrentFeedList = NewNamed<QPushButton>("btnEditPricesCurrentFeedList", this);
+    btnExportFeedPrices = NewNamed<QPushButton>("btnExportFeedPrices", this);
+    btnShowPrintFeedPrices = NewNamed<QPushButton>("btnShowPrintFeedPrices", this);
+    btnFinishedFeedPrices = NewNamed<QPushButton>("btnFinishedFeedPrices", this);
     for (QPushButton *button :
          {btnEditPricesCurrentFeedList, btnExportFeedPrices, btnShowPrintFeedPrices, btnFinishedFeedPrices})
         topBar->addWidget(button);
     topBar->addStretch(1);
 
     // The brand panel with the price table.
-    paFeedPriceBrandSelection = PricesPageControl<QWidget>(this, "paFeedPriceBrandSelection");
+    paFeedPriceBrandSelection = NewNamed<QWidget>("paFeedPriceBrandSelection", this);
     lblBrandPanelHeader = PricesPageHeader(paFeedPriceBrandSelection, "lblBrandPanelHeader");
-    lbFeedListBrands = PricesPageControl<QListWidget>(paFeedPriceBrandSelection, "lbFeedListBrands");
-    paFeedPrices = PricesPageControl<QWidget>(paFeedPriceBrandSelection, "paFeedPrices");
+    lbFeedListBrands = NewNamed<QListWidget>("lbFeedListBrands", paFeedPriceBrandSelection);
+    paFeedPrices = NewNamed<QWidget>("paFeedPrices", paFeedPriceBrandSelection);
     lblFeedPricesHeader = PricesPageHeader(paFeedPrices, "lblFeedPricesHeader");
     otFeedprices = new TPriceTable(paFeedPrices);
     otFeedprices->setObjectName(QStringLiteral("otFeedprices"));
@@ -107,10 +99,10 @@ TFeedListPricesPage::TFeedListPricesPage(TFeedList &list, QWidget *parent) : QWi
     otFeedprices->setItemDelegateForColumn(
         PriceColumn, new TMaskedNumberDelegate([](const QModelIndex &) { return PriceCellMask; }, otFeedprices));
     otFeedprices->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    btnSaveFeedsPriceEdit = PricesPageControl<QPushButton>(paFeedPrices, "btnSaveFeedsPriceEdit");
+    btnSaveFeedsPriceEdit = NewNamed<QPushButton>("btnSaveFeedsPriceEdit", paFeedPrices);
     btnSaveFeedsPriceEdit->setIcon(PictureIcon(9));
-    btnSortPriceAlphabetic = PricesPageControl<QPushButton>(paFeedPrices, "btnSortPriceAlphabetic");
-    btnClearBrandPrices = PricesPageControl<QPushButton>(paFeedPrices, "btnClearBrandPrices");
+    btnSortPriceAlphabetic = NewNamed<QPushButton>("btnSortPriceAlphabetic", paFeedPrices);
+    btnClearBrandPrices = NewNamed<QPushButton>("btnClearBrandPrices", paFeedPrices);
     auto *priceButtons = new QHBoxLayout;
     for (QPushButton *button : {btnSaveFeedsPriceEdit, btnSortPriceAlphabetic, btnClearBrandPrices})
         priceButtons->addWidget(button);
@@ -125,19 +117,19 @@ TFeedListPricesPage::TFeedListPricesPage(TFeedList &list, QWidget *parent) : QWi
     brandLayout->setColumnStretch(1, 2);
 
     // The share panel.
-    paShareFeedPrices = PricesPageControl<QWidget>(this, "paShareFeedPrices");
+    paShareFeedPrices = NewNamed<QWidget>("paShareFeedPrices", this);
     lblShareTreeHeader = PricesPageHeader(paShareFeedPrices, "lblShareTreeHeader");
-    tvSelectSharePriceFeeds = PricesPageControl<QTreeWidget>(paShareFeedPrices, "tvSelectSharePriceFeeds");
+    tvSelectSharePriceFeeds = NewNamed<QTreeWidget>("tvSelectSharePriceFeeds", paShareFeedPrices);
     tvSelectSharePriceFeeds->setHeaderHidden(true);
     lblRecipientHeader = PricesPageHeader(paShareFeedPrices, "lblRecipientHeader");
     OvcSelectRecipientFeedlistsForPrice =
-        PricesPageControl<QListWidget>(paShareFeedPrices, "OvcSelectRecipientFeedlistsForPrice");
-    cbPriceRecievingFeedLists = PricesPageControl<QComboBox>(paShareFeedPrices, "cbPriceRecievingFeedLists");
-    btnSelectAll = PricesPageControl<QPushButton>(paShareFeedPrices, "btnSelectAll");
+        NewNamed<QListWidget>("OvcSelectRecipientFeedlistsForPrice", paShareFeedPrices);
+    cbPriceRecievingFeedLists = NewNamed<QComboBox>("cbPriceRecievingFeedLists", paShareFeedPrices);
+    btnSelectAll = NewNamed<QPushButton>("btnSelectAll", paShareFeedPrices);
     cbCopyFeedIfNotPresentInRecipientList =
-        PricesPageControl<QCheckBox>(paShareFeedPrices, "cbCopyFeedIfNotPresentInRecipientList");
-    cbChangeFeedPricesInHorses = PricesPageControl<QCheckBox>(paShareFeedPrices, "cbChangeFeedPricesInHorses");
-    btnExecuteShare = PricesPageControl<QPushButton>(paShareFeedPrices, "btnExecuteShare");
+        NewNamed<QCheckBox>("cbCopyFeedIfNotPresentInRecipientList", paShareFeedPrices);
+    cbChangeFeedPricesInHorses = NewNamed<QCheckBox>("cbChangeFeedPricesInHorses", paShareFeedPrices);
+    btnExecuteShare = NewNamed<QPushButton>("btnExecuteShare", paShareFeedPrices);
     auto *recipientLayout = new QVBoxLayout;
     for (QWidget *widget : std::initializer_list<QWidget *>{
              lblRecipientHeader, cbPriceRecievingFeedLists, OvcSelectRecipientFeedlistsForPrice, btnSelectAll,

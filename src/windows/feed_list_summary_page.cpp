@@ -5,6 +5,7 @@
 #include "nutrition/feed_list.h"
 #include "presentation/feed_list_window_rules.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_help_button.h"
 
@@ -58,8 +59,7 @@ TFeedListSummaryPage::TFeedListSummaryPage(TFeedList &list, QWidget *parent) : Q
 
 QTreeWidget *TFeedListSummaryPage::makeTree(const char *name, const QColor &background, const QColor &text)
 {
-    auto *tree = new QTreeWidget(this);
-    tree->setObjectName(QString::fromLatin1(name));
+    auto *tree = NewNamed<QTreeWidget>(name, this);
     tree->setColumnCount(1);
     tree->header()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: %2; "
                                                  "font-size: 10pt; }")

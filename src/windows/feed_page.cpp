@@ -16,6 +16,7 @@
 #include "widgets/decimal_spin_box.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/html_print_preview.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_help_button.h"
 
@@ -125,8 +126,7 @@ private:
 
 QLabel *PanelHeader(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = NewNamed<QLabel>(name, parent);
     label->setAutoFillBackground(true);
     label->setStyleSheet(QStringLiteral("background-color: black; color: white; font-size: 10pt; padding: 2px;"));
     return label;
@@ -134,8 +134,7 @@ QLabel *PanelHeader(QWidget *parent, const char *name)
 
 QToolButton *ToolButton(QWidget *parent, const char *name, int picture)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = NewNamed<QToolButton>(name, parent);
     button->setIcon(PictureIcon(picture));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
@@ -319,8 +318,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
 
 QTableWidget *TFeedPage::makeTable(const char *name, const QStringList &groups)
 {
-    auto *table = new QTableWidget(this);
-    table->setObjectName(QString::fromLatin1(name));
+    auto *table = NewNamed<QTableWidget>(name, this);
     table->setColumnCount(3);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "presentation/proxy_settings_rules.h"
+#include "widgets/named_control.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -11,25 +12,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QLineEdit *ProxyField(const char *name, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    return field;
-}
-} // namespace
-
 TAdvancedSettingsPage::TAdvancedSettingsPage(QWidget *parent) : TPreferencesPage("tsAdvancedSettings", parent)
 {
     gbProxySettings = new QGroupBox(
         QStringLiteral("User Proxy settings: used by the program's web requests until it ends"),
         this);
     gbProxySettings->setObjectName(QStringLiteral("gbProxySettings"));
-    edProxyServer = ProxyField("edProxyServer", gbProxySettings);
-    edProxyPort = ProxyField("edProxyPort", gbProxySettings);
-    edProxyUsername = ProxyField("edProxyUsername", gbProxySettings);
-    edProxyPassword = ProxyField("edProxyPassword", gbProxySettings);
+    edProxyServer = NewNamed<QLineEdit>("edProxyServer", gbProxySettings);
+    edProxyPort = NewNamed<QLineEdit>("edProxyPort", gbProxySettings);
+    edProxyUsername = NewNamed<QLineEdit>("edProxyUsername", gbProxySettings);
+    edProxyPassword = NewNamed<QLineEdit>("edProxyPassword", gbProxySettings);
     edProxyPassword->setEchoMode(QLineEdit::Password);
     lblCurrentProxysetting = new QLabel(QStringLiteral("Current proxy setting"), gbProxySettings);
     lblCurrentProxysetting->setObjectName(QStringLiteral("lblCurrentProxysetting"));

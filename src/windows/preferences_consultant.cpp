@@ -8,6 +8,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "presentation/consultant_info.h"
+#include "widgets/named_control.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -21,31 +22,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T *ConsultantControl(const char *name, QWidget *parent)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-} // namespace
-
 TConsultantPage::TConsultantPage(QWidget *parent) : TPreferencesPage("tsConsultantOrganisation", parent)
 {
     paConsultantInfoHeader = HeaderPanel("paConsultantInfoHeader", this);
-    gbCompany = ConsultantControl<QGroupBox>("gbCompany", this);
-    edConsultantName = ConsultantControl<QLineEdit>("edConsultantName", gbCompany);
-    edCompanyName = ConsultantControl<QLineEdit>("edCompanyName", gbCompany);
-    edConsultantMobile = ConsultantControl<QLineEdit>("edConsultantMobile", gbCompany);
-    edConsultantMail = ConsultantControl<QLineEdit>("edConsultantMail", gbCompany);
-    edFirmaInfoTekst = ConsultantControl<QLineEdit>("edFirmaInfoTekst", gbCompany);
-    lblConsultantName = ConsultantControl<QLabel>("lblConsultantName", gbCompany);
-    lblCompanyName = ConsultantControl<QLabel>("lblCompanyName", gbCompany);
-    lblConsultantMobile = ConsultantControl<QLabel>("lblConsultantMobile", gbCompany);
-    lblConsultantMail = ConsultantControl<QLabel>("lblConsultantMail", gbCompany);
-    lblFirmaInfoTekst = ConsultantControl<QLabel>("lblFirmaInfoTekst", gbCompany);
-    lblOutputInfo = ConsultantControl<QLabel>("lblOutputInfo", gbCompany);
+    gbCompany = NewNamed<QGroupBox>("gbCompany", this);
+    edConsultantName = NewNamed<QLineEdit>("edConsultantName", gbCompany);
+    edCompanyName = NewNamed<QLineEdit>("edCompanyName", gbCompany);
+    edConsultantMobile = NewNamed<QLineEdit>("edConsultantMobile", gbCompany);
+    edConsultantMail = NewNamed<QLineEdit>("edConsultantMail", gbCompany);
+    edFirmaInfoTekst = NewNamed<QLineEdit>("edFirmaInfoTekst", gbCompany);
+    lblConsultantName = NewNamed<QLabel>("lblConsultantName", gbCompany);
+    lblCompanyName = NewNamed<QLabel>("lblCompanyName", gbCompany);
+    lblConsultantMobile = NewNamed<QLabel>("lblConsultantMobile", gbCompany);
+    lblConsultantMail = NewNamed<QLabel>("lblConsultantMail", gbCompany);
+    lblFirmaInfoTekst = NewNamed<QLabel>("lblFirmaInfoTekst", gbCompany);
+    lblOutputInfo = NewNamed<QLabel>("lblOutputInfo", gbCompany);
     lblOutputInfo->setWordWrap(true);
     auto *form = new QFormLayout(gbCompany);
     form->addRow(lblConsultantName, edConsultantName);
@@ -55,16 +46,16 @@ TConsultantPage::TConsultantPage(QWidget *parent) : TPreferencesPage("tsConsulta
     form->addRow(lblFirmaInfoTekst, edFirmaInfoTekst);
     form->addRow(lblOutputInfo);
 
-    gbLogoFileInfo = ConsultantControl<QGroupBox>("gbLogoFileInfo", this);
-    imgCompanyLogo = ConsultantControl<QLabel>("imgCompanyLogo", gbLogoFileInfo);
+    gbLogoFileInfo = NewNamed<QGroupBox>("gbLogoFileInfo", this);
+    imgCompanyLogo = NewNamed<QLabel>("imgCompanyLogo", gbLogoFileInfo);
     imgCompanyLogo->setScaledContents(true);
     imgCompanyLogo->setFrameShape(QFrame::Box);
-    lblLogoInfo = ConsultantControl<QLabel>("lblLogoInfo", gbLogoFileInfo);
+    lblLogoInfo = NewNamed<QLabel>("lblLogoInfo", gbLogoFileInfo);
     lblLogoInfo->setWordWrap(true);
-    btnVelgLogo = ConsultantControl<QPushButton>("btnVelgLogo", gbLogoFileInfo);
-    btnDeleteLogo = ConsultantControl<QPushButton>("btnDeleteLogo", gbLogoFileInfo);
-    btnRegisterLogo = ConsultantControl<QPushButton>("btnRegisterLogo", gbLogoFileInfo);
-    cbLoadLogoInReportsFromServer = ConsultantControl<QCheckBox>("cbLoadLogoInReportsFromServer", gbLogoFileInfo);
+    btnVelgLogo = NewNamed<QPushButton>("btnVelgLogo", gbLogoFileInfo);
+    btnDeleteLogo = NewNamed<QPushButton>("btnDeleteLogo", gbLogoFileInfo);
+    btnRegisterLogo = NewNamed<QPushButton>("btnRegisterLogo", gbLogoFileInfo);
+    cbLoadLogoInReportsFromServer = NewNamed<QCheckBox>("cbLoadLogoInReportsFromServer", gbLogoFileInfo);
     auto *logoButtons = new QHBoxLayout;
     for (QPushButton *button : {btnVelgLogo, btnDeleteLogo, btnRegisterLogo})
         logoButtons->addWidget(button);
@@ -75,8 +66,8 @@ TConsultantPage::TConsultantPage(QWidget *parent) : TPreferencesPage("tsConsulta
     logoLayout->addLayout(logoButtons);
     logoLayout->addWidget(cbLoadLogoInReportsFromServer);
 
-    btnSaveConsultantInfo = ConsultantControl<QPushButton>("btnSaveConsultantInfo", this);
-    btnCancelConsultantInfo = ConsultantControl<QPushButton>("btnCancelConsultantInfo", this);
+    btnSaveConsultantInfo = NewNamed<QPushButton>("btnSaveConsultantInfo", this);
+    btnCancelConsultantInfo = NewNamed<QPushButton>("btnCancelConsultantInfo", this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnSaveConsultantInfo);

@@ -6,6 +6,7 @@
 #include "nutrition/nutrition_context.h"
 #include "nutrition/user_requirement_setup.h"
 #include "presentation/data_folder_rows.h"
+#include "widgets/named_control.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,15 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton *DiagnosticsButton(const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-} // namespace
 
 TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : TPreferencesPage("tsDiagnostics", parent)
 {
@@ -34,12 +26,12 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : TPreferencesPage("tsDiagno
     vlPathDiagnostics->verticalHeader()->hide();
     vlPathDiagnostics->horizontalHeader()->setStretchLastSection(true);
     vlPathDiagnostics->setColumnWidth(0, 260);
-    btnListPaths = DiagnosticsButton("btnListPaths", this);
-    btnTestStorage = DiagnosticsButton("btnTestStorage", this);
-    btnOpenFolder = DiagnosticsButton("btnOpenFolder", this);
-    btnCancelDiagnostics = DiagnosticsButton("btnCancelDiagnostics", this);
-    btnChangeRootFolder = DiagnosticsButton("btnChangeRootFolder", this);
-    btnPrinterSetup = DiagnosticsButton("btnPrinterSetup", this);
+    btnListPaths = NewNamed<QPushButton>("btnListPaths", this);
+    btnTestStorage = NewNamed<QPushButton>("btnTestStorage", this);
+    btnOpenFolder = NewNamed<QPushButton>("btnOpenFolder", this);
+    btnCancelDiagnostics = NewNamed<QPushButton>("btnCancelDiagnostics", this);
+    btnChangeRootFolder = NewNamed<QPushButton>("btnChangeRootFolder", this);
+    btnPrinterSetup = NewNamed<QPushButton>("btnPrinterSetup", this);
     lblTest = new QLabel(this);
     lblTest->setObjectName(QStringLiteral("lblTest"));
     lblTest->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
+#include "widgets/named_control.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -40,27 +41,27 @@ void CheckEnergyProteinButton(QButtonGroup *buttons, int id)
 TEnergyProteinPage::TEnergyProteinPage(QWidget *parent) : TPreferencesPage("tsEnergyProtein", parent)
 {
     paT3EPControlsHeader = HeaderPanel("paT3EPControlsHeader", this);
-    rgRequirementCalculations = NamedControl<QGroupBox>("rgRequirementCalculations", this);
+    rgRequirementCalculations = NewNamed<QGroupBox>("rgRequirementCalculations", this);
     rgRequirementCalculations->setTitle(QStringLiteral("Requirement calculations"));
     m_requirementButtons = EnergyProteinRadioGroup(rgRequirementCalculations, {}, 1);
-    rgEnergyBasis = NamedControl<QGroupBox>("rgEnergyBasis", this);
+    rgEnergyBasis = NewNamed<QGroupBox>("rgEnergyBasis", this);
     rgEnergyBasis->setTitle(QStringLiteral("Energy basis"));
     m_basisButtons =
         EnergyProteinRadioGroup(rgEnergyBasis, {QStringLiteral("DE"), QStringLiteral("ME"), QStringLiteral("NE")}, 3);
-    rgEnergyUnit = NamedControl<QGroupBox>("rgEnergyUnit", this);
+    rgEnergyUnit = NewNamed<QGroupBox>("rgEnergyUnit", this);
     rgEnergyUnit->setTitle(QStringLiteral("Energy unit"));
     m_unitButtons = EnergyProteinRadioGroup(
         rgEnergyUnit, {QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("FU (EWap, UFC)")}, 3);
-    rgProteinbasis = NamedControl<QGroupBox>("rgProteinbasis", this);
+    rgProteinbasis = NewNamed<QGroupBox>("rgProteinbasis", this);
     rgProteinbasis->setTitle(QStringLiteral("Protein basis"));
     m_proteinButtons = EnergyProteinRadioGroup(rgProteinbasis, {QStringLiteral("CP"), QStringLiteral("DCP")}, 2);
-    cbCountryEP = NamedControl<QComboBox>("cbCountryEP", this);
+    cbCountryEP = NewNamed<QComboBox>("cbCountryEP", this);
     cbCountryEP->addItems(EnergyProteinCountryNames());
     cbCountryEP->setCurrentIndex(-1);
-    lblCurrentRequirementSelection = NamedControl<QLabel>("lblCurrentRequirementSelection", this);
-    btnShowUserOptions = NamedControl<QPushButton>("btnShowUserOptions", this);
+    lblCurrentRequirementSelection = NewNamed<QLabel>("lblCurrentRequirementSelection", this);
+    btnShowUserOptions = NewNamed<QPushButton>("btnShowUserOptions", this);
     btnShowUserOptions->setText(QStringLiteral("Show user options"));
-    btnReportUserSelections = NamedControl<QPushButton>("btnReportUserSelections", this);
+    btnReportUserSelections = NewNamed<QPushButton>("btnReportUserSelections", this);
     btnReportUserSelections->setText(QStringLiteral("Report and save"));
 
     auto *countryRow = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "foundation/user_preferences.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/nutrient_preferences.h"
+#include "widgets/named_control.h"
 
 #include <QAbstractItemDelegate>
 #include <QButtonGroup>
@@ -63,21 +64,21 @@ TNutrientsPage::TNutrientsPage(QWidget *parent) : TPreferencesPage("tsNutrients"
     paNutrientSelectionHeader = HeaderPanel("paNutrientSelectionHeader", this);
     paNutrientDecimalsheader = HeaderPanel("paNutrientDecimalsheader", this);
     paSignificantDigitsHeader = HeaderPanel("paSignificantDigitsHeader", this);
-    btnNutrientsInRation = NamedControl<QPushButton>("btnNutrientsInRation", this);
-    btnNutrientColumns = NamedControl<QPushButton>("btnNutrientColumns", this);
-    cbNutrientErrorsInPrint = NamedControl<QCheckBox>("cbNutrientErrorsInPrint", this);
-    cbShowPercentageDeviationInRation = NamedControl<QCheckBox>("cbShowPercentageDeviationInRation", this);
+    btnNutrientsInRation = NewNamed<QPushButton>("btnNutrientsInRation", this);
+    btnNutrientColumns = NewNamed<QPushButton>("btnNutrientColumns", this);
+    cbNutrientErrorsInPrint = NewNamed<QCheckBox>("cbNutrientErrorsInPrint", this);
+    cbShowPercentageDeviationInRation = NewNamed<QCheckBox>("cbShowPercentageDeviationInRation", this);
 
-    gbNutrientSelection = NamedControl<QGroupBox>("gbNutrientSelection", this);
-    clNutrients = NamedControl<QListWidget>("clNutrients", gbNutrientSelection);
+    gbNutrientSelection = NewNamed<QGroupBox>("gbNutrientSelection", this);
+    clNutrients = NewNamed<QListWidget>("clNutrients", gbNutrientSelection);
     clNutrients->setFlow(QListView::TopToBottom);
     clNutrients->setWrapping(true);
     clNutrients->setResizeMode(QListView::Adjust);
-    btnClearAll = NamedControl<QPushButton>("btnClearAll", gbNutrientSelection);
-    btnSelectAll = NamedControl<QPushButton>("btnSelectAll", gbNutrientSelection);
-    btnSaveNutrientSelection = NamedControl<QPushButton>("btnSaveNutrientSelection", gbNutrientSelection);
+    btnClearAll = NewNamed<QPushButton>("btnClearAll", gbNutrientSelection);
+    btnSelectAll = NewNamed<QPushButton>("btnSelectAll", gbNutrientSelection);
+    btnSaveNutrientSelection = NewNamed<QPushButton>("btnSaveNutrientSelection", gbNutrientSelection);
     btnSaveNutrientSelection->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    btnCancelNutrientSelection = NamedControl<QPushButton>("btnCancelNutrientSelection", gbNutrientSelection);
+    btnCancelNutrientSelection = NewNamed<QPushButton>("btnCancelNutrientSelection", gbNutrientSelection);
     btnCancelNutrientSelection->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     auto *selectionButtons = new QHBoxLayout;
     for (QPushButton *button : {btnClearAll, btnSelectAll, btnSaveNutrientSelection, btnCancelNutrientSelection})
@@ -95,15 +96,15 @@ TNutrientsPage::TNutrientsPage(QWidget *parent) : TPreferencesPage("tsNutrients"
                                                  new NutrientDecimalsDelegate(otNutrientDecimals));
     otNutrientDecimals->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                         | QAbstractItemView::AnyKeyPressed);
-    imgResetToDefault = NamedControl<QToolButton>("imgResetToDefault", this);
+    imgResetToDefault = NewNamed<QToolButton>("imgResetToDefault", this);
     imgResetToDefault->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    lblResetDecimalsToDefault = NamedControl<QLabel>("lblResetDecimalsToDefault", this);
-    imgDecimalhelp = NamedControl<QToolButton>("imgDecimalhelp", this);
+    lblResetDecimalsToDefault = NewNamed<QLabel>("lblResetDecimalsToDefault", this);
+    imgDecimalhelp = NewNamed<QToolButton>("imgDecimalhelp", this);
     imgDecimalhelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    lblDecimalInfo = NamedControl<QLabel>("lblDecimalInfo", this);
+    lblDecimalInfo = NewNamed<QLabel>("lblDecimalInfo", this);
     lblDecimalInfo->setWordWrap(true);
 
-    rgSignificantDigitsSettings = NamedControl<QGroupBox>("rgSignificantDigitsSettings", this);
+    rgSignificantDigitsSettings = NewNamed<QGroupBox>("rgSignificantDigitsSettings", this);
     m_digitsButtons = new QButtonGroup(rgSignificantDigitsSettings);
     auto *digitsLayout = new QVBoxLayout(rgSignificantDigitsSettings);
     for (const int setting : {int(sdDefaultDigits), int(sdUserSelectedDigits)}) {

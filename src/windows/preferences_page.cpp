@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/user_preferences.h"
+#include "widgets/header_panel.h"
 
 #include <QLabel>
 
@@ -12,11 +13,8 @@ TPreferencesPage::TPreferencesPage(const char *objectName, QWidget *parent) : QW
 
 QLabel *TPreferencesPage::HeaderPanel(const char *objectName, QWidget *parent)
 {
-    auto *panel = new QLabel(parent);
-    panel->setObjectName(QString::fromLatin1(objectName));
-    panel->setAutoFillBackground(true);
+    auto *panel = NewHeaderPanel(objectName, parent);
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    panel->setStyleSheet(QStringLiteral("background-color: rgb(143, 188, 143); font-weight: bold; padding: 4px;"));
     return panel;
 }
 

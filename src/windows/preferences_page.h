@@ -21,14 +21,6 @@ public:
     static TUserPreferences &RunPreferences();
 
 protected:
-    // A control of the page with its object name.
-    template <typename T>
-    static T *NamedControl(const char *objectName, QWidget *parent)
-    {
-        auto *control = new T(parent);
-        control->setObjectName(QString::fromLatin1(objectName));
-        return control;
-    }
-    // A header panel of the window's colour (red 143, green 188, blue 143).
+    // A header panel of the page, as high as its text.
     static QLabel *HeaderPanel(const char *objectName, QWidget *parent);
 };

@@ -9,6 +9,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
 #include "presentation/quick_feed_list_rules.h"
+#include "widgets/named_control.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
@@ -25,18 +26,18 @@ TQuickFeedListsPage::TQuickFeedListsPage(TFeedListCollection *quickLists, TFeedL
     : TPreferencesPage("tsQuickFeedLists", parent), m_quickLists(quickLists), m_feedListWindows(feedListWindows)
 {
     paQuickFeedListsHeader = HeaderPanel("paQuickFeedListsHeader", this);
-    lbFeedListCollectionLists = NamedControl<QListWidget>("lbFeedListCollectionLists", this);
-    lbFeeds = NamedControl<QListWidget>("lbFeeds", this);
-    lblShortListMissingRoughage = NamedControl<QLabel>("lblShortListMissingRoughage", this);
-    btnNewQuickFeedList = NamedControl<QToolButton>("btnNewQuickFeedList", this);
+    lbFeedListCollectionLists = NewNamed<QListWidget>("lbFeedListCollectionLists", this);
+    lbFeeds = NewNamed<QListWidget>("lbFeeds", this);
+    lblShortListMissingRoughage = NewNamed<QLabel>("lblShortListMissingRoughage", this);
+    btnNewQuickFeedList = NewNamed<QToolButton>("btnNewQuickFeedList", this);
     btnNewQuickFeedList->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    btnEditQuickFeedList = NamedControl<QToolButton>("btnEditQuickFeedList", this);
+    btnEditQuickFeedList = NewNamed<QToolButton>("btnEditQuickFeedList", this);
     btnEditQuickFeedList->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    btnDeleteQuickFeedList = NamedControl<QToolButton>("btnDeleteQuickFeedList", this);
+    btnDeleteQuickFeedList = NewNamed<QToolButton>("btnDeleteQuickFeedList", this);
     btnDeleteQuickFeedList->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    btnDeleteAllQuickFeedLists = NamedControl<QToolButton>("btnDeleteAllQuickFeedLists", this);
+    btnDeleteAllQuickFeedLists = NewNamed<QToolButton>("btnDeleteAllQuickFeedLists", this);
     btnDeleteAllQuickFeedLists->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    btnHelpQuickFeedList = NamedControl<QToolButton>("btnHelpQuickFeedList", this);
+    btnHelpQuickFeedList = NewNamed<QToolButton>("btnHelpQuickFeedList", this);
     btnHelpQuickFeedList->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
 
     auto *buttons = new QHBoxLayout;

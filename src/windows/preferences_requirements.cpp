@@ -5,6 +5,7 @@
 #include "foundation/user_preferences.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/requirement_factor_rows.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -35,11 +36,11 @@ QString RequirementSetLabel(const QString &name)
 
 TRequirementFactorsPage::TRequirementFactorsPage(QWidget *parent) : TPreferencesPage("tsRequirements", parent)
 {
-    cbRequirementSystemNames = NamedControl<QComboBox>("cbRequirementSystemNames", this);
+    cbRequirementSystemNames = NewNamed<QComboBox>("cbRequirementSystemNames", this);
     cbRequirementSystemNames->setEditable(true);
     cbRequirementSystemNames->setInsertPolicy(QComboBox::NoInsert);
-    lblRationCalculation = NamedControl<QLabel>("lblRationCalculation", this);
-    btnRequirementsSystemHelp = NamedControl<QPushButton>("btnRequirementsSystemHelp", this);
+    lblRationCalculation = NewNamed<QLabel>("lblRationCalculation", this);
+    btnRequirementsSystemHelp = NewNamed<QPushButton>("btnRequirementsSystemHelp", this);
     btnRequirementsSystemHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     btnRequirementsSystemHelp->setToolTip(QStringLiteral("Help: Requirement systems and calculations"));
     otFactors = new QTableWidget(RequirementFactorRowCount, 3, this);

@@ -7,6 +7,7 @@
 #include "foundation/user_preferences.h"
 #include "horses/treatment_descriptors_organizer.h"
 #include "presentation/treatment_name_rules.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,29 +25,29 @@
 TTreatmentNamesPage::TTreatmentNamesPage(QWidget *parent) : TPreferencesPage("tsTreatments", parent)
 {
     paTreatmentsHeader = HeaderPanel("paTreatmentsHeader", this);
-    lblTreatmentType = NamedControl<QLabel>("lblTreatmentType", this);
-    lblTreatmentNames = NamedControl<QLabel>("lblTreatmentNames", this);
-    lblForwardReportingDays = NamedControl<QLabel>("lblForwardReportingDays", this);
-    cbTreatmentTypes = NamedControl<QComboBox>("cbTreatmentTypes", this);
-    lbTreatmentNames = NamedControl<QListWidget>("lbTreatmentNames", this);
+    lblTreatmentType = NewNamed<QLabel>("lblTreatmentType", this);
+    lblTreatmentNames = NewNamed<QLabel>("lblTreatmentNames", this);
+    lblForwardReportingDays = NewNamed<QLabel>("lblForwardReportingDays", this);
+    cbTreatmentTypes = NewNamed<QComboBox>("cbTreatmentTypes", this);
+    lbTreatmentNames = NewNamed<QListWidget>("lbTreatmentNames", this);
     lbTreatmentNames->setSortingEnabled(true);
-    btnAddTreatment = NamedControl<QPushButton>("btnAddTreatment", this);
-    btnDeleteTreatment = NamedControl<QPushButton>("btnDeleteTreatment", this);
-    sfForwardReportingDays = NamedControl<QSpinBox>("sfForwardReportingDays", this);
+    btnAddTreatment = NewNamed<QPushButton>("btnAddTreatment", this);
+    btnDeleteTreatment = NewNamed<QPushButton>("btnDeleteTreatment", this);
+    sfForwardReportingDays = NewNamed<QSpinBox>("sfForwardReportingDays", this);
     // Three digits are typed; a number outside 1 to 400 is refused with a message when the field is
     // left or Enter is pressed, not at every keystroke.
     sfForwardReportingDays->setRange(0, 999);
     sfForwardReportingDays->setKeyboardTracking(false);
-    imgTreatmentsready = NamedControl<QToolButton>("imgTreatmentsready", this);
+    imgTreatmentsready = NewNamed<QToolButton>("imgTreatmentsready", this);
     imgTreatmentsready->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
 
-    gbTreatmentedit = NamedControl<QGroupBox>("gbTreatmentedit", this);
-    lblTreatmentName = NamedControl<QLabel>("lblTreatmentName", gbTreatmentedit);
-    lblTreatmentInfo = NamedControl<QLabel>("lblTreatmentInfo", gbTreatmentedit);
-    edTreatmentName = NamedControl<QLineEdit>("edTreatmentName", gbTreatmentedit);
-    edTreatmentURL = NamedControl<QLineEdit>("edTreatmentURL", gbTreatmentedit);
-    btnSaveTreatment = NamedControl<QPushButton>("btnSaveTreatment", gbTreatmentedit);
-    btnCancelTreatment = NamedControl<QPushButton>("btnCancelTreatment", gbTreatmentedit);
+    gbTreatmentedit = NewNamed<QGroupBox>("gbTreatmentedit", this);
+    lblTreatmentName = NewNamed<QLabel>("lblTreatmentName", gbTreatmentedit);
+    lblTreatmentInfo = NewNamed<QLabel>("lblTreatmentInfo", gbTreatmentedit);
+    edTreatmentName = NewNamed<QLineEdit>("edTreatmentName", gbTreatmentedit);
+    edTreatmentURL = NewNamed<QLineEdit>("edTreatmentURL", gbTreatmentedit);
+    btnSaveTreatment = NewNamed<QPushButton>("btnSaveTreatment", gbTreatmentedit);
+    btnCancelTreatment = NewNamed<QPushButton>("btnCancelTreatment", gbTreatmentedit);
     auto *editFields = new QFormLayout;
     editFields->addRow(lblTreatmentName, edTreatmentName);
     editFields->addRow(lblTreatmentInfo, edTreatmentURL);

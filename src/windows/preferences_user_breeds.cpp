@@ -6,6 +6,7 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/breeds.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,13 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T *BreedsControl(const char *name, QWidget *parent)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QString NoUserBreedsLine()
 {
@@ -41,19 +35,19 @@ TUserBreedsPage::TUserBreedsPage(TBreeds *userBreeds, const TBreeds *standardBre
     if (userBreeds)
         m_editor = std::make_unique<TUserBreedEditor>(*userBreeds, standardBreeds);
     paUserBreedsHeader = HeaderPanel("paUserBreedsHeader", this);
-    lbUserBreeds = BreedsControl<QListWidget>("lbUserBreeds", this);
-    btnNewUserBreed = BreedsControl<QPushButton>("btnNewUserBreed", this);
-    btnCopyStandardBreed = BreedsControl<QPushButton>("btnCopyStandardBreed", this);
-    btnDeleteUserBreed = BreedsControl<QPushButton>("btnDeleteUserBreed", this);
-    btnEditUserBreed = BreedsControl<QPushButton>("btnEditUserBreed", this);
-    btnUserBreedsHelp = BreedsControl<QPushButton>("btnUserBreedsHelp", this);
-    imgUserBreedsReady = BreedsControl<QToolButton>("imgUserBreedsReady", this);
+    lbUserBreeds = NewNamed<QListWidget>("lbUserBreeds", this);
+    btnNewUserBreed = NewNamed<QPushButton>("btnNewUserBreed", this);
+    btnCopyStandardBreed = NewNamed<QPushButton>("btnCopyStandardBreed", this);
+    btnDeleteUserBreed = NewNamed<QPushButton>("btnDeleteUserBreed", this);
+    btnEditUserBreed = NewNamed<QPushButton>("btnEditUserBreed", this);
+    btnUserBreedsHelp = NewNamed<QPushButton>("btnUserBreedsHelp", this);
+    imgUserBreedsReady = NewNamed<QToolButton>("imgUserBreedsReady", this);
     imgUserBreedsReady->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
 
-    paStandardBreeds = BreedsControl<QWidget>("paStandardBreeds", this);
+    paStandardBreeds = NewNamed<QWidget>("paStandardBreeds", this);
     paStandardBreedsHeader = HeaderPanel("paStandardBreedsHeader", paStandardBreeds);
-    lbStandardBreeds = BreedsControl<QListWidget>("lbStandardBreeds", paStandardBreeds);
-    imgStandardBreedsReady = BreedsControl<QToolButton>("imgStandardBreedsReady", paStandardBreeds);
+    lbStandardBreeds = NewNamed<QListWidget>("lbStandardBreeds", paStandardBreeds);
+    imgStandardBreedsReady = NewNamed<QToolButton>("imgStandardBreedsReady", paStandardBreeds);
     imgStandardBreedsReady->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     auto *standardLayout = new QVBoxLayout(paStandardBreeds);
     standardLayout->setContentsMargins(0, 0, 0, 0);
@@ -61,19 +55,19 @@ TUserBreedsPage::TUserBreedsPage(TBreeds *userBreeds, const TBreeds *standardBre
     standardLayout->addWidget(lbStandardBreeds, 1);
     standardLayout->addWidget(imgStandardBreedsReady, 0, Qt::AlignRight);
 
-    paBreedEdit = BreedsControl<QWidget>("paBreedEdit", this);
+    paBreedEdit = NewNamed<QWidget>("paBreedEdit", this);
     paBreedEditHeader = HeaderPanel("paBreedEditHeader", paBreedEdit);
-    lblBreedName = BreedsControl<QLabel>("lblBreedName", paBreedEdit);
-    edUserBreedName = BreedsControl<QLineEdit>("edUserBreedName", paBreedEdit);
-    lblCopyInformation = BreedsControl<QLabel>("lblCopyInformation", paBreedEdit);
-    cbCopyBreedInfo = BreedsControl<QComboBox>("cbCopyBreedInfo", paBreedEdit);
+    lblBreedName = NewNamed<QLabel>("lblBreedName", paBreedEdit);
+    edUserBreedName = NewNamed<QLineEdit>("edUserBreedName", paBreedEdit);
+    lblCopyInformation = NewNamed<QLabel>("lblCopyInformation", paBreedEdit);
+    cbCopyBreedInfo = NewNamed<QComboBox>("cbCopyBreedInfo", paBreedEdit);
     vlBreedEdit = new QTableWidget(0, 2, paBreedEdit);
     vlBreedEdit->setObjectName(QStringLiteral("vlBreedEdit"));
     vlBreedEdit->verticalHeader()->hide();
     vlBreedEdit->horizontalHeader()->setStretchLastSection(true);
     vlBreedEdit->setColumnWidth(0, 220);
-    btnSaveSelectedBreed = BreedsControl<QPushButton>("btnSaveSelectedBreed", paBreedEdit);
-    btnCancelSelectedBreed = BreedsControl<QPushButton>("btnCancelSelectedBreed", paBreedEdit);
+    btnSaveSelectedBreed = NewNamed<QPushButton>("btnSaveSelectedBreed", paBreedEdit);
+    btnCancelSelectedBreed = NewNamed<QPushButton>("btnCancelSelectedBreed", paBreedEdit);
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(lblBreedName);
     nameRow->addWidget(edUserBreedName, 1);

@@ -7,6 +7,7 @@
 #include "horses/horse_groups.h"
 #include "platform/html_info_window.h"
 #include "platform/report_printing.h"
+#include "widgets/named_control.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,8 +21,7 @@ namespace {
 
 QLabel *GroupReportLabelNamed(QWidget *parent, const char *name, bool bold)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = NewNamed<QLabel>(name, parent);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
@@ -34,13 +34,11 @@ QWidget *TStableGroupsPage::BuildReportPage(const char *pageName, const char *li
                                             const char *labelName, const char *doneName, const char *printName,
                                             const char *copyName)
 {
-    auto *page = new QWidget(pcGroupReports);
-    page->setObjectName(QString::fromLatin1(pageName));
+    auto *page = NewNamed<QWidget>(pageName, pcGroupReports);
     auto *layout = new QVBoxLayout(page);
     auto *toolbar = new QHBoxLayout;
     const auto button = [&](const char *name, void (TStableGroupsPage::*command)()) {
-        auto *pressed = new QPushButton(page);
-        pressed->setObjectName(QString::fromLatin1(name));
+        auto *pressed = NewNamed<QPushButton>(name, page);
         toolbar->addWidget(pressed);
         connect(pressed, &QPushButton::clicked, this, command);
     };
@@ -51,8 +49,7 @@ QWidget *TStableGroupsPage::BuildReportPage(const char *pageName, const char *li
     toolbar->addStretch();
     QLabel *header = GroupReportLabelNamed(page, headerName, true);
     QLabel *label = GroupReportLabelNamed(page, labelName, false);
-    auto *list = new QTreeWidget(page);
-    list->setObjectName(QString::fromLatin1(listName));
+    auto *list = NewNamed<QTreeWidget>(listName, page);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->header()->setStretchLastSection(false);

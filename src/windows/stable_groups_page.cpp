@@ -10,6 +10,7 @@
 #include "platform/html_info_window.h"
 #include "presentation/horse_group_rules.h"
 #include "presentation/stable_archive.h"
+#include "widgets/named_control.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -28,13 +29,6 @@ enum GroupNodeKind { GroupRootNode = 0, GroupNode = 1, ActivityNode = 2 };
 constexpr int GroupNodeKindRole = Qt::UserRole;
 constexpr int GroupNodeGroupRole = Qt::UserRole + 1;
 constexpr int GroupNodeActivityRole = Qt::UserRole + 2;
-
-template <typename T>
-T *GroupPageNamed(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 int GroupNodeKindOf(const QTreeWidgetItem *item)
 {
@@ -66,14 +60,14 @@ TStableGroupsPage::TStableGroupsPage(TStable &stable, QWidget *parent) : QWidget
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    pcGroupReports = GroupPageNamed(new QTabWidget(this), "pcGroupReports");
+    pcGroupReports = Named(new QTabWidget(this), "pcGroupReports");
     outer->addWidget(pcGroupReports);
-    tsHorseGroup = GroupPageNamed(new QWidget(pcGroupReports), "tsHorseGroup");
+    tsHorseGroup = Named(new QWidget(pcGroupReports), "tsHorseGroup");
     pcGroupReports->addTab(tsHorseGroup, QString());
     auto *layout = new QVBoxLayout(tsHorseGroup);
     BuildGroupToolbar(*layout);
     auto *row = new QHBoxLayout;
-    tvHorsegroups = GroupPageNamed(new QTreeWidget(tsHorseGroup), "tvHorsegroups");
+    tvHorsegroups = Named(new QTreeWidget(tsHorseGroup), "tvHorsegroups");
     tvHorsegroups->setHeaderHidden(true);
     connect(tvHorsegroups, &QTreeWidget::itemClicked, this, &TStableGroupsPage::TreeClicked);
     connect(tvHorsegroups, &QTreeWidget::itemDoubleClicked, this, &TStableGroupsPage::TreeClicked);
@@ -88,7 +82,7 @@ void TStableGroupsPage::BuildGroupToolbar(QVBoxLayout &layout)
 {
     auto *toolbar = new QHBoxLayout;
     const auto button = [&](const char *name, void (TStableGroupsPage::*command)()) {
-        auto *pressed = GroupPageNamed(new QPushButton(tsHorseGroup), name);
+        auto *pressed = Named(new QPushButton(tsHorseGroup), name);
         toolbar->addWidget(pressed);
         connect(pressed, &QPushButton::clicked, this, command);
         return pressed;
@@ -100,7 +94,7 @@ void TStableGroupsPage::BuildGroupToolbar(QVBoxLayout &layout)
     btnEditHorseGroup = button("btnEditHorseGroup", &TStableGroupsPage::RenameGroup);
     btnReportGroupHorses = button("btnReportGroupHorses", &TStableGroupsPage::ReportSelected);
     btnShowFeedPrices = button("btnShowFeedPrices", &TStableGroupsPage::ShowFeedPrices);
-    btnHelpHorseGroup = GroupPageNamed(new QPushButton(tsHorseGroup), "btnHelpHorseGroup");
+    btnHelpHorseGroup = Named(new QPushButton(tsHorseGroup), "btnHelpHorseGroup");
     toolbar->addWidget(btnHelpHorseGroup);
     connect(btnHelpHorseGroup, &QPushButton::clicked, this,
             [] { ShowClassicMessage(QStringLiteral("Help on Group horses to be implemented")); });
@@ -111,24 +105,23 @@ void TStableGroupsPage::BuildGroupToolbar(QVBoxLayout &layout)
 void TStableGroupsPage::BuildActivityPanel(QHBoxLayout &row)
 {
     auto *panels = new QVBoxLayout;
-    paGroupHorseActivityData = GroupPageNamed(new QWidget(tsHorseGroup), "paGroupHorseActivityData");
+    paGroupHorseActivityData = Named(new QWidget(tsHorseGroup), "paGroupHorseActivityData");
     auto *form = new QFormLayout(paGroupHorseActivityData);
-    lblNodeType = GroupPageNamed(new QLabel(paGroupHorseActivityData), "lblNodeType");
+    lblNodeType = Named(new QLabel(paGroupHorseActivityData), "lblNodeType");
     QFont bold = lblNodeType->font();
     bold.setBold(true);
     lblNodeType->setFont(bold);
-    edName = GroupPageNamed(new QLineEdit(paGroupHorseActivityData), "edName");
-    edGroupCount = GroupPageNamed(new QLineEdit(paGroupHorseActivityData), "edGroupCount");
-    edNotes = GroupPageNamed(new QPlainTextEdit(paGroupHorseActivityData), "edNotes");
+    edName = Named(new QLineEdit(paGroupHorseActivityData), "edName");
+    edGroupCount = Named(new QLineEdit(paGroupHorseActivityData), "edGroupCount");
+    edNotes = Named(new QPlainTextEdit(paGroupHorseActivityData), "edNotes");
     edNotes->setMaximumHeight(70);
-    dtpReportStart = GroupPageNamed(new QDateEdit(paGroupHorseActivityData), "dtpReportStart");
+    dtpReportStart = Named(new QDateEdit(paGroupHorseActivityData), "dtpReportStart");
     dtpReportStart->setCalendarPopup(true);
-    edDuration = GroupPageNamed(new QLineEdit(paGroupHorseActivityData), "edDuration");
+    edDuration = Named(new QLineEdit(paGroupHorseActivityData), "edDuration");
     auto *buttons = new QHBoxLayout;
-    btnEditHorseGroupDone = GroupPageNamed(new QPushButton(paGroupHorseActivityData), "btnEditHorseGroupDone");
-    btnEditHorseProperties = GroupPageNamed(new QPushButton(paGroupHorseActivityData), "btnEditHorseProperties");
-    btnEditHorseActivityCancel =
-        GroupPageNamed(new QPushButton(paGroupHorseActivityData), "btnEditHorseActivityCancel");
+    btnEditHorseGroupDone = Named(new QPushButton(paGroupHorseActivityData), "btnEditHorseGroupDone");
+    btnEditHorseProperties = Named(new QPushButton(paGroupHorseActivityData), "btnEditHorseProperties");
+    btnEditHorseActivityCancel = Named(new QPushButton(paGroupHorseActivityData), "btnEditHorseActivityCancel");
     buttons->addWidget(btnEditHorseGroupDone);
     buttons->addWidget(btnEditHorseProperties);
     buttons->addWidget(btnEditHorseActivityCancel);
@@ -143,12 +136,12 @@ void TStableGroupsPage::BuildActivityPanel(QHBoxLayout &row)
     form->addRow(TranslateKey("NotesTxt"), edNotes);
     form->addRow(buttons);
 
-    paInfoMemo = GroupPageNamed(new QWidget(tsHorseGroup), "paInfoMemo");
+    paInfoMemo = Named(new QWidget(tsHorseGroup), "paInfoMemo");
     auto *memo = new QVBoxLayout(paInfoMemo);
     memo->setContentsMargins(0, 0, 0, 0);
-    paInfoMemoHeader = GroupPageNamed(new QLabel(paInfoMemo), "paInfoMemoHeader");
+    paInfoMemoHeader = Named(new QLabel(paInfoMemo), "paInfoMemoHeader");
     paInfoMemoHeader->setFont(bold);
-    meActivityInfo = GroupPageNamed(new QPlainTextEdit(paInfoMemo), "meActivityInfo");
+    meActivityInfo = Named(new QPlainTextEdit(paInfoMemo), "meActivityInfo");
     meActivityInfo->setReadOnly(true);
     memo->addWidget(paInfoMemoHeader);
     memo->addWidget(meActivityInfo, 1);

@@ -17,6 +17,7 @@
 #include "presentation/stable_meals.h"
 #include "presentation/stable_name_check.h"
 #include "presentation/stable_type_question.h"
+#include "widgets/named_control.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 
@@ -38,13 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *Named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void ShowPicture(QLabel *label, int index)
 {

@@ -12,6 +12,7 @@
 #include "presentation/stable_horse_tree.h"
 #include "presentation/stable_info_header.h"
 #include "presentation/stable_meals.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>
@@ -30,13 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *Named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QTableWidgetItem *FixedCell(const QString &text)
 {

@@ -3,6 +3,7 @@
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
+#include "widgets/named_control.h"
 #include "windows/stable_report_commands.h"
 
 #include <QGroupBox>
@@ -15,16 +16,14 @@ namespace {
 
 QPushButton *StableReportButton(QWidget *parent, QHBoxLayout &row, const QString &name)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
+    auto *button = Named(new QPushButton(parent), name);
     row.addWidget(button);
     return button;
 }
 
 QTextBrowser *StableReportBrowser(QWidget *parent, const QString &name)
 {
-    auto *browser = new QTextBrowser(parent);
-    browser->setObjectName(name);
+    auto *browser = Named(new QTextBrowser(parent), name);
     browser->setOpenLinks(false);
     return browser;
 }
@@ -54,36 +53,49 @@ void TStableReportOutputButtons::Oversett() const
     Save->setText(TranslateKey("SaveTxt"));
 }
 
+TCustomStableReportPage::TCustomStableReportPage(TStable &stable, TStableReportChoice &choice,
+                                                 TStableReportCommands &commands, TStableReportPage page,
+                                                 QWidget *parent)
+    : QWidget(parent), FStable(stable), FChoice(choice), FCommands(commands), FPage(page)
+{
+}
+
+void TCustomStableReportPage::AddReportOutput(QWidget *owner, QHBoxLayout &row, const QString &pageName,
+                                              const QString &copyName, const char *browserName)
+{
+    FOutput = AddStableReportOutput(owner, row, FCommands, pageName, copyName);
+    FBrowser = StableReportBrowser(owner, QString::fromLatin1(browserName));
+    FCommands.AddPage(pageName, {FBrowser, [this] { return FChoice.ReportOf(FPage); }});
+}
+
+void TCustomStableReportPage::ShowChosenReport(int report)
+{
+    FChoice.Choose(FPage, report);
+    FCommands.ShowStoredReport(*FBrowser, report);
+}
+
 // The horses page.
 
 TStableHorsesPage::TStableHorsesPage(TStable &stable, TStableReportChoice &choice, TStableReportCommands &commands,
                                      QWidget *parent)
-    : QWidget(parent), FStable(stable), FChoice(choice), FCommands(commands)
+    : TCustomStableReportPage(stable, choice, commands, TStableReportPage::Horses, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;
     btnHorseOverviewReport = StableReportButton(this, *buttons, QStringLiteral("btnHorseOverviewReport"));
     btnExpectedFoalingDates = StableReportButton(this, *buttons, QStringLiteral("btnExpectedFoalingDates"));
     buttons->addStretch();
-    const QString page = QStringLiteral("tsHorses");
-    FOutput = AddStableReportOutput(this, *buttons, commands, page, QStringLiteral("btnClipCopy_tsHorses"));
-    wbStallenshester = StableReportBrowser(this, QStringLiteral("wbStallenshester"));
+    AddReportOutput(this, *buttons, QStringLiteral("tsHorses"), QStringLiteral("btnClipCopy_tsHorses"),
+                    "wbStallenshester");
     layout->addLayout(buttons);
-    layout->addWidget(wbStallenshester, 1);
-    connect(btnHorseOverviewReport, &QPushButton::clicked, this, [this] { ShowReport(0); });
-    connect(btnExpectedFoalingDates, &QPushButton::clicked, this, [this] { ShowReport(5); });
-    commands.AddPage(page, {wbStallenshester, [this] { return FChoice.ReportOf(TStableReportPage::Horses); }});
+    layout->addWidget(FBrowser, 1);
+    connect(btnHorseOverviewReport, &QPushButton::clicked, this, [this] { ShowChosenReport(0); });
+    connect(btnExpectedFoalingDates, &QPushButton::clicked, this, [this] { ShowChosenReport(5); });
 }
 
 void TStableHorsesPage::ShowHorseOverview()
 {
-    FCommands.ShowStoredReport(*wbStallenshester, TStableReportChoice::HorsesPageShownReport());
-}
-
-void TStableHorsesPage::ShowReport(int report)
-{
-    FChoice.Choose(TStableReportPage::Horses, report);
-    FCommands.ShowStoredReport(*wbStallenshester, report);
+    FCommands.ShowStoredReport(*FBrowser, TStableReportChoice::HorsesPageShownReport());
 }
 
 void TStableHorsesPage::Oversett()
@@ -97,28 +109,24 @@ void TStableHorsesPage::Oversett()
 
 TStableFeedingPage::TStableFeedingPage(TStable &stable, TStableReportChoice &choice, TStableReportCommands &commands,
                                        QWidget *parent)
-    : QWidget(parent), FStable(stable), FChoice(choice), FCommands(commands)
+    : TCustomStableReportPage(stable, choice, commands, TStableReportPage::Feeding, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    grbStallForing = new QGroupBox(this);
-    grbStallForing->setObjectName(QStringLiteral("grbStallForing"));
+    grbStallForing = NewNamed<QGroupBox>("grbStallForing", this);
     auto *inner = new QVBoxLayout(grbStallForing);
     auto *buttons = new QHBoxLayout;
     btnStableFeedReq = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnStableFeedReq"));
     btnStableMealChart = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnStableMealChart"));
     btnHorseRations_Summary = StableReportButton(grbStallForing, *buttons, QStringLiteral("btnHorseRations_Summary"));
     buttons->addStretch();
-    const QString page = QStringLiteral("tsFeeding");
-    FOutput =
-        AddStableReportOutput(grbStallForing, *buttons, commands, page, QStringLiteral("btnCopyToClipboard_tsFeeding"));
-    wbStableFeedUse = StableReportBrowser(grbStallForing, QStringLiteral("wbStableFeedUse"));
+    AddReportOutput(grbStallForing, *buttons, QStringLiteral("tsFeeding"),
+                    QStringLiteral("btnCopyToClipboard_tsFeeding"), "wbStableFeedUse");
     inner->addLayout(buttons);
-    inner->addWidget(wbStableFeedUse, 1);
+    inner->addWidget(FBrowser, 1);
     layout->addWidget(grbStallForing, 1);
     connect(btnStableFeedReq, &QPushButton::clicked, this, [this] { ShowReport(1); });
     connect(btnStableMealChart, &QPushButton::clicked, this, [this] { ShowReport(2); });
     connect(btnHorseRations_Summary, &QPushButton::clicked, this, [this] { ShowReport(3); });
-    commands.AddPage(page, {wbStableFeedUse, [this] { return FChoice.ReportOf(TStableReportPage::Feeding); }});
 }
 
 void TStableFeedingPage::ShowFeedUse()
@@ -131,11 +139,10 @@ void TStableFeedingPage::ShowFeedUse()
 
 void TStableFeedingPage::ShowReport(int report)
 {
-    FChoice.Choose(TStableReportPage::Feeding, report);
     btnStableFeedReq->setEnabled(report != 1);
     btnStableMealChart->setEnabled(report != 2);
     btnHorseRations_Summary->setEnabled(report != 3);
-    FCommands.ShowStoredReport(*wbStableFeedUse, report);
+    ShowChosenReport(report);
 }
 
 void TStableFeedingPage::Oversett()

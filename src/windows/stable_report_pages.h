@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QTextBrowser;
 class TStable;
@@ -20,9 +21,34 @@ struct TStableReportOutputButtons
     void Oversett() const;
 };
 
+// What the report pages of the stable window share: the stable, the report chosen on each page,
+// the report commands, the browser that shows the page's report and its output buttons.
+class TCustomStableReportPage : public QWidget
+{
+    Q_OBJECT
+protected:
+    TCustomStableReportPage(TStable &stable, TStableReportChoice &choice, TStableReportCommands &commands,
+                            TStableReportPage page, QWidget *parent);
+
+    // The page's browser, and after the report buttons in the row its print, copy and save buttons,
+    // all in the owner; the commands print, copy and save what the browser shows under the page's
+    // name.
+    void AddReportOutput(QWidget *owner, QHBoxLayout &row, const QString &pageName, const QString &copyName,
+                         const char *browserName);
+    // Remembers the report as the page's choice and shows it.
+    void ShowChosenReport(int report);
+
+    TStable &FStable;
+    TStableReportChoice &FChoice;
+    TStableReportCommands &FCommands;
+    const TStableReportPage FPage;
+    QTextBrowser *FBrowser = nullptr;
+    TStableReportOutputButtons FOutput;
+};
+
 // The horses page of the stable window: the horse overview or the expected foalings, with print,
 // copy and save of the report last chosen.
-class TStableHorsesPage : public QWidget
+class TStableHorsesPage : public TCustomStableReportPage
 {
     Q_OBJECT
 public:
@@ -34,20 +60,13 @@ public:
     void Oversett();
 
 private:
-    void ShowReport(int report);
-
-    TStable &FStable;
-    TStableReportChoice &FChoice;
-    TStableReportCommands &FCommands;
-    QTextBrowser *wbStallenshester = nullptr;
     QPushButton *btnHorseOverviewReport = nullptr;
     QPushButton *btnExpectedFoalingDates = nullptr;
-    TStableReportOutputButtons FOutput;
 };
 
 // The feeding page: the stable's feed use, meal chart or ration summary, under a caption with the
 // stable's feed cost per day.
-class TStableFeedingPage : public QWidget
+class TStableFeedingPage : public TCustomStableReportPage
 {
     Q_OBJECT
 public:
@@ -61,13 +80,8 @@ public:
 private:
     void ShowReport(int report);
 
-    TStable &FStable;
-    TStableReportChoice &FChoice;
-    TStableReportCommands &FCommands;
     QGroupBox *grbStallForing = nullptr;
-    QTextBrowser *wbStableFeedUse = nullptr;
     QPushButton *btnStableFeedReq = nullptr;
     QPushButton *btnStableMealChart = nullptr;
     QPushButton *btnHorseRations_Summary = nullptr;
-    TStableReportOutputButtons FOutput;
 };

@@ -13,6 +13,7 @@
 #include "nutrition/feed_list_collection.h"
 #include "platform/html_info_window.h"
 #include "presentation/stable_settings_rules.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -29,8 +30,7 @@ namespace {
 
 QToolButton *StableSettingsButton(const char *name, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = NewNamed<QToolButton>(name, parent);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }

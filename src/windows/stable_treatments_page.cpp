@@ -7,6 +7,7 @@
 #include "horses/stable.h"
 #include "horses/treatment.h"
 #include "presentation/stable_report_choice.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/stable_report_commands.h"
 
@@ -102,8 +103,7 @@ TStableTreatmentsPage::TStableTreatmentsPage(TStable &stable, TStableReportComma
     wbStabletreatments->setOpenLinks(false);
     auto *reportButtons = new QHBoxLayout;
     const auto reportButton = [report, reportButtons](const char *name) {
-        auto *button = new QPushButton(report);
-        button->setObjectName(QString::fromLatin1(name));
+        auto *button = NewNamed<QPushButton>(name, report);
         reportButtons->addWidget(button);
         return button;
     };

@@ -17,8 +17,8 @@
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
 #include "widgets/feed_report_window.h"
+#include "widgets/named_control.h"
 #include "windows/horse/feed_amount_grid.h"
-#include "windows/horse/named_widget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,7 +45,7 @@ constexpr int PieSize = 160;
 
 QLabel *makeLabel(const char *name, QWidget *parent)
 {
-    auto *label = named(new QLabel(parent), name);
+    auto *label = Named(new QLabel(parent), name);
     label->setWordWrap(true);
     return label;
 }
@@ -108,23 +108,23 @@ TAllocationPage::TAllocationPage(QWidget *parent) : THorseWindowPage(parent)
     otAllocations = m_grid->Table();
     lblRationProfile = makeLabel("lblRationProfile", this);
     FeedCompChart = makeLabel("FeedCompChart", this);
-    btnCopyToClipboard_FeedCompChart = named(new QPushButton(this), "btnCopyToClipboard_FeedCompChart");
+    btnCopyToClipboard_FeedCompChart = Named(new QPushButton(this), "btnCopyToClipboard_FeedCompChart");
     btnCopyToClipboard_FeedCompChart->setEnabled(false); // until the window binds it to its output command
-    imgNutrients = named(new QLabel(this), "imgNutrients");
+    imgNutrients = Named(new QLabel(this), "imgNutrients");
     imgNutrients->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The bar chart keeps its size and scrolls where the window is too small for it: a squeezed
     // picture would lose its first and last bars and its scale.
-    nutrientsScroll = named(new QScrollArea(this), "sbNutrients");
+    nutrientsScroll = Named(new QScrollArea(this), "sbNutrients");
     nutrientsScroll->setWidget(imgNutrients);
     nutrientsScroll->setWidgetResizable(true);
     nutrientsScroll->setFrameShape(QFrame::NoFrame);
-    gbFeedDMAllocation = named(new QGroupBox(this), "gbFeedDMAllocation");
+    gbFeedDMAllocation = Named(new QGroupBox(this), "gbFeedDMAllocation");
     imgTotalDMAllocation = makeLabel("imgTotalDMAllocation", gbFeedDMAllocation);
     lblDMinRation = makeLabel("lblDMinRation", gbFeedDMAllocation);
     auto *dmLayout = new QVBoxLayout(gbFeedDMAllocation);
     dmLayout->addWidget(imgTotalDMAllocation);
     dmLayout->addWidget(lblDMinRation);
-    lbNutrientRatios = named(new QListWidget(this), "lbNutrientRatios");
+    lbNutrientRatios = Named(new QListWidget(this), "lbNutrientRatios");
     lblGrazingHorsewarning = makeLabel("lblGrazingHorsewarning", this);
     lblPastureChanged = makeLabel("lblPastureChanged", this);
     lblPastureChanged->setStyleSheet(QStringLiteral("QLabel { color: #8B4500; }"));

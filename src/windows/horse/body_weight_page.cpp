@@ -11,9 +11,9 @@
 #include "presentation/weights_model.h"
 #include "widgets/enter_moves_down.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
 #include "windows/horse/loaded_body_weight_chart.h"
-#include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -40,7 +40,7 @@ constexpr TBodyCondition BodyWeightConditions[] = {TBodyCondition::bcThin, TBody
 
 QComboBox *MakeConditionBox(const char *name, QWidget *parent)
 {
-    auto *box = named(new QComboBox(parent), name);
+    auto *box = Named(new QComboBox(parent), name);
     for (TBodyCondition condition : BodyWeightConditions)
         box->addItem(BodyConditionDisplayName(condition));
     return box;
@@ -65,7 +65,7 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModule
     : THorseWindowPage(parent), m_model(new TWeightsModel(this))
 {
     setObjectName(QStringLiteral("tsBodyWeight"));
-    otWeights = named(new QTableView(this), "otWeights");
+    otWeights = Named(new QTableView(this), "otWeights");
     otWeights->setModel(m_model);
     otWeights->verticalHeader()->hide();
     otWeights->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,24 +76,24 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModule
     EnterMovesDown(*otWeights, *otWeights->itemDelegate());
     otWeights->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     otWeights->setMinimumWidth(260);
-    btnAddWeight = named(new QPushButton(this), "btnAddWeight");
-    btnDeleteWeight = named(new QPushButton(this), "btnDeleteWeight");
-    btnSorter = named(new QPushButton(this), "btnSorter");
+    btnAddWeight = Named(new QPushButton(this), "btnAddWeight");
+    btnDeleteWeight = Named(new QPushButton(this), "btnDeleteWeight");
+    btnSorter = Named(new QPushButton(this), "btnSorter");
 
-    paBWAdjustments = named(new QWidget(this), "paBWAdjustments");
-    TurboMeter = named(new QSlider(Qt::Horizontal, paBWAdjustments), "TurboMeter");
+    paBWAdjustments = Named(new QWidget(this), "paBWAdjustments");
+    TurboMeter = Named(new QSlider(Qt::Horizontal, paBWAdjustments), "TurboMeter");
     TurboMeter->setRange(-50, 50);
     TurboMeter->setSingleStep(1);
     TurboMeter->setPageStep(10);
     TurboMeter->setTickInterval(5);
     TurboMeter->setTickPosition(QSlider::TicksBelow);
-    weightCorrectionDown = named(new QToolButton(paBWAdjustments), "weightCorrectionSpinnerDown");
+    weightCorrectionDown = Named(new QToolButton(paBWAdjustments), "weightCorrectionSpinnerDown");
     weightCorrectionDown->setArrowType(Qt::LeftArrow);
-    weightCorrectionUp = named(new QToolButton(paBWAdjustments), "weightCorrectionSpinnerUp");
+    weightCorrectionUp = Named(new QToolButton(paBWAdjustments), "weightCorrectionSpinnerUp");
     weightCorrectionUp->setArrowType(Qt::RightArrow);
-    lblKorr0 = named(new QPushButton(QStringLiteral("0"), paBWAdjustments), "lblKorr0");
+    lblKorr0 = Named(new QPushButton(QStringLiteral("0"), paBWAdjustments), "lblKorr0");
     lblKorr0->setFlat(true);
-    lblBWAdjustment = named(new QLabel(paBWAdjustments), "lblBWAdjustment");
+    lblBWAdjustment = Named(new QLabel(paBWAdjustments), "lblBWAdjustment");
     auto *adjustment = new QGridLayout(paBWAdjustments);
     adjustment->addWidget(weightCorrectionDown, 0, 0);
     adjustment->addWidget(TurboMeter, 0, 1);
@@ -102,18 +102,18 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModule
     adjustment->addWidget(lblBWAdjustment, 2, 0, 1, 3);
 
     cbHull = MakeConditionBox("cbHull", this);
-    nfChestGirth = named(new QLineEdit(this), "nfChestGirth");
+    nfChestGirth = Named(new QLineEdit(this), "nfChestGirth");
     nfChestGirth->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), nfChestGirth));
     nfChestGirth->setMaximumWidth(80);
-    btnNfChestGirthOK = named(new QPushButton(QStringLiteral("OK"), this), "btnNfChestGirthOK");
-    btnShowWeightHelp = named(new QPushButton(this), "btnShowWeightHelp");
-    paGirthCalculator = named(new QWidget(this), "paGirthCalculator");
+    btnNfChestGirthOK = Named(new QPushButton(QStringLiteral("OK"), this), "btnNfChestGirthOK");
+    btnShowWeightHelp = Named(new QPushButton(this), "btnShowWeightHelp");
+    paGirthCalculator = Named(new QWidget(this), "paGirthCalculator");
     cbGirthCalcHull = MakeConditionBox("cbGirthCalcHull", paGirthCalculator);
-    cbGirthCalcWeights = named(new QComboBox(paGirthCalculator), "cbGirthCalcWeights");
-    lblEstimatedGirth = named(new QLabel(paGirthCalculator), "lblEstimatedGirth");
+    cbGirthCalcWeights = Named(new QComboBox(paGirthCalculator), "cbGirthCalcWeights");
+    lblEstimatedGirth = Named(new QLabel(paGirthCalculator), "lblEstimatedGirth");
     lblEstimatedGirth->setWordWrap(true);
-    lblGirthCm = named(new QLabel(paGirthCalculator), "lblGirthCm");
+    lblGirthCm = Named(new QLabel(paGirthCalculator), "lblGirthCm");
     auto *calculator = new QGridLayout(paGirthCalculator);
     calculator->addWidget(cbGirthCalcWeights, 0, 0);
     calculator->addWidget(cbGirthCalcHull, 0, 1);
@@ -121,23 +121,23 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModule
     calculator->addWidget(lblGirthCm, 1, 1);
     paGirthCalculator->hide();
 
-    paWeightGraph = named(new QWidget(this), "paWeightGraph");
-    lblWeightGraph = named(new QLabel(paWeightGraph), "lblWeightGraph");
+    paWeightGraph = Named(new QWidget(this), "paWeightGraph");
+    lblWeightGraph = Named(new QLabel(paWeightGraph), "lblWeightGraph");
     lblWeightGraph->setWordWrap(true);
     buildChart(chartModuleFileNames);
     auto *graph = new QVBoxLayout(paWeightGraph);
     graph->setContentsMargins(0, 0, 0, 0);
     graph->addWidget(lblWeightGraph);
     graph->addWidget(VektGraf, 1);
-    wbBodyWeight = named(new TReportBrowser(this), "wbBodyWeight");
+    wbBodyWeight = Named(new TReportBrowser(this), "wbBodyWeight");
     wbBodyWeight->hide();
-    btnShowGraph = named(new QPushButton(this), "btnShowGraph");
-    btnShowReport = named(new QPushButton(this), "btnShowReport");
-    btnPrintBodyWeights = named(new QPushButton(this), "btnPrintBodyWeights");
+    btnShowGraph = Named(new QPushButton(this), "btnShowGraph");
+    btnShowReport = Named(new QPushButton(this), "btnShowReport");
+    btnPrintBodyWeights = Named(new QPushButton(this), "btnPrintBodyWeights");
     btnPrintBodyWeights->setEnabled(false); // until the window binds it to its output command
-    btnEmailBodyWeight = named(new QPushButton(this), "btnEmailBodyWeight");
-    btnCopyToClipBoardBWGraph = named(new QPushButton(this), "btnCopyToClipBoardBWGraph");
-    btnWeightHelpTiskel = named(new QPushButton(this), "btnWeightHelpTiskel");
+    btnEmailBodyWeight = Named(new QPushButton(this), "btnEmailBodyWeight");
+    btnCopyToClipBoardBWGraph = Named(new QPushButton(this), "btnCopyToClipBoardBWGraph");
+    btnWeightHelpTiskel = Named(new QPushButton(this), "btnWeightHelpTiskel");
 
     auto *logButtons = new QHBoxLayout;
     logButtons->addWidget(btnAddWeight);
@@ -223,10 +223,10 @@ void TBodyWeightPage::buildChart(const QStringList &moduleFileNames)
     TLoadedBodyWeightChart loaded = MakeBodyWeightChart(BodyWeightChartDateFormat(), paWeightGraph, moduleFileNames);
     m_chart = std::move(loaded.Chart);
     if (m_chart) {
-        VektGraf = named(m_chart->View(), "VektGraf");
+        VektGraf = Named(m_chart->View(), "VektGraf");
         return;
     }
-    auto *missing = named(new QLabel(paWeightGraph), "lblWeightChartMissing");
+    auto *missing = Named(new QLabel(paWeightGraph), "lblWeightChartMissing");
     missing->setText(QStringLiteral("The weight chart cannot be shown, as the chart part of the program could not "
                                     "be loaded: ")
                      + loaded.Error);

@@ -9,10 +9,10 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/pasture_adjustment.h"
+#include "widgets/named_control.h"
 #include "windows/horse/exercise_gauge.h"
 #include "windows/horse/feed_amount_grid.h"
 #include "windows/horse/horse_help_button.h"
-#include "windows/horse/named_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ int monthListRow(const QComboBox *months, TDateTime date)
 
 QLabel *infoLabel(const char *name, QWidget *parent)
 {
-    auto *label = named(new QLabel(parent), name);
+    auto *label = Named(new QLabel(parent), name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     return label;
@@ -51,7 +51,7 @@ QLabel *infoLabel(const char *name, QWidget *parent)
 
 QDateEdit *datePicker(const char *name, QWidget *parent)
 {
-    auto *picker = named(new QDateEdit(parent), name);
+    auto *picker = Named(new QDateEdit(parent), name);
     picker->setCalendarPopup(true);
     return picker;
 }
@@ -85,20 +85,20 @@ void TCategoryPages::Oversett()
 
 void TCategoryPages::buildYoung()
 {
-    auto *page = named(new QWidget(this), "tsYoungHorse");
+    auto *page = Named(new QWidget(this), "tsYoungHorse");
     auto *form = new QFormLayout(page);
-    edExpectedAdultWeight = named(new QLineEdit(page), "edExpectedAdultWeight");
+    edExpectedAdultWeight = Named(new QLineEdit(page), "edExpectedAdultWeight");
     edExpectedAdultWeight->setMaximumWidth(80);
     form->addRow(TranslateKey("AdultWeightExpectedTxt"), edExpectedAdultWeight);
-    lblLastRegisteredBW = named(new QLabel(page), "lblLastRegisteredBW");
-    lblTodaysTheoreticalBW = named(new QLabel(page), "lblTodaysTheoreticalBW");
+    lblLastRegisteredBW = Named(new QLabel(page), "lblLastRegisteredBW");
+    lblTodaysTheoreticalBW = Named(new QLabel(page), "lblTodaysTheoreticalBW");
     form->addRow(lblLastRegisteredBW);
     form->addRow(lblTodaysTheoreticalBW);
-    cbYoungHorseWorkIntensity = named(new QComboBox(page), "cbYoungHorseWorkIntensity");
+    cbYoungHorseWorkIntensity = Named(new QComboBox(page), "cbYoungHorseWorkIntensity");
     for (int i = 0; i < 4; ++i)
         cbYoungHorseWorkIntensity->addItem(YoungWorkIntensityDisplayName(TYoungHorseWorkIntensity(i)));
     form->addRow(TranslateKey("TrainingTxt"), cbYoungHorseWorkIntensity);
-    cbYoungHorseWeightGainRate = named(new QComboBox(page), "cbYoungHorseWeightGainRate");
+    cbYoungHorseWeightGainRate = Named(new QComboBox(page), "cbYoungHorseWeightGainRate");
     for (int i = 0; i < 3; ++i)
         cbYoungHorseWeightGainRate->addItem(WeightGainRateDisplayName(TYoungHorseWeightGainRate(i)));
     btnWeightGainHelp = HorseHelpButton(page, "btnWeightGainHelp");
@@ -106,20 +106,20 @@ void TCategoryPages::buildYoung()
     gainRate->addWidget(cbYoungHorseWeightGainRate, 1);
     gainRate->addWidget(btnWeightGainHelp);
     form->addRow(TranslateKey("RaisingIntensityTxt"), gainRate);
-    gbGainControls = named(new QGroupBox(TranslateKey("AdjustGainTargetForNextPeriodTxt"), page), "gbGainControls");
+    gbGainControls = Named(new QGroupBox(TranslateKey("AdjustGainTargetForNextPeriodTxt"), page), "gbGainControls");
     auto *gain = new QHBoxLayout(gbGainControls);
-    auto *down = named(new QToolButton(gbGainControls), "spGainChangeDown");
+    auto *down = Named(new QToolButton(gbGainControls), "spGainChangeDown");
     down->setArrowType(Qt::LeftArrow);
-    imgGainControl = named(new QLabel(gbGainControls), "imgGainControl");
-    auto *up = named(new QToolButton(gbGainControls), "spGainChangeUp");
+    imgGainControl = Named(new QLabel(gbGainControls), "imgGainControl");
+    auto *up = Named(new QToolButton(gbGainControls), "spGainChangeUp");
     up->setArrowType(Qt::RightArrow);
-    lblBWGainNow = named(new QLabel(gbGainControls), "lblBWGainNow");
+    lblBWGainNow = Named(new QLabel(gbGainControls), "lblBWGainNow");
     gain->addWidget(down);
     gain->addWidget(imgGainControl);
     gain->addWidget(up);
     gain->addWidget(lblBWGainNow, 1);
     form->addRow(gbGainControls);
-    cbActiveYoung = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveYoung");
+    cbActiveYoung = Named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveYoung");
     form->addRow(cbActiveYoung);
     lblYoungHorseSelection = infoLabel("lblYoungHorseSelection", page);
     form->addRow(lblYoungHorseSelection);
@@ -154,9 +154,9 @@ void TCategoryPages::buildYoung()
 
 void TCategoryPages::buildMaintenance()
 {
-    auto *page = named(new QWidget(this), "tsMaintenance");
+    auto *page = Named(new QWidget(this), "tsMaintenance");
     auto *layout = new QVBoxLayout(page);
-    cbActiveMaintenance = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveMaintenance");
+    cbActiveMaintenance = Named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveMaintenance");
     lblMaintenanceSelectionInfo = infoLabel("lblMaintenanceSelectionInfo", page);
     layout->addWidget(cbActiveMaintenance);
     layout->addWidget(lblMaintenanceSelectionInfo, 1);
@@ -166,29 +166,29 @@ void TCategoryPages::buildMaintenance()
 
 void TCategoryPages::buildExercise()
 {
-    auto *page = named(new QWidget(this), "tsExercise");
+    auto *page = Named(new QWidget(this), "tsExercise");
     auto *layout = new QHBoxLayout(page);
     m_gauge = new TExerciseGauge(page);
     tbExerciseLevel = m_gauge->Slider();
     layout->addWidget(m_gauge);
     auto *texts = new QVBoxLayout;
     lblTrainingEnergyRequirement = infoLabel("lblTrainingEnergyRequirement", page);
-    imgTraining = named(new QLabel(page), "imgTraining");
+    imgTraining = Named(new QLabel(page), "imgTraining");
     meExerciseExamples = infoLabel("meExerciseExamples", page);
     btnTrainingHelp = HorseHelpButton(page, "btnTrainingHelp");
     texts->addWidget(btnTrainingHelp, 0, Qt::AlignRight);
     texts->addWidget(lblTrainingEnergyRequirement);
     lblRationEnergyNowText =
-        named(new QLabel(TranslateKey("EnergyTxt") + ' ' + TranslateKeyLowerFirst("ProvidedTxt") + ':', page),
+        Named(new QLabel(TranslateKey("EnergyTxt") + ' ' + TranslateKeyLowerFirst("ProvidedTxt") + ':', page),
               "lblRationEnergyNowText");
-    lblRationEnergyContent = named(new QLabel(page), "lblRationEnergyContent");
+    lblRationEnergyContent = Named(new QLabel(page), "lblRationEnergyContent");
     auto *rationEnergy = new QHBoxLayout;
     rationEnergy->addWidget(lblRationEnergyNowText);
     rationEnergy->addWidget(lblRationEnergyContent, 1);
     texts->addLayout(rationEnergy);
     texts->addWidget(imgTraining);
     texts->addWidget(meExerciseExamples, 1);
-    paFedTrainedHorse = named(new QWidget(page), "paFedTrainedHorse");
+    paFedTrainedHorse = Named(new QWidget(page), "paFedTrainedHorse");
     m_feedTable = new TFeedAmountGrid("otAllocations2", "Spinner2Up", "Spinner2Down", paFedTrainedHorse);
     m_feedTable->SetHeaderLabels(TranslateKey("FeedNameTxt"), TranslateKey("ProvidedTxt"));
     auto *feedLayout = new QVBoxLayout(paFedTrainedHorse);
@@ -210,22 +210,22 @@ void TCategoryPages::buildExercise()
 
 void TCategoryPages::buildPregnant()
 {
-    auto *page = named(new QWidget(this), "tspregnant");
+    auto *page = Named(new QWidget(this), "tspregnant");
     auto *layout = new QVBoxLayout(page);
-    cbHorseIsCovered = named(new QCheckBox(TranslateKey("MareIsCoveredTxt"), page), "cbHorseIsCovered");
-    gbMatingDates = named(new QGroupBox(TranslateKey("MatingDateTxt"), page), "gbMatingDates");
+    cbHorseIsCovered = Named(new QCheckBox(TranslateKey("MareIsCoveredTxt"), page), "cbHorseIsCovered");
+    gbMatingDates = Named(new QGroupBox(TranslateKey("MatingDateTxt"), page), "gbMatingDates");
     auto *form = new QFormLayout(gbMatingDates);
     dtpMatingDate = datePicker("dtpMatingDate", gbMatingDates);
-    cbPregnancyMonth = named(new QComboBox(gbMatingDates), "cbPregnancyMonth");
+    cbPregnancyMonth = Named(new QComboBox(gbMatingDates), "cbPregnancyMonth");
     for (int month = 1; month <= 11; ++month)
         cbPregnancyMonth->addItem(QString::number(month).rightJustified(5));
-    cbGestationLength = named(new QComboBox(gbMatingDates), "cbGestationLength");
+    cbGestationLength = Named(new QComboBox(gbMatingDates), "cbGestationLength");
     for (int days = 320; days <= 365; ++days)
         cbGestationLength->addItem(QString::number(days).rightJustified(5));
     form->addRow(TranslateKey("MatingDateTxt"), dtpMatingDate);
     form->addRow(TranslateKey("PregnancyMonthTxt"), cbPregnancyMonth);
     form->addRow(TranslateKey("LengthOfGestationTxt"), cbGestationLength);
-    cbActivePregnant = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActivePregnant");
+    cbActivePregnant = Named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActivePregnant");
     lblPregnantSelectionInfo = infoLabel("lblPregnantSelectionInfo", page);
     layout->addWidget(cbHorseIsCovered);
     layout->addWidget(gbMatingDates);
@@ -255,25 +255,25 @@ void TCategoryPages::buildPregnant()
 
 void TCategoryPages::buildLactating()
 {
-    auto *page = named(new QWidget(this), "tsLactating");
+    auto *page = Named(new QWidget(this), "tsLactating");
     auto *layout = new QVBoxLayout(page);
     auto *form = new QFormLayout;
     dtpPartusDate = datePicker("dtpPartusDate", page);
-    cbLactationMonth = named(new QComboBox(page), "cbLactationMonth");
+    cbLactationMonth = Named(new QComboBox(page), "cbLactationMonth");
     for (int month = 1; month <= 8; ++month)
         cbLactationMonth->addItem(QString::number(month).rightJustified(5));
     form->addRow(TranslateKey("ParturitionDateTxt"), dtpPartusDate);
     form->addRow(TranslateKey("LactationMonthTxt"), cbLactationMonth);
     layout->addLayout(form);
-    gbNewMatingDate = named(new QGroupBox(TranslateKey("MatingDateTxt"), page), "gbNewMatingDate");
+    gbNewMatingDate = Named(new QGroupBox(TranslateKey("MatingDateTxt"), page), "gbNewMatingDate");
     auto *mating = new QHBoxLayout(gbNewMatingDate);
     cbLactatingHorseMatedAgain =
-        named(new QCheckBox(TranslateKey("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
+        Named(new QCheckBox(TranslateKey("MareCoveredAfterFoalingTxt"), gbNewMatingDate), "cbLactatingHorseMatedAgain");
     dtpNewMatingDate = datePicker("dtpNewMatingDate", gbNewMatingDate);
     mating->addWidget(cbLactatingHorseMatedAgain);
     mating->addWidget(dtpNewMatingDate);
     layout->addWidget(gbNewMatingDate);
-    cbActiveLactating = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveLactating");
+    cbActiveLactating = Named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveLactating");
     lblLactationSelectionInfo = infoLabel("lblLactationSelectionInfo", page);
     layout->addWidget(cbActiveLactating);
     layout->addWidget(lblLactationSelectionInfo, 1);
@@ -305,17 +305,17 @@ void TCategoryPages::buildLactating()
 
 void TCategoryPages::buildStallion()
 {
-    auto *page = named(new QWidget(this), "tsStallion");
+    auto *page = Named(new QWidget(this), "tsStallion");
     auto *layout = new QVBoxLayout(page);
     cbStallionInActiveService =
-        named(new QCheckBox(TranslateKey("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
-    gbStallionInActiveBreeding = named(new QGroupBox(page), "gbStallionInActiveBreeding");
+        Named(new QCheckBox(TranslateKey("StallionInActiveServiceTxt"), page), "cbStallionInActiveService");
+    gbStallionInActiveBreeding = Named(new QGroupBox(page), "gbStallionInActiveBreeding");
     auto *form = new QFormLayout(gbStallionInActiveBreeding);
     dtpBreedingPeriodStartDate = datePicker("dtpBreedingPeriodStartDate", gbStallionInActiveBreeding);
     dtpBreedingPeriodEndDate = datePicker("dtpBreedingPeriodEndDate", gbStallionInActiveBreeding);
     form->addRow(TranslateKey("BreedingSeasonStartTxt"), dtpBreedingPeriodStartDate);
     form->addRow(TranslateKey("BreedingSeasonEndTxt"), dtpBreedingPeriodEndDate);
-    cbActiveStallion = named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveStallion");
+    cbActiveStallion = Named(new QCheckBox(TranslateKey("ActiveHorseTxt"), page), "cbActiveStallion");
     lblStallionSelectionInfo = infoLabel("lblStallionSelectionInfo", page);
     layout->addWidget(cbStallionInActiveService);
     layout->addWidget(gbStallionInActiveBreeding);

@@ -11,8 +11,8 @@
 #include "platform/report_printing.h"
 #include "presentation/rich_text_document.h"
 #include "widgets/diary_editor.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
-#include "windows/horse/named_widget.h"
 
 #include <QBuffer>
 #include <QGridLayout>
@@ -54,15 +54,15 @@ TDiaryPage::TDiaryPage(QWidget *parent) : THorseWindowPage(parent)
     setObjectName(QStringLiteral("tsDiary"));
     m_diary = new TDiaryEditor("reDiary", this);
     QWidget *toolBar = m_diary->findChild<QWidget *>(QStringLiteral("StandardToolBar"));
-    btnAddDate = named(new QPushButton(toolBar), "btnAddDate");
-    btnAddRation = named(new QPushButton(toolBar), "btnAddRation");
-    btnAddHorseInfo = named(new QPushButton(toolBar), "btnAddHorseInfo");
-    btnClearDiary = named(new QPushButton(toolBar), "btnClearDiary");
+    btnAddDate = Named(new QPushButton(toolBar), "btnAddDate");
+    btnAddRation = Named(new QPushButton(toolBar), "btnAddRation");
+    btnAddHorseInfo = Named(new QPushButton(toolBar), "btnAddHorseInfo");
+    btnClearDiary = Named(new QPushButton(toolBar), "btnClearDiary");
     imgDiaryReady = MakeReadyImage("imgDiaryReady", toolBar);
-    gbHorseInformation = named(new QGroupBox(this), "gbHorseInformation");
-    meAvtegn = named(new QPlainTextEdit(gbHorseInformation), "meAvtegn");
-    meKondisjon = named(new QPlainTextEdit(gbHorseInformation), "meKondisjon");
-    meEierOpplysninger = named(new QPlainTextEdit(gbHorseInformation), "meEierOpplysninger");
+    gbHorseInformation = Named(new QGroupBox(this), "gbHorseInformation");
+    meAvtegn = Named(new QPlainTextEdit(gbHorseInformation), "meAvtegn");
+    meKondisjon = Named(new QPlainTextEdit(gbHorseInformation), "meKondisjon");
+    meEierOpplysninger = Named(new QPlainTextEdit(gbHorseInformation), "meEierOpplysninger");
     layOut();
     connectControls();
     Oversett();
@@ -79,7 +79,7 @@ void TDiaryPage::layOut()
     auto *memos = new QGridLayout(gbHorseInformation);
     int column = 0;
     for (QPlainTextEdit *memo : {meAvtegn, meKondisjon, meEierOpplysninger}) {
-        auto *label = named(new QLabel(gbHorseInformation), ("lbl" + memo->objectName().toLatin1()).constData());
+        auto *label = Named(new QLabel(gbHorseInformation), ("lbl" + memo->objectName().toLatin1()).constData());
         memos->addWidget(label, 0, column);
         memos->addWidget(memo, 1, column++);
     }

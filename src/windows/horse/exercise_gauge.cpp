@@ -1,7 +1,7 @@
 #include "windows/horse/exercise_gauge.h"
 
 #include "foundation/horse_enumeration_display.h"
-#include "windows/horse/named_widget.h"
+#include "widgets/named_control.h"
 
 #include <QSlider>
 #include <QStyle>
@@ -26,12 +26,12 @@ constexpr int ExerciseGaugeLabelGap = 6;
 
 TExerciseGauge::TExerciseGauge(QWidget *parent) : QWidget(parent)
 {
-    tbExerciseLevel = named(new QSlider(Qt::Vertical, this), "tbExerciseLevel");
+    tbExerciseLevel = Named(new QSlider(Qt::Vertical, this), "tbExerciseLevel");
     tbExerciseLevel->setRange(1, 125);
     tbExerciseLevel->setTickInterval(25);
     tbExerciseLevel->setTickPosition(QSlider::TicksRight);
     for (size_t i = 0; i < ExerciseGaugeLevels.size(); ++i) {
-        auto *label = named(new QToolButton(this), ExerciseGaugeLevels[i].name);
+        auto *label = Named(new QToolButton(this), ExerciseGaugeLevels[i].name);
         label->setAutoRaise(true);
         label->setFocusPolicy(Qt::NoFocus);
         const int level = ExerciseGaugeLevels[i].level;

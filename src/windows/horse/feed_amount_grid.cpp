@@ -7,7 +7,7 @@
 #include "nutrition/feed_list.h"
 #include "presentation/feed_amount_rules.h"
 #include "widgets/masked_number_delegate.h"
-#include "windows/horse/named_widget.h"
+#include "widgets/named_control.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,12 +18,12 @@
 TFeedAmountGrid::TFeedAmountGrid(const char *gridName, const char *upName, const char *downName, QWidget *parent)
     : QWidget(parent)
 {
-    m_table = named(new QTableWidget(0, 3, this), gridName);
+    m_table = Named(new QTableWidget(0, 3, this), gridName);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_up = named(new QToolButton(this), upName);
+    m_up = Named(new QToolButton(this), upName);
     m_up->setArrowType(Qt::UpArrow);
-    m_down = named(new QToolButton(this), downName);
+    m_down = Named(new QToolButton(this), downName);
     m_down->setArrowType(Qt::DownArrow);
     auto *spinner = new QVBoxLayout;
     spinner->addWidget(m_up);

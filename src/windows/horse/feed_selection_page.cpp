@@ -14,9 +14,9 @@
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/horse_help_button.h"
-#include "windows/horse/named_widget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,7 +37,7 @@ namespace {
 
 QTreeWidget *makeTree(const char *name, QWidget *parent)
 {
-    auto *tree = named(new QTreeWidget(parent), name);
+    auto *tree = Named(new QTreeWidget(parent), name);
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A long feed name widens its column and the tree scrolls sideways, instead of cutting it.
@@ -49,7 +49,7 @@ QTreeWidget *makeTree(const char *name, QWidget *parent)
 // A tree with a coloured heading above it.
 QWidget *headedTree(QTreeWidget *tree, const char *panelName, const char *key, const char *style, QWidget *parent)
 {
-    auto *panel = named(new QWidget(parent), panelName);
+    auto *panel = Named(new QWidget(parent), panelName);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *heading = new QLabel(TranslateText(QLatin1String(key)), panel);
@@ -91,29 +91,29 @@ void markItem(QTreeWidgetItem &item, const TFeedList &list)
 
 TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    cbSelectFeedList = named(new QComboBox(this), "cbSelectFeedList");
+    cbSelectFeedList = Named(new QComboBox(this), "cbSelectFeedList");
     btnHelpFeedSelection = HorseHelpButton(this, "btnHelpFeedSelection");
     btnHelpGrazing = HorseHelpButton(this, "btnHelpGrazing");
     tvRoughages = makeTree("tvRoughages", this);
     tvConcentrates = makeTree("tvConcentrates", this);
     tvVitMin = makeTree("tvVitMin", this);
-    lbSelectedFeeds = named(new QListWidget(this), "lbSelectedFeeds");
+    lbSelectedFeeds = Named(new QListWidget(this), "lbSelectedFeeds");
 
     rgGrazing = new QButtonGroup(this);
-    auto *notGrazing = named(new QRadioButton(this), "rbNotGrazing");
-    auto *grazing = named(new QRadioButton(this), "rbGrazing");
+    auto *notGrazing = Named(new QRadioButton(this), "rbNotGrazing");
+    auto *grazing = Named(new QRadioButton(this), "rbGrazing");
     rgGrazing->addButton(notGrazing, 0);
     rgGrazing->addButton(grazing, 1);
     notGrazing->setChecked(true);
 
-    gbAdjustGrazing = named(new QGroupBox(this), "gbAdjustGrazing");
-    cbHoursGrazing = named(new QComboBox(gbAdjustGrazing), "cbHoursGrazing");
+    gbAdjustGrazing = Named(new QGroupBox(this), "gbAdjustGrazing");
+    cbHoursGrazing = Named(new QComboBox(gbAdjustGrazing), "cbHoursGrazing");
     cbHoursGrazing->addItems(PastureHourItems());
     rgrBeiteRikelighet = new QButtonGroup(this);
     auto *grazingLayout = new QGridLayout(gbAdjustGrazing);
     grazingLayout->addWidget(cbHoursGrazing, 0, 0);
     // The unit of the hours on pasture, beside their choice.
-    lblHoursGrazing = named(new QLabel(gbAdjustGrazing), "lblHoursGrazing");
+    lblHoursGrazing = Named(new QLabel(gbAdjustGrazing), "lblHoursGrazing");
     lblHoursGrazing->setBuddy(cbHoursGrazing);
     grazingLayout->addWidget(lblHoursGrazing, 0, 1);
     for (int index = 0; index < 3; ++index) {
@@ -122,17 +122,17 @@ TFeedSelectionPage::TFeedSelectionPage(QWidget *parent) : THorseWindowPage(paren
         rgrBeiteRikelighet->addButton(quality, index);
         grazingLayout->addWidget(quality, 1, index);
     }
-    lblIntakeFreshweigt = named(new QLabel(gbAdjustGrazing), "lblIntakeFreshweigt");
+    lblIntakeFreshweigt = Named(new QLabel(gbAdjustGrazing), "lblIntakeFreshweigt");
     grazingLayout->addWidget(lblIntakeFreshweigt, 2, 0, 1, 3);
-    btnQuitGrazing = named(new QPushButton(gbAdjustGrazing), "btnQuitGrazing");
+    btnQuitGrazing = Named(new QPushButton(gbAdjustGrazing), "btnQuitGrazing");
     grazingLayout->addWidget(btnQuitGrazing, 3, 0);
     gbAdjustGrazing->hide();
 
-    btnClearHorseFeedList = named(new QPushButton(this), "btnClearHorseFeedList");
-    btnQuickFeedsExchange = named(new QPushButton(this), "btnQuickFeedsExchange");
+    btnClearHorseFeedList = Named(new QPushButton(this), "btnClearHorseFeedList");
+    btnQuickFeedsExchange = Named(new QPushButton(this), "btnQuickFeedsExchange");
     btnQuickFeedsExchange->hide();
-    btnUseLastSelectedDiet = named(new QPushButton(this), "btnUseLastSelectedDiet");
-    pop_SelectFeedList = named(new QMenu(this), "pop_SelectFeedList");
+    btnUseLastSelectedDiet = Named(new QPushButton(this), "btnUseLastSelectedDiet");
+    pop_SelectFeedList = Named(new QMenu(this), "pop_SelectFeedList");
     popReplaceCurrentFeeds = pop_SelectFeedList->addAction(QString());
     popReplaceCurrentFeeds->setObjectName(QStringLiteral("popReplaceCurrentFeeds"));
     popAddToCurrentFeeds = pop_SelectFeedList->addAction(QString());

@@ -1,13 +1,13 @@
 #include "windows/horse/horse_help_button.h"
 
 #include "presentation/horse_output_rules.h"
-#include "windows/horse/named_widget.h"
+#include "widgets/named_control.h"
 
 #include <QToolButton>
 
 QToolButton *HorseHelpButton(QWidget *parent, const char *name)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = Named(new QToolButton(parent), name);
     button->setText(QStringLiteral("?"));
     if (const std::optional<THorseHelpPage> page = HorseHelpPageOf(button->objectName()))
         button->setToolTip(page->Caption);

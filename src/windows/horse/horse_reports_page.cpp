@@ -4,9 +4,9 @@
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "presentation/horse_report_listing.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
-#include "windows/horse/named_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,13 +32,13 @@ QTreeWidgetItem *HorseReportItem(const QString &text, int icon)
 THorseReportsPage::THorseReportsPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsHorseReports"));
-    lblHorseReports = named(new QLabel(this), "lblHorseReports");
-    tvHorseReports = named(new QTreeWidget(this), "tvHorseReports");
+    lblHorseReports = Named(new QLabel(this), "lblHorseReports");
+    tvHorseReports = Named(new QTreeWidget(this), "tvHorseReports");
     tvHorseReports->setHeaderHidden(true);
     tvHorseReports->setIconSize(QSize(20, 20));
-    paHorseReportWebBrowser = named(new QWidget(this), "paHorseReportWebBrowser");
-    paHorseReportWebBrowserHeader = named(new QLabel(paHorseReportWebBrowser), "paHorseReportWebBrowserHeader");
-    wbHorseReport = named(new TReportBrowser(paHorseReportWebBrowser), "wbHorseReport");
+    paHorseReportWebBrowser = Named(new QWidget(this), "paHorseReportWebBrowser");
+    paHorseReportWebBrowserHeader = Named(new QLabel(paHorseReportWebBrowser), "paHorseReportWebBrowserHeader");
+    wbHorseReport = Named(new TReportBrowser(paHorseReportWebBrowser), "wbHorseReport");
     wbHorseReport->setOpenLinks(false);
     imgHorseReportsReady = MakeReadyImage("imgHorseReportsReady", this);
 

@@ -2,6 +2,7 @@
 
 #include "horses/horse.h"
 #include "presentation/horse_stable_services.h"
+#include "widgets/named_control.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
 #include "windows/horse/category_pages.h"
@@ -9,7 +10,6 @@
 #include "windows/horse/feed_selection_page.h"
 #include "windows/horse/horse_reports_page.h"
 #include "windows/horse/meal_sheet_page.h"
-#include "windows/horse/named_widget.h"
 #include "windows/horse/nutrient_graphics_page.h"
 #include "windows/horse/overview_page.h"
 #include "windows/horse/properties_page.h"
@@ -31,7 +31,7 @@ using enum THorseTab;
 
 QTabWidget *makePageControl(const char *name, QWidget *parent)
 {
-    return named(new QTabWidget(parent), name);
+    return Named(new QTabWidget(parent), name);
 }
 
 // Only the open page of a page control asks for room, so the pages scroll sideways only when the

@@ -10,8 +10,8 @@
 #include "presentation/meal_sheet_model.h"
 #include "presentation/starch_per_meal.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
-#include "windows/horse/named_widget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +30,7 @@
 namespace {
 QTableView *MakeMealGrid(const char *name, QWidget *parent)
 {
-    auto *grid = named(new QTableView(parent), name);
+    auto *grid = Named(new QTableView(parent), name);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -59,20 +59,20 @@ TMealSheetPage::TMealSheetPage(QWidget *parent)
     connect(otMealSheet->verticalScrollBar(), &QScrollBar::valueChanged, otFeeds->verticalScrollBar(),
             &QScrollBar::setValue);
 
-    lblMealTimes = named(new QLabel(this), "lblMealTimes");
-    gbFeedDistribution = named(new QGroupBox(this), "gbFeedDistribution");
-    btnFordelLikt = named(new QPushButton(gbFeedDistribution), "btnFordelLikt");
-    btnGiResten = named(new QPushButton(gbFeedDistribution), "btnGiResten");
-    btnNullstill = named(new QPushButton(gbFeedDistribution), "btnNullstill");
+    lblMealTimes = Named(new QLabel(this), "lblMealTimes");
+    gbFeedDistribution = Named(new QGroupBox(this), "gbFeedDistribution");
+    btnFordelLikt = Named(new QPushButton(gbFeedDistribution), "btnFordelLikt");
+    btnGiResten = Named(new QPushButton(gbFeedDistribution), "btnGiResten");
+    btnNullstill = Named(new QPushButton(gbFeedDistribution), "btnNullstill");
     auto *distribution = new QHBoxLayout(gbFeedDistribution);
     for (QPushButton *button : {btnFordelLikt, btnGiResten, btnNullstill}) {
         distribution->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, button] { mealButtonClicked(button); });
     }
-    auto *spinner = named(new QWidget(this), "OvcSpinner1");
-    SpinnerUp = named(new QToolButton(spinner), "OvcSpinner1Up");
+    auto *spinner = Named(new QWidget(this), "OvcSpinner1");
+    SpinnerUp = Named(new QToolButton(spinner), "OvcSpinner1Up");
     SpinnerUp->setArrowType(Qt::UpArrow);
-    SpinnerDown = named(new QToolButton(spinner), "OvcSpinner1Down");
+    SpinnerDown = Named(new QToolButton(spinner), "OvcSpinner1Down");
     SpinnerDown->setArrowType(Qt::DownArrow);
     auto *spinnerLayout = new QVBoxLayout(spinner);
     spinnerLayout->setContentsMargins(0, 0, 0, 0);
@@ -82,15 +82,15 @@ TMealSheetPage::TMealSheetPage(QWidget *parent)
     connect(SpinnerUp, &QToolButton::clicked, this, [this] { spin(true); });
     connect(SpinnerDown, &QToolButton::clicked, this, [this] { spin(false); });
 
-    wbStarch = named(new TReportBrowser(this), "wbStarch");
+    wbStarch = Named(new TReportBrowser(this), "wbStarch");
     wbStarch->setOpenLinks(false);
-    btnCopyStarchPerMealToClipBoard = named(new QPushButton(this), "btnCopyStarchPerMealToClipBoard");
-    btnShowMealChart = named(new QPushButton(this), "btnShowMealChart");
-    btnPrintMealchart = named(new QPushButton(this), "btnPrintMealchart");
-    btnCopyMealChartToClipBoard = named(new QPushButton(this), "btnCopyMealChartToClipBoard");
-    btnStableFeedingHours = named(new QPushButton(this), "btnStableFeedingHours");
-    paMealSheet = named(new QWidget(this), "paMealSheet");
-    imgMealSheet = named(new QLabel(paMealSheet), "imgMealSheet");
+    btnCopyStarchPerMealToClipBoard = Named(new QPushButton(this), "btnCopyStarchPerMealToClipBoard");
+    btnShowMealChart = Named(new QPushButton(this), "btnShowMealChart");
+    btnPrintMealchart = Named(new QPushButton(this), "btnPrintMealchart");
+    btnCopyMealChartToClipBoard = Named(new QPushButton(this), "btnCopyMealChartToClipBoard");
+    btnStableFeedingHours = Named(new QPushButton(this), "btnStableFeedingHours");
+    paMealSheet = Named(new QWidget(this), "paMealSheet");
+    imgMealSheet = Named(new QLabel(paMealSheet), "imgMealSheet");
     imgMealSheet->setAlignment(Qt::AlignCenter);
     imgMealSheet->setMinimumSize(400, 250);
     (new QVBoxLayout(paMealSheet))->addWidget(imgMealSheet);

@@ -10,8 +10,9 @@
 #include "horses/horse_owner_stable.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/horse_properties_write_back.h"
+#include "widgets/header_panel.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
-#include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,23 +41,15 @@ QString TLower(const char *key)
 
 QLabel *HeaderPanel(const QString &text, const char *name, QWidget *parent)
 {
-    auto *header = named(new QLabel(text, parent), name);
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, HeaderColour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    header->setPalette(palette);
-    QFont font = header->font();
-    font.setBold(true);
-    header->setFont(font);
-    header->setMargin(6);
+    auto *header = NewHeaderPanel(name, parent, HeaderColour, QColor(Qt::white));
+    header->setText(text);
     header->setWordWrap(true);
     return header;
 }
 
 QPushButton *ChoicePanel(const QString &text, const char *name, QWidget *parent)
 {
-    auto *panel = named(new QPushButton(text, parent), name);
+    auto *panel = Named(new QPushButton(text, parent), name);
     panel->setCheckable(true);
     panel->setMinimumHeight(32);
     return panel;
@@ -75,7 +68,7 @@ void ShowChoice(QPushButton *chosen, std::initializer_list<QPushButton *> panels
 
 QComboBox *AgeBox(const char *name, QWidget *parent)
 {
-    auto *box = named(new QComboBox(parent), name);
+    auto *box = Named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
@@ -94,7 +87,7 @@ TfrmNewHorse::TfrmNewHorse(QWidget *owner, THorse &horse, TNewHorseCatalogues ca
         setWindowIcon(PictureIcon(HO->IsModelHorse() ? 25 : 24));
     SelectBreedText = SelectBreedPlaceholder();
 
-    pcWizard = named(new QStackedWidget(this), "pcWizard");
+    pcWizard = Named(new QStackedWidget(this), "pcWizard");
     pcWizard->addWidget(makeStartPage());
     pcWizard->addWidget(makeDetailsPage());
     auto *layout = new QVBoxLayout(this);
@@ -105,12 +98,12 @@ TfrmNewHorse::TfrmNewHorse(QWidget *owner, THorse &horse, TNewHorseCatalogues ca
 
 QWidget *TfrmNewHorse::makeStartPage()
 {
-    auto *page = named(new QWidget(this), "tsStart");
+    auto *page = Named(new QWidget(this), "tsStart");
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(HeaderPanel(
         TranslateKey("AgeTxt") + ' ' + TranslateKey("SexTxt") + ' ' + TranslateKey("BreedTxt"), "paStartHeader", page));
 
-    lvStatus = named(new QTreeWidget(page), "lvStatus");
+    lvStatus = Named(new QTreeWidget(page), "lvStatus");
     lvStatus->setColumnCount(2);
     lvStatus->setHeaderHidden(true);
     lvStatus->setRootIsDecorated(false);
@@ -143,11 +136,11 @@ QWidget *TfrmNewHorse::makeStartPage()
     connect(paFemale, &QPushButton::clicked, this, [this] { actGenderExecute(TSex::seFemale); });
 
     layout->addWidget(new QLabel(TranslateKey("StandardBreedsTxt"), page));
-    cbStandardBreed = named(new QComboBox(page), "cbStandardBreed");
+    cbStandardBreed = Named(new QComboBox(page), "cbStandardBreed");
     layout->addWidget(cbStandardBreed);
-    lblMyBreeds = named(new QLabel(TranslateKey("MyBreedsTxt"), page), "lblMyBreeds");
+    lblMyBreeds = Named(new QLabel(TranslateKey("MyBreedsTxt"), page), "lblMyBreeds");
     layout->addWidget(lblMyBreeds);
-    cbMyBreeds = named(new QComboBox(page), "cbMyBreeds");
+    cbMyBreeds = Named(new QComboBox(page), "cbMyBreeds");
     layout->addWidget(cbMyBreeds);
     for (QComboBox *box : {cbStandardBreed, cbMyBreeds}) {
         box->setMaxVisibleItems(BreedBoxRows);
@@ -158,8 +151,8 @@ QWidget *TfrmNewHorse::makeStartPage()
 
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    auto *ready = named(new QPushButton(TranslateKey("ClickWhenReadyTxt"), page), "btnReady");
-    auto *cancel = named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelStart");
+    auto *ready = Named(new QPushButton(TranslateKey("ClickWhenReadyTxt"), page), "btnReady");
+    auto *cancel = Named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelStart");
     ready->setDefault(true);
     buttons->addWidget(ready);
     buttons->addWidget(cancel);
@@ -171,27 +164,27 @@ QWidget *TfrmNewHorse::makeStartPage()
 
 QWidget *TfrmNewHorse::makeDetailsPage()
 {
-    auto *page = named(new QWidget(this), "tsDetails");
+    auto *page = Named(new QWidget(this), "tsDetails");
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
         HeaderPanel(TranslateKey("NameTxt") + ", " + TLower("BirthDateTxt") + ", " + TLower("BodyWeightTxt"),
                     "paDetailsHeader", page));
     layout->addWidget(new QLabel(TranslateKey("NameTxt"), page));
-    edName = named(new QLineEdit(page), "edName");
+    edName = Named(new QLineEdit(page), "edName");
     layout->addWidget(edName);
-    lblBreed = named(new QLabel(page), "lblBreed");
+    lblBreed = Named(new QLabel(page), "lblBreed");
     layout->addWidget(lblBreed);
 
-    auto *age = named(new QGroupBox(TranslateKey("AgeTxt"), page), "gbAge");
+    auto *age = Named(new QGroupBox(TranslateKey("AgeTxt"), page), "gbAge");
     auto *grid = new QGridLayout(age);
-    dtpBirthDate = named(new QDateEdit(age), "dtpBirthDate");
+    dtpBirthDate = Named(new QDateEdit(age), "dtpBirthDate");
     dtpBirthDate->setCalendarPopup(true);
     grid->addWidget(new QLabel(TranslateKey("BirthDateTxt"), age), 0, 0);
     grid->addWidget(dtpBirthDate, 0, 1, 1, 3);
     grid->addWidget(new QLabel(TranslateKey("AgeTxt"), age), 1, 0);
     cbYears = AgeBox("cbYears", age);
     cbMonths = AgeBox("cbMonths", age);
-    lblMonths = named(new QLabel(TranslateKey("MonthTxt"), age), "lblMonths");
+    lblMonths = Named(new QLabel(TranslateKey("MonthTxt"), age), "lblMonths");
     auto *ageRow = new QHBoxLayout;
     ageRow->addWidget(cbYears);
     ageRow->addWidget(new QLabel(TranslateKey("YearTxt"), age));
@@ -208,14 +201,14 @@ QWidget *TfrmNewHorse::makeDetailsPage()
     }
 
     layout->addWidget(new QLabel(TranslateKey("BodyWeightTxt") + " (kg)", page));
-    edWeight = named(new QLineEdit(page), "edWeight");
+    edWeight = Named(new QLineEdit(page), "edWeight");
     layout->addWidget(edWeight);
 
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
-    auto *back = named(new QPushButton(TranslateKey("BackTxt"), page), "btnBack");
-    auto *save = named(new QPushButton(TranslateKey("SaveTxt"), page), "btnSave");
-    auto *cancel = named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelDetails");
+    auto *back = Named(new QPushButton(TranslateKey("BackTxt"), page), "btnBack");
+    auto *save = Named(new QPushButton(TranslateKey("SaveTxt"), page), "btnSave");
+    auto *cancel = Named(new QPushButton(TranslateKey("CancelTxt"), page), "btnCancelDetails");
     buttons->addWidget(back);
     buttons->addWidget(save);
     buttons->addWidget(cancel);

@@ -12,8 +12,8 @@
 #include "presentation/horse_output_rules.h"
 #include "presentation/horse_picture_files.h"
 #include "presentation/nutrient_guides.h"
+#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
-#include "windows/horse/named_widget.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -38,19 +38,19 @@ bool online()
 
 TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    pcNutrientGraph = named(new QTabWidget(this), "pcNutrientGraph");
+    pcNutrientGraph = Named(new QTabWidget(this), "pcNutrientGraph");
     (new QVBoxLayout(this))->addWidget(pcNutrientGraph);
 
-    auto *help = named(new QWidget(pcNutrientGraph), "tsDiethelp");
+    auto *help = Named(new QWidget(pcNutrientGraph), "tsDiethelp");
     auto *helpLayout = new QHBoxLayout(help);
-    vlbNutrients = named(new QListWidget(help), "vlbNutrients");
+    vlbNutrients = Named(new QListWidget(help), "vlbNutrients");
     vlbNutrients->setMaximumWidth(220);
     helpLayout->addWidget(vlbNutrients);
     auto *info = new QVBoxLayout;
-    lblNutrientSufficiency = named(new QLabel(help), "lblNutrientSufficiency");
-    wbNutrientInfo = named(new TReportBrowser(help), "wbNutrientInfo");
-    btnOpenGuide = named(new QPushButton(help), "btnOpenGuide");
-    lblGuideMissing = named(new QLabel(help), "lblGuideMissing");
+    lblNutrientSufficiency = Named(new QLabel(help), "lblNutrientSufficiency");
+    wbNutrientInfo = Named(new TReportBrowser(help), "wbNutrientInfo");
+    btnOpenGuide = Named(new QPushButton(help), "btnOpenGuide");
+    lblGuideMissing = Named(new QLabel(help), "lblGuideMissing");
     info->addWidget(lblNutrientSufficiency);
     info->addWidget(wbNutrientInfo, 1);
     auto *guide = new QHBoxLayout;
@@ -63,21 +63,21 @@ TNutrientGraphicsPage::TNutrientGraphicsPage(QWidget *parent) : THorseWindowPage
 
     const auto picturePage = [this](const char *name, const char *imageName, const char *saveName, const char *ready,
                                     std::initializer_list<const char *> outputs, QLabel *&image) {
-        auto *page = named(new QWidget(pcNutrientGraph), name);
+        auto *page = Named(new QWidget(pcNutrientGraph), name);
         auto *layout = new QVBoxLayout(page);
-        image = named(new QLabel(page), imageName);
+        image = Named(new QLabel(page), imageName);
         image->setFixedSize(PictureSize);
         layout->addWidget(image, 1);
         auto *buttons = new QHBoxLayout;
         const char *outputKeys[] = {"PrintTxt", "CopyToClipBoardTxt", "EmailTxt"};
         int key = 0;
         for (const char *output : outputs) {
-            auto *button = named(new QPushButton(TranslateKey(outputKeys[key++]), page), output);
+            auto *button = Named(new QPushButton(TranslateKey(outputKeys[key++]), page), output);
             button->setEnabled(false); // until the window binds it to its output command
             buttons->addWidget(button);
             m_outputButtons << button;
         }
-        auto *save = named(new QPushButton(TranslateKey("SaveTxt"), page), saveName);
+        auto *save = Named(new QPushButton(TranslateKey("SaveTxt"), page), saveName);
         buttons->addWidget(save);
         buttons->addStretch();
         buttons->addWidget(MakeReadyImage(ready, page));

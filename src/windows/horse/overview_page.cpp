@@ -19,10 +19,10 @@
 #include "platform/html_info_window.h"
 #include "presentation/overview_rules.h"
 #include "presentation/rich_text_document.h"
+#include "widgets/named_control.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
-#include "windows/horse/named_widget.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -56,7 +56,7 @@ constexpr ShortcutButton Shortcuts[] = {
 
 QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 {
-    auto *browser = named(new TReportBrowser(parent), name);
+    auto *browser = Named(new TReportBrowser(parent), name);
     browser->setOpenLinks(false);
     return browser;
 }
@@ -65,41 +65,41 @@ QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsHorseOverview"));
-    imgHorseFlag = named(new QLabel(this), "imgHorseFlag");
-    lblHorseName = named(new QLabel(this), "lblHorseName");
+    imgHorseFlag = Named(new QLabel(this), "imgHorseFlag");
+    lblHorseName = Named(new QLabel(this), "lblHorseName");
     lblHorseName->setTextFormat(Qt::PlainText);
     QFont big = lblHorseName->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     lblHorseName->setFont(big);
-    lblHorseUpdate = named(new QLabel(this), "lblHorseUpdate");
-    lvHorseInformation = named(new QTreeWidget(this), "lvHorseInformation");
+    lblHorseUpdate = Named(new QLabel(this), "lblHorseUpdate");
+    lvHorseInformation = Named(new QTreeWidget(this), "lvHorseInformation");
     lvHorseInformation->setColumnCount(2);
     lvHorseInformation->setRootIsDecorated(false);
     lvHorseInformation->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    reShortDiary = named(new QTextEdit(this), "reShortDiary");
+    reShortDiary = Named(new QTextEdit(this), "reShortDiary");
     reShortDiary->setReadOnly(true);
     wbRequirementsShort = makeBrowser("wbRequirementsShort", this);
-    paRationHeader = named(new QLabel(this), "paRationHeader");
+    paRationHeader = Named(new QLabel(this), "paRationHeader");
     wbRationShort = makeBrowser("wbRationShort", this);
-    btnShowRationSheet = named(new QPushButton(this), "btnShowRationSheet");
-    paWebControls = named(new QWidget(this), "paWebControls");
-    btnShowPDFFiles = named(new QPushButton(paWebControls), "btnShowPDFFiles");
-    btnEnterFeedXML = named(new QPushButton(paWebControls), "btnEnterFeedXML");
-    btnMakeNewHorseFeed = named(new QPushButton(paWebControls), "btnMakeNewHorseFeed");
+    btnShowRationSheet = Named(new QPushButton(this), "btnShowRationSheet");
+    paWebControls = Named(new QWidget(this), "paWebControls");
+    btnShowPDFFiles = Named(new QPushButton(paWebControls), "btnShowPDFFiles");
+    btnEnterFeedXML = Named(new QPushButton(paWebControls), "btnEnterFeedXML");
+    btnMakeNewHorseFeed = Named(new QPushButton(paWebControls), "btnMakeNewHorseFeed");
     auto *web = new QHBoxLayout(paWebControls);
     web->setContentsMargins(0, 0, 0, 0);
     web->addWidget(btnShowPDFFiles);
     web->addWidget(btnEnterFeedXML);
     web->addWidget(btnMakeNewHorseFeed);
     web->addStretch();
-    btnShowHorseOwner = named(new QPushButton(this), "btnShowHorseOwner");
+    btnShowHorseOwner = Named(new QPushButton(this), "btnShowHorseOwner");
     connect(btnShowPDFFiles, &QPushButton::clicked, this, [this] { ShowPDFFiles(); });
     connect(btnEnterFeedXML, &QPushButton::clicked, this, [this] { EnterFeedXML(); });
     connect(btnShowHorseOwner, &QPushButton::clicked, this, [this] { ShowHorseOwner(); });
     connect(btnMakeNewHorseFeed, &QPushButton::clicked, this, [this] { Q_EMIT NewFeedRequested(); });
     connect(btnShowRationSheet, &QPushButton::clicked, this, [this] { ShowRationSheet(); });
-    paRapidButtons = named(new QWidget(this), "paRapidButtons");
+    paRapidButtons = Named(new QWidget(this), "paRapidButtons");
     auto *shortcuts = new QVBoxLayout(paRapidButtons);
     for (const ShortcutButton &shortcut : Shortcuts)
         shortcuts->addWidget(addShortcut(shortcut.name));
@@ -133,7 +133,7 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
 
 QPushButton *THorseOverviewPage::addShortcut(const char *name)
 {
-    return named(new QPushButton(paRapidButtons), name);
+    return Named(new QPushButton(paRapidButtons), name);
 }
 
 QPushButton *THorseOverviewPage::Shortcut(const char *name) const

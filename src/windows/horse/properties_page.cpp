@@ -14,11 +14,11 @@
 #include "presentation/category_change_questions.h"
 #include "presentation/category_page_rules.h"
 #include "presentation/horse_picture_files.h"
+#include "widgets/named_control.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/category_pages.h"
 #include "windows/horse/horse_help_button.h"
-#include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -57,15 +57,15 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     auto *identity = new QFormLayout;
-    edHorseName = named(new QLineEdit(this), "edHorseName");
-    dtpBirthDate = named(new QDateEdit(this), "dtpBirthDate");
+    edHorseName = Named(new QLineEdit(this), "edHorseName");
+    dtpBirthDate = Named(new QDateEdit(this), "dtpBirthDate");
     dtpBirthDate->setCalendarPopup(true);
     identity->addRow(TranslateKey("HorseNameTxt"), edHorseName);
     identity->addRow(TranslateKey("BirthDateTxt"), dtpBirthDate);
     auto *sexes = new QHBoxLayout;
-    paMale = named(new QPushButton(this), "paMale");
-    paFemale = named(new QPushButton(this), "paFemale");
-    paGelding = named(new QPushButton(this), "paGelding");
+    paMale = Named(new QPushButton(this), "paMale");
+    paFemale = Named(new QPushButton(this), "paFemale");
+    paGelding = Named(new QPushButton(this), "paGelding");
     for (const auto &[panel, sex] : sexPanels()) {
         panel->setText(SexDisplayName(sex));
         panel->setCheckable(true);
@@ -73,13 +73,13 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
         sexes->addWidget(panel);
         connect(panel, &QPushButton::clicked, this, [this, chosen = sex] { chooseSex(chosen); });
     }
-    lblGender = named(new QLabel(this), "lblGender");
+    lblGender = Named(new QLabel(this), "lblGender");
     sexes->addWidget(lblGender, 1);
     identity->addRow(sexes);
-    lblSelectedBreed = named(new QLabel(this), "lblSelectedBreed");
+    lblSelectedBreed = Named(new QLabel(this), "lblSelectedBreed");
     auto *breedRow = new QHBoxLayout;
     breedRow->addWidget(lblSelectedBreed, 1);
-    auto *myBreeds = named(new QPushButton(TranslateKey("MyBreedsTxt"), this), "btnMyBreeds");
+    auto *myBreeds = Named(new QPushButton(TranslateKey("MyBreedsTxt"), this), "btnMyBreeds");
     connect(myBreeds, &QPushButton::clicked, this, &PropertiesPageOpenMyBreeds);
     breedRow->addWidget(myBreeds);
     identity->addRow(breedRow);
@@ -87,34 +87,34 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     pcCategory = new TCategoryPages(this);
     left->addWidget(pcCategory, 1);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(named(new QPushButton(this), "btnEditBWData"));
+    bottom->addWidget(Named(new QPushButton(this), "btnEditBWData"));
     bottom->addStretch();
     bottom->addWidget(MakeReadyImage("imgHorsePropertiesReady", this));
     left->addLayout(bottom);
     layout->addLayout(left, 2);
 
     auto *right = new QVBoxLayout;
-    imgHorseMain = named(new QLabel(this), "imgHorseMain");
+    imgHorseMain = Named(new QLabel(this), "imgHorseMain");
     imgHorseMain->setFixedSize(UserHorsePictureMaxWidth, 200);
     imgHorseMain->setAlignment(Qt::AlignCenter);
     right->addWidget(imgHorseMain);
     auto *pictureButtons = new QHBoxLayout;
-    auto *import = named(new QPushButton(TranslateKey("ImportTxt"), this), "btnImportUserImage");
-    auto *remove = named(new QPushButton(TranslateKey("RemoveCurrentImageTxt"), this), "btnRemoveCurrentHorseImage");
+    auto *import = Named(new QPushButton(TranslateKey("ImportTxt"), this), "btnImportUserImage");
+    auto *remove = Named(new QPushButton(TranslateKey("RemoveCurrentImageTxt"), this), "btnRemoveCurrentHorseImage");
     pictureButtons->addWidget(import);
     pictureButtons->addWidget(remove);
     right->addLayout(pictureButtons);
-    auto *optional = named(new QGroupBox(TranslateKey("OptionalInformationTxt"), this), "paOptionalInformation");
+    auto *optional = Named(new QGroupBox(TranslateKey("OptionalInformationTxt"), this), "paOptionalInformation");
     auto *form = new QFormLayout(optional);
-    cbHorseOwner = named(new QComboBox(optional), "cbHorseOwner");
+    cbHorseOwner = Named(new QComboBox(optional), "cbHorseOwner");
     cbHorseOwner->setEditable(true);
-    edFathersName = named(new QLineEdit(optional), "edFathersName");
-    edMothersName = named(new QLineEdit(optional), "edMothersName");
-    pfRegNoUELN = named(new QLineEdit(optional), "pfRegNoUELN");
+    edFathersName = Named(new QLineEdit(optional), "edFathersName");
+    edMothersName = Named(new QLineEdit(optional), "edMothersName");
+    pfRegNoUELN = Named(new QLineEdit(optional), "pfRegNoUELN");
     pfRegNoUELN->setMaxLength(15);
-    lblRegNoCount = named(new QLabel(optional), "lblRegNoCount");
+    lblRegNoCount = Named(new QLabel(optional), "lblRegNoCount");
     auto *owner = new QHBoxLayout;
-    auto *registerOwner = named(new QPushButton(TranslateKey("ContactsTxt"), optional), "btnRegisterOwner");
+    auto *registerOwner = Named(new QPushButton(TranslateKey("ContactsTxt"), optional), "btnRegisterOwner");
     connect(registerOwner, &QPushButton::clicked, this, [this] {
         QString ownerName = cbHorseOwner->currentText();
         RegisterOrEditContact(ownerName, *cbHorseOwner);

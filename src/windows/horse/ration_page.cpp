@@ -19,9 +19,9 @@
 #include "nutrition/nutrition_context.h"
 #include "widgets/feed_report_window.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
-#include "windows/horse/named_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,26 +38,26 @@
 
 TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
 {
-    wbForplan = named(new TReportBrowser(this), "wbForplan");
+    wbForplan = Named(new TReportBrowser(this), "wbForplan");
     wbForplan->setOpenLinks(true);
-    btnSimpleRationsheet = named(new QPushButton(this), "btnSimpleRationsheet");
-    cbNutrientErrorsInPrint = named(new QCheckBox(this), "cbNutrientErrorsInPrint");
-    btnAddRationComments = named(new QPushButton(this), "btnAddRationComments");
-    btnClearRationComments = named(new QPushButton(this), "btnClearRationComments");
-    otRation = named(new QTableWidget(0, 3, this), "otRation");
+    btnSimpleRationsheet = Named(new QPushButton(this), "btnSimpleRationsheet");
+    cbNutrientErrorsInPrint = Named(new QCheckBox(this), "cbNutrientErrorsInPrint");
+    btnAddRationComments = Named(new QPushButton(this), "btnAddRationComments");
+    btnClearRationComments = Named(new QPushButton(this), "btnClearRationComments");
+    otRation = Named(new QTableWidget(0, 3, this), "otRation");
     otRation->verticalHeader()->hide();
     // One line per feed: the columns take the width of their texts, and the grid scrolls sideways
     // when the page is narrower than that.
     otRation->setWordWrap(false);
     otRation->setTextElideMode(Qt::ElideNone);
     otRation->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lbRationHorseInformation = named(new QListWidget(this), "lbRationHorseInformation");
-    btnToggleText_Percentage = named(new QPushButton(this), "btnToggleText_Percentage");
-    btnAddRationToDiary = named(new QPushButton(this), "btnAddRationToDiary");
-    btnShowGraphics = named(new QPushButton(this), "btnShowGraphics");
-    btnShowNutrientInfo = named(new QPushButton(this), "btnShowNutrientInfo");
-    btnShowtsMealChart = named(new QPushButton(this), "btnShowtsMealChart");
-    imgEPCalculation = named(new QLabel(this), "imgEPCalculation");
+    lbRationHorseInformation = Named(new QListWidget(this), "lbRationHorseInformation");
+    btnToggleText_Percentage = Named(new QPushButton(this), "btnToggleText_Percentage");
+    btnAddRationToDiary = Named(new QPushButton(this), "btnAddRationToDiary");
+    btnShowGraphics = Named(new QPushButton(this), "btnShowGraphics");
+    btnShowNutrientInfo = Named(new QPushButton(this), "btnShowNutrientInfo");
+    btnShowtsMealChart = Named(new QPushButton(this), "btnShowtsMealChart");
+    imgEPCalculation = Named(new QLabel(this), "imgEPCalculation");
     imgRationReady = MakeReadyImage("imgRationReady", this);
 
     auto *side = new QVBoxLayout;
@@ -85,7 +85,7 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     auto *outputs = new QHBoxLayout;
     for (const char *name : {"btnPrint_Ration", "btnCopyToClipboard_Ration", "btnSave_Ration",
                              "btnSaveAsAdditionalRation", "btnEmail_Ration", "btnRationHelp"}) {
-        auto *button = named(new QPushButton(this), name);
+        auto *button = Named(new QPushButton(this), name);
         button->setEnabled(false); // until the window binds it to its output command
         outputs->addWidget(button);
         m_outputButtons << button;

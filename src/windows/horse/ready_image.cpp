@@ -1,14 +1,14 @@
 #include "windows/horse/horse_window_page.h"
 
 #include "foundation/translate_text.h"
-#include "windows/horse/named_widget.h"
+#include "widgets/named_control.h"
 
 #include <QStyle>
 #include <QToolButton>
 
 QToolButton *MakeReadyImage(const char *name, QWidget *parent)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = Named(new QToolButton(parent), name);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -6,8 +6,8 @@
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
+#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
-#include "windows/horse/named_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +20,7 @@ namespace {
 // Enabled once the window binds it to its output command.
 QPushButton *outputButton(const char *name, QWidget *parent)
 {
-    auto *button = named(new QPushButton(parent), name);
+    auto *button = Named(new QPushButton(parent), name);
     button->setEnabled(false);
     return button;
 }
@@ -29,8 +29,8 @@ QPushButton *outputButton(const char *name, QWidget *parent)
 TRequirementsPage::TRequirementsPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsRequirements"));
-    lblRequirementCalculation = named(new QLabel(this), "lblRequirementCalculation");
-    wbRequirements = named(new TReportBrowser(this), "wbRequirements");
+    lblRequirementCalculation = Named(new QLabel(this), "lblRequirementCalculation");
+    wbRequirements = Named(new TReportBrowser(this), "wbRequirements");
     wbRequirements->setOpenLinks(false);
     btnPrint_Requirement = outputButton("btnPrint_Requirement", this);
     btnCopyToClipboard_Requirement = outputButton("btnCopyToClipboard_Requirement", this);

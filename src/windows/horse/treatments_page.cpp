@@ -14,8 +14,8 @@
 #include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
 #include "presentation/stable_horse_tree.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
-#include "windows/horse/named_widget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,7 +67,7 @@ QTreeWidgetItem *TreatmentTreeItem(const TTreatmentTreeNode &node)
 // The tree's tool buttons name what they do: the shared image list has no pictures for most of them.
 QToolButton *TreatmentToolButton(const char *name, QWidget *parent)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = Named(new QToolButton(parent), name);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
@@ -88,7 +88,7 @@ TTreatmentsPage::~TTreatmentsPage() = default;
 
 void TTreatmentsPage::makeControls()
 {
-    tvTreatments = named(new QTreeWidget(this), "tvTreatments");
+    tvTreatments = Named(new QTreeWidget(this), "tvTreatments");
     tvTreatments->setHeaderHidden(true);
     tvTreatments->setIconSize(QSize(20, 20));
     btnNewTreatment = TreatmentToolButton("btnNewTreatment", this);
@@ -100,46 +100,46 @@ void TTreatmentsPage::makeControls()
     btnEditQuarantine = TreatmentToolButton("btnEditQuarantine", this);
     btnSymbolHelp = TreatmentToolButton("btnSymbolHelp", this);
 
-    paQuarantine = named(new QWidget(this), "paQuarantine");
-    lblQuarantine = named(new QLabel(paQuarantine), "lblQuarantine");
-    imgQuarantine = named(new QLabel(paQuarantine), "imgQuarantine");
+    paQuarantine = Named(new QWidget(this), "paQuarantine");
+    lblQuarantine = Named(new QLabel(paQuarantine), "lblQuarantine");
+    imgQuarantine = Named(new QLabel(paQuarantine), "imgQuarantine");
     imgQuarantine->setPixmap(PictureIcon(QuarantinedHorsePicture).pixmap(20, 20));
-    dtpOKToStartDate = named(new QDateEdit(paQuarantine), "dtpOKToStartDate");
+    dtpOKToStartDate = Named(new QDateEdit(paQuarantine), "dtpOKToStartDate");
     dtpOKToStartDate->setCalendarPopup(true);
 
-    paTreatmentControls = named(new QWidget(this), "paTreatmentControls");
-    lblTreatmentHeader = named(new QLabel(paTreatmentControls), "lblTreatmentHeader");
+    paTreatmentControls = Named(new QWidget(this), "paTreatmentControls");
+    lblTreatmentHeader = Named(new QLabel(paTreatmentControls), "lblTreatmentHeader");
     QFont headerFont = lblTreatmentHeader->font();
     headerFont.setBold(true);
     lblTreatmentHeader->setFont(headerFont);
-    paTreatment = named(new QWidget(paTreatmentControls), "paTreatment");
-    cbTreatmenttype = named(new QComboBox(paTreatment), "cbTreatmenttype");
-    cbTreatmentName = named(new QComboBox(paTreatment), "cbTreatmentName");
-    btnUsertreatmentName = named(new QPushButton(paTreatment), "btnUsertreatmentName");
-    lblTreatmentURL = named(new QLabel(paTreatment), "lblTreatmentURL");
+    paTreatment = Named(new QWidget(paTreatmentControls), "paTreatment");
+    cbTreatmenttype = Named(new QComboBox(paTreatment), "cbTreatmenttype");
+    cbTreatmentName = Named(new QComboBox(paTreatment), "cbTreatmentName");
+    btnUsertreatmentName = Named(new QPushButton(paTreatment), "btnUsertreatmentName");
+    lblTreatmentURL = Named(new QLabel(paTreatment), "lblTreatmentURL");
     lblTreatmentURL->setTextFormat(Qt::RichText);
-    lblPlannedDate = named(new QLabel(paTreatment), "lblPlannedDate");
-    dtpPlannedDate = named(new QDateEdit(paTreatment), "dtpPlannedDate");
+    lblPlannedDate = Named(new QLabel(paTreatment), "lblPlannedDate");
+    dtpPlannedDate = Named(new QDateEdit(paTreatment), "dtpPlannedDate");
     dtpPlannedDate->setCalendarPopup(true);
-    lblNotes = named(new QLabel(paTreatment), "lblNotes");
-    meNotes = named(new QPlainTextEdit(paTreatment), "meNotes");
-    lblCost = named(new QLabel(paTreatment), "lblCost");
-    nfCost = named(new QDoubleSpinBox(paTreatment), "nfCost");
+    lblNotes = Named(new QLabel(paTreatment), "lblNotes");
+    meNotes = Named(new QPlainTextEdit(paTreatment), "meNotes");
+    lblCost = Named(new QLabel(paTreatment), "lblCost");
+    nfCost = Named(new QDoubleSpinBox(paTreatment), "nfCost");
     nfCost->setRange(0, 1e9);
     nfCost->setDecimals(2);
-    btnTreatmentDone = named(new QPushButton(paTreatment), "btnTreatmentDone");
-    btnResetDoneDate = named(new QPushButton(paTreatment), "btnResetDoneDate");
-    btnControlsToTreatment = named(new QPushButton(paTreatment), "btnControlsToTreatment");
-    btnCancelTreatment = named(new QPushButton(paTreatment), "btnCancelTreatment");
-    btnShowHTML = named(new QPushButton(paTreatment), "btnShowHTML");
+    btnTreatmentDone = Named(new QPushButton(paTreatment), "btnTreatmentDone");
+    btnResetDoneDate = Named(new QPushButton(paTreatment), "btnResetDoneDate");
+    btnControlsToTreatment = Named(new QPushButton(paTreatment), "btnControlsToTreatment");
+    btnCancelTreatment = Named(new QPushButton(paTreatment), "btnCancelTreatment");
+    btnShowHTML = Named(new QPushButton(paTreatment), "btnShowHTML");
 
-    paWBTreatments = named(new QWidget(paTreatmentControls), "paWBTreatments");
-    wbTreatments = named(new QTextBrowser(paWBTreatments), "wbTreatments");
+    paWBTreatments = Named(new QWidget(paTreatmentControls), "paWBTreatments");
+    wbTreatments = Named(new QTextBrowser(paWBTreatments), "wbTreatments");
     wbTreatments->setOpenLinks(false);
-    btnDeleteWbTreatment = named(new QPushButton(paWBTreatments), "btnDeleteWbTreatment");
-    btnPrint_Treatment = named(new QPushButton(paWBTreatments), "btnPrint_Treatment");
-    btnStore_Treatment = named(new QPushButton(paWBTreatments), "btnStore_Treatment");
-    btnEmail_Treatment = named(new QPushButton(paWBTreatments), "btnEmail_Treatment");
+    btnDeleteWbTreatment = Named(new QPushButton(paWBTreatments), "btnDeleteWbTreatment");
+    btnPrint_Treatment = Named(new QPushButton(paWBTreatments), "btnPrint_Treatment");
+    btnStore_Treatment = Named(new QPushButton(paWBTreatments), "btnStore_Treatment");
+    btnEmail_Treatment = Named(new QPushButton(paWBTreatments), "btnEmail_Treatment");
     imgTreatmentsReady = MakeReadyImage("imgTreatmentsReady", this);
 }
 
