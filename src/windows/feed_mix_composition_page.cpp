@@ -1,7 +1,4 @@
-// The feed-mix window's mixing page: the amounts and prices of the components in the mix table,
-// the spinner and the total that scales them, the cost, the suggested feed type, the analysis and
-// its print.
-#include "windows/feed_mix_window.h"
+#include "windows/feed_mix_composition_page.h"
 
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/line_end.h"
@@ -17,6 +14,7 @@
 #include "presentation/mix_table_model.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/masked_number_delegate.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -26,7 +24,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -68,39 +65,31 @@ private:
 };
 } // namespace
 
-QWidget *TfrmFeedCalculator::buildMixingPage()
+TFeedMixCompositionPage::TFeedMixCompositionPage(TFeedList &mix, const TFeedMixEnvironment &environment,
+                                                 std::function<QString()> analysisTitle, QWidget *parent)
+    : TFeedMixPage(mix, environment, parent), m_analysisTitle(std::move(analysisTitle))
 {
-    auto *page = new QWidget(pcForm);
-    page->setObjectName(QStringLiteral("tsFeedMixing"));
-    auto label = [page](const char *name) {
-        auto *created = new QLabel(page);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    lblKgFeed = label("lblKgFeed");
-    lblFeedType = label("lblFeedType");
-    paCompositionHeader = label("paCompositionHeader");
-    paReportHeader = label("paReportHeader");
-    lblFeedPrice = label("lblFeedPrice");
-    lblFeedMixAnalysis = label("lblFeedMixAnalysis");
-    QFont bold = paCompositionHeader->font();
-    bold.setBold(true);
+    setObjectName(QStringLiteral("tsFeedMixing"));
+    lblKgFeed = NewNamed<QLabel>("lblKgFeed", this);
+    lblFeedType = NewNamed<QLabel>("lblFeedType", this);
+    paCompositionHeader = NewNamed<QLabel>("paCompositionHeader", this);
+    paReportHeader = NewNamed<QLabel>("paReportHeader", this);
+    lblFeedPrice = NewNamed<QLabel>("lblFeedPrice", this);
+    lblFeedMixAnalysis = NewNamed<QLabel>("lblFeedMixAnalysis", this);
+    const QFont bold = HeadingFont(*paCompositionHeader);
     paCompositionHeader->setFont(bold);
     paReportHeader->setFont(bold);
 
-    nfTotalMengde = new QDoubleSpinBox(page);
-    nfTotalMengde->setObjectName(QStringLiteral("nfTotalMengde"));
+    nfTotalMengde = NewNamed<QDoubleSpinBox>("nfTotalMengde", this);
     nfTotalMengde->setRange(0.0, 10000000.0);
     nfTotalMengde->setDecimals(2);
     nfTotalMengde->setButtonSymbols(QAbstractSpinBox::NoButtons);
     nfTotalMengde->setKeyboardTracking(false);
-    cbFeedType = new QComboBox(page);
-    cbFeedType->setObjectName(QStringLiteral("cbFeedType"));
+    cbFeedType = NewNamed<QComboBox>("cbFeedType", this);
     FillFeedTypeComboBox(*cbFeedType, nullptr);
 
     m_table = std::make_unique<TMixTableModel>(OFL, UserCurrencySymbol());
-    otFeedMix = new QTableView(page);
-    otFeedMix->setObjectName(QStringLiteral("otFeedMix"));
+    otFeedMix = NewNamed<QTableView>("otFeedMix", this);
     otFeedMix->setModel(m_table.get());
     otFeedMix->verticalHeader()->hide();
     otFeedMix->horizontalHeader()->setSectionResizeMode(TMixTableModel::NameColumn, QHeaderView::Stretch);
@@ -114,36 +103,31 @@ QWidget *TfrmFeedCalculator::buildMixingPage()
     otFeedMix->installEventFilter(new TMixTableEnterFilter(*otFeedMix));
     otFeedMix->setMinimumWidth(460);
 
-    OvcSpinner1 = new QWidget(page);
-    OvcSpinner1->setObjectName(QStringLiteral("OvcSpinner1"));
+    OvcSpinner1 = NewNamed<QWidget>("OvcSpinner1", this);
     auto *spinner = new QVBoxLayout(OvcSpinner1);
     spinner->setContentsMargins(0, 0, 0, 0);
-    spinUp = new QToolButton(OvcSpinner1);
-    spinUp->setObjectName(QStringLiteral("OvcSpinner1Up"));
+    spinUp = NewNamed<QToolButton>("OvcSpinner1Up", OvcSpinner1);
     spinUp->setArrowType(Qt::UpArrow);
-    spinDown = new QToolButton(OvcSpinner1);
-    spinDown->setObjectName(QStringLiteral("OvcSpinner1Down"));
+    spinDown = NewNamed<QToolButton>("OvcSpinner1Down", OvcSpinner1);
     spinDown->setArrowType(Qt::DownArrow);
     spinner->addWidget(spinUp);
     spinner->addWidget(spinDown);
     spinner->addStretch();
 
-    rgrDelta = new QGroupBox(page);
-    rgrDelta->setObjectName(QStringLiteral("rgrDelta"));
+    rgrDelta = NewNamed<QGroupBox>("rgrDelta", this);
     auto *deltas = new QVBoxLayout(rgrDelta);
     const char *deltaTexts[3] = {"1.0 kg", "0.1 kg", "0.01 kg"};
     for (int item = 0; item < 3; ++item) {
-        deltaItems[item] = new QRadioButton(QString::fromLatin1(deltaTexts[item]), rgrDelta);
-        deltaItems[item]->setObjectName(QStringLiteral("rgrDelta%1").arg(item));
+        deltaItems[item] = Named(new QRadioButton(QString::fromLatin1(deltaTexts[item]), rgrDelta),
+                                 QStringLiteral("rgrDelta%1").arg(item));
         deltas->addWidget(deltaItems[item]);
         connect(deltaItems[item], &QRadioButton::clicked, this, [this, item] { rgrDeltaClick(item); });
     }
 
-    wbAnalysis = new QTextBrowser(page);
-    wbAnalysis->setObjectName(QStringLiteral("wbAnalysis"));
+    wbAnalysis = NewNamed<QTextBrowser>("wbAnalysis", this);
     wbAnalysis->setMinimumWidth(380);
 
-    auto *grid = new QGridLayout(page);
+    auto *grid = new QGridLayout(this);
     grid->addWidget(paCompositionHeader, 0, 0, 1, 3);
     grid->addWidget(lblKgFeed, 1, 0);
     grid->addWidget(nfTotalMengde, 1, 1);
@@ -163,16 +147,41 @@ QWidget *TfrmFeedCalculator::buildMixingPage()
     connect(spinUp, &QToolButton::clicked, this, [this] { OvcSpinner1Click(true); });
     connect(spinDown, &QToolButton::clicked, this, [this] { OvcSpinner1Click(false); });
     connect(nfTotalMengde, &QDoubleSpinBox::editingFinished, this, [this] { nfTotalMengdeAfterExit(); });
-    return page;
 }
 
-void TfrmFeedCalculator::prepareMixingPage()
+TFeedMixCompositionPage::~TFeedMixCompositionPage() = default;
+
+void TFeedMixCompositionPage::Reset()
 {
-    if (OFL.Count() == 0) {
-        ShowClassicMessage(TranslateKey("NoFeedsSelectedTxt"));
-        SetActivePage(SelectionPage);
-        return;
+    rgrDeltaClick(0);
+    const QSignalBlocker blocker(cbFeedType);
+    cbFeedType->setCurrentIndex(int(OFL.FeedMixFeedType) < cbFeedType->count() ? int(OFL.FeedMixFeedType) : -1);
+}
+
+void TFeedMixCompositionPage::Oversett()
+{
+    lblKgFeed->setText(TranslateKey("KiloFeedMixToBeMadeTxt"));
+    lblFeedType->setText(TranslateKey("FeedTypeTxt"));
+    paCompositionHeader->setText(TranslateKey("CompositionOfFeedMixTxt"));
+    paReportHeader->setText(TranslateKey("NutrientsInFeedMixTxt"));
+    OvcSpinner1->setToolTip(TranslateKey("ClickToChangeAmountsTxt"));
+    rgrDelta->setTitle(TranslateKey("AdjustSensitivityTxt"));
+    lblFeedMixAnalysis->setText(TranslateKey("FeedAnalysisTxt") + QStringLiteral(": ")
+                                + TranslateKeyLowerFirst("FeedMixTxt"));
+    ShowTotalAndCost();
+}
+
+void TFeedMixCompositionPage::ShowTotalAndCost()
+{
+    {
+        const QSignalBlocker blocker(nfTotalMengde);
+        nfTotalMengde->setValue(OFL.TotalKiloFeed());
     }
+    ShowMixCost();
+}
+
+void TFeedMixCompositionPage::Prepare()
+{
     OFL.SelectAllFeeds();
     m_table->Refresh();
     const int rows = std::min(m_table->rowCount() + 1, MixTableMostRows);
@@ -180,11 +189,7 @@ void TfrmFeedCalculator::prepareMixingPage()
                               + (rows - 1) * otFeedMix->verticalHeader()->defaultSectionSize()
                               + 2 * otFeedMix->frameWidth());
     otFeedMix->setCurrentIndex(m_table->index(0, TMixTableModel::KiloColumn));
-    {
-        const QSignalBlocker blocker(nfTotalMengde);
-        nfTotalMengde->setValue(OFL.TotalKiloFeed());
-    }
-    ShowMixCost();
+    ShowTotalAndCost();
     if (OFL.TotalKiloFeed() != 0.0) {
         ShowMixAnalysis();
         otFeedMix->setFocus();
@@ -202,64 +207,69 @@ void TfrmFeedCalculator::prepareMixingPage()
             cbFeedType->showPopup();
         }
     }
-    btnPrint->setEnabled(true);
 }
 
-int TfrmFeedCalculator::activeFeedID()
+bool TFeedMixCompositionPage::HasFeedType() const
+{
+    return cbFeedType->currentIndex() >= 0;
+}
+
+void TFeedMixCompositionPage::StoreFeedType()
+{
+    OFL.FeedMixFeedType = TFeedType(cbFeedType->currentIndex());
+}
+
+void TFeedMixCompositionPage::SuggestMissingFeedType()
+{
+    cbFeedType->setCurrentIndex(int(MixComposer::SuggestMixFeedType(OFL)));
+    ShowClassicMessage(TranslateKey("SelectMatcingFeedTypeTxt") + CRLF + TranslateKey("ControlSuggestedFeedTypeTxt"));
+}
+
+int TFeedMixCompositionPage::activeFeedID()
 {
     if (!otFeedMix->currentIndex().isValid())
         otFeedMix->setCurrentIndex(m_table->index(0, TMixTableModel::KiloColumn));
     return m_table->FeedIDOfRow(otFeedMix->currentIndex().row());
 }
 
-void TfrmFeedCalculator::OvcSpinner1Click(bool up)
+void TFeedMixCompositionPage::OvcSpinner1Click(bool up)
 {
     if (m_table->rowCount() == 0)
         return;
-    if (MixComposer::StepKilo(OFL, activeFeedID(), dx, up))
+    if (MixComposer::StepKilo(OFL, activeFeedID(), m_kiloStep, up))
         otFeedMixDoneEdit();
 }
 
-void TfrmFeedCalculator::rgrDeltaClick(int item)
+void TFeedMixCompositionPage::rgrDeltaClick(int item)
 {
-    dx = MixComposer::StepOfItem(item);
+    m_kiloStep = MixComposer::StepOfItem(item);
     if (item >= 0 && item < 3)
         deltaItems[item]->setChecked(true);
 }
 
-void TfrmFeedCalculator::otFeedMixDoneEdit()
+void TFeedMixCompositionPage::otFeedMixDoneEdit()
 {
-    {
-        const QSignalBlocker blocker(nfTotalMengde);
-        nfTotalMengde->setValue(OFL.TotalKiloFeed());
-    }
-    ShowMixCost();
+    ShowTotalAndCost();
     m_table->Refresh();
-    UpdateMixPages();
+    Q_EMIT AmountsChanged();
     ShowMixAnalysis();
 }
 
-void TfrmFeedCalculator::nfTotalMengdeAfterExit()
+void TFeedMixCompositionPage::nfTotalMengdeAfterExit()
 {
-    TotalMengde = nfTotalMengde->value();
-    MixComposer::ScaleToTotal(OFL, TotalMengde);
+    MixComposer::ScaleToTotal(OFL, nfTotalMengde->value());
     otFeedMixDoneEdit();
     otFeedMix->setFocus();
 }
 
-void TfrmFeedCalculator::ShowMixCost()
+void TFeedMixCompositionPage::ShowMixCost()
 {
     lblFeedPrice->setText(MixComposer::MixCostText(OFL, TPreferences::ActiveCountry(), UserCurrencySymbol()));
 }
 
-QString TfrmFeedCalculator::analysisTitle() const
+void TFeedMixCompositionPage::ShowMixAnalysis()
 {
-    return edFeedName->text();
-}
-
-void TfrmFeedCalculator::ShowMixAnalysis()
-{
-    const QString page = MixAnalysisPage(OFL, analysisTitle());
+    const QString page = MixAnalysisPage(OFL, m_analysisTitle());
     if (page.isEmpty()) {
         wbAnalysis->clear();
         return;
@@ -268,9 +278,9 @@ void TfrmFeedCalculator::ShowMixAnalysis()
     wbAnalysis->setHtml(page);
 }
 
-void TfrmFeedCalculator::btnPrintClick()
+void TFeedMixCompositionPage::PrintAnalysis()
 {
-    const QString html = OFL.FeedMixRecipeAndFeedAnalysisAsHTML(analysisTitle());
+    const QString html = OFL.FeedMixRecipeAndFeedAnalysisAsHTML(m_analysisTitle());
     ShowFailure(WriteMixReport(html));
     wbAnalysis->setHtml(html);
     QTextDocument document;

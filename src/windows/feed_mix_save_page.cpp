@@ -1,11 +1,9 @@
-// The feed-mix window's save page: the mix becomes one own feed, joins chosen feed lists, and is
-// tried in a horse's ration. The stable, the horse and the last saved feed are kept as numbers
-// and looked up each time they are used.
-#include "windows/feed_mix_window.h"
+#include "windows/feed_mix_save_page.h"
 
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
@@ -13,67 +11,48 @@
 #include "nutrition/feed_list.h"
 #include "presentation/mix_composer.h"
 #include "presentation/mix_feed_saver.h"
+#include "widgets/named_control.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int MixHorseIDRole = Qt::UserRole;
 } // namespace
 
-QWidget *TfrmFeedCalculator::buildSavePage()
+TFeedMixSavePage::TFeedMixSavePage(TFeedList &mix, const TFeedMixEnvironment &environment, TMixTestState &testState,
+                                   QWidget *parent)
+    : TFeedMixPage(mix, environment, parent), m_testState(testState)
 {
-    auto *page = new QWidget(pcForm);
-    page->setObjectName(QStringLiteral("tsSaveMix"));
-    auto label = [](QWidget *parent, const char *name) {
-        auto *created = new QLabel(parent);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    auto button = [](QWidget *parent, const char *name) {
-        auto *created = new QPushButton(parent);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    paSaveAsFeedInFeedListHeader = label(page, "paSaveAsFeedInFeedListHeader");
-    QFont bold = paSaveAsFeedInFeedListHeader->font();
-    bold.setBold(true);
+    setObjectName(QStringLiteral("tsSaveMix"));
+    paSaveAsFeedInFeedListHeader = NewNamed<QLabel>("paSaveAsFeedInFeedListHeader", this);
+    const QFont bold = HeadingFont(*paSaveAsFeedInFeedListHeader);
     paSaveAsFeedInFeedListHeader->setFont(bold);
-    lblFeedName = label(page, "lblFeedName");
-    edFeedName = new QLineEdit(page);
-    edFeedName->setObjectName(QStringLiteral("edFeedName"));
-    lblUserText = label(page, "lblUserText");
-    edUsertext = new QLineEdit(page);
-    edUsertext->setObjectName(QStringLiteral("edUsertext"));
-    cbIncludeFeedPriceForFeedMix = new QCheckBox(page);
-    cbIncludeFeedPriceForFeedMix->setObjectName(QStringLiteral("cbIncludeFeedPriceForFeedMix"));
-    lblOutPriceMixFeed = label(page, "lblOutPriceMixFeed");
-    nfOutPriceMixFeed = new QDoubleSpinBox(page);
-    nfOutPriceMixFeed->setObjectName(QStringLiteral("nfOutPriceMixFeed"));
+    lblFeedName = NewNamed<QLabel>("lblFeedName", this);
+    edFeedName = NewNamed<QLineEdit>("edFeedName", this);
+    lblUserText = NewNamed<QLabel>("lblUserText", this);
+    edUsertext = NewNamed<QLineEdit>("edUsertext", this);
+    cbIncludeFeedPriceForFeedMix = NewNamed<QCheckBox>("cbIncludeFeedPriceForFeedMix", this);
+    lblOutPriceMixFeed = NewNamed<QLabel>("lblOutPriceMixFeed", this);
+    nfOutPriceMixFeed = NewNamed<QDoubleSpinBox>("nfOutPriceMixFeed", this);
     nfOutPriceMixFeed->setRange(0.0, 100000.0);
     nfOutPriceMixFeed->setDecimals(2);
     nfOutPriceMixFeed->setButtonSymbols(QAbstractSpinBox::NoButtons);
     nfOutPriceMixFeed->setEnabled(false);
 
-    gbBroadcast = new QGroupBox(page);
-    gbBroadcast->setObjectName(QStringLiteral("gbBroadcast"));
-    OvcCheckFeedlists = new QListWidget(gbBroadcast);
-    OvcCheckFeedlists->setObjectName(QStringLiteral("OvcCheckFeedlists"));
-    btnSelectAll = button(gbBroadcast, "btnSelectAll");
-    btnDeSelectAll = button(gbBroadcast, "btnDeSelectAll");
-    cbShowOnlyStableFeedLists = new QCheckBox(gbBroadcast);
-    cbShowOnlyStableFeedLists->setObjectName(QStringLiteral("cbShowOnlyStableFeedLists"));
-    btnSaveFeed = button(gbBroadcast, "btnSaveFeed");
+    gbBroadcast = NewNamed<QGroupBox>("gbBroadcast", this);
+    OvcCheckFeedlists = NewNamed<QListWidget>("OvcCheckFeedlists", gbBroadcast);
+    btnSelectAll = NewNamed<QPushButton>("btnSelectAll", gbBroadcast);
+    btnDeSelectAll = NewNamed<QPushButton>("btnDeSelectAll", gbBroadcast);
+    cbShowOnlyStableFeedLists = NewNamed<QCheckBox>("cbShowOnlyStableFeedLists", gbBroadcast);
+    btnSaveFeed = NewNamed<QPushButton>("btnSaveFeed", gbBroadcast);
     auto *broadcast = new QGridLayout(gbBroadcast);
     broadcast->addWidget(OvcCheckFeedlists, 0, 0, 4, 1);
     broadcast->addWidget(btnSelectAll, 0, 1);
@@ -81,16 +60,14 @@ QWidget *TfrmFeedCalculator::buildSavePage()
     broadcast->addWidget(cbShowOnlyStableFeedLists, 4, 0);
     broadcast->addWidget(btnSaveFeed, 3, 1);
 
-    auto *test = new QWidget(page);
-    paTestOnHorseHeader = label(test, "paTestOnHorseHeader");
+    auto *test = new QWidget(this);
+    paTestOnHorseHeader = NewNamed<QLabel>("paTestOnHorseHeader", test);
     paTestOnHorseHeader->setFont(bold);
-    lblSelectStable = label(test, "lblSelectStable");
-    lblSelectHorse = label(test, "lblSelectHorse");
-    lbFindStable = new QListWidget(test);
-    lbFindStable->setObjectName(QStringLiteral("lbFindStable"));
-    lbFindHorse = new QListWidget(test);
-    lbFindHorse->setObjectName(QStringLiteral("lbFindHorse"));
-    btnOK = button(test, "btnOK");
+    lblSelectStable = NewNamed<QLabel>("lblSelectStable", test);
+    lblSelectHorse = NewNamed<QLabel>("lblSelectHorse", test);
+    lbFindStable = NewNamed<QListWidget>("lbFindStable", test);
+    lbFindHorse = NewNamed<QListWidget>("lbFindHorse", test);
+    btnOK = NewNamed<QPushButton>("btnOK", test);
     auto *testGrid = new QGridLayout(test);
     testGrid->addWidget(paTestOnHorseHeader, 0, 0, 1, 2);
     testGrid->addWidget(lblSelectStable, 1, 0);
@@ -99,7 +76,7 @@ QWidget *TfrmFeedCalculator::buildSavePage()
     testGrid->addWidget(lbFindHorse, 2, 1);
     testGrid->addWidget(btnOK, 3, 0, 1, 2);
 
-    auto *grid = new QGridLayout(page);
+    auto *grid = new QGridLayout(this);
     grid->addWidget(paSaveAsFeedInFeedListHeader, 0, 0, 1, 3);
     grid->addWidget(lblFeedName, 1, 0);
     grid->addWidget(edFeedName, 1, 1, 1, 2);
@@ -124,14 +101,50 @@ QWidget *TfrmFeedCalculator::buildSavePage()
     connect(lbFindHorse, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { lbFindHorseDblClick(item->text()); });
     connect(btnOK, &QPushButton::clicked, this, [this] { cbHesteListeDblClick(); });
-    return page;
 }
 
-void TfrmFeedCalculator::FillTargetFeedLists()
+void TFeedMixSavePage::Reset()
+{
+    // The fields start afresh each time the window shows; a change of captions keeps what was typed.
+    edFeedName->setText(TranslateKey("HorseFeedTxt"));
+    edUsertext->clear();
+    FillTargetFeedLists();
+}
+
+void TFeedMixSavePage::Oversett()
+{
+    btnSaveFeed->setText(TranslateKey("SaveFeedTxt"));
+    btnSaveFeed->setToolTip(TranslateKey("SaveMixAsfeedTxt"));
+    lblFeedName->setText(TranslateKey("FeedNameForMixTxt"));
+    lblUserText->setText(TranslateKey("RecommendedUseTxt"));
+    const QString myFeeds = m_environment.MyFeedsFeedListName ? m_environment.MyFeedsFeedListName() : QString();
+    gbBroadcast->setTitle(TranslateKey("SelectFeedListsTxt") + QStringLiteral(" (")
+                          + TranslateKey("FeedIsSavedAutomaticallyToTxt") + QLatin1Char(' ') + myFeeds
+                          + QStringLiteral(") "));
+    paTestOnHorseHeader->setText(TranslateKey("TestFeedWithHorseTxt"));
+    lbFindStable->setToolTip(TranslateKey("DblClickToSelectTxt"));
+    lbFindHorse->setToolTip(TranslateKey("DblClickToSelectTxt"));
+    lblSelectStable->setText(TranslateKey("SelectAStableTxt"));
+    lblSelectHorse->setText(TranslateKey("SelectAHorseTxt"));
+    btnOK->setText(TranslateKey("TestTxt"));
+    paSaveAsFeedInFeedListHeader->setText(TranslateKey("SaveMixAsfeedTxt"));
+    btnSelectAll->setText(TranslateKey("SelectAllTxt"));
+    btnDeSelectAll->setText(TranslateKey("ResetTxt"));
+    cbShowOnlyStableFeedLists->setText(TranslateKey("ShowOnlyStableFeedListsTxt"));
+    lblOutPriceMixFeed->setText(UserCurrencySymbol() + QStringLiteral("/kg"));
+    cbIncludeFeedPriceForFeedMix->setText(TranslateKey("IncludeFeedPriceForMixTxt"));
+}
+
+QString TFeedMixSavePage::FeedName() const
+{
+    return edFeedName->text();
+}
+
+void TFeedMixSavePage::FillTargetFeedLists()
 {
     {
         const QSignalBlocker blocker(cbShowOnlyStableFeedLists);
-        cbShowOnlyStableFeedLists->setChecked(ShowOnlyStableFeedListForFeedSave);
+        cbShowOnlyStableFeedLists->setChecked(m_onlyStableLists);
     }
     OvcCheckFeedlists->clear();
     const QStringList names = m_environment.FeedListNames ? m_environment.FeedListNames() : QStringList();
@@ -139,7 +152,7 @@ void TfrmFeedCalculator::FillTargetFeedLists()
         const TFeedList *list = m_environment.FeedList ? m_environment.FeedList(name) : nullptr;
         if (!list || list == &OFL || list->IsGuarantyFeedList || list->IsUserFeedList)
             continue;
-        if (ShowOnlyStableFeedListForFeedSave && !list->IsStableFeedList)
+        if (m_onlyStableLists && !list->IsStableFeedList)
             continue;
         auto *item = new QListWidgetItem(name, OvcCheckFeedlists);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -147,41 +160,33 @@ void TfrmFeedCalculator::FillTargetFeedLists()
     }
 }
 
-void TfrmFeedCalculator::btnSelectAllClick(bool select)
+void TFeedMixSavePage::btnSelectAllClick(bool select)
 {
     for (int row = 0; row < OvcCheckFeedlists->count(); ++row)
         OvcCheckFeedlists->item(row)->setCheckState(select ? Qt::Checked : Qt::Unchecked);
 }
 
-void TfrmFeedCalculator::cbShowOnlyStableFeedListsClick()
+void TFeedMixSavePage::cbShowOnlyStableFeedListsClick()
 {
-    ShowOnlyStableFeedListForFeedSave = !ShowOnlyStableFeedListForFeedSave;
+    m_onlyStableLists = !m_onlyStableLists;
     FillTargetFeedLists();
 }
 
-void TfrmFeedCalculator::nfOutPriceMixFeedExit()
+void TFeedMixSavePage::nfOutPriceMixFeedExit()
 {
-    OutPriceFeedMix = nfOutPriceMixFeed->value();
+    m_salePrice = nfOutPriceMixFeed->value();
     OvcCheckFeedlists->setFocus();
 }
 
-void TfrmFeedCalculator::prepareSavePage()
+void TFeedMixSavePage::Prepare()
 {
-    if (cbFeedType->currentIndex() < 0) {
-        SetActivePage(MixingPage);
-        cbFeedType->setCurrentIndex(int(MixComposer::SuggestMixFeedType(OFL)));
-        ShowClassicMessage(TranslateKey("SelectMatcingFeedTypeTxt") + CRLF
-                           + TranslateKey("ControlSuggestedFeedTypeTxt"));
-        return;
-    }
-    OFL.FeedMixFeedType = TFeedType(cbFeedType->currentIndex());
     edFeedName->setFocus();
     const double price = MixComposer::MixPricePerKg(OFL);
     const bool priced = price != 0.0;
     if (priced) {
-        if (OutPriceFeedMix == 0.0)
-            OutPriceFeedMix = price;
-        nfOutPriceMixFeed->setValue(OutPriceFeedMix);
+        if (m_salePrice == 0.0)
+            m_salePrice = price;
+        nfOutPriceMixFeed->setValue(m_salePrice);
     }
     cbIncludeFeedPriceForFeedMix->setVisible(priced);
     lblOutPriceMixFeed->setVisible(priced);
@@ -191,10 +196,9 @@ void TfrmFeedCalculator::prepareSavePage()
     lblSelectHorse->hide();
     lbFindHorse->hide();
     btnOK->setEnabled(false);
-    UpdateMixPages();
 }
 
-void TfrmFeedCalculator::btnSaveFeedClick()
+void TFeedMixSavePage::btnSaveFeedClick()
 {
     const QString name = edFeedName->text();
     const MixFeedSaver::TNameCheck check = MixFeedSaver::CheckName(name);
@@ -235,10 +239,10 @@ void TfrmFeedCalculator::btnSaveFeedClick()
         request.OverwriteID = check.ExistingID;
     }
     request.Name = name;
-    request.Type = TFeedType(std::max(0, cbFeedType->currentIndex()));
+    request.Type = OFL.FeedMixFeedType;
     request.UserText = edUsertext->text();
     request.IncludePrice = cbIncludeFeedPriceForFeedMix->isChecked();
-    request.SalePrice = OutPriceFeedMix;
+    request.SalePrice = m_salePrice;
     const MixFeedSaver::TOutcome outcome = MixFeedSaver::SaveMixAsFeed(OFL, request);
     if (!outcome.Saved)
         return;
@@ -249,7 +253,7 @@ void TfrmFeedCalculator::btnSaveFeedClick()
         name, m_environment.MyFeedsFeedListName ? m_environment.MyFeedsFeedListName() : QString(), outcome.AddedTo));
 }
 
-void TfrmFeedCalculator::lbFindStableDblClick(const QString &stableName)
+void TFeedMixSavePage::lbFindStableDblClick(const QString &stableName)
 {
     TStable *stable = m_environment.Stable ? m_environment.Stable(stableName) : nullptr;
     if (!stable)
@@ -273,7 +277,7 @@ void TfrmFeedCalculator::lbFindStableDblClick(const QString &stableName)
     lblSelectHorse->show();
 }
 
-void TfrmFeedCalculator::lbFindHorseDblClick(const QString &horseName)
+void TFeedMixSavePage::lbFindHorseDblClick(const QString &horseName)
 {
     TStable *stable = m_environment.StableByID ? m_environment.StableByID(m_testState.TestStableID) : nullptr;
     const THorse *horse = stable ? stable->GetHorse(horseName) : nullptr;
@@ -288,7 +292,7 @@ void TfrmFeedCalculator::lbFindHorseDblClick(const QString &horseName)
     btnOK->setText(TranslateKey("TestTxt") + QStringLiteral(": ") + horse->HorseName);
 }
 
-void TfrmFeedCalculator::cbHesteListeDblClick()
+void TFeedMixSavePage::cbHesteListeDblClick()
 {
     if (!m_testState.LastSavedMixFeedID) {
         ShowClassicMessage(TranslateKey("SaveFeedMixBeforeTestingWithHorseTxt"));
@@ -312,7 +316,7 @@ void TfrmFeedCalculator::cbHesteListeDblClick()
         return;
     }
     MixFeedSaver::AddToHorseFeedList(*horse->FeedList(), feedID, cbIncludeFeedPriceForFeedMix->isChecked(),
-                                     OutPriceFeedMix);
+                                     m_salePrice);
     if (m_environment.OpenHorseAllocation)
         m_environment.OpenHorseAllocation(*horse);
 }

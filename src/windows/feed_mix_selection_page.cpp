@@ -1,58 +1,49 @@
-// The feed-mix window's selection page: the components come from a donor feed list's tree and
-// leave through the component list; both carry the feed's ID, never only its name.
-#include "windows/feed_mix_window.h"
+#include "windows/feed_mix_selection_page.h"
 
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "widgets/feed_tree_widget.h"
+#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
 constexpr int MixFeedIDRole = Qt::UserRole;
 } // namespace
 
-QWidget *TfrmFeedCalculator::buildSelectionPage()
+TFeedMixSelectionPage::TFeedMixSelectionPage(TFeedList &mix, const TFeedMixEnvironment &environment, QWidget *parent)
+    : TFeedMixPage(mix, environment, parent)
 {
-    auto *page = new QWidget(pcForm);
-    page->setObjectName(QStringLiteral("tsFeedselection"));
-    auto *grid = new QGridLayout(page);
-    auto label = [page](const char *name) {
-        auto *created = new QLabel(page);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    lblFeedListName = label("lblFeedListName");
-    QFont bold = lblFeedListName->font();
-    bold.setBold(true);
+    setObjectName(QStringLiteral("tsFeedselection"));
+    auto *grid = new QGridLayout(this);
+    lblFeedListName = NewNamed<QLabel>("lblFeedListName", this);
+    const QFont bold = HeadingFont(*lblFeedListName);
     lblFeedListName->setFont(bold);
-    lblFeedListUpdate = label("lblFeedListUpdate");
-    lblFeedListNumberOfFeeds = label("lblFeedListNumberOfFeeds");
-    lblFeedlistInfo = label("lblFeedlistInfo");
+    lblFeedListUpdate = NewNamed<QLabel>("lblFeedListUpdate", this);
+    lblFeedListNumberOfFeeds = NewNamed<QLabel>("lblFeedListNumberOfFeeds", this);
+    lblFeedlistInfo = NewNamed<QLabel>("lblFeedlistInfo", this);
     lblFeedlistInfo->setWordWrap(true);
-    paFeedListFeedsHeader = label("paFeedListFeedsHeader");
+    paFeedListFeedsHeader = NewNamed<QLabel>("paFeedListFeedsHeader", this);
     paFeedListFeedsHeader->setFont(bold);
-    lblCurrentMixListFeeds = label("lblCurrentMixListFeeds");
-    lblSelectFromFeedlist = label("lblSelectFromFeedlist");
-    paDonorFeedSelectionHeader = label("paDonorFeedSelectionHeader");
+    lblCurrentMixListFeeds = NewNamed<QLabel>("lblCurrentMixListFeeds", this);
+    lblSelectFromFeedlist = NewNamed<QLabel>("lblSelectFromFeedlist", this);
+    paDonorFeedSelectionHeader = NewNamed<QLabel>("paDonorFeedSelectionHeader", this);
     paDonorFeedSelectionHeader->setFont(bold);
-    lbMixFeeds = new QListWidget(page);
-    lbMixFeeds->setObjectName(QStringLiteral("lbMixFeeds"));
-    btnFeedMixlistOK = new QPushButton(page);
-    btnFeedMixlistOK->setObjectName(QStringLiteral("btnFeedMixlistOK"));
-    cbDonorFeedList = new QComboBox(page);
-    cbDonorFeedList->setObjectName(QStringLiteral("cbDonorFeedList"));
-    tvFeeds = new QTreeWidget(page);
-    tvFeeds->setObjectName(QStringLiteral("tvFeeds"));
+    lbMixFeeds = NewNamed<QListWidget>("lbMixFeeds", this);
+    btnFeedMixlistOK = NewNamed<QPushButton>("btnFeedMixlistOK", this);
+    cbDonorFeedList = NewNamed<QComboBox>("cbDonorFeedList", this);
+    tvFeeds = NewNamed<QTreeWidget>("tvFeeds", this);
     tvFeeds->setHeaderHidden(true);
 
     grid->addWidget(lblFeedListName, 0, 0);
@@ -75,11 +66,51 @@ QWidget *TfrmFeedCalculator::buildSelectionPage()
     connect(tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { tvFeedsDblClick(item); });
     connect(lbMixFeeds, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { lbMixFeedsDblClick(item); });
-    connect(btnFeedMixlistOK, &QPushButton::clicked, this, [this] { btnFeedMixlistOKClick(); });
-    return page;
+    connect(btnFeedMixlistOK, &QPushButton::clicked, this, &TFeedMixSelectionPage::SelectionDone);
 }
 
-void TfrmFeedCalculator::refillMixFeeds(bool typeSorted)
+void TFeedMixSelectionPage::Reset()
+{
+    refillMixFeeds(false);
+    {
+        const QSignalBlocker blocker(cbDonorFeedList);
+        cbDonorFeedList->clear();
+        const QStringList names = m_environment.FeedListNames ? m_environment.FeedListNames() : QStringList();
+        for (const QString &name : names) {
+            if (name != OFL.FeedListName)
+                cbDonorFeedList->addItem(name);
+        }
+        const QString guaranty = m_environment.GuarantyFeedListName ? m_environment.GuarantyFeedListName() : QString();
+        cbDonorFeedList->setCurrentIndex(guaranty.isEmpty() ? -1 : cbDonorFeedList->findText(guaranty));
+    }
+    cbDonorFeedListChange();
+}
+
+void TFeedMixSelectionPage::Oversett()
+{
+    paFeedListFeedsHeader->setText(TranslateKey("FeedsInFeedMixTxt"));
+    lbMixFeeds->setToolTip(TranslateKey("DblClickToDeleteTxt"));
+    tvFeeds->setToolTip(TranslateKey("DblClickForFeedTxt"));
+    lblSelectFromFeedlist->setText(TranslateKey("SelectFeedListTxt"));
+    lblCurrentMixListFeeds->setText(TranslateKey("FeedsTxt"));
+    btnFeedMixlistOK->setText(TranslateKey("FeedSelectionOKTxt"));
+    ShowMixListInfo();
+}
+
+void TFeedMixSelectionPage::ShowMixListInfo()
+{
+    lblFeedListName->setText(OFL.FeedListName);
+    lblFeedListUpdate->setText(TranslateKey("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(OFL.LastUpdated()));
+    lblFeedListNumberOfFeeds->setText(TranslateKey("NumberOfFeedsInListTxt") + QString::number(OFL.Count()));
+    lblFeedlistInfo->setText(TFeedList::InfoStreng());
+}
+
+void TFeedMixSelectionPage::ShowSelectionDone(bool visible)
+{
+    btnFeedMixlistOK->setVisible(visible);
+}
+
+void TFeedMixSelectionPage::refillMixFeeds(bool typeSorted)
 {
     lbMixFeeds->clear();
     std::vector<int> IDs;
@@ -96,7 +127,7 @@ void TfrmFeedCalculator::refillMixFeeds(bool typeSorted)
     }
 }
 
-void TfrmFeedCalculator::cbDonorFeedListChange()
+void TFeedMixSelectionPage::cbDonorFeedListChange()
 {
     TFeedList *donor = m_environment.FeedList ? m_environment.FeedList(cbDonorFeedList->currentText()) : nullptr;
     if (!donor)
@@ -107,7 +138,7 @@ void TfrmFeedCalculator::cbDonorFeedListChange()
                                         + TranslateKey("FeedListTxt") + QStringLiteral(": ") + donor->FeedListName);
 }
 
-void TfrmFeedCalculator::MarkMixFeedsInDonorTree()
+void TFeedMixSelectionPage::MarkMixFeedsInDonorTree()
 {
     for (QTreeWidgetItemIterator it(tvFeeds); *it; ++it) {
         if (FeedTreeFeedID(*it) != 0)
@@ -126,7 +157,7 @@ void TfrmFeedCalculator::MarkMixFeedsInDonorTree()
     }
 }
 
-void TfrmFeedCalculator::tvFeedsDblClick(QTreeWidgetItem *item)
+void TFeedMixSelectionPage::tvFeedsDblClick(QTreeWidgetItem *item)
 {
     const int feedID = FeedTreeFeedID(item);
     const TFeed *feed = feedID != 0 ? TFeedList::GetFeed(feedID) : nullptr;
@@ -149,12 +180,11 @@ void TfrmFeedCalculator::tvFeedsDblClick(QTreeWidgetItem *item)
         SetStateIndex(*item, CheckedStateIndex);
     }
     refillMixFeeds(true);
-    Oversett();
-    UpdateMixPages();
+    Q_EMIT ComponentsChanged();
     ShowMixListInfo();
 }
 
-void TfrmFeedCalculator::lbMixFeedsDblClick(QListWidgetItem *item)
+void TFeedMixSelectionPage::lbMixFeedsDblClick(QListWidgetItem *item)
 {
     if (!item)
         return;
@@ -163,7 +193,7 @@ void TfrmFeedCalculator::lbMixFeedsDblClick(QListWidgetItem *item)
         OFL.RemoveInfo(feedID);
         refillMixFeeds(false);
     }
-    UpdateMixPages();
+    Q_EMIT ComponentsChanged();
     ShowMixListInfo();
     MarkMixFeedsInDonorTree();
 }

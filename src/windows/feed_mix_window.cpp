@@ -2,20 +2,17 @@
 
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/shell_services.h"
-#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
-#include "foundation/truth_and_letters.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/feed_list.h"
-#include "presentation/mix_table_model.h"
+#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
+#include "windows/feed_mix_composition_page.h"
+#include "windows/feed_mix_save_page.h"
+#include "windows/feed_mix_selection_page.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -26,10 +23,9 @@ namespace {
 constexpr int FeedMixPicture = 34;
 } // namespace
 
-TfrmFeedCalculator::TfrmFeedCalculator(TFeedList &mix, const TFeedMixEnvironment &environment, TMixTestState &testState,
-                                       QWidget *parent)
-    : QWidget(parent), OFL(mix), m_environment(environment), m_testState(testState), m_snapshot(mix),
-      m_startChecksum(mix.CheckSumNow())
+TFeedMixWindow::TFeedMixWindow(TFeedList &mix, const TFeedMixEnvironment &environment, TMixTestState &testState,
+                               QWidget *parent)
+    : QWidget(parent), OFL(mix), m_environment(environment), m_snapshot(mix), m_startChecksum(mix.CheckSumNow())
 {
     setObjectName(QStringLiteral("frmFeedCalculator"));
     // Room for the mix table beside its analysis; the window registry lowers it where the work
@@ -37,26 +33,26 @@ TfrmFeedCalculator::TfrmFeedCalculator(TFeedList &mix, const TFeedMixEnvironment
     setMinimumSize(980, 560);
     setWindowIcon(PictureIcon(FeedMixPicture));
 
-    auto *paFormHeader = new QWidget(this);
-    paFormHeader->setObjectName(QStringLiteral("paFormHeader"));
+    auto *paFormHeader = NewNamed<QWidget>("paFormHeader", this);
     auto *header = new QHBoxLayout(paFormHeader);
     header->setContentsMargins(4, 4, 4, 0);
-    btnSaveList = new QPushButton(paFormHeader);
-    btnSaveList->setObjectName(QStringLiteral("btnSaveList"));
-    btnCopyList = new QPushButton(paFormHeader);
-    btnCopyList->setObjectName(QStringLiteral("btnCopyList"));
-    btnPrint = new QPushButton(paFormHeader);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnSaveList = NewNamed<QPushButton>("btnSaveList", paFormHeader);
+    btnCopyList = NewNamed<QPushButton>("btnCopyList", paFormHeader);
+    btnPrint = NewNamed<QPushButton>("btnPrint", paFormHeader);
     header->addWidget(btnSaveList);
     header->addWidget(btnCopyList);
     header->addStretch();
     header->addWidget(btnPrint);
 
-    pcForm = new QTabWidget(this);
-    pcForm->setObjectName(QStringLiteral("pcForm"));
-    pcForm->addTab(buildSelectionPage(), QString());
-    pcForm->addTab(buildMixingPage(), QString());
-    pcForm->addTab(buildSavePage(), QString());
+    pcForm = NewNamed<QTabWidget>("pcForm", this);
+    m_selection = new TFeedMixSelectionPage(OFL, m_environment, pcForm);
+    // The analysis carries the name the mix feed is to have.
+    m_composition = new TFeedMixCompositionPage(
+        OFL, m_environment, [this] { return m_save->FeedName(); }, pcForm);
+    m_save = new TFeedMixSavePage(OFL, m_environment, testState, pcForm);
+    pcForm->addTab(m_selection, QString());
+    pcForm->addTab(m_composition, QString());
+    pcForm->addTab(m_save, QString());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,13 +62,17 @@ TfrmFeedCalculator::TfrmFeedCalculator(TFeedList &mix, const TFeedMixEnvironment
     connect(pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
     connect(btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(false); });
     connect(btnCopyList, &QPushButton::clicked, this, [this] { btnSaveListClick(true); });
-    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+    connect(btnPrint, &QPushButton::clicked, m_composition, &TFeedMixCompositionPage::PrintAnalysis);
+    connect(m_selection, &TFeedMixSelectionPage::ComponentsChanged, this, [this] {
+        m_composition->ShowTotalAndCost();
+        UpdateMixPages();
+    });
+    connect(m_selection, &TFeedMixSelectionPage::SelectionDone, this, [this] { SetActivePage(MixingPage); });
+    connect(m_composition, &TFeedMixCompositionPage::AmountsChanged, this, [this] { UpdateMixPages(); });
     FormShow();
 }
 
-TfrmFeedCalculator::~TfrmFeedCalculator() = default;
-
-void TfrmFeedCalculator::FormShow()
+void TFeedMixWindow::FormShow()
 {
     setWindowTitle(OFL.FeedListName);
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -80,35 +80,15 @@ void TfrmFeedCalculator::FormShow()
         const QSignalBlocker blocker(pcForm);
         pcForm->setCurrentIndex(SelectionPage);
     }
-    rgrDeltaClick(0);
-    refillMixFeeds(false);
-    {
-        const QSignalBlocker blocker(cbFeedType);
-        cbFeedType->setCurrentIndex(int(OFL.FeedMixFeedType) < cbFeedType->count() ? int(OFL.FeedMixFeedType) : -1);
-    }
-    {
-        const QSignalBlocker blocker(cbDonorFeedList);
-        cbDonorFeedList->clear();
-        const QStringList names = m_environment.FeedListNames ? m_environment.FeedListNames() : QStringList();
-        for (const QString &name : names) {
-            if (name != OFL.FeedListName)
-                cbDonorFeedList->addItem(name);
-        }
-        const QString guaranty = m_environment.GuarantyFeedListName ? m_environment.GuarantyFeedListName() : QString();
-        cbDonorFeedList->setCurrentIndex(guaranty.isEmpty() ? -1 : cbDonorFeedList->findText(guaranty));
-    }
-    cbDonorFeedListChange();
-    TotalMengde = OFL.TotalKiloFeed();
-    // The fields start afresh each time the window shows; a change of captions keeps what was typed.
-    edFeedName->setText(TranslateKey("HorseFeedTxt"));
-    edUsertext->clear();
-    FillTargetFeedLists();
+    m_selection->Reset();
+    m_composition->Reset();
+    m_save->Reset();
     Oversett();
     UpdateMixPages();
     btnPrint->setEnabled(false);
 }
 
-void TfrmFeedCalculator::Oversett()
+void TFeedMixWindow::Oversett()
 {
     pcForm->setTabText(SelectionPage, TranslateKey("SelectFeedTxt"));
     pcForm->setTabText(MixingPage, TranslateKey("ComposeFeedMixTxt"));
@@ -117,57 +97,12 @@ void TfrmFeedCalculator::Oversett()
     btnSaveList->setToolTip(TranslateKey("SaveMixAsFeedListTxt"));
     btnCopyList->setText(TranslateKey("CopyTxt"));
     btnPrint->setText(TranslateKey("PrintTxt"));
-    paFeedListFeedsHeader->setText(TranslateKey("FeedsInFeedMixTxt"));
-    lbMixFeeds->setToolTip(TranslateKey("DblClickToDeleteTxt"));
-    tvFeeds->setToolTip(TranslateKey("DblClickForFeedTxt"));
-    lblSelectFromFeedlist->setText(TranslateKey("SelectFeedListTxt"));
-    lblCurrentMixListFeeds->setText(TranslateKey("FeedsTxt"));
-    btnFeedMixlistOK->setText(TranslateKey("FeedSelectionOKTxt"));
-    lblKgFeed->setText(TranslateKey("KiloFeedMixToBeMadeTxt"));
-    lblFeedType->setText(TranslateKey("FeedTypeTxt"));
-    paCompositionHeader->setText(TranslateKey("CompositionOfFeedMixTxt"));
-    paReportHeader->setText(TranslateKey("NutrientsInFeedMixTxt"));
-    OvcSpinner1->setToolTip(TranslateKey("ClickToChangeAmountsTxt"));
-    rgrDelta->setTitle(TranslateKey("AdjustSensitivityTxt"));
-    lblFeedMixAnalysis->setText(TranslateKey("FeedAnalysisTxt") + QStringLiteral(": ")
-                                + TranslateKeyLowerFirst("FeedMixTxt"));
-    btnSaveFeed->setText(TranslateKey("SaveFeedTxt"));
-    btnSaveFeed->setToolTip(TranslateKey("SaveMixAsfeedTxt"));
-    lblFeedName->setText(TranslateKey("FeedNameForMixTxt"));
-    lblUserText->setText(TranslateKey("RecommendedUseTxt"));
-    const QString myFeeds = m_environment.MyFeedsFeedListName ? m_environment.MyFeedsFeedListName() : QString();
-    gbBroadcast->setTitle(TranslateKey("SelectFeedListsTxt") + QStringLiteral(" (")
-                          + TranslateKey("FeedIsSavedAutomaticallyToTxt") + QLatin1Char(' ') + myFeeds
-                          + QStringLiteral(") "));
-    paTestOnHorseHeader->setText(TranslateKey("TestFeedWithHorseTxt"));
-    lbFindStable->setToolTip(TranslateKey("DblClickToSelectTxt"));
-    lbFindHorse->setToolTip(TranslateKey("DblClickToSelectTxt"));
-    lblSelectStable->setText(TranslateKey("SelectAStableTxt"));
-    lblSelectHorse->setText(TranslateKey("SelectAHorseTxt"));
-    btnOK->setText(TranslateKey("TestTxt"));
-    paSaveAsFeedInFeedListHeader->setText(TranslateKey("SaveMixAsfeedTxt"));
-    btnSelectAll->setText(TranslateKey("SelectAllTxt"));
-    btnDeSelectAll->setText(TranslateKey("ResetTxt"));
-    cbShowOnlyStableFeedLists->setText(TranslateKey("ShowOnlyStableFeedListsTxt"));
-    lblOutPriceMixFeed->setText(UserCurrencySymbol() + QStringLiteral("/kg"));
-    cbIncludeFeedPriceForFeedMix->setText(TranslateKey("IncludeFeedPriceForMixTxt"));
-    ShowMixListInfo();
-    {
-        const QSignalBlocker blocker(nfTotalMengde);
-        nfTotalMengde->setValue(OFL.TotalKiloFeed());
-    }
-    ShowMixCost();
+    m_selection->Oversett();
+    m_composition->Oversett();
+    m_save->Oversett();
 }
 
-void TfrmFeedCalculator::ShowMixListInfo()
-{
-    lblFeedListName->setText(OFL.FeedListName);
-    lblFeedListUpdate->setText(TranslateKey("UpdatedTxt") + QStringLiteral(": ") + ShortDateText(OFL.LastUpdated()));
-    lblFeedListNumberOfFeeds->setText(TranslateKey("NumberOfFeedsInListTxt") + QString::number(OFL.Count()));
-    lblFeedlistInfo->setText(TFeedList::InfoStreng());
-}
-
-void TfrmFeedCalculator::UpdateMixPages()
+void TFeedMixWindow::UpdateMixPages()
 {
     const TMixPages pages = ::UpdateMixPages(OFL.Count(), OFL.TotalKiloFeed());
     const int shownBefore = pcForm->currentIndex();
@@ -176,7 +111,7 @@ void TfrmFeedCalculator::UpdateMixPages()
         pcForm->setTabVisible(MixingPage, pages.MixingTab);
         pcForm->setTabVisible(SavePage, pages.SaveTab);
     }
-    btnFeedMixlistOK->setVisible(pages.SelectionOkVisible);
+    m_selection->ShowSelectionDone(pages.SelectionOkVisible);
     btnPrint->setEnabled(pages.PrintAndSaveListEnabled);
     btnSaveList->setEnabled(pages.PrintAndSaveListEnabled);
     // A page whose tab went away gives way to the selection page, prepared as always.
@@ -184,12 +119,12 @@ void TfrmFeedCalculator::UpdateMixPages()
         SetActivePage(SelectionPage);
 }
 
-TfrmFeedCalculator::Page TfrmFeedCalculator::ActivePage() const
+TFeedMixWindow::Page TFeedMixWindow::ActivePage() const
 {
     return Page(pcForm->currentIndex());
 }
 
-void TfrmFeedCalculator::SetActivePage(Page page)
+void TFeedMixWindow::SetActivePage(Page page)
 {
     if (pcForm->currentIndex() == page) {
         pcFormChange();
@@ -198,32 +133,41 @@ void TfrmFeedCalculator::SetActivePage(Page page)
     pcForm->setCurrentIndex(page); // the page change prepares it
 }
 
-void TfrmFeedCalculator::pcFormChange()
+void TFeedMixWindow::pcFormChange()
 {
     switch (ActivePage()) {
     case MixingPage:
-        prepareMixingPage();
+        if (OFL.Count() == 0) {
+            ShowClassicMessage(TranslateKey("NoFeedsSelectedTxt"));
+            SetActivePage(SelectionPage);
+            return;
+        }
+        m_composition->Prepare();
+        btnPrint->setEnabled(true);
         break;
     case SavePage:
-        prepareSavePage();
+        // The mix feed takes the mix's feed type: without one, the mixing page suggests it first.
+        if (!m_composition->HasFeedType()) {
+            SetActivePage(MixingPage);
+            m_composition->SuggestMissingFeedType();
+            return;
+        }
+        m_composition->StoreFeedType();
+        m_save->Prepare();
+        UpdateMixPages();
         break;
     default:
         break;
     }
 }
 
-void TfrmFeedCalculator::FormActivate()
+void TFeedMixWindow::FormActivate()
 {
     if (m_environment.SelectFeedListNode)
         m_environment.SelectFeedListNode(OFL);
 }
 
-void TfrmFeedCalculator::btnFeedMixlistOKClick()
-{
-    SetActivePage(MixingPage);
-}
-
-bool TfrmFeedCalculator::writeMixList(TFeedList &list)
+bool TFeedMixWindow::writeMixList(TFeedList &list)
 {
     const QString fileName = list.FeedListFileName();
     if (!list.SaveToFile(fileName))
@@ -233,9 +177,9 @@ bool TfrmFeedCalculator::writeMixList(TFeedList &list)
     return true;
 }
 
-void TfrmFeedCalculator::btnSaveListClick(bool copy)
+void TFeedMixWindow::btnSaveListClick(bool copy)
 {
-    if (cbFeedType->currentIndex() < 0) {
+    if (!m_composition->HasFeedType()) {
         SetActivePage(SavePage); // goes to the mixing page with a suggested type to check
         return;
     }
@@ -256,14 +200,14 @@ void TfrmFeedCalculator::btnSaveListClick(bool copy)
     SetActivePage(SelectionPage);
 }
 
-void TfrmFeedCalculator::markSaved()
+void TFeedMixWindow::markSaved()
 {
     m_startChecksum = OFL.CheckSumNow();
     OFL.StartChecksum = m_startChecksum;
     m_snapshot = TFeedListSnapshot(OFL);
 }
 
-bool TfrmFeedCalculator::KeepEdits()
+bool TFeedMixWindow::KeepEdits()
 {
     if (OFL.CheckSumNow() != m_startChecksum) {
         OFL.SetLastUpdated(Now());
@@ -274,18 +218,18 @@ bool TfrmFeedCalculator::KeepEdits()
     return true;
 }
 
-void TfrmFeedCalculator::FocusName()
+void TFeedMixWindow::FocusName()
 {
     SetActivePage(SelectionPage);
 }
 
-void TfrmFeedCalculator::TakeNewName(const QString &name)
+void TFeedMixWindow::TakeNewName(const QString &name)
 {
     setWindowTitle(name);
-    ShowMixListInfo();
+    m_selection->ShowMixListInfo();
 }
 
-void TfrmFeedCalculator::closeEvent(QCloseEvent *event)
+void TFeedMixWindow::closeEvent(QCloseEvent *event)
 {
     const bool changed = OFL.CheckSumNow() != m_startChecksum;
     std::optional<int> answer;

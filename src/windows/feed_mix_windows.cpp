@@ -24,7 +24,7 @@ TFeedMixWindows::TFeedMixWindows(TWindowRegistry &windows, TFeedMixEnvironment e
 {
     // The active feed-mix window's list becomes the tree's current node.
     connect(&m_windows.Area(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *frame) {
-        if (auto *window = frame ? qobject_cast<TfrmFeedCalculator *>(frame->widget()) : nullptr)
+        if (auto *window = frame ? qobject_cast<TFeedMixWindow *>(frame->widget()) : nullptr)
             window->FormActivate();
     });
 }
@@ -37,13 +37,13 @@ void TFeedMixWindows::ShowFeedMixWindow(TFeedList &list)
         m_windows.BringToFront(key);
         return;
     }
-    auto *window = new TfrmFeedCalculator(list, m_environment, m_testState);
+    auto *window = new TFeedMixWindow(list, m_environment, m_testState);
     if (m_changes)
-        connect(m_changes, &TChangeNotifier::LanguageChanged, window, &TfrmFeedCalculator::Oversett);
+        connect(m_changes, &TChangeNotifier::LanguageChanged, window, &TFeedMixWindow::Oversett);
     m_windows.Add(key, window, *window, FeedMixWindowRoomySize);
 }
 
-TfrmFeedCalculator *TFeedMixWindows::FeedMixWindow(const TFeedList &list) const
+TFeedMixWindow *TFeedMixWindows::FeedMixWindow(const TFeedList &list) const
 {
-    return qobject_cast<TfrmFeedCalculator *>(m_windows.Widget(FeedMixWindowKey(list)));
+    return qobject_cast<TFeedMixWindow *>(m_windows.Widget(FeedMixWindowKey(list)));
 }

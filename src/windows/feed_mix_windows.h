@@ -7,8 +7,8 @@
 
 class TChangeNotifier;
 class TFeedList;
+class TFeedMixWindow;
 class TWindowRegistry;
-class TfrmFeedCalculator;
 
 // The feed-mix windows of the run: each made on its list's first request and handed to the
 // program's window registry, which keeps one per list; the next request brings it to the front.
@@ -25,7 +25,7 @@ public:
 
     void ShowFeedMixWindow(TFeedList &list);
     // The open window of the list, or none.
-    TfrmFeedCalculator *FeedMixWindow(const TFeedList &list) const;
+    TFeedMixWindow *FeedMixWindow(const TFeedList &list) const;
     TMixTestState &TestState() { return m_testState; }
 
 private:

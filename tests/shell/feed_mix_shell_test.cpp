@@ -51,11 +51,11 @@ TEST_F(FeedMixShellTest, MixFromTheTreeIsSavedIntoAStableListAndTriedOnItsHorse)
     list->Add(concentrate, TFeedInfo(0, 1));
     TFeedList *mix = tree().AddGlobalFeedlist(std::move(list));
     work->tvAllDblClick(static_cast<QTreeWidgetItem *>(mix->FeedListOwnerNode));
-    TfrmFeedCalculator *window = mixWindows->FeedMixWindow(*mix);
+    TFeedMixWindow *window = mixWindows->FeedMixWindow(*mix);
     ASSERT_NE(window, nullptr);
 
-    WidgetDriver::Find<QTabWidget>(*window, "pcForm")->setCurrentIndex(TfrmFeedCalculator::SavePage);
-    ASSERT_EQ(window->ActivePage(), TfrmFeedCalculator::SavePage);
+    WidgetDriver::Find<QTabWidget>(*window, "pcForm")->setCurrentIndex(TFeedMixWindow::SavePage);
+    ASSERT_EQ(window->ActivePage(), TFeedMixWindow::SavePage);
     auto *targets = WidgetDriver::Find<QListWidget>(*window, "OvcCheckFeedlists");
     const QList<QListWidgetItem *> mainList = targets->findItems(main->StableFeedList->FeedListName, Qt::MatchExactly);
     ASSERT_EQ(mainList.size(), 1);
@@ -93,7 +93,7 @@ TEST_F(FeedMixShellTest, DeletingTheMixListInTheTreeClosesItsWindow)
     list->Add(firstFeedOf(RoughageFeeds), TFeedInfo(0, 3));
     TFeedList *mix = tree().AddGlobalFeedlist(std::move(list));
     work->tvAllDblClick(static_cast<QTreeWidgetItem *>(mix->FeedListOwnerNode));
-    const QPointer<TfrmFeedCalculator> window = mixWindows->FeedMixWindow(*mix);
+    const QPointer<TFeedMixWindow> window = mixWindows->FeedMixWindow(*mix);
     ASSERT_FALSE(window.isNull());
     mix->Add(firstFeedOf(ConcentrateFeeds), TFeedInfo(0, 1)); // unsaved: a closing window would ask
 

@@ -10,6 +10,7 @@
 #include "widgets/feed_tree_widget.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window_registry.h"
+#include "windows/feed_mix_save_page.h"
 #include "windows/feed_mix_window.h"
 #include "windows/feed_mix_windows.h"
 
@@ -103,27 +104,27 @@ protected:
     }
     TFeedList &mix() { return *listNamed(MixName); }
 
-    TfrmFeedCalculator &open()
+    TFeedMixWindow &open()
     {
         mix().ShowfrmFeedCalculator(feedListWindows);
-        TfrmFeedCalculator *window = mixWindows->FeedMixWindow(mix());
+        TFeedMixWindow *window = mixWindows->FeedMixWindow(mix());
         EXPECT_NE(window, nullptr);
         return *window;
     }
 
-    static std::vector<bool> visibleTabs(TfrmFeedCalculator &window)
+    static std::vector<bool> visibleTabs(TFeedMixWindow &window)
     {
         auto *tabs = Find<QTabWidget>(window, "pcForm");
         return {tabs->isTabVisible(0), tabs->isTabVisible(1), tabs->isTabVisible(2)};
     }
 
-    static void doubleClickDonor(TfrmFeedCalculator &window, int feedID)
+    static void doubleClickDonor(TFeedMixWindow &window, int feedID)
     {
         auto *tree = Find<QTreeWidget>(window, "tvFeeds");
         DoubleClickItem(*tree, FindFeedNodeByID(*tree, feedID));
     }
 
-    static bool ticked(TfrmFeedCalculator &window, int feedID)
+    static bool ticked(TFeedMixWindow &window, int feedID)
     {
         QTreeWidgetItem *node = FindFeedNodeByID(*Find<QTreeWidget>(window, "tvFeeds"), feedID);
         return node && StateIndex(*node) == CheckedStateIndex;
@@ -150,14 +151,14 @@ protected:
     }
 
     // The mix of 3 kg hay and 1 kg pellets, composed through the window, on the mixing page.
-    TfrmFeedCalculator &composeHayMix()
+    TFeedMixWindow &composeHayMix()
     {
-        TfrmFeedCalculator &window = open();
+        TFeedMixWindow &window = open();
         doubleClickDonor(window, Hay);
         doubleClickDonor(window, Pellets);
         Click(window, "btnFeedMixlistOK");
-        EXPECT_EQ(window.ActivePage(), TfrmFeedCalculator::MixingPage);
-        window.OvcSpinner1Click(true); // hay, the first row: 1 kg
+        EXPECT_EQ(window.ActivePage(), TFeedMixWindow::MixingPage);
+        Click(window, "OvcSpinner1Up"); // hay, the first row: 1 kg
         Click(window, "OvcSpinner1Up");
         Click(window, "OvcSpinner1Up");
         EXPECT_DOUBLE_EQ(mix().GetKilo(Hay), 3.0);
@@ -188,8 +189,8 @@ protected:
 
 TEST_F(FeedMixWindowTest, NewMixOpensOnSelectionWithTheGuarantyDonorAndTabsAtTheirThresholds)
 {
-    TfrmFeedCalculator &window = open();
-    EXPECT_EQ(window.ActivePage(), TfrmFeedCalculator::SelectionPage);
+    TFeedMixWindow &window = open();
+    EXPECT_EQ(window.ActivePage(), TFeedMixWindow::SelectionPage);
     EXPECT_EQ(area.activeSubWindow()->windowTitle(), MixName);
     auto *donors = Find<QComboBox>(window, "cbDonorFeedList");
     EXPECT_EQ(donors->currentText(), GuarantyName);
@@ -215,7 +216,7 @@ TEST_F(FeedMixWindowTest, NewMixOpensOnSelectionWithTheGuarantyDonorAndTabsAtThe
     EXPECT_TRUE(Find<QPushButton>(window, "btnSaveList")->isEnabled());
 
     // A component in the mix is offered for removal: No keeps it, Yes removes it with its tick.
-    Find<QTabWidget>(window, "pcForm")->setCurrentIndex(TfrmFeedCalculator::SelectionPage);
+    Find<QTabWidget>(window, "pcForm")->setCurrentIndex(TFeedMixWindow::SelectionPage);
     test.prompter.expectQuestion(QStringLiteral("feedAlreadyInListTxt"), 7);
     doubleClickDonor(window, Hay);
     EXPECT_TRUE(mix().HasFeed(Hay));
@@ -240,7 +241,7 @@ TEST_F(FeedMixWindowTest, ComponentListRemovesTheLineOfItsFeedIDAmongEqualNames)
     mix().Add(Oats, TFeedInfo(1, 2));
     mix().Add(-3, TFeedInfo(1, 5));
     mix().Add(Hay, TFeedInfo(1, 1));
-    TfrmFeedCalculator &window = open();
+    TFeedMixWindow &window = open();
     auto *components = Find<QListWidget>(window, "lbMixFeeds");
     ASSERT_EQ(components->count(), 3);
     // The list's own order: by feed ID, so the own oats (-3) come first.
@@ -260,14 +261,14 @@ TEST_F(FeedMixWindowTest, ComponentListRemovesTheLineOfItsFeedIDAmongEqualNames)
 
 TEST_F(FeedMixWindowTest, SavingAndCopyingTheList)
 {
-    TfrmFeedCalculator &window = composeHayMix();
+    TFeedMixWindow &window = composeHayMix();
     Click(window, "btnSaveList");
     TFeedList saved;
     ASSERT_TRUE(saved.LoadFromFile(mix().FeedListFileName()));
     EXPECT_TRUE(saved.IsMixFeedList);
     EXPECT_DOUBLE_EQ(saved.GetKilo(Hay), 3);
     EXPECT_TRUE(test.prompter.toldUser(MixName + QStringLiteral(" savedTxt:\r\n") + mix().FeedListFileName()));
-    EXPECT_EQ(window.ActivePage(), TfrmFeedCalculator::SelectionPage);
+    EXPECT_EQ(window.ActivePage(), TFeedMixWindow::SelectionPage);
 
     lists.push_back(listOf(MixName + QStringLiteral("_copy1"), {}));
     Click(window, "btnCopyList");
@@ -305,7 +306,7 @@ TEST_F(FeedMixWindowTest, ClosingAfterAChangeAsks)
         if (c.file == Case::ListFile) {
             ASSERT_TRUE(mix().SaveToFile(mix().FeedListFileName()));
         }
-        TfrmFeedCalculator &window = open();
+        TFeedMixWindow &window = open();
         Click(window, "btnFeedMixlistOK");
         Find<QAbstractItemView>(window, "otFeedMix")->setCurrentIndex(QModelIndex());
         Click(window, "rgrDelta0");
@@ -335,9 +336,9 @@ TEST_F(FeedMixWindowTest, ClosingAfterAChangeAsks)
 
 TEST_F(FeedMixWindowTest, SavedMixFeedGoesToTwoListsAndIsTriedOnAHorse)
 {
-    TfrmFeedCalculator &window = composeHayMix();
-    Find<QTabWidget>(window, "pcForm")->setCurrentIndex(TfrmFeedCalculator::SavePage);
-    ASSERT_EQ(window.ActivePage(), TfrmFeedCalculator::SavePage);
+    TFeedMixWindow &window = composeHayMix();
+    Find<QTabWidget>(window, "pcForm")->setCurrentIndex(TFeedMixWindow::SavePage);
+    ASSERT_EQ(window.ActivePage(), TFeedMixWindow::SavePage);
     auto *targets = Find<QListWidget>(window, "OvcCheckFeedlists");
     QStringList offered;
     for (int row = 0; row < targets->count(); ++row)
@@ -346,7 +347,7 @@ TEST_F(FeedMixWindowTest, SavedMixFeedGoesToTwoListsAndIsTriedOnAHorse)
     Click(window, "btnSelectAll");
     Click(window, "cbIncludeFeedPriceForFeedMix");
     // 3 x 0.4 + 1.2 = 2.4 for 4 kg.
-    EXPECT_DOUBLE_EQ(window.OutPriceFeedMix, 0.6);
+    EXPECT_DOUBLE_EQ(Find<TFeedMixSavePage>(window, "tsSaveMix")->SalePrice(), 0.6);
 
     // An empty name is refused; a web feed's name too.
     TypeText(Find<QLineEdit>(window, "edFeedName"), QString(), false);
@@ -394,8 +395,8 @@ TEST_F(FeedMixWindowTest, SavedMixFeedGoesToTwoListsAndIsTriedOnAHorse)
 
 TEST_F(FeedMixWindowTest, TestingBeforeAnySaveAndAfterTheHorseWentAway)
 {
-    TfrmFeedCalculator &window = composeHayMix();
-    Find<QTabWidget>(window, "pcForm")->setCurrentIndex(TfrmFeedCalculator::SavePage);
+    TFeedMixWindow &window = composeHayMix();
+    Find<QTabWidget>(window, "pcForm")->setCurrentIndex(TFeedMixWindow::SavePage);
     doubleClickRow(*Find<QListWidget>(window, "lbFindStable"), 0);
     doubleClickRow(*Find<QListWidget>(window, "lbFindHorse"), 0);
     Click(window, "btnOK");
@@ -417,7 +418,7 @@ TEST_F(FeedMixWindowTest, TestingBeforeAnySaveAndAfterTheHorseWentAway)
 TEST_F(FeedMixWindowTest, AnalysisPageIsWrittenToTempmixAndPrinted)
 {
     ScopedLocale locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    TfrmFeedCalculator &window = composeHayMix();
+    TFeedMixWindow &window = composeHayMix();
     const QByteArray page = fileBytes(MixReportFileName());
     ExpectMatchesGoldenFile(page, QStringLiteral("reports/tempmix.htm"));
     // 3 kg hay of 8 MJ and 1 kg pellets of 12 MJ: 9.0 MJ per kg feed, 10.5 per kg dry matter.
