@@ -17,6 +17,10 @@ function(vandrel_loaded_module target)
   if(NOT VANDREL_FUZZ)
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
+  # A module links the static library whose interface it implements, and with it that library's own
+  # links (pugixml, Fontconfig, the Qt libraries of the widgets); it takes from them only what it
+  # calls and names as needed only the shared libraries it calls, so loading it loads no more.
+  target_link_options(${target} PRIVATE -Wl,--as-needed)
   set(destination ${CMAKE_INSTALL_LIBDIR}/vandrel)
   file(RELATIVE_PATH folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/vandrel)
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${destination})

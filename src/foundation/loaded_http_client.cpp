@@ -2,15 +2,13 @@
 
 #include "foundation/app_context.h"
 #include "foundation/loaded_module.h"
+#include "foundation/network_client_module.h"
 #include "foundation/network_reach.h"
 #include "foundation/threaded_http_response.h"
-#include "network/network_client_module.h"
 
 #include <QStringList>
 
 namespace {
-using NetworkClientFactory = HttpClient *(*)(int timeoutMs, const TProxyParams &proxy);
-
 // The network module once loaded, or why it could not be.
 using LoadedNetworkModule = TModuleFactory<NetworkClientFactory>;
 

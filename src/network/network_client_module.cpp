@@ -1,7 +1,9 @@
-#include "network/network_client_module.h"
+#include "foundation/network_client_module.h"
 
 #include "foundation/proxy_params.h"
 #include "network/network_http_client.h"
+
+#include <type_traits>
 
 extern "C" Q_DECL_EXPORT HttpClient *VANDREL_NETWORK_CLIENT_FACTORY(int timeoutMs, const TProxyParams &proxy)
 {
@@ -9,3 +11,6 @@ extern "C" Q_DECL_EXPORT HttpClient *VANDREL_NETWORK_CLIENT_FACTORY(int timeoutM
     proxy.SetIdHttpParameters(*client);
     return client;
 }
+
+// The loader calls the entry as a NetworkClientFactory.
+static_assert(std::is_same_v<decltype(&VANDREL_NETWORK_CLIENT_FACTORY), NetworkClientFactory>);

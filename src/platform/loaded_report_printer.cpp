@@ -1,10 +1,9 @@
 #include "platform/loaded_report_printer.h"
 
 #include "foundation/loaded_module.h"
-#include "printing/report_printer_module.h"
+#include "platform/report_printer_module.h"
 
 namespace {
-using ReportPrinterFactory = TReportPrinter *(*)(const QString &title, const QString &pdfFile);
 using LoadedPrintingModule = TModuleFactory<ReportPrinterFactory>;
 
 LoadedPrintingModule loadPrintingModule(const QStringList &fileNames)

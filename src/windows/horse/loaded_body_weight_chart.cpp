@@ -1,11 +1,9 @@
 #include "windows/horse/loaded_body_weight_chart.h"
 
-#include "charts/body_weight_chart_module.h"
 #include "foundation/loaded_module.h"
+#include "windows/horse/body_weight_chart_module.h"
 
 namespace {
-using BodyWeightChartFactory = TBodyWeightChart *(*)(const QString &dateFormat, QWidget *parent);
-
 using LoadedChartModule = TModuleFactory<BodyWeightChartFactory>;
 
 LoadedChartModule loadChartModule(const QStringList &fileNames)

@@ -1,9 +1,0 @@
-#pragma once
-
-// The chart module: a shared library that holds every Qt Charts call of the program, which the
-// program loads when it first makes a body-weight page rather than at its start (see
-// windows/horse/loaded_body_weight_chart.h). Its one entry makes a growth graph:
-// TBodyWeightChart *VandrelNewBodyWeightChart(const QString &dateFormat, QWidget *parent), owned by
-// the caller, its view a child of parent.
-#define VANDREL_BODY_WEIGHT_CHART_FACTORY VandrelNewBodyWeightChart
-#define VANDREL_BODY_WEIGHT_CHART_FACTORY_NAME "VandrelNewBodyWeightChart"
