@@ -21,6 +21,10 @@ function(vandrel_loaded_module target)
   # links (pugixml, Fontconfig, the Qt libraries of the widgets); it takes from them only what it
   # calls and names as needed only the shared libraries it calls, so loading it loads no more.
   target_link_options(${target} PRIVATE -Wl,--as-needed)
+  # The linker drops a library that no symbol of the module calls directly (--as-needed, the
+  # compiler's default), and an optimized module may call the C library only through Qt and the
+  # C++ library: the C library stays named, as every shared library must name it.
+  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
   set(destination ${CMAKE_INSTALL_LIBDIR}/vandrel)
   file(RELATIVE_PATH folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/vandrel)
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${destination})
