@@ -313,7 +313,7 @@ TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)
     const QString oldFile = hay->FeedListFileName();
     prompter.expectStringEdit(QStringLiteral("Rename Hay list"), QStringLiteral("Stable list"));
     runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::Rename);
-    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Stable list")), hay->FeedListOwnerNode);
+    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Stable list")), tree().FeedListNode(hay->Serial.Value()));
     EXPECT_TRUE(Exists(hay->FeedListFileName()));
     EXPECT_FALSE(Exists(oldFile));
 
