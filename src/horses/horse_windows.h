@@ -22,6 +22,13 @@ public:
     virtual void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) = 0;
     // Closes the horse's window the ordinary way; the caller has made sure it asks nothing.
     virtual void CloseHorseWindow(THorse &horse) = 0;
+    // Writes the edits still in the controls of the horse's window into the horse; nothing where
+    // the horse has no window.
+    virtual void WriteHorseWindowEdits(THorse &horse) { Q_UNUSED(horse); }
+    // Closes the horse's window, when open, without a question: its edits are written into the
+    // horse first and count as unchanged, so that nothing keeps the window open on a horse that is
+    // about to go.
+    void CloseHorseWindowQuietly(THorse &horse);
     // Shows the new-horse wizard modally; true when the user accepted the new horse.
     virtual bool ShowNewHorseWizard(THorse &horse) = 0;
     // Shows the small control-data view of the horse, made once per horse.

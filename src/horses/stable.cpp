@@ -390,10 +390,8 @@ bool TStable::DeleteHorse(const QString &horseName)
 
 void TStable::RemoveHorse(THorse &horse)
 {
-    if (Services.Horses && Services.Horses->IsHorseWindowOpen(horse)) {
-        horse.ChecksumStart = horse.CheckSumNow();
-        Services.Horses->CloseHorseWindow(horse);
-    }
+    if (Services.Horses)
+        Services.Horses->CloseHorseWindowQuietly(horse);
     if (Services.Tree)
         Services.Tree->RemoveHorseNode(horse);
     DeleteHorseReportFiles(horse.HorseName);

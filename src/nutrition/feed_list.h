@@ -462,9 +462,8 @@ public:
     TFeedType FeedMixFeedType = TFeedType::hay;
     // The checksum when the list's window opened or the list was last saved.
     int StartChecksum = 0;
-    // The shell's tree node that shows the list, and the stable that owns a stable list: handles
-    // the layers above set and read; the list never dereferences them.
-    void *FeedListOwnerNode = nullptr;
+    // The stable that owns a stable list: a handle the layers above set and read; the list never
+    // dereferences it.
     TStable *OwnerStable = nullptr;
 
 private:

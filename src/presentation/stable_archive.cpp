@@ -30,10 +30,8 @@ void AnnounceStableArchiveChange(TStable &stable)
 
 void CloseHorseWindowQuietly(TStable &stable, THorse &horse)
 {
-    if (!stable.Services.Horses || !stable.Services.Horses->IsHorseWindowOpen(horse))
-        return;
-    horse.ChecksumStart = horse.CheckSumNow();
-    stable.Services.Horses->CloseHorseWindow(horse);
+    if (stable.Services.Horses)
+        stable.Services.Horses->CloseHorseWindowQuietly(horse);
 }
 
 OperationResult ArchiveStableHorse(TStable &stable, const QString &horseName)

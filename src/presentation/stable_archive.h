@@ -11,7 +11,8 @@ class TStable;
 // Moving a stable's horses into and out of its archive, deleting them and exchanging single horses
 // as files. An archived horse stays in the stable and its file but leaves the active horses and
 // the navigation tree. Every step that frees a horse or takes away its tree node first closes the
-// horse's window, without a question (its start checksum is set, so the window finds no edits).
+// horse's window, without a question (its edits are written and its start checksum is set, so the
+// window finds no edits).
 
 // Closes the horse's window, when open, so that nothing can keep it open on the horse.
 void CloseHorseWindowQuietly(TStable &stable, THorse &horse);

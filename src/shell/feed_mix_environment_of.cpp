@@ -61,7 +61,7 @@ TFeedMixEnvironment FeedMixEnvironmentOf(TShellContext &shell, TStartOfWork &wor
         }
     };
     environment.SelectFeedListNode = [&work](const TFeedList &list) {
-        if (auto *node = static_cast<QTreeWidgetItem *>(list.FeedListOwnerNode))
+        if (QTreeWidgetItem *node = work.Tree().FeedListNode(list.Serial.Value()))
             work.Tree().Widget().setCurrentItem(node);
     };
     return environment;

@@ -56,6 +56,7 @@ void TNavigationTree::Clear()
 {
     m_tree.clear();
     m_objects.clear();
+    m_feedListNodes.clear();
     for (auto &stable : m_stables)
         stable->Services.Tree = nullptr;
     m_stables.clear();
@@ -80,10 +81,19 @@ QTreeWidgetItem *TNavigationTree::newNode(Kind kind, const QString &text, void *
     return node;
 }
 
+QTreeWidgetItem *TNavigationTree::newFeedListNode(TFeedList &list)
+{
+    QTreeWidgetItem *node = newNode(Kind::FeedList, list.FeedListName, &list);
+    m_feedListNodes[list.Serial.Value()] = node;
+    return node;
+}
+
 void TNavigationTree::forget(QTreeWidgetItem *node)
 {
     for (int i = 0; i < node->childCount(); ++i)
         forget(node->child(i));
+    if (const TFeedList *list = FeedListOf(node))
+        m_feedListNodes.erase(list->Serial.Value());
     m_objects.erase(node->data(0, KeyRole).toULongLong());
 }
 
@@ -159,7 +169,7 @@ std::vector<TStable *> TNavigationTree::StablesInNameOrder() const
 TFeedList *TNavigationTree::AddGlobalFeedlist(std::unique_ptr<TFeedList> list)
 {
     TFeedList *fl = list.get();
-    QTreeWidgetItem *node = newNode(Kind::FeedList, fl->FeedListName, fl);
+    QTreeWidgetItem *node = newFeedListNode(*fl);
     m_feedLists.push_back(std::move(list));
     const int top = m_tree.topLevelItemCount();
     if (fl->IsGuarantyFeedList) {
@@ -172,7 +182,6 @@ TFeedList *TNavigationTree::AddGlobalFeedlist(std::unique_ptr<TFeedList> list)
             ++leading;
         m_tree.insertTopLevelItem(leading != 0 && leading < top ? leading : top, node);
     }
-    fl->FeedListOwnerNode = node;
     UpdatetvAllIconsVer3();
     return fl;
 }
@@ -197,8 +206,7 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
     if (!s->StableFeedList)
         s->SetFeedListName();
     TFeedList *list = s->StableFeedList.get();
-    QTreeWidgetItem *listNode = newNode(Kind::FeedList, list->FeedListName, list);
-    list->FeedListOwnerNode = listNode;
+    QTreeWidgetItem *listNode = newFeedListNode(*list);
     list->OwnerStable = s;
     list->IsStableFeedList = true;
     QList<QTreeWidgetItem *> children{listNode};
@@ -335,6 +343,12 @@ QTreeWidgetItem *TNavigationTree::FindFeedListNode(const QString &name) const
         if (KindOf(node) == Kind::FeedList && node->text(0) == name)
             return node;
     return nullptr;
+}
+
+QTreeWidgetItem *TNavigationTree::FeedListNode(quint64 feedListID) const
+{
+    const auto found = m_feedListNodes.find(feedListID);
+    return found == m_feedListNodes.end() ? nullptr : found->second;
 }
 
 TFeedList *TNavigationTree::GetFeedList(const QString &name) const

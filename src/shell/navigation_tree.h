@@ -80,6 +80,9 @@ public:
     TStable *StableByID(quint64 stableID) const;
     QTreeWidgetItem *FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const;
     QTreeWidgetItem *FindFeedListNode(const QString &name) const;
+    // The node that shows the list of that number (TObjectSerial), a top-level list or a stable's
+    // list; none for a list the tree does not show.
+    QTreeWidgetItem *FeedListNode(quint64 feedListID) const;
     TFeedList *GetFeedList(const QString &name) const;
     void GetAllFeedListNames(QStringList &sl) const;
     void GetStableNames(QStringList &sl) const;
@@ -113,6 +116,7 @@ public:
 
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);
+    QTreeWidgetItem *newFeedListNode(TFeedList &list);
     QTreeWidgetItem *nodeOfObject(const void *object) const;
     // The node's object when the node is of that kind, else none.
     void *objectOf(const QTreeWidgetItem *node, Kind kind) const;
@@ -127,6 +131,8 @@ private:
     std::vector<std::unique_ptr<TFeedList>> m_feedLists;
     // key -> object of that node (owned by m_stables, m_feedLists or a stable).
     std::unordered_map<quint64, void *> m_objects;
+    // list number -> the node that shows the list.
+    std::unordered_map<quint64, QTreeWidgetItem *> m_feedListNodes;
     StableServices m_stableServices;
     quint64 m_nextKey = 1;
     mutable PictureIconCache m_icons;

@@ -137,7 +137,7 @@ void TNewObjectCommands::actFeedlistNewExecute(const QString &sender)
     if (!saved.ok)
         return; // the save has told why
     TFeedList *added = m_work.Tree().AddGlobalFeedlist(std::move(list));
-    auto *node = static_cast<QTreeWidgetItem *>(added->FeedListOwnerNode);
+    QTreeWidgetItem *node = m_work.Tree().FeedListNode(added->Serial.Value());
     if (!node)
         return;
     m_work.Tree().Widget().setCurrentItem(node);

@@ -8,8 +8,10 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
+#include "horses/horse_groups.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "presentation/horse_group_rules.h"
 #include "presentation/tree_questions.h"
 #include "shell/navigation_tree.h"
 #include "widgets/window_registry.h"
@@ -79,16 +81,12 @@ void TTreeCommands::DeleteStableByNode(QTreeWidgetItem *stableNode)
     if (!stable || stableNode->parent())
         return;
     // Every window is told first that its object is unchanged, so that none asks whether to save
-    // and none stays open on an object that is freed.
+    // and none stays open on an object that is freed: the horses' and the group horses' windows.
     if (m_windows.Horses)
-        for (const auto &entry : stable->HorseCollection.Horses()) {
-            THorse &horse = *entry.second;
-            if (!m_windows.Horses->IsHorseWindowOpen(horse))
-                continue;
-            keepHorseWindowEdits(horse);
-            horse.ChecksumStart = horse.CheckSumNow();
-            m_windows.Horses->CloseHorseWindow(horse);
-        }
+        for (const auto &entry : stable->HorseCollection.Horses())
+            m_windows.Horses->CloseHorseWindowQuietly(*entry.second);
+    for (const auto &group : stable->HorseGroups.Groups())
+        CloseGroupHorseWindows(*stable, *group);
     if (stable->StableFeedList)
         closeFeedListWindows(*stable->StableFeedList);
     if (const TWindowKey key = WindowKeyOf(TWindowKind::Stable, *stable); openWindow(key)) {

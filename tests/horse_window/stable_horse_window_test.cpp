@@ -3,10 +3,12 @@
 // stable its last diet, and Delete takes the horse out of the tree, the stable and the stable
 // window's lists.
 #include "foundation/shell_services.h"
+#include "horses/horse_groups.h"
 #include "horses/horse_report_files.h"
 #include "horses/stable.h"
 #include "presentation/change_notifier.h"
 #include "presentation/feed_price_sharing.h"
+#include "presentation/horse_group_rules.h"
 #include "presentation/horse_window_closing.h"
 #include "presentation/ration_sheet_state.h"
 #include "presentation/stable_feed_prices.h"
@@ -107,6 +109,54 @@ TEST_F(StableHorseWindow, DeleteTakesTheHorseOutOfTreeStableAndStableWindow)
     EXPECT_TRUE(stableRegistry.WorkingFileStems().isEmpty());
     EXPECT_FALSE(exists(files.StartFileName()));
 }
+
+// The stable frees a horse whose window holds text typed and not yet written: it deletes the
+// horse (as the stable window's Delete does) or the group activity the horse feeds (as the group
+// page's Delete does). The window closes without a question and holds the horse no more, so that
+// nothing it does afterwards reaches the freed horse.
+TEST_F(StableHorseWindow, AHorseTheStableFreesClosesItsWindowThoughTextWasTypedInIt)
+{
+    auto paddock = std::make_unique<THorseGroup>(QStringLiteral("Paddock"));
+    paddock->AddActivity(paddock->NewActivity(QStringLiteral("Grazing")));
+    THorseGroupActivity &grazing = *paddock->GetActivity(0);
+    PrepareFirstActivityHorse(*hilltop, grazing);
+    THorseGroup &group = *paddock;
+    hilltop->HorseGroups.AddGroup(std::move(paddock));
+    const struct
+    {
+        const char *what;
+        THorse *horse;
+        std::function<void()> free;
+    } cases[] = {
+        {"the stable deletes the horse", bella, [this] { ASSERT_TRUE(hilltop->DeleteHorse(QStringLiteral("Bella"))); }},
+        {"the group deletes the activity", grazing.ActivityHorse.get(),
+         [&] {
+             CloseActivityHorseWindow(*hilltop, grazing);
+             ASSERT_TRUE(group.DeleteActivity(QStringLiteral("Grazing")));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.horse->ShowfrmHorseInfo(stableRegistry);
+        const QPointer<TfrmHorse> window = stableRegistry.HorseWindow(*c.horse);
+        ASSERT_FALSE(window.isNull());
+        window->btnEditHorsePropertiesClick();
+        Find<QLineEdit>(*window, "edFathersName")->setText(QStringLiteral("Typed father"));
+        const TWindowKey key = WindowKeyOf(TWindowKind::Horse, *c.horse);
+
+        c.free();
+
+        EXPECT_FALSE(stableWindows.IsOpen(key));
+        // A window still on the freed horse would read it here.
+        if (window)
+            window->WriteTypedText();
+        EXPECT_TRUE(WaitUntil([&] { return stableArea.subWindowList().isEmpty(); }));
+    }
+    bella = nullptr;
+    EXPECT_FALSE(hilltop->HasHorse(QStringLiteral("Bella")));
+    EXPECT_EQ(group.ActivityCount(), 0);
+}
+
 TEST_F(StableHorseWindow, ANewNameOnThePropertiesPageRenamesTheHorsesReportFiles)
 {
     bella->ShowfrmHorseInfo(stableRegistry);

@@ -50,7 +50,7 @@ TEST_F(FeedMixShellTest, MixFromTheTreeIsSavedIntoAStableListAndTriedOnItsHorse)
     list->Add(roughage, TFeedInfo(0, 3));
     list->Add(concentrate, TFeedInfo(0, 1));
     TFeedList *mix = tree().AddGlobalFeedlist(std::move(list));
-    work->tvAllDblClick(static_cast<QTreeWidgetItem *>(mix->FeedListOwnerNode));
+    work->tvAllDblClick(tree().FeedListNode(mix->Serial.Value()));
     TFeedMixWindow *window = mixWindows->FeedMixWindow(*mix);
     ASSERT_NE(window, nullptr);
 
@@ -92,7 +92,7 @@ TEST_F(FeedMixShellTest, DeletingTheMixListInTheTreeClosesItsWindow)
     list->IsMixFeedList = true;
     list->Add(firstFeedOf(RoughageFeeds), TFeedInfo(0, 3));
     TFeedList *mix = tree().AddGlobalFeedlist(std::move(list));
-    work->tvAllDblClick(static_cast<QTreeWidgetItem *>(mix->FeedListOwnerNode));
+    work->tvAllDblClick(tree().FeedListNode(mix->Serial.Value()));
     const QPointer<TFeedMixWindow> window = mixWindows->FeedMixWindow(*mix);
     ASSERT_FALSE(window.isNull());
     mix->Add(firstFeedOf(ConcentrateFeeds), TFeedInfo(0, 1)); // unsaved: a closing window would ask

@@ -320,3 +320,31 @@ TEST_F(NavigationTreeTest, AnImportedArchivedHorseMadeActiveAndDeletedLeavesNoNo
 }
 
 } // namespace
+
+// The tree finds the node of a list by the list's number, a top-level list's as a stable list's,
+// as long as it shows the list; a list gone with its node, or with its stable, has none.
+TEST_F(NavigationTreeTest, AFeedListsNodeIsFoundByTheListsNumberUntilTheNodeGoes)
+{
+    TFeedList *hay = tree.AddGlobalFeedlist(List(QStringLiteral("Hay list")));
+    TFeedList *other = tree.AddGlobalFeedlist(List(QStringLiteral("Other list")));
+    TStable *main = tree.AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Main")));
+    const TFeedList notShown(QStringLiteral("Hay list"));
+    const quint64 hayID = hay->Serial.Value();
+    const quint64 otherID = other->Serial.Value();
+    const quint64 stableListID = main->StableFeedList->Serial.Value();
+
+    EXPECT_EQ(tree.FeedListNode(hayID), tree.FindFeedListNode(QStringLiteral("Hay list")));
+    EXPECT_EQ(tree.FeedListNode(otherID), tree.FindFeedListNode(QStringLiteral("Other list")));
+    EXPECT_EQ(tree.FeedListNode(stableListID), tree.FindStableNode(QStringLiteral("Main"))->child(0));
+    EXPECT_EQ(tree.FeedListNode(notShown.Serial.Value()), nullptr) << "a list of the same name is another list";
+
+    tree.DeleteFeedListNode(tree.FeedListNode(hayID));
+    EXPECT_EQ(tree.FindFeedListNode(QStringLiteral("Hay list")), nullptr);
+    EXPECT_EQ(tree.FeedListNode(hayID), nullptr);
+    tree.DeleteStableNode(tree.FindStableNode(QStringLiteral("Main")));
+    EXPECT_EQ(tree.FeedListNode(stableListID), nullptr);
+    EXPECT_EQ(tree.FeedListNode(otherID), tree.FindFeedListNode(QStringLiteral("Other list")));
+
+    tree.Clear();
+    EXPECT_EQ(tree.FeedListNode(otherID), nullptr);
+}

@@ -6,9 +6,11 @@
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
+#include "horses/horse_groups.h"
 #include "horses/horse_report_files.h"
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
+#include "presentation/horse_group_rules.h"
 #include "shell/horse_drag_copy.h"
 #include "shell/mail_dialog.h"
 #include "shell/main_form_dialogs.h"
@@ -313,7 +315,7 @@ TEST_F(TreeCommands, RenameOfAFeedListMovesItsFileAndRefusesTheFixedLists)
     const QString oldFile = hay->FeedListFileName();
     prompter.expectStringEdit(QStringLiteral("Rename Hay list"), QStringLiteral("Stable list"));
     runItem(tree().FindFeedListNode(QStringLiteral("Hay list")), Item::Rename);
-    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Stable list")), hay->FeedListOwnerNode);
+    EXPECT_EQ(tree().FindFeedListNode(QStringLiteral("Stable list")), tree().FeedListNode(hay->Serial.Value()));
     EXPECT_TRUE(Exists(hay->FeedListFileName()));
     EXPECT_FALSE(Exists(oldFile));
 
@@ -400,6 +402,12 @@ TEST_F(TreeCommands, EveryObjectWindowClosesWithItsObject)
 {
     TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
     THorse *rosa = main->GetHorse(QStringLiteral("Rosa"));
+    // The horse of a group activity of Main, as the stable window's group page opens it.
+    auto paddock = std::make_unique<THorseGroup>(QStringLiteral("Paddock"));
+    paddock->AddActivity(paddock->NewActivity(QStringLiteral("Grazing")));
+    PrepareFirstActivityHorse(*main, *paddock->GetActivity(0));
+    THorse &grazer = *paddock->GetActivity(0)->ActivityHorse;
+    main->HorseGroups.AddGroup(std::move(paddock));
     const struct
     {
         const char *what;
@@ -420,6 +428,12 @@ TEST_F(TreeCommands, EveryObjectWindowClosesWithItsObject)
              hay->Add(990201, TFeedInfo(2, 3));
          },
          [&] { return tree().FindFeedListNode(QStringLiteral("Hay list")); }, "Confirm deletion"},
+        {"group horse's window", WindowKeyOf(TWindowKind::Horse, grazer),
+         [&] {
+             grazer.ShowfrmHorseInfo(*horseWindows);
+             grazer.HorseOwner = QStringLiteral("Somebody else");
+         },
+         [&] { return stableNode(main); }, "All horses will be deleted"},
         {"stable window", WindowKeyOf(TWindowKind::Stable, *hilltop),
          [&] {
              work->tvAllDblClick(stableNode(hilltop));

@@ -87,6 +87,12 @@ void THorseWindowRegistry::CloseHorseWindow(THorse &horse)
     m_windows.Close(HorseWindowKey(horse));
 }
 
+void THorseWindowRegistry::WriteHorseWindowEdits(THorse &horse)
+{
+    if (ObjectWindow *window = m_windows.Window(HorseWindowKey(horse)))
+        window->WriteEdits();
+}
+
 bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
 {
     TNewHorseCatalogues catalogues;

@@ -32,6 +32,7 @@ public:
     void OpenHorseWindow(THorse &horse, std::optional<QPoint> topLeft) override;
     // Closes the horse's window the ordinary way (the caller has made sure it asks nothing).
     void CloseHorseWindow(THorse &horse) override;
+    void WriteHorseWindowEdits(THorse &horse) override;
     // Runs the new-horse wizard modally with the main window as owner; true when the user saved.
     // The breeds come from the horse's stable (its user data), else from those given to
     // SetUserData; the name check uses the other horses of the horse's stable.
