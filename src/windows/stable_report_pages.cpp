@@ -131,10 +131,26 @@ TStableFeedingPage::TStableFeedingPage(TStable &stable, TStableReportChoice &cho
 
 void TStableFeedingPage::ShowFeedUse()
 {
-    grbStallForing->setTitle(
-        StableFeedCostCaption(FStable.ActiveHorseCount(), FStable.StableFeedCostPerDay(), UserCurrencySymbol()));
+    ShowCostCaption();
     FChoice.FeedingPageOpened();
     ShowReport(1);
+}
+
+void TStableFeedingPage::ShowFeedingAnew()
+{
+    const int chosen = FChoice.ReportOf(TStableReportPage::Feeding);
+    if (chosen == 0) {
+        ShowFeedUse(); // the page was not opened yet
+        return;
+    }
+    ShowCostCaption();
+    ShowReport(chosen);
+}
+
+void TStableFeedingPage::ShowCostCaption()
+{
+    grbStallForing->setTitle(
+        StableFeedCostCaption(FStable.ActiveHorseCount(), FStable.StableFeedCostPerDay(), UserCurrencySymbol()));
 }
 
 void TStableFeedingPage::ShowReport(int report)

@@ -75,10 +75,13 @@ public:
 
     // The page became active: the caption is renewed and the feed use shown.
     void ShowFeedUse();
+    // The caption and the report the user chose, as the stable's horses are fed now.
+    void ShowFeedingAnew();
     void Oversett();
 
 private:
     void ShowReport(int report);
+    void ShowCostCaption();
 
     QGroupBox *grbStallForing = nullptr;
     QPushButton *btnStableFeedReq = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
+#include "horses/horse.h"
 #include "horses/horse_xml.h"
 #include "horses/stable.h"
 #include "presentation/change_notifier.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +45,13 @@ constexpr PageName Pages[] = {
     {"tsStableTreatments", "TreatmentsTxt"}, {"tsArchive", "ArchivedHorsesTxt"},
     {"tsDevelopment", "HorseGroupsTxt"},
 };
+
+bool HasActiveHorse(const TStable &stable, quint64 horseID)
+{
+    const std::vector<THorse *> horses = stable.ActiveHorses();
+    return std::any_of(horses.begin(), horses.end(),
+                       [horseID](const THorse *horse) { return horse->Serial.Value() == horseID; });
+}
 
 } // namespace
 
@@ -333,15 +342,26 @@ void TfrmStableInfo::Subscribe(TChangeNotifier &changes)
 {
     FChanges = &changes;
     connect(&changes, &TChangeNotifier::StableChanged, this, [this](quint64 stableID) {
-        if (OS.Serial.Value() != stableID)
-            return;
-        UpdateHorseLists();
-        // The page in front shows the horses as they are now, as when the window is activated;
-        // the group page keeps the user's selection.
-        if (QWidget *page = pcForm->currentWidget(); page != FInformation && page != FGroups)
-            pcFormChange();
+        if (OS.Serial.Value() == stableID)
+            ShowStableAnew(false);
+    });
+    // A horse edited in its window: its costs and amounts show here, on the report the user chose.
+    connect(&changes, &TChangeNotifier::HorseChanged, this, [this](quint64 horseID) {
+        if (HasActiveHorse(OS, horseID))
+            ShowStableAnew(true);
     });
     connect(&changes, &TChangeNotifier::LanguageChanged, this, &TfrmStableInfo::Oversett);
+}
+
+void TfrmStableInfo::ShowStableAnew(bool keepFeedingReport)
+{
+    UpdateHorseLists();
+    // As when the window is activated.
+    QWidget *page = pcForm->currentWidget();
+    if (page == FFeeding && keepFeedingReport)
+        FFeeding->ShowFeedingAnew();
+    else if (page != FInformation && page != FGroups)
+        pcFormChange();
 }
 
 void TfrmStableInfo::closeEvent(QCloseEvent *event)

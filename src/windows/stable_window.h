@@ -46,8 +46,8 @@ public:
     void ControlsToStable();
     // Builds the page that is now active.
     void pcFormChange();
-    // Shows changes announced elsewhere, until it closes: a change of its stable (the horse lists
-    // and the page in front) or of the language (the captions).
+    // Shows changes announced elsewhere, until it closes: a change of its stable or of one of its
+    // active horses (the horse lists and the page in front) or of the language (the captions).
     void Subscribe(TChangeNotifier &changes);
 
     // ObjectWindow.
@@ -92,6 +92,9 @@ private:
     // The page of that name: one of the window's own page classes, else an empty page for
     // another class to fill.
     QWidget *MakePage(const char *name);
+    // The horse lists and the page in front show the stable as it is now; the group page keeps the
+    // user's selection, and the feeding page its report when keepFeedingReport.
+    void ShowStableAnew(bool keepFeedingReport);
 
     StableWindowEnvironment FEnvironment;
     QTabWidget *pcForm = nullptr;

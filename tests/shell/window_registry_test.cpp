@@ -1,11 +1,13 @@
 // The one registry of object windows, the places it gives them, and the change notifier that
 // tells the open windows of changes made elsewhere.
+#include "foundation/shell_services.h"
 #include "horses/filled_stable.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
+#include "presentation/stable_report_choice.h"
 #include "support/widget_driver.h"
 #include "widgets/window_registry.h"
 #include "windows/feed_list_window.h"
@@ -16,6 +18,7 @@
 #include "windows/stable_window_list.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -23,9 +26,13 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -349,6 +356,74 @@ TEST_F(WindowRegistryTest, AStablesChangeReachesItsOpenWindowOnly)
     EXPECT_FALSE(horses);
     // With no window left the notice goes nowhere.
     horseStables.ShowRenamedHorse(renamed);
+}
+
+// A price edited on a horse's ration page, or an amount on its allocation page, shows at once in
+// the costs of its stable's window, which stays on the report the user chose; an edit of the advice
+// is told to the other windows too.
+TEST_F(WindowRegistryTest, HorseWindowEditsReachTheStableWindowsCosts)
+{
+    openStable();
+    QWidget *stableWindow = registry.Widget(stableKey());
+    ASSERT_NE(stableWindow, nullptr);
+    auto *pages = WidgetDriver::Find<QTabWidget>(*stableWindow, "pcForm");
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(WidgetDriver::Find<QWidget>(*stableWindow, "tsFeeding"));
+    WidgetDriver::Click(*stableWindow, "btnHorseRations_Summary");
+    auto *costs = WidgetDriver::Find<QGroupBox>(*stableWindow, "grbStallForing");
+    ASSERT_NE(costs, nullptr);
+
+    openHorse();
+    TfrmHorse *horseWindow = horseWindows.HorseWindow(anna());
+    ASSERT_NE(horseWindow, nullptr);
+    std::vector<quint64> told;
+    QObject::connect(&changes, &TChangeNotifier::HorseChanged, [&told](quint64 horseID) { told.push_back(horseID); });
+    struct Case
+    {
+        const char *what;
+        THorseTab page;
+        const char *grid;
+        int column;
+        const char *typed;
+    };
+    // The stable's list gives the mineral mix no price: the stable pays what its horses pay.
+    const Case cases[] = {
+        {"a price on the ration page", THorseTab::tsRation, "otRation", 2, "50"},
+        {"an amount on the allocation page (in grams)", THorseTab::tsAllocateFeed, "otAllocations", 1, "500"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        const QString before = costs->title();
+        horseWindow->ShowMainPage(THorseTab::tsFeedsAndfeeding);
+        horseWindow->ShowFeedingPage(c.page);
+        auto *grid = WidgetDriver::Find<QTableWidget>(*horseWindow, c.grid);
+        ASSERT_NE(grid, nullptr);
+        int minerals = -1;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, 0)->text().contains(QStringLiteral("Mineral mix")))
+                minerals = row;
+        ASSERT_GE(minerals, 0);
+        ASSERT_TRUE(WidgetDriver::EditCell(*grid, minerals, c.column, QString::fromLatin1(c.typed)));
+
+        EXPECT_NE(costs->title(), before);
+        EXPECT_EQ(
+            costs->title(),
+            StableFeedCostCaption(stable->ActiveHorseCount(), stable->StableFeedCostPerDay(), UserCurrencySymbol()));
+        EXPECT_FALSE(WidgetDriver::Find<QPushButton>(*stableWindow, "btnHorseRations_Summary")->isEnabled())
+            << "the stable window keeps the report the user chose";
+        EXPECT_FALSE(told.empty());
+        EXPECT_EQ(std::count(told.begin(), told.end(), anna().Serial.Value()), qsizetype(told.size()));
+    }
+    EXPECT_DOUBLE_EQ(anna().FeedList()->GetPrice(102), 50);
+    EXPECT_DOUBLE_EQ(anna().FeedList()->GetKilo(102), 0.5);
+
+    told.clear();
+    horseWindow->ShowFeedingPage(THorseTab::tsRation);
+    anna().AgentMessage = QStringLiteral("More hay");
+    WidgetDriver::Click(*horseWindow, "btnClearRationComments");
+    EXPECT_TRUE(anna().AgentMessage.isEmpty());
+    EXPECT_EQ(told, std::vector<quint64>{anna().Serial.Value()});
 }
 
 // A horse's and a feed list's notices reach the windows that show them, and no other.

@@ -73,6 +73,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     const auto amountsChanged = [this] {
         updateRationTab();
         UpdateResetMenu();
+        announceHorseChanged();
     };
     connect(m_allocation, &TAllocationPage::AmountsChanged, this, amountsChanged);
     connect(m_properties->CategoryPages(), &TCategoryPages::AmountsChanged, this, amountsChanged);
@@ -84,6 +85,9 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     connect(m_ration, &TRationPage::GraphicsRequested, this,
             [this](bool nutrientInfo) { btnShowGraphicsClick(nutrientInfo); });
     connect(m_ration, &TRationPage::MealChartRequested, this, [this] { ShowMealSheet(); });
+    // The horse's feeds, amounts, prices and advice show in other windows too (its stable's costs).
+    connect(m_selection, &TFeedSelectionPage::SelectionChanged, this, &TfrmHorse::announceHorseChanged);
+    connect(m_ration, &TRationPage::HorseEdited, this, &TfrmHorse::announceHorseChanged);
     connect(m_ration, &TRationPage::AddToDiaryRequested, this, [this] {
         m_diary->Load(*HO);
         m_diary->btnAddRationClick();
@@ -195,6 +199,12 @@ void TfrmHorse::Subscribe(TChangeNotifier &changes)
         if (HO)
             oversett();
     });
+}
+
+void TfrmHorse::announceHorseChanged()
+{
+    if (HO && m_changes)
+        m_changes->AnnounceHorseChanged(*HO);
 }
 
 void TfrmHorse::updateFeedMenu()
@@ -555,7 +565,6 @@ void TfrmHorse::releaseHorse()
 {
     if (!HO)
         return;
-    THorse *horse = HO;
     HO = nullptr;
     // A window without its horse is told of no more changes.
     if (m_changes)
@@ -565,7 +574,6 @@ void TfrmHorse::releaseHorse()
     m_diary->Clear();
     m_treatments->Clear();
     m_reports->Clear();
-    Q_EMIT HorseReleased(horse);
 }
 
 void TfrmHorse::closeEvent(QCloseEvent *event)

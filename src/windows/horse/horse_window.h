@@ -116,10 +116,6 @@ public:
     // The print, copy, save, e-mail and help commands of the pages' buttons.
     THorseOutputCommands *OutputCommands() const { return m_output; }
 
-Q_SIGNALS:
-    // The window lets go of its horse: it is closing, or the horse is about to be deleted.
-    void HorseReleased(THorse *horse);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -155,8 +151,10 @@ private:
     void btnFormulateRationClick();
     // The feed selection is done: on to the amounts page.
     void selectionReady();
-    // The window lets go of its horse and the registry forgets it.
+    // The window lets go of its horse: it is told of no more changes and its pages are emptied.
     void releaseHorse();
+    // Tells the other windows that the window changed its horse.
+    void announceHorseChanged();
     // The feed commands of the Horse menu need feeds.
     void updateFeedMenu();
     // The ration tab shows once the horse is given some feed.

@@ -347,7 +347,7 @@ void TRationPage::SetPrice(int row, double price)
     m_horse->FeedList()->SetPrice(m_rowFeeds[size_t(row - 1)], price < 0.0 ? 0.0 : price);
     Refresh();
     MeldingOmPrisEndret = true;
-    Q_EMIT PricesChanged();
+    Q_EMIT HorseEdited();
 }
 
 void TRationPage::AddAdvice(const QStringList &lines)
@@ -356,6 +356,7 @@ void TRationPage::AddAdvice(const QStringList &lines)
         return;
     m_horse->AgentMessage = AdviceWithLines(m_horse->AgentMessage, lines);
     showSheet(TRationSheet::Extended);
+    Q_EMIT HorseEdited();
 }
 
 void TRationPage::ClearAdvice()
@@ -364,4 +365,5 @@ void TRationPage::ClearAdvice()
         return;
     m_horse->AgentMessage.clear();
     showSheet(TRationSheet::Extended);
+    Q_EMIT HorseEdited();
 }

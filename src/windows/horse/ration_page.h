@@ -54,7 +54,8 @@ public:
     QList<QAbstractButton *> OutputButtons() const { return m_outputButtons; }
 
 Q_SIGNALS:
-    void PricesChanged();
+    // The page changed the horse: a price or the feeding advice.
+    void HorseEdited();
     // The ration's nutrient graphics: the help tab (nutrientInfo) or the columns picture.
     void GraphicsRequested(bool nutrientInfo);
     void MealChartRequested();
