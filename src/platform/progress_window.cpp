@@ -1,7 +1,7 @@
 #include "platform/progress_window.h"
 
 #include "foundation/translate_text.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

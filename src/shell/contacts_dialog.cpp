@@ -3,7 +3,7 @@
 #include "foundation/contacts.h"
 #include "foundation/link_opening.h"
 #include "foundation/translate_text.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
+#include "platform/named_control.h"
 #include "presentation/stable_selection_state.h"
 #include "shell/child_windows.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "platform/named_control.h"
 #include "shell/child_windows.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -9,9 +9,9 @@
 #include "horses/horse_xml.h"
 #include "horses/stable.h"
 #include "platform/mailer.h"
+#include "platform/named_control.h"
 #include "shell/mail_hand_off.h"
 #include "widgets/header_panel.h"
-#include "widgets/named_control.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,6 +3,7 @@
 #include "foundation/countries.h"
 #include "foundation/shared_data_seed.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/named_control.h"
 #include "platform/session_bus.h"
 #include "shell/child_windows.h"
 #include "shell/menu_mnemonics.h"
@@ -10,7 +11,6 @@
 #include "shell/shell_context.h"
 #include "shell/splash.h"
 #include "widgets/deferred_icon.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "platform/named_control.h"
 #include "shell/server_backup_list.h"
 #include "shell/server_backup_upload.h"
 #include "shell/user_account.h"
-#include "widgets/named_control.h"
 
 #include <QCloseEvent>
 #include <QFile>

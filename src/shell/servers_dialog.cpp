@@ -4,8 +4,8 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
 #include "foundation/web_service_settings.h"
+#include "platform/named_control.h"
 #include "presentation/server_root_choice.h"
-#include "widgets/named_control.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -20,7 +20,7 @@
 #include "shell/web_horse_quick_list_area.h"
 #include "shell/web_horse_reply_file.h"
 #include "shell/web_horse_transfer.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>

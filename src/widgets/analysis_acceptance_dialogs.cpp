@@ -7,8 +7,8 @@
 #include "foundation/translate_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "platform/shown_text.h"
-#include "widgets/named_control.h"
 #include "widgets/select_user_template_dialog.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "widgets/diary_editor.h"
 
 #include "foundation/translate_text.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #include "widgets/header_panel.h"
 
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QLabel>
 

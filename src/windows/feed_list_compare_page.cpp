@@ -12,11 +12,11 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrient_organizer.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/named_control.h"
 #include "platform/report_printing.h"
 #include "presentation/requirement_country_choice.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QGroupBox>

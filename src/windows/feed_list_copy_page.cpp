@@ -5,10 +5,10 @@
 #include "foundation/truth_and_letters.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_directory.h"
+#include "platform/named_control.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/header_panel.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "foundation/link_opening.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
+#include "platform/named_control.h"
 #include "presentation/feed_list_help.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QToolButton>

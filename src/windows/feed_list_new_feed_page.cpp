@@ -9,9 +9,9 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_tree.h"
+#include "platform/named_control.h"
 #include "presentation/feed_edit_session.h"
 #include "widgets/feed_tree_widget.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -12,11 +12,11 @@
 #include "nutrition/feed_list_directory.h"
 #include "nutrition/nutrition_context.h"
 #include "platform/html_info_window.h"
+#include "platform/named_control.h"
 #include "presentation/feed_price_sharing.h"
 #include "widgets/feed_selection_tree.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/masked_number_delegate.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "presentation/feed_list_window_rules.h"
 #include "widgets/feed_tree_widget.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_help_button.h"
 

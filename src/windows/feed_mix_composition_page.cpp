@@ -8,13 +8,13 @@
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "platform/report_printing.h"
 #include "presentation/mix_composer.h"
 #include "presentation/mix_report.h"
 #include "presentation/mix_table_model.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/masked_number_delegate.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

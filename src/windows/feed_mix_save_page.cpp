@@ -9,9 +9,9 @@
 #include "horses/stable.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "presentation/mix_composer.h"
 #include "presentation/mix_feed_saver.h"
-#include "widgets/named_control.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

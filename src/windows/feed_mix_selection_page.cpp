@@ -7,8 +7,8 @@
 #include "foundation/translate_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "widgets/feed_tree_widget.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QGridLayout>

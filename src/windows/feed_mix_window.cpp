@@ -5,7 +5,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/feed_list.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_mix_composition_page.h"
 #include "windows/feed_mix_save_page.h"

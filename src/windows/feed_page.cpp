@@ -11,12 +11,12 @@
 #include "nutrition/feed_tree.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/outside_feed_texts.h"
+#include "platform/named_control.h"
 #include "presentation/feed_list_window_rules.h"
 #include "presentation/feed_page_files.h"
 #include "widgets/decimal_spin_box.h"
 #include "widgets/feed_tree_widget.h"
 #include "widgets/html_print_preview.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/feed_list_help_button.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "presentation/proxy_settings_rules.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

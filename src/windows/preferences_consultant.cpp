@@ -7,8 +7,8 @@
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
+#include "platform/named_control.h"
 #include "presentation/consultant_info.h"
-#include "widgets/named_control.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

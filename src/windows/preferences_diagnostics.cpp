@@ -5,8 +5,8 @@
 #include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/user_requirement_setup.h"
+#include "platform/named_control.h"
 #include "presentation/data_folder_rows.h"
-#include "widgets/named_control.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

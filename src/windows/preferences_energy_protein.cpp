@@ -3,7 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

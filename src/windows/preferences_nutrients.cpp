@@ -8,8 +8,8 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/named_control.h"
 #include "presentation/nutrient_preferences.h"
-#include "widgets/named_control.h"
 
 #include <QAbstractItemDelegate>
 #include <QButtonGroup>

@@ -8,8 +8,8 @@
 #include "foundation/translate_text.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
+#include "platform/named_control.h"
 #include "presentation/quick_feed_list_rules.h"
-#include "widgets/named_control.h"
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 

@@ -4,8 +4,8 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/named_control.h"
 #include "presentation/requirement_factor_rows.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "horses/treatment_descriptors_organizer.h"
+#include "platform/named_control.h"
 #include "presentation/treatment_name_rules.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QFormLayout>

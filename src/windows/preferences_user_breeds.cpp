@@ -6,7 +6,7 @@
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "horses/breeds.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

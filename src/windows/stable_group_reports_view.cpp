@@ -6,8 +6,8 @@
 #include "foundation/translate_text.h"
 #include "horses/horse_groups.h"
 #include "platform/html_info_window.h"
+#include "platform/named_control.h"
 #include "platform/report_printing.h"
-#include "widgets/named_control.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -8,9 +8,9 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "platform/html_info_window.h"
+#include "platform/named_control.h"
 #include "presentation/horse_group_rules.h"
 #include "presentation/stable_archive.h"
-#include "widgets/named_control.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

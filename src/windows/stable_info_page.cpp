@@ -13,11 +13,11 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_windows.h"
+#include "platform/named_control.h"
 #include "presentation/stable_horse_tree.h"
 #include "presentation/stable_meals.h"
 #include "presentation/stable_name_check.h"
 #include "presentation/stable_type_question.h"
-#include "widgets/named_control.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 

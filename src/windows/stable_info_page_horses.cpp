@@ -8,11 +8,11 @@
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
 #include "horses/stable.h"
+#include "platform/named_control.h"
 #include "presentation/stable_feed_prices.h"
 #include "presentation/stable_horse_tree.h"
 #include "presentation/stable_info_header.h"
 #include "presentation/stable_meals.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QCheckBox>

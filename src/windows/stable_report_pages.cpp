@@ -3,7 +3,7 @@
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "horses/stable.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 #include "windows/stable_report_commands.h"
 
 #include <QGroupBox>

@@ -12,8 +12,8 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/html_info_window.h"
+#include "platform/named_control.h"
 #include "presentation/stable_settings_rules.h"
-#include "widgets/named_control.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -6,8 +6,8 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "horses/treatment.h"
+#include "platform/named_control.h"
 #include "presentation/stable_report_choice.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/stable_report_commands.h"
 

@@ -13,11 +13,11 @@
 #include "horses/ration_graphics.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "presentation/dry_matter_control.h"
 #include "presentation/pasture_adjustment.h"
 #include "presentation/ration_profile_texts.h"
 #include "widgets/feed_report_window.h"
-#include "widgets/named_control.h"
 #include "windows/horse/feed_amount_grid.h"
 
 #include <QGridLayout>

@@ -7,11 +7,11 @@
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/horse_report_files.h"
+#include "platform/named_control.h"
 #include "presentation/body_weight_rules.h"
 #include "presentation/weights_model.h"
 #include "widgets/enter_moves_down.h"
 #include "widgets/masked_number_delegate.h"
-#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
 #include "windows/horse/loaded_body_weight_chart.h"
 

@@ -8,10 +8,10 @@
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
 #include "horses/rich_text.h"
+#include "platform/named_control.h"
 #include "platform/report_printing.h"
 #include "presentation/rich_text_document.h"
 #include "widgets/diary_editor.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QBuffer>

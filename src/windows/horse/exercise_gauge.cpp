@@ -1,7 +1,7 @@
 #include "windows/horse/exercise_gauge.h"
 
 #include "foundation/horse_enumeration_display.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QSlider>
 #include <QStyle>

@@ -5,9 +5,9 @@
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "presentation/feed_amount_rules.h"
 #include "widgets/masked_number_delegate.h"
-#include "widgets/named_control.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -9,12 +9,12 @@
 #include "horses/horse.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
+#include "platform/named_control.h"
 #include "presentation/feed_list_choice.h"
 #include "presentation/feed_selection_questions.h"
 #include "presentation/feed_selection_rules.h"
 #include "presentation/pasture_adjustment.h"
 #include "widgets/feed_tree_widget.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/horse_help_button.h"
 

@@ -1,7 +1,7 @@
 #include "windows/horse/horse_help_button.h"
 
+#include "platform/named_control.h"
 #include "presentation/horse_output_rules.h"
-#include "widgets/named_control.h"
 
 #include <QToolButton>
 

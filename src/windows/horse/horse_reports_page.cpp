@@ -3,8 +3,8 @@
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
+#include "platform/named_control.h"
 #include "presentation/horse_report_listing.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
 

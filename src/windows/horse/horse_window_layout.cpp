@@ -1,8 +1,8 @@
 #include "windows/horse/horse_window.h"
 
 #include "horses/horse.h"
+#include "platform/named_control.h"
 #include "presentation/horse_stable_services.h"
-#include "widgets/named_control.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
 #include "windows/horse/category_pages.h"

@@ -6,11 +6,11 @@
 #include "horses/horse_report_files.h"
 #include "horses/meal_chart.h"
 #include "nutrition/feed_info.h"
+#include "platform/named_control.h"
 #include "presentation/meal_allocation.h"
 #include "presentation/meal_sheet_model.h"
 #include "presentation/starch_per_meal.h"
 #include "widgets/masked_number_delegate.h"
-#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
 
 #include <QApplication>

@@ -9,9 +9,9 @@
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/named_control.h"
 #include "presentation/horse_properties_write_back.h"
 #include "widgets/header_panel.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QComboBox>

@@ -9,10 +9,10 @@
 #include "foundation/translate_text.h"
 #include "foundation/web_downloads.h"
 #include "horses/horse.h"
+#include "platform/named_control.h"
 #include "presentation/horse_output_rules.h"
 #include "presentation/horse_picture_files.h"
 #include "presentation/nutrient_guides.h"
-#include "widgets/named_control.h"
 #include "widgets/report_browser.h"
 
 #include <QBuffer>

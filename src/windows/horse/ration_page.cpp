@@ -17,9 +17,9 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/named_control.h"
 #include "widgets/feed_report_window.h"
 #include "widgets/masked_number_delegate.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
 

@@ -1,7 +1,7 @@
 #include "windows/horse/horse_window_page.h"
 
 #include "foundation/translate_text.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 
 #include <QStyle>
 #include <QToolButton>

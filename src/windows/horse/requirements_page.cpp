@@ -6,7 +6,7 @@
 #include "horses/horse_report_files.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
-#include "widgets/named_control.h"
+#include "platform/named_control.h"
 #include "widgets/report_browser.h"
 
 #include <QHBoxLayout>

@@ -13,8 +13,8 @@
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
+#include "platform/named_control.h"
 #include "presentation/stable_horse_tree.h"
-#include "widgets/named_control.h"
 #include "widgets/picture_icons.h"
 
 #include <QComboBox>
