@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      qPrintable(error));
         std::abort();
     }
-    if (members) {
+    // Qt's object does not keep names that hold a NUL character apart, so those are not compared.
+    const bool nameWithNul = members
+        && std::any_of(members->begin(), members->end(),
+                       [](const JsonObjectMember &member) { return member.name.contains(QChar(0)); });
+    if (members && !nameWithNul) {
         // The same names as the parse of the whole document, each repeated name kept once there.
         // The names are compared with the object's list of keys, not looked up: Qt drops a name's
         // leading U+FEFF when it gives the name out but not when it looks the name up.
