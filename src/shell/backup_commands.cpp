@@ -66,13 +66,11 @@ TBackupCommands::TBackupCommands(TShellContext &shell, Tmainform &mainform, TSta
     for (const auto &[name, handler] : commands) {
         QAction *command = mainform.Command(QString::fromLatin1(name));
         if (!command)
-            command = mainform.findChild<QAction *>(QString::fromLatin1(name));
-        if (!command)
             continue;
         command->setEnabled(true);
         connect(command, &QAction::triggered, this, [this, run = handler] { (this->*run)(); });
     }
-    if (QMenu *backup = mainform.findChild<QMenu *>(QStringLiteral("miBackupData")))
+    if (QMenu *backup = mainform.Menu(QStringLiteral("miBackupData")))
         backup->menuAction()->setEnabled(true);
     setCaptions();
 }
@@ -81,11 +79,11 @@ TBackupCommands::~TBackupCommands() = default;
 
 QAction *TBackupCommands::addBackupCommand(const char *name)
 {
-    QMenu *backup = m_mainform.findChild<QMenu *>(QStringLiteral("miBackupData"));
-    auto *command = new QAction(backup ? static_cast<QObject *>(backup) : &m_mainform);
+    if (QAction *command = m_mainform.AddMenuCommand(QStringLiteral("miBackupData"), name))
+        return command;
+    // A window without the backup menu: the command is kept, and shown nowhere.
+    auto *command = new QAction(&m_mainform);
     command->setObjectName(QString::fromLatin1(name));
-    if (backup)
-        backup->addAction(command);
     return command;
 }
 

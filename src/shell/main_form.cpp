@@ -160,16 +160,6 @@ QTreeWidget *Tmainform::TreeView()
     return tvAll;
 }
 
-QAction *Tmainform::Command(const QString &name)
-{
-    auto found = m_commands.find(name);
-    if (found == m_commands.end() && !m_menuEntriesMade) {
-        MakeMenuEntries();
-        found = m_commands.find(name);
-    }
-    return found == m_commands.end() ? nullptr : found->second;
-}
-
 void Tmainform::MakeMenuEntries()
 {
     if (std::exchange(m_menuEntriesMade, true))

@@ -22,7 +22,8 @@ struct TShellContext;
 
 // The main window: the menus, the tool buttons, the navigation tree (hidden until the user's data
 // are loaded), the start panel with its version, settings and news pages, and the area of the
-// child windows. Files: main_form.cpp (layout), main_form_captions.cpp (Oversett).
+// child windows. Files: main_form.cpp (layout), main_form_captions.cpp (Oversett) and
+// main_form_menu_lookup.cpp (the commands and menus asked for by name).
 class Tmainform : public QMainWindow
 {
     Q_OBJECT
@@ -59,6 +60,12 @@ public:
     // The control of that name (a menu command or a tool button's action). Asking for a menu
     // command makes the menus' entries when they are not made yet.
     QAction *Command(const QString &name);
+    // The menu of that name, made with the menus' entries as Command makes them; none for a name
+    // the window has no menu of.
+    QMenu *Menu(const QString &name);
+    // A new command of that name at the end of the menu of menuName (none without that menu), which
+    // Command finds from then on.
+    QAction *AddMenuCommand(const QString &menuName, const char *name);
     // The menus' submenus and commands, with their captions, states and shortcuts. The window is
     // made and first shown with the menu titles alone; the program makes the entries right after
     // that first show, before the user can reach them. Made once; a menu opened before has them

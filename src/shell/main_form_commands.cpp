@@ -10,11 +10,7 @@ namespace {
 
 TCommandStates::CommandLookup CommandsOf(Tmainform &mainform)
 {
-    return [&mainform](const QString &name) -> QAction * {
-        if (QAction *command = mainform.Command(name))
-            return command;
-        return mainform.findChild<QAction *>(name);
-    };
+    return [&mainform](const QString &name) { return mainform.Command(name); };
 }
 
 } // namespace

@@ -36,6 +36,7 @@ TDiaryEditor::TDiaryEditor(const char *editorName, QWidget *parent) : QWidget(pa
 {
     auto *toolBar = new QWidget(this);
     toolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    m_toolBar = toolBar;
     FontName = new QFontComboBox(toolBar);
     FontName->setObjectName(QStringLiteral("FontName"));
     FontSize = new QSpinBox(toolBar);

@@ -22,7 +22,8 @@ public:
     TDiaryEditor(const char *editorName, QWidget *parent = nullptr);
 
     QTextEdit *Editor() const { return m_editor; }
-    // The tool bar's row, for a page's own buttons after the formatting ones.
+    // The tool bar and its row, for a page's own buttons after the formatting ones.
+    QWidget *ToolBar() const { return m_toolBar; }
     QHBoxLayout *ToolBarRow() const { return m_toolRow; }
     // What the editor starts typing with: the diary font, 10 points or the desktop's size, blue.
     const QTextCharFormat &DefaultFormat() const { return m_defaultFormat; }
@@ -45,6 +46,7 @@ private:
     bool FUpdating = false;
     QTextCharFormat m_defaultFormat;
     QTextEdit *m_editor;
+    QWidget *m_toolBar;
     QHBoxLayout *m_toolRow;
     QFontComboBox *FontName;
     QSpinBox *FontSize;

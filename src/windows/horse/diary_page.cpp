@@ -53,7 +53,7 @@ TDiaryPage::TDiaryPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsDiary"));
     m_diary = new TDiaryEditor("reDiary", this);
-    QWidget *toolBar = m_diary->findChild<QWidget *>(QStringLiteral("StandardToolBar"));
+    QWidget *toolBar = m_diary->ToolBar();
     btnAddDate = Named(new QPushButton(toolBar), "btnAddDate");
     btnAddRation = Named(new QPushButton(toolBar), "btnAddRation");
     btnAddHorseInfo = Named(new QPushButton(toolBar), "btnAddHorseInfo");

@@ -31,13 +31,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-#include <functional>
 
 namespace {
 using enum THorseTab;
@@ -171,8 +167,7 @@ bool TfrmHorse::WriteTypedText()
 void TfrmHorse::FocusName()
 {
     btnEditHorsePropertiesClick();
-    if (auto *field = findChild<QLineEdit *>(QStringLiteral("edHorseName")))
-        field->setFocus();
+    m_properties->FocusName();
 }
 
 void TfrmHorse::TakeNewName(const QString &)
@@ -304,26 +299,7 @@ void TfrmHorse::btnTreatmentsClick()
 void TfrmHorse::ShowTreatmentType(const QString &typeNodeText)
 {
     btnTreatmentsClick();
-    auto *tree = findChild<QTreeWidget *>(QStringLiteral("tvTreatments"));
-    if (!tree || typeNodeText.isEmpty())
-        return;
-    QTreeWidgetItem *found = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(0) == typeNodeText)
-            found = *it;
-    if (!found)
-        return;
-    tree->collapseAll();
-    for (QTreeWidgetItem *up = found->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    const std::function<void(QTreeWidgetItem *)> expandAll = [&expandAll](QTreeWidgetItem *item) {
-        item->setExpanded(true);
-        for (int i = 0; i < item->childCount(); ++i)
-            expandAll(item->child(i));
-    };
-    expandAll(found);
-    tree->setCurrentItem(found);
-    tree->setFocus();
+    m_treatments->ShowTreatmentType(typeNodeText);
 }
 
 void TfrmHorse::btnFormulateRationClick()

@@ -12,7 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -67,8 +66,7 @@ void TfrmHorse::oversett()
                                           TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
     for (int i = 0; i < 6 && i < pcCategory->count(); ++i)
         pcCategory->setTabText(i, AnimalCategoryDisplayName(categories[i]));
-    if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
-        editWeights->setText(TranslateKey("BodyWeightTxt"));
+    m_properties->Oversett();
 
     for (const auto &[name, key] : MenuCaptions)
         m_menuItems.at(QLatin1String(name))->setText(TranslateKey(key));

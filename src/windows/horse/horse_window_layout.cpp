@@ -65,8 +65,11 @@ QWidget *TfrmHorse::addPlaceholderPage(QTabWidget *control, std::optional<THorse
     layout->addStretch();
     auto *images = new QHBoxLayout;
     images->addStretch();
-    for (const char *image : readyImages)
-        images->addWidget(MakeReadyImage(image, page));
+    for (const char *image : readyImages) {
+        QToolButton *ready = MakeReadyImage(image, page);
+        connect(ready, &QToolButton::clicked, this, [this, name = ready->objectName()] { actPageReadyExecute(name); });
+        images->addWidget(ready);
+    }
     layout->addLayout(images);
     return page;
 }
@@ -202,12 +205,10 @@ void TfrmHorse::buildMenu()
 
 void TfrmHorse::connectReadyImages()
 {
-    for (QToolButton *image : findChildren<QToolButton *>()) {
-        if (!image->objectName().startsWith(QLatin1String("img")))
-            continue;
-        const QString name = image->objectName();
-        connect(image, &QToolButton::clicked, this, [this, name] { actPageReadyExecute(name); });
-    }
+    const THorseWindowPage *pages[] = {m_properties, m_bodyWeight, m_diary,  m_treatments, m_reports,  m_requirements,
+                                       m_selection,  m_allocation, m_ration, m_graphics,   m_mealSheet};
+    for (const THorseWindowPage *page : pages)
+        connect(page, &THorseWindowPage::ReadyImageClicked, this, &TfrmHorse::actPageReadyExecute);
 }
 
 void TfrmHorse::connectShortcuts()
@@ -237,9 +238,8 @@ void TfrmHorse::connectShortcuts()
         ShowMainPage(tsFeedsAndfeeding);
         ShowMealSheet();
     });
-    if (auto *editWeights = findChild<QPushButton *>(QStringLiteral("btnEditBWData")))
-        connect(editWeights, &QPushButton::clicked, this, [this] {
-            tsBodyWeigtReturnToHorseProperties = true;
-            ShowMainPage(tsBodyWeight);
-        });
+    connect(m_properties, &TPropertiesPage::BodyWeightsRequested, this, [this] {
+        tsBodyWeigtReturnToHorseProperties = true;
+        ShowMainPage(tsBodyWeight);
+    });
 }

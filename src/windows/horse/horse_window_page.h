@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QToolButton;
 class THorse;
 
 // One page of the horse window. The window loads the page with its horse when the page opens,
@@ -22,8 +23,16 @@ public:
     virtual void Clear() = 0;
     // Sets every caption from its text key.
     virtual void Oversett() {}
+
+Q_SIGNALS:
+    // The user clicked the page's ready image of that name: the page is done.
+    void ReadyImageClicked(const QString &imageName);
+
+protected:
+    // A ready image of the page, placed in the parent (the page or a part of it), that tells its
+    // click through ReadyImageClicked.
+    QToolButton *MakeReadyImage(const char *name, QWidget *parent);
 };
 
 // A tool button with a picture that the user clicks when a page is done ("ready" image).
-class QToolButton;
 QToolButton *MakeReadyImage(const char *name, QWidget *parent);

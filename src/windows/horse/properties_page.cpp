@@ -87,7 +87,9 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     pcCategory = new TCategoryPages(this);
     left->addWidget(pcCategory, 1);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Named(new QPushButton(this), "btnEditBWData"));
+    btnEditBWData = Named(new QPushButton(this), "btnEditBWData");
+    connect(btnEditBWData, &QPushButton::clicked, this, &TPropertiesPage::BodyWeightsRequested);
+    bottom->addWidget(btnEditBWData);
     bottom->addStretch();
     bottom->addWidget(MakeReadyImage("imgHorsePropertiesReady", this));
     left->addLayout(bottom);
@@ -212,6 +214,16 @@ void TPropertiesPage::Clear()
     m_horse = nullptr;
     edHorseName->clear();
     imgHorseMain->clear();
+}
+
+void TPropertiesPage::Oversett()
+{
+    btnEditBWData->setText(TranslateKey("BodyWeightTxt"));
+}
+
+void TPropertiesPage::FocusName()
+{
+    edHorseName->setFocus();
 }
 
 std::array<std::pair<QPushButton *, TSex>, 3> TPropertiesPage::sexPanels() const

@@ -31,6 +31,7 @@ public:
     void Load(THorse &horse) override;
     void Refresh() override;
     void Clear() override;
+    void Oversett() override;
     // Writes the page into the horse.
     void WriteToHorse();
     // The names, the registration number and the owner typed so far into the horse, without the
@@ -42,12 +43,16 @@ public:
     // The help buttons of the page and its category pages.
     QList<QAbstractButton *> HelpButtons() const;
     const THorsePropertiesEdit &EditCopy() const { return m_edit; }
+    // The focus goes to the horse-name field.
+    void FocusName();
 
 Q_SIGNALS:
     // The sex was chosen on the page (the window's tab rules follow it).
     void SexChanged(TSex sex);
     // The horse has a new name.
     void Renamed();
+    // The body-weight button: the user asks for the body-weight page.
+    void BodyWeightsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +80,7 @@ private:
     bool m_loading = false;
 
     QLineEdit *edHorseName = nullptr;
+    QPushButton *btnEditBWData = nullptr;
     QDateEdit *dtpBirthDate = nullptr;
     QPushButton *paMale = nullptr;
     QPushButton *paFemale = nullptr;

@@ -16,3 +16,11 @@ QToolButton *MakeReadyImage(const char *name, QWidget *parent)
     button->setToolTip(TranslateText(QStringLiteral("ClickWhenReadyTxt")));
     return button;
 }
+
+QToolButton *THorseWindowPage::MakeReadyImage(const char *name, QWidget *parent)
+{
+    QToolButton *button = ::MakeReadyImage(name, parent);
+    connect(button, &QToolButton::clicked, this,
+            [this, imageName = button->objectName()] { Q_EMIT ReadyImageClicked(imageName); });
+    return button;
+}

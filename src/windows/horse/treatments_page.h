@@ -1,5 +1,8 @@
 #pragma once
 
+// TTreatmentsPage is spread over treatments_page.cpp (the controls, the tree, the editor and the
+// report view) and treatments_page_type.cpp (the tree opened on one treatment type).
+
 #include "presentation/treatment_editor.h"
 #include "windows/horse/horse_window_page.h"
 
@@ -41,6 +44,9 @@ public:
     // Saves an open editor (the window stores the horse's controls, or the ready image is
     // clicked). False when the editor stays open because its type or name is missing.
     bool SaveOpenEditor();
+    // The last node of the tree that shows the type's name is expanded with all below it and
+    // selected, the rest of the tree collapsed; nothing for an empty name or one the tree lacks.
+    void ShowTreatmentType(const QString &typeNodeText);
 
     // The print, save and e-mail buttons of the report view, run by the window's output commands.
     QList<QAbstractButton *> OutputButtons() const;
