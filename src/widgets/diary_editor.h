@@ -24,8 +24,6 @@ public:
     QTextEdit *Editor() const { return m_editor; }
     // The tool bar's row, for a page's own buttons after the formatting ones.
     QHBoxLayout *ToolBarRow() const { return m_toolRow; }
-    // What the editor starts typing with: the diary font, 10 points or the desktop's size, blue.
-    const QTextCharFormat &DefaultFormat() const { return m_defaultFormat; }
 
     // The tool bar shows the format at the cursor.
     void FollowSelection();
