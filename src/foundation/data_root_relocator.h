@@ -66,10 +66,6 @@ public:
     // The present root with "_BackupUser<user ID>_<yyyy-mm-dd>" put before its last "/".
     static QString BackupFolderOf(const QString &presentRoot, int userID, const QDate &date);
 
-    // The files of the last relocation that could not be removed from the old root (they are
-    // copied to the new one).
-    const QStringList &LeftInOldRoot() const { return m_leftInOldRoot; }
-
 private:
     // Copies every file of the present root below target; false at the first failure, with the
     // files copied so far listed for the rollback.

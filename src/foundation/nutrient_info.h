@@ -20,7 +20,6 @@ public:
     QString Units() const { return FUnits; }
     QString BaseName() const { return FBaseName; }
     int Dec() const { return FDec; }
-    void SetDec(int decimals) { FDec = decimals; }
     int Id() const { return FID; }
     void SetId(int id) { FID = id; }
 

@@ -169,21 +169,6 @@ QString FeedOrderListAsyncURL(int userID, const QString &version)
         + version;
 }
 
-QString UserFeedListURL(int userID)
-{
-    return endpoint(TServiceRequest::srUserFeedList) + ServiceToken(id(userID), 2) + Slash;
-}
-
-QString UserFeedGetURL(int userID, int feedID)
-{
-    return endpoint(TServiceRequest::srUserFeedGet) + UserToken(userID) + Slash + id(feedID) + Slash;
-}
-
-QString UserFeedAddURL(int userID)
-{
-    return endpoint(TServiceRequest::srUserFeedAdd) + UserToken(userID) + Slash;
-}
-
 QString FeedGetURL(int userID, const QString &feedID)
 {
     const QString text = evenTokenText(id(userID), QStringLiteral(":") + feedID, QStringLiteral(":0") + feedID);

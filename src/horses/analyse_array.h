@@ -26,7 +26,6 @@ public:
     void SetAnalyse(int indeks, double value);
 
     int count() const { return static_cast<int>(IntListe.size()); }
-    double GetNull() const { return 0.0; }
 
     // A new array with the same values at the same positions.
     std::unique_ptr<TAnalyseArray> Autokopier() const;

@@ -260,11 +260,6 @@ QString TBreeds::BreedsAsJson() const
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("breeds"), breeds}}).toJson());
 }
 
-OperationResult TBreeds::SaveToJSONFile(const QString &fileName) const
-{
-    return SaveUTF8TextFile(fileName, BreedsAsJson());
-}
-
 OperationResult TBreeds::LoadFromJson(const QString &jsonS)
 {
     QJsonParseError error;

@@ -79,7 +79,6 @@ public:
 
     // The JSON form: an object whose "breeds" array holds one breed object per breed.
     QString BreedsAsJson() const;
-    OperationResult SaveToJSONFile(const QString &fileName) const;
     // Reads the JSON form: each object of the "breeds" array becomes a new breed unless one with
     // its global name is there already (the first is kept); no "breeds" array reads nothing. A
     // text that does not parse adds nothing and fails.

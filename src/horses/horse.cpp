@@ -67,11 +67,6 @@ bool THorse::IsOnPasture() const
         && (GetFirstPastureFeed() != nullptr || Data.UserDefPastureQualityFactor != 0);
 }
 
-bool THorse::IsTrained() const
-{
-    return !IsActiveHorse() && Data.UserDefWorkFactor > 0 && Data.UserDefWorkFactor < 2.5;
-}
-
 bool THorse::IsModelHorse() const
 {
     return OwnerStablePtr && OwnerStablePtr->IsModelHorseStable();
@@ -136,16 +131,6 @@ void THorse::SyncToStableMealHours()
     FFeedPlan->ResetMeals(NumberOfMeals);
 }
 
-void THorse::InitHorseFeedList() const
-{
-    ShowClassicMessage(QStringLiteral("THorse.InitHorseFeedList"));
-}
-
-void THorse::MealStarchStatus(QString &text) const
-{
-    text.clear();
-}
-
 void THorse::InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds)
 {
     Breed.BloodType = TBloodType::btWarmBlood;
@@ -201,11 +186,6 @@ void HorseWindows::CloseHorseWindowQuietly(THorse &horse)
 bool THorse::ShowfrmNewHorse(HorseWindows &windows)
 {
     return windows.ShowNewHorseWizard(*this);
-}
-
-void THorse::ShowViewControlData(HorseWindows &windows)
-{
-    windows.ShowControlData(*this);
 }
 
 void THorse::ResetHorseObjectvalues(bool clearFeedList)

@@ -122,7 +122,6 @@ public:
     bool IsArchived() const { return FArchived; }
     TTreatmentList &TreatmentList() { return FTreatmentList; }
     const TTreatmentList &TreatmentList() const { return FTreatmentList; }
-    TAnalyseArray &Optimalisert() { return FOptimalisert; }
     // The feeding plan as the horse uses it.
     THorseFeedPlan &FeedPlan() { return *FFeedPlan; }
     const THorseFeedPlan &FeedPlan() const { return *FFeedPlan; }
@@ -138,8 +137,6 @@ public:
     // 0 < hours on pasture <= 24, and the plan holds a pasture feed or the pasture quality factor
     // is not 0.
     bool IsOnPasture() const;
-    // Not active, and 0 < work factor < 2.5.
-    bool IsTrained() const;
     bool IsModelHorse() const;
     // Today is before the treatment list's OK-to-start day.
     bool HasQuarantine() const;
@@ -165,10 +162,6 @@ public:
     // Takes over the owning stable's meals and meal hours (when there is a stable), then resets
     // every plan line to that many meals.
     void SyncToStableMealHours();
-    // Tells the user "THorse.InitHorseFeedList" and changes nothing.
-    void InitHorseFeedList() const;
-    // The starch status of the meals: always an empty text.
-    void MealStarchStatus(QString &text) const;
 
     // The starting values of a horse made in a stable: a warmblood maintenance mare, five years
     // old, normal gain, no young-horse training, pasture quality 1, the cave-horse picture, body
@@ -184,7 +177,6 @@ public:
     void ShowfrmHorseInfo(HorseWindows &windows, const StableWindows *stableWindows = nullptr);
     // Runs the new-horse wizard; true when the user accepted the horse.
     bool ShowfrmNewHorse(HorseWindows &windows);
-    void ShowViewControlData(HorseWindows &windows);
 
     // For an adult horse: clears the plan when asked, sets the category to maintenance and the work
     // factor to 0. A young horse is left as it is and the user is told it is not available.
@@ -340,15 +332,9 @@ public:
     std::optional<double> GetT3Requirement(const QString &Nutrient) const;
     // The same requirement without the optimum factor.
     std::optional<double> GetT3RequirementWithoutFactor(const QString &Nutrient) const;
-    // Energy under the requirement system, in the user's energy output.
-    std::optional<double> GetT3EnergyRequirement(const T3Requirement &Requirement) const;
     // Protein under the requirement system, in the system's own protein basis (CP under NRC2007,
     // DCP under the others).
     std::optional<double> GetT3ProteinRequirement(const T3Requirement &Requirement) const;
-    // Lysine under the requirement system: under NRC2007 0.043 x the "Protein" equation of the
-    // requirement set in use; under the others the protein x 0.06 for a young horse below month 5,
-    // else x 0.054.
-    std::optional<double> GetT3LysineRequirement(const T3Requirement &Requirement) const;
     // Energy under the requirement system, with the energy system it is counted in: NRC2007 in Mcal
     // DE, CBV in feed units of net energy, NORDIC, INRA and GfE2014 (the standard energy) in Mcal NE.
     // None without a weight or while the month of pregnancy or lactation is unknown, as for protein.

@@ -140,30 +140,6 @@ void THorseCollection::GetHorseIDList(QStringList &sl) const
         sl << QString::number(entry.first);
 }
 
-void THorseCollection::GetHorseIDList(QStringList &sl, TTimeScope timeScope, bool onlyNewHorses) const
-{
-    const TDateRange range = TimeScopeDateRange(timeScope);
-    std::vector<std::pair<int, const THorse *>> candidates;
-    for (const auto &[key, horse] : HorseDict) {
-        const TDateTime updated = horse->FLastUpdated;
-        if (updated < range.first || updated > range.last)
-            continue;
-        if (onlyNewHorses && !horse->WebConsultantName.isEmpty())
-            continue;
-        candidates.emplace_back(key, horse.get());
-    }
-    const TextSortOrder byName;
-    std::stable_sort(candidates.begin(), candidates.end(), [&](const auto &a, const auto &b) {
-        if (a.second->Data.AnimalCategory != b.second->Data.AnimalCategory)
-            return a.second->Data.AnimalCategory < b.second->Data.AnimalCategory;
-        return byName(a.second->HorseName, b.second->HorseName);
-    });
-    for (TDateTime day = DateOf(range.first); day <= range.last; day += 1)
-        for (const auto &[key, horse] : candidates)
-            if (horse->FLastUpdated == day)
-                sl << QString::number(key);
-}
-
 void THorseCollection::AppendHorseElements(XmlLineWriter &writer, int indent, bool exportForm) const
 {
     writer.StartTag(indent, "HorseCollection");
@@ -189,13 +165,6 @@ void THorseCollection::HorseDictAsXML(XmlLineWriter &writer, int indent) const
 void THorseCollection::HorseDictAsExportXML(XmlLineWriter &writer, int indent) const
 {
     AppendHorseElements(writer, indent, true);
-}
-
-QString THorseCollection::HorseDictAsXMLString() const
-{
-    QStringList lines;
-    HorseDictAsXML(lines, 0);
-    return lines.join(QStringLiteral("\r\n"));
 }
 
 int THorseCollection::LoadFromXMLNode(const pugi::xml_node &horseCollectionNode, QStringList *unread)

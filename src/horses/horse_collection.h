@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/time_scope.h"
-
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -57,11 +55,6 @@ public:
     void GetArchivedHorseList(QStringList &sl) const;
     // Appends every key as decimal text, in key order.
     void GetHorseIDList(QStringList &sl) const;
-    // Appends the keys of the horses last updated within the time scope, day by day from its first
-    // day: each day's horses by name, grouped by animal category (young, maintenance, training,
-    // pregnant, lactating, breeding male). With onlyNewHorses, only horses without a web
-    // consultant. A last-update date with a time of day matches no day.
-    void GetHorseIDList(QStringList &sl, TTimeScope timeScope, bool onlyNewHorses) const;
 
     // The horses in key order.
     const std::map<int, std::unique_ptr<THorse>> &Horses() const { return HorseDict; }
@@ -77,7 +70,6 @@ public:
     void HorseDictAsXML(QStringList &sl, int indent) const;
     void HorseDictAsXML(XmlLineWriter &writer, int indent) const;
     void HorseDictAsExportXML(XmlLineWriter &writer, int indent) const;
-    QString HorseDictAsXMLString() const;
     // Reads every Horse child element, from the first one on, into a new horse under a new key.
     // Children of other names are passed over. Returns the number of horses read. What could not be
     // read is added to unread (when given): each horse of which a part could not be read, and the

@@ -249,12 +249,6 @@ THorseGroup *THorseGroups::GetHorseGroup(int index) const
     return index >= 0 && index < Count() ? FHorseGroupList[index].get() : nullptr;
 }
 
-void THorseGroups::SetHorseGroup(int index, std::unique_ptr<THorseGroup> value)
-{
-    if (index >= 0 && index < Count() && value)
-        FHorseGroupList[index] = std::move(value);
-}
-
 THorseGroup *THorseGroups::GetHorseGroupByName(const QString &groupName) const
 {
     return LastNamed(FHorseGroupList, groupName, [](const THorseGroup &g) { return g.GroupName; });

@@ -108,8 +108,6 @@ public:
     int Count() const { return int(FHorseGroupList.size()); }
     // None outside 0 .. count - 1.
     THorseGroup *GetHorseGroup(int index) const;
-    // Puts the group in place of the one at the index (freed); nothing outside the list.
-    void SetHorseGroup(int index, std::unique_ptr<THorseGroup> value);
     // Letter case ignored; the last match, or none.
     THorseGroup *GetHorseGroupByName(const QString &groupName) const;
     void GetHorseGroupNames(QStringList &sl) const;

@@ -42,14 +42,6 @@ double UsableOrNaN(double value)
     return std::isfinite(value) && value >= 0 ? value : NotANumber;
 }
 
-// The value when it is usable (UsableOrNaN), else none.
-std::optional<double> UsableOrNone(std::optional<double> value)
-{
-    if (value && std::isnan(UsableOrNaN(*value)))
-        return std::nullopt;
-    return value;
-}
-
 // The numbers of the energy and protein nutrients, whose equations the fixed rules of NRC 2007 read.
 int RequirementPassEnergyNumber()
 {
@@ -236,14 +228,6 @@ std::optional<double> THorseRequirementPass::Requirement(const QString &nutrient
     if (std::isnan(withoutFactor))
         return std::nullopt;
     return OrNone(RequirementWithFactorOrNaN(withoutFactor, m_nutrition.HorseRequirement.OptimumFactor(number)));
-}
-
-std::optional<double> THorseRequirementPass::RequirementWithFactor(std::optional<double> withoutFactor,
-                                                                   double optimumFactor) const
-{
-    if (!withoutFactor)
-        return std::nullopt;
-    return UsableOrNone(*withoutFactor * optimumFactor);
 }
 
 std::optional<double> THorseRequirementPass::RequirementWithoutFactor(const QString &nutrient) const

@@ -44,8 +44,6 @@ public:
     // calls of the same names.
     std::optional<double> Requirement(const QString &nutrient) const;
     std::optional<double> RequirementWithoutFactor(const QString &nutrient) const;
-    // The requirement times the given optimum factor, checked to be a usable number.
-    std::optional<double> RequirementWithFactor(std::optional<double> withoutFactor, double optimumFactor) const;
     std::optional<double> EnergyRequirement(const T3Requirement &requirement) const;
     std::optional<double> ProteinRequirement(const T3Requirement &requirement) const;
     std::optional<double> LysineRequirement(const T3Requirement &requirement) const;
@@ -74,7 +72,7 @@ public:
     // requirement (EquationOf), or none.
     double RequirementWithoutFactorOrNaN(TRequirementRule rule, const T3Requirement &requirement,
                                          const T3NutrientEquation *equation, const QString &nutrient) const;
-    // As RequirementWithFactor, with NaN for none.
+    // The requirement times the optimum factor when it is a usable number (UsableOrNaN), else NaN.
     static double RequirementWithFactorOrNaN(double withoutFactor, double optimumFactor);
     // As RequirementWithoutFactor of the nutrient of the number (NutrientNumberOf of its name), with
     // NaN for none: the requirement found, ruled and computed for one nutrient, with nothing but

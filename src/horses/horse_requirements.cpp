@@ -55,11 +55,6 @@ std::optional<double> THorse::GetT3RequirementWithoutFactor(const QString &Nutri
     return THorseRequirementPass(*this).RequirementWithoutFactor(Nutrient);
 }
 
-std::optional<double> THorse::GetT3EnergyRequirement(const T3Requirement &Requirement) const
-{
-    return THorseRequirementPass(*this).EnergyRequirement(Requirement);
-}
-
 std::optional<T3EnergyObject> THorse::T3EnergyRequirement(const T3Requirement &Requirement) const
 {
     return THorseRequirementPass(*this).EnergyObject(Requirement);
@@ -73,11 +68,6 @@ std::optional<T3ProteinObject> THorse::T3ProteinRequirement(const T3Requirement 
 std::optional<double> THorse::GetT3ProteinRequirement(const T3Requirement &Requirement) const
 {
     return THorseRequirementPass(*this).ProteinRequirement(Requirement);
-}
-
-std::optional<double> THorse::GetT3LysineRequirement(const T3Requirement &Requirement) const
-{
-    return THorseRequirementPass(*this).LysineRequirement(Requirement);
 }
 
 std::optional<double> THorse::CbvRequirement(const QString &Nutrient) const

@@ -31,8 +31,6 @@ public:
     void CloseHorseWindowQuietly(THorse &horse);
     // Shows the new-horse wizard modally; true when the user accepted the new horse.
     virtual bool ShowNewHorseWizard(THorse &horse) = 0;
-    // Shows the small control-data view of the horse, made once per horse.
-    virtual void ShowControlData(THorse &horse) = 0;
     // Brings the horse's window forward, or opens it, on its treatment page; with the text of a
     // treatment type's node, that node of the window's treatment tree is expanded and selected.
     // Without a treatment page to switch to, the window only comes forward.

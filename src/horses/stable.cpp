@@ -400,15 +400,6 @@ void TStable::RemoveHorse(THorse &horse)
     AnnounceChanged();
 }
 
-bool TStable::SlettStallensHester()
-{
-    ShowClassicMessage(QStringLiteral("TStable.SlettStallensHester - ") + FStableName);
-    const std::vector<THorse *> horses = ActiveHorses();
-    for (auto horse = horses.rbegin(); horse != horses.rend(); ++horse)
-        RemoveHorse(**horse);
-    return false;
-}
-
 // Feed lists.
 
 QString TStable::GetStableFeedListName() const
@@ -487,13 +478,6 @@ bool TStable::IsFeedInUseByHorses(int feedID) const
     const auto horses = ActiveHorses();
     return std::any_of(horses.begin(), horses.end(),
                        [&](const THorse *h) { return h->FeedList() && h->FeedList()->HasFeed(feedID); });
-}
-
-bool TStable::StableMealChartEnabled() const
-{
-    const auto horses = ActiveHorses();
-    return std::any_of(horses.begin(), horses.end(),
-                       [](const THorse *h) { return h->FeedList() && h->FeedList()->HasAllocatedMeals(); });
 }
 
 void TStable::SetActiveQuickFeedList(const QString &feedListName)

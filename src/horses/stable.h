@@ -131,15 +131,11 @@ public:
     // when the file holds no horse. A horse the file gives as archived joins the archive and gets
     // no tree node. An added horse is told as a change of the stable.
     OperationResult ImportHorse(const QString &fileName);
-    OperationResult ImportHorseFromXMLExportFile(const QString &fileName) { return ImportHorse(fileName); }
     // Closes the horse's window without a question, frees the horse and tells that the stable
     // changed; false when there is none.
     bool DeleteHorse(const QString &horseName);
     // Frees every horse.
     void DeleteHorses() { HorseCollection.Clear(); }
-    // Tells "TStable.SlettStallensHester - <stable>", then deletes every active horse as DeleteHorse
-    // does, the last name first. Always false.
-    bool SlettStallensHester();
 
     // Feed lists.
     std::unique_ptr<TFeedList> StableFeedList; // none until initialised or loaded
@@ -161,8 +157,6 @@ public:
     // ShareFeedPriceWithActiveHorses, then saves the stable file (SaveAsLocalFile).
     OperationResult BroadcastFeedprice(int feedID, double newPrice);
     bool IsFeedInUseByHorses(int feedID) const;
-    // Some active horse's feed list has meal amounts.
-    bool StableMealChartEnabled() const;
     bool HasQuickFeedlist() const { return FQuickFeedList != nullptr; }
     TFeedList *QuickFeedList() const { return FQuickFeedList.get(); }
     void SetQuickFeedList(std::shared_ptr<TFeedList> list) { FQuickFeedList = std::move(list); }

@@ -46,7 +46,6 @@ public:
     QString GetCountryURL(int countryCode) const;
     // Replaces any address of that country.
     void SetCountryURL(int countryCode, const QString &url);
-    const std::map<int, QString> &CountryURLs() const { return FBrandCountryURLs; }
 
 private:
     std::map<int, QString> FBrandCountryURLs;

@@ -48,11 +48,6 @@ bool TBrands::AddBrand(int brandID, std::unique_ptr<TBrand> brand)
     return BrandDict.emplace(brandID, std::move(brand)).second;
 }
 
-void TBrands::RemoveBrand(int brandID)
-{
-    BrandDict.erase(brandID);
-}
-
 void TBrands::Clear()
 {
     BrandDict.clear();
@@ -125,13 +120,6 @@ void TBrands::GetBrandIDNameList(QStringList &texts) const
     for (const auto &[id, brand] : BrandDict)
         texts << QString::number(id).rightJustified(3, QLatin1Char('0')) + QStringLiteral(": ") + brand->Name;
     texts.sort();
-}
-
-QString TBrands::GetBrandIDNameListAsText() const
-{
-    QStringList lines;
-    GetBrandIDNameList(lines);
-    return lines.join(QStringLiteral("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"));
 }
 
 QString TBrands::ReportInfo() const

@@ -36,7 +36,6 @@ public:
 
     // False, and the catalogue unchanged, when the ID is already present.
     bool AddBrand(int brandID, std::unique_ptr<TBrand> brand);
-    void RemoveBrand(int brandID);
     void Clear();
     int Count() const { return int(BrandDict.size()); }
     bool HasBrand(int brandID) const;
@@ -59,7 +58,6 @@ public:
     void GetBrandNameList(QStringList &texts) const;
     // "<ID padded to 3 digits with 0>: <name>" per brand, sorted (the list is emptied first).
     void GetBrandIDNameList(QStringList &texts) const;
-    QString GetBrandIDNameListAsText() const;
     // "Brand Count = <n>".
     QString ReportInfo() const;
 

@@ -85,7 +85,6 @@ public:
     TProteinCalculationSystem ProteinBasis() const { return FProteinBasis; }
     void SetProteinBasis(TProteinCalculationSystem basis) { FProteinBasis = basis; }
     double ProteinValue() const { return FProteinValue; }
-    void SetProteinValue(double value) { FProteinValue = value; }
 
     // This system with another value.
     T3ProteinObject WithValue(double value) const { return T3ProteinObject(FProteinBasis, value); }

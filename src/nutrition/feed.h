@@ -270,9 +270,6 @@ public:
     // keeps its value and is described in the returned problems; a column named twice counts once.
     QStringList LoadFromStandardCSV(const QString &headerString, const QString &feedString, bool dmValuesUsed,
                                     const TBrands &brands);
-    // Not offered: tells the user so and leaves the feed as it is.
-    void LoadFromCustomCSV(const QString &scheme, const QString &headerString, const QString &feedString,
-                           bool dmValuesUsed);
 
 private:
     enum class ElementForm { File, WebRecord };

@@ -194,25 +194,11 @@ void TFeedCollection::GetFeedIDList(QStringList &list) const
     list.sort();
 }
 
-void TFeedCollection::GetUserFeedIDList(QStringList &list) const
-{
-    list.clear();
-    for (const auto &[id, name] : FUserFeedNamesDictionary)
-        list << IDText(id);
-    list.sort();
-}
-
 void TFeedCollection::GetBrandIDFeedNameList(QStringList &list) const
 {
     for (const auto &[id, feed] : FeedDict)
         list << paddedBrandID(feed->BrandID) + QLatin1Char(' ') + feed->FeedName;
     list.sort();
-}
-
-void TFeedCollection::GetBrandIDList(QStringList &list) const
-{
-    for (const auto &[id, feed] : FeedDict)
-        list << QString::number(feed->BrandID);
 }
 
 void TFeedCollection::GetFeedsWithBrandID(int brandID, QStringList &list) const

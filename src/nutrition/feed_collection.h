@@ -3,7 +3,6 @@
 //   feed_collection_exports.cpp     dumps besides the program's own files (CSV, single feed files)
 //   feed_collection_files.cpp       the collection files and the collection element of exchange files
 //   feed_collection_sync.cpp        the update of the web-service collection from the web service
-//   feed_collection_user_feeds.cpp  the requests about the user's own feeds kept on the web service
 
 #pragma once
 
@@ -81,10 +80,8 @@ public:
     void Get_ID_FeedNameList(QStringList &list) const;
     // Every ID text, sorted (the list is emptied first).
     void GetFeedIDList(QStringList &list) const;
-    void GetUserFeedIDList(QStringList &list) const;
     // "<brand ID padded to 3 digits> <name>" per feed, added, then sorted.
     void GetBrandIDFeedNameList(QStringList &list) const;
-    void GetBrandIDList(QStringList &list) const;
     void GetFeedsWithBrandID(int brandID, QStringList &list) const;
     // "Count = <n>".
     QString ReportInfo() const;
@@ -153,7 +150,6 @@ public:
 
     // Synchronisation with the web service (feed_collection_sync.cpp). The requests go through the
     // collection's HTTP client; the progress window shows what happens.
-    HttpClient *NetHttpClient() const { return FNetHttpClient; }
     void SetNetHttpClient(HttpClient *client) { FNetHttpClient = client; }
     // The whole update for the user: the wait for the server's feed cache, the feed orders with the
     // withdrawal of feeds no longer offered, and the download of every ordered feed. True when feeds
@@ -178,22 +174,6 @@ public:
 
     // The cache state as FeedCacheComplete, with the status of the reply (0 when none came).
     bool FeedCacheComplete(int userID, int &statusCode);
-
-    // Requests about the user's own feeds kept on the server (feed_collection_user_feeds.cpp). Each
-    // shows the status and the reply to the user and returns the reply text; when no complete reply
-    // came it tells the user why and returns an empty text.
-    QString DownloadUserFeedList(int userID);
-    QString GetUserFeedFromServer(int userID, int feedID);
-    // POSTs the feed's name and its Feed element; "No feed defined" when the collection lacks it.
-    QString AddUserFeedOnServer(int userID, int feedID);
-    // Not offered: tells the user so.
-    void UpdateUserFeedOnServer();
-    // Reads the user's feed list (a JSON object of feed name -> feed ID, read as UTF-8 text: a byte
-    // that is no UTF-8 becomes U+FFFD) into the names of the user's feeds on the server; IDs
-    // already known keep their names, members without a whole-number ID are left out. Then shows the names it holds, "<ID> <name>" per line.
-    void PopulateUserFeedNamesDictionary(int userID);
-    bool HasUserFeed(int id) const { return FUserFeedNamesDictionary.count(id) != 0; }
-    bool HasDownLoadedUserFeed(int id) const { return HasFeed(id); }
 
     // What the last update met.
     bool UpdateFailed() const { return FUpdateFailed; }
@@ -229,9 +209,6 @@ private:
     // The update cannot go on: the reason is kept for the one message at its end.
     void failUpdate(const QString &reason);
     void tellFailedFeeds();
-    // The reply text of a user-feed request after showing its status; on a request without a
-    // complete reply the failure text + "StatusCode: <code>" and the error are shown instead.
-    QString userFeedReplyText(const QString &statusLabel, const QString &failureText);
 
     // The feeds again by ID in a hash, for the lookups of every line of every ration; made anew
     // whenever FeedDict is changed other than by adding or removing one feed.
@@ -247,7 +224,6 @@ private:
     TDateTime FLastUpdated = NoDate;
     bool FFeedsExpressedPerKgDM = true;
     HttpClient *FNetHttpClient = nullptr;
-    std::map<int, QString> FUserFeedNamesDictionary;
     int FSkippedOnLoad = 0;
     bool FFeedCacheComplete = false;
     HttpResponse FResponse;

@@ -1,7 +1,6 @@
 // Feeds as lines of a semicolon-separated file that spreadsheet programs open.
 #include "nutrition/feed.h"
 
-#include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/brand.h"
@@ -126,9 +125,4 @@ QStringList TFeed::LoadFromStandardCSV(const QString &headerString, const QStrin
     if (!dmValuesUsed)
         ExpressPerKGDM();
     return problems;
-}
-
-void TFeed::LoadFromCustomCSV(const QString &, const QString &, const QString &, bool)
-{
-    ShowClassicMessage(QStringLiteral("TFeed.LoadFromCustomCSV is not updated. Needs complete overhaul"));
 }

@@ -111,13 +111,6 @@ void TFeedListCollection::LoadFromXMLNode(const pugi::xml_node &node)
     }
 }
 
-QString TFeedListCollection::FeedListCollectionAsXMLString() const
-{
-    QStringList lines;
-    FeedListCollectionAsXML(lines, 0);
-    return lines.join(CRLF);
-}
-
 QString TFeedListCollection::Testreport() const
 {
     QString text =

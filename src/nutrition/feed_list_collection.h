@@ -55,7 +55,6 @@ public:
     // Adds a list for every FeedList child that holds anything; a later list of a name replaces an
     // earlier one. A damaged list keeps what could be read of it and the other lists are read.
     void LoadFromXMLNode(const pugi::xml_node &node);
-    QString FeedListCollectionAsXMLString() const;
     QString Testreport() const;
 
     QStringList ReportList;

@@ -312,18 +312,6 @@ std::optional<QString> ConvertBLGGAnalysisText(const QByteArray &text, QString *
     return Converted(text, error, BLGGLines);
 }
 
-std::optional<QString> ConvertFKRAAnalysis(const QString &fileName, QString *error)
-{
-    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName, error);
-    return bytes ? ConvertFKRAAnalysisText(*bytes, error) : std::nullopt;
-}
-
-std::optional<QString> ConvertBLGGAnalysis(const QString &fileName, QString *error)
-{
-    const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName, error);
-    return bytes ? ConvertBLGGAnalysisText(*bytes, error) : std::nullopt;
-}
-
 std::optional<QByteArray> CommonAnalysisText(const QString &fileName, QString *error)
 {
     const std::optional<QByteArray> bytes = LaboratoryFileBytes(fileName, error);

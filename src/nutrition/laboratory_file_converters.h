@@ -35,8 +35,6 @@ TAnalysisFileKind AnalysisFileKindOfFile(const QString &fileName);
 // The analysis in the common format, lines joined by CR LF, the laboratory's texts escaped. A dry
 // matter that does not read as a number is left out, so that the import asks the user for it.
 // None when the file lacks what the conversion needs; error then says what.
-std::optional<QString> ConvertFKRAAnalysis(const QString &fileName, QString *error = nullptr);
-std::optional<QString> ConvertBLGGAnalysis(const QString &fileName, QString *error = nullptr);
 std::optional<QString> ConvertFKRAAnalysisText(const QByteArray &text, QString *error = nullptr);
 std::optional<QString> ConvertBLGGAnalysisText(const QByteArray &text, QString *error = nullptr);
 

@@ -160,11 +160,6 @@ void TNutrientOrganizer::GetAllNutrientsSequence(QStringList &list) const
     NutrientSchemas.GetNutrientSchema(TNutrientSchemas::AllNutrientsName).GetNutrientSequence(list);
 }
 
-void TNutrientOrganizer::GetNutrientSequenceAsXML(QStringList &lines) const
-{
-    NutrientSchemas.GetActiveNutrientSchema().GetNutrientSchemaAsXML(lines, 0);
-}
-
 void TNutrientOrganizer::GetNutrientSequenceForActiveCountry(QStringList &list) const
 {
     QStringList nutrients;
@@ -235,11 +230,6 @@ QString TNutrientOrganizer::NutrientValueString(const QString &nutrient, double 
         return FloatToSignificantText(value, 3, 2).trimmed();
     const int decimals = nutrient == EnergyName && FSetup ? energyOutputDecimals() : GetUserDecimals(nutrient);
     return FloatToSignificantText(value, GetPrecision(nutrient), decimals).trimmed();
-}
-
-QString TNutrientOrganizer::NutrientValueUnitString(const QString &nutrient, double value) const
-{
-    return NutrientValueString(nutrient, value) + QLatin1Char(' ') + GetUnit(nutrient);
 }
 
 int TNutrientOrganizer::GetFeedDisplayDecimals(const QString &nutrient) const

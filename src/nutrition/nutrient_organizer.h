@@ -60,8 +60,6 @@ public:
     void GetNutrientSequence(QStringList &list) const;
     // Appends the nutrients of "AllNutrients", in display order.
     void GetAllNutrientsSequence(QStringList &list) const;
-    // The active schema as XML lines at indent 0.
-    void GetNutrientSequenceAsXML(QStringList &lines) const;
     // Empties the list and fills it with the display names (GetName) of the active schema's
     // nutrients, in display order.
     void GetNutrientSequenceForActiveCountry(QStringList &list) const;
@@ -92,8 +90,6 @@ public:
     // for a nutrient with an element ("Energy" with the decimals of the output, whatever the user
     // set), precision 3 and 2 decimals for one without.
     QString NutrientValueString(const QString &nutrient, double value) const;
-    // NutrientValueString, a blank and GetUnit.
-    QString NutrientValueUnitString(const QString &nutrient, double value) const;
     // The decimals of feed tables: the larger of GetUserDecimals and the nutrient's feed default
     // (1, 2 or 3 for listed minerals and vitamins, GetDec for every other nutrient).
     int GetFeedDisplayDecimals(const QString &nutrient) const;

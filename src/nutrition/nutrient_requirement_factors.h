@@ -19,7 +19,6 @@ public:
     TNutrientEquation(TAnimalCategory category, const QString &equation);
 
     TAnimalCategory AnimalCategory() const { return FAnimalCategory; }
-    void SetAnimalCategory(TAnimalCategory category) { FAnimalCategory = category; }
     QString Equation() const { return FEquation; }
     void SetEquation(const QString &equation);
     // The text compiled, once, when it was set.

@@ -25,7 +25,6 @@ public:
     T3RequirementSystem &operator=(T3RequirementSystem &&other) noexcept;
 
     QString RequirementSystemName() const { return FRequirementSystemName; }
-    void SetRequirementSystemName(const QString &name) { FRequirementSystemName = name; }
 
     // Adds the systems of the file to those loaded.
     // - A document element other than RequirementSystem (or none) tells the user

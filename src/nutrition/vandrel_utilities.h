@@ -28,7 +28,6 @@ public:
     explicit THorseRequirement(const QString &name) : FRequirementSystemName(name) {}
 
     QString RequirementSystemName() const { return FRequirementSystemName; }
-    void SetRequirementSystemName(const QString &name) { FRequirementSystemName = name; }
     TRequirementSystemOrigin RequirementSystemOrigin() const { return FRequirementSystemOrigin; }
     void SetRequirementSystemOrigin(TRequirementSystemOrigin origin) { FRequirementSystemOrigin = origin; }
     TNutrientRequirements &NutrientRequirements() { return FNutrientRequirements; }

@@ -20,7 +20,6 @@ inline constexpr int FeedListPageCount = 7;
 struct TFeedListTabs
 {
     bool Visible[FeedListPageCount] = {};
-    bool Shows(TFeedListPage page) const { return Visible[int(page)]; }
 };
 // The tabs of a list of the kind while the page is active. The feed tab shows
 // only while a feed is open on it (feedTabShown) and never while the summary or

@@ -42,7 +42,6 @@ public:
     // What the restore asks of the work and its windows.
     TRestoreHooks RestoreHooks();
 
-    TfrmBackupChoice *BackupChoice() const { return m_choice.get(); }
     TfrmVarnokBackupData *ServerBackupWindow() const { return m_serverWindow.get(); }
 
 private:

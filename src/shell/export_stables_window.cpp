@@ -87,7 +87,6 @@ TfrmExportStables::TfrmExportStables(Actions actions, QWidget *parent) : QWidget
 
 void TfrmExportStables::SetFormMode(TfrmExportStablesMode mode)
 {
-    FFormMode = mode;
     const bool exporting = mode == TfrmExportStablesMode::esModeExport;
     paExport->setVisible(exporting);
     paDelete->setVisible(!exporting);

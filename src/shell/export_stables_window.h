@@ -34,7 +34,6 @@ public:
 
     explicit TfrmExportStables(Actions actions, QWidget *parent = nullptr);
 
-    TfrmExportStablesMode FormMode() const { return FFormMode; }
     // Shows the controls and texts of the mode.
     void SetFormMode(TfrmExportStablesMode mode);
     // Every stable name, unticked but for the names in ticked; then the count and the buttons.
@@ -55,7 +54,6 @@ private:
     void closeWindow();
 
     Actions m_actions;
-    TfrmExportStablesMode FFormMode = TfrmExportStablesMode::esModeExport;
     QListWidget *clStables = nullptr;
     QWidget *paSelections = nullptr;
     QLabel *lblSelectedCount = nullptr;

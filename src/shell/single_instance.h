@@ -22,7 +22,6 @@ public:
     // True when this process now holds the lock (no other copy runs); false while another holds it
     // or the lock file cannot be made.
     bool TryAcquire();
-    QString LockFileName() const { return m_fileName; }
 
     // What the second copy tells the user before it ends.
     static QString SecondInstanceMessage();

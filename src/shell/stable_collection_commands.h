@@ -26,7 +26,6 @@ public:
 
     // Opens the window in the mode, or gives the open one that mode.
     TfrmExportStables &ShowExportStables(TfrmExportStablesMode mode);
-    TfrmExportStables *ExportStablesWindow() const { return m_window; }
 
     // Asks for a collection file and imports it; a file that is no collection is passed over.
     void miImportStableCollectionFileClick();

@@ -368,16 +368,6 @@ OperationResult TUserDataStore::writeUserFeedBackup() const
     return UserFeedCollection->SaveToNamedFileCleartext(AutomaticFeedBackupFile());
 }
 
-bool TUserDataStore::SaveUserFeedCollectionAutomaticBackupFile()
-{
-    if (!UserFeedCollection)
-        return false;
-    const OperationResult saved = writeUserFeedBackup();
-    if (!saved)
-        TellCouldNotSave(AutomaticFeedBackupFile(), saved.message);
-    return bool(saved);
-}
-
 void TUserDataStore::MarkStableChanged(const TStable &stable)
 {
     m_tickParts.MarkChanged(stable.Serial.Value());

@@ -58,7 +58,6 @@ public:
     // As SaveStablesXML; a failure is returned, not told.
     OperationResult WriteStablesXML();
     bool SaveStablesAutomaticBackupFile();
-    bool SaveUserFeedCollectionAutomaticBackupFile();
 
     // One autosave tick: the history file, and the automatic backups at every fifth tick. The tick
     // keeps each stable's element as it last made it and makes anew only the stables marked as

@@ -75,7 +75,6 @@ public:
 
     // The picker of the user's template feed.
     TemplatePicker UserTemplatePicker;
-    TfrmFeedSample_XMLFeed &SampleDialog() { return *FSampleDialog; }
 
     void Oversett();
     void reject() override;

@@ -25,8 +25,6 @@ public:
     // The tool bar and its row, for a page's own buttons after the formatting ones.
     QWidget *ToolBar() const { return m_toolBar; }
     QHBoxLayout *ToolBarRow() const { return m_toolRow; }
-    // What the editor starts typing with: the diary font, 10 points or the desktop's size, blue.
-    const QTextCharFormat &DefaultFormat() const { return m_defaultFormat; }
 
     // The tool bar shows the format at the cursor.
     void FollowSelection();

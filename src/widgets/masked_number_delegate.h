@@ -15,7 +15,6 @@ class TMaskedNumberValidator : public QValidator
 public:
     explicit TMaskedNumberValidator(const QString &mask, QObject *parent = nullptr);
 
-    QString Mask() const { return FMask; }
     State validate(QString &input, int &position) const override;
 
 private:

@@ -19,9 +19,6 @@ public:
     // changed runs after the stable menu came into or left the bar.
     TStableMenuBar(QMdiArea &area, QMenuBar &bar, std::function<void()> changed);
 
-    // The menu shown in the bar; none when no stable window is active.
-    QMenu *ShownMenu() const { return FShown; }
-
 private:
     void ShowMenuOf(QMdiSubWindow *active);
 

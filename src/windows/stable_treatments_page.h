@@ -34,7 +34,6 @@ public:
     void DisplayTreatments(TTreatmentsDisplayMode mode);
     // The double-click on a node: the horse's window on its treatment page.
     void OpenTreatmentNode(QTreeWidgetItem *item);
-    TTreatmentsDisplayMode DisplayMode() const { return FTreatmentsDisplayMode; }
     void Oversett();
 
 private:

@@ -62,7 +62,6 @@ public:
 
     QMenu *MenuStable() const { return FMenuStable; }
     TStableInfoPage *InformationPage() const { return FInformation; }
-    TStableDiaryPage *DiaryPage() const { return FDiary; }
     TStableReportCommands *ReportCommands() const { return FReportCommands; }
     TStableGroupsPage *GroupsPage() const { return FGroups; }
     const TStableReportChoice &ReportChoice() const { return FReportChoice; }

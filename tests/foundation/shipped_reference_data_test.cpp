@@ -60,7 +60,7 @@ QStringList nutrientNameLiterals(const QString &code)
         QStringLiteral(R"(\b(?:GetNutrientValue|GetNutrientDMValue|GetNutrientValueText|GetNutrientDMValueText|)"
                        R"(GetNutrientUnitText|GetNutrient|HasNutrient|HasNutrientElement|HasNutrientelement|)"
                        R"(GetNutrientElement|GetRequirement|GetIntake|GetFlag|GetDec|GetUserDecimals|GetPrecision|)"
-                       R"(GetFeedDisplayDecimals|GetUnit|NutrientValueString|NutrientValueUnitString|)"
+                       R"(GetFeedDisplayDecimals|GetUnit|NutrientValueString|)"
                        R"(TotalAmountOfNutrient\w*)\s*\(\s*)")
         + literal);
     static const QRegularExpression comparedAfter(QStringLiteral(R"(\b\w*[Nn]utrient\w*\s*[!=]=\s*)") + literal);

@@ -84,36 +84,6 @@ TEST_F(HorseCollectionTest, ListsActiveAndArchivedHorsesSortedWithoutRegardToCas
                              "#Active Horses = 4\r\n#Archived Horses = 2"));
 }
 
-TEST_F(HorseCollectionTest, KeysOfATimeScopeComeDayByDayByCategoryAndName)
-{
-    THorseCollection collection;
-    const auto add = [&](const QString &name, TDateTime updated, TAnimalCategory category,
-                         const QString &consultant = {}) {
-        auto horse = named(name);
-        horse->FLastUpdated = updated;
-        horse->Data.AnimalCategory = category;
-        horse->WebConsultantName = consultant;
-        return collection.AddHorse(std::move(horse));
-    };
-    // This week runs from Monday 7 June to Thursday 10 June 2021.
-    const int tue = add(QStringLiteral("Tue"), StableDay(2021, 6, 8), TAnimalCategory::acMaintenance);
-    const int young = add(QStringLiteral("zeta"), StableDay(2021, 6, 7), TAnimalCategory::acYoung);
-    const int alpha = add(QStringLiteral("Alpha"), StableDay(2021, 6, 7), TAnimalCategory::acTraining);
-    const int beta = add(QStringLiteral("beta"), StableDay(2021, 6, 7), TAnimalCategory::acTraining);
-    const int web =
-        add(QStringLiteral("Web"), StableDay(2021, 6, 9), TAnimalCategory::acYoung, QStringLiteral("Consultant"));
-    add(QStringLiteral("Last week"), StableDay(2021, 6, 6), TAnimalCategory::acYoung);
-    add(QStringLiteral("With time"), StableDay(2021, 6, 8) + 0.5, TAnimalCategory::acYoung);
-
-    QStringList keys;
-    collection.GetHorseIDList(keys, tsThisWeek, false);
-    const auto text = [](int key) { return QString::number(key); };
-    EXPECT_EQ(keys, (QStringList{text(young), text(alpha), text(beta), text(tue), text(web)}));
-    QStringList newOnly;
-    collection.GetHorseIDList(newOnly, tsThisWeek, true);
-    EXPECT_EQ(newOnly, (QStringList{text(young), text(alpha), text(beta), text(tue)}));
-}
-
 TEST_F(HorseCollectionTest, ReadsEveryHorseElementAndPassesOverOthers)
 {
     THorseCollection empty;

@@ -152,7 +152,6 @@ public:
             duringWizard(horse);
         return acceptNewHorse;
     }
-    void ShowControlData(THorse &horse) override { calls << QStringLiteral("control ") + horse.HorseName; }
     void ShowHorseTreatments(THorse &horse, const QString &typeNodeText) override
     {
         calls << QStringLiteral("treatments ") + horse.HorseName + QStringLiteral(" / ") + typeNodeText;

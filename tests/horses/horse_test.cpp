@@ -283,14 +283,9 @@ TEST_F(HorseTest, StatusQuestions)
     EXPECT_FALSE(horse->IsAdult());
     horse->Data.AnimalCategory = TAnimalCategory::acTraining;
     EXPECT_TRUE(horse->IsAdult());
-    horse->Data.UserDefWorkFactor = 1.2;
-    EXPECT_TRUE(horse->IsTrained());
     horse->Data.FreeToRoam = true;
     EXPECT_TRUE(horse->IsActiveHorse());
-    EXPECT_FALSE(horse->IsTrained());
     horse->Data.FreeToRoam = false;
-    horse->Data.UserDefWorkFactor = 2.5;
-    EXPECT_FALSE(horse->IsTrained());
 
     EXPECT_FALSE(horse->HasQuarantine());
     horse->TreatmentList().HorseOKToStartDate = Today() + 1;
@@ -382,15 +377,13 @@ TEST_F(HorseTest, HorseWindowWithoutAVisibleStableWindowAndWithTheStablesMeals)
     EXPECT_EQ(horse->MealHours.size(), 3);
 }
 
-TEST_F(HorseTest, WizardAndControlView)
+TEST_F(HorseTest, Wizard)
 {
     auto horse = bella();
     FakeHorseWindows windows;
     EXPECT_FALSE(horse->ShowfrmNewHorse(windows));
     windows.acceptNewHorse = true;
     EXPECT_TRUE(horse->ShowfrmNewHorse(windows));
-    horse->ShowViewControlData(windows);
-    EXPECT_EQ(windows.calls.last(), QStringLiteral("control ") + horse->HorseName);
 }
 
 TEST_F(HorseTest, NewHorseInAStable)
@@ -493,23 +486,13 @@ TEST_F(HorseTest, EveryHorseMadeByTheProgramOwnsItsFeedList)
     EXPECT_EQ(horseOnFakePlan()->FeedList(), nullptr);
 }
 
-TEST_F(HorseTest, NamedHorseAndTheDormantFeedListMembers)
+TEST_F(HorseTest, NamedHorse)
 {
     const auto named = THorse::Create(QStringLiteral("Blåma"));
     EXPECT_EQ(named->HorseName, QStringLiteral("Blåma"));
     EXPECT_EQ(named->HorseOwner, QString());
     ASSERT_NE(named->FeedList(), nullptr);
     EXPECT_EQ(named->FeedList()->Count(), 0);
-
-    auto horse = bella();
-    const qint64 checksum = horse->CheckSumNow();
-    horse->InitHorseFeedList();
-    EXPECT_EQ(test.prompter.messages(), (std::vector<QString>{QStringLiteral("THorse.InitHorseFeedList")}));
-    EXPECT_EQ(horse->CheckSumNow(), checksum);
-
-    QString status = QStringLiteral("left over");
-    horse->MealStarchStatus(status);
-    EXPECT_EQ(status, QString());
 }
 
 TEST_F(HorseTest, TestHorse)

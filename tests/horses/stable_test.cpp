@@ -210,18 +210,6 @@ TEST_F(StableTest, DeletingAHorseClosesItsWindowWithoutAQuestionAndRemovesItsNod
     EXPECT_FALSE(stable->DeleteHorse(QStringLiteral("Ann")));
 }
 
-TEST_F(StableTest, DeletingTheStablesHorsesKeepsTheArchivedOnes)
-{
-    const auto stable = FilledStable();
-    services.attach(*stable);
-    services.horseWindows.OpenHorseWindow(*stable->GetHorse(QStringLiteral("Ann")), std::nullopt);
-    EXPECT_FALSE(stable->SlettStallensHester());
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("TStable.SlettStallensHester - North & <Sør>")));
-    EXPECT_EQ(stable->ActiveHorseCount(), 0);
-    EXPECT_EQ(stable->ArchivedHorseCount(), 1);
-    EXPECT_EQ(services.horseWindows.calls.last(), QStringLiteral("close Ann"));
-}
-
 TEST_F(StableTest, SumsTheFeedUseOfTheActiveHorsesPricedFromTheStableList)
 {
     const auto stable = FilledStable();

@@ -150,15 +150,6 @@ TEST_F(FeedCSVTest, ValuesPerKgFeedArePutPerKgDryMatter)
     EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Selenium")), 0.5);
 }
 
-TEST_F(FeedCSVTest, TheCustomFormIsNotOffered)
-{
-    TFeed feed = oats();
-    feed.LoadFromCustomCSV(QStringLiteral("x"), Header, QStringLiteral("Other"), true);
-    EXPECT_EQ(feed.FeedName, QStringLiteral("Oats; rolled"));
-    EXPECT_TRUE(
-        test.prompter.toldUser(QStringLiteral("TFeed.LoadFromCustomCSV is not updated. Needs complete overhaul")));
-}
-
 TEST_F(FeedCSVTest, TheCollectionExportHasTheHeadersAndOneLinePerFeed)
 {
     TFeedCollection collection;

@@ -296,3 +296,16 @@ TEST_F(FeedSyncTest, TheErrorTextNamesTheFeedTheUserAndTheLastReply)
     ASSERT_NE(oats, nullptr);
     EXPECT_EQ(oats->VarnokID, 101);
 }
+
+TEST_F(FeedSyncTest, TheCacheStateGivesItsStatusCode)
+{
+    int status = -1;
+    service.setFeedCacheReadyAfter(1);
+    EXPECT_FALSE(collection.FeedCacheComplete(UserID, status));
+    EXPECT_EQ(status, 202);
+    EXPECT_TRUE(collection.FeedCacheComplete(UserID, status));
+    EXPECT_EQ(status, 200);
+    service.serve(QStringLiteral("feed/userlist_async/"), FakeReply::garbage());
+    EXPECT_TRUE(collection.FeedCacheComplete(UserID, status)); // the wait ends
+    EXPECT_EQ(status, 0);
+}

@@ -205,15 +205,6 @@ TEST_F(OrganizerFixture, SequenceForTheActiveCountryGivesDisplayNamesInPlaceOfTh
     EXPECT_EQ(names, QStringList({"Energi", "Protein (DCP)", "Kalsium", "Selenium"}));
 }
 
-TEST_F(OrganizerFixture, ValueUnitStringAddsTheUnitOfTheOutput)
-{
-    useCountry(44);
-    useOutputs(MJ, CP, rtnrc2007);
-    EXPECT_EQ(organizer().NutrientValueUnitString("Energy", 12.345), "12.3 MJ");
-    EXPECT_EQ(organizer().NutrientValueUnitString("Zinc", 456.7), "460 mg");         // 2 significant digits
-    EXPECT_EQ(organizer().NutrientValueUnitString("Unobtainium", 1.23456), "1.23 "); // no unit
-}
-
 TEST_F(OrganizerFixture, TheStartUpMakesAllNutrientsActive)
 {
     QStringList sequence;

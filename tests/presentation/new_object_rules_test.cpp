@@ -1,8 +1,4 @@
-#include "foundation/vandrel_date.h"
-#include "horses/horse.h"
-#include "horses/stable.h"
 #include "presentation/command_state_rules.h"
-#include "presentation/model_horse_dates.h"
 #include "presentation/new_object_names.h"
 #include "support/test_context.h"
 
@@ -114,62 +110,6 @@ TEST(WebHorseButton, HintNamesBothCountsAndThePictureShowsNewHorses)
     EXPECT_TRUE(hint.startsWith(QStringLiteral("WebHorsesTxt: TotalTxt"))) << hint.toStdString();
     EXPECT_EQ(WebHorseIcon(0), 87);
     EXPECT_EQ(WebHorseIcon(1), 88);
-}
-
-class ModelHorseDatesTest : public ::testing::Test
-{
-protected:
-    THorse &addHorse(TStable &stable, const QString &name, TAnimalCategory category, TDateTime created)
-    {
-        THorse *horse = stable.AddHorse(THorse::Create(name));
-        horse->Data.AnimalCategory = category;
-        horse->Data.BirthDate = EncodeDate(2015, 5, 1);
-        horse->Data.MatingDate = EncodeDate(2020, 3, 1);
-        horse->Data.PartusDate = EncodeDate(2020, 2, 1);
-        horse->FCreatedDate = created;
-        return *horse;
-    }
-
-    TestContext test;
-    const TDateTime created = EncodeDate(2020, 6, 1);
-    const TDateTime today = EncodeDate(2024, 6, 1);
-    const double shift = EncodeDate(2024, 6, 1) - EncodeDate(2020, 6, 1);
-};
-
-TEST_F(ModelHorseDatesTest, ModelHorsesKeepTheirAgesAndOthersStayAsTheyWere)
-{
-    TStable models(QStringLiteral("Models"));
-    models.FIsModelHorseStable = true;
-    TStable normal(QStringLiteral("Hilltop"));
-    THorse &pregnant = addHorse(models, QStringLiteral("P"), TAnimalCategory::acPregnant, created + 0.75);
-    THorse &lactating = addHorse(models, QStringLiteral("L"), TAnimalCategory::acLactating, created);
-    THorse &undated = addHorse(models, QStringLiteral("U"), TAnimalCategory::acMaintenance, NoDate);
-    THorse &archived = addHorse(models, QStringLiteral("A"), TAnimalCategory::acMaintenance, created);
-    archived.FArchived = true;
-    THorse &ordinary = addHorse(normal, QStringLiteral("O"), TAnimalCategory::acPregnant, created);
-    lactating.Data.MatingDate = NoDate;
-
-    KorrigerModellHester({&models, &normal}, today + 0.5);
-
-    struct Case
-    {
-        const THorse *horse;
-        TDateTime birth, mating, partus, createdAfter;
-    } cases[] = {
-        // A time of day on the created date does not make the dates fractional.
-        {&pregnant, EncodeDate(2015, 5, 1) + shift, EncodeDate(2020, 3, 1) + shift, EncodeDate(2020, 2, 1), today},
-        {&lactating, EncodeDate(2015, 5, 1) + shift, NoDate, EncodeDate(2020, 2, 1) + shift, today},
-        {&undated, EncodeDate(2015, 5, 1), EncodeDate(2020, 3, 1), EncodeDate(2020, 2, 1), NoDate},
-        {&archived, EncodeDate(2015, 5, 1), EncodeDate(2020, 3, 1), EncodeDate(2020, 2, 1), created},
-        {&ordinary, EncodeDate(2015, 5, 1), EncodeDate(2020, 3, 1), EncodeDate(2020, 2, 1), created},
-    };
-    for (const Case &c : cases) {
-        const std::string name = c.horse->HorseName.toStdString();
-        EXPECT_DOUBLE_EQ(c.horse->Data.BirthDate, c.birth) << name;
-        EXPECT_DOUBLE_EQ(c.horse->Data.MatingDate, c.mating) << name;
-        EXPECT_DOUBLE_EQ(c.horse->Data.PartusDate, c.partus) << name;
-        EXPECT_DOUBLE_EQ(c.horse->FCreatedDate, c.createdAfter) << name;
-    }
 }
 
 } // namespace

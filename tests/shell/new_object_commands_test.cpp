@@ -59,7 +59,6 @@ public:
         ++wizards;
         return acceptWizard;
     }
-    void ShowControlData(THorse &) override {}
 };
 
 // A web client for the web-horse count that answers only when the test lets it.

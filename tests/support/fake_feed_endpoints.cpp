@@ -80,17 +80,6 @@ void FakeWebService::serveFeedEndpoints()
     });
     serve(QStringLiteral("feed/userlist/"),
           FakeReply::withBody(feedFixture(QStringLiteral("userlist.xml")), "text/xml"));
-    serve(QStringLiteral("feed/userfeed_list/"),
-          FakeReply::withBody(feedFixture(QStringLiteral("userfeed_list.json")), "application/json"));
-    serveWith(QStringLiteral("feed/userfeed_get/"), [](const FakeRequest &request) {
-        const QString feedID = request.path.section(QLatin1Char('/'), 3, 3);
-        return FakeReply::withBody("<Feed><VarnokID>" + feedID.toUtf8() + "</VarnokID></Feed>", "text/xml");
-    });
-    serveWith(QStringLiteral("feed/userfeed_add/"), [](const FakeRequest &request) {
-        if (request.method != "POST")
-            return FakeReply::withStatus(405, "POST only");
-        return FakeReply::withBody("{\"stored\": true}", "application/json");
-    });
     serveWith(QStringLiteral("feed/userget/"), [this](const FakeRequest &request) {
         const int id = FeedIDOfRequest(request);
         const auto special = m_feedRecords.find(id);

@@ -87,9 +87,6 @@ public:
     // - "feed/userget/": the record of the feed whose ID the request's token carries, from
     //   userget/<ID>.xml (a record whose content holds the Feed element as plain XML: the service
     //   sends it Base64-encoded), or the reply serveFeedRecord gave for the ID; 404 otherwise.
-    // - "feed/userfeed_list/": userfeed_list.json, the user's own feeds on the server (name -> ID);
-    // - "feed/userfeed_get/": a Feed element holding only the VarnokID of the request's path;
-    // - "feed/userfeed_add/": a POST is answered {"stored": true}, another method 405.
     // The tokens are decoded with the test keys of the current web-service settings.
     void serveFeedEndpoints();
     // The cache state answers 202 to the first notReady requests, then 200; -1: never 200.

@@ -76,7 +76,6 @@ private:
     double theoreticalGain() const;
     void setDate(QDateEdit *picker, TDateTime date);
     TDateTime dateOf(const QDateEdit *picker) const;
-    bool nrc2007() const;
 
     THorse *m_horse = nullptr;
     THorsePropertiesEdit *m_edit = nullptr;

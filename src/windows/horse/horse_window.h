@@ -128,8 +128,6 @@ private:
     // Layout (horse_window_layout.cpp).
     void buildPages();
     QWidget *addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name, QWidget *page = nullptr);
-    QWidget *addPlaceholderPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name,
-                                std::initializer_list<const char *> readyImages);
     void buildMenu();
     QAction *addMenuItem(QMenu *menu, const char *name);
     void connectReadyImages();

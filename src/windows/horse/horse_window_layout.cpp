@@ -56,24 +56,6 @@ QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, c
     return page;
 }
 
-// A page whose content comes with its own part of the window: for now it holds its ready images.
-QWidget *TfrmHorse::addPlaceholderPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name,
-                                       std::initializer_list<const char *> readyImages)
-{
-    QWidget *page = addPage(control, tab, name);
-    auto *layout = new QVBoxLayout(page);
-    layout->addStretch();
-    auto *images = new QHBoxLayout;
-    images->addStretch();
-    for (const char *image : readyImages) {
-        QToolButton *ready = MakeReadyImage(image, page);
-        connect(ready, &QToolButton::clicked, this, [this, name = ready->objectName()] { actPageReadyExecute(name); });
-        images->addWidget(ready);
-    }
-    layout->addLayout(images);
-    return page;
-}
-
 void TfrmHorse::buildPages()
 {
     pcForm = makePageControl("pcForm", this);

@@ -111,8 +111,6 @@ bool THorseWindowRegistry::ShowNewHorseWizard(THorse &horse)
     return wizard.HorseAccept != 0;
 }
 
-void THorseWindowRegistry::ShowControlData(THorse &) {}
-
 void THorseWindowRegistry::ShowHorseTreatments(THorse &horse, const QString &typeNodeText)
 {
     HorseWindows::ShowHorseTreatments(horse, typeNodeText);

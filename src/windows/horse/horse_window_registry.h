@@ -37,8 +37,6 @@ public:
     // The breeds come from the horse's stable (its user data), else from those given to
     // SetUserData; the name check uses the other horses of the horse's stable.
     bool ShowNewHorseWizard(THorse &horse) override;
-    // The control-data view comes with its own window: until then it shows nothing.
-    void ShowControlData(THorse &horse) override;
     void ShowHorseTreatments(THorse &horse, const QString &typeNodeText) override;
     // The breed catalogues the wizard offers for a horse whose stable names none; not owned.
     void SetUserData(const StableUserData *userData) { m_userData = userData; }

@@ -40,7 +40,6 @@ class TRequirementTestPages : public QWidget
 public:
     TRequirementTestPages(QWidget *parent, const THorse &horse, const QStringList &nutrientNames);
 
-    QWidget *testsPage() const { return tsRequirementTests; }
     TRequirementTestChart *chart() const { return ReqChart; }
 
     void btnCalculateClick();
