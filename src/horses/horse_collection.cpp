@@ -151,12 +151,6 @@ void THorseCollection::AppendHorseElements(XmlLineWriter &writer, int indent, bo
     writer.EndTag(indent, "HorseCollection");
 }
 
-void THorseCollection::HorseDictAsXML(QStringList &sl, int indent) const
-{
-    XmlLineWriter writer(sl);
-    AppendHorseElements(writer, indent, false);
-}
-
 void THorseCollection::HorseDictAsXML(XmlLineWriter &writer, int indent) const
 {
     AppendHorseElements(writer, indent, false);

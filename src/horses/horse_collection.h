@@ -67,7 +67,6 @@ public:
 
     // "<HorseCollection>" at indent, every horse's Horse element at indent + 2 in name order (in
     // its export form for the export variant), "</HorseCollection>".
-    void HorseDictAsXML(QStringList &sl, int indent) const;
     void HorseDictAsXML(XmlLineWriter &writer, int indent) const;
     void HorseDictAsExportXML(XmlLineWriter &writer, int indent) const;
     // Reads every Horse child element, from the first one on, into a new horse under a new key.

@@ -48,7 +48,6 @@ bool IsXMLExportFile(const QString &fileName);
 // message, for the caller to report. A document element other than Horse is told to the user
 // ("Error in <file>" and "Wrong DocumentElement <name>") and fails; the horse stays as it was.
 OperationResult LoadFromFile(THorse &horse, const QString &fileName);
-OperationResult ImportFromXMLExportFile(THorse &horse, const QString &fileName);
 // Reads a Horse element into the horse. Every child is read on its own: a child that is missing
 // keeps its default, and one that does not read (a bad date, an unreadable truth value) is set to
 // its default and reported, while the rest of the horse is still read. All damaged children are

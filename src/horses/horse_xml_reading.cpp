@@ -257,11 +257,6 @@ OperationResult LoadFromFile(THorse &horse, const QString &fileName)
     return OperationResult::success();
 }
 
-OperationResult ImportFromXMLExportFile(THorse &horse, const QString &fileName)
-{
-    return LoadFromFile(horse, fileName);
-}
-
 bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
 {
     DamageList damage;

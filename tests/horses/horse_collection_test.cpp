@@ -1,3 +1,4 @@
+#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "horses/horse.h"
 #include "horses/horse_collection.h"
@@ -96,7 +97,10 @@ TEST_F(HorseCollectionTest, ReadsEveryHorseElementAndPassesOverOthers)
     source.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}}));
     source.AddHorse(FedHorse(QStringLiteral("Bob"), TAnimalCategory::acTraining, {}));
     QStringList lines;
-    source.HorseDictAsXML(lines, 0);
+    {
+        XmlLineWriter writer(lines);
+        source.HorseDictAsXML(writer, 0);
+    }
     lines.insert(1, QStringLiteral("<Note>not a horse</Note>"));
     XmlDocument document;
     ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8()));
@@ -121,7 +125,10 @@ TEST_F(HorseCollectionTest, HorsesThatDoNotFitOrAreReadInPartAreNamed)
     source.AddHorse(FedHorse(QStringLiteral("Bob"), TAnimalCategory::acMaintenance, {}));
     source.AddHorse(FedHorse(QStringLiteral("Cid"), TAnimalCategory::acMaintenance, {}));
     QStringList lines;
-    source.HorseDictAsXML(lines, 0);
+    {
+        XmlLineWriter writer(lines);
+        source.HorseDictAsXML(writer, 0);
+    }
     QString text = lines.join(QStringLiteral("\r\n"));
     text.replace(QStringLiteral("RegBW=\"1\""), QStringLiteral("RegBW=\"?\""));
     XmlDocument document;

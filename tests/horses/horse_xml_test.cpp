@@ -536,7 +536,7 @@ TEST_F(HorseXmlTest, ExchangeFileCarriesTheFeedsAndReadsBack)
     EXPECT_TRUE(test.prompter.messages().empty());
 
     auto imported = THorse::Create();
-    ASSERT_TRUE(ImportFromXMLExportFile(*imported, fileName));
+    ASSERT_TRUE(LoadFromFile(*imported, fileName));
     EXPECT_EQ(imported->HorseName, horse->HorseName);
     EXPECT_EQ(imported->FeedList()->Count(), 3);
     EXPECT_EQ(imported->FeedList()->GetInfo(101)->Kilo(), 1.5);
@@ -557,7 +557,7 @@ TEST_F(HorseXmlTest, AnExchangeFileRebuildsTheHorseWithItsMealsAndPictureInAnoth
     OtherUserDataRoot other;
     const QString received = other.root.write(QStringLiteral("received.xml"), bytes);
     auto imported = THorse::Create();
-    ASSERT_TRUE(ImportFromXMLExportFile(*imported, received));
+    ASSERT_TRUE(LoadFromFile(*imported, received));
     EXPECT_TRUE(other.user.prompter.messages().empty());
     EXPECT_EQ(imported->HorseName, horse->HorseName);
     EXPECT_EQ(RationLinesByFeedName(*imported->FeedList()), ration) << "amounts, prices and meals";
@@ -569,7 +569,7 @@ TEST_F(HorseXmlTest, AnExchangeFileRebuildsTheHorseWithItsMealsAndPictureInAnoth
     const QByteArray receiversOwn = SmallPictureBytes(Qt::yellow);
     ASSERT_TRUE(SaveBytesToFile(taken, receiversOwn));
     auto again = THorse::Create();
-    ASSERT_TRUE(ImportFromXMLExportFile(*again, received));
+    ASSERT_TRUE(LoadFromFile(*again, received));
     EXPECT_EQ(LoadFileBytes(taken), receiversOwn);
     EXPECT_NE(ActiveImageFileName(*again), taken);
     EXPECT_EQ(LoadFileBytes(ActiveImageFileName(*again)), picture);
@@ -581,7 +581,7 @@ TEST_F(HorseXmlTest, AnExchangeFileRebuildsTheHorseWithItsMealsAndPictureInAnoth
     const QString damagedFile = other.root.write(QStringLiteral("damaged.xml"), damaged);
     const QStringList before = QDir(TPreferences::UserDataImageFolder()).entryList(QDir::Files);
     auto third = THorse::Create();
-    ASSERT_TRUE(ImportFromXMLExportFile(*third, damagedFile));
+    ASSERT_TRUE(LoadFromFile(*third, damagedFile));
     EXPECT_TRUE(other.user.prompter.toldUser(QStringLiteral("HorsePicture: no picture")));
     EXPECT_EQ(QDir(TPreferences::UserDataImageFolder()).entryList(QDir::Files), before);
     EXPECT_EQ(third->Data.HorseImageSource, THorseImageSource::hiCaveHorse) << "no other horse's picture";

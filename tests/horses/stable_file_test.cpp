@@ -254,7 +254,10 @@ TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhat
     QStringList horseLines;
     TStable holder;
     holder.AddHorse(std::move(horse));
-    holder.HorseCollection.HorseDictAsXML(horseLines, 0);
+    {
+        XmlLineWriter writer(horseLines);
+        holder.HorseCollection.HorseDictAsXML(writer, 0);
+    }
     const QByteArray children = "<StableName>SGlsbA==</StableName><ModelStable>maybe</ModelStable>"
                                 "<StableType>7</StableType>"
                                 "<MealHours><Item>28800</Item></MealHours>"
@@ -374,7 +377,10 @@ TEST_F(StableFileTest, UserFeedsTheUserNoLongerHasLeaveTheHorsesAndOthersJoinThe
     holder.AddHorse(
         FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{-2, 1, 1}, {-9, 2, 1}, {101, 3, 1}}));
     QStringList lines;
-    holder.HorseCollection.HorseDictAsXML(lines, 0);
+    {
+        XmlLineWriter writer(lines);
+        holder.HorseCollection.HorseDictAsXML(writer, 0);
+    }
     const auto stable = readStable("<ModelStable>0</ModelStable>" + lines.join(QString()).toUtf8());
     const TFeedList *feeds = stable->GetHorse(QStringLiteral("Ann"))->FeedList();
     EXPECT_TRUE(feeds->HasFeed(-2));
