@@ -111,8 +111,9 @@ public:
 
     // Every object window, from the last opened to the first, writes its edits into its object
     // (a feed list of its own is saved to its file), takes the object's checksum as its start
-    // checksum and closes without a question.
-    void miSaveOpenWindowsDataClick();
+    // checksum and closes without a question. A window whose edits could not be kept asks, and
+    // the user may keep it open: false then.
+    bool miSaveOpenWindowsDataClick();
 
 private:
     QTreeWidgetItem *selectedNode() const;
