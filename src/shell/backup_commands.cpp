@@ -157,7 +157,7 @@ void TBackupCommands::miRestoreUserDataClick()
 TRestoreHooks TBackupCommands::RestoreHooks()
 {
     TRestoreHooks hooks;
-    hooks.SaveAndCloseObjectWindows = m_services.SaveAndCloseObjectWindows;
+    hooks.CloseObjectWindows = m_services.SaveAndCloseObjectWindows;
     hooks.BootFeedListNodes = [this] { m_work.BootFeedListNodes(); };
     hooks.MyFeedsListName = OwnFeedsListNameOf(m_work.Tree());
     hooks.StablesDocument = [this](QByteArray &bytes) {

@@ -24,8 +24,9 @@ public:
     struct TServices
     {
         HttpClient *Http = nullptr;
-        // Keeps the data of every open object window and closes it.
-        std::function<void()> SaveAndCloseObjectWindows;
+        // Keeps the data of every open object window and closes it; false when the user kept a
+        // window open.
+        std::function<bool()> SaveAndCloseObjectWindows;
         // Called after a restore changed the tree.
         std::function<void()> AfterRestore;
     };

@@ -16,6 +16,11 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+THorse *TTreeCommands::DraggedHorse() const
+{
+    return DragHorseID != 0 ? m_tree.HorseByID(DragHorseID) : nullptr;
+}
+
 bool TTreeCommands::AcceptsDrop(const QTreeWidgetItem *node) const
 {
     return m_tree.KindOf(node) == TNavigationTree::Kind::Stable;
@@ -71,20 +76,21 @@ bool TTreeDragCopy::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         m_pressPos = mouse->position().toPoint();
         THorse *horse = mouse->button() == Qt::LeftButton ? tree.HorseOf(m_tree.itemAt(m_pressPos)) : nullptr;
-        m_commands.DragHorse = horse;
+        m_commands.DragHorseID = horse ? horse->Serial.Value() : 0;
         return false;
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!m_commands.DragHorse || !(mouse->buttons() & Qt::LeftButton)
+        const THorse *horse = m_commands.DraggedHorse();
+        if (!horse || !(mouse->buttons() & Qt::LeftButton)
             || (mouse->position().toPoint() - m_pressPos).manhattanLength() < DragDistance)
             return false;
         auto *drag = new QDrag(watched);
         auto *data = new QMimeData;
-        data->setData(MimeType(), m_commands.DragHorse->HorseName.toUtf8());
+        data->setData(MimeType(), horse->HorseName.toUtf8());
         drag->setMimeData(data);
         drag->exec(Qt::CopyAction);
-        m_commands.DragHorse = nullptr;
+        m_commands.DragHorseID = 0;
         return true;
     }
     case QEvent::DragEnter:
@@ -92,7 +98,7 @@ bool TTreeDragCopy::eventFilter(QObject *watched, QEvent *event)
         // The tree takes the drag wherever it enters, so that it follows the mouse; a node takes
         // the drop only when it is a stable.
         auto *drag = static_cast<QDropEvent *>(event);
-        const bool ours = drag->mimeData()->hasFormat(MimeType()) && m_commands.DragHorse;
+        const bool ours = drag->mimeData()->hasFormat(MimeType()) && m_commands.DraggedHorse();
         const bool takes = ours
             && (event->type() == QEvent::DragEnter
                 || m_commands.AcceptsDrop(m_tree.itemAt(drag->position().toPoint())));
@@ -104,8 +110,8 @@ bool TTreeDragCopy::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        THorse *horse = drop->mimeData()->hasFormat(MimeType()) ? m_commands.DragHorse : nullptr;
-        m_commands.DragHorse = nullptr;
+        THorse *horse = drop->mimeData()->hasFormat(MimeType()) ? m_commands.DraggedHorse() : nullptr;
+        m_commands.DragHorseID = 0;
         if (horse) {
             m_commands.DropHorse(*horse, m_tree.itemAt(drop->position().toPoint()));
             drop->acceptProposedAction();

@@ -327,6 +327,14 @@ TStable *TNavigationTree::StableByID(quint64 stableID) const
     return nullptr;
 }
 
+THorse *TNavigationTree::HorseByID(quint64 horseID) const
+{
+    for (QTreeWidgetItemIterator it(&m_tree); *it; ++it)
+        if (THorse *horse = HorseOf(*it); horse && horse->Serial.Value() == horseID)
+            return horse;
+    return nullptr;
+}
+
 QTreeWidgetItem *TNavigationTree::FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const
 {
     if (!stableNode)

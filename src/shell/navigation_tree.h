@@ -78,6 +78,8 @@ public:
     TStable *GetStable(const QString &stableName) const;
     // The stable of that number (TObjectSerial), or none.
     TStable *StableByID(quint64 stableID) const;
+    // The horse of that number (TObjectSerial) that the tree shows, or none.
+    THorse *HorseByID(quint64 horseID) const;
     QTreeWidgetItem *FindHorseNode(const QTreeWidgetItem *stableNode, const QString &horseName) const;
     QTreeWidgetItem *FindFeedListNode(const QString &name) const;
     // The node that shows the list of that number (TObjectSerial), a top-level list or a stable's

@@ -3,10 +3,10 @@
 
 #include "widgets/window_registry.h"
 
-void TTreeCommands::miSaveOpenWindowsDataClick()
+bool TTreeCommands::miSaveOpenWindowsDataClick()
 {
     if (!m_windows.Registry)
-        return;
+        return true;
     const std::vector<TWindowKey> keys = m_windows.Registry->OpenKeys();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         // A window closed by an earlier one's closing is passed over.
@@ -15,4 +15,5 @@ void TTreeCommands::miSaveOpenWindowsDataClick()
             m_windows.Registry->Close(*key);
         }
     }
+    return m_windows.Registry->OpenKeys().empty();
 }

@@ -280,7 +280,7 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
         preferences.ShowPreferencesPage(page, quickFeedList);
     };
     TBackupCommands backups(shell, mainform, work,
-                            {&http, [&commands] { commands.Tree.miSaveOpenWindowsDataClick(); },
+                            {&http, [&commands] { return commands.Tree.miSaveOpenWindowsDataClick(); },
                              [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});
 
     splash.raise();

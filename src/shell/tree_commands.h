@@ -107,12 +107,17 @@ public:
     // own stable nothing happens; elsewhere the icons are renewed.
     bool AcceptsDrop(const QTreeWidgetItem *node) const;
     void DropHorse(THorse &horse, QTreeWidgetItem *targetNode);
-    THorse *DragHorse = nullptr;
+    // The number (TObjectSerial) of the horse last pressed on in the tree, which a drag takes
+    // along; 0 for none. The horse may be deleted elsewhere before the drag goes on: it is looked
+    // up each time (DraggedHorse), none when it is gone.
+    quint64 DragHorseID = 0;
+    THorse *DraggedHorse() const;
 
     // Every object window, from the last opened to the first, writes its edits into its object
     // (a feed list of its own is saved to its file), takes the object's checksum as its start
-    // checksum and closes without a question.
-    void miSaveOpenWindowsDataClick();
+    // checksum and closes without a question. A window whose edits could not be kept asks, and
+    // the user may keep it open: false then.
+    bool miSaveOpenWindowsDataClick();
 
 private:
     QTreeWidgetItem *selectedNode() const;

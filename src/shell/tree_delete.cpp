@@ -36,7 +36,7 @@ void TTreeCommands::popDeleteItemClick()
         if (ConfirmDeletion(StableDeletionQuestion(stable->StableName())))
             DeleteStableByNode(node);
     } else if (THorse *horse = m_tree.HorseOf(node)) {
-        DragHorse = nullptr;
+        DragHorseID = 0;
         TStable *owner = m_tree.OwningStableOf(node);
         if (!owner) {
             ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral(": ") + TranslateKey("IllegalOperationTxt"));

@@ -219,6 +219,14 @@ QString RestoreNotStartedText(const QString &fileName, const QString &why)
         + fileName;
 }
 
+// A window the user kept open holds an object the restore would replace.
+QString RestoreWindowsOpenText(const QString &fileName)
+{
+    return TranslateText(QStringLiteral("InstallBackupTxt")) + QStringLiteral(": ")
+        + TranslateTextLowerFirst(QStringLiteral("CancelledTxt")) + RestoreCRLF
+        + TranslateText(QStringLiteral("CloseOpenWindowsTxt")) + RestoreCRLF + RestoreCRLF + fileName;
+}
+
 // The restore is done, or done but for the saves that failed, and the replaced data lie in the folder.
 QString RestoreDoneText(const TRestoreResult &result)
 {
@@ -390,10 +398,12 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
         const OperationResult aside = WriteReplacedState(folder, hooks);
         if (!aside) {
             failure = RestoreNotStartedText(fileName, aside.message);
+        } else if (hooks.CloseObjectWindows && !hooks.CloseObjectWindows()) {
+            // Nothing was replaced: the copy set aside goes again.
+            QDir(folder).removeRecursively();
+            failure = RestoreWindowsOpenText(fileName);
         } else {
             result.ReplacedFolder = folder;
-            if (hooks.SaveAndCloseObjectWindows)
-                hooks.SaveAndCloseObjectWindows();
             SwapInRestoredData(tree, *parsed, backupDate, hooks, result);
             result.Restored = true;
         }

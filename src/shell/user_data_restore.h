@@ -52,8 +52,9 @@ QString BeforeRestoreFolder(const QString &backupRoot, const QDateTime &now);
 // What the restore asks of the program around the tree.
 struct TRestoreHooks
 {
-    // Keeps the data of every open object window and closes it.
-    std::function<void()> SaveAndCloseObjectWindows;
+    // Keeps the data of every open object window and closes it; false when a window stayed open
+    // (the user kept it), which holds an object the restore would free: it is not started then.
+    std::function<bool()> CloseObjectWindows;
     // Builds the tree's feed-list nodes anew: the global lists from their files, then the
     // own-feeds list from the user's feeds.
     std::function<void()> BootFeedListNodes;

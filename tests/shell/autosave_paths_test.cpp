@@ -100,7 +100,7 @@ protected:
     {
         QTreeWidgetItem *source = horseNode(from, horseName);
         clickNode(source);
-        ASSERT_EQ(commands->DragHorse, from->GetHorse(horseName)) << "the press takes the horse up";
+        ASSERT_EQ(commands->DraggedHorse(), from->GetHorse(horseName)) << "the press takes the horse up";
         tvAll().scrollToItem(stableNode(to));
         QMimeData data;
         data.setData(TTreeDragCopy::MimeType(), horseName.toUtf8());

@@ -761,7 +761,7 @@ TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
     QWidget *viewport = tvAll().viewport();
     const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    EXPECT_EQ(commands->DragHorse, main->GetHorse(QStringLiteral("Rosa")));
+    EXPECT_EQ(commands->DraggedHorse(), main->GetHorse(QStringLiteral("Rosa")));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
     QMimeData data;
     data.setData(TTreeDragCopy::MimeType(), "Rosa");
@@ -781,10 +781,33 @@ TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
     QApplication::sendEvent(viewport, &drop);
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Rosa"}));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    EXPECT_EQ(commands->DragHorse, nullptr) << "the drop ends the drag";
+    EXPECT_EQ(commands->DraggedHorse(), nullptr) << "the drop ends the drag";
     // A press elsewhere than on a horse clears the dragged horse.
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre(stableNode(main)));
-    EXPECT_EQ(commands->DragHorse, nullptr);
+    EXPECT_EQ(commands->DraggedHorse(), nullptr);
+}
+
+// The horse pressed on is deleted elsewhere (its stable's window) before a drag of the program's
+// kind reaches the tree: the tree takes no drop and copies nothing.
+TEST_F(TreeCommands, AHorseDeletedAfterThePressIsNotDropped)
+{
+    TTreeDragCopy drag(*commands, tvAll());
+    tvAll().expandAll();
+    QWidget *viewport = tvAll().viewport();
+    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    ASSERT_TRUE(main->DeleteHorse(QStringLiteral("Rosa")));
+
+    QMimeData data;
+    data.setData(TTreeDragCopy::MimeType(), "Rosa");
+    QDragEnterEvent enter(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS"}));
+    EXPECT_EQ(HorseNames(main), (QStringList{"Bess"}));
 }
 
 } // namespace

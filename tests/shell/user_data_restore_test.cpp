@@ -93,7 +93,10 @@ protected:
     {
         TRestoreHooks hooks;
         hooks.MyFeedsListName = myFeeds()->FeedListName;
-        hooks.SaveAndCloseObjectWindows = [this] { ++windowsClosed; };
+        hooks.CloseObjectWindows = [this] {
+            ++windowsClosed;
+            return true;
+        };
         hooks.BootFeedListNodes = [this] {
             pausesDuringSwap = shell.State.AutosavePauses;
             work->BootFeedListNodes();

@@ -126,7 +126,7 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
          [&]() -> QObject * {
              treeWith(rosa)();
              // As the press on Rosa's node took her up, and the drag entered the tree.
-             commands->DragHorse = main->GetHorse(QStringLiteral("Rosa"));
+             commands->DragHorseID = main->GetHorse(QStringLiteral("Rosa"))->Serial.Value();
              QDragEnterEvent enter(InputWatchNodeCentre(treeWidget, hilltopNode).toPoint(), Qt::CopyAction,
                                    &InputWatchDragData(), Qt::LeftButton, Qt::NoModifier);
              QCoreApplication::sendEvent(viewport, &enter);
