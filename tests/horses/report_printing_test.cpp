@@ -1,5 +1,6 @@
 // The meal chart and a ration page printed into PDF files: a PDF with the expected pages.
 #include "horses/meal_chart.h"
+#include "horses/ration_graphics.h"
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
 #include "platform/report_printing.h"
@@ -121,6 +122,24 @@ TEST_F(ReportPrinting, RequirementListOnOnePageWithItsTablesSideBySide)
     ASSERT_EQ(status.size(), 1);
     EXPECT_LE(right.right(), document.documentLayout()->frameBoundingRect(status[0]).right())
         << "the second keeps within the page";
+}
+
+// The body-weight report with its graph as the body-weight page saves it (800 x 500 pixels): the
+// weights, the graph and the footer on one page.
+TEST_F(ReportPrinting, BodyWeightReportWithItsGraphOnOnePage)
+{
+    QImage graph(800, 500, QImage::Format_RGB32);
+    graph.fill(Qt::blue);
+    const QString picture = folder.filePath(QStringLiteral("graph.png"));
+    ASSERT_TRUE(graph.save(picture));
+    horse->BodyWeights.Clear();
+    horse->BodyWeights.Add(TWeight::Registered, 512, EncodeDate(2023, 1, 5));
+    horse->BodyWeights.Add(TWeight::Registered, 498, EncodeDate(2023, 2, 5));
+    const QString file = pdf(QStringLiteral("body_weight.pdf"));
+    ASSERT_EQ(
+        PrintHTMLReport(QString::fromUtf8(WeightDevelopmentGraphicAsHTML(*horse, picture)), horse->HorseName, file),
+        TReportPrint::Printed);
+    EXPECT_EQ(readPdf(file).pages, 1);
 }
 
 } // namespace
