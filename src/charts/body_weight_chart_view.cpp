@@ -8,6 +8,8 @@
 #include <QValueAxis>
 
 namespace {
+constexpr qreal LoggedPointSize = 8;
+
 QLineSeries *MakeLine(const char *name, Qt::GlobalColor color, QChart *chart)
 {
     auto *series = new QLineSeries(chart);
@@ -24,6 +26,8 @@ TBodyWeightChartView::TBodyWeightChartView(const QString &dateFormat, QWidget *p
     chart->legend()->hide();
     m_logged = MakeLine("LoggedWeights", Qt::red, chart);
     m_logged->setPointsVisible(true);
+    // A single weight has no line: its point alone must be seen.
+    m_logged->setMarkerSize(LoggedPointSize);
     m_lower = MakeLine("LowerBand", Qt::blue, chart);
     m_upper = MakeLine("UpperBand", Qt::blue, chart);
     m_today = new QScatterSeries(chart);
@@ -65,6 +69,13 @@ void TBodyWeightChartView::Show(const TBodyWeightChartContent &content)
     m_logged->replace(content.Logged);
     m_timeAxis->setRange(content.TimeStart, content.TimeEnd);
     m_weightAxis->setRange(0, content.WeightMax);
+    if (content.WeightStep > 0) {
+        m_weightAxis->setTickType(QValueAxis::TicksDynamic);
+        m_weightAxis->setTickAnchor(0);
+        m_weightAxis->setTickInterval(content.WeightStep);
+    } else {
+        m_weightAxis->setTickType(QValueAxis::TicksFixed);
+    }
 }
 
 void TBodyWeightChartView::Clear()

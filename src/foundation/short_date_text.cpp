@@ -2,11 +2,15 @@
 
 #include <QLocale>
 
-QString ShortDateText(TDateTime date)
+QString ShortDateFormat()
 {
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(DateTimeToQDate(date), format);
+    return format;
+}
+
+QString ShortDateText(TDateTime date)
+{
+    return QLocale().toString(DateTimeToQDate(date), ShortDateFormat());
 }

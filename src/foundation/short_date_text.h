@@ -4,6 +4,8 @@
 
 #include <QString>
 
-// The date as windows, reports and report-file names show it: the short date form of the user's
-// locale, with the year in four digits.
+// The form of a date in windows, reports and report-file names: the short date form of the user's
+// locale, with the year in four digits (a QDate format).
+QString ShortDateFormat();
+// The date in that form.
 QString ShortDateText(TDateTime date);

@@ -298,25 +298,11 @@ OperationResult MealChartAsHtmlFile(const THorse &horse)
     return WriteHorseReportFile(horse, hrMealChart, lines.join(QStringLiteral("\r\n")));
 }
 
-QString WithBodyWeightPicture(const QString &page, const QString &picturePath)
-{
-    if (picturePath.isEmpty())
-        return page;
-    const QString picture = QStringLiteral(" <img src=\"")
-        + QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\" /> ");
-    qsizetype bodyEnd = page.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
-    if (bodyEnd < 0)
-        bodyEnd = page.size();
-    return page.left(bodyEnd) + picture + page.mid(bodyEnd);
-}
-
 OperationResult WeightDevelopmentGraphicAsHTMLFile(const THorse &horse)
 {
     const QString graph = PathHorseInfoFileName(horse, hrBodyWeightGraph);
-    const QString page = QString::fromUtf8(WeightDevelopmentGraphicAsHTML(horse));
-    return WriteHorseReportFile(
-        horse, hrBodyWeight,
-        WithBodyWeightPicture(page, !graph.isEmpty() && QFileInfo::exists(graph) ? graph : QString()));
+    const QString picture = !graph.isEmpty() && QFileInfo::exists(graph) ? graph : QString();
+    return WriteHorseReportFile(horse, hrBodyWeight, QString::fromUtf8(WeightDevelopmentGraphicAsHTML(horse, picture)));
 }
 
 QString TreatmentListAsHTMLFile(const THorse &horse, OperationResult *result)

@@ -115,7 +115,3 @@ OperationResult WeightDevelopmentGraphicAsHTMLFile(const THorse &horse); // 5
 QString TreatmentListAsHTMLFile(const THorse &horse, OperationResult *result = nullptr); // 6
 // The horse's diary as rich text, as the horse keeps it; returns the file's full path as above.
 QString HorseDiaryAsRtfFile(const THorse &horse, OperationResult *result = nullptr); // 0
-
-// The page text of the body-weight report with the picture inserted in front of the end of the
-// page body as <img src="file URL" />; the page unchanged when the picture path is empty.
-QString WithBodyWeightPicture(const QString &page, const QString &picturePath);

@@ -59,5 +59,8 @@ QImage DrawGraphicRationImage(THorse &horse);
 // The graphic alone.
 QImage GraphicRationImage(const THorse &horse);
 
-// The body-weight page: the status table and the horse's logged weights (UTF-8).
-QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse);
+// The body-weight page: the status table and the horse's logged weights (UTF-8), followed by the
+// body-weight graph picture when its path is given, and closed by the report footer.
+QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse, const QString &picturePath = QString());
+// The body-weight graph picture in a page: <img src="file URL" />.
+QString BodyWeightPictureHTML(const QString &picturePath);

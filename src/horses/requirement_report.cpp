@@ -54,13 +54,11 @@ QString headerCell(const QString &opening, const char *key)
     return opening + QStringLiteral("<b>") + CellFont + TranslateKey(key) + QStringLiteral("</td>");
 }
 
-void appendListTable(const QStringList &nutrients, const QStringList &requirements, const QString &align,
-                     QStringList &lines)
+void appendListTable(const QStringList &nutrients, const QStringList &requirements, QStringList &lines)
 {
-    lines << QStringLiteral("<table table align=\"") + align
-            + QStringLiteral(
-                 "\" width=\"47%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
-                 "bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">");
+    lines << QStringLiteral(
+        "<table table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+        "bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">");
     lines << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">");
     lines << headerCell(QStringLiteral("<td width=\"60%\" align=\"left\">"), "NutrientTxt");
     lines << headerCell(QStringLiteral("<td width=\"15%\" align=\"center\">"), "UnitTxt");
@@ -100,9 +98,15 @@ QByteArray RequirementsAsHTML(const THorse &horse)
                                   horse.HorseName.toHtmlEscaped());
     lines << StatusInfoAsHTML(horse, false) + QStringLiteral("<br>");
     const QStringList requirements = requirementTexts(horse, nutrients);
-    appendListTable(nutrients.mid(0, left), requirements.mid(0, left), QStringLiteral("left"), lines);
-    appendListTable(nutrients.mid(left), requirements.mid(left), QStringLiteral("right"), lines);
-    lines << QStringLiteral("<br>").repeated(18);
+    // The two halves of the list side by side, in the two outer cells of a borderless table.
+    const QString half = QStringLiteral("<td width=\"48%\" valign=\"top\">");
+    lines << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+                            "style=\"border: none\"><tr>")
+            + half;
+    appendListTable(nutrients.mid(0, left), requirements.mid(0, left), lines);
+    lines << QStringLiteral("</td><td width=\"4%\"></td>") + half;
+    appendListTable(nutrients.mid(left), requirements.mid(left), lines);
+    lines << QStringLiteral("</td></tr></table><br>");
     lines << ReportHeaderHTML();
     lines << HTMLPageEnd();
     return joined(lines);

@@ -9,7 +9,15 @@
 #include "horses/report_header.h"
 #include "horses/status_report.h"
 
-QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse)
+#include <QUrl>
+
+QString BodyWeightPictureHTML(const QString &picturePath)
+{
+    return QStringLiteral("<img src=\"") + QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded).toHtmlEscaped()
+        + QStringLiteral("\" />");
+}
+
+QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse, const QString &picturePath)
 {
     const auto tr = [](const char *key) { return TranslateText(QLatin1String(key)); };
     QStringList lines;
@@ -32,6 +40,9 @@ QByteArray WeightDevelopmentGraphicAsHTML(const THorse &horse)
                 + QStringLiteral("</td>")
               << QStringLiteral("</tr>");
     }
-    lines << HTMLFrameTableEnd() << QStringLiteral("<br><br>") << ReportHeaderHTML() << HTMLPageEnd();
+    lines << HTMLFrameTableEnd();
+    if (!picturePath.isEmpty())
+        lines << QStringLiteral("<br><br>") << BodyWeightPictureHTML(picturePath);
+    lines << QStringLiteral("<br><br>") << ReportHeaderHTML() << HTMLPageEnd();
     return lines.join(QLatin1Char('\n')).toUtf8();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 
@@ -144,6 +145,18 @@ TWeightGraphAxes WeightGraphAxes(const THorse &horse, TDateTime today)
     return axes;
 }
 
+double WeightAxisStep(double weightMax)
+{
+    constexpr double MostSteps = 8;
+    if (!(weightMax > 0) || !std::isfinite(weightMax))
+        return 0;
+    const double power = std::pow(10.0, std::floor(std::log10(weightMax / MostSteps)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (weightMax / (factor * power) <= MostSteps)
+            return factor * power;
+    return 10 * power;
+}
+
 std::vector<TWeightBandPoint> WeightGraphBand(const THorse &horse, TDateTime end)
 {
     std::vector<TWeightBandPoint> band;
@@ -166,10 +179,7 @@ std::optional<TDateTime> TypedWeightDate(const QString &text)
 {
     const QString trimmed = text.trimmed();
     const QLocale locale;
-    QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!shortFormat.contains(QStringLiteral("yyyy")))
-        shortFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    for (const QString &format : {shortFormat, QStringLiteral("dd/MM/yyyy")}) {
+    for (const QString &format : {ShortDateFormat(), QStringLiteral("dd/MM/yyyy")}) {
         const QDate date = locale.toDate(trimmed, format);
         if (date.isValid())
             return QDateToDateTime(date);

@@ -72,6 +72,9 @@ struct TWeightGraphAxes
 // up to the birth date + 36 months past an age of 14 months (else + 16 months), the weight up to
 // (expected adult weight x 4 / 35, rounded) x 10.
 TWeightGraphAxes WeightGraphAxes(const THorse &horse, TDateTime today);
+// The distance of the marks on a weight axis from 0 to weightMax: the smallest 1, 2 or 5 times a
+// power of ten that needs at most 8 steps; 0 when the axis is empty.
+double WeightAxisStep(double weightMax);
 // A young horse's theoretical weight band: one point per day from the birth date up to the end
 // (excluded), at 95 % and 105 % of the growth-curve weight of that day.
 struct TWeightBandPoint

@@ -150,9 +150,14 @@ void DrawNutrientColumns(QImage &image, const QString &title, const QStringList 
 
     int top = layout.FirstRowY;
     for (const TNutrientColumn &row : rows) {
-        painter.setPen(Qt::black);
+        // A nutrient below its requirement is named in red; one the ration does not supply at all
+        // still gets a short red bar, which sets it apart from a nutrient with no data.
+        const bool below = row.Flag == fcRed;
+        painter.setPen(below ? NutrientPictures::Red : QColor(Qt::black));
         drawRightAligned(painter, L, top, row.Name);
-        const int end = NutrientColumnEnd(row.Coverage, layout.X0);
+        int end = NutrientColumnEnd(row.Coverage, layout.X0);
+        if (below)
+            end = std::max(end, layout.X0 + 1 + NutrientPictures::NoSupplyStub);
         if (end > layout.X0)
             painter.fillRect(QRect(layout.X0 + 1, top, end - layout.X0 - 1, h), NutrientPictures::FlagColour(row.Flag));
         top += layout.RowStep;

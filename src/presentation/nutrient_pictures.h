@@ -20,6 +20,7 @@ const QColor Yellow(0xFF, 0xFF, 0x00);
 const QColor Axis(0x00, 0x00, 0xFF);
 constexpr int ContributionBarLength = 300;
 constexpr int ColumnsLinearEnd = 200; // pixels from 0 % to 100 %
+constexpr int NoSupplyStub = 4;       // the shortest bar of a nutrient below its requirement
 // The font both pictures are drawn in.
 QFont Font();
 // The colour of a status; an unknown status is grey.

@@ -2,6 +2,7 @@
 // following, the girth estimate, a young horse's growth band, report 5 with its picture, and the
 // page without its chart module.
 #include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
 #include "horses/horse_report_files.h"
 #include "platform/report_printing.h"
 #include "presentation/body_weight_rules.h"
@@ -134,6 +135,33 @@ TEST_F(BodyWeightPage, AddEditSortAndDeleteWithTheChartFollowing)
 
 // A weight typed into the grid and ended with Enter takes effect and the cursor moves one row down
 // in the weight column, from the last row back to the first, as in the amounts column.
+// The graph of a single weight: its point shows as a mark of its own, the weight axis is marked in
+// round steps and the dates stand as the program writes them elsewhere.
+TEST_F(BodyWeightPage, OneWeightOnRoundTicksWithTheProgramsDates)
+{
+    const ScopedLocale c(QLocale::c());
+    THorse &horse = addWeighedBella();
+    TBodyWeightPage &page = openWeights(horse);
+    QValueAxis *weights = weightAxis(page);
+    EXPECT_DOUBLE_EQ(weights->max(), 640);
+    EXPECT_EQ(weights->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_DOUBLE_EQ(weights->tickAnchor(), 0);
+    EXPECT_DOUBLE_EQ(weights->tickInterval(), 100);
+    EXPECT_EQ(QDateTime(QDate(2026, 12, 14), QTime()).toString(timeAxis(page)->format()),
+              ShortDateText(EncodeDate(2026, 12, 14)));
+
+    auto *view = Find<QChartView>(page, "VektGraf");
+    view->resize(600, 400);
+    const QImage drawn = view->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor colour = drawn.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 100 && colour.blue() < 100;
+        }
+    EXPECT_GE(red, 20) << "the one weight is a dot of " << red << " pixels";
+}
+
 TEST_F(BodyWeightPage, EnterInTheWeightGridMovesDown)
 {
     const ScopedLocale c(QLocale::c());

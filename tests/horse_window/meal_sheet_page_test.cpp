@@ -9,7 +9,9 @@
 #include "horse_window_fixture.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -135,6 +137,31 @@ TEST_F(MealSheetPage, FeedingHoursButtonActsAfterItsHandlerReturned)
 // The meal chart is printed as the horse window's other reports are: on the printer the user
 // chose in the print dialog (a PDF file here), one landscape page. A cancelled dialog prints and
 // tells nothing.
+// The horse window as large as it opens on a 1366 x 768 screen: the meal chart takes the starch
+// table's room, and the grids keep theirs, however often the chart is drawn again.
+TEST_F(MealSheetPage, TheMealChartLeavesTheGridsTheirRows)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    feed(horse, Hay, 2.0);
+    feed(horse, Oats, 1.0);
+    feed(horse, Mineral, 0.1);
+    TMealSheetPage &page = openMealSheet(horse);
+    registry.HorseSubWindow(horse)->resize(950, 680);
+    QCoreApplication::processEvents();
+    auto *grid = Find<QTableView>(page, "otFeeds");
+    const int rows = grid->model()->rowCount();
+    ASSERT_GE(rows, 3);
+    const auto shownRows = [grid] { return grid->viewport()->height() / grid->verticalHeader()->sectionSize(0); };
+    const int before = shownRows();
+    EXPECT_GE(before, rows);
+    for (int shown = 0; shown < 3; ++shown) {
+        Click(page, "btnShowMealChart");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Find<QWidget>(page, "paMealSheet")->isVisible());
+        EXPECT_GE(shownRows(), rows) << "drawn " << shown + 1 << " times";
+    }
+}
+
 TEST_F(MealSheetPage, TheMealChartPrintsOnThePrinterChosenInThePrintDialog)
 {
     THorse &horse = addHorse(QStringLiteral("Bella"));

@@ -2,6 +2,7 @@
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "horses/horse_report_files.h"
+#include "horses/ration_graphics.h"
 #include "horses/requirement_report.h"
 #include "support/golden_file.h"
 
@@ -324,12 +325,19 @@ TEST_F(HorseReportFilesTest, BodyWeightPageShowsTodaysGraphWhenItExists)
     touch(graph);
     ASSERT_TRUE(WeightDevelopmentGraphicAsHTMLFile(bella));
     const QString written = QString::fromUtf8(LoadFileBytes(page).value_or(QByteArray()));
-    const QString picture = QStringLiteral(" <img src=\"") + QUrl::fromLocalFile(graph).toString(QUrl::FullyEncoded)
-        + QStringLiteral("\" /> </body>");
-    EXPECT_TRUE(written.contains(picture)) << written.right(300).toStdString();
+    const QString picture =
+        QStringLiteral("<img src=\"") + QUrl::fromLocalFile(graph).toString(QUrl::FullyEncoded) + QStringLiteral("\"");
+    // The picture follows the weights and stands above the footer that closes the page.
+    const qsizetype at = written.indexOf(picture);
+    ASSERT_GE(at, 0) << written.right(300).toStdString();
+    EXPECT_GT(at, written.lastIndexOf(QStringLiteral("</table></tr></table>")));
+    EXPECT_LT(at, written.indexOf(QStringLiteral("<hr><Table"))) << written.right(600).toStdString();
+}
 
-    EXPECT_EQ(WithBodyWeightPicture(QStringLiteral("<html><body>x</BODY></html>"), QStringLiteral("/r/a b&c.png")),
-              QStringLiteral("<html><body>x <img src=\"file:///r/a%20b&amp;c.png\" /> </BODY></html>"));
+TEST(BodyWeightPicture, IsAnImageOfTheEscapedFileAddress)
+{
+    EXPECT_EQ(BodyWeightPictureHTML(QStringLiteral("/r/a b&c.png")),
+              QStringLiteral("<img src=\"file:///r/a%20b&amp;c.png\" />"));
 }
 
 } // namespace

@@ -74,6 +74,18 @@ TEST(BodyWeightRules, TypedDates)
     EXPECT_FALSE(TypedWeightDate(QStringLiteral("soon")));
 }
 
+TEST(BodyWeightRules, WeightAxisStepsAreRound)
+{
+    // The smallest 1, 2 or 5 times a power of ten that divides the axis into at most 8 steps.
+    const struct
+    {
+        double max;
+        double step;
+    } cases[] = {{625, 100}, {800, 100}, {801, 200}, {1000, 200}, {150, 20}, {40, 5}, {7, 1}, {0, 0}, {-3, 0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(WeightAxisStep(c.max), c.step) << c.max;
+}
+
 class BodyWeightHorse : public HorseRulesTest
 {
 };

@@ -16,6 +16,19 @@ int rowMiddle(const TNutrientColumnsLayout &layout, int row)
 {
     return layout.FirstRowY + row * layout.RowStep + layout.TextHeight / 2;
 }
+
+// Whether any pixel of the name column of the row is drawn in a strong red.
+bool nameDrawnRed(const QImage &image, const TNutrientColumnsLayout &layout, int row)
+{
+    const int top = layout.FirstRowY + row * layout.RowStep;
+    for (int y = top; y < top + layout.TextHeight; ++y)
+        for (int x = 0; x < layout.NameWidth; ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() < 90 && colour.blue() < 90)
+                return true;
+        }
+    return false;
+}
 } // namespace
 
 TEST(NutrientCoverage, RoundsAndGuardsTheRequirement)
@@ -55,6 +68,29 @@ TEST(NutrientColumnsPicture, BarsEndAtTheirMarksInTheirFlagColours)
     const int mark1000 = NutrientColumnEnd(1000, layout.X0);
     EXPECT_EQ(image.pixelColor(mark1000 - 2, rowMiddle(layout, 2)), NutrientPictures::Yellow);
     EXPECT_EQ(image.pixelColor(mark1000 + 2, rowMiddle(layout, 2)), QColor(Qt::white));
+}
+
+TEST(NutrientColumnsPicture, NoSupplyIsMarkedRedWhereNoDataStaysBlank)
+{
+    const QList<TNutrientColumn> rows{
+        {"Chloride", 0, fcRed}, {"Sodium", 0, fcUnknown}, {"Calcium", 75, fcRed}, {"Energy", 100, fcGreen}};
+    const QImage image = columnsImage(rows);
+    const TNutrientColumnsLayout layout = NutrientColumnsLayout({"Chloride", "Sodium", "Calcium", "Energy"});
+    const struct
+    {
+        int row;
+        bool redName;
+        QColor atZero; // just right of the 0 % line
+    } cases[] = {{0, true, NutrientPictures::Red},
+                 {1, false, Qt::white},
+                 {2, true, NutrientPictures::Red},
+                 {3, false, NutrientPictures::Green}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(nameDrawnRed(image, layout, c.row), c.redName) << c.row;
+        EXPECT_EQ(image.pixelColor(layout.X0 + 1, rowMiddle(layout, c.row)), c.atZero) << c.row;
+    }
+    // The mark of no supply stays a short stub.
+    EXPECT_EQ(image.pixelColor(layout.X0 + 8, rowMiddle(layout, 0)), QColor(Qt::white));
 }
 
 TEST(NutrientColumnsPicture, LegendBoxesStandAtTheirPlaces)

@@ -20,6 +20,7 @@ struct TBodyWeightChartContent
     QDateTime TimeStart;
     QDateTime TimeEnd;
     double WeightMax = 0;
+    double WeightStep = 0; // the distance of the marks on the weight axis; none when 0
 };
 
 // The growth graph of the body-weight page. It is drawn by the chart module, a library the program

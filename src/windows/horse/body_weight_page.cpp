@@ -3,6 +3,7 @@
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/horse_enumerations.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_info_texts.h"
@@ -51,14 +52,6 @@ qint64 BodyWeightChartTime(TDateTime date)
     return DateTimeToQDateTime(date).toMSecsSinceEpoch();
 }
 
-// The chart's date format from the user's date mask ("dd.mm.yyyy" -> "dd.MM.yyyy").
-QString BodyWeightChartDateFormat()
-{
-    QString mask = TranslateKey("DateMaskTxt");
-    if (!mask.contains(QLatin1String("dd")) || !mask.contains(QLatin1String("yy")))
-        return QStringLiteral("dd/MM/yyyy");
-    return mask.replace(QLatin1String("mm"), QLatin1String("MM"));
-}
 } // namespace
 
 TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModuleFileNames)
@@ -220,7 +213,7 @@ TBodyWeightPage::~TBodyWeightPage() = default;
 
 void TBodyWeightPage::buildChart(const QStringList &moduleFileNames)
 {
-    TLoadedBodyWeightChart loaded = MakeBodyWeightChart(BodyWeightChartDateFormat(), paWeightGraph, moduleFileNames);
+    TLoadedBodyWeightChart loaded = MakeBodyWeightChart(ShortDateFormat(), paWeightGraph, moduleFileNames);
     m_chart = std::move(loaded.Chart);
     if (m_chart) {
         VektGraf = Named(m_chart->View(), "VektGraf");
@@ -437,6 +430,7 @@ void TBodyWeightPage::rebuildGraph()
     content.TimeStart = DateTimeToQDateTime(start - (young ? 0 : 15));
     content.TimeEnd = DateTimeToQDateTime(axes.TimeEnd);
     content.WeightMax = axes.WeightMax;
+    content.WeightStep = WeightAxisStep(axes.WeightMax);
     m_chart->Show(content);
 }
 

@@ -92,7 +92,10 @@ TMealSheetPage::TMealSheetPage(QWidget *parent)
     paMealSheet = Named(new QWidget(this), "paMealSheet");
     imgMealSheet = Named(new QLabel(paMealSheet), "imgMealSheet");
     imgMealSheet->setAlignment(Qt::AlignCenter);
-    imgMealSheet->setMinimumSize(400, 250);
+    // The chart is drawn to the size the label has; the drawn picture must not make it grow, or each
+    // new drawing takes more of the grids' room.
+    imgMealSheet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    imgMealSheet->setMinimumSize(400, 200);
     (new QVBoxLayout(paMealSheet))->addWidget(imgMealSheet);
     paMealSheet->hide();
 
