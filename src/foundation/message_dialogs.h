@@ -16,9 +16,9 @@ void ShowFailure(const OperationResult &result);
 // "VandrelTxt" when the key is empty; title and text are shown as given. Always returns mrNotRun.
 int ContinueDialog(const QString &captionKey, const QString &title, const QString &text);
 
-// Caption, title and text as given. Yes 6, No 7; mrNotRun when closed without an answer.
+// Caption, title and text as given. Yes 6, No 7; Escape or closing the window answers No.
 int YesNoDialog(const QString &caption, const QString &title, const QString &text);
-// Caption, title and text as given. Yes 6, Cancel 2; mrNotRun when closed without an answer.
+// Caption, title and text as given. Yes 6, Cancel 2; Escape or closing the window answers Cancel.
 int YesCancelDialog(const QString &caption, const QString &title, const QString &text);
 // Caption and text are translated from their keys, the title is shown as given.
 // Yes 6, No 7, Cancel 2; closing without an answer is Cancel.

@@ -123,6 +123,8 @@ std::vector<std::pair<QString, QString>> TUserPreferences::fieldTexts() const
         {QStringLiteral("LoadLogoInReportsFromServer"), boolText(LoadLogoInReportsFromServer)},
         {QStringLiteral("ScreenLeft"), QString::number(MainScreenLeftPct)},
         {QStringLiteral("ScreenTop"), QString::number(MainScreenTopPct)},
+        {QStringLiteral("PreferencesWindowLeft"), QString::number(PreferencesWindowLeft)},
+        {QStringLiteral("PreferencesWindowTop"), QString::number(PreferencesWindowTop)},
     };
 }
 
@@ -177,6 +179,8 @@ void TUserPreferences::readFields(const pugi::xml_node &root)
     readBool(root, "LoadLogoInReportsFromServer", LoadLogoInReportsFromServer);
     ReadXmlChildInteger(root, "ScreenLeft", MainScreenLeftPct);
     ReadXmlChildInteger(root, "ScreenTop", MainScreenTopPct);
+    ReadXmlChildInteger(root, "PreferencesWindowLeft", PreferencesWindowLeft);
+    ReadXmlChildInteger(root, "PreferencesWindowTop", PreferencesWindowTop);
 }
 
 QString TUserPreferences::AsJson()

@@ -30,6 +30,10 @@ public:
     // top-left corner.
     int MainScreenLeftPct = 0;
     int MainScreenTopPct = 0;
+    // Where the user left the preferences window: its frame's top-left corner, in pixels from the
+    // screen's top-left corner; -1 while it has not been shown (it opens centred on the main window).
+    int PreferencesWindowLeft = -1;
+    int PreferencesWindowTop = -1;
     QString ServerRootURL;
     QString ConsultantName;
     QString ConsultantCompanyName;

@@ -8,6 +8,7 @@
 #include "platform/string_edit_dialog.h"
 #include "platform/strings_listbox_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -40,6 +41,19 @@ constexpr int PrompterTitleBarRoom = 130;
 // A box sizes itself to its text and leaves its caption little room: with a short text a window
 // manager shows the caption cut ("Va...el"). The box is made at least as wide as its caption in
 // bold, with the title bar's buttons beside it, and never wider than half the screen.
+// The button that Escape and the window's close button press: the one of the question's closing
+// answer, else Cancel, else No. A question without any of them stays open until a button is chosen.
+QAbstractButton *EscapeButton(const std::vector<std::pair<QAbstractButton *, int>> &buttons, int closedResult)
+{
+    for (const int answer : {closedResult, mrCancel, mrNo}) {
+        for (const auto &[button, result] : buttons) {
+            if (result == answer)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
 void KeepCaptionInFull(QMessageBox &box)
 {
     QFont titleFont = box.font();
@@ -111,10 +125,8 @@ int DialogPrompter::ask(const PromptQuestion &question)
     if (question.buttons.empty())
         box.addButton(QMessageBox::Close);
     KeepCaptionInFull(box);
-    for (const auto &[button, result] : results) {
-        if (result == question.closedResult)
-            box.setEscapeButton(button);
-    }
+    if (QAbstractButton *escape = EscapeButton(results, question.closedResult))
+        box.setEscapeButton(escape);
     box.exec();
     for (const auto &[button, result] : results) {
         if (box.clickedButton() == button)

@@ -54,14 +54,12 @@ TfrmFindHorse_Child &TMainFormDialogs::btnFindHorseClick()
         QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FFindHorse);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowIcon(FMainform.Command(QStringLiteral("btnSearch"))->icon());
-        QMdiArea &area = *FMainform.MdiArea();
-        const QSize room = area.isVisible() ? area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        frame->setGeometry(
-            ChildWindowGeometry(room, frame->sizeHint(), FrameMinimumSize(*frame).boundedTo(room), std::nullopt, 0));
+        PlaceChildWindow(*FMainform.MdiArea(), *frame, frame->sizeHint(), std::nullopt, 0);
     }
-    FFindHorse->parentWidget()->showNormal();
+    auto *frame = qobject_cast<QMdiSubWindow *>(FFindHorse->parentWidget());
+    frame->showNormal();
     FFindHorse->show();
-    FMainform.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(FFindHorse->parentWidget()));
+    ActivateChildWindow(*FMainform.MdiArea(), *frame);
     return *FFindHorse;
 }
 

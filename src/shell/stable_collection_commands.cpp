@@ -15,6 +15,7 @@
 #include "shell/mail_hand_off.h"
 #include "shell/navigation_tree.h"
 #include "shell/tree_commands.h"
+#include "widgets/window_registry.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -63,15 +64,15 @@ TfrmExportStables &TStableCollectionCommands::ShowExportStables(TfrmExportStable
         if (m_mdiArea) {
             QMdiSubWindow *frame = m_mdiArea->addSubWindow(m_window);
             frame->setAttribute(Qt::WA_DeleteOnClose);
+            PlaceChildWindow(*m_mdiArea, *frame, frame->sizeHint(), std::nullopt, 0);
         }
     }
     m_window->SetFormMode(mode);
     m_window->show();
     if (auto *frame = qobject_cast<QMdiSubWindow *>(m_window->parentWidget())) {
         frame->show();
-        frame->raise();
         if (m_mdiArea)
-            m_mdiArea->setActiveSubWindow(frame);
+            ActivateChildWindow(*m_mdiArea, *frame);
     }
     return *m_window;
 }

@@ -6,10 +6,16 @@
 #include "shell/shell_context.h"
 #include "shell/start_of_work.h"
 #include "shell/web_horse_window.h"
+#include "widgets/window_registry.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+// The size the web-horse window asks for where the area has room for it.
+constexpr QSize WebHorseWindowRoomySize(1000, 600);
+} // namespace
 
 TWebHorseCentre::TWebHorseCentre(TShellContext &shell, Tmainform &mainform, TStartOfWork &work, HttpClient &http)
     : FShell(shell), FMainform(mainform), FWork(work), FHttp(http)
@@ -45,12 +51,14 @@ TfrmWebHorse &TWebHorseCentre::Show()
         };
         services.UserData = &FWork.UserData();
         FWindow = new TfrmWebHorse(std::move(services));
-        QMdiSubWindow *frame = FMainform.MdiArea()->addSubWindow(FWindow);
+        QMdiArea &area = *FMainform.MdiArea();
+        QMdiSubWindow *frame = area.addSubWindow(FWindow);
         frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->resize(1000, 600);
+        PlaceChildWindow(area, *frame, frame->sizeHint().expandedTo(WebHorseWindowRoomySize), std::nullopt, 0);
     }
-    FWindow->parentWidget()->showNormal();
+    auto *frame = qobject_cast<QMdiSubWindow *>(FWindow->parentWidget());
+    frame->showNormal();
     FWindow->show();
-    FMainform.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(FWindow->parentWidget()));
+    ActivateChildWindow(*FMainform.MdiArea(), *frame);
     return *FWindow;
 }

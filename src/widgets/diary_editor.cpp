@@ -39,6 +39,10 @@ TDiaryEditor::TDiaryEditor(const char *editorName, QWidget *parent) : QWidget(pa
     m_toolBar = toolBar;
     FontName = new QFontComboBox(toolBar);
     FontName->setObjectName(QStringLiteral("FontName"));
+    // As wide as a usual font name, not the longest one installed: the row of tools fits a narrow
+    // window, and longer names show in full in the open list.
+    FontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FontName->setMinimumContentsLength(16);
     FontSize = new QSpinBox(toolBar);
     FontSize->setObjectName(QStringLiteral("FontSize"));
     FontSize->setRange(1, 1638);

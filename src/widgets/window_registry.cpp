@@ -33,6 +33,27 @@ QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional
     return {corner, size};
 }
 
+void PlaceChildWindow(QMdiArea &area, QMdiSubWindow &frame, QSize wanted, std::optional<QPoint> topLeft, int others)
+{
+    // An area that is not on the screen has no visible part to keep to.
+    const QSize room = area.isVisible() ? area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QWidget *contents = frame.widget())
+        FitMinimumToRoom(frame, *contents, room);
+    frame.setGeometry(ChildWindowGeometry(room, wanted, FrameMinimumSize(frame).boundedTo(room), topLeft, others));
+}
+
+void ActivateChildWindow(QMdiArea &area, QMdiSubWindow &frame)
+{
+    area.setActiveSubWindow(&frame);
+    frame.raise();
+    // The main window gives the focus back to its focus widget when it becomes active again (after
+    // the dialog that asked for the window closes): that widget is this window's, or the window
+    // that had it before would come back to the front.
+    QWidget *contents = frame.widget() ? frame.widget() : &frame;
+    if (!frame.isAncestorOf(frame.window()->focusWidget()))
+        (contents->focusWidget() ? contents->focusWidget() : contents)->setFocus(Qt::OtherFocusReason);
+}
+
 QRect WindowCentredOver(QSize size, const QRect &over, const QRect &room)
 {
     QRect place(QPoint(), size);
@@ -120,13 +141,9 @@ QMdiSubWindow *TWindowRegistry::Add(TWindowKey key, QWidget *widget, ObjectWindo
     });
     // The frame shows the window's icon as it changes, not only the one it had when it was added.
     connect(widget, &QWidget::windowIconChanged, frame, &QWidget::setWindowIcon);
-    const QSize wanted = frame->sizeHint().expandedTo(roomy);
-    // An area that is not on the screen has no visible part to keep to.
-    const QSize room = m_area.isVisible() ? m_area.viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    FitMinimumToRoom(*frame, *widget, room);
-    frame->setGeometry(ChildWindowGeometry(room, wanted, FrameMinimumSize(*frame).boundedTo(room), topLeft, others));
+    PlaceChildWindow(m_area, *frame, frame->sizeHint().expandedTo(roomy), topLeft, others);
     frame->show();
-    m_area.setActiveSubWindow(frame);
+    ActivateChildWindow(m_area, *frame);
     return frame;
 }
 
@@ -134,8 +151,7 @@ void TWindowRegistry::BringToFront(TWindowKey key)
 {
     if (QMdiSubWindow *frame = Frame(key)) {
         frame->showNormal();
-        m_area.setActiveSubWindow(frame);
-        frame->raise();
+        ActivateChildWindow(m_area, *frame);
     }
 }
 

@@ -80,6 +80,15 @@ QSize FrameMinimumSize(const QMdiSubWindow &frame);
 // corner).
 QRect ChildWindowGeometry(QSize room, QSize wanted, QSize minimum, std::optional<QPoint> topLeft, int others);
 
+// Places a frame just added to the area as every child window opens: at the wanted size, or
+// smaller where its contents allow, inside the visible part of the area (FitMinimumToRoom,
+// ChildWindowGeometry).
+void PlaceChildWindow(QMdiArea &area, QMdiSubWindow &frame, QSize wanted, std::optional<QPoint> topLeft, int others);
+
+// Makes the frame the area's active window, in front of the others, with the focus in it, so that
+// it stays in front when the main window takes the focus back from a dialog that just closed.
+void ActivateChildWindow(QMdiArea &area, QMdiSubWindow &frame);
+
 // The place of a top-level window of that size opened over another window (over): centred on it,
 // then moved as far as it needs to lie inside the screen's room, never past the room's top-left
 // corner.

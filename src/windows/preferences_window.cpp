@@ -1,7 +1,9 @@
 #include "windows/preferences_window.h"
 
+#include "foundation/app_context.h"
 #include "foundation/data_root_relocator.h"
 #include "foundation/translate_text.h"
+#include "foundation/user_preferences.h"
 #include "platform/report_printing.h"
 #include "presentation/preferences_pages.h"
 #include "widgets/window_registry.h"
@@ -15,10 +17,12 @@
 #include "windows/preferences_treatments.h"
 #include "windows/preferences_user_breeds.h"
 
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 TfrmPreferences::TfrmPreferences(PreferencesEnvironment environment, QWidget *parent)
@@ -119,8 +123,27 @@ void TfrmPreferences::placeOverOwner()
     // The window opens no smaller than its contents need.
     const QSize frame = frameGeometry().size() - size();
     const QSize own = size().expandedTo(minimumSizeHint());
-    const QRect place = WindowCentredOver(own + frame, owner->frameGeometry(), room);
-    move(place.topLeft());
+    // Where the user left it, in this run or an earlier one, kept on the screen; else centred on
+    // the owner.
+    const AppContext *context = AppContext::current();
+    const TUserPreferences *preferences = context ? context->UserPreferences.get() : nullptr;
+    const bool left = preferences && preferences->PreferencesWindowLeft >= 0 && preferences->PreferencesWindowTop >= 0;
+    const QRect over = left
+        ? QRect(room.topLeft() + QPoint(preferences->PreferencesWindowLeft, preferences->PreferencesWindowTop),
+                own + frame)
+        : owner->frameGeometry();
+    move(WindowCentredOver(own + frame, over, room).topLeft());
+}
+
+void TfrmPreferences::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    const AppContext *context = AppContext::current();
+    if (!isVisible() || !screen() || !context || !context->UserPreferences)
+        return;
+    const QPoint corner = frameGeometry().topLeft() - screen()->availableGeometry().topLeft();
+    context->UserPreferences->PreferencesWindowLeft = std::max(0, corner.x());
+    context->UserPreferences->PreferencesWindowTop = std::max(0, corner.y());
 }
 
 void TfrmPreferences::pcPrefsChange()

@@ -66,10 +66,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Keeps the place the user leaves the window at in the user's preference record.
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     TPreferencesPage *pageAt(int index) const;
-    // Centres the window on its owner, inside the owner's screen.
+    // Places the window where the user left it, else centred on its owner; inside the owner's screen.
     void placeOverOwner();
 
     PreferencesEnvironment m_environment;

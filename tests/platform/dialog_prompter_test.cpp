@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,49 @@ TEST(DialogPrompter, ClosingWithoutChoiceGivesTheClosedResult)
                             mrCancel};
     WidgetDriver::AnswerNextModal([](QDialog &box) { box.reject(); });
     EXPECT_EQ(prompter.ask(question), mrCancel);
+}
+
+// Escape answers as the question's closing answer where a button gives it, else as its Cancel
+// button, else as its No button; the window's close button answers the same.
+TEST(DialogPrompter, EscapeAnswersAsCancelOrElseNo)
+{
+    const PromptButton yes{QStringLiteral("Yes"), mrYes};
+    const PromptButton no{QStringLiteral("No"), mrNo};
+    const PromptButton cancel{QStringLiteral("Cancel"), mrCancel};
+    const PromptButton stay{QStringLiteral("Stay"), 21};
+    struct Case
+    {
+        const char *what;
+        std::vector<PromptButton> buttons;
+        int closedResult;
+        int expected;
+    } cases[] = {
+        {"yes / no", {yes, no}, mrNotRun, mrNo},
+        {"yes / cancel", {yes, cancel}, mrNotRun, mrCancel},
+        {"yes / no / cancel", {yes, no, cancel}, mrNotRun, mrCancel},
+        {"a button of the closing answer", {yes, no, stay}, 21, 21},
+    };
+    DialogPrompter prompter;
+    for (const Case &c : cases) {
+        for (const bool escape : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (escape ? ", escape" : ", close button"));
+            const PromptQuestion question{QStringLiteral("Vandrel"), QStringLiteral("Go on?"), QString(), c.buttons,
+                                          c.closedResult};
+            bool answered = false;
+            WidgetDriver::AnswerNextModal<QMessageBox>([escape, &answered](QMessageBox &box) {
+                if (escape)
+                    QTest::keyClick(&box, Qt::Key_Escape);
+                else
+                    box.close();
+                answered = !box.isVisible();
+                if (!answered)
+                    box.buttons().front()->click(); // the test goes on rather than hang
+            });
+            const int result = prompter.ask(question);
+            EXPECT_TRUE(answered) << "the question stayed open";
+            EXPECT_EQ(result, c.expected);
+        }
+    }
 }
 
 TEST(DialogPrompter, ShowsTextsAsPlainTextWithLineBreaks)

@@ -18,10 +18,12 @@
 #include "windows/stable_window_list.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -268,6 +270,37 @@ TEST_F(WindowRegistryTest, AHorseWindowBesideItsStablesWindowStaysInsideTheArea)
     const QSize smallest = frame->minimumSizeHint().expandedTo(frame->minimumSize());
     EXPECT_LE(smallest.width(), area.viewport()->width());
     EXPECT_LE(smallest.height(), area.viewport()->height());
+}
+
+// A window opened while a dialog has the focus (the one that asked for the name of a new feed mix)
+// is in front once the main window takes the focus back, not the window that had the focus before.
+TEST_F(WindowRegistryTest, AWindowOpenedWhileADialogHasTheFocusStaysInFront)
+{
+    area.activateWindow();
+    openStable();
+    QWidget *stableWindow = registry.Widget(stableKey());
+    ASSERT_NE(stableWindow, nullptr);
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : stableWindow->findChildren<QLineEdit *>())
+        if (!field && edit->isVisible() && edit->isEnabled())
+            field = edit;
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    processWindowEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    QDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    processWindowEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    openList();
+    dialog.hide();
+    area.activateWindow();
+    processWindowEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &area);
+    EXPECT_EQ(area.activeSubWindow(), registry.Frame(listKey()));
+    EXPECT_TRUE(registry.Frame(listKey())->isAncestorOf(QApplication::focusWidget()));
 }
 
 // The horse window's new-feed command reaches the stable list's feed-list window on its new-feed

@@ -9,6 +9,7 @@
 #include "support/widget_driver.h"
 #include "windows/preferences_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -85,6 +87,57 @@ TEST_F(PreferencesWindowTest, OpensCentredOnItsOwner)
     // Centred to a few pixels: the window takes its final size from its contents once shown.
     EXPECT_LE((preferences.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 6);
     preferences.close();
+}
+
+// The settings open where the user left them, also in a later run: the place is kept in the
+// user's preference record, which the next run reads back from its file. A place that is no longer
+// on the screen is moved back onto it.
+TEST_F(PreferencesWindowTest, OpensWhereTheUserLeftItAlsoInALaterRun)
+{
+    QWidget owner;
+    owner.setGeometry(50, 50, 700, 500);
+    owner.show();
+    PreferencesEnvironment environment;
+    environment.UserBreeds = &userBreeds;
+    environment.StandardBreeds = &standardBreeds;
+    environment.Owner = &owner;
+    // A size no smaller than the window's least size, which it keeps once shown.
+    const auto showPreferences = [](TfrmPreferences &preferences) {
+        preferences.resize(preferences.minimumSizeHint().expandedTo(QSize(760, 540)));
+        preferences.ShowPage(QString());
+        QApplication::processEvents();
+    };
+    const QRect screen = owner.screen()->availableGeometry();
+    struct Case
+    {
+        const char *what;
+        QPoint left;
+        bool movedBack;
+    } cases[] = {
+        {"on the screen", screen.topLeft() + QPoint(37, 51), false},
+        {"past the screen's edge", screen.bottomRight() - QPoint(50, 40), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            TfrmPreferences preferences(environment);
+            showPreferences(preferences);
+            preferences.move(c.left);
+            QApplication::processEvents();
+            preferences.close();
+        }
+        const QString file = root.filePath(QStringLiteral("UserPreferences.xml"));
+        ASSERT_TRUE(test.context.UserPreferences->SaveToXMLFile(file));
+        test.context.UserPreferences = std::make_unique<TUserPreferences>();
+        ASSERT_TRUE(test.context.UserPreferences->LoadFromXMLFile(file));
+        TfrmPreferences later(environment);
+        showPreferences(later);
+        // Placed before its first showing, when the frame around it is not known yet.
+        const QSize size = later.size();
+        const QPoint inside = screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height());
+        EXPECT_EQ(later.frameGeometry().topLeft(), c.movedBack ? inside : c.left);
+        later.close();
+    }
 }
 
 TEST_F(PreferencesWindowTest, PagesInOrderWithoutAnEnergyProteinTab)

@@ -147,15 +147,15 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModule
     left->addWidget(paBWAdjustments);
     left->addLayout(girth);
     left->addWidget(paGirthCalculator);
-    auto *outputs = new QHBoxLayout;
-    outputs->addWidget(btnShowGraph);
-    outputs->addWidget(btnShowReport);
-    outputs->addWidget(btnPrintBodyWeights);
-    outputs->addWidget(btnEmailBodyWeight);
-    outputs->addWidget(btnCopyToClipBoardBWGraph);
-    outputs->addWidget(btnWeightHelpTiskel);
-    outputs->addStretch();
-    outputs->addWidget(MakeReadyImage("imgBodyWeightsReady", this));
+    // Two rows of commands, so that the page fits the child-window area of a 1366 x 768 screen.
+    auto *outputs = new QGridLayout;
+    QWidget *const outputButtons[] = {
+        btnShowGraph,       btnShowReport, btnPrintBodyWeights, btnEmailBodyWeight, btnCopyToClipBoardBWGraph,
+        btnWeightHelpTiskel};
+    for (int i = 0; i < int(std::size(outputButtons)); ++i)
+        outputs->addWidget(outputButtons[i], i / 3, i % 3);
+    outputs->setColumnStretch(3, 1);
+    outputs->addWidget(MakeReadyImage("imgBodyWeightsReady", this), 1, 4);
     auto *right = new QVBoxLayout;
     right->addWidget(paWeightGraph, 1);
     right->addWidget(wbBodyWeight, 1);

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,37 +61,34 @@ TRationPage::TRationPage(QWidget *parent) : THorseWindowPage(parent)
     imgEPCalculation = Named(new QLabel(this), "imgEPCalculation");
     imgRationReady = MakeReadyImage("imgRationReady", this);
 
+    // The commands lie in two columns, and the outputs in two rows of three, so that the page fits
+    // the child-window area of a 1366 x 768 screen beside the tree without scrolling sideways.
     auto *side = new QVBoxLayout;
     side->addWidget(otRation, 1);
     side->addWidget(lbRationHorseInformation, 1);
     side->addWidget(cbNutrientErrorsInPrint);
-    auto *advice = new QHBoxLayout;
-    advice->addWidget(btnAddRationComments);
-    advice->addWidget(btnClearRationComments);
-    side->addLayout(advice);
-    auto *sheetCommands = new QHBoxLayout;
-    sheetCommands->addWidget(btnToggleText_Percentage);
-    sheetCommands->addWidget(btnAddRationToDiary);
-    side->addLayout(sheetCommands);
-    auto *graphics = new QHBoxLayout;
-    graphics->addWidget(btnShowGraphics);
-    graphics->addWidget(btnShowNutrientInfo);
-    graphics->addWidget(btnShowtsMealChart);
-    side->addLayout(graphics);
+    auto *commands = new QGridLayout;
+    QWidget *const commandButtons[] = {btnAddRationComments, btnClearRationComments, btnToggleText_Percentage,
+                                       btnAddRationToDiary,  btnShowGraphics,        btnShowNutrientInfo,
+                                       btnShowtsMealChart};
+    for (int i = 0; i < int(std::size(commandButtons)); ++i)
+        commands->addWidget(commandButtons[i], i / 2, i % 2);
+    side->addLayout(commands);
     auto *ready = new QHBoxLayout;
     ready->addWidget(imgEPCalculation);
     ready->addStretch();
     ready->addWidget(imgRationReady);
     side->addLayout(ready);
-    auto *outputs = new QHBoxLayout;
-    for (const char *name : {"btnPrint_Ration", "btnCopyToClipboard_Ration", "btnSave_Ration",
-                             "btnSaveAsAdditionalRation", "btnEmail_Ration", "btnRationHelp"}) {
-        auto *button = Named(new QPushButton(this), name);
+    auto *outputs = new QGridLayout;
+    const char *outputNames[] = {"btnPrint_Ration",           "btnCopyToClipboard_Ration", "btnSave_Ration",
+                                 "btnSaveAsAdditionalRation", "btnEmail_Ration",           "btnRationHelp"};
+    for (int i = 0; i < int(std::size(outputNames)); ++i) {
+        auto *button = Named(new QPushButton(this), outputNames[i]);
         button->setEnabled(false); // until the window binds it to its output command
-        outputs->addWidget(button);
+        outputs->addWidget(button, i / 3, i % 3);
         m_outputButtons << button;
     }
-    outputs->addStretch();
+    outputs->setColumnStretch(3, 1);
     auto *sheet = new QVBoxLayout;
     sheet->addWidget(btnSimpleRationsheet, 0, Qt::AlignLeft);
     sheet->addWidget(wbForplan, 1);
