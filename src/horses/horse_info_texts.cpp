@@ -55,11 +55,22 @@ QString workLevelName(const THorse &horse)
     return WorkIntensityLevelDisplayName(horse.Data.WorkIntensity, horse.Data.UserDefWorkFactor);
 }
 
-// "<month>. MonthTxt, - <days> daysTxt"
+// "1st", "2nd", "3rd", "4th" ... "11th", "12th", "13th" ... "21st".
+QString OrdinalText(int number)
+{
+    const int lastTwo = number % 100;
+    const int last = number % 10;
+    const char *suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13)
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return QString::number(number) + QLatin1String(suffix);
+}
+
+// "<n>th monthTxt, <days> daysTxt": the month of its life the horse is in, and its age in days.
 QString youngMonthsAndDays(const THorse &horse)
 {
-    return QString::number(horse.YoungHorseAgeInMonths()) + QStringLiteral(". ") + TranslateKey("MonthTxt")
-        + QStringLiteral(", - ") + FormatFloatPadded(horse.AgeInDays(), 3, 0) + u' ' + TranslateKeyLowerFirst("DaysTxt");
+    return OrdinalText(horse.YoungHorseAgeInMonths()) + u' ' + TranslateKeyLowerFirst("MonthTxt") + QStringLiteral(", ")
+        + FormatFloatPadded(horse.AgeInDays(), 3, 0).trimmed() + u' ' + TranslateKeyLowerFirst("DaysTxt");
 }
 
 int adultYears(const THorse &horse)

@@ -13,8 +13,8 @@ class THorse;
 // the translated names of the enumerations and the horse's data, on the clock's today. None of
 // them changes the horse. Callers that place them in HTML escape them.
 
-// Adult: "<years> YearsTxt"; young below 25 months: "<month>. MonthTxt, - <days padded to 3>
-// daysTxt"; young from 25 months: "<years> YearsTxt".
+// Adult: "<years> YearsTxt"; young below 25 months: "<n>th monthTxt, <days> daysTxt" (the month
+// of its life it is in); young from 25 months: "<years> YearsTxt".
 QString AgeDescription(const THorse &horse);
 // The sex; a pregnant or lactating mare's is preceded by the category's name.
 QString SexDescription(const THorse &horse);

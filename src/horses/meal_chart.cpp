@@ -156,11 +156,11 @@ QString NutrientIntakePerMealAsHtml(const THorse &horse, const QStringList &nutr
               << QStringLiteral("</tr>");
     }
     lines << HTMLFrameTableEnd() << HTMLFrameTableStart() << QStringLiteral("<tr width=\"100%\" bgcolor=\"#FFFFFF\">")
-          << QStringLiteral("<td Align=\"left\"><font color=\"black\"/>") + TranslateKey("BlackTxt") + QStringLiteral(": ")
-            + TranslateKey("NormalTxt") + QStringLiteral(". <font color=\"green\"/>")
-            + TranslateTextLowerFirst(QStringLiteral("GreenTxt")) + QStringLiteral(": ") + TranslateKey("HighTxt")
-            + QStringLiteral("(OK). <font color=\"red\"/>") + TranslateTextLowerFirst(QStringLiteral("RedTxt"))
-            + QStringLiteral(": ") + TranslateKey("TooMuchTxt") + QStringLiteral("</td>")
+          << QStringLiteral("<td Align=\"left\"><font color=\"black\"/>") + TranslateKey("BlackTxt")
+            + QStringLiteral(": ") + TranslateKeyLowerFirst("NormalTxt") + QStringLiteral(". <font color=\"green\"/>")
+            + TranslateKey("GreenTxt") + QStringLiteral(": ") + TranslateKeyLowerFirst("HighTxt")
+            + QStringLiteral(" (OK). <font color=\"red\"/>") + TranslateKey("RedTxt") + QStringLiteral(": ")
+            + TranslateKeyLowerFirst("TooMuchTxt") + QStringLiteral(".</td>")
           << QStringLiteral("</tr>") << HTMLFrameTableEnd();
     if (withPageHead)
         lines << HTMLPageEnd();

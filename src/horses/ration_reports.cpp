@@ -215,15 +215,19 @@ QString FeedAllocationTableAsHTML(const THorse &horse)
 
 QString NutrientAmountsTableAsHtml(const THorse &horse)
 {
+    // A heading is never broken inside a word: its column takes at least the heading's width.
     const auto heading = [](const char *width, const char *align, const QString &text) {
-        return QStringLiteral("<th width=\"%1\" align=\"%2\">").arg(QLatin1String(width), QLatin1String(align)) + text
-            + QStringLiteral("</th>");
+        return QStringLiteral("<th width=\"%1\" align=\"%2\" style=\"white-space: nowrap\">")
+                   .arg(QLatin1String(width), QLatin1String(align))
+            + text + QStringLiteral("</th>");
     };
     QStringList lines;
-    lines << QStringLiteral("<a name=\"StartShow\"></a>") << HTMLTitleBar(TranslateKey("NutrientsInRationTxt"), QString())
-          << HTMLFrameTableStart() + HTMLHeaderRowStart() << heading("21%", "left", TranslateKey("NutrientTxt"))
-          << heading("10%", "center", TranslateKey("UnitTxt")) << heading("17%", "center", TranslateKey("RequirementsTxt"))
-          << heading("17%", "center", TranslateKey("IntakeTxt")) << heading("17%", "center", TranslateKey("BalanceTxt"))
+    lines << QStringLiteral("<a name=\"StartShow\"></a>")
+          << HTMLTitleBar(TranslateKey("NutrientsInRationTxt"), QString())
+          << HTMLFrameTableStart() + HTMLHeaderRowStart() << heading("20%", "left", TranslateKey("NutrientTxt"))
+          << heading("8%", "center", TranslateKey("UnitTxt"))
+          << heading("20%", "center", TranslateKey("RequirementsTxt"))
+          << heading("18%", "center", TranslateKey("IntakeTxt")) << heading("17%", "center", TranslateKey("BalanceTxt"))
           << heading("17%", "center", showPercentageDeviation() ? QStringLiteral("%") : TranslateKey("CommentTxt"))
           << HTMLRowEnd();
     bool anyFault = false;

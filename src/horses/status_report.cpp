@@ -70,7 +70,7 @@ QString categoryFurtherInfo(const THorse &horse)
     case acYoung:
         return youngFurtherInfo(horse);
     case acTraining:
-        return QStringLiteral("-") + AdultTrainingInfo(horse).toHtmlEscaped();
+        return AdultTrainingInfo(horse).toHtmlEscaped();
     case acPregnant:
         return pregnantFurtherInfo(horse);
     case acLactating:

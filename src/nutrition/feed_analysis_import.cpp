@@ -84,6 +84,17 @@ TFeedType AnalysedFeedType(const QString &laboratoryType, const QString &feedNam
     return type;
 }
 
+// A file with no XML in it, such as a laboratory's text or spreadsheet export: which files the
+// import reads.
+QString NotAnAnalysisFileMessage(const QString &fileName)
+{
+    return TranslateKey("ErrorTxt") + QStringLiteral(": ") + QFileInfo(fileName).fileName()
+        + QStringLiteral(" is not an XML file.") + CR
+        + QStringLiteral("The import reads laboratory analyses in XML: the common analysis format and the result "
+                         "files of FKRA and BLGG. A PDF file is only shown.")
+        + CR + TranslateKey("TaskAbortedTxt");
+}
+
 // One import: the file's elements into the feed. Failures of the file's structure throw
 // EConvertError; refusals and declined questions are told here and give false.
 class TAnalysisReader
@@ -94,14 +105,13 @@ public:
     // Whether a text of the file was cut to what a feed keeps.
     bool TextsShortened() const { return FTextsShortened; }
 
-    bool Read(const QByteArray &text)
+    bool Read(const QByteArray &text, const QString &fileName)
     {
         XmlDocument document;
         if (!document.loadText(text)) {
             if (!document.errorMessage().startsWith(QLatin1String("No document element")))
                 FailConversion(document.errorMessage());
-            ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral(": xml ") + LowerT("FileTxt") + CR
-                               + TranslateKey("TaskAbortedTxt"));
+            ShowClassicMessage(NotAnAnalysisFileMessage(fileName));
             return false;
         }
         const pugi::xml_node root = document.documentElement();
@@ -278,7 +288,7 @@ bool TFeed::LoadFeedAnalysisFromXMLText(const QByteArray &text, const QString &f
     TFeed feed(*this);
     TAnalysisReader reader(feed);
     try {
-        if (!reader.Read(text))
+        if (!reader.Read(text, fileName))
             return false;
     } catch (const std::exception &error) {
         ShowFeedAnalysisImportError(fileName, QString::fromUtf8(error.what()));

@@ -92,11 +92,11 @@ TGroupReportTable ActivityReportTable(const THorseGroupActivity &activity, const
     TGroupReportTable table{8, {}};
     const QString &c = money.Currency;
     const int d = money.Decimals;
-    const QString group = QStringLiteral("[Group]");
+    const QString group = QStringLiteral(" [Group]");
     table.Rows.push_back(
         {TranslateKey("FeedTxt"), c + QStringLiteral("/kg"), c + QLatin1Char('/') + TranslateKey("HorseTxt"),
          c + QLatin1Char('/') + TranslateKey("DayTxt") + group, c + QLatin1Char(' ') + TranslateKey("TotalTxt"),
-         TranslateKey("KgPerDayTxt") + QLatin1Char('[') + TranslateKey("HorseTxt") + QLatin1Char(']'),
+         TranslateKey("KgPerDayTxt") + QStringLiteral(" [") + TranslateKey("HorseTxt") + QLatin1Char(']'),
          TranslateKey("KgPerDayTxt") + group, QStringLiteral("kg ") + TranslateKey("TotalTxt")});
     const double n = activity.HorseCount;
     const double days = activity.Duration;
@@ -127,7 +127,7 @@ TGroupReportTable GroupReportTable(const THorseGroup &group, const TGroupReportM
     TGroupReportTable table{5, {}};
     const QString &c = money.Currency;
     const int d = money.Decimals;
-    const QString groupMark = QStringLiteral("[Group]");
+    const QString groupMark = QStringLiteral(" [Group]");
     // Every feed fed in some activity: its kilograms and cost over the whole group.
     TFeedList fedFeeds;
     std::map<int, std::pair<double, double>> totals;
@@ -238,14 +238,23 @@ QStringList ListViewToHTML(const TGroupReportTable &table, const QString &title)
 
 std::vector<int> GroupReportColumnWidths(const TGroupReportTable &table, const QFontMetrics &metrics, int listWidth)
 {
-    int first = 0;
+    // Room for the cell's margins on either side of the text.
+    const int padding = 12;
+    std::vector<int> widths(std::max(table.ColumnCount, 0), 0);
     for (const QStringList &row : table.Rows)
-        first = std::max(first, metrics.horizontalAdvance(row.value(0)));
-    first += 15;
-    std::vector<int> widths{first};
-    const int other = table.ColumnCount > 0 ? (listWidth - first) / table.ColumnCount : 0;
-    for (int column = 1; column < table.ColumnCount; ++column)
-        widths.push_back(other);
+        for (int column = 0; column < int(widths.size()); ++column)
+            widths[column] = std::max(widths[column], metrics.horizontalAdvance(row.value(column)));
+    int used = 0;
+    for (int &width : widths)
+        used += width += padding;
+    // What the list has over goes to the figure columns, the first of them taking the remainder.
+    const int figureColumns = int(widths.size()) - 1;
+    const int over = listWidth - used;
+    if (figureColumns > 0 && over > 0) {
+        for (int column = 1; column < int(widths.size()); ++column)
+            widths[column] += over / figureColumns;
+        widths[1] += over % figureColumns;
+    }
     return widths;
 }
 

@@ -55,8 +55,8 @@ QString GroupReportPrintTitle(const THorseGroup &group);
 // whose cells are all empty is written once.
 QStringList ListViewToHTML(const TGroupReportTable &table, const QString &title);
 
-// The widths of the list's columns: the first as wide as the widest caption plus 15 pixels, each
-// other an equal share of what the list has left.
+// The widths of the list's columns: each as wide as its widest text and a margin; what the list
+// has over is shared among the figure columns, so that together they fill it.
 std::vector<int> GroupReportColumnWidths(const TGroupReportTable &table, const QFontMetrics &metrics, int listWidth);
 
 // Draws the report on the device in landscape: the title, then one line per row, the texts of each

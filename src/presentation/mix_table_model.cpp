@@ -72,11 +72,11 @@ QVariant TMixTableModel::data(const QModelIndex &index, int role) const
         return feed ? feed->FeedName : QString::number(feedID);
     }
     case PriceColumn:
-        return QString::number(line->Price(), 'f', 3);
+        return FloatToFixedText(line->Price(), 15, 3);
     case ShareColumn:
         return MixComposer::ShareText(line->Kilo(), FMix.TotalKiloFeed());
     case KiloColumn:
-        return QString::number(line->Kilo(), 'f', 3);
+        return FloatToFixedText(line->Kilo(), 15, 3);
     default:
         return {};
     }

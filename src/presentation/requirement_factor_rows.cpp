@@ -1,5 +1,6 @@
 #include "presentation/requirement_factor_rows.h"
 
+#include "foundation/number_text.h"
 #include "nutrition/requirement_set_in_use.h"
 
 std::vector<RequirementFactorRow> RequirementFactorRows(const QStringList &nutrientSequence,
@@ -19,7 +20,7 @@ std::vector<RequirementFactorRow> RequirementFactorRows(const QStringList &nutri
 
 QString RequirementFactorText(double factor)
 {
-    return QString::number(factor, 'f', 2);
+    return FloatToFixedText(factor, 15, 2);
 }
 
 bool ChooseRequirementSetByName(TRequirementSetInUse &inUse, THorseRequirements &sets, const QString &name)

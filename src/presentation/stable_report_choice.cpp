@@ -37,7 +37,8 @@ bool TStableReportChoice::Choose(TStableReportPage page, int report)
 
 QString StableFeedCostCaption(int activeHorses, double costPerDay, const QString &currency)
 {
-    return QString::number(activeHorses) + QLatin1Char(' ') + TranslateKey("HorsesInStableTxt") + QStringLiteral(". ")
+    const QString horses = TranslateKeyLowerFirst(activeHorses == 1 ? "HorseInStableTxt" : "HorsesInStableTxt");
+    return QString::number(activeHorses) + QLatin1Char(' ') + horses + QStringLiteral(". ")
         + TranslateKey("RationCostTxt") + QLatin1Char(' ') + FloatToFixedText(costPerDay, 15, 1).trimmed()
         + QLatin1Char(' ') + currency + QLatin1Char(' ') + TranslateKey("PerDayTxt");
 }

@@ -13,6 +13,7 @@
 #include "shell/backup_choice_dialog.h"
 #include "shell/local_backup.h"
 #include "shell/main_form.h"
+#include "shell/menu_mnemonics.h"
 #include "shell/server_backup_window.h"
 #include "shell/shell_context.h"
 #include "shell/start_of_work.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 namespace {
@@ -93,6 +95,8 @@ void TBackupCommands::setCaptions()
                               + TranslateText(QStringLiteral("StablesTxt")) + QStringLiteral(" + ")
                               + TranslateTextLowerFirst(QStringLiteral("FeedListsTxt")) + QStringLiteral(")"));
     miRestoreUserData->setText(TranslateText(QStringLiteral("InstallBackupTxt")) + QStringLiteral("..."));
+    // The commands come after the main window gave its menus their mnemonics.
+    AssignMenuMnemonics(*m_mainform.menuBar());
 }
 
 void TBackupCommands::miBackupLocalClick()

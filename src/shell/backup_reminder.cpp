@@ -22,11 +22,14 @@ bool TBackupReminder::IsDue() const
 
 QString TBackupReminder::QuestionText() const
 {
+    // "No backup in the last 7 days" holds for a user who never made one as well; the last backup
+    // date does not tell the two apart, since a declined question moves it on too.
+    const int interval = m_preferences.UserBackupDayInterval;
     return TranslateText(QStringLiteral("BackupRecommendedTxt")) + QStringLiteral(": ")
-        + TranslateText(QStringLiteral("LastBackupTxt")) + QStringLiteral(" > ")
-        + QString::number(m_preferences.UserBackupDayInterval) + QLatin1Char(' ')
-        + TranslateTextLowerFirst(QStringLiteral("DaysAgoTxt")) + QStringLiteral("\r\n\r\n")
-        + TranslateText(QStringLiteral("BackupTxt")) + QLatin1Char(' ')
+        + TranslateTextLowerFirst(QStringLiteral("NoBackupInTheLastTxt")) + QLatin1Char(' ') + QString::number(interval)
+        + QLatin1Char(' ')
+        + TranslateTextLowerFirst(interval == 1 ? QStringLiteral("DayTxt") : QStringLiteral("DaysTxt"))
+        + QStringLiteral(".\r\n\r\n") + TranslateText(QStringLiteral("BackupTxt")) + QLatin1Char(' ')
         + TranslateTextLowerFirst(QStringLiteral("NowTxt")) + QLatin1Char('?');
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/translate_text.h"
 #include "shell/mail_dialog.h"
 #include "widgets/header_panel.h"
+#include "widgets/picture_icons.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -40,7 +40,7 @@ QWidget *TfrmMail::buildResourcesPage()
     lblResourcesHeader = NewHeaderPanel("paResourcesHeader", page);
     imgEmailResourcesReady = new QToolButton(page);
     imgEmailResourcesReady->setObjectName(QStringLiteral("imgEmailResourcesReady"));
-    imgEmailResourcesReady->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    imgEmailResourcesReady->setIcon(ProgramIcon(QStringLiteral("close")));
     btnEmailTiskelHelp = new QToolButton(page);
     btnEmailTiskelHelp->setObjectName(QStringLiteral("btnEmailTiskelHelp"));
     memoEmailInfo = new QPlainTextEdit(page);

@@ -185,6 +185,8 @@ void Tmainform::MakeMenuEntries()
     setStandardShortcuts();
     // The open-source feed lists cannot be downloaded in this version: the command is not offered.
     Command(QStringLiteral("miOpenSourceListDownload"))->setVisible(false);
+    // The start's feed update is switched off only by the preferences: the command is not offered.
+    Command(QStringLiteral("miDisableFeedUpdateFromVarnok"))->setVisible(false);
     if (m_captionsCurrent) {
         translateMenuTitles();
         translateMenuEntries();

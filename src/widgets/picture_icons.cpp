@@ -118,8 +118,13 @@ QString PictureIconName(int index)
 QIcon PictureIcon(int index)
 {
     const QString name = PictureIconName(index);
+    return name.isEmpty() ? QIcon() : ProgramIcon(name);
+}
+
+QIcon ProgramIcon(const QString &name)
+{
     const QString resources = InstalledResourcesFolder();
-    if (name.isEmpty() || resources.isEmpty())
+    if (resources.isEmpty())
         return {};
     return DeferredFileIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
 }

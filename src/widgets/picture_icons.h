@@ -13,6 +13,9 @@
 QIcon PictureIcon(int index);
 // The icon file's name (without folder and extension) of an index; empty when there is none.
 QString PictureIconName(int index);
+// The icon of the program's set by its file's name without folder and extension ("close"); empty
+// for a program without its resources folder.
+QIcon ProgramIcon(const QString &name);
 
 // The country flag of that index (GetCountryFlagID, GetCountryEPFlagID) at 20 x 14 pixels; empty
 // for -1 or a flag the resources lack.

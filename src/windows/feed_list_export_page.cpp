@@ -53,9 +53,18 @@ void TFeedListExportPage::Load()
         TFeedType::pasture, TFeedType::haylage,   TFeedType::hay,         TFeedType::roots,     TFeedType::concentrate,
         TFeedType::grain,   TFeedType::vitminmix, TFeedType::feedmix_tmr, TFeedType::digestive, TFeedType::medical};
     FillFeedListTree(m_list, *tvExportFeeds, EveryExportedFeed);
+    // Every node has a box: a feed's the user ticks, a group's ticks or unticks its feeds and shows
+    // whether some or all of them are ticked.
     for (QTreeWidgetItemIterator it(tvExportFeeds); *it; ++it) {
-        if (FeedTreeFeedID(*it) != 0)
-            SetStateIndex(**it, CheckedStateIndex);
+        QTreeWidgetItem &node = **it;
+        const bool feed = FeedTreeFeedID(&node) != 0;
+        node.setFlags(node.flags() | Qt::ItemIsUserCheckable | (feed ? Qt::NoItemFlags : Qt::ItemIsAutoTristate));
+        if (feed)
+            SetStateIndex(node, CheckedStateIndex);
+    }
+    for (QTreeWidgetItemIterator it(tvExportFeeds); *it; ++it) {
+        if (FeedTreeFeedID(*it) == 0)
+            (*it)->setCheckState(0, Qt::Checked);
     }
 }
 
@@ -111,6 +120,7 @@ void TFeedListExportPage::exportFeedList()
 void TFeedListExportPage::Oversett()
 {
     lblExportHeader->setText(TranslateKey("ExportFeedListTxt"));
+    tvExportFeeds->setHeaderLabels({TranslateKey("FeedsTxt")});
     btnExportFeedList->setText(TranslateKey("CreateFileTxt"));
     lblExportFeedListFilename->setText(TranslateKey("FileNameTxt"));
     btnFindExportFile->setText(TranslateKey("ShowFileTxt"));

@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/masked_number_text.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/number_text.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
@@ -37,6 +38,12 @@ namespace {
 const QString PriceCellMask = QStringLiteral("########.##");
 constexpr int PriceFeedColumn = 0;
 constexpr int PriceColumn = 1;
+
+// A price as the cells show it: two decimals, with the user's decimal separator.
+QString PriceCellText(double price)
+{
+    return FloatToFixedText(price, 15, 2);
+}
 
 // The price table: Enter in a price cell stores it and goes on to the same cell of the next row,
 // from the last row to the first.
@@ -221,7 +228,7 @@ void TFeedListPricesPage::ShowListChanges()
     const QSignalBlocker blocker(otFeedprices);
     for (int row = 0; row < otFeedprices->rowCount(); ++row) {
         if (QTableWidgetItem *price = otFeedprices->item(row, PriceColumn))
-            price->setText(QString::number(m_list.GetPrice(price->data(Qt::UserRole).toInt()), 'f', 2));
+            price->setText(PriceCellText(m_list.GetPrice(price->data(Qt::UserRole).toInt())));
     }
 }
 
@@ -278,7 +285,7 @@ void TFeedListPricesPage::fillPriceTable()
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         name->setData(Qt::UserRole, feedID);
         otFeedprices->setItem(row, PriceFeedColumn, name);
-        auto *price = new QTableWidgetItem(QString::number(m_list.GetPrice(feedID), 'f', 2));
+        auto *price = new QTableWidgetItem(PriceCellText(m_list.GetPrice(feedID)));
         price->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         price->setData(Qt::UserRole, feedID);
         otFeedprices->setItem(row, PriceColumn, price);
@@ -294,7 +301,7 @@ void TFeedListPricesPage::priceTyped(QTableWidgetItem *item)
     const std::optional<double> price = MaskedNumberOf(item->text(), PriceCellMask);
     if (!price || *price < 0.0) {
         const QSignalBlocker blocker(otFeedprices);
-        item->setText(QString::number(m_list.GetPrice(feedID), 'f', 2));
+        item->setText(PriceCellText(m_list.GetPrice(feedID)));
         return;
     }
     if (m_lists) {
@@ -306,7 +313,7 @@ void TFeedListPricesPage::priceTyped(QTableWidgetItem *item)
     } else
         m_list.SetPrice(feedID, *price);
     const QSignalBlocker blocker(otFeedprices);
-    item->setText(QString::number(m_list.GetPrice(feedID), 'f', 2));
+    item->setText(PriceCellText(m_list.GetPrice(feedID)));
 }
 
 void TFeedListPricesPage::toggleSortOrder()

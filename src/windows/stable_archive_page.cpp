@@ -100,6 +100,6 @@ void TStableArchivePage::btnDeleteArchivedHorseClick()
 void TStableArchivePage::Oversett()
 {
     paArchivedHorseHeader->setText(TranslateKey("ArchivedHorsesTxt"));
-    btnActivateHorse->setText(TranslateKey("ActiveHorseTxt"));
-    btnDeleteArchivedHorse->setText(TranslateKey("DeleteTxt") + QLatin1Char(' ') + TranslateKeyLowerFirst("HorseTxt"));
+    btnActivateHorse->setText(TranslateKey("UnArchiveHorseTxt"));
+    btnDeleteArchivedHorse->setText(TranslateKey("DeleteHorseTxt"));
 }

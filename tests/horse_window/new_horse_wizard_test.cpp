@@ -172,6 +172,8 @@ TEST_F(NewHorseWizardTest, AYoungMaleOfAnotherBreedGrowsFromItsBirthWeight)
         EXPECT_EQ(years->currentText(), QStringLiteral("   0"));
         EXPECT_TRUE(Find<QComboBox>(wizard, "cbMonths")->isVisibleTo(&wizard));
         EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   6"));
+        // The boxes count: "0 years 6 months".
+        EXPECT_EQ(Find<QLabel>(wizard, "lblMonths")->text(), QStringLiteral("MonthsTxt"));
         EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today()).addMonths(-6));
         proposal = TextOf(wizard, "edWeight");
         // Six months of the NRC2007 curve towards 480 kg: far above the birth weight of 48 kg.

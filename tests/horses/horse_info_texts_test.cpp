@@ -54,9 +54,17 @@ TEST_F(HorseInfoTexts, AgeByCategoryAndAge)
         QString age;
     } cases[] = {
         {"adult: calendar years", [] { return warmbloodMare(); }, "8 YearsTxt"},
-        {"young of 100 days", [] { return youngWarmblood(100); }, "4. MonthTxt, - 100 daysTxt"},
-        {"young of 10 days: days padded to three", [] { return youngWarmblood(10); }, "1. MonthTxt, -  10 daysTxt"},
-        {"young in month 24", [] { return youngWarmblood(730); }, "24. MonthTxt, - 730 daysTxt"},
+        {"young of 100 days", [] { return youngWarmblood(100); }, "4th monthTxt, 100 daysTxt"},
+        {"young of 10 days", [] { return youngWarmblood(10); }, "1st monthTxt, 10 daysTxt"},
+        {"young in month 2", [] { return youngWarmblood(31); }, "2nd monthTxt, 31 daysTxt"},
+        {"young in month 3", [] { return youngWarmblood(61); }, "3rd monthTxt, 61 daysTxt"},
+        {"young in month 11", [] { return youngWarmblood(305); }, "11th monthTxt, 305 daysTxt"},
+        {"young in month 12", [] { return youngWarmblood(365); }, "12th monthTxt, 365 daysTxt"},
+        {"young in month 13", [] { return youngWarmblood(366); }, "13th monthTxt, 366 daysTxt"},
+        {"young in month 21", [] { return youngWarmblood(609); }, "21st monthTxt, 609 daysTxt"},
+        {"young in month 22", [] { return youngWarmblood(640); }, "22nd monthTxt, 640 daysTxt"},
+        {"young in month 23", [] { return youngWarmblood(670); }, "23rd monthTxt, 670 daysTxt"},
+        {"young in month 24", [] { return youngWarmblood(730); }, "24th monthTxt, 730 daysTxt"},
         {"young in month 25: years", [] { return youngWarmblood(731); }, "2 YearsTxt"},
         {"young of 800 days", [] { return youngWarmblood(800); }, "3 YearsTxt"},
     };
@@ -312,7 +320,7 @@ TEST_F(HorseInfoTexts, HorseDescriptions)
     foal->Data.FreeToRoam = true;
     EXPECT_EQ(descriptions(*foal, false),
               (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female",
-                           "BornTxt 21.11.2022 (4. MonthTxt, - 100 daysTxt)", "No TrainingTxt, activeHorseTxt",
+                           "BornTxt 21.11.2022 (4th monthTxt, 100 daysTxt)", "No TrainingTxt, activeHorseTxt",
                            QStringLiteral("BodyWeightTxt kg: ") + FormatFloatPadded(foal->GetLastBW(), 4, 0),
                            "RapidRaisingRegimeTxt", "GainTxt 0,85 KgPerDayTxt"}));
 }
@@ -336,7 +344,7 @@ TEST_F(HorseInfoTexts, RequirementRelevantInformation)
 
     auto foal = youngWarmblood(100);
     EXPECT_EQ(GetRequirementRelevantInformation(*foal),
-              QStringLiteral("Young: Female, 4. MonthTxt, - 100 daysTxt, Warmblood, Warmblood, BW ")
+              QStringLiteral("Young: Female, 4th monthTxt, 100 daysTxt, Warmblood, Warmblood, BW ")
                   + kg(foal->GetLastBW()) + QStringLiteral(" kg, "));
 }
 

@@ -57,7 +57,7 @@ TEST_F(HorseReports, StatusFurtherInformationByCategory)
              d.UserDefWorkFactor = 0.5;
              d.WorkIntensity = TWorkIntensity::wiModerate;
          },
-         "-WorkIntensityTxt: Moderate (1,50*Maintenance)"},
+         "WorkIntensityTxt: Moderate (1,50*Maintenance)"},
         {"lactating, mated 9 days after foaling", acLactating, [](TAnimalData &d) { d.MatingDate = daysAgo(31); },
          "Lactating  2. MonthTxt. - 2 pregnancyMonthTxt"},
         {"lactating, mated 8 days after foaling", acLactating, [](TAnimalData &d) { d.MatingDate = daysAgo(32); },

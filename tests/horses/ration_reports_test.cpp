@@ -43,7 +43,8 @@ TEST_F(RationReports, PercentageColumn)
 {
     test.context.UserPreferences->ShowPercentageDeviationInRation = true;
     const QString table = NutrientAmountsTableAsHtml(*horse);
-    EXPECT_TRUE(table.contains(QStringLiteral("<th width=\"17%\" align=\"center\">%</th>")));
+    EXPECT_TRUE(
+        table.contains(QStringLiteral("<th width=\"17%\" align=\"center\" style=\"white-space: nowrap\">%</th>")));
     EXPECT_FALSE(table.contains(QStringLiteral("CommentTxt")));
     // Energy: 23.1 Mcal of 16.65 is 139 %, shown with two significant digits.
     EXPECT_TRUE(table.contains(QStringLiteral("<td Align=\"center\"><font color=\"red\">140</td></tr>")))

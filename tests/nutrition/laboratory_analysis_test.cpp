@@ -449,8 +449,8 @@ TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
         const char *told;
     } cases[] = {
         {"truncated", good.left(good.size() / 2), "ErrorWhenImPortingFeedAnalysisXMLTxt: \r\nanalysis.xml\r\n\r\n"},
-        {"empty", QByteArray(), "ErrorTxt: xml fileTxt\rTaskAbortedTxt"},
-        {"not XML", QByteArray("Dry matter;60\nCalcium;4"), "ErrorTxt: xml fileTxt\rTaskAbortedTxt"},
+        {"empty", QByteArray(), "ErrorTxt: analysis.xml is not an XML file."},
+        {"not XML", QByteArray("Dry matter;60\nCalcium;4"), "ErrorTxt: analysis.xml is not an XML file."},
         {"unclosed element", QByteArray("<Eurofins_FeedAnalysis><Lab"), "ErrorWhenImPortingFeedAnalysisXMLTxt"},
         {"wrong root", QByteArray(good).replace("Eurofins_FeedAnalysis", "FeedAnalysis"),
          "FeedAnalysisTxt: FileFormatTxt invalidTxt. TaskAbortedTxt"},
@@ -468,6 +468,15 @@ TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
             << test.prompter.messages().front().toStdString();
         expectUnchanged();
     }
+    // A text file chosen by mistake: the message says which files the import reads.
+    test.prompter.clearMessages();
+    EXPECT_FALSE(
+        feed.LoadFeedAnalysisFromXML(textFile(QStringLiteral("result.txt"), QByteArray("Dry matter;60\nCalcium;4"))));
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorTxt: result.txt is not an XML file.\r"
+                                              "The import reads laboratory analyses in XML: the common analysis "
+                                              "format and the result files of FKRA and BLGG. A PDF file is only "
+                                              "shown.\rTaskAbortedTxt")));
+    expectUnchanged();
     test.prompter.clearMessages();
     EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(root.filePath(QStringLiteral("lab/none.xml"))));
     EXPECT_TRUE(lastMessageHas(QStringLiteral("FileNotFoundTxt!  ") + root.filePath(QStringLiteral("lab/none.xml"))));

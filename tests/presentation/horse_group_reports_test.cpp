@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,18 +134,55 @@ TEST_F(HorseGroupReports, HtmlCollapsesBlankRunsAndEscapesNames)
     EXPECT_TRUE(html.contains(QStringLiteral("<th width=\"18%\" colspan=\"1\" align=\"center\">")));
 }
 
-TEST_F(HorseGroupReports, ColumnsShareTheWidthLeftByTheCaptions)
+// Every column is wide enough for its widest text, headings included; what the list has over is
+// shared out, so that no empty strip is left on the right; a list too narrow scrolls instead of
+// cutting texts.
+TEST_F(HorseGroupReports, ColumnsFitTheirTextsAndFillTheList)
 {
-    const TGroupReportTable table = ActivityReportTable(Spring(), {QStringLiteral("£"), 2});
     const QFontMetrics metrics{QFont()};
-    int widest = 0;
-    for (const QStringList &row : table.Rows)
-        widest = std::max(widest, metrics.horizontalAdvance(row.value(0)));
-    const std::vector<int> widths = GroupReportColumnWidths(table, metrics, 900);
-    ASSERT_EQ(widths.size(), 8u);
-    EXPECT_EQ(widths[0], widest + 15);
-    for (std::size_t column = 1; column < widths.size(); ++column)
-        EXPECT_EQ(widths[column], (900 - widest - 15) / 8);
+    const struct
+    {
+        const char *label;
+        TGroupReportTable table;
+    } cases[] = {
+        {"activity", ActivityReportTable(Spring(), {QStringLiteral("£"), 2})},
+        {"group", GroupReportTable(group, {QStringLiteral("£"), 2})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<int> widest(c.table.ColumnCount, 0);
+        for (const QStringList &row : c.table.Rows)
+            for (int column = 0; column < c.table.ColumnCount; ++column)
+                widest[column] = std::max(widest[column], metrics.horizontalAdvance(row.value(column)));
+        for (const int listWidth : {300, 900, 2000}) {
+            SCOPED_TRACE(listWidth);
+            const std::vector<int> widths = GroupReportColumnWidths(c.table, metrics, listWidth);
+            ASSERT_EQ(int(widths.size()), c.table.ColumnCount);
+            int sum = 0;
+            for (int column = 0; column < c.table.ColumnCount; ++column) {
+                EXPECT_GE(widths[column], widest[column] + 12) << "column " << column;
+                sum += widths[column];
+            }
+            int needed = 0;
+            for (const int width : widest)
+                needed += width + 12;
+            if (needed <= listWidth) {
+                EXPECT_EQ(sum, listWidth);
+            }
+        }
+    }
+}
+
+// The headings keep a blank before the mark of what a figure counts, so that they read and wrap.
+TEST_F(HorseGroupReports, HeadingsSeparateTheirMarks)
+{
+    const TGroupReportTable activity = ActivityReportTable(Spring(), {QStringLiteral("£"), 2});
+    EXPECT_EQ(activity.Rows.front().value(3), QStringLiteral("£/DayTxt [Group]"));
+    EXPECT_EQ(activity.Rows.front().value(5), QStringLiteral("KgPerDayTxt [HorseTxt]"));
+    const TGroupReportTable report = GroupReportTable(group, {QStringLiteral("£"), 2});
+    for (const QStringList &row : report.Rows)
+        for (const QString &cell : row)
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("\\S\\[")).match(cell).hasMatch()) << cell.toStdString();
 }
 
 // The reports of the fixture stable's groups as pages, at its fixed day and locale.

@@ -3,6 +3,7 @@
 #include "presentation/mix_composer.h"
 #include "presentation/mix_table_model.h"
 #include "presentation/mix_window_rules.h"
+#include "support/scoped_locale.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -187,6 +188,12 @@ TEST_F(MixComposerTest, TableRowsAreKeyedByFeedAndTakeEditsIntoTheList)
     EXPECT_FALSE(model.flags(model.index(0, TMixTableModel::ShareColumn)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model.flags(model.index(0, TMixTableModel::KiloColumn)) & Qt::ItemIsEditable);
 
+    {
+        // The figures carry the user's decimal separator.
+        const ScopedLocale norwegian{QLocale(QLocale::NorwegianBokmal, QLocale::Norway)};
+        EXPECT_EQ(model.data(model.index(1, TMixTableModel::PriceColumn)).toString(), QStringLiteral("4,000"));
+        EXPECT_EQ(model.data(model.index(0, TMixTableModel::KiloColumn)).toString(), QStringLiteral("3,000"));
+    }
     // A cell's text with a decimal comma; negative and non-numbers are refused.
     EXPECT_TRUE(model.setData(model.index(1, TMixTableModel::KiloColumn), QStringLiteral("2,5")));
     EXPECT_DOUBLE_EQ(mix->GetKilo(Pellets), 2.5);

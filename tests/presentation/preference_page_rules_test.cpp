@@ -9,6 +9,7 @@
 #include "support/feed_list_world.h"
 #include "support/golden_file.h"
 #include "support/nutrient_organizer_fixture.h"
+#include "support/scoped_locale.h"
 
 #include <QFile>
 
@@ -229,6 +230,10 @@ TEST(RequirementFactors, ShowTheSetsFactorsZeroForAMissingNutrientAndEmptyRowsBe
     EXPECT_TRUE(rows[2].Nutrient.isEmpty());
     EXPECT_TRUE(rows.back().Nutrient.isEmpty());
     EXPECT_EQ(RequirementFactorText(1.1), QStringLiteral("1.10"));
+    {
+        const ScopedLocale norwegian{QLocale(QLocale::NorwegianBokmal, QLocale::Norway)};
+        EXPECT_EQ(RequirementFactorText(1.1), QStringLiteral("1,10"));
+    }
 
     // No set: the nutrients are listed with no factors.
     EXPECT_DOUBLE_EQ(RequirementFactorRows({QStringLiteral("Calcium")}, nullptr)[0].SafetyFactor, 0.0);

@@ -7,6 +7,7 @@
 
 namespace {
 
+// One horse is counted in the singular, any other number in the plural.
 TEST(StableReportChoice, FeedCostCaptionWritesOneDecimalAlsoForNoCost)
 {
     TestContext test;
@@ -19,10 +20,10 @@ TEST(StableReportChoice, FeedCostCaptionWritesOneDecimalAlsoForNoCost)
         const char *caption;
     };
     const Case cases[] = {
-        {0, 0, "kr", "0 HorsesInStableTxt. RationCostTxt 0.0 kr PerDayTxt"},
-        {3, 12.345, "£", "3 HorsesInStableTxt. RationCostTxt 12.3 £ PerDayTxt"},
-        {1, 9.96, "€", "1 HorsesInStableTxt. RationCostTxt 10.0 € PerDayTxt"},
-        {12, 1234.56, "Ft", "12 HorsesInStableTxt. RationCostTxt 1234.6 Ft PerDayTxt"},
+        {0, 0, "kr", "0 horsesInStableTxt. RationCostTxt 0.0 kr PerDayTxt"},
+        {3, 12.345, "£", "3 horsesInStableTxt. RationCostTxt 12.3 £ PerDayTxt"},
+        {1, 9.96, "€", "1 horseInStableTxt. RationCostTxt 10.0 € PerDayTxt"},
+        {12, 1234.56, "Ft", "12 horsesInStableTxt. RationCostTxt 1234.6 Ft PerDayTxt"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);

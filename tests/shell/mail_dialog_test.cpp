@@ -13,6 +13,7 @@
 #include "support/test_context.h"
 #include "support/url_recorder.h"
 #include "support/widget_driver.h"
+#include "widgets/picture_icons.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -233,6 +235,12 @@ TEST_F(MailDialogTest, TheResourcesPageCopiesAddressesAndPaths)
     dialog.CopySelectedAttachment();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/r/b c.htm"));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("1 AttachmentsTxt")));
+    // The page closes under the program's own close picture.
+    test.context.folders.InstalledResourcesFolder = QStringLiteral(VANDREL_RESOURCES_DIR);
+    TfrmMail shown{&mailer, &contacts};
+    const QImage close = ProgramIcon(QStringLiteral("close")).pixmap(16).toImage();
+    ASSERT_FALSE(close.isNull());
+    EXPECT_EQ(Find<QToolButton>(shown, "imgEmailResourcesReady")->icon().pixmap(16).toImage(), close);
 }
 
 // The dialog stays open while the user works elsewhere: the stable or the horse it was opened on

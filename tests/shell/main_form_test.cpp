@@ -145,6 +145,8 @@ TEST_F(MainFormTest, TheMenuEntriesComeAfterTheFirstShowCaptionedAndWithTheirSho
         EXPECT_EQ(exit->shortcut(), QKeySequence(QKeySequence::Quit));
         EXPECT_FALSE(form.Command(QStringLiteral("miMainNewStable"))->isEnabled());
         EXPECT_FALSE(form.Command(QStringLiteral("miOpenSourceListDownload"))->isVisible());
+        // The switch of the start's feed update is kept as a command but never offered.
+        EXPECT_FALSE(form.Command(QStringLiteral("miDisableFeedUpdateFromVarnok"))->isVisible());
         const auto *mail = WidgetDriver::Find<QMenu>(form, "miMail");
         EXPECT_EQ(mail->title().remove(u'&'), TranslateTextUpperFirst(QStringLiteral("EmailTxt")));
         // Made once: a second call adds nothing.

@@ -8,6 +8,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/backup_commands.h"
 #include "shell/contacts_dialog.h"
 #include "shell/find_horse_dialog.h"
 #include "shell/mail_dialog.h"
@@ -190,6 +191,11 @@ TEST_F(MainMenuCommandsTest, EveryMenuAndItemHasAMnemonicOfItsOwnAndTheCommonCom
             used.insert(letter);
         }
     };
+    // The backup commands join the Backup menu after the main window captioned its menus.
+    const TBackupCommands backups(shell, *mainform, *work, {});
+    ASSERT_NE(
+        mainform->findChild<QMenu *>(QStringLiteral("miBackupData"))->actions().indexOf(command("miExportUserData")),
+        -1);
     addTestLanguage();
     for (int pass = 0; pass < 2; ++pass) {
         checkMenu(mainform->menuBar()->actions(), "menu bar");

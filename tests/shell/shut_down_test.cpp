@@ -81,8 +81,9 @@ TEST_F(ShutDownTest, NoToTheBackupQuestionWaitsAFullIntervalAndTheNutrientFileFo
     expectBackupQuestion(mrNo);
     ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
     ASSERT_EQ(prompter.questions().size(), 1u);
-    EXPECT_TRUE(prompter.questions()[0].text.contains(QStringLiteral(" > 7 ")))
-        << prompter.questions()[0].text.toStdString();
+    // Said so that it holds also for a user who never made a backup.
+    EXPECT_EQ(prompter.questions()[0].text,
+              QStringLiteral("Backup recommended: no backup in the last 7 days.\r\n\r\nBackup now?"));
     EXPECT_EQ(SavedLastBackupDate(), Today());
     EXPECT_FALSE(QDir(backupFolder()).exists()) << "No makes no backup";
     EXPECT_TRUE(QFile::exists(UserDataFile(QStringLiteral("UserNutrientInformation.xml"))));

@@ -1,5 +1,6 @@
 #include "support/fake_feed_list_directory.h"
 #include "support/feed_list_world.h"
+#include "support/scoped_locale.h"
 #include "support/widget_driver.h"
 
 #include "foundation/translate_text.h"
@@ -577,4 +578,32 @@ TEST_F(FeedListCopyPrices, ThePagesOpenDuringAShareShowTheListAfterIt)
         ASSERT_TRUE(recipient.HasFeed(201));
     }
 }
+
+// The price cells under a locale whose decimal separator is ",": shown with it and typed with it.
+class FeedListPricesDecimalSeparator : private ParamScopedLocale,
+                                       public FeedListCopyPrices,
+                                       public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(FeedListPricesDecimalSeparator, PriceCellsShowAndReadTheLocalesSeparator)
+{
+    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    list.Add(201, TFeedInfo(1.5, 1.0));
+    TfrmFeedListInfo &window = openOn(TFeedListPage::Prices);
+    Click(window, "btnEditPricesCurrentFeedList");
+    auto *brands = Find<QListWidget>(window, "lbFeedListBrands");
+    ASSERT_GT(brands->count(), 0);
+    brands->setCurrentItem(brands->item(0));
+    Q_EMIT brands->itemDoubleClicked(brands->item(0));
+    auto *table = Find<QTableWidget>(window, "otFeedprices");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("1,50"));
+    ASSERT_TRUE(EditCell(*table, 0, 1, QStringLiteral("12,25")));
+    EXPECT_DOUBLE_EQ(list.GetPrice(201), 12.25);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("12,25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaLocales, FeedListPricesDecimalSeparator, ::testing::Values("de_DE", "nb_NO"));
+
 } // namespace

@@ -158,9 +158,21 @@ TEST_F(FeedPageDetailsTest, TheExportWritesTheTickedFeeds)
     ASSERT_NE(window, nullptr);
     window->SetActivePage(TFeedListPage::Export);
     auto *tree = Find<QTreeWidget>(*window, "tvExportFeeds");
-    for (int ID : {101, 102, -1})
-        EXPECT_EQ(StateIndex(*FindFeedNodeByID(*tree, ID)), CheckedStateIndex) << ID;
-    SetStateIndex(*FindFeedNodeByID(*tree, 102), UncheckedStateIndex);
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("FeedsTxt"));
+    for (int ID : {101, 102, -1}) {
+        const QTreeWidgetItem *node = FindFeedNodeByID(*tree, ID);
+        EXPECT_EQ(StateIndex(*node), CheckedStateIndex) << ID;
+        EXPECT_TRUE(node->flags() & Qt::ItemIsUserCheckable) << "the user ticks and unticks " << ID;
+    }
+    // Unticking a group unticks its feeds; the others stay ticked.
+    QTreeWidgetItem *pelletsGroup = FindFeedNodeByID(*tree, 102)->parent();
+    ASSERT_NE(pelletsGroup, nullptr);
+    ASSERT_TRUE(pelletsGroup->flags() & Qt::ItemIsUserCheckable);
+    ASSERT_NE(FindFeedNodeByID(*tree, 101)->parent(), pelletsGroup);
+    ASSERT_NE(FindFeedNodeByID(*tree, -1)->parent(), pelletsGroup);
+    pelletsGroup->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*tree, 102)), UncheckedStateIndex);
+    EXPECT_EQ(StateIndex(*FindFeedNodeByID(*tree, 101)), CheckedStateIndex);
     Click(Find<QPushButton>(*window, "btnExportFeedList"));
     QFile file(list->ExportImportFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

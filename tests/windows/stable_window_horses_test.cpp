@@ -101,6 +101,11 @@ TEST_F(StableWindowHorsesTest, ArchivingTheLastActiveHorseAndReturningIt)
     EXPECT_TRUE(WidgetDriver::Find<QLabel>(*window, "lblSelectedArchivedHorseInfo")
                     ->text()
                     .startsWith(QStringLiteral("ArchivedDateTxt 10.06.2021")));
+    // The buttons say what they do to the horse.
+    EXPECT_EQ(WidgetDriver::Find<QPushButton>(*window, "btnActivateHorse")->text(),
+              QStringLiteral("UnArchiveHorseTxt"));
+    EXPECT_EQ(WidgetDriver::Find<QPushButton>(*window, "btnDeleteArchivedHorse")->text(),
+              QStringLiteral("DeleteHorseTxt"));
     test.prompter.clearMessages();
     Press(window, "btnActivateHorse");
     EXPECT_FALSE(ann->IsArchived());
@@ -187,7 +192,7 @@ TEST_F(StableWindowHorsesTest, ReportPagesShowAndActOnTheChosenReport)
     EXPECT_TRUE(mealChart->isEnabled());
     EXPECT_TRUE(WidgetDriver::Find<QGroupBox>(*window, "grbStallForing")
                     ->title()
-                    .startsWith(QStringLiteral("2 HorsesInStableTxt. RationCostTxt ")));
+                    .startsWith(QStringLiteral("2 horsesInStableTxt. RationCostTxt ")));
     EXPECT_FALSE(WidgetDriver::Find<QPushButton>(*window, "btnEmail_tsFeeding")->isVisibleTo(window));
     mealChart->click();
     EXPECT_TRUE(feedUse->isEnabled());

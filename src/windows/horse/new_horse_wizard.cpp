@@ -184,7 +184,7 @@ QWidget *TfrmNewHorse::makeDetailsPage()
     grid->addWidget(new QLabel(TranslateKey("AgeTxt"), age), 1, 0);
     cbYears = AgeBox("cbYears", age);
     cbMonths = AgeBox("cbMonths", age);
-    lblMonths = Named(new QLabel(TranslateKey("MonthTxt"), age), "lblMonths");
+    lblMonths = Named(new QLabel(TranslateKey("MonthsTxt"), age), "lblMonths");
     auto *ageRow = new QHBoxLayout;
     ageRow->addWidget(cbYears);
     ageRow->addWidget(new QLabel(TranslateKey("YearTxt"), age));
