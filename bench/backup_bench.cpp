@@ -1,7 +1,8 @@
-// The user's data of 100 stables x 20 horses (each horse with 10 feed lines and 20 weights) and
-// what travels with them: the export to one file, the restore of that file into the tree and the
-// local backup, each against the load of "UserData.xml" into the tree in the same run. Every figure
-// is wall-clock time. The ratios to the load are printed at the end.
+// The user's data of 100, 200 and 400 stables x 20 horses (each horse with 10 feed lines and 20
+// weights) and what travels with them: the load of "UserData.xml" into the tree, the export to one
+// file, the local backup and the restore of the export, in interleaved rounds. Every figure is
+// wall-clock time. Printed at the end: how each grows from the smallest user to the largest, and
+// the export against the load of the same user, each with its goal.
 #include "bench_failure.h"
 #include "generated_user_data.h"
 
@@ -24,11 +25,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,143 +71,136 @@ void MakeBenchFeeds()
     feeds.BuildMergedFeedCollection();
 }
 
-// Writes the generated user once as "UserData.xml" of the save folder.
-const QString &BenchUserDataFile()
+// The sizes measured, in stables of 20 horses; the growth is the largest against the smallest.
+constexpr int SizesInStables[] = {100, 200, 400};
+// Five rounds, unless "--rounds=N" asks for another count (one, for a profile).
+int RoundsAsked(int argc, char **argv)
 {
-    static const QString path = [] {
-        QTreeWidget widget;
-        TNavigationTree tree(widget);
-        TUserDataStore store(tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
-        for (auto &stable : bench::MakeUserStables({100, 20, 10, 20}))
-            tree.AddStableToTVAll(std::move(stable));
-        if (!store.SaveStablesXML())
-            bench::Fail("the generated user's data could not be saved");
-        return store.UserDataFile();
-    }();
-    return path;
+    for (int index = 1; index < argc; ++index)
+        if (std::strncmp(argv[index], "--rounds=", 9) == 0)
+            return std::max(1, std::atoi(argv[index] + 9));
+    return 5;
 }
 
-// The tree loaded from "UserData.xml", with its store.
-struct LoadedBenchUser
+// Each size has a data root of its own, so that the save folder, the backup folder and the feed
+// folders hold that user's files alone.
+void UseDataRootOf(int stables)
 {
-    LoadedBenchUser() : tree(widget), store(tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder())
-    {
-        (void)BenchUserDataFile();
-        store.BootStables();
-    }
+    const QString root = BenchRoot().filePath(QStringLiteral("%1x20").arg(stables));
+    AppContext::current()->folders.DocumentsFolder = root + QStringLiteral("/My Documents");
+    AppContext::current()->folders.CommonDocumentsFolder = root + QStringLiteral("/Common Documents");
+}
+
+// Writes the generated user of the size as "UserData.xml" of the save folder of its data root;
+// the count of horses in its tree, which every load and restore must bring back.
+int WriteUserOfSize(int stables)
+{
+    UseDataRootOf(stables);
+    QTreeWidget widget;
+    TNavigationTree tree(widget);
+    TUserDataStore store(tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
+    for (auto &stable : bench::MakeUserStables({stables, 20, 10, 20}))
+        tree.AddStableToTVAll(std::move(stable));
+    if (!store.SaveStablesXML())
+        bench::Fail("the generated user's data could not be saved");
+    return tree.HorseCount();
+}
+
+// A tree with its store on the save folder of the current data root, not loaded yet.
+struct BenchUser
+{
+    BenchUser() : tree(widget), store(tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder()) {}
     QTreeWidget widget;
     TNavigationTree tree;
     TUserDataStore store;
 };
 
-const QString &BenchExportFile()
+template <typename Work>
+double MillisecondsOf(Work &&work)
 {
-    static const QString path = [] {
-        LoadedBenchUser user;
-        const QString file = TPreferences::TempFolder() + QStringLiteral("UserBackup.xml");
-        if (!MakeExportBackupFile(user.tree, file))
-            bench::Fail("the backup file could not be made");
-        return file;
-    }();
-    return path;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::map<std::string, double> &Seconds()
+// The times of one size, one value per round.
+struct SizeTimes
 {
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
+    std::vector<double> Load, Export, LocalBackup, Restore;
+};
 
-void Note(benchmark::State &state, const char *name, double total)
+// One round at the size: the load into a fresh tree, then on what was loaded the export, the local
+// backup and the restore of the export. What each round leaves on the disk goes before the next.
+void MeasureRound(int stables, int horses, int round, SizeTimes &times)
 {
-    if (state.iterations() > 0)
-        Seconds()[name] = total / double(state.iterations());
-}
+    UseDataRootOf(stables);
+    auto user = std::make_unique<BenchUser>();
+    times.Load.push_back(MillisecondsOf([&user] { user->store.BootStables(); }));
+    if (user->tree.HorseCount() != horses)
+        bench::Fail("the load did not bring every horse");
 
-void BM_LoadUserData(benchmark::State &state)
-{
-    (void)BenchUserDataFile();
-    double total = 0;
-    for (auto _ : state) {
-        auto widget = std::make_unique<QTreeWidget>();
-        auto tree = std::make_unique<TNavigationTree>(*widget);
-        TUserDataStore store(*tree, TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(store.BootStables());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        if (tree->HorseCount() == 0)
-            state.SkipWithError("nothing loaded");
-        tree.reset();
-        widget.reset();
-        state.ResumeTiming();
-    }
-    Note(state, "load", total);
-}
-BENCHMARK(BM_LoadUserData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    const QString exportFile = TPreferences::TempFolder() + QStringLiteral("ExportBench.xml");
+    times.Export.push_back(MillisecondsOf([&] {
+        if (!MakeExportBackupFile(user->tree, exportFile))
+            bench::Fail("the export failed");
+    }));
 
-void BM_Export(benchmark::State &state)
-{
-    LoadedBenchUser user;
-    const QString file = TPreferences::TempFolder() + QStringLiteral("ExportBench.xml");
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!MakeExportBackupFile(user.tree, file))
-            state.SkipWithError("export failed");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Note(state, "export", total);
-}
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-void BM_Restore(benchmark::State &state)
-{
-    const QString file = BenchExportFile();
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto user = std::make_unique<LoadedBenchUser>();
-        TRestoreHooks hooks;
-        hooks.StablesDocument = [&user](QByteArray &bytes) {
-            std::string document;
-            const OperationResult made = user->store.MakeStablesDocument(document);
-            bytes = QByteArray::fromStdString(document);
-            return made;
-        };
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        const TRestoreResult result = LoadVarnokBackupFile(user->tree, file, QDate(2022, 3, 5), hooks, false);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        if (!result.Restored || user->tree.HorseCount() == 0)
-            state.SkipWithError("restore failed");
-        user.reset();
-        state.ResumeTiming();
-    }
-    Note(state, "restore", total);
-}
-BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-void BM_LocalBackup(benchmark::State &state)
-{
-    LoadedBenchUser user;
-    double total = 0;
-    int run = 0;
-    for (auto _ : state) {
-        const QString folder = BenchRoot().filePath(QStringLiteral("Backups/%1/").arg(++run));
-        const auto start = std::chrono::steady_clock::now();
-        const TLocalBackupResult result = BackupLocalTo(folder, true, nullptr, [&user] {
-            return user.store.SaveStablesXML() ? OperationResult::success()
-                                               : OperationResult::failure(QStringLiteral("UserData.xml"));
+    const QString backupRoot = BenchRoot().filePath(QStringLiteral("Backups"));
+    const QString backupFolder = backupRoot + QStringLiteral("/%1x20-%2/").arg(stables).arg(round);
+    times.LocalBackup.push_back(MillisecondsOf([&] {
+        const TLocalBackupResult result = BackupLocalTo(backupFolder, true, nullptr, [&user] {
+            return user->store.SaveStablesXML() ? OperationResult::success()
+                                                : OperationResult::failure(QStringLiteral("UserData.xml"));
         });
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!result.Complete())
-            state.SkipWithError("backup failed");
-    }
-    Note(state, "local backup", total);
+            bench::Fail("the local backup failed");
+    }));
+    QDir(backupRoot).removeRecursively();
+
+    TRestoreHooks hooks;
+    hooks.StablesDocument = [&user](QByteArray &bytes) {
+        std::string document;
+        const OperationResult made = user->store.MakeStablesDocument(document);
+        bytes = QByteArray::fromStdString(document);
+        return made;
+    };
+    times.Restore.push_back(MillisecondsOf([&] {
+        const TRestoreResult result = LoadVarnokBackupFile(user->tree, exportFile, QDate(2022, 3, 5), hooks, true);
+        if (!result.Restored || user->tree.HorseCount() != horses)
+            bench::Fail("the restore failed");
+    }));
+    // The stables the restore set aside.
+    for (const QFileInfo &aside :
+         QDir(TPreferences::DefaultBackupFolder()).entryInfoList({QStringLiteral("BeforeRestore_*")}, QDir::Dirs))
+        QDir(aside.filePath()).removeRecursively();
 }
-BENCHMARK(BM_LocalBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+struct Spread
+{
+    double Minimum, Median, Maximum;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+// The ratio of two works, round by round (the two measured in the same round).
+std::vector<double> RatiosOf(const std::vector<double> &measured, const std::vector<double> &baseline)
+{
+    std::vector<double> ratios;
+    for (size_t round = 0; round < measured.size(); ++round)
+        ratios.push_back(measured[round] / baseline[round]);
+    return ratios;
+}
+
+void PrintRatio(const char *what, const std::vector<double> &ratios, double goal)
+{
+    const Spread spread = SpreadOf(ratios);
+    std::printf("  %-44s min %5.2fx  median %5.2fx  max %5.2fx  goal at most %.1fx%s\n", what, spread.Minimum,
+                spread.Median, spread.Maximum, goal, spread.Median <= goal ? "" : "  (goal missed)");
+}
 
 } // namespace
 
@@ -211,20 +211,43 @@ int main(int argc, char **argv)
     AppContext context;
     QuietBenchPrompter prompter;
     context.prompter = &prompter;
-    context.folders.DocumentsFolder = BenchRoot().filePath(QStringLiteral("My Documents"));
-    context.folders.CommonDocumentsFolder = BenchRoot().filePath(QStringLiteral("Common Documents"));
     MakeBenchFeeds();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("UserData.xml %.1f MB, export file %.1f MB\n", QFileInfo(BenchUserDataFile()).size() / 1048576.0,
-                QFileInfo(BenchExportFile()).size() / 1048576.0);
-    const auto &seconds = Seconds();
-    if (seconds.count("load")) {
-        const double load = seconds.at("load");
-        for (const auto &[name, value] : seconds)
-            std::printf("%-13s %8.1f ms  %5.2f x load%s\n", name.c_str(), value * 1000, value / load,
-                        name != "load" && value / load > 3 ? "  (over the goal of 3x)" : "");
+    std::map<int, int> horses;
+    for (int stables : SizesInStables)
+        horses[stables] = WriteUserOfSize(stables);
+    // The rounds run the sizes in turn, so that the load of a shared machine falls on each alike.
+    const int rounds = RoundsAsked(argc, argv);
+    std::map<int, SizeTimes> times;
+    for (int round = 0; round < rounds; ++round)
+        for (int stables : SizesInStables)
+            MeasureRound(stables, horses[stables], round, times[stables]);
+
+    std::printf("The user's data in %d interleaved rounds; wall-clock ms, min / median / max\n", rounds);
+    for (int stables : SizesInStables) {
+        UseDataRootOf(stables);
+        std::printf("%d x 20, UserData.xml %.1f MB\n", stables,
+                    double(QFileInfo(TPreferences::UserDataFolder() + QStringLiteral("UserData.xml")).size())
+                        / 1048576.0);
+        const SizeTimes &size = times[stables];
+        for (const auto &[name, values] :
+             {std::pair{"load", &size.Load}, std::pair{"export", &size.Export},
+              std::pair{"local backup", &size.LocalBackup}, std::pair{"restore", &size.Restore}}) {
+            const Spread spread = SpreadOf(*values);
+            std::printf("  %-13s %9.1f %9.1f %9.1f\n", name, spread.Minimum, spread.Median, spread.Maximum);
+        }
     }
+    const int smallest = SizesInStables[0];
+    const int largest = SizesInStables[std::size(SizesInStables) - 1];
+    std::printf("Growth from %d x 20 to %d x 20 (4x the data), round by round:\n", smallest, largest);
+    const SizeTimes &small = times[smallest];
+    const SizeTimes &large = times[largest];
+    PrintRatio("load", RatiosOf(large.Load, small.Load), 4.4);
+    PrintRatio("export", RatiosOf(large.Export, small.Export), 4.4);
+    PrintRatio("local backup", RatiosOf(large.LocalBackup, small.LocalBackup), 4.4);
+    PrintRatio("restore", RatiosOf(large.Restore, small.Restore), 4.4);
+    std::printf("The export against the load of the same user:\n");
+    for (int stables : SizesInStables)
+        PrintRatio(qPrintable(QStringLiteral("export / load, %1 x 20").arg(stables)),
+                   RatiosOf(times[stables].Export, times[stables].Load), 2.0);
     return 0;
 }

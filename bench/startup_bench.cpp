@@ -141,7 +141,7 @@ void InterleavedStarts(benchmark::State &state)
     }
 }
 
-BENCHMARK(InterleavedStarts)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(InterleavedStarts)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double minimumOf(std::vector<double> values)
 {
@@ -189,9 +189,9 @@ int main(int argc, char **argv)
         std::printf("Start to main window, %s: min %.0f ms, median %.0f ms", start.name, minimumOf(seconds) * 1000,
                     medianOf(seconds) * 1000);
         if (&seconds != &bare)
-            printRatio("the bare Qt window", seconds, bare, start.isVandrel ? " (goal: at most 1.5)" : "");
+            printRatio("the bare Qt window", seconds, bare, "");
         if (start.isVandrel)
-            printRatio("the window with one label", seconds, oneLabel, "");
+            printRatio("the window with one label", seconds, oneLabel, " (goal: median at most 1.3)");
         std::printf("\n");
     }
     return 0;

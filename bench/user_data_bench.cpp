@@ -8,8 +8,10 @@
 // the tree has been painted against the load alone, each step in a fresh process of this program,
 // the steps interleaved and repeated. The click runs on a data root that no boot has filled: no
 // shipped feed collection is read, so that the figure shows what the user's data cost between the
-// click and the tree. "--load-users=STABLESxHORSES" sets the size of the generated user for these
-// figures (default 100x20).
+// click and the tree. Then the load against a bare parse once both are warm: in a process of its
+// own whose malloc keeps what was freed, as a running program finds it after its first load.
+// "--load-users=STABLESxHORSES" sets the size of the generated user for these figures (default
+// 100x20).
 
 #include "bench_failure.h"
 #include "generated_user_data.h"
@@ -42,6 +44,7 @@
 #include <sys/resource.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -106,12 +109,20 @@ void BM_LoadIntoTree(benchmark::State &state)
 }
 BENCHMARK(BM_LoadIntoTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The file read into one buffer that every iteration reuses and parsed in place: the load it is set
+// against runs warm in this process too, and a fresh buffer of the file's size would be mapped anew
+// and its pages faulted in on every iteration.
 void BM_BareParse(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(UserDataFile());
+    QFile file(UserDataFile());
+    if (!file.open(QIODevice::ReadOnly))
+        bench::Fail("the user's data file could not be opened");
+    std::vector<char> buffer(size_t(file.size()));
     for (auto _ : state) {
+        if (!file.seek(0) || file.read(buffer.data(), qint64(buffer.size())) != qint64(buffer.size()))
+            bench::Fail("the user's data file could not be read");
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_file(path.constData()));
+        benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
     }
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -488,6 +499,89 @@ void PrintUserDataLoadFigures(int stables, int horses, int runs)
     PrintUserDataLoadRatio("click on Start to the tree shown", startWall, loadWall, "ms", "the load", "within 2x");
 }
 
+// ---- The load and a bare parse in a warm process ----
+
+// What a running program finds after its first load: malloc keeps what was freed, neither giving
+// it back to the system nor mapping large blocks of its own, so that the second load and the
+// second parse both reuse pages already touched.
+void KeepFreedMemory()
+{
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
+struct WarmStepTimes
+{
+    std::vector<double> WallMs, CpuMs;
+};
+
+// Times the step's wall-clock and CPU time (of every thread) into times.
+template <typename Step>
+void TimeWarmStep(Step &&step, WarmStepTimes &times)
+{
+    const double cpuBefore = UserDataLoadCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    step();
+    times.WallMs.push_back(double(wall.nsecsElapsed()) / 1e6);
+    times.CpuMs.push_back(UserDataLoadCpuMs() - cpuBefore);
+}
+
+// The load (BootStables into a fresh tree) and a bare parse of its file, each once before the
+// rounds, then in turn round after round, in this process.
+void PrintWarmLoadFigures(int stables, int horses, int rounds)
+{
+    QTemporaryDir folder;
+    const QString file = WriteSizedUserDataFile(folder.filePath(QStringLiteral("User")), stables, horses);
+    const QByteArray path = QFile::encodeName(file);
+    const QString root = folder.filePath(QStringLiteral("Root"));
+    WarmStepTimes parse, load;
+    const auto parseOnce = [&path, &parse] {
+        pugi::xml_document document;
+        TimeWarmStep(
+            [&] {
+                if (!document.load_file(path.constData()))
+                    bench::Fail("the bare parse failed");
+            },
+            parse);
+    };
+    const auto loadOnce = [&] {
+        QTreeWidget widget;
+        TNavigationTree tree(widget);
+        TUserDataStore store(tree, QFileInfo(file).absolutePath(), root);
+        TimeWarmStep([&store] { store.BootStables(); }, load);
+        if (tree.HorseCount() == 0)
+            bench::Fail("the load brought no horse");
+    };
+    loadOnce();
+    parseOnce();
+    parse = {};
+    load = {};
+    for (int round = 0; round < rounds; ++round) {
+        parseOnce();
+        loadOnce();
+    }
+    std::printf("\nUser of %d stables x %d horses in a warm process (after a first load and parse), %d rounds\n",
+                stables, horses, rounds);
+    PrintUserDataLoadRatio("warm load, wall clock", load.WallMs, parse.WallMs, "ms", "warm bare parse", "within 2x");
+    PrintUserDataLoadRatio("warm load, CPU", load.CpuMs, parse.CpuMs, "ms", "warm bare parse", "within 3x");
+}
+
+// The warm figures come from a process of their own, so that the malloc settings they need touch no
+// other measurement.
+void RunWarmLoadProcess(int stables, int horses)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--warm-users=%1x%2").arg(stables).arg(horses)});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        std::printf("The warm measuring process failed.\n");
+}
+
 // The value of "--name=value" among the arguments; empty when absent.
 QString UserDataLoadArgument(int argc, char **argv, const char *name)
 {
@@ -508,10 +602,19 @@ int main(int argc, char **argv)
     if (const QString step = UserDataLoadArgument(argc, argv, "load-step"); !step.isEmpty())
         return RunUserDataLoadStep(step, UserDataLoadArgument(argc, argv, "load-file"),
                                    UserDataLoadArgument(argc, argv, "load-root"));
+    if (const QStringList warm = UserDataLoadArgument(argc, argv, "warm-users").split(QLatin1Char('x'));
+        warm.size() == 2) {
+        KeepFreedMemory();
+        PrintWarmLoadFigures(warm[0].toInt(), warm[1].toInt(), 7);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const QStringList size = UserDataLoadArgument(argc, argv, "load-users").split(QLatin1Char('x'));
-    PrintUserDataLoadFigures(size.size() == 2 ? size[0].toInt() : 100, size.size() == 2 ? size[1].toInt() : 20, 5);
+    const int stables = size.size() == 2 ? size[0].toInt() : 100;
+    const int horses = size.size() == 2 ? size[1].toInt() : 20;
+    PrintUserDataLoadFigures(stables, horses, 5);
+    RunWarmLoadProcess(stables, horses);
     return 0;
 }

@@ -236,9 +236,10 @@ TStable *TNavigationTree::InsertStable(std::unique_ptr<TStable> stable)
 
 QTreeWidgetItem *TNavigationTree::FindFirstStableNode() const
 {
-    for (QTreeWidgetItem *node : NodesInTreeOrder())
-        if (KindOf(node) == Kind::Stable)
-            return node;
+    // Stables are nodes of the top level only: their horses' nodes need not be walked.
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i)
+        if (KindOf(m_tree.topLevelItem(i)) == Kind::Stable)
+            return m_tree.topLevelItem(i);
     return nullptr;
 }
 

@@ -13,18 +13,25 @@
 #include <exception>
 #include <string>
 
-QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
+std::vector<const TFeedList *> BackupedUserFeedLists(const TNavigationTree &tree)
 {
-    QStringList all;
-    tree.GetAllFeedListNames(all);
-    QStringList names;
-    for (const QString &name : all) {
-        const TFeedList *list = tree.GetFeedList(name);
+    // One walk of the tree: a lookup by name per list would walk it again for every list.
+    std::vector<const TFeedList *> lists;
+    for (const QTreeWidgetItem *node : tree.NodesInTreeOrder()) {
+        const TFeedList *list = tree.FeedListOf(node);
         if (!list || list->IsStableFeedList || list->IsGuarantyFeedList || list->IsQuickFeedList
             || list->IsOpenSourceFeedList)
             continue;
-        names << list->FeedListName;
+        lists.push_back(list);
     }
+    return lists;
+}
+
+QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
+{
+    QStringList names;
+    for (const TFeedList *list : BackupedUserFeedLists(tree))
+        names << list->FeedListName;
     return names;
 }
 
@@ -71,9 +78,8 @@ std::string UserDataExportBytes(const TNavigationTree &tree)
     for (const TStable *stable : tree.StablesInNameOrder())
         WriteExportedStable(*stable, writer);
     writer.EndTag(2, "StableExportCollection");
-    for (const QString &name : GetBackupedUserFeedListNames(tree))
-        if (const TFeedList *list = tree.GetFeedList(name))
-            WriteFeedListExport(*list, writer, 2);
+    for (const TFeedList *list : BackupedUserFeedLists(tree))
+        WriteFeedListExport(*list, writer, 2);
     writer.EndTag(0, "VandrelUserDataExport");
     return writer.TakeBytes();
 }

@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <vector>
 
+class TFeedList;
 class TNavigationTree;
 
 // The user-data export file, the form in which the user's data travel to and from the web
@@ -16,9 +18,10 @@ class TNavigationTree;
 // export form's lines in use; readers that do not know it pass it over.
 inline constexpr char BackupStableFeedListTag[] = "BackupStableFeedList";
 
-// The names of the feed lists of the tree that an export carries, in tree order: every list that
-// is not a stable, guaranty, quick or open feed list (the own-feeds list, the user's lists and
-// the mix lists).
+// The feed lists of the tree that an export carries, each once, in tree order: every list that is
+// not a stable, guaranty, quick or open feed list (the own-feeds list, the user's lists and the mix
+// lists); and their names.
+std::vector<const TFeedList *> BackupedUserFeedLists(const TNavigationTree &tree);
 QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree);
 
 // Writes the export file (UTF-8 with byte-order mark, CR LF). A stable whose element cannot be

@@ -267,14 +267,14 @@ OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &h
     return userFeeds->SaveToNamedFileCleartext(folder + QStringLiteral("UserFeedCollection.xml"));
 }
 
-// A list name no list of the tree has, ignoring case: name, then name + " -Dup", " --Dup", ...
-QString FreeRestoredListName(const TNavigationTree &tree, const QString &name)
+// A list name none of the taken names is, ignoring case: name, then name + " -Dup", " --Dup", ...;
+// it joins the taken names.
+QString FreeRestoredListName(QStringList &taken, const QString &name)
 {
-    QStringList taken;
-    tree.GetAllFeedListNames(taken);
     QString candidate = name;
     for (int hyphens = 1; taken.contains(candidate, Qt::CaseInsensitive); ++hyphens)
         candidate = name + QLatin1Char(' ') + QString(hyphens, QLatin1Char('-')) + QStringLiteral("Dup");
+    taken << candidate;
     return candidate;
 }
 
@@ -304,11 +304,14 @@ void SwapInRestoredData(TNavigationTree &tree, TParsedUserDataExport &parsed, co
     tree.Clear();
     if (hooks.BootFeedListNodes)
         hooks.BootFeedListNodes();
+    // The names of the tree's lists, gathered once: each restored list's name joins them.
+    QStringList takenListNames;
+    tree.GetAllFeedListNames(takenListNames);
     for (std::unique_ptr<TFeedList> &list : parsed.FeedLists) {
         // The own-feeds list is built from the user's feeds, which now are the export's.
         if (list->FeedListName == hooks.MyFeedsListName)
             continue;
-        list->FeedListName = FreeRestoredListName(tree, RestoredFeedListName(list->FeedListName, backupDate));
+        list->FeedListName = FreeRestoredListName(takenListNames, RestoredFeedListName(list->FeedListName, backupDate));
         list->IsGuarantyFeedList = false;
         TFeedList *added = tree.AddGlobalFeedlist(std::move(list));
         const ThreadPrompterScope quiet(held);

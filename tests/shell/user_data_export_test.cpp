@@ -76,4 +76,20 @@ TEST_F(UserDataExport, StablesByNameIgnoringCaseThenTheUsersFeedLists)
     EXPECT_EQ(lists, GetBackupedUserFeedListNames(tree));
 }
 
+// Each list travels once, as itself: a stable's list that bears a user list's name neither travels
+// nor makes the user's list travel twice.
+TEST_F(UserDataExport, AUserListTravelsOnceBesideAStableListOfItsName)
+{
+    tree.AddGlobalFeedlist(List("Winter"));
+    auto stable = std::make_unique<TStable>(QStringLiteral("A"));
+    stable->StableFeedList = List("Winter");
+    tree.AddStableToTVAll(std::move(stable));
+
+    EXPECT_EQ(GetBackupedUserFeedListNames(tree), QStringList({QStringLiteral("Winter")}));
+    QStringList lists;
+    for (pugi::xml_node list : exported().children("FeedListExport"))
+        lists << DecodeBase64Text(QString::fromUtf8(list.child("FeedList").child_value("Name")));
+    EXPECT_EQ(lists, QStringList({QStringLiteral("Winter")}));
+}
+
 } // namespace
