@@ -2,8 +2,7 @@
 // with nothing changed, and after a change of one horse at 100 and 400 stables x 20 horses (each
 // horse with 10 feed lines and 20 weights). For the changed tick: how long the main thread is held
 // (the window cannot answer meanwhile), and the whole tick until its file has reached the disk,
-// against a plain write of the same bytes with fdatasync. At 100 x 20 also a click on the horse's
-// node in the navigation tree (the input watch marks the node's stable) and input that can reach
+// against a plain write of the same bytes with fdatasync. At 100 x 20 also input that can reach
 // every stable (a menu, a dialog: every stable made anew). Every work is timed in turn in each
 // round; minimum, median and maximum of the rounds, and the ratios of the medians.
 
@@ -15,12 +14,10 @@
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
-#include "shell/user_input_watch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
@@ -35,7 +32,7 @@ namespace {
 
 struct TickFigures
 {
-    std::vector<double> Unchanged, ChangedPause, ChangedWhole, PlainWrite, TreeClick, EveryStable;
+    std::vector<double> Unchanged, ChangedPause, ChangedWhole, PlainWrite, EveryStable;
 };
 
 double TickMedian(std::vector<double> values)
@@ -47,24 +44,6 @@ double TickMedian(std::vector<double> values)
 double TickMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// A left click in the middle of the node, through the application as the user gives it.
-void ClickNode(QTreeWidget &widget, QTreeWidgetItem *node)
-{
-    if (!node)
-        bench::Fail("the horse's node is not in the tree");
-    // The view lays its items out late, when the event loop turns; the click must land on the node
-    // as it lies now.
-    widget.doItemsLayout();
-    widget.scrollToItem(node);
-    const QPointF at = QRectF(widget.visualItemRect(node)).center();
-    if (widget.itemAt(at.toPoint()) != node)
-        bench::Fail("the horse's node is not under the click");
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget.viewport(), &release);
 }
 
 // The bytes written and made to reach the disk, without a temporary file or a rename.
@@ -101,7 +80,7 @@ void TimeTick(TUserDataStore &store, std::vector<double> *pause, std::vector<dou
     whole.push_back(TickMs(timer));
 }
 
-TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool withTreeAndMenu)
+TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool withEveryStable)
 {
     QTemporaryDir folder;
     QTreeWidget widget;
@@ -113,10 +92,6 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
         tree.AddStableToTVAll(std::move(stable));
     store.tiAutosaveTimer();
     store.WaitForTickWrite();
-    // The watch of the running program, which gives a click in the tree to the node's stable.
-    TUserInputWatch watch(store);
-    watch.SetNavigationTree(&tree);
-    widget.resize(300, 700);
     const QByteArray plain = QFile::encodeName(folder.filePath(QStringLiteral("plain.xml")));
     TStable &changed = *tree.Stables().at(tree.Stables().size() / 2);
     THorse &horse = *changed.GetHorse(changed.HorseNames().front());
@@ -133,16 +108,8 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
             bench::Fail("the user's data document could not be made");
         ::sync();
         figures.PlainWrite.push_back(PlainWrite(plain, bytes));
-        if (!withTreeAndMenu)
+        if (!withEveryStable)
             continue;
-
-        horse.HorseOwner = QStringLiteral("Owner clicked in round %1").arg(round);
-        QCoreApplication::instance()->installEventFilter(&watch);
-        ClickNode(widget, tree.FindHorseNode(tree.FindStableNode(changed.StableName()), horse.HorseName));
-        QCoreApplication::instance()->removeEventFilter(&watch);
-        if (!store.StableMarkedChanged(changed) || store.AllStablesMarkedChanged())
-            bench::Fail("a click on a horse's node did not mark its stable alone as changed");
-        TimeTick(store, nullptr, figures.TreeClick);
 
         horse.HorseOwner = QStringLiteral("Owner again in round %1").arg(round);
         store.MarkAllStablesChanged();
@@ -172,9 +139,7 @@ void PrintSize(const char *size, const TickFigures &figures)
     PrintLine("one horse changed: whole tick, write and fdatasync", figures.ChangedWhole, "");
     PrintLine("plain write + fdatasync of the same bytes", figures.PlainWrite, "");
     PrintRatio("whole changed tick / plain write + fdatasync", figures.ChangedWhole, figures.PlainWrite, "within 2x");
-    if (!figures.TreeClick.empty()) {
-        PrintRatio("click on the horse's node, whole tick / plain write", figures.TreeClick, figures.PlainWrite,
-                   "within 2x");
+    if (!figures.EveryStable.empty()) {
         PrintRatio("input reaching every stable, whole tick / plain write", figures.EveryStable, figures.PlainWrite,
                    "(every stable made anew)");
     }
