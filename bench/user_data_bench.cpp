@@ -1,7 +1,7 @@
 // The user's data of 100 stables x 20 horses (each horse with 10 feed lines and 20 weights): the
 // load of "UserData.xml" into the navigation tree, against a bare pugixml parse of the same file,
-// and the autosave tick against a plain write of the same bytes. Every figure is wall-clock time,
-// since the load reads and the tick writes the stables on every core.
+// and a plain write of the same bytes (the autosave tick is measured in autosave_tick_bench.cpp).
+// Every figure is wall-clock time, since the load reads the stables on every core.
 //
 // After the benchmarks: the load's wall-clock and CPU time (of every thread) and its peak memory
 // against a bare parse of the same file, and the click on Start (TStartOfWork::StartMainForm) until
@@ -18,13 +18,10 @@
 
 #include "foundation/app_context.h"
 #include "foundation/preferences.h"
-#include "horses/horse.h"
-#include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/shell_context.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
-#include "shell/user_input_watch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -46,7 +42,6 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -126,172 +121,6 @@ void BM_BareParse(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The autosave tick, in one run of interleaved rounds: with nothing changed (100 x 20 and
-// 400 x 20), after a change of one horse that the user's input marked (which makes that stable
-// anew and writes the file), after a click on the horse's node in the navigation tree (the input
-// watch marks the node's stable), and after input that can reach every stable (a menu, a dialog:
-// every stable made anew); against a plain write of the same bytes with fdatasync. Minimum and
-// median of the rounds.
-struct TickBenchFigures
-{
-    std::vector<double> Unchanged, OneChange, TreeClick, EveryStable, PlainWrite;
-};
-
-// A left click in the middle of the node, through the application as the user gives it.
-void TickBenchClickNode(QTreeWidget &widget, QTreeWidgetItem *node)
-{
-    if (!node)
-        bench::Fail("the horse's node is not in the tree");
-    // The view lays its items out late, when the event loop turns; the click must land on the node
-    // as it lies now.
-    widget.doItemsLayout();
-    widget.scrollToItem(node);
-    const QPointF at = QRectF(widget.visualItemRect(node)).center();
-    if (const QTreeWidgetItem *under = widget.itemAt(at.toPoint()); under != node) {
-        // Where the node lay tells why: outside the view, under a closed stable, or beneath another.
-        const QRect rect = widget.visualItemRect(node);
-        const QString why =
-            QStringLiteral("the horse's node is not under the click: the node at %1,%2 (%3 x %4) in a view of %5 x %6, "
-                           "its stable %7, under the click %8")
-                .arg(rect.x())
-                .arg(rect.y())
-                .arg(rect.width())
-                .arg(rect.height())
-                .arg(widget.viewport()->width())
-                .arg(widget.viewport()->height())
-                .arg(node->parent() && node->parent()->isExpanded() ? QStringLiteral("open") : QStringLiteral("closed"))
-                .arg(under ? QStringLiteral("\"%1\"").arg(under->text(0)) : QStringLiteral("nothing"));
-        bench::Fail(qPrintable(why));
-    }
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget.viewport(), &release);
-}
-
-double TickBenchMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double TickBenchMin(std::vector<double> values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
-// The bytes written and made to reach the disk, without a temporary file or a rename.
-double TickBenchPlainWrite(const QByteArray &path, const std::string &bytes)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fdatasync(fd) != 0)
-        bench::Fail("the plain write of the user's data failed");
-    ::close(fd);
-    return TickBenchMs(timer);
-}
-
-TickBenchFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool withChanges)
-{
-    QTemporaryDir folder;
-    QTreeWidget widget;
-    TNavigationTree tree(widget);
-    TUserDataStore store(tree, folder.filePath(QStringLiteral("UserData")),
-                         folder.filePath(QStringLiteral("Automatic")));
-    for (auto &stable : bench::MakeUserStables(shape))
-        tree.AddStableToTVAll(std::move(stable));
-    store.tiAutosaveTimer();
-    // The watch of the running program, which gives a click in the tree to the node's stable.
-    TUserInputWatch watch(store);
-    watch.SetNavigationTree(&tree);
-    widget.resize(300, 700);
-    const QByteArray plain = QFile::encodeName(folder.filePath(QStringLiteral("plain.xml")));
-    TStable &changed = *tree.Stables().at(tree.Stables().size() / 2);
-    THorse &horse = *changed.GetHorse(changed.HorseNames().front());
-    TickBenchFigures figures;
-    QElapsedTimer timer;
-    // The ticks measured are those between two automatic backups, which write one file; each write
-    // measured starts with nothing of an earlier one still on its way to the disk.
-    const auto nextTickWithoutBackup = [&store] {
-        store.NoSaves = 1;
-        ::sync();
-    };
-    for (int round = 0; round < rounds; ++round) {
-        nextTickWithoutBackup();
-        timer.start();
-        store.tiAutosaveTimer();
-        figures.Unchanged.push_back(TickBenchMs(timer));
-        if (!withChanges)
-            continue;
-        horse.HorseOwner = QStringLiteral("Owner in round %1").arg(round);
-        store.MarkStableChanged(changed);
-        nextTickWithoutBackup();
-        timer.start();
-        store.tiAutosaveTimer();
-        figures.OneChange.push_back(TickBenchMs(timer));
-
-        std::string bytes;
-        if (!store.MakeStablesDocument(bytes))
-            bench::Fail("the user's data document could not be made");
-        ::sync();
-        figures.PlainWrite.push_back(TickBenchPlainWrite(plain, bytes));
-
-        horse.HorseOwner = QStringLiteral("Owner clicked in round %1").arg(round);
-        QCoreApplication::instance()->installEventFilter(&watch);
-        TickBenchClickNode(widget, tree.FindHorseNode(tree.FindStableNode(changed.StableName()), horse.HorseName));
-        QCoreApplication::instance()->removeEventFilter(&watch);
-        if (!store.StableMarkedChanged(changed) || store.AllStablesMarkedChanged())
-            bench::Fail("a click on a horse's node did not mark its stable alone as changed");
-        nextTickWithoutBackup();
-        timer.start();
-        store.tiAutosaveTimer();
-        figures.TreeClick.push_back(TickBenchMs(timer));
-
-        horse.HorseOwner = QStringLiteral("Owner again in round %1").arg(round);
-        store.MarkAllStablesChanged();
-        nextTickWithoutBackup();
-        timer.start();
-        store.tiAutosaveTimer();
-        figures.EveryStable.push_back(TickBenchMs(timer));
-    }
-    return figures;
-}
-
-void TickBenchLine(const char *what, const std::vector<double> &values, const char *baseline,
-                   const std::vector<double> &base, const char *goal)
-{
-    std::printf("  %-52s min %8.3f ms  median %8.3f ms", what, TickBenchMin(values), UserDataBenchMedian(values));
-    if (!base.empty())
-        std::printf("  | %s min %7.3f ms median %7.3f ms | ratio min %.2fx median %.2fx", baseline, TickBenchMin(base),
-                    UserDataBenchMedian(base), TickBenchMin(values) / TickBenchMin(base),
-                    UserDataBenchMedian(values) / UserDataBenchMedian(base));
-    std::printf("  | goal %s\n", goal);
-}
-
-void BM_AutosaveTickFigures(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const TickBenchFigures large = MeasureTicks({100, 20, 10, 20}, 9, true);
-        const TickBenchFigures larger = MeasureTicks({400, 20, 10, 20}, 5, false);
-        std::printf("\nAutosave tick (%d rounds, interleaved):\n", int(large.Unchanged.size()));
-        TickBenchLine("nothing changed, 100 x 20", large.Unchanged, "", {}, "under 1 ms");
-        TickBenchLine("nothing changed, 400 x 20", larger.Unchanged, "", {}, "under 1 ms");
-        TickBenchLine("one horse changed, 100 x 20", large.OneChange, "plain write + fdatasync", large.PlainWrite,
-                      "within 2x");
-        TickBenchLine("a click on the horse's node in the tree, 100 x 20", large.TreeClick, "plain write + fdatasync",
-                      large.PlainWrite, "within 2x");
-        TickBenchLine("input reaching every stable (menu), 100 x 20", large.EveryStable, "plain write + fdatasync",
-                      large.PlainWrite, "(every stable made anew)");
-        state.counters["unchanged_100x20_ms"] = UserDataBenchMedian(large.Unchanged);
-        state.counters["unchanged_400x20_ms"] = UserDataBenchMedian(larger.Unchanged);
-        state.counters["one_change_ratio"] =
-            UserDataBenchMedian(large.OneChange) / UserDataBenchMedian(large.PlainWrite);
-        state.counters["tree_click_ratio"] =
-            UserDataBenchMedian(large.TreeClick) / UserDataBenchMedian(large.PlainWrite);
-    }
-}
-BENCHMARK(BM_AutosaveTickFigures)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainWrite(benchmark::State &state)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/background_writes.h"
+
 #include <QString>
 
 // What the model needs of the application shell while the program runs. The shell implements it;
@@ -32,14 +34,16 @@ public:
     virtual void resumeAutosave() = 0;
 };
 
-// Pauses the autosave for the lifetime of the guard.
+// Pauses the autosave for the lifetime of the guard; an autosave write still running is waited for.
 class AutosavePause
 {
 public:
     explicit AutosavePause(ShellServices *shell) : m_shell(shell)
     {
-        if (m_shell)
+        if (m_shell) {
             m_shell->pauseAutosave();
+            WaitForBackgroundWrites();
+        }
     }
     ~AutosavePause()
     {

@@ -61,6 +61,11 @@ std::optional<QString> LoadUTF8TextFile(const QString &fileName, QString *error)
 
 OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes)
 {
+    return SaveBytesToFile(fileName, std::vector<QByteArrayView>{QByteArrayView(bytes)});
+}
+
+OperationResult SaveBytesToFile(const QString &fileName, const std::vector<QByteArrayView> &pieces)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return OperationResult::failure(fileError(fileName, file.errorString()));
@@ -70,7 +75,13 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
     }
     // A short write (a full disk, a size limit) can pass unnoticed through the write buffer, so the
     // size that reached the disk is checked before the new file replaces the old one.
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size();
+    qsizetype size = 0;
+    bool written = true;
+    for (const QByteArrayView piece : pieces) {
+        written = written && file.write(piece.data(), piece.size()) == piece.size();
+        size += piece.size();
+    }
+    written = written && file.flush() && file.size() == size;
     if (!written) {
         const QString cause = file.error() != QFileDevice::NoError
             ? file.errorString()

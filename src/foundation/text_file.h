@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The whole file as it stands on the disk. A file that is missing or cannot be read gives no
 // bytes; error (when given) then says why.
@@ -33,6 +34,8 @@ OperationResult CheckFileStep(TFileStep step, const QString &fileName);
 // file only when every byte reached the disk, so a failed save keeps the old file. Every file the
 // program writes goes through here.
 OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes);
+// As above, the file's bytes being the pieces one after another, which are never joined in memory.
+OperationResult SaveBytesToFile(const QString &fileName, const std::vector<QByteArrayView> &pieces);
 
 // Replaces the file by the UTF-8 byte-order mark followed by the text in UTF-8, with no line
 // break added, through SaveBytesToFile.

@@ -1,5 +1,6 @@
 #include "shell/local_backup.h"
 
+#include "foundation/background_writes.h"
 #include "foundation/countries.h"
 #include "foundation/file_keeping.h"
 #include "foundation/folder_routines.h"
@@ -167,6 +168,8 @@ TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUser
 {
     const QString saveFolder = TPreferences::ActiveSaveFolder();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The copy takes the files as the last autosave left them, never one in the middle of its write.
+    WaitForBackgroundWrites();
     const OperationResult written = writeUserFiles ? writeUserFiles() : OperationResult::success();
     TLocalBackupResult result;
     result.Folder = backupFolder;

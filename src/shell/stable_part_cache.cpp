@@ -28,7 +28,7 @@ size_t TStablePartCache::TotalSize() const
 {
     size_t size = 0;
     for (const TPart &part : m_parts)
-        size += part.Bytes.size();
+        size += part.Bytes->size();
     return size;
 }
 
@@ -73,8 +73,9 @@ OperationResult TStablePartCache::Renew(const std::vector<TStable *> &treeOrder,
         int(toMake.size()),
         [&](int at) {
             TPart &part = parts[toMake[size_t(at)]];
-            part.Bytes.clear();
-            results[size_t(at)] = makePart(*part.Stable, part.Bytes);
+            std::string bytes;
+            results[size_t(at)] = makePart(*part.Stable, bytes);
+            part.Bytes = std::make_shared<const std::string>(std::move(bytes));
         },
         [&](int at) {
             if (made && !results[size_t(at)])
@@ -97,7 +98,7 @@ OperationResult TStablePartCache::Renew(const std::vector<TStable *> &treeOrder,
         const bool remade = next < toMake.size() && toMake[next] == index;
         if (remade) {
             ++next;
-            changed = changed || !old[index] || old[index]->Bytes != parts[index].Bytes;
+            changed = changed || !old[index] || *old[index]->Bytes != *parts[index].Bytes;
         } else {
             parts[index].Bytes = std::move(old[index]->Bytes);
         }

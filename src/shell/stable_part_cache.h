@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ public:
         TStable *Stable = nullptr;
         QString Name;
         int Horses = 0;
-        std::string Bytes;
+        // Shared with a write that may still be running while the next tick makes the part anew.
+        std::shared_ptr<const std::string> Bytes;
     };
 
     void MarkChanged(quint64 stableSerial) { m_marked.insert(stableSerial); }

@@ -1,6 +1,7 @@
 #include "shell/start_of_work.h"
 
 #include "foundation/app_context.h"
+#include "foundation/background_writes.h"
 #include "foundation/http_client.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -67,6 +68,10 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
     m_inputWatch.SetNavigationTree(&m_tree);
     if (m_mdiArea)
         m_store.TakeOpenWindowsText = [this] { WriteOpenWindowsTypedText(*m_mdiArea, m_store); };
+    // The tick's files reach the disk on a thread of their own; whatever copies, moves or replaces
+    // them waits for that write.
+    m_store.TickWritesWait = false;
+    SetBackgroundWritesWait([this] { m_store.WaitForTickWrite(); });
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);
     // No tick writes while a long operation (a restore, an import, the move of the data root) has
@@ -87,6 +92,7 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
 TStartOfWork::~TStartOfWork()
 {
     tiAutosave.stop();
+    SetBackgroundWritesWait(nullptr);
     Nutrition().FeedSystem.IsFeedInUse = nullptr;
 }
 
@@ -300,6 +306,8 @@ void TStartOfWork::StoreMainWindowPlace(TUserPreferences &preferences) const
 
 QStringList TStartOfWork::SaveSessionFiles()
 {
+    // The last tick's write ends first: the shut-down's files are written after it, never beside it.
+    m_store.WaitForTickWrite();
     const QString userData = TPreferences::UserDataFolder();
     QStringList failures;
     const auto note = [&failures](const OperationResult &saved) {

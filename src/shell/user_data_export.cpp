@@ -1,5 +1,6 @@
 #include "shell/user_data_export.h"
 
+#include "foundation/background_writes.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -88,6 +89,8 @@ std::string UserDataExportBytes(const TNavigationTree &tree)
 
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName)
 {
+    // The export is written beside the autosave's files, not while they are.
+    WaitForBackgroundWrites();
     const std::string bytes = UserDataExportBytes(tree);
     return SaveBytesToFile(fileName, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }

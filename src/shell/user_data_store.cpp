@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopedValueRollback>
 #include <exception>
 #include <pugixml.hpp>
 #include <sys/stat.h>
@@ -154,32 +153,18 @@ bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
     return bool(saved);
 }
 
-// The message of a failed save; what names the file and says why.
-QString CouldNotSaveText(const QString &what)
+} // namespace
+
+QString TUserDataStore::CouldNotSaveText(const QString &what)
 {
     return TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
         + TranslateText(QStringLiteral("CouldNotSaveTxt")) + QStringLiteral("\r\n") + what;
 }
 
-void TellCouldNotSave(const QString &path, const QString &why)
-{
-    ShowClassicMessage(CouldNotSaveText(path + QStringLiteral("\r\n\r\n") + why));
-}
-
-} // namespace
-
-std::optional<TUserDataStore::FileStamp> TUserDataStore::StampOf(const QString &path)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return FileStamp{qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
-                     qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
-}
-
 TUserDataStore::TUserDataStore(TNavigationTree &tree, const QString &userDataFolder,
                                const QString &automaticBackupFolder)
-    : m_tree(tree), m_userDataFolder(userDataFolder), m_automaticBackupFolder(automaticBackupFolder)
+    : m_tree(tree), m_userDataFolder(userDataFolder), m_automaticBackupFolder(automaticBackupFolder),
+      m_tickWriter([this] { WaitForTickWrite(); })
 {
 }
 
@@ -236,8 +221,9 @@ OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
     return OperationResult::success();
 }
 
-// The stable's element and the empty line after it, as bytes of their own.
-OperationResult MakeStablePart(TStable &stable, std::string &bytes)
+} // namespace
+
+OperationResult TUserDataStore::MakeStablePart(TStable &stable, std::string &bytes)
 {
     XmlLineWriter part;
     const OperationResult written = WriteStable(stable, part);
@@ -245,7 +231,20 @@ OperationResult MakeStablePart(TStable &stable, std::string &bytes)
     return written;
 }
 
-} // namespace
+std::string TUserDataStore::DocumentHeadBytes()
+{
+    XmlLineWriter writer;
+    writer.ByteOrderMark();
+    WriteDocumentHead(writer);
+    return writer.TakeBytes();
+}
+
+std::string TUserDataStore::DocumentTailBytes()
+{
+    XmlLineWriter writer;
+    WriteDocumentTail(writer);
+    return writer.TakeBytes();
+}
 
 OperationResult TUserDataStore::MakeStablesXML(XmlLineWriter &writer) const
 {
@@ -337,6 +336,7 @@ bool TUserDataStore::SaveStablesXML()
 
 OperationResult TUserDataStore::WriteStablesXML()
 {
+    WaitForTickWrite();
     std::string bytes;
     const OperationResult made = MakeStablesDocument(bytes);
     if (isKept(HistoryFile()))
@@ -352,6 +352,7 @@ OperationResult TUserDataStore::WriteStablesXML()
 
 bool TUserDataStore::SaveStablesAutomaticBackupFile()
 {
+    WaitForTickWrite();
     if (!automaticBackupWanted())
         return false;
     return writeDocument(AutomaticBackupFile());
@@ -366,95 +367,6 @@ OperationResult TUserDataStore::writeUserFeedBackup() const
 {
     QDir().mkpath(m_automaticBackupFolder);
     return UserFeedCollection->SaveToNamedFileCleartext(AutomaticFeedBackupFile());
-}
-
-void TUserDataStore::MarkStableChanged(const TStable &stable)
-{
-    m_tickParts.MarkChanged(stable.Serial.Value());
-}
-
-bool TUserDataStore::StableMarkedChanged(const TStable &stable) const
-{
-    return m_tickParts.IsMarked(stable.Serial.Value());
-}
-
-const std::string &TUserDataStore::tickDocument(std::string &bytes) const
-{
-    if (!bytes.empty())
-        return bytes;
-    XmlLineWriter writer;
-    writer.Reserve(m_tickParts.TotalSize() + 256);
-    writer.ByteOrderMark();
-    WriteDocumentHead(writer);
-    for (const TStablePartCache::TPart &part : m_tickParts.Parts())
-        writer.AppendBytes(part.Bytes);
-    WriteDocumentTail(writer);
-    bytes = writer.TakeBytes();
-    return bytes;
-}
-
-void TUserDataStore::tiAutosaveTimer()
-{
-    // The tick's own message runs the event loop while it waits for the user, and the timer with
-    // it: a tick that comes meanwhile is left out, and the next one writes what this one could not.
-    if (m_ticking)
-        return;
-    const QScopedValueRollback ticking(m_ticking, true);
-    ++NoSaves;
-    if (TakeOpenWindowsText)
-        TakeOpenWindowsText();
-    // The history file and the automatic backup hold the same document: it is joined once, and
-    // only when one of them is to be written.
-    bool changed = false;
-    const OperationResult made = m_tickParts.Renew(
-        m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); }, MakeStablePart, changed);
-    if (!made || changed)
-        m_tickFiles.clear();
-    std::string bytes;
-    const auto document = [this, &bytes]() -> const std::string & { return tickDocument(bytes); };
-    writeTickFile(HistoryFile(), made, document);
-    // The automatic backups come every fifth tick, and at every tick after one that failed.
-    if (NoSaves % 5 == 0 || m_failingTickFiles.contains(AutomaticBackupFile())) {
-        if (automaticBackupWanted())
-            writeTickFile(AutomaticBackupFile(), made, document);
-    }
-    if (UserFeedCollection && (NoSaves % 5 == 0 || m_failingTickFiles.contains(AutomaticFeedBackupFile()))) {
-        const OperationResult saved = writeUserFeedBackup();
-        noteTickWrite(AutomaticFeedBackupFile(), saved);
-    }
-}
-
-bool TUserDataStore::writeTickFile(const QString &path, const OperationResult &made,
-                                   const std::function<const std::string &()> &document)
-{
-    if (isKept(path))
-        return false;
-    // A file that still lies as this document was written to it is left as it is; one replaced,
-    // changed or removed since is written again.
-    const auto written = m_tickFiles.find(path);
-    if (made && written != m_tickFiles.end() && StampOf(path) == written->second)
-        return true;
-    m_tickFiles.erase(path);
-    QString why = made.message;
-    const bool saved = made && WriteWhole(path, document(), &why);
-    noteTickWrite(path, saved ? OperationResult::success() : OperationResult::failure(why));
-    if (!saved)
-        return false;
-    if (const std::optional<FileStamp> stamp = StampOf(path))
-        m_tickFiles.emplace(path, *stamp);
-    return true;
-}
-
-void TUserDataStore::noteTickWrite(const QString &path, const OperationResult &saved)
-{
-    if (saved) {
-        m_failingTickFiles.erase(path);
-        return;
-    }
-    // A file that keeps failing is told once; the ticks after it try again in silence until it is
-    // written, and a failure after that is told again.
-    if (m_failingTickFiles.insert(path).second)
-        TellCouldNotSave(path, saved.message);
 }
 
 TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)
@@ -734,6 +646,7 @@ int TUserDataStore::miRecoverAutomaticBackupClick()
 {
     if (!CanRecoverAutomaticBackup())
         return 0;
+    WaitForTickWrite();
     const TStablesReading reading = readStables(AutomaticBackupFile(), false);
     // A backup that cannot be read is told and left where it is.
     if (reading.State == TStablesReading::NotRead) {

@@ -2,6 +2,7 @@
 
 #include "foundation/operation_result.h"
 #include "shell/stable_part_cache.h"
+#include "shell/tick_file_writer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,9 +26,11 @@ class TUserDataStore
 {
 public:
     TUserDataStore(TNavigationTree &tree, const QString &userDataFolder, const QString &automaticBackupFolder);
-    // The folders after the data root moved: every later read and write goes there.
+    // The folders after the data root moved: every later read and write goes there. A tick's
+    // write still running is waited for first.
     void SetFolders(const QString &userDataFolder, const QString &automaticBackupFolder)
     {
+        WaitForTickWrite();
         m_userDataFolder = userDataFolder;
         m_automaticBackupFolder = automaticBackupFolder;
     }
@@ -50,6 +53,11 @@ public:
     OperationResult MakeStablesDocument(std::string &bytes) const;
     // The document's bytes: UTF-8 with a byte-order mark, lines ending in CR LF.
     static QByteArray DocumentBytes(const QStringList &lines);
+    // What comes before the first stable's element (with the byte-order mark) and after the last.
+    static std::string DocumentHeadBytes();
+    static std::string DocumentTailBytes();
+    // The stable's element and the empty line after it, as bytes of their own.
+    static OperationResult MakeStablePart(TStable &stable, std::string &bytes);
 
     // Each writes the whole document; a failure is told and keeps the old file. "UserData.xml" is
     // written as the history file first and then given that file's bytes under its own name, so
@@ -61,13 +69,22 @@ public:
 
     // One autosave tick: the history file, and the automatic backups at every fifth tick. The tick
     // keeps each stable's element as it last made it and makes anew only the stables marked as
-    // changed since (and those added, renamed or with another number of horses); the document is
-    // joined from the parts only when a file is to be written, and is byte for byte the one
+    // changed since (and those added, renamed or with another number of horses); the files are
+    // written from the parts, never joined, and hold byte for byte the document
     // MakeStablesDocument makes. A file that still lies on disk as this same document was written
     // to it by an earlier tick is not written again. A file the tick cannot write is told once per
     // spell of failures and tried again at every tick until it is written; a tick called while one
     // runs (from the event loop of its message) does nothing.
+    // With TickWritesWait off, the files are written on a thread of their own while the program
+    // goes on; a tick that comes while that write runs waits for it first, and its outcome is told
+    // when it ends (from the event loop) or when WaitForTickWrite is called, whichever comes first.
     void tiAutosaveTimer();
+    // Whether a tick returns only once its files are written. The running program turns it off.
+    bool TickWritesWait = true;
+    // Waits for a tick's write that is still running and tells a failure of it as the tick would.
+    // Every write and read of the store's files waits so; so must any other path that copies, moves
+    // or replaces them.
+    void WaitForTickWrite();
     // Run by each tick before it looks at the stables: writes the text typed in the open windows
     // into their objects and marks what changed, so that the tick's file holds what is typed.
     std::function<void()> TakeOpenWindowsText;
@@ -145,25 +162,17 @@ private:
     // Write the bytes (when made) through a temporary file; writeBytes tells a failure.
     bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
     static OperationResult writeWhole(const QString &path, const OperationResult &made, const std::string &bytes);
-    // The tick's document, joined from its parts on first need.
-    const std::string &tickDocument(std::string &bytes) const;
-    bool writeTickFile(const QString &path, const OperationResult &made,
-                       const std::function<const std::string &()> &document);
+    // Whether the tick is to write the file: not when it is kept, nor when it still lies as the
+    // ticks wrote this document to it. A document that could not be made is told here.
+    bool tickFileDue(const QString &path, const OperationResult &made);
+    // The tick's document in pieces: the head, each stable's part, the tail.
+    TTickFileWriter::TPieces tickPieces() const;
+    void startTickWrite(const QStringList &paths);
+    static QString CouldNotSaveText(const QString &what);
     // Tells the failure of a tick's write unless the file failed at the tick before.
     void noteTickWrite(const QString &path, const OperationResult &saved);
     OperationResult writeUserFeedBackup() const;
 
-    // A file as it lies on disk: a file replaced, rewritten or removed since has another stamp.
-    struct FileStamp
-    {
-        qint64 device;
-        qint64 inode;
-        qint64 size;
-        qint64 seconds;
-        qint64 nanoseconds;
-        bool operator==(const FileStamp &) const = default;
-    };
-    static std::optional<FileStamp> StampOf(const QString &path);
     bool automaticBackupWanted() const;
 
     // How a user-data file was read.
@@ -196,13 +205,17 @@ private:
     // The stables' parts of the last tick's document, and the files that still hold it as the
     // ticks wrote it.
     TStablePartCache m_tickParts;
-    std::map<QString, FileStamp> m_tickFiles;
+    std::map<QString, TFileStamp> m_tickFiles;
     // The files whose last write by a tick failed, and whether a tick is running.
     std::set<QString> m_failingTickFiles;
     bool m_ticking = false;
+    std::shared_ptr<const std::string> m_documentHead;
+    std::shared_ptr<const std::string> m_documentTail;
     THistoryOutcome m_historyOutcome = THistoryOutcome::NotUsed;
     bool m_automaticBackupAllowed = true;
     QStringList m_keptFiles;
+    // Last, so that it is destroyed first: a write still running ends before what it reads goes.
+    TTickFileWriter m_tickWriter;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

@@ -105,4 +105,58 @@ TEST(AutosaveCrash, EveryKillLeavesTheLastOrPreviousTick)
     EXPECT_GE(lastTick, 2 + ticksAwaited) << "the ticks went on from start to start";
 }
 
+// The ticks' files written on a thread of their own, as the program writes them: a kill while such
+// a write runs leaves the files of the tick before it, whole, and the next start reads them without
+// a message. Some of the kills must land while a write runs, or the test shows nothing.
+TEST(AutosaveCrash, AKillDuringABackgroundWriteLeavesTheTickBeforeWhole)
+{
+    TempDataRoot root;
+    ASSERT_EQ(QProcess::execute(QStringLiteral(VANDREL_AUTOSAVE_CHILD), {root.path(), QStringLiteral("init")}), 0);
+    std::mt19937 random(20241215);
+    constexpr int Kills = 30;
+    // The generation whose write the last tick before the kill had begun; none before the first.
+    int begun = -1;
+    int killedWhileWriting = 0;
+    for (int kill = 0; kill <= Kills; ++kill) {
+        QProcess child;
+        child.start(QStringLiteral(VANDREL_AUTOSAVE_CHILD), {root.path(), QStringLiteral("background")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray pending;
+        const QStringList start = WaitForLine(child, "start", pending).split(QLatin1Char(' '));
+        ASSERT_EQ(start.size(), 4) << "kill " << kill << ": " << child.readAllStandardError().toStdString();
+        EXPECT_EQ(start[2], QStringLiteral("20")) << "kill " << kill;
+        EXPECT_EQ(start[3], QStringLiteral("0")) << "kill " << kill << ": a message at start";
+        EXPECT_TRUE(ParsesAsStableCollection(root.filePath(QStringLiteral("UserData/UserData.xml")))) << kill;
+        if (begun >= 0) {
+            // The write of the last tick said had begun, the one before it had ended; the write of
+            // the tick after it may have begun and ended before its word.
+            const int generation = start[1].toInt();
+            EXPECT_TRUE(generation >= begun - 1 && generation <= begun + 1)
+                << "kill " << kill << ": generation " << generation << " after the write of " << begun << " began";
+            if (generation == begun - 1)
+                ++killedWhileWriting;
+        }
+        if (kill == Kills) {
+            ::kill(child.processId(), SIGKILL);
+            child.waitForFinished();
+            break;
+        }
+        // A few ticks, then the kill right after one has handed its write to the worker, or a
+        // little later.
+        int said = -1;
+        for (int tick = 0; tick < 2 + kill % 3; ++tick) {
+            const QString line = WaitForLine(child, "tick", pending);
+            ASSERT_FALSE(line.isEmpty()) << "kill " << kill;
+            said = line.section(QLatin1Char(' '), 1, 1).toInt();
+        }
+        QThread::usleep(std::uniform_int_distribution<unsigned long>(0, 3000)(random));
+        ::kill(child.processId(), SIGKILL);
+        child.waitForFinished();
+        begun = LastTick(pending + child.readAllStandardOutput(), said);
+        ASSERT_GE(begun, 0) << kill;
+    }
+    EXPECT_GT(killedWhileWriting, 0) << "no kill landed while a write ran";
+    std::printf("%d of %d kills landed while a write ran\n", killedWhileWriting, Kills);
+}
+
 } // namespace

@@ -46,8 +46,10 @@ protected:
 
     TUserDataStore &store() { return work->Store(); }
 
+    // The history file once the last tick's write has ended.
     QByteArray historyFile()
     {
+        store().WaitForTickWrite();
         QFile file(store().HistoryFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

@@ -89,6 +89,8 @@ protected:
         work->Tree().AddStableToTVAll(std::make_unique<TStable>(AddedInThisSession));
         for (int tick = 2; tick <= 5; ++tick)
             work->Store().tiAutosaveTimer();
+        // The steps of the ticks are all taken before those of the shut-down are counted.
+        work->Store().WaitForTickWrite();
         if (faults)
             closeStart = faults->steps().size();
         if (saveFails)

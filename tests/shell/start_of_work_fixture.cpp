@@ -48,5 +48,8 @@ void StartOfWorkTest::expectBackupQuestion(int result)
 
 bool StartOfWorkTest::waitForFirstTick()
 {
-    return WidgetDriver::WaitUntil([this] { return work->Store().NoSaves >= 1; }) && work->Store().NoSaves == 1;
+    const bool ticked =
+        WidgetDriver::WaitUntil([this] { return work->Store().NoSaves >= 1; }) && work->Store().NoSaves == 1;
+    work->Store().WaitForTickWrite();
+    return ticked;
 }

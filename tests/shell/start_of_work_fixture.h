@@ -25,7 +25,8 @@ protected:
     void boot(bool online);
     // The shut-down's backup question, answered with result.
     void expectBackupQuestion(int result);
-    // Runs the event loop until the start's first autosave tick, which comes once the tree is drawn.
+    // Runs the event loop until the start's first autosave tick, which comes once the tree is drawn,
+    // has written its files.
     bool waitForFirstTick();
 
     QMainWindow mainWindow;

@@ -579,8 +579,10 @@ TEST_F(TreeCommands, AHorseInTheNewHorseWizardJoinsTheStableOnlyOnFinish)
     TfrmStableInfo *window = stableWindows->StableWindow(*main);
     ASSERT_NE(window, nullptr);
     const QString made = main->GetFirstFreeHorseName(TranslateKey("MyHorseTxt"));
-    // The autosave's history file holds a horse of that name (names are stored in Base64).
+    // The autosave's history file holds a horse of that name (names are stored in Base64), once the
+    // tick's write has ended.
     const auto historyHolds = [this](const QString &name) {
+        work->Store().WaitForTickWrite();
         QFile history(work->Store().HistoryFile());
         return history.open(QIODevice::ReadOnly)
             && history.readAll().contains("<Name>" + name.toUtf8().toBase64() + "</Name>");

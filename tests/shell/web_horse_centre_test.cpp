@@ -151,6 +151,7 @@ TEST_F(WebHorseCentreTest, TransferredStablesAreWrittenByTheNextAutosaveTick)
     EXPECT_TRUE(shell.Contacts.HasContact(TContact(QStringLiteral("Aas & <Sons>"))));
 
     work->Store().tiAutosaveTimer();
+    work->Store().WaitForTickWrite();
 
     // The history file the tick wrote is what the next start takes for "UserData.xml".
     const QString history = work->Store().HistoryFile();

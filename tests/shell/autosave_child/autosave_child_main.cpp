@@ -4,6 +4,9 @@
 // "start <generation> <stables> <message length>", then runs autosave ticks from a timer of
 // interval 0 until it is killed; before each tick the stables take the next generation in their
 // names, and after it the child says "tick <generation>".
+// "background": as "run", with the ticks' files written on a thread of their own, as the program
+// writes them: "tick <generation>" then says that the write of that generation has begun and the
+// one before it has ended.
 #include "bench/generated_user_data.h"
 #include "foundation/app_context.h"
 #include "horses/stable.h"
@@ -46,6 +49,7 @@ int main(int argc, char *argv[])
             tree.AddStableToTVAll(std::move(stable));
         return store.SaveStablesXML() ? 0 : 2;
     }
+    store.TickWritesWait = mode != QStringLiteral("background");
     store.RestoreHistoryFile();
     const QString message = store.BootStables();
     const std::vector<TStable *> stables = tree.Stables();

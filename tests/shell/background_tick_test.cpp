@@ -1,0 +1,243 @@
+// The autosave tick of the running program writes its files on a thread of its own: the write
+// ends with the document the tick made, whatever reads or writes the same files waits for it, and
+// a write that fails is told on the program's own thread.
+#include "bench/generated_user_data.h"
+#include "foundation/background_writes.h"
+#include "foundation/base64_text.h"
+#include "foundation/clock.h"
+#include "foundation/prompter.h"
+#include "horses/stable.h"
+#include "shell/navigation_tree.h"
+#include "shell/user_data_export.h"
+#include "shell/user_data_store.h"
+#include "support/fake_shell_services.h"
+#include "support/file_fault_injection.h"
+#include "support/temp_data_root.h"
+#include "support/test_context.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTreeWidget>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class BackgroundTick : public ::testing::Test
+{
+protected:
+    BackgroundTick()
+        : tree(widget),
+          store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")))
+    {
+        store.TickWritesWait = false;
+        for (auto &stable : bench::MakeUserStables({4, 3, 2, 2}))
+            tree.AddStableToTVAll(std::move(stable));
+    }
+
+    QByteArray document()
+    {
+        std::string bytes;
+        EXPECT_TRUE(store.MakeStablesDocument(bytes));
+        return QByteArray::fromStdString(bytes);
+    }
+
+    // A change of the first stable, marked as the user's input marks it.
+    void changeAStable(const QString &name)
+    {
+        TStable &stable = *tree.Stables().front();
+        stable.SetStableName(name);
+        store.MarkStableChanged(stable);
+    }
+
+    TestContext test;
+    FixedClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
+    TempDataRoot root;
+    QTreeWidget widget;
+    TNavigationTree tree;
+    TUserDataStore store;
+};
+
+// Runs the event loop until the condition holds or five seconds have passed.
+bool ProcessEventsUntil(const std::function<bool()> &condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+TEST_F(BackgroundTick, EveryTickEndsWithItsDocumentOnTheDisk)
+{
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+
+    // A tick that comes while the write before it runs waits for it, then writes its own state.
+    changeAStable(QStringLiteral("Renamed once"));
+    store.tiAutosaveTimer();
+    changeAStable(QStringLiteral("Renamed twice"));
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+    EXPECT_TRUE(ReadAll(store.HistoryFile()).contains(EncodeBase64Text(QStringLiteral("Renamed twice")).toUtf8()));
+
+    // The fifth tick writes the automatic backup with the history file.
+    for (int tick = 3; tick <= 5; ++tick)
+        store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), document());
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// The end of the write reaches the program through its event loop: a failure is told there, once,
+// with the file named, and the file keeps what it held.
+TEST_F(BackgroundTick, AWriteThatFailsIsToldFromTheEventLoop)
+{
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    const QByteArray before = ReadAll(store.HistoryFile());
+    changeAStable(QStringLiteral("Not on the disk"));
+    {
+        FileFaultInjection faults(0, QStringLiteral("No space left on device"), FileFaultInjection::AndEveryStepAfter);
+        store.tiAutosaveTimer();
+        EXPECT_TRUE(ProcessEventsUntil([this] { return !test.prompter.messages().empty(); }));
+    }
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(store.HistoryFile()));
+    EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("No space left on device")));
+    EXPECT_EQ(ReadAll(store.HistoryFile()), before);
+    test.prompter.clearMessages();
+
+    // The next tick writes what the failed one could not.
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// Each step of the disk in the order it is taken, with whether the program's own thread took it;
+// the worker's renaming of the history file is held back a while, so that a path that does not
+// wait for the write takes a step of its own (or returns) before it.
+class StepLog
+{
+public:
+    explicit StepLog(QString held) : m_held(std::move(held)), m_main(std::this_thread::get_id())
+    {
+        m_previous = SetFileFaultCheck([this](TFileStep step, const QString &fileName) {
+            const bool worker = std::this_thread::get_id() != m_main;
+            if (worker && step == TFileStep::Rename && fileName == m_held)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            note((worker ? QStringLiteral("worker ") : QStringLiteral("main ")) + QString::number(int(step))
+                 + QLatin1Char(' ') + fileName);
+            return OperationResult::success();
+        });
+    }
+    ~StepLog() { SetFileFaultCheck(std::move(m_previous)); }
+    StepLog(const StepLog &) = delete;
+    StepLog &operator=(const StepLog &) = delete;
+
+    void note(const QString &entry)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries << entry;
+    }
+    QStringList entries()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_entries;
+    }
+
+private:
+    QString m_held;
+    std::thread::id m_main;
+    std::mutex m_mutex;
+    QStringList m_entries;
+    TFileFaultCheck m_previous;
+};
+
+struct WaitingPath
+{
+    const char *name;
+    std::function<void(TUserDataStore &store, TNavigationTree &tree, const TempDataRoot &root)> run;
+};
+
+class PathsWaitForTheTicksWrite : public BackgroundTick, public ::testing::WithParamInterface<WaitingPath>
+{
+};
+
+TEST_P(PathsWaitForTheTicksWrite, BeforeTheyTouchAFile)
+{
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    changeAStable(QStringLiteral("Written on the worker"));
+    SetBackgroundWritesWait([this] { store.WaitForTickWrite(); });
+    const QString history = store.HistoryFile();
+    QStringList entries;
+    {
+        StepLog log(history);
+        store.tiAutosaveTimer();
+        GetParam().run(store, tree, root);
+        log.note(QStringLiteral("done"));
+        store.WaitForTickWrite();
+        entries = log.entries();
+    }
+    SetBackgroundWritesWait(nullptr);
+    const QString workerRename = QStringLiteral("worker %1 %2").arg(int(TFileStep::Rename)).arg(history);
+    const qsizetype renamed = entries.indexOf(workerRename);
+    ASSERT_GE(renamed, 0) << entries.join(QLatin1Char('\n')).toStdString();
+    for (qsizetype index = 0; index < renamed; ++index)
+        EXPECT_TRUE(entries[index].startsWith(QStringLiteral("worker ")))
+            << "a step before the write ended: " << entries[index].toStdString();
+    EXPECT_LT(renamed, entries.indexOf(QStringLiteral("done")));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BackgroundTick, PathsWaitForTheTicksWrite,
+    ::testing::Values(WaitingPath{"ShutDown",
+                                  [](TUserDataStore &store, TNavigationTree &, const TempDataRoot &) {
+                                      EXPECT_TRUE(store.WriteAtShutDown());
+                                  }},
+                      WaitingPath{"AutomaticBackup",
+                                  [](TUserDataStore &store, TNavigationTree &, const TempDataRoot &) {
+                                      EXPECT_TRUE(store.SaveStablesAutomaticBackupFile());
+                                  }},
+                      WaitingPath{"NextTick",
+                                  [](TUserDataStore &store, TNavigationTree &tree, const TempDataRoot &) {
+                                      TStable &stable = *tree.Stables().back();
+                                      stable.SetStableName(QStringLiteral("Changed again"));
+                                      store.MarkStableChanged(stable);
+                                      store.tiAutosaveTimer();
+                                  }},
+                      WaitingPath{"DataRootMoved",
+                                  [](TUserDataStore &store, TNavigationTree &, const TempDataRoot &root) {
+                                      store.SetFolders(root.filePath(QStringLiteral("Moved/UserData")),
+                                                       root.filePath(QStringLiteral("Moved/Automatic")));
+                                  }},
+                      WaitingPath{"Export",
+                                  [](TUserDataStore &, TNavigationTree &tree, const TempDataRoot &root) {
+                                      EXPECT_TRUE(
+                                          MakeExportBackupFile(tree, root.filePath(QStringLiteral("Export.xml"))));
+                                  }},
+                      WaitingPath{"PausedAutosave",
+                                  [](TUserDataStore &, TNavigationTree &, const TempDataRoot &) {
+                                      FakeShellServices shell;
+                                      const AutosavePause pause(&shell);
+                                  }}),
+    [](const ::testing::TestParamInfo<WaitingPath> &info) { return std::string(info.param.name); });
+
+} // namespace
