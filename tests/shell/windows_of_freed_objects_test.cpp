@@ -55,8 +55,6 @@ protected:
         winter = addSavedList(QStringLiteral("Winter"));
     }
 
-    THorse *bess() const { return main->GetHorse(QStringLiteral("Bess")); }
-
     TFeedList *winter = nullptr;
 };
 
