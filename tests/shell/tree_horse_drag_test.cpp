@@ -5,12 +5,31 @@
 #include "shell/horse_drag_copy.h"
 
 #include <QMimeData>
+#include <QPoint>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
 class TreeHorseDrag : public TreeCommandsTest
 {
+protected:
+    // The tree takes drags of horses, every node in sight; what is dragged is Rosa.
+    void takeDrags()
+    {
+        drag = std::make_unique<TTreeDragCopy>(*commands, tvAll());
+        tvAll().expandAll();
+        rosa.setData(TTreeDragCopy::MimeType(), "Rosa");
+    }
+
+    QWidget *viewport() { return tvAll().viewport(); }
+    QPoint centre(QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); }
+    void pressOn(QTreeWidgetItem *node) { QTest::mousePress(viewport(), Qt::LeftButton, {}, centre(node)); }
+    void releaseOn(QTreeWidgetItem *node) { QTest::mouseRelease(viewport(), Qt::LeftButton, {}, centre(node)); }
+
+    std::unique_ptr<TTreeDragCopy> drag;
+    QMimeData rosa;
 };
 
 TEST_F(TreeHorseDrag, DraggingAHorseCopiesItOntoAnotherStableOnly)
@@ -39,34 +58,29 @@ TEST_F(TreeHorseDrag, DraggingAHorseCopiesItOntoAnotherStableOnly)
 
 TEST_F(TreeHorseDrag, TheTreeTakesADraggedHorseOnlyOnAStableNode)
 {
-    TTreeDragCopy drag(*commands, tvAll());
-    tvAll().expandAll();
-    QWidget *viewport = tvAll().viewport();
-    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
-    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    takeDrags();
+    pressOn(horseNode(main, QStringLiteral("Rosa")));
     EXPECT_EQ(commands->DraggedHorse(), main->GetHorse(QStringLiteral("Rosa")));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    QMimeData data;
-    data.setData(TTreeDragCopy::MimeType(), "Rosa");
+    releaseOn(horseNode(main, QStringLiteral("Rosa")));
     const auto dragOver = [&](QTreeWidgetItem *node) {
-        QDragMoveEvent move(centre(node), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &move);
+        QDragMoveEvent move(centre(node), Qt::CopyAction, &rosa, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport(), &move);
         return move.isAccepted();
     };
     // The drag enters the tree over a horse: the tree takes it, so that the moves follow.
-    QDragEnterEvent enter(centre(horseNode(main, QStringLiteral("Bess"))), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &enter);
+    QDragEnterEvent enter(centre(horseNode(main, QStringLiteral("Bess"))), Qt::CopyAction, &rosa, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_TRUE(dragOver(stableNode(hilltop)));
     EXPECT_FALSE(dragOver(horseNode(main, QStringLiteral("Bess"))));
     EXPECT_FALSE(dragOver(stableNode(main)->child(0)));
-    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &drop);
+    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &rosa, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &drop);
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Rosa"}));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
     EXPECT_EQ(commands->DraggedHorse(), nullptr) << "the drop ends the drag";
     // A press elsewhere than on a horse clears the dragged horse.
-    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(stableNode(main)));
+    pressOn(stableNode(main));
     EXPECT_EQ(commands->DraggedHorse(), nullptr);
 }
 
@@ -74,21 +88,16 @@ TEST_F(TreeHorseDrag, TheTreeTakesADraggedHorseOnlyOnAStableNode)
 // kind reaches the tree: the tree takes no drop and copies nothing.
 TEST_F(TreeHorseDrag, AHorseDeletedAfterThePressIsNotDropped)
 {
-    TTreeDragCopy drag(*commands, tvAll());
-    tvAll().expandAll();
-    QWidget *viewport = tvAll().viewport();
-    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
-    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
+    takeDrags();
+    pressOn(horseNode(main, QStringLiteral("Rosa")));
+    releaseOn(horseNode(main, QStringLiteral("Rosa")));
     ASSERT_TRUE(main->DeleteHorse(QStringLiteral("Rosa")));
 
-    QMimeData data;
-    data.setData(TTreeDragCopy::MimeType(), "Rosa");
-    QDragEnterEvent enter(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &enter);
+    QDragEnterEvent enter(centre(stableNode(hilltop)), Qt::CopyAction, &rosa, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted());
-    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &drop);
+    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &rosa, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &drop);
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS"}));
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess"}));
 }
