@@ -52,8 +52,10 @@ QString ReportHeaderHTML(const TUserPreferences &preferences)
         + TPreferences::VarnokLogosResourceURL(MakerLogoFileName).toHtmlEscaped()
         + QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\">") + QStringLiteral("<br><font face=\"Arial\" size=\"1\"><b>")
         + MakerWebSiteCaption().toHtmlEscaped() + QStringLiteral("</b></font></TD>");
+    // The line break before the closing rule keeps it below the table: a rule right after a table
+    // is drawn beside it, past the page's right margin.
     return QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") + makerCell + consultantCell(preferences)
-        + QStringLiteral("</tr></Table>") + QStringLiteral("<hr align=\"left\"><br>");
+        + QStringLiteral("</tr></Table><br>") + QStringLiteral("<hr align=\"left\"><br>");
 }
 
 QString ReportHeaderHTML()

@@ -5,6 +5,9 @@
 
 #include "support/qt_test_printers.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +29,7 @@ protected:
     {
         return QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") + makerCell()
             + QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + consultantContent
-            + QStringLiteral("</font></td></tr></Table><hr align=\"left\"><br>");
+            + QStringLiteral("</font></td></tr></Table><br><hr align=\"left\"><br>");
     }
 
     TestContext test;
@@ -75,5 +78,34 @@ TEST_F(ReportHeaderTest, ReadsThePreferencesOfTheRun)
     test.context.UserPreferences = std::make_unique<TUserPreferences>();
     test.context.UserPreferences->ConsultantName = QStringLiteral("Kari");
     EXPECT_EQ(ReportHeaderHTML(), block(QStringLiteral("ConsultantTxt: Kari<br>")));
+}
+
+// Laid out as a report shows and prints it, the footer's lines stay within the text's width: no
+// rule may stand out to the right of the page's margin.
+TEST_F(ReportHeaderTest, TheFooterDrawsNothingPastTheTextWidth)
+{
+    constexpr int textWidth = 400;
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<html><body><p>Report</p>") + ReportHeaderHTML()
+                     + QStringLiteral("</body></html>"));
+    document.setTextWidth(textWidth);
+    QImage page(textWidth + 200, int(document.size().height()) + 1, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        document.drawContents(&painter);
+    }
+    int drawnPastTheWidth = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = textWidth + 1; x < page.width(); ++x)
+            drawnPastTheWidth += page.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(drawnPastTheWidth, 0);
+
+    // The rule under the footer is still there, across the text.
+    int ruleRows = 0;
+    for (int y = 0; y < page.height(); ++y)
+        ruleRows +=
+            page.pixel(textWidth / 2, y) != qRgb(255, 255, 255) && page.pixel(textWidth - 20, y) != qRgb(255, 255, 255);
+    EXPECT_GE(ruleRows, 2) << "the rules above and below the footer";
 }
 } // namespace
