@@ -10,6 +10,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/change_notifier.h"
 #include "shell/backup_choice_dialog.h"
 #include "shell/local_backup.h"
 #include "shell/main_form.h"
@@ -75,6 +76,8 @@ TBackupCommands::TBackupCommands(TShellContext &shell, Tmainform &mainform, TSta
     if (QMenu *backup = mainform.Menu(QStringLiteral("miBackupData")))
         backup->menuAction()->setEnabled(true);
     setCaptions();
+    if (m_services.Changes)
+        connect(m_services.Changes, &TChangeNotifier::LanguageChanged, this, &TBackupCommands::setCaptions);
 }
 
 TBackupCommands::~TBackupCommands() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class HttpClient;
+class TChangeNotifier;
 class QAction;
 class Tmainform;
 class TfrmBackupChoice;
@@ -29,6 +30,8 @@ public:
         std::function<bool()> SaveAndCloseObjectWindows;
         // Called after a restore changed the tree.
         std::function<void()> AfterRestore;
+        // Announces a change of language: the commands are captioned again.
+        TChangeNotifier *Changes = nullptr;
     };
 
     TBackupCommands(TShellContext &shell, Tmainform &mainform, TStartOfWork &work, TServices services);

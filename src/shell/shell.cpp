@@ -281,7 +281,7 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     };
     TBackupCommands backups(shell, mainform, work,
                             {&http, [&commands] { return commands.Tree.miSaveOpenWindowsDataClick(); },
-                             [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }});
+                             [&commands] { commands.Main.States.SetHorseAndStableControlVisibility(); }, &changes});
 
     splash.raise();
     // The messages of the boot appear over the windows once the message loop runs.

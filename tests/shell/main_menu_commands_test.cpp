@@ -191,8 +191,11 @@ TEST_F(MainMenuCommandsTest, EveryMenuAndItemHasAMnemonicOfItsOwnAndTheCommonCom
             used.insert(letter);
         }
     };
-    // The backup commands join the Backup menu after the main window captioned its menus.
-    const TBackupCommands backups(shell, *mainform, *work, {});
+    // The backup commands join the Backup menu after the main window captioned its menus, and are
+    // captioned again after it on a change of language.
+    TBackupCommands::TServices services;
+    services.Changes = &changes;
+    const TBackupCommands backups(shell, *mainform, *work, services);
     ASSERT_NE(
         mainform->findChild<QMenu *>(QStringLiteral("miBackupData"))->actions().indexOf(command("miExportUserData")),
         -1);
@@ -240,6 +243,20 @@ TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsTheOpenWindowsAndLeavesThe
     ASSERT_TRUE(Nutrition().FeedSystem.SaveUserFeedsAtShutDown());
     EXPECT_TRUE(QFile::exists(feedsFolder + QStringLiteral("UserFeedCollection.xml")));
     EXPECT_FALSE(QDir(QFileInfo(feedsFolder).dir().absolutePath() + QStringLiteral("/../47")).exists());
+}
+
+TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsTheBackupCommands)
+{
+    addTestLanguage();
+    TBackupCommands::TServices services;
+    services.Changes = &changes;
+    const TBackupCommands backups(shell, *mainform, *work, services);
+
+    menu->ChangeLanguage(CountryName(MenuTestLanguage));
+
+    EXPECT_EQ(command("miExportUserData")->text().remove(u'&'),
+              QStringLiteral("N:Export file (N:Stables + n:Feed lists)"));
+    EXPECT_EQ(command("miRestoreUserData")->text().remove(u'&'), QStringLiteral("N:Install backup..."));
 }
 
 TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsThePreferencesContactsFindAndEMailWindows)
