@@ -355,12 +355,14 @@ OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &h
 {
     if (!QDir().mkpath(folder))
         return OperationResult::failure(TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + folder);
-    QByteArray stables;
+    std::string stables;
     OperationResult made = hooks.StablesDocument ? hooks.StablesDocument(stables)
                                                  : OperationResult::failure(QStringLiteral("No stables document"));
     if (!made)
         return made;
-    const OperationResult saved = SaveBytesToFile(folder + QStringLiteral("UserData.xml"), stables);
+    // Written as it was made, without a copy of the whole document.
+    const OperationResult saved = SaveBytesToFile(folder + QStringLiteral("UserData.xml"),
+                                                  {QByteArrayView(stables.data(), qsizetype(stables.size()))});
     if (!saved)
         return saved;
     const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();

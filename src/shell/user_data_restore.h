@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class TFeedCollection;
@@ -61,7 +62,7 @@ struct TRestoreHooks
     // The name of the own-feeds list, which the restore rebuilds rather than reads.
     QString MyFeedsListName;
     // The stables of the tree as "UserData.xml" holds them, for the copy of what is replaced.
-    std::function<OperationResult(QByteArray &bytes)> StablesDocument;
+    std::function<OperationResult(std::string &bytes)> StablesDocument;
 };
 
 struct TRestoreResult

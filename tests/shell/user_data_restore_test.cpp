@@ -101,12 +101,7 @@ protected:
             pausesDuringSwap = shell.State.AutosavePauses;
             work->BootFeedListNodes();
         };
-        hooks.StablesDocument = [this](QByteArray &bytes) {
-            std::string document;
-            const OperationResult made = work->Store().MakeStablesDocument(document);
-            bytes = QByteArray::fromStdString(document);
-            return made;
-        };
+        hooks.StablesDocument = [this](std::string &bytes) { return work->Store().MakeStablesDocument(bytes); };
         return hooks;
     }
 
