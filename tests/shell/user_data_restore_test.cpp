@@ -217,6 +217,27 @@ TEST_F(UserDataRestoreTest, KeepsARationLineWhoseFeedIsInNoCollection)
     EXPECT_EQ(writtenUserData(), userDataAtExport);
 }
 
+// End tags in a comment, a text and a CDATA section of a sound export, where a quick look for an
+// element's end would take them for it: the restore reads the file all the same, as it stands.
+TEST_F(UserDataRestoreTest, EndTagsInCommentsAndTextsDoNotEndAnElement)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray userDataAtExport = writtenUserData();
+    QByteArray bytes = ReadAll(exportFile);
+    const qsizetype stable = bytes.indexOf("<Stable>");
+    const qsizetype collection = bytes.indexOf("<StableExportCollection>");
+    ASSERT_GT(stable, 0);
+    ASSERT_GT(collection, 0);
+    bytes.insert(stable + 8, "<!-- </Stable> --><![CDATA[</Stable>]]>");
+    bytes.insert(collection, "<!-- </StableExportCollection> --><Note>&lt;/FeedListExport&gt;</Note>");
+    WriteRestoreBytes(exportFile, bytes);
+    changeEverything();
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    EXPECT_EQ(writtenUserData(), userDataAtExport);
+}
+
 TEST_F(UserDataRestoreTest, ASecondRestoreKeepsTheFirstReplacedStateAndItsLists)
 {
     ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
@@ -337,7 +358,22 @@ INSTANTIATE_TEST_SUITE_P(
                           return at < 0 ? QByteArray()
                                         : damaged.replace(at, 17, "<HorseCollection><Horse><Nonsense/></Horse>");
                       },
-                      ": not read: "}),
+                      ": not read: "},
+        // Well-formed but for an element beside the stables, which the restore does not read.
+        DamagedExport{"damaged_element_beside_the_stables",
+                      [](const QByteArray &bytes) {
+                          QByteArray damaged = bytes;
+                          const qsizetype at = damaged.indexOf("<Stable>");
+                          return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
+                      },
+                      ""},
+        DamagedExport{"damaged_element_beside_the_lists",
+                      [](const QByteArray &bytes) {
+                          QByteArray damaged = bytes;
+                          const qsizetype at = damaged.indexOf("<StableExportCollection");
+                          return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
+                      },
+                      ""}),
     [](const ::testing::TestParamInfo<DamagedExport> &info) { return std::string(info.param.name); });
 
 // The state a restore would replace cannot be written aside (a full disk): the restore is cancelled
