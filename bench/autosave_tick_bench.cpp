@@ -2,7 +2,8 @@
 // with nothing changed, and after a change of one horse at 100 and 400 stables x 20 horses (each
 // horse with 10 feed lines and 20 weights). For the changed tick: how long the main thread is held
 // (the window cannot answer meanwhile), and the whole tick until its file has reached the disk,
-// against a plain write of the same bytes with fdatasync. At 100 x 20 also input that can reach
+// against a plain write of the same bytes with fdatasync into a new file that then replaces the
+// old one, as the tick's file replaces its own. At 100 x 20 also input that can reach
 // every stable (a menu, a dialog: every stable made anew). Every work is timed in turn in each
 // round; minimum, median and maximum of the rounds, and the ratios of the medians.
 
@@ -46,15 +47,28 @@ double TickMs(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The bytes written and made to reach the disk, without a temporary file or a rename.
-double PlainWrite(const QByteArray &path, const std::string &bytes)
+// The same bytes written as the tick writes them, without the tick: into a new file beside the
+// old one, made to reach the disk with fdatasync, and renamed over the old file. Like the tick,
+// this pays for a fresh file's blocks and for the release of the old file's at the rename; a write
+// in place would instead truncate the old file first, which costs more as the file grows and which
+// the tick never does, so it is no measure for the tick.
+double ReplacingWrite(const QByteArray &path, const std::string &bytes)
 {
+    const QByteArray fresh = path + ".new";
     QElapsedTimer timer;
     timer.start();
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fdatasync(fd) != 0)
+    const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool written = fd >= 0;
+    for (size_t done = 0; written && done < bytes.size();) {
+        const ssize_t step = ::write(fd, bytes.data() + done, bytes.size() - done);
+        written = step > 0;
+        done += written ? size_t(step) : 0;
+    }
+    written = written && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        written = ::close(fd) == 0 && written;
+    if (!written || ::rename(fresh.constData(), path.constData()) != 0)
         bench::Fail("the plain write of the user's data failed");
-    ::close(fd);
     return TickMs(timer);
 }
 
@@ -92,7 +106,12 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
         tree.AddStableToTVAll(std::move(stable));
     store.tiAutosaveTimer();
     store.WaitForTickWrite();
+    // The plain write replaces a file of the same size from the first round on, as the tick does.
     const QByteArray plain = QFile::encodeName(folder.filePath(QStringLiteral("plain.xml")));
+    std::string first;
+    if (!store.MakeStablesDocument(first))
+        bench::Fail("the user's data document could not be made");
+    ReplacingWrite(plain, first);
     TStable &changed = *tree.Stables().at(tree.Stables().size() / 2);
     THorse &horse = *changed.GetHorse(changed.HorseNames().front());
     TickFigures figures;
@@ -107,7 +126,7 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
         if (!store.MakeStablesDocument(bytes))
             bench::Fail("the user's data document could not be made");
         ::sync();
-        figures.PlainWrite.push_back(PlainWrite(plain, bytes));
+        figures.PlainWrite.push_back(ReplacingWrite(plain, bytes));
         if (!withEveryStable)
             continue;
 
@@ -137,7 +156,7 @@ void PrintSize(const char *size, const TickFigures &figures)
     PrintLine("nothing changed", figures.Unchanged, "under 1 ms");
     PrintLine("one horse changed: main thread held", figures.ChangedPause, "at most 16 ms");
     PrintLine("one horse changed: whole tick, write and fdatasync", figures.ChangedWhole, "");
-    PrintLine("plain write + fdatasync of the same bytes", figures.PlainWrite, "");
+    PrintLine("plain write + fdatasync of the same bytes, renamed over", figures.PlainWrite, "");
     PrintRatio("whole changed tick / plain write + fdatasync", figures.ChangedWhole, figures.PlainWrite, "within 2x");
     if (!figures.EveryStable.empty()) {
         PrintRatio("input reaching every stable, whole tick / plain write", figures.EveryStable, figures.PlainWrite,

@@ -341,19 +341,30 @@ void KeepFreedMemory()
 
 struct WarmStepTimes
 {
-    std::vector<double> WallMs, CpuMs;
+    std::vector<double> WallMs, CpuMs, PageFaults;
 };
 
-// Times the step's wall-clock and CPU time (of every thread) into times.
+// The page faults of this process so far (of every thread): a step that is warm takes few, a step
+// on fresh pages one per page it writes.
+double UserDataLoadPageFaults()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt + usage.ru_majflt);
+}
+
+// Times the step's wall-clock and CPU time (of every thread) into times, with its page faults.
 template <typename Step>
 void TimeWarmStep(Step &&step, WarmStepTimes &times)
 {
+    const double faultsBefore = UserDataLoadPageFaults();
     const double cpuBefore = UserDataLoadCpuMs();
     QElapsedTimer wall;
     wall.start();
     step();
     times.WallMs.push_back(double(wall.nsecsElapsed()) / 1e6);
     times.CpuMs.push_back(UserDataLoadCpuMs() - cpuBefore);
+    times.PageFaults.push_back(UserDataLoadPageFaults() - faultsBefore);
 }
 
 // The load (BootStables into a fresh tree) and a bare parse of its file, each once before the
@@ -394,6 +405,8 @@ void PrintWarmLoadFigures(int stables, int horses, int rounds)
                 stables, horses, rounds);
     PrintUserDataLoadRatio("warm load, wall clock", load.WallMs, parse.WallMs, "ms", "warm bare parse", "within 2x");
     PrintUserDataLoadRatio("warm load, CPU", load.CpuMs, parse.CpuMs, "ms", "warm bare parse", "within 3x");
+    std::printf("page faults, median: warm load %.0f, warm bare parse %.0f (both sides warm: few on each)\n",
+                UserDataBenchMedian(load.PageFaults), UserDataBenchMedian(parse.PageFaults));
 }
 
 // The warm figures come from a process of their own, so that the malloc settings they need touch no

@@ -110,11 +110,28 @@ OperationResult CopyFileAside(const QString &fileName, const QString &newName)
 {
     if (KeptFileNameTaken(newName))
         return KeptFileTakenFailure(fileName, newName);
-    QString why;
-    const std::optional<QByteArray> bytes = LoadFileBytes(fileName, &why);
-    if (!bytes)
-        return OperationResult::failure(why);
-    return SaveBytesToFile(newName, *bytes);
+    return CopyFileOver(fileName, newName);
+}
+
+OperationResult CopyFileOver(const QString &fileName, const QString &target)
+{
+    QFile source(fileName);
+    // Unbuffered: each piece is read straight into the buffer below.
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return OperationResult::failure(QDir::toNativeSeparators(fileName) + QStringLiteral(": ")
+                                        + source.errorString());
+    return SaveProducedBytesToFile(target, [&source, &fileName](const TFileBytesSink &write) {
+        // One buffer for every piece: a large file costs no memory of its size.
+        QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = source.read(piece.data(), piece.size());
+            if (read < 0)
+                return OperationResult::failure(QDir::toNativeSeparators(fileName) + QStringLiteral(": ")
+                                                + source.errorString());
+            if (read == 0 || !write(QByteArrayView(piece.constData(), qsizetype(read))))
+                return OperationResult::success();
+        }
+    });
 }
 
 OperationResult KeepFileCopy(const QString &fileName, const QString &newName)

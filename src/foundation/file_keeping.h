@@ -36,6 +36,11 @@ OperationResult MoveFilesAside(const QStringList &files, const std::function<QSt
 // seen in part under that name. A file that already bears the new name is never replaced.
 OperationResult CopyFileAside(const QString &fileName, const QString &newName);
 
+// Replaces target by a copy of the file's bytes through SaveProducedBytesToFile, read and written a
+// piece at a time, so that a large file is never held whole in memory. When the file cannot be read
+// in full, target stays as it was.
+OperationResult CopyFileOver(const QString &fileName, const QString &target);
+
 // Gives newName the bytes the file holds now, without touching the file: a second name of the same
 // file where the file system allows it (no free space needed; every save of the program makes a
 // new file and renames it into place, so the second name keeps these bytes), else CopyFileAside. A file that already bears the new name is never replaced.

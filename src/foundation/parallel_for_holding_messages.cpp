@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -53,17 +55,104 @@ void RunHeldCallTurns(int count, const std::function<void(int)> &work, std::vect
         RunAside(work, index, calls[size_t(index)]);
 }
 
-// The helper threads, each making calls until none is left; they are joined when the result goes,
-// which must be before the calls and the counter they use.
-std::vector<std::jthread> StartHeldCallHelpers(int count, const std::function<void(int)> &work,
-                                               std::vector<HeldCall> &calls, std::atomic<int> &next)
+// The helper threads the loops share: started by the first loop that wants them and kept, waiting,
+// for the program's life, so that a loop does not pay for new threads, their stacks and their
+// first page writes each time. One loop at a time has them.
+class HelperCrew
 {
-    std::vector<std::jthread> helpers;
-    const int threads = HelperThreadCount(count);
-    for (int started = 0; started < threads; ++started)
-        helpers.emplace_back([count, &work, &calls, &next] { RunHeldCallTurns(count, work, calls, next); });
-    return helpers;
-}
+public:
+    static HelperCrew &Shared()
+    {
+        // Never destroyed: its threads wait until the process ends.
+        static HelperCrew *const crew = new HelperCrew;
+        return *crew;
+    }
+
+    // Hands the turns to helpers threads of the crew; false, with nothing handed, while the crew
+    // serves another loop.
+    bool Take(int helpers, const std::function<void()> &turns)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_serving)
+            return false;
+        while (int(m_threads.size()) < helpers)
+            m_threads.emplace_back([this] { Serve(); });
+        m_serving = true;
+        m_turns = &turns;
+        m_wanted = helpers;
+        m_changed.notify_all();
+        return true;
+    }
+
+    // Waits until every helper that joined the loop has left it; none joins it afterwards.
+    void Release()
+    {
+        std::unique_lock lock(m_mutex);
+        m_wanted = 0;
+        m_changed.wait(lock, [this] { return m_inside == 0; });
+        m_turns = nullptr;
+        m_serving = false;
+    }
+
+private:
+    void Serve()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_wanted > 0; });
+            --m_wanted;
+            ++m_inside;
+            const std::function<void()> &turns = *m_turns;
+            lock.unlock();
+            turns();
+            lock.lock();
+            if (--m_inside == 0)
+                m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::thread> m_threads;
+    bool m_serving = false;
+    const std::function<void()> *m_turns = nullptr;
+    // Helpers that may still join the loop, and those in it.
+    int m_wanted = 0;
+    int m_inside = 0;
+};
+
+// The helpers of one loop, each making calls until none is left: the crew, or threads of the
+// loop's own while the crew serves another loop (a loop inside a call, or on another thread). They
+// have left the loop once End has returned, which must be before the calls and the counter they
+// use go.
+class LoopHelpers
+{
+public:
+    LoopHelpers(int count, const std::function<void(int)> &work, std::vector<HeldCall> &calls, std::atomic<int> &next)
+        : m_turns([count, &work, &calls, &next] { RunHeldCallTurns(count, work, calls, next); })
+    {
+        const int helpers = HelperThreadCount(count);
+        m_crew = HelperCrew::Shared().Take(helpers, m_turns);
+        for (int started = 0; !m_crew && started < helpers; ++started)
+            m_own.emplace_back(m_turns);
+    }
+    LoopHelpers(const LoopHelpers &) = delete;
+    LoopHelpers &operator=(const LoopHelpers &) = delete;
+    ~LoopHelpers() { End(); }
+
+    void End()
+    {
+        if (m_crew)
+            HelperCrew::Shared().Release();
+        m_crew = false;
+        m_own.clear();
+    }
+
+private:
+    const std::function<void()> m_turns;
+    bool m_crew = false;
+    std::vector<std::jthread> m_own;
+};
 
 // The held call's messages, then the call's failure; a call that asked is made again here.
 void TakeHeldCall(HeldCall &call, const std::function<void(int)> &work, int index)
@@ -87,8 +176,8 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
         return;
     std::vector<HeldCall> calls(static_cast<size_t>(count));
     std::atomic<int> next{0};
-    // Declared after what the helpers use, so that they are joined before it goes.
-    std::vector<std::jthread> helpers = StartHeldCallHelpers(count, work, calls, next);
+    // Declared after what the helpers use, so that they have left before it goes.
+    LoopHelpers helpers(count, work, calls, next);
     for (int index = 0; index < count; ++index) {
         HeldCall &call = calls[size_t(index)];
         // While its turn is not ready, the calling thread makes calls of its own.
@@ -100,7 +189,7 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
         }
         call.ended.wait(false, std::memory_order_acquire);
         if (call.failure && !call.asked)
-            helpers.clear();
+            helpers.End();
         TakeHeldCall(call, work, index);
         then(index);
     }
@@ -114,7 +203,7 @@ bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)
     std::vector<HeldCall> calls(static_cast<size_t>(count));
     {
         std::atomic<int> next{0};
-        const std::vector<std::jthread> helpers = StartHeldCallHelpers(count, work, calls, next);
+        const LoopHelpers helpers(count, work, calls, next);
         RunHeldCallTurns(count, work, calls, next);
     }
     if (!keep())

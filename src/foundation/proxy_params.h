@@ -6,10 +6,8 @@
 
 // The settings of an HTTP proxy as the preferences window shows and keeps them, with their file
 // "UserProxySettings.xml" (document element proxyparams). The program's web clients are made
-// with the settings in force (AppContext::ProxyParamsInForce), handed to them with
-// SetIdHttpParameters.
-class NetworkHttpClient;
-
+// with the settings in force (AppContext::ProxyParamsInForce), handed to them by the network
+// module's SetIdHttpParameters.
 class TProxyParams
 {
 public:
@@ -39,9 +37,4 @@ public:
 
     // The summary for the preferences window, one line per setting, each ended by CR LF.
     QString GetSettings() const;
-
-    // Sends the client's later requests through this HTTP proxy, with the user name and password
-    // when the proxy asks for them. Without a server name the client keeps the system's proxy
-    // settings, since a proxy without a host would stop every request. Part of the network module.
-    void SetIdHttpParameters(NetworkHttpClient &client) const;
 };

@@ -66,6 +66,16 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
 
 OperationResult SaveBytesToFile(const QString &fileName, const std::vector<QByteArrayView> &pieces)
 {
+    return SaveProducedBytesToFile(fileName, [&pieces](const TFileBytesSink &write) {
+        for (const QByteArrayView piece : pieces)
+            if (!write(piece))
+                break;
+        return OperationResult::success();
+    });
+}
+
+OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileBytesProducer &produce)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return OperationResult::failure(fileError(fileName, file.errorString()));
@@ -77,9 +87,14 @@ OperationResult SaveBytesToFile(const QString &fileName, const std::vector<QByte
     // size that reached the disk is checked before the new file replaces the old one.
     qsizetype size = 0;
     bool written = true;
-    for (const QByteArrayView piece : pieces) {
+    const OperationResult produced = produce([&file, &size, &written](QByteArrayView piece) {
         written = written && file.write(piece.data(), piece.size()) == piece.size();
         size += piece.size();
+        return written;
+    });
+    if (!produced) {
+        file.cancelWriting();
+        return OperationResult::failure(fileError(fileName, produced.message));
     }
     written = written && file.flush() && file.size() == size;
     if (!written) {

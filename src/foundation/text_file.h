@@ -37,6 +37,16 @@ OperationResult SaveBytesToFile(const QString &fileName, const QByteArray &bytes
 // As above, the file's bytes being the pieces one after another, which are never joined in memory.
 OperationResult SaveBytesToFile(const QString &fileName, const std::vector<QByteArrayView> &pieces);
 
+// Takes the next piece of a file's bytes; false once a piece could not be written, after which
+// the rest need not be made.
+using TFileBytesSink = std::function<bool(QByteArrayView piece)>;
+// Makes a file's bytes and hands them to the sink piece by piece, in order. A failure it returns
+// is the save's.
+using TFileBytesProducer = std::function<OperationResult(const TFileBytesSink &write)>;
+// As SaveBytesToFile, the file's bytes going to the temporary file as the producer makes them, so
+// that they are never held whole in memory. When the producer fails, the old file is kept.
+OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileBytesProducer &produce);
+
 // Replaces the file by the UTF-8 byte-order mark followed by the text in UTF-8, with no line
 // break added, through SaveBytesToFile.
 OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text);

@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
 #include "foundation/web_service_urls.h"
 #include "foundation/xml_field_readers.h"
@@ -42,15 +43,6 @@ void readBool(const pugi::xml_node &root, const char *tag, bool &field)
         field = false;
 }
 
-// The short date format of the locale, with a four-digit year.
-QDate localeShortDate(const QString &text)
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toDate(text, format);
-}
-
 // "dd/mm/yyyy" as written (any separators); an ISO date or a date in the short date format of
 // the locale is read as well. An unreadable text leaves the field as it is.
 void readDate(const pugi::xml_node &root, const char *tag, TDateTime &field)
@@ -68,7 +60,7 @@ void readDate(const pugi::xml_node &root, const char *tag, TDateTime &field)
     }
     QDate date = QDate::fromString(text, Qt::ISODate);
     if (!date.isValid())
-        date = localeShortDate(text);
+        date = QLocale().toDate(text, ShortDateFormat());
     if (date.isValid())
         field = QDateToDateTime(date);
 }

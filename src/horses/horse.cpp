@@ -174,15 +174,6 @@ void THorse::ShowfrmHorseInfo(HorseWindows &windows, const StableWindows *stable
     ChecksumStart = CheckSumNow();
 }
 
-void HorseWindows::CloseHorseWindowQuietly(THorse &horse)
-{
-    if (!IsHorseWindowOpen(horse))
-        return;
-    WriteHorseWindowEdits(horse);
-    horse.ChecksumStart = horse.CheckSumNow();
-    CloseHorseWindow(horse);
-}
-
 bool THorse::ShowfrmNewHorse(HorseWindows &windows)
 {
     return windows.ShowNewHorseWizard(*this);

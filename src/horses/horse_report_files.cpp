@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QUrl>
 #include <array>
 
 namespace {

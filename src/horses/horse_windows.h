@@ -8,8 +8,8 @@ class THorse;
 class THorseOwnerStable;
 
 // The horse's windows as the horse opens them. The horse-window layer implements this (the window
-// of a horse, its new-horse wizard and its control-data view, each with the main window as owner)
-// and keeps track of which horse has which window; tests use a fake.
+// of a horse and its new-horse wizard, each with the main window as owner) and keeps track of which
+// horse has which window; tests use a fake.
 class HorseWindows
 {
 public:

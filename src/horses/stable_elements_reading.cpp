@@ -70,9 +70,11 @@ bool FindStableCollectionParts(QByteArray &text, std::vector<StableCollectionPar
     return scanner.error().isEmpty();
 }
 
-// How one part of the document was read.
+// How one part of the document was read. The part's parse is kept only while its stable has not
+// been read: a reading that asked the user something is made again from it on the calling thread.
 struct StableCollectionPartReading
 {
+    std::unique_ptr<pugi::xml_document> parse;
     StableElementReading reading;
     bool isStable = false;
 };
@@ -89,27 +91,29 @@ bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(Stab
     std::vector<StableCollectionPartReading> readings(parts.size());
     std::atomic<bool> unparsed{false};
     std::atomic<bool> exchangeForm{false};
-    const char *data = text.constData();
-    // Each part is parsed from a copy of its text, which stays as it was: a part read again on the
-    // calling thread parses it afresh.
+    // Each part is parsed in place, once, without a copy of its text.
+    char *data = text.data();
     const auto readPart = [&](int index) {
-        const StableCollectionPart &part = parts[size_t(index)];
-        pugi::xml_document document;
-        if (!document.load_buffer(data + part.start, size_t(part.end - part.start), pugi::parse_default,
-                                  pugi::encoding_utf8)) {
-            unparsed.store(true, std::memory_order_relaxed);
-            return;
-        }
-        const pugi::xml_node element = document.document_element();
         StableCollectionPartReading &read = readings[size_t(index)];
+        if (!read.parse) {
+            const StableCollectionPart &part = parts[size_t(index)];
+            auto parse = std::make_unique<pugi::xml_document>();
+            if (!parse->load_buffer_inplace(data + part.start, size_t(part.end - part.start), pugi::parse_default,
+                                            pugi::encoding_utf8)) {
+                unparsed.store(true, std::memory_order_relaxed);
+                return;
+            }
+            read.parse = std::move(parse);
+        }
+        const pugi::xml_node element = read.parse->document_element();
         read.isStable = std::strcmp(element.name(), "Stable") == 0;
-        if (!read.isStable)
-            return;
-        if (ChangesTheUsersFeeds(element)) {
+        if (read.isStable && ChangesTheUsersFeeds(element)) {
             exchangeForm.store(true, std::memory_order_relaxed);
             return;
         }
-        ReadStableElement(element, read.reading);
+        if (read.isStable)
+            ReadStableElement(element, read.reading);
+        read.parse.reset();
     };
     const bool kept = ParallelForHoldingMessagesWhenKept(
         int(parts.size()), readPart, [&] { return !unparsed.load() && !exchangeForm.load(); },

@@ -32,7 +32,8 @@ void ReadStableElements(const std::vector<pugi::xml_node> &elements,
 // nothing told, when the text cannot be read this way: another encoding or document element, a
 // part that does not parse (the document may still be sound, as the quick scan takes the first end
 // tag of a name for the element's end), an element whose feed lists come in their exchange form;
-// the caller then reads the whole document. stableCount is the number of stable elements read.
+// the caller then reads the whole document (from the file: the parts are parsed in place, which
+// changes the text). stableCount is the number of stable elements read.
 bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
                                  int &stableCount);
 

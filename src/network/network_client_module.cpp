@@ -2,13 +2,14 @@
 
 #include "foundation/proxy_params.h"
 #include "network/network_http_client.h"
+#include "network/proxy_client_settings.h"
 
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT HttpClient *VANDREL_NETWORK_CLIENT_FACTORY(int timeoutMs, const TProxyParams &proxy)
 {
     auto *client = new NetworkHttpClient(timeoutMs);
-    proxy.SetIdHttpParameters(*client);
+    SetIdHttpParameters(proxy, *client);
     return client;
 }
 

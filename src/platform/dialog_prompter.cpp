@@ -38,9 +38,6 @@ void SetBoxTexts(QMessageBox &box, const QString &text, const QString &informati
 // their spacing.
 constexpr int PrompterTitleBarRoom = 130;
 
-// A box sizes itself to its text and leaves its caption little room: with a short text a window
-// manager shows the caption cut ("Va...el"). The box is made at least as wide as its caption in
-// bold, with the title bar's buttons beside it, and never wider than half the screen.
 // The button that Escape and the window's close button press: the one of the question's closing
 // answer, else Cancel, else No. A question without any of them stays open until a button is chosen.
 QAbstractButton *EscapeButton(const std::vector<std::pair<QAbstractButton *, int>> &buttons, int closedResult)
@@ -54,6 +51,9 @@ QAbstractButton *EscapeButton(const std::vector<std::pair<QAbstractButton *, int
     return nullptr;
 }
 
+// A box sizes itself to its text and leaves its caption little room: with a short text a window
+// manager shows the caption cut ("Va...el"). The box is made at least as wide as its caption in
+// bold, with the title bar's buttons beside it, and never wider than half the screen.
 void KeepCaptionInFull(QMessageBox &box)
 {
     QFont titleFont = box.font();

@@ -6,7 +6,6 @@
 #include "foundation/folder_routines.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
-#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
@@ -33,15 +32,10 @@ void CopyFilesOf(const QString &source, const QString &target, QStringList &fail
     for (const QFileInfo &file : files) {
         if (IsCopySetAside(file.fileName()))
             continue;
-        QString why;
-        const std::optional<QByteArray> bytes = LoadFileBytes(file.filePath(), &why);
-        if (!bytes) {
-            failures << why;
-            continue;
-        }
-        const OperationResult saved = SaveBytesToFile(QDir(target).filePath(file.fileName()), *bytes);
-        if (!saved)
-            failures << saved.message;
+        // A piece at a time: the copy of a large file costs no memory of its size.
+        if (const OperationResult copied = CopyFileOver(file.filePath(), QDir(target).filePath(file.fileName()));
+            !copied)
+            failures << copied.message;
     }
 }
 
@@ -121,7 +115,6 @@ bool IsCopySetAside(const QString &fileName)
                        "|(\\.bak|_Error|_NotReadInFull|_NoStables)(_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?)?$"));
     return setAside.match(fileName).hasMatch();
 }
-
 
 QString BackupFolderName(const QDate &day)
 {

@@ -24,14 +24,6 @@ TStablePartCache::TPart *TStablePartCache::partOf(quint64 serial, size_t hint)
     return nullptr;
 }
 
-size_t TStablePartCache::TotalSize() const
-{
-    size_t size = 0;
-    for (const TPart &part : m_parts)
-        size += part.Bytes->size();
-    return size;
-}
-
 OperationResult TStablePartCache::Renew(const std::vector<TStable *> &treeOrder,
                                         const std::function<std::vector<TStable *>()> &nameOrder,
                                         const PartMaker &makePart, bool &changed)

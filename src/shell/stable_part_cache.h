@@ -50,7 +50,6 @@ public:
                           bool &changed);
 
     const std::vector<TPart> &Parts() const { return m_parts; }
-    size_t TotalSize() const;
 
 private:
     struct TKey

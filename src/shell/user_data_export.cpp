@@ -2,6 +2,7 @@
 
 #include "foundation/background_writes.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/parallel_for_holding_messages.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -9,8 +10,10 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_export.h"
+#include "nutrition/nutrition_context.h"
 #include "shell/navigation_tree.h"
 
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -39,10 +42,12 @@ QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree)
 namespace {
 
 // The stable's element in the export, with the whole stable feed list beside the export form's
-// lines in use, so that a restore brings the stable back as it was. A stable whose element cannot
-// be built is told and writes nothing.
-void WriteExportedStable(const TStable &stable, XmlLineWriter &writer)
+// lines in use, so that a restore brings the stable back as it was, followed by a blank line. A
+// stable whose element cannot be built is told and gives no bytes.
+std::string ExportedStableBytes(const TStable &stable)
 {
+    // The horses of the stable naming the same feed share its element.
+    const FeedListExportFeedReuse reuseFeeds;
     XmlLineWriter element;
     try {
         // The stable's export element sits two levels below the root; the list whole beside it
@@ -60,29 +65,55 @@ void WriteExportedStable(const TStable &stable, XmlLineWriter &writer)
     } catch (const std::exception &e) {
         ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
                            + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));
-        return;
+        return {};
     }
     element.BlankLine(0);
-    writer.AppendBytes(element.Bytes());
+    return element.TakeBytes();
 }
 
-// The export file's bytes: UTF-8 with byte-order mark, CR LF.
-std::string UserDataExportBytes(const TNavigationTree &tree)
+bool WriteBytes(const TFileBytesSink &write, const std::string &bytes)
+{
+    return write(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+// The export file's bytes (UTF-8 with byte-order mark, CR LF), handed to write piece by piece: the
+// stables' elements are made side by side and written in name order as they come.
+OperationResult WriteUserDataExport(const TNavigationTree &tree, const TFileBytesSink &write)
 {
     // Horses and stables naming the same feed share its element.
     const FeedListExportFeedReuse reuseFeeds;
-    XmlLineWriter writer;
-    writer.ByteOrderMark();
-    writer.Line(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    writer.StartTag(0, "VandrelUserDataExport");
-    writer.StartTag(2, "StableExportCollection");
-    for (const TStable *stable : tree.StablesInNameOrder())
-        WriteExportedStable(*stable, writer);
-    writer.EndTag(2, "StableExportCollection");
+    XmlLineWriter head;
+    head.ByteOrderMark();
+    head.Line(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    head.StartTag(0, "VandrelUserDataExport");
+    head.StartTag(2, "StableExportCollection");
+    // Once a piece could not be written, the elements still to come need not be made.
+    std::atomic<bool> writing = WriteBytes(write, head.Bytes());
+
+    // The feeds the helpers look up are there before they start, not made by the first to ask.
+    Nutrition();
+    const std::vector<TStable *> stables = tree.StablesInNameOrder();
+    std::vector<std::string> elements(stables.size());
+    ParallelForHoldingMessages(
+        int(stables.size()),
+        [&](int index) {
+            if (writing)
+                elements[size_t(index)] = ExportedStableBytes(*stables[size_t(index)]);
+        },
+        [&](int index) {
+            if (writing && !WriteBytes(write, elements[size_t(index)]))
+                writing = false;
+            std::string().swap(elements[size_t(index)]);
+        });
+
+    XmlLineWriter tail;
+    tail.EndTag(2, "StableExportCollection");
     for (const TFeedList *list : BackupedUserFeedLists(tree))
-        WriteFeedListExport(*list, writer, 2);
-    writer.EndTag(0, "VandrelUserDataExport");
-    return writer.TakeBytes();
+        WriteFeedListExport(*list, tail, 2);
+    tail.EndTag(0, "VandrelUserDataExport");
+    if (writing)
+        WriteBytes(write, tail.Bytes());
+    return OperationResult::success();
 }
 
 } // namespace
@@ -91,8 +122,8 @@ OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString 
 {
     // The export is written beside the autosave's files, not while they are.
     WaitForBackgroundWrites();
-    const std::string bytes = UserDataExportBytes(tree);
-    return SaveBytesToFile(fileName, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    return SaveProducedBytesToFile(fileName,
+                                   [&tree](const TFileBytesSink &write) { return WriteUserDataExport(tree, write); });
 }
 
 QString UserDataExportFileName(const QDateTime &now)

@@ -76,3 +76,67 @@ TEST_F(MovingFilesAside, AFileThatCannotComeBackIsNamedWhereItLies)
 }
 
 } // namespace
+
+namespace {
+
+// Bytes of every value, more than one piece of the copy, ending in a part piece.
+QByteArray LargeFileBytes()
+{
+    QByteArray bytes;
+    for (int index = 0; index < (3 << 20) + 4099; ++index)
+        bytes.append(char((index * 31 + index / 4096) & 0xFF));
+    return bytes;
+}
+
+TEST(CopyingFiles, ACopyOverReplacesTheTargetByteForByte)
+{
+    TempDataRoot root;
+    const QByteArray bytes = LargeFileBytes();
+    const QString source = root.write(QStringLiteral("from/UserData.xml"), bytes);
+    const QString target = root.write(QStringLiteral("to/UserData.xml"), "an older copy");
+    for (const QByteArray &content : {bytes, QByteArray()}) {
+        SCOPED_TRACE(content.size());
+        ASSERT_TRUE(SaveBytesToFile(source, content));
+        ASSERT_TRUE(CopyFileOver(source, target));
+        EXPECT_EQ(root.read(QStringLiteral("to/UserData.xml")), content);
+        EXPECT_EQ(root.read(QStringLiteral("from/UserData.xml")), content);
+    }
+    // A copy aside never replaces a file.
+    EXPECT_FALSE(CopyFileAside(source, target));
+    EXPECT_TRUE(CopyFileAside(source, root.filePath(QStringLiteral("to/second.xml"))));
+    EXPECT_TRUE(root.exists(QStringLiteral("to/second.xml")));
+}
+
+// A source that cannot be read, or a step of the save that fails: the copy says why and the target
+// stays as it was.
+TEST(CopyingFiles, AFailedCopyKeepsTheTarget)
+{
+    struct Case
+    {
+        const char *what;
+        const char *source;
+        int failingStep; // of the fault hook: 0 the write, 1 the rename
+        const char *told;
+    } const cases[] = {
+        {"a missing source", "from/missing.xml", -1, "missing.xml"},
+        {"a source that is a folder", "from", -1, "from"},
+        {"the write step", "from/UserData.xml", 0, "No space left on device"},
+        {"the rename", "from/UserData.xml", 1, "No space left on device"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataRoot root;
+        root.write(QStringLiteral("from/UserData.xml"), LargeFileBytes());
+        root.write(QStringLiteral("to/UserData.xml"), "an older copy");
+        FileFaultInjection fault(c.failingStep);
+        const OperationResult copied =
+            CopyFileOver(root.filePath(QLatin1String(c.source)), root.filePath(QStringLiteral("to/UserData.xml")));
+        EXPECT_FALSE(copied);
+        EXPECT_TRUE(copied.message.contains(QLatin1String(c.told))) << copied.message.toStdString();
+        EXPECT_EQ(root.read(QStringLiteral("to/UserData.xml")), QByteArray("an older copy"));
+        EXPECT_EQ(QDir(root.filePath(QStringLiteral("to"))).entryList(QDir::Files),
+                  QStringList{QStringLiteral("UserData.xml")});
+    }
+}
+
+} // namespace

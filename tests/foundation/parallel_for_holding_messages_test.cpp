@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -91,11 +92,11 @@ TEST(ParallelForHoldingMessages, AFailingCallsMessagesAreShownBeforeItsFailureIs
                      },
                      [](int) {}),
                  std::runtime_error);
-    EXPECT_EQ(test.prompter.messages(),
-              (std::vector<QString>{QStringLiteral("reading 0"), QStringLiteral("reading 1"),
-                                    QStringLiteral("reading 2"), QStringLiteral("reading 3"),
-                                    QStringLiteral("reading 4"), QStringLiteral("reading 5"),
-                                    QStringLiteral("5 is damaged")}));
+    EXPECT_EQ(
+        test.prompter.messages(),
+        (std::vector<QString>{QStringLiteral("reading 0"), QStringLiteral("reading 1"), QStringLiteral("reading 2"),
+                              QStringLiteral("reading 3"), QStringLiteral("reading 4"), QStringLiteral("reading 5"),
+                              QStringLiteral("5 is damaged")}));
 }
 
 TEST(ParallelForHoldingMessages, ShowsTheMessagesOnTheCallingThreadJustBeforeTheirTurn)
@@ -192,6 +193,77 @@ TEST(ParallelForHoldingMessagesWhenKept, TakesEverythingInOrderOnAYesAndNothingO
         for (const std::thread::id &id : recorder.threads)
             EXPECT_EQ(id, std::this_thread::get_id());
     }
+}
+
+namespace {
+// How many calls the thread that runs it has made, over every loop of the process.
+int &CallsMadeOnThisThread()
+{
+    thread_local int made = 0;
+    return made;
+}
+} // namespace
+
+// A loop starts no threads of its own: the helpers that served the loops before serve the next, so
+// that a large load does not pay for new threads, their stacks and their first page writes each
+// time. A few loops first, so that every helper has had its turn on a busy machine too.
+TEST(ParallelForHoldingMessages, TheHelpersOfOneLoopServeTheNext)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "no helper threads on one core";
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> helperCalls{0};
+    std::atomic<int> firstCallsOfAThread{0};
+    for (int loop = 0; loop < 4; ++loop) {
+        helperCalls = 0;
+        firstCallsOfAThread = 0;
+        ParallelForHoldingMessagesWhenKept(
+            64,
+            [&](int) {
+                if (std::this_thread::get_id() != caller) {
+                    ++helperCalls;
+                    if (CallsMadeOnThisThread() == 0)
+                        ++firstCallsOfAThread;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                ++CallsMadeOnThisThread();
+            },
+            [] { return true; }, [](int) {});
+    }
+    ASSERT_GT(helperCalls.load(), 0) << "the last loop's calls are shared out";
+    // A helper started for the loop would make its first call in it.
+    EXPECT_EQ(firstCallsOfAThread.load(), 0);
+}
+
+// A loop inside a call of another loop, and loops called from two threads at once, each make
+// every call once and end: a helper busy with one loop is not waited for by another.
+TEST(ParallelForHoldingMessages, LoopsInsideCallsAndOnTwoThreadsAtOnceEachMakeEveryCall)
+{
+    constexpr int Outer = 6;
+    constexpr int Inner = 40;
+    const auto nestedLoop = [] {
+        std::vector<std::atomic<int>> calls(Outer * Inner);
+        std::vector<int> outerTaken;
+        ParallelForHoldingMessages(
+            Outer,
+            [&](int outer) {
+                ParallelForHoldingMessages(
+                    Inner,
+                    [&](int inner) {
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                        ++calls[size_t(outer * Inner + inner)];
+                    },
+                    [](int) {});
+            },
+            [&](int outer) { outerTaken.push_back(outer); });
+        EXPECT_EQ(outerTaken, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        for (size_t index = 0; index < calls.size(); ++index)
+            EXPECT_EQ(calls[index].load(), 1) << index;
+    };
+    nestedLoop();
+    std::thread other(nestedLoop);
+    nestedLoop();
+    other.join();
 }
 
 TEST(ThreadPrompterScope, GivesOnlyItsOwnThreadTheScopedPrompter)

@@ -1,5 +1,6 @@
-#include "network/network_http_client.h"
 #include "foundation/proxy_params.h"
+#include "network/network_http_client.h"
+#include "network/proxy_client_settings.h"
 #include "support/fake_web_service.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
@@ -100,8 +101,9 @@ TEST(ProxyParams, ClientSendsItsRequestsThroughTheProxy)
 {
     FakeWebService proxy;
     NetworkHttpClient client(5000);
-    TProxyParams(QStringLiteral("secret"), proxy.port(), QStringLiteral(" 127.0.0.1 "), QStringLiteral("anna"))
-        .SetIdHttpParameters(client);
+    SetIdHttpParameters(
+        TProxyParams(QStringLiteral("secret"), proxy.port(), QStringLiteral(" 127.0.0.1 "), QStringLiteral("anna")),
+        client);
 
     EXPECT_EQ(client.proxy().type(), QNetworkProxy::HttpProxy);
     EXPECT_EQ(client.proxy().hostName(), QStringLiteral("127.0.0.1"));
@@ -118,7 +120,7 @@ TEST(ProxyParams, WithoutAServerTheClientKeepsTheSystemSettings)
 {
     NetworkHttpClient client(5000);
     client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("old.proxy"), 8080));
-    TProxyParams(QStringLiteral("secret"), 8080, QStringLiteral("  "), QStringLiteral("anna"))
-        .SetIdHttpParameters(client);
+    SetIdHttpParameters(TProxyParams(QStringLiteral("secret"), 8080, QStringLiteral("  "), QStringLiteral("anna")),
+                        client);
     EXPECT_EQ(client.proxy().type(), QNetworkProxy::DefaultProxy);
 }

@@ -3,6 +3,7 @@
 #include "support/file_size_limit.h"
 #include "support/temp_data_root.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
@@ -101,5 +102,73 @@ TEST(TextFile, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_FALSE(cutShort);
     EXPECT_FALSE(cutShort.message.isEmpty());
     EXPECT_EQ(root.read("kept.txt"), QByteArray("old"));
+}
+// A producer that hands over its pieces one by one and then says how it went.
+TFileBytesProducer Producing(const std::vector<QByteArray> &pieces,
+                             OperationResult outcome = OperationResult::success(), int *handed = nullptr)
+{
+    return [pieces, outcome, handed](const TFileBytesSink &write) {
+        for (const QByteArray &piece : pieces) {
+            if (handed)
+                ++*handed;
+            if (!write(piece))
+                return outcome;
+        }
+        return outcome;
+    };
+}
+
+TEST(TextFile, ProducedBytesReachTheFileInOrder)
+{
+    TempDataRoot root;
+    const QString path = root.write("made.xml", "old");
+    ASSERT_TRUE(SaveProducedBytesToFile(path, Producing({"<a>", "", QByteArray(100000, 'x'), "</a>\r\n"})));
+    EXPECT_EQ(root.read("made.xml"), "<a>" + QByteArray(100000, 'x') + "</a>\r\n");
+    // The temporary file went into the place of the old one.
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("made.xml")});
+}
+
+// Whichever step fails, and when the producer itself fails, the save says so, the old file stays as
+// it was and no temporary file is left beside it.
+TEST(TextFile, FailedProducedSaveKeepsTheOldFile)
+{
+    struct Case
+    {
+        const char *what;
+        int failingStep; // of the fault hook: 0 the write, 1 the rename
+        bool producerFails;
+        qsizetype sizeLimit; // 0 for none
+        const char *told;
+        int piecesAsked;
+    } const cases[] = {
+        // A save that cannot start asks the producer for nothing; after a failed write it stops.
+        {"the write step", 0, false, 0, "No space left on device", 0},
+        {"the rename", 1, false, 0, "No space left on device", 2},
+        {"the producer", -1, true, 0, "no element for Stable 2", 2},
+        {"a write cut short", -1, false, 16, "", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataRoot root;
+        const QString path = root.write("kept.xml", "old");
+        FileFaultInjection fault(c.failingStep);
+        int handed = 0;
+        const OperationResult outcome = c.producerFails
+            ? OperationResult::failure(QStringLiteral("no element for Stable 2"))
+            : OperationResult::success();
+        const OperationResult saved = [&] {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit > 0)
+                limit.emplace(rlim_t(c.sizeLimit));
+            return SaveProducedBytesToFile(
+                path, Producing({QByteArray(65536, 'a'), QByteArray(65536, 'b')}, outcome, &handed));
+        }();
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(saved.message.contains(QStringLiteral("kept.xml"))) << saved.message.toStdString();
+        EXPECT_TRUE(saved.message.contains(QString::fromLatin1(c.told))) << saved.message.toStdString();
+        EXPECT_EQ(root.read("kept.xml"), QByteArray("old"));
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.xml")});
+        EXPECT_EQ(handed, c.piecesAsked);
+    }
 }
 } // namespace

@@ -133,8 +133,6 @@ TEST_F(BodyWeightPage, AddEditSortAndDeleteWithTheChartFollowing)
     EXPECT_TRUE(closeWindow(horse));
 }
 
-// A weight typed into the grid and ended with Enter takes effect and the cursor moves one row down
-// in the weight column, from the last row back to the first, as in the amounts column.
 // The graph of a single weight: its point shows as a mark of its own, the weight axis is marked in
 // round steps and the dates stand as the program writes them elsewhere.
 TEST_F(BodyWeightPage, OneWeightOnRoundTicksWithTheProgramsDates)
@@ -162,6 +160,8 @@ TEST_F(BodyWeightPage, OneWeightOnRoundTicksWithTheProgramsDates)
     EXPECT_GE(red, 20) << "the one weight is a dot of " << red << " pixels";
 }
 
+// A weight typed into the grid and ended with Enter takes effect and the cursor moves one row down
+// in the weight column, from the last row back to the first, as in the amounts column.
 TEST_F(BodyWeightPage, EnterInTheWeightGridMovesDown)
 {
     const ScopedLocale c(QLocale::c());

@@ -134,9 +134,6 @@ TEST_F(MealSheetPage, FeedingHoursButtonActsAfterItsHandlerReturned)
     EXPECT_TRUE(WaitUntil([this] { return stable.calls.contains(QStringLiteral("stable window Bella")); }));
 }
 
-// The meal chart is printed as the horse window's other reports are: on the printer the user
-// chose in the print dialog (a PDF file here), one landscape page. A cancelled dialog prints and
-// tells nothing.
 // The horse window as large as it opens on a 1366 x 768 screen: the meal chart takes the starch
 // table's room, and the grids keep theirs, however often the chart is drawn again.
 TEST_F(MealSheetPage, TheMealChartLeavesTheGridsTheirRows)
@@ -162,6 +159,9 @@ TEST_F(MealSheetPage, TheMealChartLeavesTheGridsTheirRows)
     }
 }
 
+// The meal chart is printed as the horse window's other reports are: on the printer the user
+// chose in the print dialog (a PDF file here), one landscape page. A cancelled dialog prints and
+// tells nothing.
 TEST_F(MealSheetPage, TheMealChartPrintsOnThePrinterChosenInThePrintDialog)
 {
     THorse &horse = addHorse(QStringLiteral("Bella"));

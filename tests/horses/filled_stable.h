@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/clock.h"
+#include "foundation/xml_line_writer.h"
 #include "horses/horse.h"
+#include "horses/horse_collection.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
@@ -49,6 +51,17 @@ inline std::unique_ptr<THorse> FedHorse(const QString &name, TAnimalCategory cat
     for (const auto &[id, kilo, price] : lines)
         feeds.Add(id, TFeedInfo(price, kilo));
     return horse;
+}
+
+// The collection's horse elements, a line each, as a stable's file holds them.
+inline QStringList HorseDictLines(const THorseCollection &horses)
+{
+    QStringList lines;
+    {
+        XmlLineWriter writer(lines);
+        horses.HorseDictAsXML(writer, 0);
+    }
+    return lines;
 }
 
 // A group's representative horse: an adult with a registered weight, as a file reads it back.

@@ -1,4 +1,3 @@
-#include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "horses/horse.h"
 #include "horses/horse_collection.h"
@@ -96,11 +95,7 @@ TEST_F(HorseCollectionTest, ReadsEveryHorseElementAndPassesOverOthers)
     THorseCollection source;
     source.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}}));
     source.AddHorse(FedHorse(QStringLiteral("Bob"), TAnimalCategory::acTraining, {}));
-    QStringList lines;
-    {
-        XmlLineWriter writer(lines);
-        source.HorseDictAsXML(writer, 0);
-    }
+    QStringList lines = HorseDictLines(source);
     lines.insert(1, QStringLiteral("<Note>not a horse</Note>"));
     XmlDocument document;
     ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8()));
@@ -124,11 +119,7 @@ TEST_F(HorseCollectionTest, HorsesThatDoNotFitOrAreReadInPartAreNamed)
     source.AddHorse(FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {}));
     source.AddHorse(FedHorse(QStringLiteral("Bob"), TAnimalCategory::acMaintenance, {}));
     source.AddHorse(FedHorse(QStringLiteral("Cid"), TAnimalCategory::acMaintenance, {}));
-    QStringList lines;
-    {
-        XmlLineWriter writer(lines);
-        source.HorseDictAsXML(writer, 0);
-    }
+    const QStringList lines = HorseDictLines(source);
     QString text = lines.join(QStringLiteral("\r\n"));
     text.replace(QStringLiteral("RegBW=\"1\""), QStringLiteral("RegBW=\"?\""));
     XmlDocument document;

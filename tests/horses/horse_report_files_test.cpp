@@ -330,8 +330,12 @@ TEST_F(HorseReportFilesTest, BodyWeightPageShowsTodaysGraphWhenItExists)
     // The picture follows the weights and stands above the footer that closes the page.
     const qsizetype at = written.indexOf(picture);
     ASSERT_GE(at, 0) << written.right(300).toStdString();
-    EXPECT_GT(at, written.lastIndexOf(QStringLiteral("</table></tr></table>")));
-    EXPECT_LT(at, written.indexOf(QStringLiteral("<hr><Table"))) << written.right(600).toStdString();
+    const qsizetype weightsEnd = written.lastIndexOf(QStringLiteral("</table></tr></table>"));
+    const qsizetype footer = written.indexOf(QStringLiteral("<hr><Table"));
+    ASSERT_GE(weightsEnd, 0) << "the page has its table of weights";
+    ASSERT_GE(footer, 0) << "the page has its footer";
+    EXPECT_GT(at, weightsEnd);
+    EXPECT_LT(at, footer) << written.right(600).toStdString();
 }
 
 TEST(BodyWeightPicture, IsAnImageOfTheEscapedFileAddress)

@@ -251,13 +251,9 @@ TEST_F(StableFileTest, TheExportCarriesTheStableFeedListAndTheFeedsInUse)
 TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhatItDropped)
 {
     auto horse = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}});
-    QStringList horseLines;
     TStable holder;
     holder.AddHorse(std::move(horse));
-    {
-        XmlLineWriter writer(horseLines);
-        holder.HorseCollection.HorseDictAsXML(writer, 0);
-    }
+    const QStringList horseLines = HorseDictLines(holder.HorseCollection);
     const QByteArray children = "<StableName>SGlsbA==</StableName><ModelStable>maybe</ModelStable>"
                                 "<StableType>7</StableType>"
                                 "<MealHours><Item>28800</Item></MealHours>"
@@ -376,11 +372,7 @@ TEST_F(StableFileTest, UserFeedsTheUserNoLongerHasLeaveTheHorsesAndOthersJoinThe
     TStable holder;
     holder.AddHorse(
         FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{-2, 1, 1}, {-9, 2, 1}, {101, 3, 1}}));
-    QStringList lines;
-    {
-        XmlLineWriter writer(lines);
-        holder.HorseCollection.HorseDictAsXML(writer, 0);
-    }
+    const QStringList lines = HorseDictLines(holder.HorseCollection);
     const auto stable = readStable("<ModelStable>0</ModelStable>" + lines.join(QString()).toUtf8());
     const TFeedList *feeds = stable->GetHorse(QStringLiteral("Ann"))->FeedList();
     EXPECT_TRUE(feeds->HasFeed(-2));

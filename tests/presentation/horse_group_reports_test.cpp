@@ -166,9 +166,8 @@ TEST_F(HorseGroupReports, ColumnsFitTheirTextsAndFillTheList)
             int needed = 0;
             for (const int width : widest)
                 needed += width + 12;
-            if (needed <= listWidth) {
-                EXPECT_EQ(sum, listWidth);
-            }
+            // A list too narrow for the texts scrolls: the columns keep the widths they need.
+            EXPECT_EQ(sum, std::max(needed, listWidth));
         }
     }
 }

@@ -1,24 +1,17 @@
 // The autosave tick of the running program writes its files on a thread of its own: the write
 // ends with the document the tick made, whatever reads or writes the same files waits for it, and
 // a write that fails is told on the program's own thread.
-#include "bench/generated_user_data.h"
 #include "foundation/background_writes.h"
 #include "foundation/base64_text.h"
-#include "foundation/clock.h"
 #include "foundation/prompter.h"
 #include "horses/stable.h"
-#include "shell/navigation_tree.h"
 #include "shell/user_data_export.h"
-#include "shell/user_data_store.h"
+#include "start_of_work_fixture.h"
 #include "support/fake_shell_services.h"
 #include "support/file_fault_injection.h"
-#include "support/temp_data_root.h"
-#include "support/test_context.h"
+#include "support/widget_driver.h"
+#include "user_data_store_fixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTreeWidget>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,29 +20,14 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class BackgroundTick : public ::testing::Test
+// The store of the running program: the tick's files are written on a thread of their own.
+class BackgroundTick : public UserDataStoreTest
 {
 protected:
     BackgroundTick()
-        : tree(widget),
-          store(tree, root.filePath(QStringLiteral("UserData")), root.filePath(QStringLiteral("Automatic")))
     {
         store.TickWritesWait = false;
-        for (auto &stable : bench::MakeUserStables({4, 3, 2, 2}))
-            tree.AddStableToTVAll(std::move(stable));
-    }
-
-    QByteArray document()
-    {
-        std::string bytes;
-        EXPECT_TRUE(store.MakeStablesDocument(bytes));
-        return QByteArray::fromStdString(bytes);
+        addStables({4, 3, 2, 2});
     }
 
     // A change of the first stable, marked as the user's input marks it.
@@ -59,26 +37,7 @@ protected:
         stable.SetStableName(name);
         store.MarkStableChanged(stable);
     }
-
-    TestContext test;
-    FixedClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
-    TempDataRoot root;
-    QTreeWidget widget;
-    TNavigationTree tree;
-    TUserDataStore store;
 };
-
-// Runs the event loop until the condition holds or five seconds have passed.
-bool ProcessEventsUntil(const std::function<bool()> &condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
-}
 
 TEST_F(BackgroundTick, EveryTickEndsWithItsDocumentOnTheDisk)
 {
@@ -114,7 +73,8 @@ TEST_F(BackgroundTick, AWriteThatFailsIsToldFromTheEventLoop)
     {
         FileFaultInjection faults(0, QStringLiteral("No space left on device"), FileFaultInjection::AndEveryStepAfter);
         store.tiAutosaveTimer();
-        EXPECT_TRUE(ProcessEventsUntil([this] { return !test.prompter.messages().empty(); }));
+        // The write ends on its own thread; the event loop, given up to five seconds, tells it.
+        EXPECT_TRUE(WidgetDriver::WaitUntil([this] { return !test.prompter.messages().empty(); }, 500));
     }
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_TRUE(test.prompter.messages().front().contains(store.HistoryFile()));

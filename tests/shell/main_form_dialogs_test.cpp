@@ -9,6 +9,7 @@
 #include "shell/find_horse_dialog.h"
 #include "shell/main_form_dialogs.h"
 #include "shell/servers_dialog.h"
+#include "support/web_test_client.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         TreeCommandsTest::SetUp();
-        dialogs = std::make_unique<TMainFormDialogs>(shell, *mainform, *work, http);
+        dialogs = std::make_unique<TMainFormDialogs>(shell, *mainform, *work, dialogsClient);
     }
 
     void TearDown() override
@@ -60,6 +61,9 @@ protected:
         return servers;
     }
 
+    // The dialogs' web client: a reply that must come is waited for as long as a loaded machine
+    // needs; only an address the test marks is given up soon.
+    WebTestClient dialogsClient;
     std::unique_ptr<TMainFormDialogs> dialogs;
 };
 
@@ -130,6 +134,9 @@ TEST_F(MainFormDialogsTest, ARootWithoutSlashIsTestedOnItsStatusPage)
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("responded")));
 }
 
+// The error status comes back however long it takes; the address that never answers is given up
+// after a short wait, maybe before its request reached the service, so the address asked for is
+// the one the client was given.
 TEST_F(MainFormDialogsTest, ARootIsNotReachableOnAnErrorStatusOrATimeOut)
 {
     const struct
@@ -137,14 +144,16 @@ TEST_F(MainFormDialogsTest, ARootIsNotReachableOnAnErrorStatusOrATimeOut)
         const char *path;
         FakeReply reply;
     } cases[] = {{"missing/", FakeReply::withStatus(404, "no")}, {"slow/", FakeReply::hanging()}};
-    http.setTimeoutMs(300);
+    dialogsClient.timeOutQuicklyOn(QStringLiteral("slow/"));
     for (const auto &c : cases) {
         web.serve(QString::fromLatin1(c.path), c.reply);
         TfrmServers &servers = serversWith(web.url(QString::fromLatin1(c.path)));
         Find<QPushButton>(servers, "btnUseAlternative")->setEnabled(true);
         prompter.clearMessages();
         WidgetDriver::Click(servers, "btnTestAltenativeAdress");
-        EXPECT_EQ(web.lastRequest().path, QString::fromLatin1(c.path) + QStringLiteral("status/"));
+        ASSERT_FALSE(dialogsClient.requestedURLs().empty()) << c.path;
+        EXPECT_EQ(dialogsClient.requestedURLs().back(),
+                  QUrl(web.url(QString::fromLatin1(c.path) + QStringLiteral("status/"))));
         EXPECT_FALSE(Find<QPushButton>(servers, "btnUseAlternative")->isEnabled()) << c.path;
         EXPECT_TRUE(prompter.toldUser(QStringLiteral("Address is not correct"))) << c.path;
     }

@@ -5,6 +5,7 @@
 #include "bench/generated_user_data.h"
 #include "foundation/user_preferences.h"
 #include "horses/horse.h"
+#include "horses/horse_report_files.h"
 #include "horses/stable.h"
 #include "presentation/change_notifier.h"
 #include "presentation/stable_horse_services.h"
@@ -22,9 +23,24 @@
 #include "windows/stable_window_list.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QTreeWidget>
 #include <memory>
+
+inline bool Exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+// The names of the stable's active horses, sorted.
+inline QStringList HorseNames(const TStable *stable)
+{
+    QStringList names = stable->ActiveHorseList();
+    names.sort();
+    return names;
+}
 
 // The main window after Start on an empty user, with the object windows, the tree commands and
 // the tree's popup menu as the program wires them, and two stables: Main with Bess and Rosa,
@@ -121,8 +137,16 @@ protected:
         ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
         action->trigger();
     }
-    // A report file of the horse's stable, of report number 3 and today.
-    QString writeReport(const THorse &horse);
+    // A report of the horse (number 3, today) in its stable's report folder.
+    QString writeReport(const THorse &horse)
+    {
+        const QString path = PathHorseInfoFileName(horse, 3);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+        return path;
+    }
+    THorse *bess() { return main->GetHorse(QStringLiteral("Bess")); }
 
     std::unique_ptr<Tmainform> mainform;
     std::unique_ptr<TStartOfWork> work;

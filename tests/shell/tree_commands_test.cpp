@@ -1,8 +1,7 @@
-// The tree commands on the main window's tree: copy, move, rename, export, import, delete, e-mail
-// and the keeping of open windows.
+// The tree commands on the main window's tree: copy, rename, export, import, delete and the keeping
+// of open windows.
 #include "tree_commands_fixture.h"
 
-#include "foundation/contacts.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -11,27 +10,18 @@
 #include "horses/horse_xml.h"
 #include "nutrition/feed_list.h"
 #include "presentation/horse_group_rules.h"
-#include "shell/horse_drag_copy.h"
-#include "shell/mail_dialog.h"
-#include "shell/main_form_dialogs.h"
 #include "shell/move_horse_dialog.h"
-#include "shell/shell_window_keeper.h"
 #include "windows/horse/horse_window.h"
 #include "windows/stable_window.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPointer>
-#include <QRadioButton>
 #include <QTabWidget>
-#include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidgetItemIterator>
 
@@ -39,46 +29,8 @@ namespace {
 
 using Item = TTreePopupItem;
 
-bool Exists(const QString &path)
-{
-    return QFileInfo::exists(path);
-}
-
-QStringList HorseNames(const TStable *stable)
-{
-    QStringList names = stable->ActiveHorseList();
-    names.sort();
-    return names;
-}
-
 class TreeCommands : public TreeCommandsTest
 {
-protected:
-    // Moves Bess to Hilltop through the move dialog, the user saying Yes, with a
-    // file standing where the folder of that path should be.
-    TfrmMoveHorse &moveBessToHilltopOverAFileAt(const QString &blocked)
-    {
-        QDir(blocked).removeRecursively();
-        QFile blocker(blocked);
-        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        TfrmMoveHorse &dialog = commands->MoveDialog();
-        dialog.Prepare(*bess());
-        prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-        dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
-        return dialog;
-    }
-
-    // A report of the horse (number 3, today) in its stable's report folder.
-    QString writeReport(const THorse &horse)
-    {
-        const QString path = PathHorseInfoFileName(horse, 3);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<html></html>");
-        return path;
-    }
-    THorse *bess() { return main->GetHorse(QStringLiteral("Bess")); }
 };
 
 TEST_F(TreeCommands, CopyGivesTheHorseAFreeNameAndOpensItsWindow)
@@ -119,112 +71,6 @@ TEST_F(TreeCommands, ACopyOfAFeedListThatCannotBeWrittenIsToldAndNotOffered)
     EXPECT_EQ(tree().GetFeedList(QStringLiteral("Hay list-Copy1")), nullptr);
     EXPECT_FALSE(prompter.messages().empty()) << "the failed save is told";
     QDir(blocked).removeRecursively();
-}
-
-TEST_F(TreeCommands, MoveThroughTheDialogTakesTheCopyInAndTheReportsAlong)
-{
-    const QString report = writeReport(*bess());
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    WidgetDriver::AnswerNextModal([](QDialog &dialog) {
-        auto *names = WidgetDriver::Find<QListWidget>(dialog, "lbStableNames");
-        EXPECT_TRUE(WidgetDriver::Find<QRadioButton>(dialog, "rbMove")->isChecked());
-        const QList<QListWidgetItem *> found = names->findItems(QStringLiteral("Hilltop"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        Q_EMIT names->itemDoubleClicked(found.first());
-    });
-    runItem(horseNode(main, QStringLiteral("Bess")), Item::MoveObject);
-    EXPECT_FALSE(commands->MoveDialog().isVisible()) << "after a move the dialog closes";
-    EXPECT_EQ(commands->MoveDialog().MoveHorse, nullptr);
-    EXPECT_EQ(HorseNames(main), QStringList{QStringLiteral("Rosa")});
-    // Hilltop has BESS: letter case does not make a free name.
-    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Bess1"}));
-    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: New name = Bess")));
-    EXPECT_EQ(horseNode(main, QStringLiteral("Bess")), nullptr);
-    EXPECT_NE(horseNode(hilltop, QStringLiteral("Bess1")), nullptr);
-    EXPECT_FALSE(Exists(report));
-    const QString moved = PathHorseInfoFileName(*hilltop->GetHorse(QStringLiteral("Bess1")), 3);
-    EXPECT_TRUE(Exists(moved)) << moved.toStdString();
-}
-
-TEST_F(TreeCommands, CopyModeOntoTheOwnStableGivesAFreeNameAndTheDialogStaysOpen)
-{
-    TfrmMoveHorse &dialog = commands->MoveDialog();
-    dialog.Prepare(*bess());
-    WidgetDriver::Find<QRadioButton>(dialog, "rbCopy")->setChecked(true);
-    prompter.expectQuestion(QStringLiteral("Main"), mrYes);
-    dialog.lbStableNamesDblClick(QStringLiteral("Main"));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Bess1", "Rosa"}));
-    EXPECT_EQ(dialog.MoveHorse, bess());
-    // In move mode the own stable changes nothing; No leaves the horse where it is too.
-    WidgetDriver::Find<QRadioButton>(dialog, "rbMove")->setChecked(true);
-    prompter.expectQuestion(QStringLiteral("Main"), mrYes);
-    dialog.lbStableNamesDblClick(QStringLiteral("Main"));
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrNo);
-    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Bess1", "Rosa"}));
-    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
-}
-
-TEST_F(TreeCommands, AMoveThatFailsKeepsTheHorse)
-{
-    const QString report = writeReport(*bess());
-    // The copy cannot be written: a file stands where the temporary folder should be.
-    const QString temp = QDir::cleanPath(TPreferences::TempFolder());
-    TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(temp);
-    EXPECT_FALSE(prompter.messages().empty()) << "the failure is told";
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
-    EXPECT_TRUE(Exists(report));
-    EXPECT_EQ(dialog.MoveHorse, bess()) << "the dialog keeps the horse that is still there";
-    QFile::remove(temp);
-}
-
-TEST_F(TreeCommands, AMoveWhoseReportsCannotFollowKeepsTheHorseWithItsReports)
-{
-    const QString report = writeReport(*bess());
-    // A file stands where Hilltop's report folder should be.
-    const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop");
-    TfrmMoveHorse &dialog = moveBessToHilltopOverAFileAt(hilltopReports);
-    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Could not move the reports")));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")}) << "the copy taken in goes again";
-    EXPECT_TRUE(Exists(report));
-    EXPECT_EQ(dialog.MoveHorse, bess());
-    QFile::remove(hilltopReports);
-}
-
-// A disk that fails at the move of the horse's second report: the reports moved before it come
-// back, the copy taken in goes again, and the horse stays with all its reports.
-TEST_F(TreeCommands, AMoveCutAtAReportLeavesNothingHalfMoved)
-{
-    const QString requirements = writeReport(*bess());
-    const QString mealChart = PathHorseInfoFileName(*bess(), 4);
-    QFile chart(mealChart);
-    ASSERT_TRUE(chart.open(QIODevice::WriteOnly));
-    chart.close();
-    const QString hilltopReports = TPreferences::UserReportsFolder() + QStringLiteral("Hilltop/");
-    prompter.clearMessages();
-    TfrmMoveHorse &dialog = commands->MoveDialog();
-    dialog.Prepare(*bess());
-    prompter.expectQuestion(QStringLiteral("Hilltop"), mrYes);
-    // The steps of the copy taken in come first; the report moves are the last two.
-    int reportMoves = 0;
-    const TFileFaultCheck previous = SetFileFaultCheck([&](TFileStep step, const QString &fileName) {
-        if (step == TFileStep::Rename && fileName.startsWith(hilltopReports) && ++reportMoves == 2)
-            return OperationResult::failure(QStringLiteral("Input/output error"));
-        return OperationResult::success();
-    });
-    dialog.lbStableNamesDblClick(QStringLiteral("Hilltop"));
-    SetFileFaultCheck(previous);
-
-    EXPECT_EQ(reportMoves, 2);
-    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Input/output error")));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    EXPECT_EQ(HorseNames(hilltop), QStringList{QStringLiteral("BESS")});
-    EXPECT_TRUE(Exists(requirements));
-    EXPECT_TRUE(Exists(mealChart));
-    EXPECT_TRUE(QDir(hilltopReports).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(dialog.MoveHorse, bess());
 }
 
 TEST_F(TreeCommands, RenameRefusesTakenAndIllegalNamesAndRenamesTheHorsesReports)
@@ -619,103 +465,6 @@ TEST_F(TreeCommands, AHorseInTheNewHorseWizardJoinsTheStableOnlyOnFinish)
     }
 }
 
-TEST_F(TreeCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
-{
-    main->FStableOwner = QStringLiteral("Anna");
-    shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
-    work->tvAllDblClick(horseNode(main, QStringLiteral("Rosa")));
-    runItem(stableNode(main), Item::Email);
-    EXPECT_TRUE(childWindowsGone());
-    EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty()) << "the open windows are kept and closed first";
-    ASSERT_EQ(prompter.shownStrings().size(), 1u);
-    const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
-    EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
-    EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(main->ExportImportFileName())));
-    EXPECT_TRUE(Exists(main->ExportImportFileName()));
-    EXPECT_EQ(tvAll().currentItem(), nullptr);
-}
-
-// With the shell's windows in place a horse opens the e-mail dialog, its freshly written export
-// file attached and ticked; nothing goes to the mail client before Execute. A stable's export file
-// still goes straight to the mail hand-off, addressed to its owner.
-TEST_F(TreeCommands, EmailOfAHorseOpensTheMailDialogAndAStableGoesToTheMailClient)
-{
-    TShellWindowKeeper keeper(shell.Contacts, *mainform);
-    context.windows = &keeper;
-    THorse *rosa = main->GetHorse(QStringLiteral("Rosa"));
-    runItem(horseNode(main, QStringLiteral("Rosa")), Item::Email);
-    TfrmMail &dialog = keeper.frmMail();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mail: Rosa - Main"));
-    EXPECT_TRUE(WidgetDriver::Find<QCheckBox>(dialog, "cbIncludeHorseObjectFile")->isChecked());
-    EXPECT_EQ(dialog.Selection().Attachments(), QStringList{ExportImportFileName(*rosa)});
-    EXPECT_TRUE(Exists(ExportImportFileName(*rosa)));
-    EXPECT_TRUE(prompter.shownStrings().empty()) << "no listing";
-    EXPECT_EQ(tvAll().currentItem(), nullptr);
-    dialog.hide();
-
-    hilltop->FStableOwner = QStringLiteral("Anna");
-    shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
-    runItem(stableNode(hilltop), Item::Email);
-    EXPECT_FALSE(dialog.isVisible());
-    ASSERT_EQ(prompter.shownStrings().size(), 1u);
-    const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
-    EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
-    EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(hilltop->ExportImportFileName())));
-    context.windows = nullptr;
-}
-
-// The program's e-mail dialog finds the stable it was opened on in the tree when Execute is
-// pressed: it sends while the stable is there, and once the stable was deleted in the tree it says
-// so and sends nothing.
-TEST_F(TreeCommands, TheEmailDialogLooksItsStableUpInTheTreeWhenItSends)
-{
-    TMainFormDialogs dialogs(shell, *mainform, *work, http);
-    shell.State.IsOnline = true;
-    TfrmMail &dialog = dialogs.Windows().frmMail();
-    for (const bool deleted : {false, true}) {
-        SCOPED_TRACE(deleted ? "deleted" : "there");
-        prompter.clearMessages();
-        const size_t listed = prompter.shownStrings().size();
-        dialogs.Windows().ShowStableMail(main, QString());
-        WidgetDriver::Find<QCheckBox>(dialog, "cbIncludeStableObjectFile")->setChecked(true);
-        if (deleted) {
-            prompter.expectQuestion(QStringLiteral("All horses will be deleted"), mrYes);
-            runItem(stableNode(main), Item::Delete);
-            main = nullptr;
-        }
-        dialog.btnExecuteClick();
-        // Without a mail client the e-mail is listed for the user.
-        EXPECT_EQ(prompter.shownStrings().size(), listed + (deleted ? 0u : 1u));
-        EXPECT_EQ(prompter.toldUser(QStringLiteral("Stable Main: Not found")), deleted);
-        EXPECT_EQ(dialog.isVisible(), !deleted);
-    }
-}
-
-// An export file that cannot be written is told once, by the save, and nothing is mailed.
-TEST_F(TreeCommands, EmailOfAnObjectWhoseFileCannotBeWrittenTellsOnceAndSendsNothing)
-{
-    const struct
-    {
-        const char *what;
-        QTreeWidgetItem *node;
-        QString file;
-    } cases[] = {
-        {"horse", horseNode(main, QStringLiteral("Bess")), ExportImportFileName(*bess())},
-        {"stable", stableNode(main), main->ExportImportFileName()},
-    };
-    for (const auto &c : cases) {
-        // A folder in the file's place: the file cannot be replaced.
-        ASSERT_TRUE(QDir().mkpath(c.file)) << c.what;
-        prompter.clearMessages();
-        runItem(c.node, Item::Email);
-        EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return !prompter.messages().empty(); })) << c.what;
-        EXPECT_EQ(prompter.messages().size(), 1u) << c.what;
-        EXPECT_TRUE(prompter.shownStrings().empty()) << c.what << ": no mail";
-        ASSERT_TRUE(QDir(c.file).removeRecursively()) << c.what;
-    }
-}
-
 TEST_F(TreeCommands, KeepingOpenWindowsKeepsTheirDataAndClosesThemWithoutAQuestion)
 {
     TFeedList *hay = tree().AddGlobalFeedlist(std::make_unique<TFeedList>(QStringLiteral("Hay list")));
@@ -730,86 +479,6 @@ TEST_F(TreeCommands, KeepingOpenWindowsKeepsTheirDataAndClosesThemWithoutAQuesti
     TFeedList saved;
     ASSERT_TRUE(saved.LoadFromFile(hay->FeedListFileName()));
     EXPECT_TRUE(saved.HasFeed(990201));
-}
-
-TEST_F(TreeCommands, DraggingAHorseCopiesItOntoAnotherStableOnly)
-{
-    // Onto its own stable nothing happens.
-    commands->DropHorse(*bess(), stableNode(main));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    // Hilltop holds BESS: the question repeats until a new, free, legal name comes.
-    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QString());
-    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("Bess"));
-    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("bess"));
-    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("No.1"));
-    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), QStringLiteral("Nora"));
-    commands->DropHorse(*bess(), stableNode(hilltop));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Nora"}));
-    EXPECT_NE(horseNode(hilltop, QStringLiteral("Nora")), nullptr);
-    EXPECT_NE(horseNode(main, QStringLiteral("Bess")), nullptr);
-    // Cancel ends the copy.
-    prompter.expectStringEdit(QStringLiteral("Bess: A horse of this name exists"), std::nullopt);
-    commands->DropHorse(*bess(), stableNode(hilltop));
-    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Nora"}));
-    EXPECT_FALSE(commands->AcceptsDrop(horseNode(main, QStringLiteral("Rosa"))));
-    EXPECT_TRUE(commands->AcceptsDrop(stableNode(hilltop)));
-}
-
-TEST_F(TreeCommands, TheTreeTakesADraggedHorseOnlyOnAStableNode)
-{
-    TTreeDragCopy drag(*commands, tvAll());
-    tvAll().expandAll();
-    QWidget *viewport = tvAll().viewport();
-    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
-    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    EXPECT_EQ(commands->DraggedHorse(), main->GetHorse(QStringLiteral("Rosa")));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    QMimeData data;
-    data.setData(TTreeDragCopy::MimeType(), "Rosa");
-    const auto dragOver = [&](QTreeWidgetItem *node) {
-        QDragMoveEvent move(centre(node), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &move);
-        return move.isAccepted();
-    };
-    // The drag enters the tree over a horse: the tree takes it, so that the moves follow.
-    QDragEnterEvent enter(centre(horseNode(main, QStringLiteral("Bess"))), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    EXPECT_TRUE(dragOver(stableNode(hilltop)));
-    EXPECT_FALSE(dragOver(horseNode(main, QStringLiteral("Bess"))));
-    EXPECT_FALSE(dragOver(stableNode(main)->child(0)));
-    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &drop);
-    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Rosa"}));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
-    EXPECT_EQ(commands->DraggedHorse(), nullptr) << "the drop ends the drag";
-    // A press elsewhere than on a horse clears the dragged horse.
-    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(stableNode(main)));
-    EXPECT_EQ(commands->DraggedHorse(), nullptr);
-}
-
-// The horse pressed on is deleted elsewhere (its stable's window) before a drag of the program's
-// kind reaches the tree: the tree takes no drop and copies nothing.
-TEST_F(TreeCommands, AHorseDeletedAfterThePressIsNotDropped)
-{
-    TTreeDragCopy drag(*commands, tvAll());
-    tvAll().expandAll();
-    QWidget *viewport = tvAll().viewport();
-    const auto centre = [this](QTreeWidgetItem *node) { return tvAll().visualItemRect(node).center(); };
-    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(horseNode(main, QStringLiteral("Rosa"))));
-    ASSERT_TRUE(main->DeleteHorse(QStringLiteral("Rosa")));
-
-    QMimeData data;
-    data.setData(TTreeDragCopy::MimeType(), "Rosa");
-    QDragEnterEvent enter(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &enter);
-    EXPECT_FALSE(enter.isAccepted());
-    QDropEvent drop(centre(stableNode(hilltop)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &drop);
-    EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS"}));
-    EXPECT_EQ(HorseNames(main), (QStringList{"Bess"}));
 }
 
 } // namespace

@@ -1,16 +1,26 @@
 #include "shell/user_data_export.h"
 
+#include "bench/generated_user_data.h"
 #include "foundation/base64_text.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "shell/navigation_tree.h"
+#include "support/file_fault_injection.h"
+#include "support/file_size_limit.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,6 +100,73 @@ TEST_F(UserDataExport, AUserListTravelsOnceBesideAStableListOfItsName)
     for (pugi::xml_node list : exported().children("FeedListExport"))
         lists << DecodeBase64Text(QString::fromUtf8(list.child("FeedList").child_value("Name")));
     EXPECT_EQ(lists, QStringList({QStringLiteral("Winter")}));
+}
+
+// Many stables of different sizes, added out of order: their elements are made side by side, and
+// each must still come whole and in name order.
+TEST_F(UserDataExport, ManyStablesComeWholeInNameOrder)
+{
+    std::vector<std::pair<QString, int>> expected;
+    for (int number = 0; number < 40; ++number) {
+        const int stable = (number * 17) % 40;
+        const int horses = 1 + (stable * 7) % 9;
+        tree.AddStableToTVAll(bench::MakeUserStable(stable, {1, horses, 2, 1}));
+        expected.emplace_back(QStringLiteral("Stable %1 gen 0").arg(stable, 3, 10, QLatin1Char('0')), horses);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::pair<QString, int>> stables;
+    for (pugi::xml_node stable : exported().child("StableExportCollection").children("Stable")) {
+        const pugi::xml_node horses = stable.child("HorseCollection");
+        stables.emplace_back(DecodeBase64Text(QString::fromUtf8(stable.child_value("StableName"))),
+                             int(std::distance(horses.children("Horse").begin(), horses.children("Horse").end())));
+    }
+    EXPECT_EQ(stables, expected);
+}
+
+// Whichever step of the write fails, the export says so and names the file, and an export made
+// before under that name stays as it was, with nothing left beside it.
+TEST_F(UserDataExport, AFailedWriteKeepsTheEarlierExportAndIsTold)
+{
+    for (auto &stable : bench::MakeUserStables({3, 4, 2, 1}))
+        tree.AddStableToTVAll(std::move(stable));
+    tree.AddGlobalFeedlist(List("Winter"));
+    struct Case
+    {
+        const char *what;
+        int failingStep;  // of the fault hook: 0 the write, 1 the rename
+        rlim_t sizeLimit; // 0 for none
+    } const cases[] = {
+        {"the write step", 0, 0},
+        {"the rename", 1, 0},
+        {"a write cut short by a full disk", -1, 4096},
+    };
+    const QString folder = root.filePath(QStringLiteral("Exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/UserDataExport.xml");
+    const QByteArray earlier("<VandrelUserDataExport>an earlier export</VandrelUserDataExport>\r\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SaveBytesToFile(file, earlier));
+        const OperationResult written = [&] {
+            FileFaultInjection fault(c.failingStep);
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit > 0)
+                limit.emplace(c.sizeLimit);
+            return MakeExportBackupFile(tree, file);
+        }();
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(written.message.contains(QStringLiteral("UserDataExport.xml"))) << written.message.toStdString();
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), earlier);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("UserDataExport.xml")});
+    }
+    // The same export with a sound disk replaces the earlier one.
+    ASSERT_TRUE(MakeExportBackupFile(tree, file));
+    ASSERT_TRUE(document.load_file(QFile::encodeName(file).constData()));
+    EXPECT_EQ(std::distance(document.document_element().child("StableExportCollection").children("Stable").begin(),
+                            document.document_element().child("StableExportCollection").children("Stable").end()),
+              3);
 }
 
 } // namespace

@@ -55,8 +55,6 @@ protected:
         winter = addSavedList(QStringLiteral("Winter"));
     }
 
-    THorse *bess() const { return main->GetHorse(QStringLiteral("Bess")); }
-
     TFeedList *winter = nullptr;
 };
 
@@ -74,6 +72,11 @@ TEST_F(WindowsOfFreedObjects, EveryWayAnObjectGoesClosesItsWindowFirst)
         EXPECT_NE(tree().GetStable(QStringLiteral("Main")), main) << "the stables were replaced";
     };
     const auto confirm = [this](const QString &name) { prompter.expectQuestion(name, mrYes); };
+    const auto deleteMainInTree = [&] {
+        confirm(QStringLiteral("Main"));
+        runItem(stableNode(main), TTreePopupItem::Delete);
+        EXPECT_EQ(tree().GetStable(QStringLiteral("Main")), nullptr);
+    };
     // The window and the edit in it.
     const auto horseWindow = [this] {
         work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
@@ -113,19 +116,9 @@ TEST_F(WindowsOfFreedObjects, EveryWayAnObjectGoesClosesItsWindowFirst)
              ASSERT_TRUE(ArchiveStableHorse(*main, QStringLiteral("Bess")));
              EXPECT_EQ(horseNode(main, QStringLiteral("Bess")), nullptr);
          }},
-        {"a horse whose stable is deleted in the tree", horseWindow,
-         [&] {
-             confirm(QStringLiteral("Main"));
-             runItem(stableNode(main), TTreePopupItem::Delete);
-             EXPECT_EQ(tree().GetStable(QStringLiteral("Main")), nullptr);
-         }},
+        {"a horse whose stable is deleted in the tree", horseWindow, deleteMainInTree},
         {"a horse replaced by a restore", horseWindow, restore},
-        {"a stable deleted in the tree", stableWindow,
-         [&] {
-             confirm(QStringLiteral("Main"));
-             runItem(stableNode(main), TTreePopupItem::Delete);
-             EXPECT_EQ(tree().GetStable(QStringLiteral("Main")), nullptr);
-         }},
+        {"a stable deleted in the tree", stableWindow, deleteMainInTree},
         {"a stable replaced by a restore", stableWindow, restore},
         {"a list deleted in the tree", listWindow,
          [&] {

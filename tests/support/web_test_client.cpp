@@ -22,6 +22,7 @@ HttpResponse WebTestClient::postMultipart(const QUrl &url, const std::vector<Mul
 
 NetworkHttpClient &WebTestClient::clientFor(const QUrl &url)
 {
+    m_requested.push_back(url);
     m_client.setTimeoutMs(m_quick && m_quick(url) ? ShortWebTimeoutMs : AmpleWebTimeoutMs);
     return m_client;
 }

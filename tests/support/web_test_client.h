@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <functional>
+#include <vector>
 
 // Time-outs for tests against the fake web service. A reply that must arrive gets an ample time-out,
 // so that a loaded machine does not turn it into a time-out; a case that tests the time-out makes
@@ -24,13 +25,18 @@ public:
     void timeOutQuicklyWhere(UrlTest test) { m_quick = std::move(test); }
     void timeOutNeverQuickly() { m_quick = nullptr; }
 
+    // The addresses asked for, in order, whether or not the service received the request.
+    const std::vector<QUrl> &requestedURLs() const { return m_requested; }
+
     HttpResponse get(const QUrl &url) override;
     HttpResponse post(const QUrl &url, const QByteArray &body, const QByteArray &contentType) override;
     HttpResponse postMultipart(const QUrl &url, const std::vector<MultipartField> &fields) override;
 
 private:
+    // The client for a request to url, which is noted among the requested addresses.
     NetworkHttpClient &clientFor(const QUrl &url);
 
     NetworkHttpClient m_client{AmpleWebTimeoutMs};
     UrlTest m_quick;
+    std::vector<QUrl> m_requested;
 };

@@ -46,12 +46,27 @@ protected:
     TfrmPreferences &window()
     {
         if (!m_window)
-            m_window = std::make_unique<TfrmPreferences>(PreferencesEnvironment{.UserBreeds = &userBreeds,
-                                                                                .StandardBreeds = &standardBreeds,
-                                                                                .SaveAndCloseObjectWindows = {},
-                                                                                .DataRootMoved = {},
-                                                                                .Owner = {}});
+            m_window = std::make_unique<TfrmPreferences>(breedsEnvironment());
         return *m_window;
+    }
+
+    // The fixture's breeds, nothing else.
+    PreferencesEnvironment breedsEnvironment()
+    {
+        PreferencesEnvironment environment;
+        environment.UserBreeds = &userBreeds;
+        environment.StandardBreeds = &standardBreeds;
+        return environment;
+    }
+
+    // The fixture's breeds, the settings opening over the owner window, which is shown.
+    PreferencesEnvironment environmentOverOwner()
+    {
+        owner.setGeometry(50, 50, 700, 500);
+        owner.show();
+        PreferencesEnvironment environment = breedsEnvironment();
+        environment.Owner = &owner;
+        return environment;
     }
 
     template <typename T>
@@ -66,6 +81,8 @@ protected:
     TempDataRoot root;
     TBreeds standardBreeds;
     TBreeds userBreeds;
+    // The window the settings are asked from.
+    QWidget owner;
 
 private:
     std::unique_ptr<TfrmPreferences> m_window;
@@ -74,13 +91,7 @@ private:
 // The settings open centred on the window they were asked from, not in the screen's corner.
 TEST_F(PreferencesWindowTest, OpensCentredOnItsOwner)
 {
-    QWidget owner;
-    owner.setGeometry(50, 50, 700, 500);
-    owner.show();
-    PreferencesEnvironment environment;
-    environment.UserBreeds = &userBreeds;
-    environment.StandardBreeds = &standardBreeds;
-    environment.Owner = &owner;
+    const PreferencesEnvironment environment = environmentOverOwner();
     TfrmPreferences preferences(environment);
     preferences.resize(400, 300);
     preferences.ShowPage(QString());
@@ -94,13 +105,7 @@ TEST_F(PreferencesWindowTest, OpensCentredOnItsOwner)
 // on the screen is moved back onto it.
 TEST_F(PreferencesWindowTest, OpensWhereTheUserLeftItAlsoInALaterRun)
 {
-    QWidget owner;
-    owner.setGeometry(50, 50, 700, 500);
-    owner.show();
-    PreferencesEnvironment environment;
-    environment.UserBreeds = &userBreeds;
-    environment.StandardBreeds = &standardBreeds;
-    environment.Owner = &owner;
+    const PreferencesEnvironment environment = environmentOverOwner();
     // A size no smaller than the window's least size, which it keeps once shown.
     const auto showPreferences = [](TfrmPreferences &preferences) {
         preferences.resize(preferences.minimumSizeHint().expandedTo(QSize(760, 540)));

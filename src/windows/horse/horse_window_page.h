@@ -29,10 +29,8 @@ Q_SIGNALS:
     void ReadyImageClicked(const QString &imageName);
 
 protected:
-    // A ready image of the page, placed in the parent (the page or a part of it), that tells its
-    // click through ReadyImageClicked.
+    // A ready image of the page: a tool button with a picture that the user clicks when the page is
+    // done, placed in the parent (the page or a part of it), that tells its click through
+    // ReadyImageClicked.
     QToolButton *MakeReadyImage(const char *name, QWidget *parent);
 };
-
-// A tool button with a picture that the user clicks when a page is done ("ready" image).
-QToolButton *MakeReadyImage(const char *name, QWidget *parent);

@@ -6,7 +6,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton *MakeReadyImage(const char *name, QWidget *parent)
+namespace {
+QToolButton *NewReadyImage(const char *name, QWidget *parent)
 {
     auto *button = Named(new QToolButton(parent), name);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -16,10 +17,11 @@ QToolButton *MakeReadyImage(const char *name, QWidget *parent)
     button->setToolTip(TranslateText(QStringLiteral("ClickWhenReadyTxt")));
     return button;
 }
+} // namespace
 
 QToolButton *THorseWindowPage::MakeReadyImage(const char *name, QWidget *parent)
 {
-    QToolButton *button = ::MakeReadyImage(name, parent);
+    QToolButton *button = NewReadyImage(name, parent);
     connect(button, &QToolButton::clicked, this,
             [this, imageName = button->objectName()] { Q_EMIT ReadyImageClicked(imageName); });
     return button;
