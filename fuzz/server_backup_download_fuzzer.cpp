@@ -72,8 +72,8 @@ TRestoreHooks RestoreHooksOf(const FuzzUserTree &user)
 {
     TRestoreHooks hooks;
     hooks.MyFeedsListName = QStringLiteral("My feeds");
-    hooks.StablesDocument = [&user](QByteArray &bytes) {
-        bytes = user.StablesDocument();
+    hooks.StablesDocument = [&user](std::string &bytes) {
+        bytes = user.StablesDocument().toStdString();
         return OperationResult::success();
     };
     return hooks;
