@@ -138,8 +138,11 @@ struct TRestoredStableReading
 {
     std::unique_ptr<TStable> stable;
     bool read = false;
-    bool addedNoFeeds = true;
+    // The reading would add own feeds or asked the user something: the stable is read again in turn.
+    bool again = false;
     QString why;
+    // What the reading told the user, held until the reading is taken.
+    QStringList messages;
 };
 
 // A stable element of the export, found on the thread that reads it: a node of the whole document,
@@ -151,8 +154,9 @@ using TStableElementAt = std::function<pugi::xml_node(size_t at, pugi::xml_docum
 enum class TStablesReading { Read, NotRead, Unparsed };
 
 // Reads the stables side by side on the machine's cores against the export's own feeds, which
-// none of the readings changes. Takes the stables into parsed in file order up to the first whose
-// lists would add own feeds, and gives its index (the count of elements when there is none): the
+// none of the readings changes. Takes the stables into parsed in file order, with what their
+// readings told the user, up to the first whose lists would add own feeds or that asks the user
+// something, and gives its index (the count of elements when there is none): the
 // stables from there on are to be read one after the other. NotRead, with the reason, when a
 // stable before it cannot be read.
 TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElementAt &elementAt,
@@ -172,9 +176,9 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
         int(count),
         [&](int index) {
             const size_t at = size_t(index);
-            if (at > firstStop.load(std::memory_order_relaxed))
-                return;
-            // The tree outlives the guards, which keep nodes of it.
+            // The tree outlives the guards, which keep nodes of it. Every element is found here,
+            // also those read in turn afterwards: a part that does not parse sends the caller to
+            // the whole document before any stable has told the user anything.
             pugi::xml_document holder;
             const pugi::xml_node element = elementAt(at, holder);
             if (!element) {
@@ -182,14 +186,26 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
                 stopAt(at);
                 return;
             }
+            if (at > firstStop.load(std::memory_order_relaxed))
+                return;
             // The guards of the reading belong to the thread that reads.
             const FeedElementReuse reuseFeeds;
             const TFeedList::KeepLinesOfMissingFeeds keepLines;
             const TFeedList::MatchWithoutAddingFeeds matchOnly;
             TRestoredStableReading &reading = readings[at];
-            reading.read = ReadRestoredStable(element, reading.stable, &reading.why);
-            reading.addedNoFeeds = matchOnly.AddedNone();
-            if (!reading.read || !reading.addedNoFeeds)
+            // A reading that is made again in turn tells the user only then.
+            HeldMessagesPrompter held;
+            {
+                const ThreadPrompterScope quiet(held);
+                try {
+                    reading.read = ReadRestoredStable(element, reading.stable, &reading.why);
+                    reading.again = !matchOnly.AddedNone();
+                } catch (const QuestionOffMainThread &) {
+                    reading.again = true;
+                }
+            }
+            reading.messages = held.messages();
+            if (!reading.read || reading.again)
                 stopAt(at);
         },
         [&unparsed] { return !unparsed.load(); }, [](int) {});
@@ -197,10 +213,12 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
         return TStablesReading::Unparsed;
     for (size_t at = 0; at < readings.size(); ++at) {
         TRestoredStableReading &reading = readings[at];
-        if (!reading.addedNoFeeds) {
+        if (reading.again) {
             firstToReadInTurn = at;
             return TStablesReading::Read;
         }
+        for (const QString &message : reading.messages)
+            ShowClassicMessage(message);
         if (!reading.read) {
             *why = reading.why;
             return TStablesReading::NotRead;

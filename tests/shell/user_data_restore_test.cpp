@@ -289,6 +289,63 @@ TEST_F(UserDataRestoreTest, AnOwnFeedOnlyTheRationsCarryIsAddedOnceForAllStables
     EXPECT_EQ(restoredStables, stableNames);
 }
 
+// An export whose first stable's rations add an own feed, so that the stables are read in turn, and
+// whose first stable bears one horse name twice: reading it tells the user of a renaming. The
+// stables' part of the file may be changed before the restore.
+struct ExportReadInTurn
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &stables)> change;
+};
+
+class RestoreOfAnExportReadInTurn : public UserDataRestoreTest, public ::testing::WithParamInterface<ExportReadInTurn>
+{
+};
+
+TEST_P(RestoreOfAnExportReadInTurn, TellsEachMessageOnce)
+{
+    const int haylage = makeOwnFeed(QStringLiteral("Haylage"), 55.0);
+    ASSERT_TRUE(Nutrition().FeedSystem.SaveUserFeedsAndRefresh());
+    for (TStable *stable : work->Tree().Stables())
+        ASSERT_TRUE(stable->ActiveHorses().front()->FeedList()->Add(haylage, TFeedInfo(1.0, 3.0)));
+    const std::vector<THorse *> horses = work->Tree().Stables().front()->ActiveHorses();
+    ASSERT_GE(horses.size(), 2u);
+    const QString twice = horses[0]->HorseName;
+    horses[1]->HorseName = twice;
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray bytes = ReadAll(exportFile);
+    const qsizetype stables = bytes.indexOf("<StableExportCollection");
+    ASSERT_GT(stables, 0);
+    QByteArray lists = bytes.left(stables);
+    lists.replace("<FeedName>Haylage</FeedName>", "<FeedName>Haylage, other</FeedName>");
+    const QByteArray changed = GetParam().change(bytes.mid(stables));
+    ASSERT_FALSE(changed.isEmpty());
+    WriteRestoreBytes(exportFile, lists + changed);
+    prompter.clearMessages();
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    const QString renaming = QLatin1Char('"') + twice + QStringLiteral("\" -> \"");
+    int told = 0;
+    for (const QString &message : prompter.messages())
+        told += message.contains(renaming) ? 1 : 0;
+    EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoreOfAnExportReadInTurn,
+    ::testing::Values(ExportReadInTurn{"as_exported", [](const QByteArray &stables) { return stables; }},
+                      // A later stable's part does not parse by itself: the whole document is read.
+                      ExportReadInTurn{"read_again_as_a_whole",
+                                       [](const QByteArray &stables) {
+                                           QByteArray changed = stables;
+                                           const qsizetype second =
+                                               changed.indexOf("<Stable>", changed.indexOf("<Stable>") + 1);
+                                           return second < 0 ? QByteArray()
+                                                             : changed.insert(second + 8, "<!-- </Stable> -->");
+                                       }}),
+    [](const ::testing::TestParamInfo<ExportReadInTurn> &info) { return std::string(info.param.name); });
+
 struct DamagedExport
 {
     const char *name;
