@@ -164,7 +164,9 @@ TRestoreHooks TBackupCommands::RestoreHooks()
     hooks.CloseObjectWindows = m_services.SaveAndCloseObjectWindows;
     hooks.BootFeedListNodes = [this] { m_work.BootFeedListNodes(); };
     hooks.MyFeedsListName = OwnFeedsListNameOf(m_work.Tree());
-    hooks.StablesDocument = [this](std::string &bytes) { return m_work.Store().MakeStablesDocument(bytes); };
+    hooks.StablesDocument = [this](const TFileBytesSink &write) {
+        return m_work.Store().ProduceStablesDocument(write);
+    };
     return hooks;
 }
 

@@ -373,14 +373,11 @@ OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &h
 {
     if (!QDir().mkpath(folder))
         return OperationResult::failure(TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + folder);
-    std::string stables;
-    OperationResult made = hooks.StablesDocument ? hooks.StablesDocument(stables)
-                                                 : OperationResult::failure(QStringLiteral("No stables document"));
-    if (!made)
-        return made;
-    // Written as it was made, without a copy of the whole document.
-    const OperationResult saved = SaveBytesToFile(folder + QStringLiteral("UserData.xml"),
-                                                  {QByteArrayView(stables.data(), qsizetype(stables.size()))});
+    if (!hooks.StablesDocument)
+        return OperationResult::failure(QStringLiteral("No stables document"));
+    // Written as it is made, never held whole.
+    const OperationResult saved =
+        SaveProducedBytesToFile(folder + QStringLiteral("UserData.xml"), hooks.StablesDocument);
     if (!saved)
         return saved;
     const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();

@@ -101,7 +101,9 @@ protected:
             pausesDuringSwap = shell.State.AutosavePauses;
             work->BootFeedListNodes();
         };
-        hooks.StablesDocument = [this](std::string &bytes) { return work->Store().MakeStablesDocument(bytes); };
+        hooks.StablesDocument = [this](const TFileBytesSink &write) {
+            return work->Store().ProduceStablesDocument(write);
+        };
         return hooks;
     }
 
