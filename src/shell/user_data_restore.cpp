@@ -437,11 +437,8 @@ void SwapInRestoredData(TNavigationTree &tree, TParsedUserDataExport &parsed, co
         KeepUnsaved(added->SaveToFile(added->FeedListFileName()), result);
         ++result.FeedLists;
     }
-    for (std::unique_ptr<TStable> &stable : parsed.Stables) {
-        TStable *added = tree.AddStableToTVAll(std::move(stable));
-        tree.AdjustStableNodeTreePosition(tree.FindStableNode(added->StableName()), *added);
-        ++result.Stables;
-    }
+    tree.AddStablesInOrder(parsed.Stables);
+    result.Stables += int(parsed.Stables.size());
     tree.UpdatetvAllIconsVer3();
 }
 
