@@ -8,10 +8,6 @@
 #include <QSaveFile>
 #include <utility>
 
-#ifdef __linux__
-#include <fcntl.h>
-#endif
-
 namespace {
 const QByteArray Utf8ByteOrderMark("\xEF\xBB\xBF");
 
@@ -24,27 +20,6 @@ TFileFaultCheck &InstalledFileFaultCheck()
 QString fileError(const QString &fileName, const QString &cause)
 {
     return QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + cause;
-}
-
-// Once this many bytes have reached a file written piece by piece, the system is asked to start
-// writing them to the disk, so that the sync before the rename waits for little more than the last
-// of them instead of for the whole file.
-constexpr qsizetype WriteBackStep = 8 << 20;
-
-// Starts the disk writes of the file's bytes in [from, to), without waiting for them; false when
-// the bytes the file still buffers could not be handed on. The sync of the commit still waits for
-// every byte.
-bool StartWriteBack(QFileDevice &file, qsizetype from, qsizetype to)
-{
-    if (!file.flush())
-        return false;
-#ifdef __linux__
-    sync_file_range(file.handle(), from, to - from, SYNC_FILE_RANGE_WRITE);
-#else
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-#endif
-    return true;
 }
 } // namespace
 
@@ -111,15 +86,10 @@ OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileByte
     // A short write (a full disk, a size limit) can pass unnoticed through the write buffer, so the
     // size that reached the disk is checked before the new file replaces the old one.
     qsizetype size = 0;
-    qsizetype writtenBack = 0;
     bool written = true;
-    const OperationResult produced = produce([&file, &size, &writtenBack, &written](QByteArrayView piece) {
+    const OperationResult produced = produce([&file, &size, &written](QByteArrayView piece) {
         written = written && file.write(piece.data(), piece.size()) == piece.size();
         size += piece.size();
-        if (written && size - writtenBack >= WriteBackStep) {
-            written = StartWriteBack(file, writtenBack, size);
-            writtenBack = size;
-        }
         return written;
     });
     if (!produced) {

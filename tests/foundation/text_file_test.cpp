@@ -128,24 +128,6 @@ TEST(TextFile, ProducedBytesReachTheFileInOrder)
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("made.xml")});
 }
 
-// A file of many megabytes, whose disk writes start while later pieces are still coming, holds every
-// piece in order, whatever their sizes.
-TEST(TextFile, LargeProducedFileReachesTheDiskWhole)
-{
-    TempDataRoot root;
-    const QString path = root.write("large.xml", "old");
-    std::vector<QByteArray> pieces;
-    QByteArray expected;
-    for (int index = 0; index < 12; ++index) {
-        // From a few bytes to several megabytes, each piece of its own letter.
-        pieces.push_back(QByteArray((index % 3 == 0 ? 7 : 3 << 20) + index, char('a' + index)));
-        expected += pieces.back();
-    }
-    ASSERT_TRUE(SaveProducedBytesToFile(path, Producing(pieces)));
-    EXPECT_TRUE(root.read("large.xml") == expected);
-    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("large.xml")});
-}
-
 // Whichever step fails, and when the producer itself fails, the save says so, the old file stays as
 // it was and no temporary file is left beside it.
 TEST(TextFile, FailedProducedSaveKeepsTheOldFile)
@@ -158,17 +140,12 @@ TEST(TextFile, FailedProducedSaveKeepsTheOldFile)
         qsizetype sizeLimit; // 0 for none
         const char *told;
         int piecesAsked;
-        int pieceCount = 2;
-        qsizetype pieceSize = 65536;
     } const cases[] = {
         // A save that cannot start asks the producer for nothing; after a failed write it stops.
         {"the write step", 0, false, 0, "No space left on device", 0},
         {"the rename", 1, false, 0, "No space left on device", 2},
         {"the producer", -1, true, 0, "no element for Stable 2", 2},
         {"a write cut short", -1, false, 16, "", 1},
-        // Once the first megabytes are on their way to the disk.
-        {"a write cut short after the disk writes began", -1, false, 15 << 20, "", 3, 4, 6 << 20},
-        {"the rename of a large file", 1, false, 0, "No space left on device", 4, 4, 6 << 20},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,10 +160,8 @@ TEST(TextFile, FailedProducedSaveKeepsTheOldFile)
             std::optional<FileSizeLimit> limit;
             if (c.sizeLimit > 0)
                 limit.emplace(rlim_t(c.sizeLimit));
-            std::vector<QByteArray> pieces;
-            for (int piece = 0; piece < c.pieceCount; ++piece)
-                pieces.push_back(QByteArray(c.pieceSize, char('a' + piece)));
-            return SaveProducedBytesToFile(path, Producing(pieces, outcome, &handed));
+            return SaveProducedBytesToFile(
+                path, Producing({QByteArray(65536, 'a'), QByteArray(65536, 'b')}, outcome, &handed));
         }();
         EXPECT_FALSE(saved);
         EXPECT_TRUE(saved.message.contains(QStringLiteral("kept.xml"))) << saved.message.toStdString();
