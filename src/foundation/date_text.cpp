@@ -154,14 +154,17 @@ std::string DateToDDMMYYYYAscii(TDateTime date)
 
 QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime)
 {
-    const QDateTime moment = DateTimeToQDateTime(dateTime);
-    if (!moment.isValid())
+    // The day and the time as kept, not as a moment of the local zone: a zone would refuse the hour
+    // its clocks skip in spring (and asking it takes a process-wide lock per call).
+    const QDate day = DateTimeToQDate(dateTime);
+    const QTime time = DateTimeToQTime(dateTime);
+    if (!day.isValid() || !time.isValid())
         return QStringLiteral("00/00/0000/00/00");
-    std::string text = dayText(moment.date());
+    std::string text = dayText(day);
     text += '/';
-    appendTwoDigits(text, moment.time().hour());
+    appendTwoDigits(text, time.hour());
     text += '/';
-    appendTwoDigits(text, moment.time().minute());
+    appendTwoDigits(text, time.minute());
     return QString::fromLatin1(text);
 }
 

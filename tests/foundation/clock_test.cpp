@@ -1,41 +1,10 @@
 #include "foundation/clock.h"
 #include "foundation/vandrel_date.h"
+#include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <optional>
-
 namespace {
-
-// Sets the process's time zone for the lifetime of the guard. The clock's kept offset is dropped
-// on both changes, so that no read depends on the zone of a test that ran before.
-class ZoneGuard
-{
-public:
-    explicit ZoneGuard(const char *zone)
-    {
-        if (qEnvironmentVariableIsSet("TZ"))
-            FPrevious = qgetenv("TZ");
-        qputenv("TZ", zone);
-        tzset();
-        Clock::forgetLocalOffset();
-    }
-    ~ZoneGuard()
-    {
-        if (FPrevious)
-            qputenv("TZ", *FPrevious);
-        else
-            qunsetenv("TZ");
-        tzset();
-        Clock::forgetLocalOffset();
-    }
-    ZoneGuard(const ZoneGuard &) = delete;
-    ZoneGuard &operator=(const ZoneGuard &) = delete;
-
-private:
-    std::optional<QByteArray> FPrevious;
-};
 
 qint64 WallMSecsByQt(qint64 utcMSecs)
 {

@@ -1,5 +1,6 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,17 @@ TEST(DateText, DateTimeToDDMMYYYYHHNNDropsSeconds)
     EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDate(2021, 3, 5)), "05/03/2021/00/00");
     EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(2021, 12, 31, 23, 59, 0, 0)), "31/12/2021/23/59");
     EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(999, 3, 5, 7, 45, 0, 0)), "05/03/0999/07/45");
+}
+
+// The text is the time as kept, whatever the zone the program runs in: a time that the zone's
+// clocks skip when summer time starts, or pass twice when it ends, is written as it stands.
+TEST(DateText, DateTimeToDDMMYYYYHHNNWritesTheKeptTimeInAnyZone)
+{
+    const ZoneGuard summerTime("CET-1CEST,M3.5.0,M10.5.0/3");
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(2021, 3, 28, 2, 30, 0, 0)), "28/03/2021/02/30");
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(2021, 10, 31, 2, 30, 0, 0)), "31/10/2021/02/30");
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(EncodeDateTime(2021, 7, 1, 12, 5, 0, 0)), "01/07/2021/12/05");
+    EXPECT_EQ(DateTimeToDDMMYYYYHHNN(std::numeric_limits<double>::quiet_NaN()), "00/00/0000/00/00");
 }
 
 struct DateCase
