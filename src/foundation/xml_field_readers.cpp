@@ -5,6 +5,9 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 
+#include <optional>
+#include <string_view>
+
 namespace {
 // Each reader takes the child once found.
 
@@ -16,8 +19,26 @@ bool readText(const pugi::xml_node &child, QString &field)
     return true;
 }
 
+// A text of one to nine ASCII digits, the form every file holds, reads without building a QString.
+std::optional<int> plainDigits(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 bool readInteger(const pugi::xml_node &child, int &field)
 {
+    if (const std::optional<int> digits = plainDigits(child.child_value())) {
+        field = *digits;
+        return true;
+    }
     bool ok = false;
     const int value = XmlText(child).trimmed().toInt(&ok);
     if (ok)
@@ -29,7 +50,7 @@ bool readNumber(const pugi::xml_node &child, double &field)
 {
     if (!child)
         return false;
-    field = TextToFloat(XmlText(child));
+    field = Utf8TextToFloat(child.child_value());
     return true;
 }
 
@@ -37,11 +58,12 @@ bool readDate(const pugi::xml_node &child, TDateTime &field, QStringList *proble
 {
     if (!child)
         return false;
-    const QString text = XmlText(child);
-    if (text.trimmed().isEmpty())
+    // A text that starts with a digit is not blank; only another one is looked at as a QString.
+    const char *bytes = child.child_value();
+    if (!(bytes[0] >= '0' && bytes[0] <= '9') && XmlText(child).trimmed().isEmpty())
         return false;
     try {
-        field = DDMMYYYYToDate(text);
+        field = DDMMYYYYUtf8ToDate(bytes);
         return true;
     } catch (const EConvertError &error) {
         if (problems)

@@ -3,6 +3,7 @@
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 
+#include <QVarLengthArray>
 #include <cstring>
 
 QString XMLDeclaration()
@@ -121,20 +122,75 @@ private:
     };
     Slot FSlots[SlotCount];
 };
+
+// The last list read on this thread, by its texts: a ration's lines mostly hold the same meal
+// amounts, and a list equal to the last one shares it instead of being made anew.
+class LastChildTexts
+{
+public:
+    static constexpr qsizetype MaxItems = 8;
+    static constexpr std::size_t MaxBytes = 64;
+
+    // The list when the texts are those of the last list kept; else nothing.
+    const QStringList *find(const QVarLengthArray<const char *, MaxItems> &texts) const
+    {
+        if (FCount < 0 || texts.size() != FCount)
+            return nullptr;
+        std::size_t at = 0;
+        for (qsizetype i = 0; i < FCount; ++i) {
+            const std::size_t length = FLengths[i];
+            if (std::strncmp(texts[i], FBytes + at, length) != 0 || texts[i][length] != '\0')
+                return nullptr;
+            at += length;
+        }
+        return &FList;
+    }
+
+    // Keeps the list of these texts, when it is short enough; else forgets the last one.
+    void keep(const QVarLengthArray<const char *, MaxItems> &texts, const QStringList &list)
+    {
+        FCount = -1;
+        if (texts.size() > MaxItems)
+            return;
+        std::size_t at = 0;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const std::size_t length = std::strlen(texts[i]);
+            if (at + length > MaxBytes)
+                return;
+            std::memcpy(FBytes + at, texts[i], length);
+            FLengths[i] = length;
+            at += length;
+        }
+        FList = list;
+        FCount = texts.size();
+    }
+
+private:
+    qsizetype FCount = -1;
+    std::size_t FLengths[MaxItems] = {};
+    char FBytes[MaxBytes] = {};
+    QStringList FList;
+};
 } // namespace
 
 void XMLChildTexts(const pugi::xml_node &node, QStringList *strings)
 {
     thread_local ShortTexts shortTexts;
+    thread_local LastChildTexts lastTexts;
     if (!strings)
         return;
-    strings->clear();
-    qsizetype count = 0;
-    for (const pugi::xml_node &child : node.children())
-        count += child.type() == pugi::node_element ? 1 : 0;
-    strings->reserve(count);
+    QVarLengthArray<const char *, LastChildTexts::MaxItems> texts;
     for (const pugi::xml_node &child : node.children()) {
         if (child.type() == pugi::node_element)
-            strings->append(shortTexts.text(child.child_value()));
+            texts.append(child.child_value());
     }
+    if (const QStringList *last = lastTexts.find(texts)) {
+        *strings = *last;
+        return;
+    }
+    strings->clear();
+    strings->reserve(texts.size());
+    for (const char *text : texts)
+        strings->append(shortTexts.text(text));
+    lastTexts.keep(texts, *strings);
 }

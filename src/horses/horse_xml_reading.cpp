@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 namespace {
 constexpr double VersionWithoutFileVersion = 3.25;
@@ -65,12 +66,21 @@ QString missingElement(const char *element)
     return QStringLiteral("missing element ") + QLatin1String(element);
 }
 
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // A date the element must hold; a missing or unreadable one raises EConvertError.
 TDateTime requiredDate(const XmlChildren &children, const char *element)
 {
     const pugi::xml_node child = children.child(element);
     if (!child)
         throw EConvertError(missingElement(element));
+    // A text that starts and ends with a digit has no blanks to trim and reads from its bytes.
+    const std::string_view bytes = child.child_value();
+    if (!bytes.empty() && isAsciiDigit(bytes.front()) && isAsciiDigit(bytes.back()))
+        return DDMMYYYYUtf8ToDate(bytes);
     return DDMMYYYYToDate(XmlText(child).trimmed());
 }
 
@@ -80,6 +90,12 @@ bool requiredTruth(const XmlChildren &children, const char *element)
     const pugi::xml_node child = children.child(element);
     if (!child)
         throw EConvertError(missingElement(element));
+    // The forms the program writes, read without a QString.
+    const std::string_view bytes = child.child_value();
+    if (bytes == "0" || bytes == "False")
+        return false;
+    if (bytes == "-1" || bytes == "True")
+        return true;
     const QString text = XmlText(child).trimmed();
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
@@ -90,6 +106,9 @@ bool requiredTruth(const XmlChildren &children, const char *element)
 
 QByteArray decodedStream(const XmlChildren &children, const char *element)
 {
+    // Most horses leave most free texts empty: empty, not null, as the decoder gives it.
+    if (*children.child(element).child_value() == '\0')
+        return QByteArray("");
     return DecodeBase64Bytes(XmlText(children.child(element)).toLatin1());
 }
 

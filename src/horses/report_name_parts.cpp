@@ -41,14 +41,9 @@ private:
     QSet<QString> m_presentSet;
 };
 
-QString ReportFolderOfComponent(const QString &nameComponent)
+void GiveHorseReportsDistinctNameParts(const QString &reports, const TStable &stable, QStringList &failures)
 {
-    return TPreferences::UserReportsFolder() + nameComponent + QLatin1Char('/');
-}
-
-void GiveHorseReportsDistinctNameParts(const TStable &stable, QStringList &failures)
-{
-    const QString folder = ReportFolderOfComponent(stable.StableNameComponent());
+    const QString folder = reports + stable.StableNameComponent() + QLatin1Char('/');
     // The folder is listed once: a horse whose earlier part no file name holds is passed over.
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     if (files.isEmpty())
@@ -76,10 +71,18 @@ QStringList GiveReportsDistinctNameParts(const std::vector<TStable *> &stables)
     for (const TStable *stable : stables)
         stableNames << stable->StableName();
     const ReportNamePartsOfNames parts(stableNames);
+    // The reports folder is listed once: most stables have no folder of reports.
+    const QString reports = TPreferences::UserReportsFolder();
+    const QStringList folderList = QDir(reports).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QSet<QString> folders(folderList.begin(), folderList.end());
     for (size_t i = 0; i < stables.size(); ++i) {
-        if (parts.ToBeRenamed(qsizetype(i)) && QDir(ReportFolderOfComponent(parts.Earlier(qsizetype(i)))).exists())
+        bool taken = false;
+        if (parts.ToBeRenamed(qsizetype(i)) && folders.contains(parts.Earlier(qsizetype(i)))) {
             stables[i]->TakeReportsFiledUnder(parts.Earlier(qsizetype(i)));
-        GiveHorseReportsDistinctNameParts(*stables[i], failures);
+            taken = true;
+        }
+        if (taken || folders.contains(stables[i]->StableNameComponent()))
+            GiveHorseReportsDistinctNameParts(reports, *stables[i], failures);
     }
     return failures;
 }

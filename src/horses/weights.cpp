@@ -130,6 +130,12 @@ void TWeights::Asxml(XmlLineWriter &writer, int indent) const
 void TWeights::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     Clear();
+    // The log is made once in its size (and the estimate a young horse's log may gain): a log of
+    // many weights grown one by one would be made anew at every doubling.
+    std::size_t count = 1;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        ++count;
+    FList.reserve(count);
     int number = 0;
     QStringList weightProblems;
     for (const pugi::xml_node &child : node.children("Weight")) {

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr char Bom[] = "\xEF\xBB\xBF";
 
@@ -17,6 +21,32 @@ bool isBlank(char c)
 bool isNameEnd(char c)
 {
     return isBlank(c) || c == '>' || c == '/';
+}
+
+// Where the bytes first occur in [data, data + size); null when nowhere. Sixteen places are looked
+// at in one step, by the first and the last byte of what is sought, which together are rare in a
+// document: a quick scan of a large one spends most of its time here.
+const char *findBytes(const char *data, std::size_t size, const char *bytes, std::size_t length)
+{
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    if (length >= 2) {
+        const __m128i first = _mm_set1_epi8(bytes[0]);
+        const __m128i last = _mm_set1_epi8(bytes[length - 1]);
+        for (; at + 15 + length <= size; at += 16) {
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + length - 1));
+            auto candidates =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const char *candidate = data + at + unsigned(__builtin_ctz(candidates));
+                if (std::memcmp(candidate + 1, bytes + 1, length - 2) == 0)
+                    return candidate;
+            }
+        }
+    }
+#endif
+    return at < size ? static_cast<const char *>(memmem(data + at, size - at, bytes, length)) : nullptr;
 }
 
 // The encoding a declaration at the start of the text names; empty when it names none.
@@ -259,8 +289,8 @@ qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name) const
     auto find = [&](qsizetype from) -> qsizetype {
         if (from >= m_size)
             return -1;
-        const void *found = memmem(m_data + from, size_t(m_size - from), endTag.constData(), size_t(endTag.size()));
-        return found ? static_cast<const char *>(found) - m_data : -1;
+        const char *found = findBytes(m_data + from, size_t(m_size - from), endTag.constData(), size_t(endTag.size()));
+        return found ? found - m_data : -1;
     };
     for (qsizetype at = find(m_pos); at >= 0; at = find(at + 1)) {
         qsizetype after = at + endTag.size();

@@ -154,6 +154,16 @@ bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
     return bool(saved);
 }
 
+// Whether an active horse of the stable is kept as young although its birth date is no longer a
+// young horse's: most stables hold none and need not list their horses by name.
+bool HoldsHorseTooOldForYoung(const TStable &stable)
+{
+    for (const THorse *horse : stable.HorseCollection.HorsesInAddedOrder())
+        if (!horse->IsArchived() && horse->Data.AnimalCategory == TAnimalCategory::acYoung
+            && !IsYoungHorseBirthDate(horse->Data.BirthDate))
+            return true;
+    return false;
+}
 } // namespace
 
 QString TUserDataStore::CouldNotSaveText(const QString &what)
@@ -568,7 +578,7 @@ QStringList TUserDataStore::CheckYoungHorseAges()
 {
     QStringList lines;
     for (TStable *stable : m_tree.Stables()) {
-        if (stable->IsModelHorseStable())
+        if (stable->IsModelHorseStable() || !HoldsHorseTooOldForYoung(*stable))
             continue;
         QStringList young;
         stable->GetActiveHorsesByCategory(TAnimalCategory::acYoung, young);

@@ -160,6 +160,8 @@ TEST(XmlText, ChildTextsOfManyListsStayApart)
     QStringList readFirst;
     XMLChildTexts(root.child("A"), &readFirst);
     EXPECT_EQ(readFirst, first);
+    QStringList readTwice;
+    XMLChildTexts(root.child("A"), &readTwice);
     readFirst[0] += QStringLiteral("!");
     readFirst[1].replace(0, 1, QStringLiteral("2"));
 
@@ -170,6 +172,45 @@ TEST(XmlText, ChildTextsOfManyListsStayApart)
     XMLChildTexts(root.child("A"), &readAgain);
     EXPECT_EQ(readAgain, first);
     EXPECT_EQ(readFirst.mid(0, 2), (QStringList{"0,5!", "2"}));
+    EXPECT_EQ(readTwice, first);
+}
+
+// Lists read one after the other that differ from the one before only a little each read their
+// own texts.
+TEST(XmlText, ChildTextsOfNeighbouringListsReadTheirOwn)
+{
+    const QList<QStringList> lists{
+        {"0,5", "1", "0,5"},
+        {"0,5", "1", "0,5"},
+        {"0,5", "1", "0,50"},
+        {"0,5", "1", "0,"},
+        {"0,5", "1"},
+        {"0,5", "1", ""},
+        {"0,5", "1", "", ""},
+        {},
+        {"0,5", "1", "0,5"},
+        {"1", "1", "1", "1", "1", "1", "1", "1", "1"},
+        {"1", "1", "1", "1", "1", "1", "1", "1"},
+        {"1", "1", "1", "1", "1", "1", "1", "1", "1"},
+        {"a text much longer than any meal amount", "of more than sixty-four bytes in all"},
+        {"a text much longer than any meal amount", "of more than sixty-four bytes in al"},
+    };
+    QString text = QStringLiteral("<Lists>");
+    for (const QStringList &list : lists) {
+        QStringList lines;
+        XMLStringListElement(lines, list, "Meals", 0, "Item");
+        text += lines.join("");
+    }
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText((text + QStringLiteral("</Lists>")).toUtf8()));
+    qsizetype index = 0;
+    for (const pugi::xml_node &meals : document.documentElement().children("Meals")) {
+        QStringList read{"stale"};
+        XMLChildTexts(meals, &read);
+        EXPECT_EQ(read, lists.at(index)) << index;
+        ++index;
+    }
+    EXPECT_EQ(index, lists.size());
 }
 
 // XmlChildren finds what the parser's child(name) finds: the first child of the name, also among

@@ -374,6 +374,39 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
     EXPECT_EQ(message.count(QStringLiteral("is not a valid date")), 3) << message.toStdString();
 }
 
+// The creation date and the archive flag read in every form the program or another one writes;
+// a form that cannot be read is told and takes its default.
+TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
+{
+    struct Case
+    {
+        const char *created;
+        const char *archived;
+        TDateTime createdAs;
+        bool archivedAs;
+        bool clean;
+    };
+    const TDateTime created = day(2015, 2, 1);
+    const Case cases[] = {
+        {"01/02/2015", "0", created, false, true},      {" 01/02/2015 ", "-1", created, true, true},
+        {"1/2/2015", "True", created, true, true},      {"01/02/2015 ", "false", created, false, true},
+        {"\t01/02/2015", " 1 ", created, true, true},   {"01-02-2015", "2", created, true, true},
+        {"31/02/2015", "FALSE", Today(), false, false}, {"01/02/2015", "yes", created, false, false},
+        {"01/02/2015", "", created, false, false},
+    };
+    for (const Case &c : cases) {
+        const auto horse =
+            readElement(QStringLiteral("<Name>QmVsbGE=</Name><CreatedDate>%1</CreatedDate>"
+                                       "<IsArchived>%2</IsArchived><ArchivedDate>01/03/2015</ArchivedDate>"
+                                       "<LastUpdated>01/04/2015</LastUpdated>")
+                            .arg(QString::fromUtf8(c.created), QString::fromUtf8(c.archived)));
+        EXPECT_EQ(horse->FCreatedDate, c.createdAs) << c.created;
+        EXPECT_EQ(horse->IsArchived(), c.archivedAs) << c.archived;
+        EXPECT_EQ(horse->FArchivedDate, c.archivedAs ? day(2015, 3, 1) : NoDate) << c.archived;
+        EXPECT_EQ(lastReadClean, c.clean) << c.created << " " << c.archived;
+    }
+}
+
 // Dates before the year 1000 are written with a four-digit year and survive write, read, write.
 TEST_F(HorseXmlTest, EarlyYearsSurviveWriteReadWrite)
 {

@@ -53,6 +53,11 @@ TEST_F(UserDataStoreTest, ReportsNamedTheEarlierWayTakeTheNewNamesAtStartWhereTh
     tree.AddStableToTVAll(std::move(stable));
     tree.AddStableToTVAll(std::make_unique<TStable>(longA));
     tree.AddStableToTVAll(std::make_unique<TStable>(longB));
+    // A stable whose folder keeps its name holds a horse report named the earlier way.
+    auto south = std::make_unique<TStable>(QStringLiteral("South"));
+    south->AddHorse(THorse::Create(QStringLiteral("Smith & Sons Livery")))->Data.AnimalCategory =
+        TAnimalCategory::acMaintenance;
+    tree.AddStableToTVAll(std::move(south));
     root.write(QStringLiteral("UserData/UserData.xml"), document());
 
     const QString reports = TPreferences::UserReportsFolder();
@@ -65,6 +70,8 @@ TEST_F(UserDataStoreTest, ReportsNamedTheEarlierWayTakeTheNewNamesAtStartWhereTh
         + ReportFileDateText() + QStringLiteral(".htm");
     for (const QString &file : {smithReport, starReport, stableReport})
         root.write(QDir(root.path()).relativeFilePath(earlierNorth + file), "report");
+    const QString southFolder = reports + TStable::NameComponent(QStringLiteral("South")) + QLatin1Char('/');
+    root.write(QDir(root.path()).relativeFilePath(southFolder + smithReport), "south report");
     const QString sharedFolder = reports + TStable::EarlierNameComponent(longA) + QLatin1Char('/');
     root.write(QDir(root.path()).relativeFilePath(sharedFolder + QStringLiteral("30Info_x.htm")), "shared");
 
@@ -85,6 +92,10 @@ TEST_F(UserDataStoreTest, ReportsNamedTheEarlierWayTakeTheNewNamesAtStartWhereTh
     EXPECT_EQ(GetHorseReportFileCount(*read->GetHorse(QStringLiteral("Star_1"))), 1);
     EXPECT_EQ(GetHorseReportFileCount(*read->GetHorse(QStringLiteral("Star/1"))), 0);
     EXPECT_EQ(read->StableReportFileCount(), 1);
+    const TStable &readSouth = *next.tree.GetStable(QStringLiteral("South"));
+    const THorse &southSmith = *readSouth.GetHorse(QStringLiteral("Smith & Sons Livery"));
+    EXPECT_EQ(QDir(southFolder).entryList(QDir::Files), QStringList{HorseInfoFileName(southSmith, hrRequirements)});
+    EXPECT_EQ(GetHorseReportFileCount(southSmith), 1);
     // The folder two stables shared is neither's: it stays as it is.
     EXPECT_EQ(root.read(QDir(root.path()).relativeFilePath(sharedFolder + QStringLiteral("30Info_x.htm"))), "shared");
 }

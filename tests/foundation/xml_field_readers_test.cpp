@@ -1,0 +1,115 @@
+#include "foundation/convert_error.h"
+#include "foundation/date_text.h"
+#include "foundation/number_text.h"
+#include "foundation/xml_field_readers.h"
+#include "foundation/xml_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// A node holding one child element "V" with the text, and the text as the reader's general way
+// takes it.
+struct OneValue
+{
+    explicit OneValue(const QString &text)
+    {
+        const QByteArray xml = "<Node><V>" + text.toUtf8() + "</V></Node>";
+        loaded = document.loadText(xml);
+    }
+    pugi::xml_node node() const { return document.documentElement(); }
+
+    XmlDocument document;
+    bool loaded = false;
+};
+
+const QStringList &ValueTexts()
+{
+    static const QStringList texts{
+        "12",
+        "0",
+        "0123",
+        "123456789",
+        "1234567890",
+        "99999999999",
+        " 12 ",
+        "-3",
+        "+4",
+        "12a",
+        "",
+        "   ",
+        "1,5",
+        "1.5",
+        " 2,25 ",
+        "abc",
+        "05/03/2021",
+        " 05/03/2021 ",
+        "5/3/2021",
+        "05/03/2021 ",
+        "31/02/2021",
+        "00/00/0000",
+        "30/12/1899",
+        "05.03.2021",
+        "05/03/21",
+        "\u00a005/03/2021",
+        "05/03/2021/07/45",
+    };
+    return texts;
+}
+
+// Every reader reads a value as its general way reads the text of the element: a whole number as
+// QString::toInt of the trimmed text, a decimal as TextToFloat, a date as DDMMYYYYToDate unless
+// the text is blank; what cannot be read leaves the field as it was.
+TEST(XmlFieldReaders, ReadValuesAsTheirTextsRead)
+{
+    for (const QString &text : ValueTexts()) {
+        const OneValue value(text);
+        ASSERT_TRUE(value.loaded) << text.toStdString();
+        const XmlChildren children(value.node());
+
+        bool ok = false;
+        const int integer = text.trimmed().toInt(&ok);
+        int readInteger = -7;
+        EXPECT_EQ(ReadXmlChildInteger(children, "V", readInteger), ok) << text.toStdString();
+        EXPECT_EQ(readInteger, ok ? integer : -7) << text.toStdString();
+
+        double readNumber = -7;
+        EXPECT_TRUE(ReadXmlChildNumber(value.node(), "V", readNumber)) << text.toStdString();
+        EXPECT_EQ(readNumber, TextToFloat(text)) << text.toStdString();
+
+        std::optional<TDateTime> date;
+        QString reason;
+        if (!text.trimmed().isEmpty()) {
+            try {
+                date = DDMMYYYYToDate(text);
+            } catch (const EConvertError &error) {
+                reason = error.message();
+            }
+        }
+        TDateTime readDate = -7;
+        QStringList problems;
+        EXPECT_EQ(ReadXmlChildDate(children, "V", readDate, &problems), date.has_value()) << text.toStdString();
+        EXPECT_EQ(readDate, date.value_or(-7)) << text.toStdString();
+        EXPECT_EQ(problems, reason.isEmpty() ? QStringList() : QStringList{"V: " + reason}) << text.toStdString();
+    }
+}
+
+TEST(XmlFieldReaders, MissingChildLeavesEveryField)
+{
+    const OneValue value("12");
+    int integer = -7;
+    double number = -7;
+    TDateTime date = -7;
+    QStringList problems;
+    EXPECT_FALSE(ReadXmlChildInteger(value.node(), "W", integer));
+    EXPECT_FALSE(ReadXmlChildNumber(value.node(), "W", number));
+    EXPECT_FALSE(ReadXmlChildDate(value.node(), "W", date, &problems));
+    EXPECT_EQ(integer, -7);
+    EXPECT_EQ(number, -7);
+    EXPECT_EQ(date, -7);
+    EXPECT_TRUE(problems.isEmpty());
+}
+
+} // namespace
