@@ -14,6 +14,7 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/huge_page_heap.h"
 #include "shell/local_backup.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_export.h"
@@ -202,6 +203,8 @@ void PrintRatio(const char *what, const std::vector<double> &ratios, double goal
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program sets it at its start: large blocks and what is freed are kept as there.
+    BackHeapWithHugePages(4 << 20);
     QApplication application(argc, argv);
     AppContext context;
     QuietBenchPrompter prompter;
