@@ -72,7 +72,10 @@ TRestoreHooks RestoreHooksOf(const FuzzUserTree &user)
 {
     TRestoreHooks hooks;
     hooks.MyFeedsListName = QStringLiteral("My feeds");
-    hooks.StablesDocument = [&user](const TFileBytesSink &write) { return user.store.ProduceStablesDocument(write); };
+    hooks.StablesDocument = [&user](QByteArray &bytes) {
+        bytes = user.StablesDocument();
+        return OperationResult::success();
+    };
     return hooks;
 }
 
