@@ -9,6 +9,7 @@
 
 #include "bench_failure.h"
 #include "generated_user_data.h"
+#include "replacing_write.h"
 
 #include "foundation/app_context.h"
 #include "horses/horse.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -45,31 +45,6 @@ double TickMedian(std::vector<double> values)
 double TickMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// The same bytes written as the tick writes them, without the tick: into a new file beside the
-// old one, made to reach the disk with fdatasync, and renamed over the old file. Like the tick,
-// this pays for a fresh file's blocks and for the release of the old file's at the rename; a write
-// in place would instead truncate the old file first, which costs more as the file grows and which
-// the tick never does, so it is no measure for the tick.
-double ReplacingWrite(const QByteArray &path, const std::string &bytes)
-{
-    const QByteArray fresh = path + ".new";
-    QElapsedTimer timer;
-    timer.start();
-    const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    bool written = fd >= 0;
-    for (size_t done = 0; written && done < bytes.size();) {
-        const ssize_t step = ::write(fd, bytes.data() + done, bytes.size() - done);
-        written = step > 0;
-        done += written ? size_t(step) : 0;
-    }
-    written = written && ::fdatasync(fd) == 0;
-    if (fd >= 0)
-        written = ::close(fd) == 0 && written;
-    if (!written || ::rename(fresh.constData(), path.constData()) != 0)
-        bench::Fail("the plain write of the user's data failed");
-    return TickMs(timer);
 }
 
 // The ticks measured are those between two automatic backups, which write one file; each write
@@ -111,7 +86,7 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
     std::string first;
     if (!store.MakeStablesDocument(first))
         bench::Fail("the user's data document could not be made");
-    ReplacingWrite(plain, first);
+    bench::ReplacingWrite(plain, first);
     TStable &changed = *tree.Stables().at(tree.Stables().size() / 2);
     THorse &horse = *changed.GetHorse(changed.HorseNames().front());
     TickFigures figures;
@@ -126,7 +101,7 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
         if (!store.MakeStablesDocument(bytes))
             bench::Fail("the user's data document could not be made");
         ::sync();
-        figures.PlainWrite.push_back(ReplacingWrite(plain, bytes));
+        figures.PlainWrite.push_back(bench::ReplacingWrite(plain, bytes));
         if (!withEveryStable)
             continue;
 

@@ -1,10 +1,14 @@
 // The user's data of 100, 200 and 400 stables x 20 horses (each horse with 10 feed lines and 20
 // weights) and what travels with them: the load of "UserData.xml" into the tree, the export to one
 // file, the local backup and the restore of the export, in interleaved rounds. Every figure is
-// wall-clock time. Printed at the end: how each grows from the smallest user to the largest, and
-// the export against the load of the same user, each with its goal.
+// wall-clock time, with the page faults the step took: on a virtual machine a fresh page costs tens
+// of microseconds, so a step that finds no freed memory before it is slower for that alone. Printed
+// at the end: how each grows from the smallest user to the largest, and the export against the load
+// of the same user, each with its goal; beside it, the export against a plain write of its own
+// bytes with fdatasync, which is what the disk takes for them.
 #include "bench_failure.h"
 #include "generated_user_data.h"
+#include "replacing_write.h"
 
 #include "foundation/app_context.h"
 #include "foundation/preferences.h"
@@ -23,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -37,6 +42,9 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,46 +124,90 @@ struct BenchUser
     TUserDataStore store;
 };
 
-template <typename Work>
-double MillisecondsOf(Work &&work)
+// The page faults of this process so far, of every thread.
+double PageFaults()
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt + usage.ru_majflt);
 }
 
-// The times of one size, one value per round.
-struct SizeTimes
+// One step's figures, one value per round.
+struct StepFigures
 {
-    std::vector<double> Load, Export, LocalBackup, Restore;
+    std::vector<double> Ms, Faults;
 };
 
+template <typename Work>
+void Measure(StepFigures &figures, Work &&work)
+{
+    const double faultsBefore = PageFaults();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    figures.Ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    figures.Faults.push_back(PageFaults() - faultsBefore);
+}
+
+// The figures of one size.
+struct SizeTimes
+{
+    StepFigures Load, Export, LocalBackup, Restore;
+    // A plain write with fdatasync of the export's bytes.
+    std::vector<double> PlainWrite;
+};
+
+// Where the export's bytes wait for their plain write: the restore may take the export's file.
+QString ExportCopyFile()
+{
+    return TPreferences::TempFolder() + QStringLiteral("ExportBenchCopy.xml");
+}
+
+// The export's bytes written again without the program, timed, once the disk has taken everything
+// before; the files are removed after.
+double PlainWriteOfExportCopy()
+{
+    QFile file(ExportCopyFile());
+    if (!file.open(QIODevice::ReadOnly))
+        bench::Fail("the copy of the export could not be read");
+    const QByteArray bytes = file.readAll();
+    file.remove();
+    const QByteArray plain = QFile::encodeName(TPreferences::TempFolder() + QStringLiteral("PlainBench.xml"));
+    ::sync();
+    const double milliseconds = bench::ReplacingWrite(plain, std::string_view(bytes.constData(), size_t(bytes.size())));
+    QFile::remove(QFile::decodeName(plain));
+    return milliseconds;
+}
+
 // One round at the size: the load into a fresh tree, then on what was loaded the export, the local
-// backup and the restore of the export. What each round leaves on the disk goes before the next.
+// backup and the restore of the export, and last the plain write of the export's bytes. What each
+// round leaves on the disk goes before the next.
 void MeasureRound(int stables, int horses, int round, SizeTimes &times)
 {
     UseDataRootOf(stables);
     auto user = std::make_unique<BenchUser>();
-    times.Load.push_back(MillisecondsOf([&user] { user->store.BootStables(); }));
+    Measure(times.Load, [&user] { user->store.BootStables(); });
     if (user->tree.HorseCount() != horses)
         bench::Fail("the load did not bring every horse");
 
     const QString exportFile = TPreferences::TempFolder() + QStringLiteral("ExportBench.xml");
-    times.Export.push_back(MillisecondsOf([&] {
+    Measure(times.Export, [&] {
         if (!MakeExportBackupFile(user->tree, exportFile))
             bench::Fail("the export failed");
-    }));
+    });
+    QFile::remove(ExportCopyFile());
+    if (!QFile::copy(exportFile, ExportCopyFile()))
+        bench::Fail("the export could not be copied");
 
     const QString backupRoot = BenchRoot().filePath(QStringLiteral("Backups"));
     const QString backupFolder = backupRoot + QStringLiteral("/%1x20-%2/").arg(stables).arg(round);
-    times.LocalBackup.push_back(MillisecondsOf([&] {
+    Measure(times.LocalBackup, [&] {
         const TLocalBackupResult result = BackupLocalTo(backupFolder, true, nullptr, [&user] {
             return user->store.SaveStablesXML() ? OperationResult::success()
                                                 : OperationResult::failure(QStringLiteral("UserData.xml"));
         });
         if (!result.Complete())
             bench::Fail("the local backup failed");
-    }));
+    });
     QDir(backupRoot).removeRecursively();
 
     TRestoreHooks hooks;
@@ -165,15 +217,16 @@ void MeasureRound(int stables, int horses, int round, SizeTimes &times)
         bytes = QByteArray::fromStdString(document);
         return made;
     };
-    times.Restore.push_back(MillisecondsOf([&] {
+    Measure(times.Restore, [&] {
         const TRestoreResult result = LoadVarnokBackupFile(user->tree, exportFile, QDate(2022, 3, 5), hooks, true);
         if (!result.Restored || user->tree.HorseCount() != horses)
             bench::Fail("the restore failed");
-    }));
+    });
     // The stables the restore set aside.
     for (const QFileInfo &aside :
          QDir(TPreferences::DefaultBackupFolder()).entryInfoList({QStringLiteral("BeforeRestore_*")}, QDir::Dirs))
         QDir(aside.filePath()).removeRecursively();
+    times.PlainWrite.push_back(PlainWriteOfExportCopy());
 }
 
 struct Spread
@@ -225,32 +278,41 @@ int main(int argc, char **argv)
         for (int stables : SizesInStables)
             MeasureRound(stables, horses[stables], round, times[stables]);
 
-    std::printf("The user's data in %d interleaved rounds; wall-clock ms, min / median / max\n", rounds);
+    std::printf("The user's data in %d interleaved rounds; wall-clock ms, min / median / max; median page faults\n",
+                rounds);
     for (int stables : SizesInStables) {
         UseDataRootOf(stables);
         std::printf("%d x 20, UserData.xml %.1f MB\n", stables,
                     double(QFileInfo(TPreferences::UserDataFolder() + QStringLiteral("UserData.xml")).size())
                         / 1048576.0);
         const SizeTimes &size = times[stables];
-        for (const auto &[name, values] :
+        for (const auto &[name, step] :
              {std::pair{"load", &size.Load}, std::pair{"export", &size.Export},
               std::pair{"local backup", &size.LocalBackup}, std::pair{"restore", &size.Restore}}) {
-            const Spread spread = SpreadOf(*values);
-            std::printf("  %-13s %9.1f %9.1f %9.1f\n", name, spread.Minimum, spread.Median, spread.Maximum);
+            const Spread spread = SpreadOf(step->Ms);
+            std::printf("  %-13s %9.1f %9.1f %9.1f   %8.0f faults\n", name, spread.Minimum, spread.Median,
+                        spread.Maximum, SpreadOf(step->Faults).Median);
         }
+        const Spread plain = SpreadOf(size.PlainWrite);
+        std::printf("  %-13s %9.1f %9.1f %9.1f   (the export's bytes, write + fdatasync)\n", "plain write",
+                    plain.Minimum, plain.Median, plain.Maximum);
     }
     const int smallest = SizesInStables[0];
     const int largest = SizesInStables[std::size(SizesInStables) - 1];
     std::printf("Growth from %d x 20 to %d x 20 (4x the data), round by round:\n", smallest, largest);
     const SizeTimes &small = times[smallest];
     const SizeTimes &large = times[largest];
-    PrintRatio("load", RatiosOf(large.Load, small.Load), 4.4);
-    PrintRatio("export", RatiosOf(large.Export, small.Export), 4.4);
-    PrintRatio("local backup", RatiosOf(large.LocalBackup, small.LocalBackup), 4.4);
-    PrintRatio("restore", RatiosOf(large.Restore, small.Restore), 4.4);
+    PrintRatio("load", RatiosOf(large.Load.Ms, small.Load.Ms), 4.4);
+    PrintRatio("export", RatiosOf(large.Export.Ms, small.Export.Ms), 4.4);
+    PrintRatio("local backup", RatiosOf(large.LocalBackup.Ms, small.LocalBackup.Ms), 4.4);
+    PrintRatio("restore", RatiosOf(large.Restore.Ms, small.Restore.Ms), 4.4);
     std::printf("The export against the load of the same user:\n");
     for (int stables : SizesInStables)
         PrintRatio(qPrintable(QStringLiteral("export / load, %1 x 20").arg(stables)),
-                   RatiosOf(times[stables].Export, times[stables].Load), 2.0);
+                   RatiosOf(times[stables].Export.Ms, times[stables].Load.Ms), 2.0);
+    std::printf("The export against a plain write + fdatasync of its own bytes (what the disk takes for them):\n");
+    for (int stables : SizesInStables)
+        PrintRatio(qPrintable(QStringLiteral("export / plain write, %1 x 20").arg(stables)),
+                   RatiosOf(times[stables].Export.Ms, times[stables].PlainWrite), 2.0);
     return 0;
 }
