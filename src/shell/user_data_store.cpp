@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <exception>
 #include <pugixml.hpp>
 #include <sys/stat.h>
@@ -281,31 +282,46 @@ QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
     return bytes;
 }
 
-OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
+OperationResult TUserDataStore::ProduceStablesDocument(const TFileBytesSink &write) const
 {
-    XmlLineWriter writer;
-    // The document seldom changes much between two writes: room for the last one and a little.
-    writer.Reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
-    writer.ByteOrderMark();
-    WriteDocumentHead(writer);
-    // Each stable is written on a core of its own, and the parts are joined in the file's order
-    // as they come.
+    if (!write(DocumentHeadBytes()))
+        return OperationResult::success();
+    // Each stable is written on a core of its own, and the parts go to write in the file's order
+    // as they come; once a part fails or write takes no more, the rest need not be made.
     const std::vector<TStable *> stables = m_tree.StablesInNameOrder();
     std::vector<std::string> parts(stables.size());
     std::vector<OperationResult> written(stables.size());
     OperationResult made;
+    std::atomic<bool> going{true};
     ParallelForHoldingMessages(
         int(stables.size()),
-        [&](int index) { written[size_t(index)] = MakeStablePart(*stables[size_t(index)], parts[size_t(index)]); },
         [&](int index) {
-            if (made && !written[size_t(index)])
+            if (going.load(std::memory_order_relaxed))
+                written[size_t(index)] = MakeStablePart(*stables[size_t(index)], parts[size_t(index)]);
+        },
+        [&](int index) {
+            if (going && !written[size_t(index)]) {
                 made = written[size_t(index)];
-            if (made)
-                writer.AppendBytes(parts[size_t(index)]);
+                going = false;
+            }
+            if (going && !write(parts[size_t(index)]))
+                going = false;
             std::string().swap(parts[size_t(index)]);
         });
-    WriteDocumentTail(writer);
-    bytes = writer.TakeBytes();
+    if (going)
+        (void)write(DocumentTailBytes());
+    return made;
+}
+
+OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
+{
+    bytes.clear();
+    // The document seldom changes much between two writes: room for the last one and a little.
+    bytes.reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
+    const OperationResult made = ProduceStablesDocument([&bytes](QByteArrayView piece) {
+        bytes.append(piece.data(), size_t(piece.size()));
+        return true;
+    });
     m_lastDocumentSize = bytes.size();
     return made;
 }
