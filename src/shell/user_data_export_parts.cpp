@@ -1,9 +1,7 @@
 #include "shell/user_data_export_parts.h"
 
 #include "nutrition/xml_child_element_scanner.h"
-#include "platform/huge_page_advice.h"
 
-#include <QFile>
 #include <pugixml.hpp>
 
 namespace {
@@ -39,28 +37,6 @@ bool ScanChildParts(QByteArray &text, const char *rootName, std::vector<TUserDat
 }
 
 } // namespace
-
-bool ReadUserDataExportText(const QString &fileName, QByteArray &text, QString *why)
-{
-    QFile file(fileName);
-    // Unbuffered: the whole file is read straight into the text, not first into a buffer of the file's.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *why = file.errorString();
-        return false;
-    }
-    // The text is as large as the file: it takes fresh memory, backed by large pages before it is
-    // written, so that its filling does not trap once for every 4 KB.
-    text = QByteArray(qsizetype(file.size()), Qt::Uninitialized);
-    AdviseHugePages(text.data(), size_t(text.size()));
-    const qint64 read = file.read(text.data(), text.size());
-    if (read < 0) {
-        *why = file.errorString();
-        return false;
-    }
-    // A file that shrank meanwhile gives what it held.
-    text.truncate(qsizetype(read));
-    return true;
-}
 
 std::optional<TUserDataExportParts> FindUserDataExportParts(QByteArray &text)
 {

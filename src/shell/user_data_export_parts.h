@@ -26,9 +26,6 @@ struct TUserDataExportParts
     std::vector<TUserDataExportPart> Stables;
 };
 
-// Reads the file's bytes whole; false, with the reason, when it cannot be read.
-bool ReadUserDataExportText(const QString &fileName, QByteArray &text, QString *why);
-
 // Finds the parts of the export text. None when the text cannot be read this way: another encoding
 // or document element, no StableExportCollection, an element that does not parse or damage where the
 // scan looks (the quick scan takes the first end tag of a name for the element's end, so the

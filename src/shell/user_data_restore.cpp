@@ -260,10 +260,10 @@ TStablesReading ReadRestoredStables(size_t count, const TStableElementAt &elemen
 // cannot be read this way, none with the reason when a feed list or stable cannot be read.
 std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &fileName, QString *why)
 {
-    QByteArray text;
-    QString unread;
-    if (!ReadUserDataExportText(fileName, text, &unread))
+    std::optional<QByteArray> read = LoadFileBytes(fileName);
+    if (!read)
         return std::nullopt;
+    QByteArray &text = *read;
     const std::optional<TUserDataExportParts> parts = FindUserDataExportParts(text);
     if (!parts)
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "platform/huge_page_advice.h"
+#include "foundation/huge_page_advice.h"
 
 #include <cstdint>
 
