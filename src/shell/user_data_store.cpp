@@ -143,17 +143,6 @@ QString HistoryNotAppliedMessage(const QString &history, const QString &userData
     return text;
 }
 
-// Writes the bytes through a temporary file that replaces the file only when every byte reached
-// the disk.
-bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const OperationResult saved = SaveBytesToFile(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-    if (!saved)
-        *why = saved.message;
-    return bool(saved);
-}
-
 // Whether an active horse of the stable is kept as young although its birth date is no longer a
 // young horse's: most stables hold none and need not list their horses by name.
 bool HoldsHorseTooOldForYoung(const TStable &stable)
@@ -328,28 +317,25 @@ OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
 
 bool TUserDataStore::writeDocument(const QString &path)
 {
-    std::string bytes;
-    const OperationResult made = MakeStablesDocument(bytes);
-    return writeBytes(path, made, bytes);
-}
-
-bool TUserDataStore::writeBytes(const QString &path, const OperationResult &made, const std::string &bytes)
-{
-    const OperationResult written = writeWhole(path, made, bytes);
+    const OperationResult written = writeProduced(path);
     if (!written)
         ShowClassicMessage(CouldNotSaveText(written.message));
     return bool(written);
 }
 
-OperationResult TUserDataStore::writeWhole(const QString &path, const OperationResult &made, const std::string &bytes)
+OperationResult TUserDataStore::writeProduced(const QString &path) const
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The document goes to the file as its stables are made, never joined whole in memory. A stable
+    // that cannot be made fails the save after the parts before it were written: the old file stays.
+    OperationResult made;
+    const OperationResult saved = SaveProducedBytesToFile(path, [this, &made](const TFileBytesSink &write) {
+        made = ProduceStablesDocument(write);
+        return made;
+    });
     if (!made)
         return OperationResult::failure(path + QStringLiteral("\r\n\r\n") + made.message);
-    // The reason of a failed write names the file.
-    QString why;
-    if (WriteWhole(path, bytes, &why))
-        return OperationResult::success();
-    return OperationResult::failure(why);
+    return saved;
 }
 
 bool TUserDataStore::SaveStablesXML()
@@ -363,14 +349,12 @@ bool TUserDataStore::SaveStablesXML()
 OperationResult TUserDataStore::WriteStablesXML()
 {
     WaitForTickWrite();
-    std::string bytes;
-    const OperationResult made = MakeStablesDocument(bytes);
     if (isKept(HistoryFile()))
-        return writeWhole(UserDataFile(), made, bytes);
+        return writeProduced(UserDataFile());
     // The history file takes the state first, and "UserData.xml" becomes a second name of it: at
     // no moment does the disk hold a history file older than "UserData.xml", which the next start
     // would take in its place.
-    if (const OperationResult written = writeWhole(HistoryFile(), made, bytes); !written)
+    if (const OperationResult written = writeProduced(HistoryFile()); !written)
         return written;
     m_tickFiles.erase(HistoryFile());
     return PutSecondName(HistoryFile(), UserDataFile());

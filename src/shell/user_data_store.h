@@ -163,9 +163,9 @@ public:
 
 private:
     bool writeDocument(const QString &path);
-    // Write the bytes (when made) through a temporary file; writeBytes tells a failure.
-    bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
-    static OperationResult writeWhole(const QString &path, const OperationResult &made, const std::string &bytes);
+    // Writes the document through a temporary file as ProduceStablesDocument makes it; a failure
+    // keeps the old file and names the file.
+    OperationResult writeProduced(const QString &path) const;
     // Whether the tick is to write the file: not when it is kept, nor when it still lies as the
     // ticks wrote this document to it. A document that could not be made is told here.
     bool tickFileDue(const QString &path, const OperationResult &made);
