@@ -211,12 +211,7 @@ void MeasureRound(int stables, int horses, int round, SizeTimes &times)
     QDir(backupRoot).removeRecursively();
 
     TRestoreHooks hooks;
-    hooks.StablesDocument = [&user](QByteArray &bytes) {
-        std::string document;
-        const OperationResult made = user->store.MakeStablesDocument(document);
-        bytes = QByteArray::fromStdString(document);
-        return made;
-    };
+    hooks.StablesDocument = [&user](const TFileBytesSink &write) { return user->store.ProduceStablesDocument(write); };
     Measure(times.Restore, [&] {
         const TRestoreResult result = LoadVarnokBackupFile(user->tree, exportFile, QDate(2022, 3, 5), hooks, true);
         if (!result.Restored || user->tree.HorseCount() != horses)

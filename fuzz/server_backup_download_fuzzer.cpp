@@ -72,10 +72,7 @@ TRestoreHooks RestoreHooksOf(const FuzzUserTree &user)
 {
     TRestoreHooks hooks;
     hooks.MyFeedsListName = QStringLiteral("My feeds");
-    hooks.StablesDocument = [&user](QByteArray &bytes) {
-        bytes = user.StablesDocument();
-        return OperationResult::success();
-    };
+    hooks.StablesDocument = [&user](const TFileBytesSink &write) { return user.store.ProduceStablesDocument(write); };
     return hooks;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/text_file.h"
 
+#include "foundation/huge_page_advice.h"
 #include "foundation/text_encoding.h"
 
 #include <QDir>
@@ -21,6 +22,30 @@ QString fileError(const QString &fileName, const QString &cause)
 {
     return QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + cause;
 }
+
+// What the open file holds. The bytes go to memory as large as the file, which for a large file is
+// fresh from the system: it is advised for large pages before it is written, so that its filling
+// does not trap once for every 4 KB, whatever the heap held before. A file that grows or shrinks
+// meanwhile gives what it held; a device without a size is read to its end.
+QByteArray ReadWholeFile(QFile &file)
+{
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    if (size <= 0)
+        return file.readAll();
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    AdviseHugePages(bytes.data(), size_t(bytes.size()));
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 read = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (read <= 0)
+            break;
+        filled += qsizetype(read);
+    }
+    bytes.truncate(filled);
+    if (filled == size && file.error() == QFileDevice::NoError)
+        bytes += file.readAll();
+    return bytes;
+}
 } // namespace
 
 TFileFaultCheck SetFileFaultCheck(TFileFaultCheck check)
@@ -39,7 +64,7 @@ std::optional<QByteArray> LoadFileBytes(const QString &fileName, QString *error)
     QFile file(fileName);
     // Unbuffered: the whole file is read straight into the array, not first into a buffer of the file's.
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        QByteArray bytes = file.readAll();
+        QByteArray bytes = ReadWholeFile(file);
         if (file.error() == QFileDevice::NoError)
             return bytes;
     }

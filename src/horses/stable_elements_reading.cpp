@@ -84,6 +84,12 @@ struct StableCollectionPartReading
 bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
                                  int &stableCount)
 {
+    return ReadStableCollectionInParts(text, take, stableCount, ReadStableElement);
+}
+
+bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
+                                 int &stableCount, const StableElementReader &readElement)
+{
     std::vector<StableCollectionPart> parts;
     if (!FindStableCollectionParts(text, parts))
         return false;
@@ -112,7 +118,7 @@ bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(Stab
             return;
         }
         if (read.isStable)
-            ReadStableElement(element, read.reading);
+            readElement(element, read.reading);
         read.parse.reset();
     };
     const bool kept = ParallelForHoldingMessagesWhenKept(

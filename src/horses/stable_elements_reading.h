@@ -36,6 +36,12 @@ void ReadStableElements(const std::vector<pugi::xml_node> &elements,
 // changes the text). stableCount is the number of stable elements read.
 bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
                                  int &stableCount);
+// The reading of one stable element into reading.
+using StableElementReader = std::function<void(const pugi::xml_node &element, StableElementReading &reading)>;
+// As above, each stable element read by readElement. A reading that asks the user something is made
+// again from the same element on the calling thread, in its turn, where the question reaches the user.
+bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
+                                 int &stableCount, const StableElementReader &readElement);
 
 // Makes the program-wide instances that are made on first use, on the calling thread, before
 // readers on several threads share them.

@@ -167,11 +167,8 @@ TRestoreHooks TBackupCommands::RestoreHooks()
     hooks.CloseObjectWindows = m_services.SaveAndCloseObjectWindows;
     hooks.BootFeedListNodes = [this] { m_work.BootFeedListNodes(); };
     hooks.MyFeedsListName = OwnFeedsListNameOf(m_work.Tree());
-    hooks.StablesDocument = [this](QByteArray &bytes) {
-        std::string document;
-        const OperationResult made = m_work.Store().MakeStablesDocument(document);
-        bytes = QByteArray::fromStdString(document);
-        return made;
+    hooks.StablesDocument = [this](const TFileBytesSink &write) {
+        return m_work.Store().ProduceStablesDocument(write);
     };
     return hooks;
 }

@@ -193,12 +193,17 @@ QString TNavigationTree::UniqueStableName(const QString &stableName) const
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 {
-    TStable *s = stable.get();
-    const QString unique = UniqueStableName(s->StableName());
-    if (unique != s->StableName()) {
-        s->SetStableName(unique);
-        s->SetFeedListName();
+    const QString unique = UniqueStableName(stable->StableName());
+    if (unique != stable->StableName()) {
+        stable->SetStableName(unique);
+        stable->SetFeedListName();
     }
+    return addStableNode(std::move(stable));
+}
+
+TStable *TNavigationTree::addStableNode(std::unique_ptr<TStable> stable)
+{
+    TStable *s = stable.get();
     QTreeWidgetItem *node = newNode(Kind::Stable, s->StableName(), s);
     m_stables.push_back(std::move(stable));
     s->Services = m_stableServices;
@@ -232,6 +237,62 @@ TStable *TNavigationTree::InsertStable(std::unique_ptr<TStable> stable)
     AdjustStableNodeTreePosition(FindStableNode(s->StableName()), *s);
     UpdatetvAllIconsVer3();
     return s;
+}
+
+void TNavigationTree::AddStablesInOrder(std::vector<std::unique_ptr<TStable>> &stables)
+{
+    if (FindFirstStableNode()) {
+        for (std::unique_ptr<TStable> &stable : stables) {
+            TStable *added = AddStableToTVAll(std::move(stable));
+            AdjustStableNodeTreePosition(FindStableNode(added->StableName()), *added);
+        }
+        return;
+    }
+    // The texts of the stables' nodes so far: a name is free as StableNameExists finds it.
+    QStringList texts;
+    const auto taken = [&texts](const QString &name) {
+        return std::any_of(texts.cbegin(), texts.cend(),
+                           [&name](const QString &text) { return text.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    const int first = m_tree.topLevelItemCount();
+    for (std::unique_ptr<TStable> &stable : stables) {
+        const QString unique = FirstFreeDupName(stable->StableName(), taken);
+        if (unique != stable->StableName()) {
+            stable->SetStableName(unique);
+            stable->SetFeedListName();
+        }
+        addStableNode(std::move(stable));
+        texts << m_tree.topLevelItem(m_tree.topLevelItemCount() - 1)->text(0);
+    }
+    // Placed one after the other, each node would go before the first of those placed before it
+    // whose key is greater: the order of a stable sort by the key.
+    struct TPlaced
+    {
+        QString Key;
+        QTreeWidgetItem *Node;
+        bool Expanded;
+    };
+    std::vector<TPlaced> placed;
+    placed.reserve(size_t(texts.size()));
+    for (int at = first; at < m_tree.topLevelItemCount(); ++at) {
+        QTreeWidgetItem *node = m_tree.topLevelItem(at);
+        placed.push_back({UpperAsciiLetters(node->text(0)), node, node->isExpanded()});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const TPlaced &a, const TPlaced &b) { return a.Key.compare(b.Key) < 0; });
+    QTreeWidgetItem *current = m_tree.currentItem();
+    while (m_tree.topLevelItemCount() > first)
+        m_tree.takeTopLevelItem(m_tree.topLevelItemCount() - 1);
+    QList<QTreeWidgetItem *> nodes;
+    nodes.reserve(qsizetype(placed.size()));
+    for (const TPlaced &place : placed)
+        nodes << place.Node;
+    m_tree.insertTopLevelItems(first, nodes);
+    for (const TPlaced &place : placed) {
+        place.Node->setExpanded(place.Expanded);
+        if (place.Node == current)
+            m_tree.setCurrentItem(current);
+    }
 }
 
 QTreeWidgetItem *TNavigationTree::FindFirstStableNode() const

@@ -48,6 +48,11 @@ public:
     TStable *AddStableToTVAll(std::unique_ptr<TStable> stable);
     // Adds the stable in name order (after the top-level feed lists).
     TStable *InsertStable(std::unique_ptr<TStable> stable);
+    // Adds the stables in turn as AddStableToTVAll with AdjustStableNodeTreePosition would, to the
+    // same names and order of nodes; where the tree holds no stable yet, the nodes are placed in one
+    // step at the end (by InsertStableNodeBefore's order, stables of one name as given), without a
+    // walk over the stables for each.
+    void AddStablesInOrder(std::vector<std::unique_ptr<TStable>> &stables);
     QTreeWidgetItem *InsertStableNodeBefore(const QString &stableName) const;
     // Moves the stable's node before InsertStableNodeBefore(stable's name), or to the end of the
     // top level; nothing for no node. A failure is told and leaves the node where it was.
@@ -119,6 +124,8 @@ public:
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);
     QTreeWidgetItem *newFeedListNode(TFeedList &list);
+    // AddStableToTVAll for a stable that already bears a name the tree does not hold.
+    TStable *addStableNode(std::unique_ptr<TStable> stable);
     QTreeWidgetItem *nodeOfObject(const void *object) const;
     // The node's object when the node is of that kind, else none.
     void *objectOf(const QTreeWidgetItem *node, Kind kind) const;

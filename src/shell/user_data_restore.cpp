@@ -20,6 +20,7 @@
 #include "nutrition/nutrition_context.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_export.h"
+#include "shell/user_data_export_parts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 TParsedUserDataExport::TParsedUserDataExport() : UserFeeds(std::make_unique<TFeedCollection>())
@@ -136,26 +138,54 @@ struct TRestoredStableReading
 {
     std::unique_ptr<TStable> stable;
     bool read = false;
-    bool addedNoFeeds = true;
+    // The reading would add own feeds or asked the user something: the stable is read again in turn.
+    bool again = false;
     QString why;
+    // What the reading told the user, held until the reading is taken.
+    QStringList messages;
 };
 
+// A stable element of the export, found on the thread that reads it: a node of the whole document,
+// or its part of the text parsed into holder. An empty node when the part does not parse.
+using TStableElementAt = std::function<pugi::xml_node(size_t at, pugi::xml_document &holder)>;
+
+// How the reading of the stables went; unparsed: a stable's part did not parse by itself, and the
+// whole document is to be read instead.
+enum class TStablesReading { Read, NotRead, Unparsed };
+
 // Reads the stables side by side on the machine's cores against the export's own feeds, which
-// none of the readings changes. Takes the stables into parsed in file order up to the first whose
-// lists would add own feeds, and gives its index (the count of elements when there is none): the
-// stables from there on are to be read one after the other. False, with the reason, when a stable
-// before it cannot be read.
-bool ReadRestoredStablesSideBySide(const std::vector<pugi::xml_node> &elements, TParsedUserDataExport &parsed,
-                                   size_t &firstToReadInTurn, QString *why)
+// none of the readings changes. Takes the stables into parsed in file order, with what their
+// readings told the user, up to the first whose lists would add own feeds or that asks the user
+// something, and gives its index (the count of elements when there is none): the
+// stables from there on are to be read one after the other. NotRead, with the reason, when a
+// stable before it cannot be read.
+TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElementAt &elementAt,
+                                              TParsedUserDataExport &parsed, size_t &firstToReadInTurn, QString *why)
 {
     PrepareStableReadingSideBySide();
-    std::vector<TRestoredStableReading> readings(elements.size());
+    std::vector<TRestoredStableReading> readings(count);
     // Elements after a failed or stopped one need no reading.
-    std::atomic<size_t> firstStop{elements.size()};
-    ParallelForHoldingMessages(
-        int(elements.size()),
+    std::atomic<size_t> firstStop{count};
+    std::atomic<bool> unparsed{false};
+    const auto stopAt = [&firstStop](size_t at) {
+        size_t stop = firstStop.load();
+        while (at < stop && !firstStop.compare_exchange_weak(stop, at)) {
+        }
+    };
+    const bool kept = ParallelForHoldingMessagesWhenKept(
+        int(count),
         [&](int index) {
             const size_t at = size_t(index);
+            // The tree outlives the guards, which keep nodes of it. Every element is found here,
+            // also those read in turn afterwards: a part that does not parse sends the caller to
+            // the whole document before any stable has told the user anything.
+            pugi::xml_document holder;
+            const pugi::xml_node element = elementAt(at, holder);
+            if (!element) {
+                unparsed.store(true);
+                stopAt(at);
+                return;
+            }
             if (at > firstStop.load(std::memory_order_relaxed))
                 return;
             // The guards of the reading belong to the thread that reads.
@@ -163,51 +193,141 @@ bool ReadRestoredStablesSideBySide(const std::vector<pugi::xml_node> &elements, 
             const TFeedList::KeepLinesOfMissingFeeds keepLines;
             const TFeedList::MatchWithoutAddingFeeds matchOnly;
             TRestoredStableReading &reading = readings[at];
-            reading.read = ReadRestoredStable(elements[at], reading.stable, &reading.why);
-            reading.addedNoFeeds = matchOnly.AddedNone();
-            if (!reading.read || !reading.addedNoFeeds) {
-                size_t stop = firstStop.load();
-                while (at < stop && !firstStop.compare_exchange_weak(stop, at)) {
+            // A reading that is made again in turn tells the user only then.
+            HeldMessagesPrompter held;
+            {
+                const ThreadPrompterScope quiet(held);
+                try {
+                    reading.read = ReadRestoredStable(element, reading.stable, &reading.why);
+                    reading.again = !matchOnly.AddedNone();
+                } catch (const QuestionOffMainThread &) {
+                    reading.again = true;
                 }
             }
+            reading.messages = held.messages();
+            if (!reading.read || reading.again)
+                stopAt(at);
         },
-        [](int) {});
+        [&unparsed] { return !unparsed.load(); }, [](int) {});
+    if (!kept)
+        return TStablesReading::Unparsed;
     for (size_t at = 0; at < readings.size(); ++at) {
         TRestoredStableReading &reading = readings[at];
-        if (!reading.addedNoFeeds) {
+        if (reading.again) {
             firstToReadInTurn = at;
-            return true;
+            return TStablesReading::Read;
         }
+        for (const QString &message : reading.messages)
+            ShowClassicMessage(message);
         if (!reading.read) {
             *why = reading.why;
-            return false;
+            return TStablesReading::NotRead;
         }
         parsed.Stables.push_back(std::move(reading.stable));
     }
     firstToReadInTurn = readings.size();
-    return true;
+    return TStablesReading::Read;
 }
 
-bool ReadRestoredStables(const pugi::xml_node &collection, TParsedUserDataExport &parsed, QString *why)
+TStablesReading ReadRestoredStables(size_t count, const TStableElementAt &elementAt, TParsedUserDataExport &parsed,
+                                    QString *why)
 {
     const TRestoreFeedsInPlace feeds(*parsed.UserFeeds);
     // The export is this user's own: a ration line whose feed was in no collection at export time
     // comes back as it was, its feed still missing.
     const TFeedList::KeepLinesOfMissingFeeds keepLines;
-    std::vector<pugi::xml_node> elements;
-    for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable"))
-        elements.push_back(node);
     size_t firstToReadInTurn = 0;
-    if (!ReadRestoredStablesSideBySide(elements, parsed, firstToReadInTurn, why))
-        return false;
+    if (const TStablesReading sideBySide =
+            ReadRestoredStablesSideBySide(count, elementAt, parsed, firstToReadInTurn, why);
+        sideBySide != TStablesReading::Read)
+        return sideBySide;
     // A stable whose lists add own feeds changes what the stables after it are matched against.
-    for (size_t at = firstToReadInTurn; at < elements.size(); ++at) {
+    for (size_t at = firstToReadInTurn; at < count; ++at) {
+        pugi::xml_document holder;
+        const pugi::xml_node element = elementAt(at, holder);
+        if (!element)
+            return TStablesReading::Unparsed;
+        const FeedElementReuse reuseFeeds;
         std::unique_ptr<TStable> stable;
-        if (!ReadRestoredStable(elements[at], stable, why))
-            return false;
+        if (!ReadRestoredStable(element, stable, why))
+            return TStablesReading::NotRead;
         parsed.Stables.push_back(std::move(stable));
     }
-    return true;
+    return TStablesReading::Read;
+}
+
+// Reads the export part by part (see user_data_export_parts.h). None with why empty when the text
+// cannot be read this way, none with the reason when a feed list or stable cannot be read.
+std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &fileName, QString *why)
+{
+    std::optional<QByteArray> read = LoadFileBytes(fileName);
+    if (!read)
+        return std::nullopt;
+    QByteArray &text = *read;
+    const std::optional<TUserDataExportParts> parts = FindUserDataExportParts(text);
+    if (!parts)
+        return std::nullopt;
+    TParsedUserDataExport parsed;
+    {
+        // Each distinct feed element of the lists is read once; the lists' trees outlive the guard.
+        std::vector<pugi::xml_document> lists(parts->FeedLists.size());
+        const FeedElementReuse reuseFeeds;
+        for (size_t at = 0; at < lists.size(); ++at) {
+            const QByteArray &listText = parts->FeedLists[at];
+            if (!lists[at].load_buffer(listText.constData(), size_t(listText.size()), pugi::parse_default,
+                                       pugi::encoding_utf8))
+                return std::nullopt;
+            if (!ReadRestoredFeedList(lists[at].document_element(), parsed, why))
+                return std::nullopt;
+        }
+    }
+    const char *data = text.constData();
+    const TStableElementAt partAt = [&parts, data](size_t at, pugi::xml_document &holder) {
+        const TUserDataExportPart &part = parts->Stables[at];
+        return holder.load_buffer(data + part.Start, size_t(part.End - part.Start), pugi::parse_default,
+                                  pugi::encoding_utf8)
+            ? holder.document_element()
+            : pugi::xml_node();
+    };
+    switch (ReadRestoredStables(parts->Stables.size(), partAt, parsed, why)) {
+    case TStablesReading::Read:
+        return parsed;
+    case TStablesReading::NotRead:
+        return std::nullopt;
+    case TStablesReading::Unparsed:
+        break;
+    }
+    why->clear();
+    return std::nullopt;
+}
+
+// Reads the export as one document.
+std::optional<TParsedUserDataExport> ParseWholeUserDataExport(const QString &fileName, QString *why)
+{
+    XmlDocument document;
+    // Every horse and stable carries the feeds it names: each distinct feed element is read once.
+    const FeedElementReuse reuseFeeds;
+    if (!document.loadFile(fileName))
+        *why = document.errorMessage();
+    else if (!document.hasDocumentElement("VandrelUserDataExport"))
+        *why = QStringLiteral("The file is no user-data export (VandrelUserDataExport).");
+    else if (!document.documentElement().child("StableExportCollection"))
+        *why = QStringLiteral("The file holds no StableExportCollection.");
+    if (!why->isEmpty())
+        return std::nullopt;
+    TParsedUserDataExport parsed;
+    for (pugi::xml_node node = document.documentElement().child("FeedListExport"); node;
+         node = node.next_sibling("FeedListExport"))
+        if (!ReadRestoredFeedList(node, parsed, why))
+            return std::nullopt;
+    std::vector<pugi::xml_node> elements;
+    const pugi::xml_node collection = document.documentElement().child("StableExportCollection");
+    for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable"))
+        elements.push_back(node);
+    const TStableElementAt nodeAt = [&elements](size_t at, pugi::xml_document &) { return elements[at]; };
+    if (ReadRestoredStables(elements.size(), nodeAt, parsed, why) != TStablesReading::Read)
+        return std::nullopt;
+    return parsed;
 }
 
 // The export file is sound, but what it would replace could not be written aside first.
@@ -253,12 +373,11 @@ OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &h
 {
     if (!QDir().mkpath(folder))
         return OperationResult::failure(TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + folder);
-    QByteArray stables;
-    OperationResult made = hooks.StablesDocument ? hooks.StablesDocument(stables)
-                                                 : OperationResult::failure(QStringLiteral("No stables document"));
-    if (!made)
-        return made;
-    const OperationResult saved = SaveBytesToFile(folder + QStringLiteral("UserData.xml"), stables);
+    if (!hooks.StablesDocument)
+        return OperationResult::failure(QStringLiteral("No stables document"));
+    // Written as it is made, never held whole.
+    const OperationResult saved =
+        SaveProducedBytesToFile(folder + QStringLiteral("UserData.xml"), hooks.StablesDocument);
     if (!saved)
         return saved;
     const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();
@@ -318,11 +437,8 @@ void SwapInRestoredData(TNavigationTree &tree, TParsedUserDataExport &parsed, co
         KeepUnsaved(added->SaveToFile(added->FeedListFileName()), result);
         ++result.FeedLists;
     }
-    for (std::unique_ptr<TStable> &stable : parsed.Stables) {
-        TStable *added = tree.AddStableToTVAll(std::move(stable));
-        tree.AdjustStableNodeTreePosition(tree.FindStableNode(added->StableName()), *added);
-        ++result.Stables;
-    }
+    tree.AddStablesInOrder(parsed.Stables);
+    result.Stables += int(parsed.Stables.size());
     tree.UpdatetvAllIconsVer3();
 }
 
@@ -337,28 +453,11 @@ ShellServices *RestoreShell()
 std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why)
 {
     QString reason;
-    XmlDocument document;
-    // Every horse and stable carries the feeds it names: each distinct feed element is read once.
-    const FeedElementReuse reuseFeeds;
-    if (!document.loadFile(fileName))
-        reason = document.errorMessage();
-    else if (!document.hasDocumentElement("VandrelUserDataExport"))
-        reason = QStringLiteral("The file is no user-data export (VandrelUserDataExport).");
-    else if (!document.documentElement().child("StableExportCollection"))
-        reason = QStringLiteral("The file holds no StableExportCollection.");
-    TParsedUserDataExport parsed;
-    if (reason.isEmpty()) {
-        for (pugi::xml_node node = document.documentElement().child("FeedListExport"); node && reason.isEmpty();
-             node = node.next_sibling("FeedListExport"))
-            (void)ReadRestoredFeedList(node, parsed, &reason);
-    }
-    if (reason.isEmpty())
-        (void)ReadRestoredStables(document.documentElement().child("StableExportCollection"), parsed, &reason);
-    if (!reason.isEmpty()) {
-        if (why)
-            *why = reason;
-        return std::nullopt;
-    }
+    std::optional<TParsedUserDataExport> parsed = ParseUserDataExportInParts(fileName, &reason);
+    if (!parsed && reason.isEmpty())
+        parsed = ParseWholeUserDataExport(fileName, &reason);
+    if (!parsed && why)
+        *why = reason;
     return parsed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/operation_result.h"
+#include "foundation/text_file.h"
 
 #include <QDate>
 #include <QString>
@@ -60,8 +61,9 @@ struct TRestoreHooks
     std::function<void()> BootFeedListNodes;
     // The name of the own-feeds list, which the restore rebuilds rather than reads.
     QString MyFeedsListName;
-    // The stables of the tree as "UserData.xml" holds them, for the copy of what is replaced.
-    std::function<OperationResult(QByteArray &bytes)> StablesDocument;
+    // The stables of the tree as "UserData.xml" holds them, handed to write piece by piece, for the
+    // copy of what is replaced.
+    std::function<OperationResult(const TFileBytesSink &write)> StablesDocument;
 };
 
 struct TRestoreResult

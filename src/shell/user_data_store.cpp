@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <exception>
 #include <pugixml.hpp>
 #include <sys/stat.h>
@@ -140,17 +141,6 @@ QString HistoryNotAppliedMessage(const QString &history, const QString &userData
     if (!userDataNowAt.isEmpty())
         text += QStringLiteral("\r\n") + userData + QStringLiteral(" is now\r\n") + userDataNowAt;
     return text;
-}
-
-// Writes the bytes through a temporary file that replaces the file only when every byte reached
-// the disk.
-bool WriteWhole(const QString &path, const std::string &bytes, QString *why)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const OperationResult saved = SaveBytesToFile(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-    if (!saved)
-        *why = saved.message;
-    return bool(saved);
 }
 
 // Whether an active horse of the stable is kept as young although its birth date is no longer a
@@ -281,59 +271,71 @@ QByteArray TUserDataStore::DocumentBytes(const QStringList &lines)
     return bytes;
 }
 
-OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
+OperationResult TUserDataStore::ProduceStablesDocument(const TFileBytesSink &write) const
 {
-    XmlLineWriter writer;
-    // The document seldom changes much between two writes: room for the last one and a little.
-    writer.Reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
-    writer.ByteOrderMark();
-    WriteDocumentHead(writer);
-    // Each stable is written on a core of its own, and the parts are joined in the file's order
-    // as they come.
+    if (!write(DocumentHeadBytes()))
+        return OperationResult::success();
+    // Each stable is written on a core of its own, and the parts go to write in the file's order
+    // as they come; once a part fails or write takes no more, the rest need not be made.
     const std::vector<TStable *> stables = m_tree.StablesInNameOrder();
     std::vector<std::string> parts(stables.size());
     std::vector<OperationResult> written(stables.size());
     OperationResult made;
+    std::atomic<bool> going{true};
     ParallelForHoldingMessages(
         int(stables.size()),
-        [&](int index) { written[size_t(index)] = MakeStablePart(*stables[size_t(index)], parts[size_t(index)]); },
         [&](int index) {
-            if (made && !written[size_t(index)])
+            if (going.load(std::memory_order_relaxed))
+                written[size_t(index)] = MakeStablePart(*stables[size_t(index)], parts[size_t(index)]);
+        },
+        [&](int index) {
+            if (going && !written[size_t(index)]) {
                 made = written[size_t(index)];
-            if (made)
-                writer.AppendBytes(parts[size_t(index)]);
+                going = false;
+            }
+            if (going && !write(parts[size_t(index)]))
+                going = false;
             std::string().swap(parts[size_t(index)]);
         });
-    WriteDocumentTail(writer);
-    bytes = writer.TakeBytes();
+    if (going)
+        (void)write(DocumentTailBytes());
+    return made;
+}
+
+OperationResult TUserDataStore::MakeStablesDocument(std::string &bytes) const
+{
+    bytes.clear();
+    // The document seldom changes much between two writes: room for the last one and a little.
+    bytes.reserve(m_lastDocumentSize + m_lastDocumentSize / 16);
+    const OperationResult made = ProduceStablesDocument([&bytes](QByteArrayView piece) {
+        bytes.append(piece.data(), size_t(piece.size()));
+        return true;
+    });
     m_lastDocumentSize = bytes.size();
     return made;
 }
 
 bool TUserDataStore::writeDocument(const QString &path)
 {
-    std::string bytes;
-    const OperationResult made = MakeStablesDocument(bytes);
-    return writeBytes(path, made, bytes);
-}
-
-bool TUserDataStore::writeBytes(const QString &path, const OperationResult &made, const std::string &bytes)
-{
-    const OperationResult written = writeWhole(path, made, bytes);
+    const OperationResult written = writeProduced(path);
     if (!written)
         ShowClassicMessage(CouldNotSaveText(written.message));
     return bool(written);
 }
 
-OperationResult TUserDataStore::writeWhole(const QString &path, const OperationResult &made, const std::string &bytes)
+OperationResult TUserDataStore::writeProduced(const QString &path) const
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The document goes to the file as its stables are made, never joined whole in memory. A stable
+    // that cannot be made fails the save after the parts before it were written: the old file stays.
+    OperationResult made;
+    const OperationResult saved = SaveProducedBytesToFile(path, [this, &made](const TFileBytesSink &write) {
+        made = ProduceStablesDocument(write);
+        return made;
+    });
     if (!made)
         return OperationResult::failure(path + QStringLiteral("\r\n\r\n") + made.message);
-    // The reason of a failed write names the file.
-    QString why;
-    if (WriteWhole(path, bytes, &why))
-        return OperationResult::success();
-    return OperationResult::failure(why);
+    return saved;
 }
 
 bool TUserDataStore::SaveStablesXML()
@@ -347,14 +349,12 @@ bool TUserDataStore::SaveStablesXML()
 OperationResult TUserDataStore::WriteStablesXML()
 {
     WaitForTickWrite();
-    std::string bytes;
-    const OperationResult made = MakeStablesDocument(bytes);
     if (isKept(HistoryFile()))
-        return writeWhole(UserDataFile(), made, bytes);
+        return writeProduced(UserDataFile());
     // The history file takes the state first, and "UserData.xml" becomes a second name of it: at
     // no moment does the disk hold a history file older than "UserData.xml", which the next start
     // would take in its place.
-    if (const OperationResult written = writeWhole(HistoryFile(), made, bytes); !written)
+    if (const OperationResult written = writeProduced(HistoryFile()); !written)
         return written;
     m_tickFiles.erase(HistoryFile());
     return PutSecondName(HistoryFile(), UserDataFile());

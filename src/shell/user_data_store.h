@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/operation_result.h"
+#include "foundation/text_file.h"
 #include "shell/stable_part_cache.h"
 #include "shell/tick_file_writer.h"
 
@@ -51,6 +52,9 @@ public:
     // The whole file's bytes, as DocumentBytes makes them of MakeStablesXML's lines, made
     // without a string per line; fails as MakeStablesXML fails.
     OperationResult MakeStablesDocument(std::string &bytes) const;
+    // The same bytes handed to write piece by piece as the stables' parts are made, never held
+    // whole; fails as MakeStablesDocument fails, after handing what came before the failing stable.
+    OperationResult ProduceStablesDocument(const TFileBytesSink &write) const;
     // The document's bytes: UTF-8 with a byte-order mark, lines ending in CR LF.
     static QByteArray DocumentBytes(const QStringList &lines);
     // What comes before the first stable's element (with the byte-order mark) and after the last.
@@ -159,9 +163,9 @@ public:
 
 private:
     bool writeDocument(const QString &path);
-    // Write the bytes (when made) through a temporary file; writeBytes tells a failure.
-    bool writeBytes(const QString &path, const OperationResult &made, const std::string &bytes);
-    static OperationResult writeWhole(const QString &path, const OperationResult &made, const std::string &bytes);
+    // Writes the document through a temporary file as ProduceStablesDocument makes it; a failure
+    // keeps the old file and names the file.
+    OperationResult writeProduced(const QString &path) const;
     // Whether the tick is to write the file: not when it is kept, nor when it still lies as the
     // ticks wrote this document to it. A document that could not be made is told here.
     bool tickFileDue(const QString &path, const OperationResult &made);

@@ -46,6 +46,26 @@ TEST(TextFile, LoadFileBytesGivesTheBytesAsTheyStandOrSaysWhyNot)
     EXPECT_TRUE(error.contains("missing.bin")) << error.toStdString();
 }
 
+// Files of every size come back whole: empty, and large ones that fill several large memory pages
+// and end inside one.
+TEST(TextFile, LoadFileBytesReadsFilesOfAnySizeWhole)
+{
+    TempDataRoot root;
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(5 << 20) + 3}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype at = 0; at < size; ++at)
+            bytes[at] = char((at * 7 + at / 4096) & 0xFF);
+        const QString path = root.write("sized.bin", bytes);
+        EXPECT_EQ(LoadFileBytes(path), bytes);
+    }
+    // A file the system gives no size for is read to its end.
+    const std::optional<QByteArray> status = LoadFileBytes(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->startsWith("Name:")) << status->left(40).toStdString();
+    EXPECT_TRUE(status->contains("\nVmRSS:"));
+}
+
 TEST(TextFile, SaveLinesEndsEveryLineWithCrLf)
 {
     TempDataRoot root;

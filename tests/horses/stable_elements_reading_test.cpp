@@ -1,3 +1,5 @@
+#include "foundation/message_dialogs.h"
+#include "foundation/prompter.h"
 #include "foundation/xml_reader.h"
 #include "horses/stable.h"
 #include "horses/stable_elements_reading.h"
@@ -113,6 +115,53 @@ TEST_F(StableElementsReadingTest, StablesThatBringFeedsAddEachFeedOnce)
             EXPECT_TRUE(copy->StableFeedList->HasFeed(haylage));
         }
     }
+}
+
+// A reading that asks the user something cannot do so on a helper thread: it is made again on the
+// calling thread in its turn, from the part's own parse (the text was parsed in place), once. The
+// user sees the question once, the stable comes once in its place and carries the answer.
+TEST_F(StableElementsReadingTest, AReadingThatAsksIsMadeAgainInItsTurnOnce)
+{
+    QByteArray text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StableCollection>\r\n");
+    QStringList names;
+    for (int i = 0; i < 24; ++i) {
+        TStable stable(QStringLiteral("Stable %1").arg(i));
+        stable.AddHorse(FedHorse(QStringLiteral("Horse %1").arg(i), TAnimalCategory::acMaintenance, {{101, 2, 4}}));
+        text += stable.StableAsXMLString().toUtf8() + "\r\n";
+        names << stable.StableName();
+    }
+    text += "</StableCollection>\r\n";
+    const QString asking = QStringLiteral("Stable 5");
+    const StableElementReader readAsking = [&asking](const pugi::xml_node &element, StableElementReading &reading) {
+        reading.stable = std::make_unique<TStable>();
+        reading.result = reading.stable->LoadFromXMLNode(element);
+        if (reading.stable->StableName() == asking)
+            reading.stable->FStableOwner =
+                YesNoDialog(QStringLiteral("Owner"), asking, QStringLiteral("Keep the owner?")) == mrYes
+                ? QStringLiteral("kept")
+                : QStringLiteral("dropped");
+    };
+    test.prompter.expectQuestion(asking, mrYes);
+
+    QStringList readNames;
+    QStringList owners;
+    int count = 0;
+    ASSERT_TRUE(ReadStableCollectionInParts(
+        text,
+        [&](StableElementReading &reading) {
+            ASSERT_NE(reading.stable, nullptr);
+            EXPECT_TRUE(reading.result) << reading.result.message.toStdString();
+            readNames << reading.stable->StableName();
+            owners << reading.stable->FStableOwner;
+        },
+        count, readAsking));
+
+    EXPECT_EQ(count, 24);
+    EXPECT_EQ(readNames, names);
+    EXPECT_EQ(test.prompter.questions().size(), 1u);
+    ASSERT_EQ(owners.size(), 24);
+    EXPECT_EQ(owners[5], QStringLiteral("kept"));
+    EXPECT_EQ(owners.count(QStringLiteral("kept")), 1);
 }
 
 } // namespace

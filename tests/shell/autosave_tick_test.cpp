@@ -14,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,49 @@ TEST_F(UserDataStoreTest, AWriteThatStopsHalfWayKeepsTheFileAndIsTold)
     EXPECT_EQ(ReadAll(store.HistoryFile()), history);
     EXPECT_EQ(ReadAll(store.UserDataFile()), userData);
     EXPECT_EQ(test.prompter.messages().size(), 2u);
+    test.prompter.clearMessages();
+}
+
+// A stable that cannot be written fails the save after the stables before it went to the disk:
+// the saves of "UserData.xml" and of the automatic backup keep their files as they were, leave no
+// temporary file behind and tell the failure once.
+TEST_F(UserDataStoreTest, AStableThatCannotBeWrittenHalfWayKeepsTheFileAndIsTold)
+{
+    addStables({5, 1, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    ASSERT_TRUE(store.SaveStablesAutomaticBackupFile());
+    const QDir userData(root.filePath(QStringLiteral("UserData")));
+    const QDir automatic(root.filePath(QStringLiteral("Automatic")));
+    const QStringList userDataFiles = userData.entryList(QDir::Files | QDir::Hidden);
+    const QStringList automaticFiles = automatic.entryList(QDir::Files | QDir::Hidden);
+    const QByteArray history = ReadAll(store.HistoryFile());
+    const QByteArray saved = ReadAll(store.UserDataFile());
+    const QByteArray backup = ReadAll(store.AutomaticBackupFile());
+    // The first stables change, so that what reached the disk before the failure differs from the
+    // file; the fourth cannot be written.
+    const std::vector<TStable *> stables = tree.StablesInNameOrder();
+    ASSERT_EQ(stables.size(), 5u);
+    stables[0]->FStableOwner = QStringLiteral("Changed before the failure");
+    ASSERT_NE(stables[3]->StableFeedList, nullptr);
+    stables[3]->StableFeedList->IsMixFeedList = true;
+    stables[3]->StableFeedList->FeedMixFeedType = static_cast<TFeedType>(99);
+
+    const std::vector<std::pair<const char *, std::function<bool()>>> saves{
+        {"user data", [this] { return store.SaveStablesXML(); }},
+        {"automatic backup", [this] { return store.SaveStablesAutomaticBackupFile(); }}};
+    for (const auto &[name, save] : saves) {
+        SCOPED_TRACE(name);
+        test.prompter.clearMessages();
+        EXPECT_FALSE(save());
+        ASSERT_EQ(test.prompter.messages().size(), 1u);
+        EXPECT_TRUE(test.prompter.messages()[0].contains(stables[3]->StableName()))
+            << test.prompter.messages()[0].toStdString();
+        EXPECT_EQ(ReadAll(store.HistoryFile()), history);
+        EXPECT_EQ(ReadAll(store.UserDataFile()), saved);
+        EXPECT_EQ(ReadAll(store.AutomaticBackupFile()), backup);
+        EXPECT_EQ(userData.entryList(QDir::Files | QDir::Hidden), userDataFiles);
+        EXPECT_EQ(automatic.entryList(QDir::Files | QDir::Hidden), automaticFiles);
+    }
     test.prompter.clearMessages();
 }
 

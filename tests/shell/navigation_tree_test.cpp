@@ -184,6 +184,44 @@ TEST_F(NavigationTreeTest, StableNamesStayUniqueIgnoringCase)
     EXPECT_EQ(tree.StableCount(), 3);
 }
 
+// Stables added together come out as they come one by one, each placed in turn: the same names
+// (those borne twice, ignoring case, renamed in the order given) and the same order of nodes, in a
+// tree without stables and in one that holds some already.
+TEST(NavigationTreeStablesAddedTogether, MatchStablesAddedAndPlacedOneByOne)
+{
+    TestContext test;
+    const QStringList names{"Oak",  "alpha", "NORTH", "north", "North -Dup", QString::fromUtf8("Élan"),  "beta",
+                            "Beta", "oak",   "Zed",   "_x",    "b",          QString::fromUtf8("Äpfel"), "Oak"};
+    for (const QStringList &before : {QStringList{}, QStringList{"Middle", "north"}}) {
+        QTreeWidget oneByOneWidget;
+        TNavigationTree oneByOne(oneByOneWidget);
+        QTreeWidget togetherWidget;
+        TNavigationTree together(togetherWidget);
+        std::vector<std::unique_ptr<TStable>> stables;
+        for (TNavigationTree *tree : {&oneByOne, &together}) {
+            tree->AddGlobalFeedlist(List(QStringLiteral("Zeta list")));
+            for (const QString &name : before)
+                tree->InsertStable(std::make_unique<TStable>(name));
+        }
+        for (const QString &name : names) {
+            TStable *added = oneByOne.AddStableToTVAll(std::make_unique<TStable>(name));
+            oneByOne.AdjustStableNodeTreePosition(oneByOne.FindStableNode(added->StableName()), *added);
+            stables.push_back(std::make_unique<TStable>(name));
+        }
+
+        together.AddStablesInOrder(stables);
+
+        const QStringList order = TopLevelTexts(oneByOneWidget);
+        ASSERT_EQ(order.size(), 1 + before.size() + names.size());
+        EXPECT_EQ(TopLevelTexts(togetherWidget), order) << before.join(',').toStdString();
+        for (const QString &name : order.mid(1)) {
+            ASSERT_NE(together.GetStable(name), nullptr) << name.toStdString();
+            EXPECT_EQ(together.GetStable(name)->StableFeedList->FeedListName,
+                      oneByOne.GetStable(name)->StableFeedList->FeedListName);
+        }
+    }
+}
+
 TEST_F(NavigationTreeTest, EveryActiveHorseHasANodeOfItsOwnWhateverItsName)
 {
     // Keys are drawn at random, so the stable is built again and again: an archived namesake

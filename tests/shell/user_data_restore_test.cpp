@@ -101,11 +101,8 @@ protected:
             pausesDuringSwap = shell.State.AutosavePauses;
             work->BootFeedListNodes();
         };
-        hooks.StablesDocument = [this](QByteArray &bytes) {
-            std::string document;
-            const OperationResult made = work->Store().MakeStablesDocument(document);
-            bytes = QByteArray::fromStdString(document);
-            return made;
+        hooks.StablesDocument = [this](const TFileBytesSink &write) {
+            return work->Store().ProduceStablesDocument(write);
         };
         return hooks;
     }
@@ -222,6 +219,27 @@ TEST_F(UserDataRestoreTest, KeepsARationLineWhoseFeedIsInNoCollection)
     EXPECT_EQ(writtenUserData(), userDataAtExport);
 }
 
+// End tags in a comment, a text and a CDATA section of a sound export, where a quick look for an
+// element's end would take them for it: the restore reads the file all the same, as it stands.
+TEST_F(UserDataRestoreTest, EndTagsInCommentsAndTextsDoNotEndAnElement)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray userDataAtExport = writtenUserData();
+    QByteArray bytes = ReadAll(exportFile);
+    const qsizetype stable = bytes.indexOf("<Stable>");
+    const qsizetype collection = bytes.indexOf("<StableExportCollection>");
+    ASSERT_GT(stable, 0);
+    ASSERT_GT(collection, 0);
+    bytes.insert(stable + 8, "<!-- </Stable> --><![CDATA[</Stable>]]>");
+    bytes.insert(collection, "<!-- </StableExportCollection> --><Note>&lt;/FeedListExport&gt;</Note>");
+    WriteRestoreBytes(exportFile, bytes);
+    changeEverything();
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    EXPECT_EQ(writtenUserData(), userDataAtExport);
+}
+
 TEST_F(UserDataRestoreTest, ASecondRestoreKeepsTheFirstReplacedStateAndItsLists)
 {
     ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
@@ -272,6 +290,63 @@ TEST_F(UserDataRestoreTest, AnOwnFeedOnlyTheRationsCarryIsAddedOnceForAllStables
     }
     EXPECT_EQ(restoredStables, stableNames);
 }
+
+// An export whose first stable's rations add an own feed, so that the stables are read in turn, and
+// whose first stable bears one horse name twice: reading it tells the user of a renaming. The
+// stables' part of the file may be changed before the restore.
+struct ExportReadInTurn
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &stables)> change;
+};
+
+class RestoreOfAnExportReadInTurn : public UserDataRestoreTest, public ::testing::WithParamInterface<ExportReadInTurn>
+{
+};
+
+TEST_P(RestoreOfAnExportReadInTurn, TellsEachMessageOnce)
+{
+    const int haylage = makeOwnFeed(QStringLiteral("Haylage"), 55.0);
+    ASSERT_TRUE(Nutrition().FeedSystem.SaveUserFeedsAndRefresh());
+    for (TStable *stable : work->Tree().Stables())
+        ASSERT_TRUE(stable->ActiveHorses().front()->FeedList()->Add(haylage, TFeedInfo(1.0, 3.0)));
+    const std::vector<THorse *> horses = work->Tree().Stables().front()->ActiveHorses();
+    ASSERT_GE(horses.size(), 2u);
+    const QString twice = horses[0]->HorseName;
+    horses[1]->HorseName = twice;
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QByteArray bytes = ReadAll(exportFile);
+    const qsizetype stables = bytes.indexOf("<StableExportCollection");
+    ASSERT_GT(stables, 0);
+    QByteArray lists = bytes.left(stables);
+    lists.replace("<FeedName>Haylage</FeedName>", "<FeedName>Haylage, other</FeedName>");
+    const QByteArray changed = GetParam().change(bytes.mid(stables));
+    ASSERT_FALSE(changed.isEmpty());
+    WriteRestoreBytes(exportFile, lists + changed);
+    prompter.clearMessages();
+
+    ASSERT_TRUE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    const QString renaming = QLatin1Char('"') + twice + QStringLiteral("\" -> \"");
+    int told = 0;
+    for (const QString &message : prompter.messages())
+        told += message.contains(renaming) ? 1 : 0;
+    EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoreOfAnExportReadInTurn,
+    ::testing::Values(ExportReadInTurn{"as_exported", [](const QByteArray &stables) { return stables; }},
+                      // A later stable's part does not parse by itself: the whole document is read.
+                      ExportReadInTurn{"read_again_as_a_whole",
+                                       [](const QByteArray &stables) {
+                                           QByteArray changed = stables;
+                                           const qsizetype second =
+                                               changed.indexOf("<Stable>", changed.indexOf("<Stable>") + 1);
+                                           return second < 0 ? QByteArray()
+                                                             : changed.insert(second + 8, "<!-- </Stable> -->");
+                                       }}),
+    [](const ::testing::TestParamInfo<ExportReadInTurn> &info) { return std::string(info.param.name); });
 
 struct DamagedExport
 {
@@ -342,7 +417,22 @@ INSTANTIATE_TEST_SUITE_P(
                           return at < 0 ? QByteArray()
                                         : damaged.replace(at, 17, "<HorseCollection><Horse><Nonsense/></Horse>");
                       },
-                      ": not read: "}),
+                      ": not read: "},
+        // Well-formed but for an element beside the stables, which the restore does not read.
+        DamagedExport{"damaged_element_beside_the_stables",
+                      [](const QByteArray &bytes) {
+                          QByteArray damaged = bytes;
+                          const qsizetype at = damaged.indexOf("<Stable>");
+                          return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
+                      },
+                      ""},
+        DamagedExport{"damaged_element_beside_the_lists",
+                      [](const QByteArray &bytes) {
+                          QByteArray damaged = bytes;
+                          const qsizetype at = damaged.indexOf("<StableExportCollection");
+                          return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
+                      },
+                      ""}),
     [](const ::testing::TestParamInfo<DamagedExport> &info) { return std::string(info.param.name); });
 
 // The state a restore would replace cannot be written aside (a full disk): the restore is cancelled
