@@ -31,16 +31,6 @@ QStringList FeedIDKiloPriceLines(int indent, int feedID, double kilo, double pri
     writeFeedIDKiloPrice(writer, indent, feedID, kilo, price);
     return lines;
 }
-
-// A whole decimal number, blanks around it allowed; none for anything else.
-std::optional<int> StrictInteger(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
 } // namespace
 
 int CheckSumOfHash(std::size_t hash)
@@ -141,7 +131,7 @@ bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
         else if (name == "Meals" && !meals)
             meals = child;
     }
-    const std::optional<int> number = StrictInteger(XmlText(id));
+    const std::optional<int> number = Utf8StrictInteger(id.child_value());
     if (!number)
         return false;
     feedID = *number;
