@@ -121,14 +121,14 @@ bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
     pugi::xml_node price;
     pugi::xml_node meals;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        const std::string_view name = child.name();
-        if (name == "FeedID" && !id)
+        const char *name = child.name();
+        if (!id && XmlNameIs(name, "FeedID"))
             id = child;
-        else if (name == "Kilo" && !kilo)
+        else if (!kilo && XmlNameIs(name, "Kilo"))
             kilo = child;
-        else if (name == "Price" && !price)
+        else if (!price && XmlNameIs(name, "Price"))
             price = child;
-        else if (name == "Meals" && !meals)
+        else if (!meals && XmlNameIs(name, "Meals"))
             meals = child;
     }
     const std::optional<int> number = Utf8StrictInteger(id.child_value());
