@@ -333,6 +333,25 @@ int StrictIntegerOf(const QString &text)
     return value;
 }
 
+std::optional<int> Utf8StrictInteger(QByteArrayView text)
+{
+    // Up to nine digits after an optional minus sign are never out of range.
+    const qsizetype sign = !text.isEmpty() && text.front() == '-' ? 1 : 0;
+    const qsizetype digits = text.size() - sign;
+    if (digits > 0 && digits <= 9
+        && std::all_of(text.begin() + sign, text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (qsizetype i = sign; i < text.size(); ++i)
+            value = value * 10 + (text.at(i) - '0');
+        return sign ? -value : value;
+    }
+    bool ok = false;
+    const int value = QString::fromUtf8(text).trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
 QString FloatToXMLText(double value, int precision, int digits)
 {
     return withDecimalSeparator(FloatToXMLAscii(value, precision, digits));

@@ -39,6 +39,10 @@ double Utf8TextToFloat(QByteArrayView text);
 // allowed. Throws EConvertError for any other text, an empty one included, and for a number out
 // of the range of int.
 int StrictIntegerOf(const QString &text);
+// The number StrictIntegerOf reads from a text given as UTF-8 bytes; none where it throws. Plain
+// digits, the form the program writes, are read without making a QString (for the readers of large
+// files).
+std::optional<int> Utf8StrictInteger(QByteArrayView text);
 
 // The number forms of the XML model documents: the same as FloatToFixedText and TextToFloat,
 // except that a value that is not finite is written as a zero with the digits asked for (the

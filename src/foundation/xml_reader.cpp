@@ -60,9 +60,8 @@ XmlChildren::XmlChildren(const pugi::xml_node &node)
 
 pugi::xml_node XmlChildren::child(const char *name) const
 {
-    // Most children passed over differ in the first letter.
     for (const auto &[childName, child] : m_children)
-        if (childName[0] == name[0] && std::strcmp(childName, name) == 0)
+        if (XmlNameIs(childName, name))
             return child;
     return {};
 }

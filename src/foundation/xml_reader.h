@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVarLengthArray>
+#include <cstring>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -33,6 +34,13 @@ private:
     pugi::xml_document m_document;
     QString m_error;
 };
+
+// True when a node's or attribute's name is the wanted one. Most names passed over differ in the
+// first letter, which is looked at before the rest.
+inline bool XmlNameIs(const char *name, const char *wanted)
+{
+    return name[0] == wanted[0] && std::strcmp(name, wanted) == 0;
+}
 
 // The children of one node by name, for a reader that looks up many children of one node (a horse,
 // its animal data): each lookup finds what node.child(name) finds, the first child of the name,

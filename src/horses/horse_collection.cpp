@@ -198,8 +198,16 @@ QString THorseCollection::Testreport() const
 std::vector<THorse *> THorseCollection::HorsesInAddedOrder() const
 {
     std::vector<std::pair<quint64, THorse *>> added;
-    for (const auto &[key, horse] : HorseDict)
-        added.emplace_back(m_addedOrder.at(key), horse.get());
+    added.reserve(HorseDict.size());
+    // Both maps hold the same keys in the same order: each horse's place is found by walking them
+    // side by side.
+    auto order = m_addedOrder.begin();
+    for (const auto &[key, horse] : HorseDict) {
+        const quint64 place = order != m_addedOrder.end() && order->first == key ? order->second : m_addedOrder.at(key);
+        added.emplace_back(place, horse.get());
+        if (order != m_addedOrder.end())
+            ++order;
+    }
     std::sort(added.begin(), added.end());
     std::vector<THorse *> horses;
     for (const auto &entry : added)

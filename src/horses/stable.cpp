@@ -230,19 +230,21 @@ bool TStable::HasHorseNameIgnoringCase(const QString &horseName) const
 
 void TStable::GiveHorsesDistinctNames()
 {
+    // Each horse with its name folded once.
+    std::vector<std::pair<THorse *, QString>> horses;
+    for (THorse *horse : HorseCollection.HorsesInAddedOrder())
+        horses.emplace_back(horse, horse->HorseName.toCaseFolded());
     QSet<QString> borne;
-    for (const auto &entry : HorseCollection.Horses())
-        borne.insert(entry.second->HorseName.toCaseFolded());
+    for (const auto &entry : horses)
+        borne.insert(entry.second);
     QSet<QString> kept;
     // Where the search for a free form of each name (letter case ignored) goes on.
     QHash<QString, int> nextDupIndex;
     QStringList shown;
     int renamed = 0;
     // The active horses keep their names before the archived ones.
-    std::vector<THorse *> horses = HorseCollection.HorsesInAddedOrder();
-    std::stable_partition(horses.begin(), horses.end(), [](const THorse *horse) { return !horse->IsArchived(); });
-    for (THorse *horse : horses) {
-        const QString folded = horse->HorseName.toCaseFolded();
+    std::stable_partition(horses.begin(), horses.end(), [](const auto &entry) { return !entry.first->IsArchived(); });
+    for (const auto &[horse, folded] : horses) {
         if (!kept.contains(folded)) {
             kept.insert(folded);
             continue;

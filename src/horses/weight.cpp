@@ -58,12 +58,12 @@ void TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
     pugi::xml_attribute kg;
     pugi::xml_attribute registered;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const std::string_view name = attribute.name();
-        if (name == "Date" && !date)
+        const char *name = attribute.name();
+        if (!date && XmlNameIs(name, "Date"))
             date = attribute;
-        else if (name == "Kg" && !kg)
+        else if (!kg && XmlNameIs(name, "Kg"))
             kg = attribute;
-        else if (name == "RegBW" && !registered)
+        else if (!registered && XmlNameIs(name, "RegBW"))
             registered = attribute;
     }
     if (date) {

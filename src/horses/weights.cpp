@@ -1,6 +1,7 @@
 #include "horses/weights.h"
 
 #include "foundation/xml_line_writer.h"
+#include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
 #include <algorithm>
@@ -138,7 +139,9 @@ void TWeights::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems
     FList.reserve(count);
     int number = 0;
     QStringList weightProblems;
-    for (const pugi::xml_node &child : node.children("Weight")) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (!XmlNameIs(child.name(), "Weight"))
+            continue;
         ++number;
         TWeight weight;
         weight.LoadFromXMLNode(child, problems ? &weightProblems : nullptr);

@@ -31,16 +31,6 @@ QStringList FeedIDKiloPriceLines(int indent, int feedID, double kilo, double pri
     writeFeedIDKiloPrice(writer, indent, feedID, kilo, price);
     return lines;
 }
-
-// A whole decimal number, blanks around it allowed; none for anything else.
-std::optional<int> StrictInteger(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
 } // namespace
 
 int CheckSumOfHash(std::size_t hash)
@@ -131,17 +121,17 @@ bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
     pugi::xml_node price;
     pugi::xml_node meals;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        const std::string_view name = child.name();
-        if (name == "FeedID" && !id)
+        const char *name = child.name();
+        if (!id && XmlNameIs(name, "FeedID"))
             id = child;
-        else if (name == "Kilo" && !kilo)
+        else if (!kilo && XmlNameIs(name, "Kilo"))
             kilo = child;
-        else if (name == "Price" && !price)
+        else if (!price && XmlNameIs(name, "Price"))
             price = child;
-        else if (name == "Meals" && !meals)
+        else if (!meals && XmlNameIs(name, "Meals"))
             meals = child;
     }
-    const std::optional<int> number = StrictInteger(XmlText(id));
+    const std::optional<int> number = Utf8StrictInteger(id.child_value());
     if (!number)
         return false;
     feedID = *number;

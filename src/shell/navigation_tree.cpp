@@ -43,6 +43,23 @@ void EraseOwned(std::vector<std::unique_ptr<T>> &owned, const T *object)
         owned.erase(at);
 }
 
+// The picture of a horse's node under the stable's node (none when the horse's node has no stable).
+int HorseImage(const TStable *owner, const THorse &horse)
+{
+    return owner ? owner->StableHorseIcon20Pix(horse) : 26;
+}
+
+int FeedListImage(const TFeedList &list)
+{
+    if (list.IsGuarantyFeedList)
+        return 32;
+    if (list.IsUserFeedList)
+        return 91;
+    if (list.IsMixFeedList)
+        return 34;
+    return list.OwnerStable ? 33 : 30;
+}
+
 } // namespace
 
 TNavigationTree::TNavigationTree(QTreeWidget &tree) : m_tree(tree) {}
@@ -73,7 +90,8 @@ void TNavigationTree::SetStableServices(const StableServices &services)
 
 QTreeWidgetItem *TNavigationTree::newNode(Kind kind, const QString &text, void *object)
 {
-    auto *node = new QTreeWidgetItem(QStringList{text});
+    auto *node = new QTreeWidgetItem;
+    node->setText(0, text);
     const quint64 key = m_nextKey++;
     node->setData(0, KindRole, static_cast<int>(kind));
     node->setData(0, KeyRole, key);
@@ -215,18 +233,21 @@ TStable *TNavigationTree::addStableNode(std::unique_ptr<TStable> stable)
     list->OwnerStable = s;
     list->IsStableFeedList = true;
     QList<QTreeWidgetItem *> children{listNode};
+    // The pictures come from the objects at hand: the nodes are new, and a look-up of each node's
+    // object costs more than the picture.
+    setImage(node, s->StableIcon20pix());
+    setImage(listNode, FeedListImage(*list));
     // Each active horse by itself, never by its name: an archived horse, or another of one name,
     // cannot take an active horse's node.
     for (THorse *horse : s->ActiveHorses()) {
-        children << newNode(Kind::Horse, horse->HorseName, horse);
+        QTreeWidgetItem *horseNode = newNode(Kind::Horse, horse->HorseName, horse);
+        setImage(horseNode, HorseImage(s, *horse));
+        children << horseNode;
         horse->OwnerStablePtr = s;
     }
     // The stable's branch is made whole and then shown in one step: every node added to a shown
     // tree is told to its view on its own.
     node->addChildren(children);
-    refreshImage(node);
-    for (QTreeWidgetItem *child : children)
-        refreshImage(child);
     m_tree.addTopLevelItem(node);
     return s;
 }
@@ -446,9 +467,11 @@ void TNavigationTree::GetStableNames(QStringList &sl) const
 
 bool TNavigationTree::StableNameExists(const QString &name) const
 {
+    // The name is compared first: a large user's every new stable is looked for among all the
+    // others, and the look-up of a node's kind costs more than the comparison.
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
-        if (KindOf(node) == Kind::Stable && node->text(0).compare(name, Qt::CaseInsensitive) == 0)
+        if (node->text(0).compare(name, Qt::CaseInsensitive) == 0 && KindOf(node) == Kind::Stable)
             return true;
     }
     return false;
@@ -548,19 +571,10 @@ int TNavigationTree::imageFor(const QTreeWidgetItem *node) const
 {
     if (const TStable *stable = StableOf(node))
         return stable->StableIcon20pix();
-    if (const THorse *horse = HorseOf(node)) {
-        const TStable *owner = OwningStableOf(node);
-        return owner ? owner->StableHorseIcon20Pix(*horse) : 26;
-    }
-    if (const TFeedList *list = FeedListOf(node)) {
-        if (list->IsGuarantyFeedList)
-            return 32;
-        if (list->IsUserFeedList)
-            return 91;
-        if (list->IsMixFeedList)
-            return 34;
-        return list->OwnerStable ? 33 : 30;
-    }
+    if (const THorse *horse = HorseOf(node))
+        return HorseImage(OwningStableOf(node), *horse);
+    if (const TFeedList *list = FeedListOf(node))
+        return FeedListImage(*list);
     return -1;
 }
 

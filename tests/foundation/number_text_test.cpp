@@ -281,3 +281,23 @@ TEST(NumberText, StrictIntegersAcceptOnlyWholeNumbers)
     for (const char *text : {"", "4.7", "47a", "x", "99999999999", "0x10"})
         EXPECT_THROW(StrictIntegerOf(QLatin1String(text)), EConvertError) << text;
 }
+
+// The reading of UTF-8 bytes gives what StrictIntegerOf gives for the same text, on the plain
+// digits it reads directly and on every other form.
+TEST(NumberText, Utf8StrictIntegerReadsAsStrictIntegerOf)
+{
+    const char *const texts[] = {
+        "0",           "7",         "-7",          "47",         "-0",          "007",        "123456789",
+        "-123456789",  "999999999", "1234567890",  "2147483647", "-2147483648", "2147483648", "-2147483649",
+        "99999999999", " 47 ",      "\t12\r\n",    "+5",         "--5",         "-",          "",
+        " ",           "4.7",       "47a",         "a47",        "x",           "0x10",       "1e3",
+        "4 7",         "\xd9\xa1",  "\xef\xbc\x91"};
+    for (const char *text : texts) {
+        std::optional<int> expected;
+        try {
+            expected = StrictIntegerOf(QString::fromUtf8(text));
+        } catch (const EConvertError &) {
+        }
+        EXPECT_EQ(Utf8StrictInteger(QByteArrayView(text)), expected) << '"' << text << '"';
+    }
+}

@@ -97,6 +97,50 @@ TEST_F(NavigationTreeTest, ModelStableAndItsHorsesHaveTheirIcons)
     EXPECT_EQ(tree.ImageIndexOf(node->child(1)), 28);
 }
 
+// A stable added to the tree shows its pictures at once, the same as a full refresh of the
+// pictures gives them: for each kind of stable, its feed list and a horse in the stable and one on
+// pasture.
+TEST_F(NavigationTreeTest, AddedStableShowsThePicturesARefreshGives)
+{
+    struct Case
+    {
+        TStableType type;
+        bool pasture;
+        int stable, feedList, horse;
+    };
+    const Case cases[] = {
+        {TStableType::stNormalStable, false, 24, 33, 26},
+        {TStableType::stNormalStable, true, 24, 33, 27},
+        {TStableType::stModelStable, true, 25, 33, 28},
+        {TStableType::stWebStable, false, 95, 33, 94},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("Stable %1").arg(++number);
+        auto stable = std::make_unique<TStable>(name);
+        stable->FStableType = c.type;
+        stable->FIsModelHorseStable = c.type == TStableType::stModelStable;
+        auto horse = THorse::Create(QStringLiteral("Star"));
+        if (c.pasture) {
+            horse->Data.HoursOnPasture = 8;
+            horse->Data.UserDefPastureQualityFactor = 1;
+        }
+        stable->AddHorse(std::move(horse));
+        tree.AddStableToTVAll(std::move(stable));
+        QTreeWidgetItem *node = tree.FindStableNode(name);
+        ASSERT_NE(node, nullptr) << number;
+        ASSERT_EQ(node->childCount(), 2) << number;
+        const std::vector<int> added{tree.ImageIndexOf(node), tree.ImageIndexOf(node->child(0)),
+                                     tree.ImageIndexOf(node->child(1))};
+        EXPECT_EQ(added, (std::vector<int>{c.stable, c.feedList, c.horse})) << number;
+        tree.UpdatetvAllIconsVer3();
+        EXPECT_EQ(added,
+                  (std::vector<int>{tree.ImageIndexOf(node), tree.ImageIndexOf(node->child(0)),
+                                    tree.ImageIndexOf(node->child(1))}))
+            << number;
+    }
+}
+
 // A stable that becomes a model stable, or stops being one, shows it in the tree at once.
 TEST_F(NavigationTreeTest, AStableChangedToAModelStableShowsItsNewPictures)
 {
