@@ -10,6 +10,7 @@
 #include "widgets/picture_icons.h"
 
 #include <QCollator>
+#include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -269,21 +270,18 @@ void TNavigationTree::AddStablesInOrder(std::vector<std::unique_ptr<TStable>> &s
         }
         return;
     }
-    // The texts of the stables' nodes so far: a name is free as StableNameExists finds it.
-    QStringList texts;
-    const auto taken = [&texts](const QString &name) {
-        return std::any_of(texts.cbegin(), texts.cend(),
-                           [&name](const QString &text) { return text.compare(name, Qt::CaseInsensitive) == 0; });
-    };
+    // The stables' names so far, letter case folded: a name is free as StableNameExists finds it,
+    // without a walk over every node for each stable.
+    QSet<QString> taken;
+    const auto isTaken = [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); };
     const int first = m_tree.topLevelItemCount();
     for (std::unique_ptr<TStable> &stable : stables) {
-        const QString unique = FirstFreeDupName(stable->StableName(), taken);
+        const QString unique = FirstFreeDupName(stable->StableName(), isTaken);
         if (unique != stable->StableName()) {
             stable->SetStableName(unique);
             stable->SetFeedListName();
         }
-        addStableNode(std::move(stable));
-        texts << m_tree.topLevelItem(m_tree.topLevelItemCount() - 1)->text(0);
+        taken.insert(addStableNode(std::move(stable))->StableName().toCaseFolded());
     }
     // Placed one after the other, each node would go before the first of those placed before it
     // whose key is greater: the order of a stable sort by the key.
@@ -294,7 +292,7 @@ void TNavigationTree::AddStablesInOrder(std::vector<std::unique_ptr<TStable>> &s
         bool Expanded;
     };
     std::vector<TPlaced> placed;
-    placed.reserve(size_t(texts.size()));
+    placed.reserve(stables.size());
     for (int at = first; at < m_tree.topLevelItemCount(); ++at) {
         QTreeWidgetItem *node = m_tree.topLevelItem(at);
         placed.push_back({UpperAsciiLetters(node->text(0)), node, node->isExpanded()});
