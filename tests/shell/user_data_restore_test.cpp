@@ -356,6 +356,16 @@ struct DamagedExport
     const char *why;
 };
 
+// The export with an element that does not parse put before the first marker; empty without it.
+std::function<QByteArray(const QByteArray &)> BrokenElementBefore(const char *marker)
+{
+    return [marker](const QByteArray &bytes) {
+        QByteArray damaged = bytes;
+        const qsizetype at = damaged.indexOf(marker);
+        return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
+    };
+}
+
 class RestoreOfADamagedExport : public UserDataRestoreTest, public ::testing::WithParamInterface<DamagedExport>
 {
 };
@@ -419,20 +429,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       ": not read: "},
         // Well-formed but for an element beside the stables, which the restore does not read.
-        DamagedExport{"damaged_element_beside_the_stables",
-                      [](const QByteArray &bytes) {
-                          QByteArray damaged = bytes;
-                          const qsizetype at = damaged.indexOf("<Stable>");
-                          return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
-                      },
-                      ""},
-        DamagedExport{"damaged_element_beside_the_lists",
-                      [](const QByteArray &bytes) {
-                          QByteArray damaged = bytes;
-                          const qsizetype at = damaged.indexOf("<StableExportCollection");
-                          return at < 0 ? QByteArray() : damaged.insert(at, "<Note><b></Note>");
-                      },
-                      ""}),
+        DamagedExport{"damaged_element_beside_the_stables", BrokenElementBefore("<Stable>"), ""},
+        DamagedExport{"damaged_element_beside_the_lists", BrokenElementBefore("<StableExportCollection"), ""}),
     [](const ::testing::TestParamInfo<DamagedExport> &info) { return std::string(info.param.name); });
 
 // The state a restore would replace cannot be written aside (a full disk): the restore is cancelled
