@@ -36,6 +36,32 @@ DayAndMSecs splitDateTime(TDateTime value)
     return result;
 }
 
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : Days[month - 1];
+}
+
+// The days from day 0 to a date of the Gregorian calendar from year 1 on, counted in whole cycles
+// of 400 years that begin on 1 March, so that a leap day is the last day of its year: a file holds
+// many dates, and this reckons each without a calendar object.
+qint64 daysSinceDayZero(int year, int month, int day)
+{
+    // 1 March of the year 0 lies 693,899 days before day 0.
+    constexpr qint64 DayZeroFromCycleStart = 693899;
+    const int marchYear = month <= 2 ? year - 1 : year;
+    const int cycle = marchYear / 400;
+    const int yearOfCycle = marchYear - cycle * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int dayOfCycle = yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
+    return qint64(cycle) * 146097 + dayOfCycle - DayZeroFromCycleStart;
+}
+
 // Before day 0 the time is subtracted, so that the fraction after the point stays the time.
 TDateTime composeDateTime(TDateTime date, TDateTime time)
 {
@@ -45,10 +71,9 @@ TDateTime composeDateTime(TDateTime date, TDateTime time)
 
 TDateTime EncodeDate(int year, int month, int day)
 {
-    const QDate date(year, month, day);
-    if (year < 1 || year > 9999 || !date.isValid())
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         throw EConvertError(QStringLiteral("Invalid argument to date encode"));
-    return QDateToDateTime(date);
+    return static_cast<TDateTime>(daysSinceDayZero(year, month, day));
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +49,40 @@ TEST(VandrelDate, EncodeRaisesForNumbersThatFormNoDateOrTime)
     EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
     EXPECT_THROW(EncodeTime(7, 60, 0, 0), EConvertError);
     EXPECT_THROW(EncodeDateTime(2021, 3, 5, 25, 0, 0, 0), EConvertError);
+}
+
+// Every day of every month of the years 1 to 9999, and the day after each month's last, against
+// the day counts of Qt's calendar.
+TEST(VandrelDate, EncodeDateCountsEveryDayOfTheCalendarAsQtDoes)
+{
+    int mismatches = 0;
+    for (int year = 1; year <= 9999; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const int last = QDate(year, month, 1).daysInMonth();
+            for (int day = 1; day <= last && mismatches < 10; ++day) {
+                const double expected = static_cast<double>(QDate(year, month, day).toJulianDay() - 2415019);
+                const double encoded = EncodeDate(year, month, day);
+                if (encoded != expected) {
+                    ++mismatches;
+                    ADD_FAILURE() << year << '-' << month << '-' << day << ": " << encoded << " instead of "
+                                  << expected;
+                }
+            }
+            if (year % 97 == 1 || month == 2) {
+                EXPECT_THROW(EncodeDate(year, month, last + 1), EConvertError) << year << '-' << month;
+            }
+        }
+    }
+}
+
+TEST(VandrelDate, EncodeDateRefusesDaysAndMonthsOutsideTheirRange)
+{
+    for (const auto &[year, month, day] :
+         {std::array{2024, 1, 0}, std::array{2024, 1, 32}, std::array{2024, 4, 31}, std::array{1900, 2, 29},
+          std::array{2100, 2, 29}, std::array{2000, 2, 30}, std::array{2024, -1, 1}, std::array{2024, 1, -5},
+          std::array{-1, 1, 1}, std::array{2024, 14, 1}})
+        EXPECT_THROW(EncodeDate(year, month, day), EConvertError) << year << '-' << month << '-' << day;
+    EXPECT_EQ(EncodeDate(2000, 2, 29), 36585.0);
 }
 
 TEST(VandrelDate, TimeIsTheFractionOfTheDay)
