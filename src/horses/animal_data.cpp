@@ -7,6 +7,7 @@
 #include "foundation/xml_field_readers.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_short_text.h"
 #include "foundation/xml_text.h"
 
 #include <algorithm>
@@ -31,14 +32,14 @@ QString wholeKilograms(double value)
 
 bool hasText(const pugi::xml_node &child)
 {
-    return child && !XmlText(child).trimmed().isEmpty();
+    return child && WithXmlText(child, [](const QString &text) { return !text.trimmed().isEmpty(); });
 }
 
 template <typename T>
 void readName(const XmlChildren &children, const char *name, T (*ofName)(const QString &), T &field)
 {
     if (const pugi::xml_node child = children.child(name))
-        field = ofName(XmlText(child));
+        field = WithXmlText(child, ofName);
 }
 } // namespace
 
@@ -149,12 +150,12 @@ void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *probl
     ReadXmlChildNumber(children, "UserDefWorkFactor", UserDefWorkFactor);
     ReadXmlChildNumber(children, "BodyConditionFactor", BodyConditionFactor);
     if (const pugi::xml_node hoursOnPasture = children.child("HoursOnPasture"); hasText(hoursOnPasture)) {
-        const double hours = std::nearbyint(TextToFloat(XmlText(hoursOnPasture)));
+        const double hours = std::nearbyint(WithXmlText(hoursOnPasture, &TextToFloat));
         HoursOnPasture = static_cast<int>(std::clamp(hours, -MaxHoursText, MaxHoursText));
     }
     ReadXmlChildNumber(children, "PastureQuality", UserDefPastureQualityFactor);
     if (const pugi::xml_node freeToRoam = children.child("FreeToRoam"))
-        FreeToRoam = IsTrueText(XmlText(freeToRoam));
+        FreeToRoam = WithXmlText(freeToRoam, &IsTrueText);
     ReadXmlChildNumber(children, "Girth", ChestGirth);
 }
 

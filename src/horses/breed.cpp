@@ -5,6 +5,7 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_short_text.h"
 #include "foundation/xml_text.h"
 #include "horses/sorted_text_list.h"
 
@@ -194,9 +195,9 @@ bool TBreed::LoadFromXMLNode(const pugi::xml_node &breedNode)
             if (!addReadAlias(*this, XmlAttributeText(alias, "Key"), XmlAttributeText(alias, "Value")))
                 allAliasesRead = false;
     }
-    MaleWeight = TextToFloat(XmlChildText(breedNode, "MaleWeight"));
-    FemaleWeight = TextToFloat(XmlChildText(breedNode, "FemaleWeight"));
-    BloodType = BloodTypeOfName(XmlChildText(breedNode, "BloodType"));
+    MaleWeight = WithXmlText(breedNode.child("MaleWeight"), &TextToFloat);
+    FemaleWeight = WithXmlText(breedNode.child("FemaleWeight"), &TextToFloat);
+    BloodType = WithXmlText(breedNode.child("BloodType"), &BloodTypeOfName);
     return allAliasesRead;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/number_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_short_text.h"
 #include "horses/horse.h"
 #include "horses/horse_picture_exchange.h"
 #include "nutrition/feed_list.h"
@@ -125,7 +126,8 @@ double fileVersionOf(const XmlChildren &children, DamageList &damage)
     const pugi::xml_node child = children.child("FileVersion");
     if (!child)
         return VersionWithoutFileVersion;
-    const std::optional<double> version = TextToFloatChecked(XmlText(child).trimmed());
+    const std::optional<double> version =
+        WithXmlText(child, [](const QString &text) { return TextToFloatChecked(text.trimmed()); });
     if (!version) {
         damage.add("FileVersion", XmlText(child));
         return VersionWithoutFileVersion;

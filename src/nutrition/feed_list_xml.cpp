@@ -12,6 +12,7 @@
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
+#include "foundation/xml_short_text.h"
 #include "foundation/xml_text.h"
 
 namespace {
@@ -20,16 +21,17 @@ namespace {
 // is added to the problems (when given).
 TDateTime LastUpdatedOrNow(const pugi::xml_node &node, QStringList *problems)
 {
-    const QString text = XmlChildText(node, "LastUpdated");
-    if (text.trimmed().isEmpty())
-        return Now();
-    try {
-        return DDMMYYYYHHNNToDateTime(text);
-    } catch (const EConvertError &error) {
-        if (problems)
-            *problems << QStringLiteral("LastUpdated: ") + error.message();
-        return Now();
-    }
+    return WithXmlText(node.child("LastUpdated"), [problems](const QString &text) {
+        if (text.trimmed().isEmpty())
+            return Now();
+        try {
+            return DDMMYYYYHHNNToDateTime(text);
+        } catch (const EConvertError &error) {
+            if (problems)
+                *problems << QStringLiteral("LastUpdated: ") + error.message();
+            return Now();
+        }
+    });
 }
 
 QString InvalidStreamText()
