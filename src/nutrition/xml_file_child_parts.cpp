@@ -1,7 +1,9 @@
 #include "nutrition/xml_file_child_parts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -87,4 +89,25 @@ bool FindXmlFileChildParts(QIODevice &device, XmlChildElementScanner::Mode mode,
     if (error && !block.failed())
         *error = scanner.error();
     return scanned;
+}
+
+bool ReadXmlFileChildPart(QFile &file, const XmlChildPart &part, QByteArray &bytes)
+{
+    bytes.resize(qsizetype(part.end - part.start));
+    const int handle = file.handle();
+    if (handle < 0)
+        return false;
+    char *data = bytes.data();
+    qint64 at = part.start;
+    for (qsizetype left = bytes.size(); left > 0;) {
+        const ssize_t read = ::pread(handle, data, size_t(left), off_t(at));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        data += read;
+        at += read;
+        left -= qsizetype(read);
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "nutrition/xml_child_element_scanner.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <vector>
 
@@ -34,3 +35,8 @@ inline constexpr qsizetype XmlFileScanBlockSize = 4 * 1024 * 1024;
 bool FindXmlFileChildParts(QIODevice &device, XmlChildElementScanner::Mode mode, const QByteArray &rootName,
                            XmlFileChildParts &found, QString *error = nullptr,
                            qsizetype blockSize = XmlFileScanBlockSize);
+
+// Reads the part's bytes from the open file into bytes, at the part's offset, so that several
+// threads may read parts of one file at once; false when the file holds fewer bytes there or
+// cannot be read.
+bool ReadXmlFileChildPart(QFile &file, const XmlChildPart &part, QByteArray &bytes);
