@@ -5,10 +5,13 @@
 #include "foundation/parallel_for_holding_messages.h"
 #include "nutrition/nutrition_context.h"
 #include "nutrition/xml_child_element_scanner.h"
+#include "nutrition/xml_file_child_parts.h"
 
+#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -75,9 +78,98 @@ bool FindStableCollectionParts(QByteArray &text, std::vector<StableCollectionPar
 struct StableCollectionPartReading
 {
     std::unique_ptr<pugi::xml_document> parse;
+    // The part's text, parsed in place, when it was read from the file for this part alone.
+    QByteArray bytes;
     StableElementReading reading;
     bool isStable = false;
 };
+
+// Memory for the parts' texts, each block reused from part to part by whichever thread takes it
+// next: no more blocks are made than parts are read at one time.
+class PartTextBlocks
+{
+public:
+    QByteArray take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_free.empty())
+            return {};
+        QByteArray block = std::move(m_free.back());
+        m_free.pop_back();
+        return block;
+    }
+
+    void give(QByteArray &&block)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_free.push_back(std::move(block));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<QByteArray> m_free;
+};
+
+// Parses the part of the index into read.parse (its text, when it is its own, into read.bytes);
+// false when it cannot be read or does not parse.
+using StableCollectionPartParser =
+    std::function<bool(int index, StableCollectionPartReading &read, PartTextBlocks &blocks)>;
+
+bool ParsePartInPlace(char *text, qsizetype size, StableCollectionPartReading &read)
+{
+    auto parse = std::make_unique<pugi::xml_document>();
+    if (!parse->load_buffer_inplace(text, size_t(size), pugi::parse_default, pugi::encoding_utf8))
+        return false;
+    read.parse = std::move(parse);
+    return true;
+}
+
+// Reads the parts side by side and hands their stables to take in order once every part has parsed
+// and stillSound() says yes; false, with nothing handed and nothing told, otherwise.
+bool ReadStableCollectionParts(int partCount, const StableCollectionPartParser &parsePart,
+                               const std::function<bool()> &stillSound,
+                               const std::function<void(StableElementReading &)> &take, int &stableCount,
+                               const StableElementReader &readElement)
+{
+    PrepareStableReadingSideBySide();
+    std::vector<StableCollectionPartReading> readings(static_cast<size_t>(partCount));
+    PartTextBlocks blocks;
+    std::atomic<bool> unparsed{false};
+    std::atomic<bool> exchangeForm{false};
+    const auto readPart = [&](int index) {
+        StableCollectionPartReading &read = readings[size_t(index)];
+        if (!read.parse && !parsePart(index, read, blocks)) {
+            unparsed.store(true, std::memory_order_relaxed);
+            return;
+        }
+        const pugi::xml_node element = read.parse->document_element();
+        read.isStable = std::strcmp(element.name(), "Stable") == 0;
+        if (read.isStable && ChangesTheUsersFeeds(element)) {
+            exchangeForm.store(true, std::memory_order_relaxed);
+            return;
+        }
+        // A reading that asks the user something is broken off here and made again in its turn,
+        // from the parse and the text it keeps until then.
+        if (read.isStable)
+            readElement(element, read.reading);
+        read.parse.reset();
+        if (!read.bytes.isNull())
+            blocks.give(std::move(read.bytes));
+    };
+    const bool kept = ParallelForHoldingMessagesWhenKept(
+        partCount, readPart, [&] { return !unparsed.load() && !exchangeForm.load() && stillSound(); },
+        [&](int index) {
+            StableCollectionPartReading &read = readings[size_t(index)];
+            if (read.isStable)
+                take(read.reading);
+            read.reading = {};
+        });
+    if (!kept)
+        return false;
+    stableCount = int(std::count_if(readings.begin(), readings.end(),
+                                    [](const StableCollectionPartReading &read) { return read.isStable; }));
+    return true;
+}
 
 } // namespace
 
@@ -93,47 +185,49 @@ bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(Stab
     std::vector<StableCollectionPart> parts;
     if (!FindStableCollectionParts(text, parts))
         return false;
-    PrepareStableReadingSideBySide();
-    std::vector<StableCollectionPartReading> readings(parts.size());
-    std::atomic<bool> unparsed{false};
-    std::atomic<bool> exchangeForm{false};
     // Each part is parsed in place, once, without a copy of its text.
     char *data = text.data();
-    const auto readPart = [&](int index) {
-        StableCollectionPartReading &read = readings[size_t(index)];
-        if (!read.parse) {
+    return ReadStableCollectionParts(
+        int(parts.size()),
+        [&](int index, StableCollectionPartReading &read, PartTextBlocks &) {
             const StableCollectionPart &part = parts[size_t(index)];
-            auto parse = std::make_unique<pugi::xml_document>();
-            if (!parse->load_buffer_inplace(data + part.start, size_t(part.end - part.start), pugi::parse_default,
-                                            pugi::encoding_utf8)) {
-                unparsed.store(true, std::memory_order_relaxed);
-                return;
-            }
-            read.parse = std::move(parse);
-        }
-        const pugi::xml_node element = read.parse->document_element();
-        read.isStable = std::strcmp(element.name(), "Stable") == 0;
-        if (read.isStable && ChangesTheUsersFeeds(element)) {
-            exchangeForm.store(true, std::memory_order_relaxed);
-            return;
-        }
-        if (read.isStable)
-            readElement(element, read.reading);
-        read.parse.reset();
-    };
-    const bool kept = ParallelForHoldingMessagesWhenKept(
-        int(parts.size()), readPart, [&] { return !unparsed.load() && !exchangeForm.load(); },
-        [&](int index) {
-            StableCollectionPartReading &read = readings[size_t(index)];
-            if (read.isStable)
-                take(read.reading);
-            read.reading = {};
-        });
-    if (!kept)
+            return ParsePartInPlace(data + part.start, part.end - part.start, read);
+        },
+        [] { return true; }, take, stableCount, readElement);
+}
+
+bool ReadStableCollectionFileInParts(const QString &fileName, const std::function<void(StableElementReading &)> &take,
+                                     int &stableCount)
+{
+    return ReadStableCollectionFileInParts(fileName, take, stableCount, ReadStableElement);
+}
+
+bool ReadStableCollectionFileInParts(const QString &fileName, const std::function<void(StableElementReading &)> &take,
+                                     int &stableCount, const StableElementReader &readElement, qsizetype blockSize)
+{
+    // The file stays open from the first look to the last part: a save that puts another file in
+    // its place meanwhile does not change what is read.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    stableCount = int(std::count_if(readings.begin(), readings.end(),
-                                    [](const StableCollectionPartReading &read) { return read.isStable; }));
-    return true;
+    XmlFileChildParts found;
+    if (!FindXmlFileChildParts(file, XmlChildElementScanner::Mode::Quick, "StableCollection", found, nullptr,
+                               blockSize))
+        return false;
+    return ReadStableCollectionParts(
+        int(found.parts.size()),
+        [&](int index, StableCollectionPartReading &read, PartTextBlocks &blocks) {
+            QByteArray bytes = blocks.take();
+            if (ReadXmlFileChildPart(file, found.parts[size_t(index)], bytes)
+                && ParsePartInPlace(bytes.data(), bytes.size(), read)) {
+                read.bytes = std::move(bytes);
+                return true;
+            }
+            blocks.give(std::move(bytes));
+            return false;
+        },
+        // A file written over where it lies while it was read may hold parts of two versions.
+        [&] { return file.size() == found.size; }, take, stableCount, readElement);
 }
 
 void ReadStableElements(const std::vector<pugi::xml_node> &elements,

@@ -2,6 +2,7 @@
 
 #include "foundation/operation_result.h"
 #include "horses/stable.h"
+#include "nutrition/xml_file_child_parts.h"
 
 #include <QByteArray>
 #include <functional>
@@ -42,6 +43,17 @@ using StableElementReader = std::function<void(const pugi::xml_node &element, St
 // again from the same element on the calling thread, in its turn, where the question reaches the user.
 bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
                                  int &stableCount, const StableElementReader &readElement);
+
+// As ReadStableCollectionInParts, reading the file: a first look finds the parts through one block
+// of blockSize bytes reused for the whole file, and each part's text is read again from the file
+// into memory reused from part to part when it is parsed, so that the whole text is never held at
+// once. False, with nothing handed and nothing told, also when the file cannot be read or changes
+// its size while it is read; the caller then reads the whole document.
+bool ReadStableCollectionFileInParts(const QString &fileName, const std::function<void(StableElementReading &)> &take,
+                                     int &stableCount);
+bool ReadStableCollectionFileInParts(const QString &fileName, const std::function<void(StableElementReading &)> &take,
+                                     int &stableCount, const StableElementReader &readElement,
+                                     qsizetype blockSize = XmlFileScanBlockSize);
 
 // Makes the program-wide instances that are made on first use, on the calling thread, before
 // readers on several threads share them.

@@ -69,24 +69,69 @@ QString wholeParseError(const QByteArray &text)
 }
 } // namespace
 
-XmlChildElementScanner::XmlChildElementScanner(QByteArray &text, Mode mode)
-    : m_text(text), m_data(text.data()), m_mode(mode), m_size(text.size())
+XmlChildElementScanner::XmlChildElementScanner(QByteArray &text, Mode mode, Feed feed)
+    : m_text(text), m_data(text.data()), m_mode(mode), m_size(text.size()), m_last(feed == Feed::Whole)
 {
+    if (m_last)
+        (void)knowsEncoding();
+}
+
+bool XmlChildElementScanner::knowsEncoding()
+{
+    if (m_encodingKnown)
+        return true;
+    if (!m_last) {
+        // The byte-order mark and the whole declaration, when there is one, must be at hand.
+        const qsizetype from = m_text.startsWith(Bom) ? 3 : 0;
+        if (m_size < from + 5 || (m_text.mid(from, 5) == "<?xml" && m_text.indexOf("?>", from) < 0))
+            return needMore();
+    }
+    m_encodingKnown = true;
     if (m_text.startsWith(Bom))
-        m_pos = m_prologStart = 3;
+        m_pos = m_callStart = m_prologStart = 3;
     else if (m_text.startsWith("\xFF\xFE") || m_text.startsWith("\xFE\xFF"))
         m_canScan = false;
     const QByteArray encoding = declaredEncoding(m_text, m_pos);
     if (!encoding.isEmpty() && encoding != "UTF-8" && encoding != "UTF8")
         m_canScan = false;
+    return true;
+}
+
+void XmlChildElementScanner::continueWith(qsizetype from, bool last)
+{
+    const qsizetype resumeAt = m_base + m_pos;
+    m_base = from;
+    m_data = m_text.data();
+    m_size = m_text.size();
+    m_pos = m_callStart = resumeAt - from;
+    m_last = last;
+    m_needsMore = false;
 }
 
 bool XmlChildElementScanner::fail(const QString &message, qsizetype at)
 {
     if (m_error.isEmpty())
-        m_error = QStringLiteral("%1 at offset %2").arg(message).arg(at);
+        m_error = QStringLiteral("%1 at offset %2").arg(message).arg(m_base + at);
     m_done = true;
     return false;
+}
+
+void XmlChildElementScanner::beginCall()
+{
+    m_callStart = m_pos;
+    m_needsMore = false;
+}
+
+bool XmlChildElementScanner::needMore()
+{
+    m_pos = m_callStart;
+    m_needsMore = true;
+    return false;
+}
+
+bool XmlChildElementScanner::endReached(qsizetype at)
+{
+    return m_last ? fail(QStringLiteral("Unexpected end of file"), at) : needMore();
 }
 
 void XmlChildElementScanner::skipBlanks()
@@ -99,7 +144,7 @@ bool XmlChildElementScanner::skipPast(const char *terminator)
 {
     const qsizetype found = m_text.indexOf(terminator, m_pos);
     if (found < 0)
-        return fail(QStringLiteral("Unexpected end of file"), m_size);
+        return endReached(m_size);
     m_pos = found + qsizetype(std::strlen(terminator));
     return true;
 }
@@ -136,7 +181,7 @@ bool XmlChildElementScanner::skipDocumentType()
                 return true;
         }
     }
-    return fail(QStringLiteral("Unexpected end of file"), m_size);
+    return endReached(m_size);
 }
 
 bool XmlChildElementScanner::findTagStart()
@@ -150,7 +195,11 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
 {
     const qsizetype start = m_pos;
     if (m_pos + 1 >= m_size)
-        return fail(QStringLiteral("Unexpected end of file"), m_size);
+        return endReached(m_size);
+    // Whatever markup begins here is told by its first nine bytes at most ("<![CDATA["), and fewer
+    // bytes than that in a piece that is not the last must not be taken for an unknown one.
+    if (shortOfLookahead(9))
+        return needMore();
     const QByteArrayView rest(m_data + m_pos, m_size - m_pos);
     const char next = m_data[m_pos + 1];
     kind = Markup::Other;
@@ -182,7 +231,7 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
     if (endTag) {
         skipBlanks();
         if (m_pos >= m_size)
-            return fail(QStringLiteral("Unexpected end of file"), m_size);
+            return endReached(m_size);
         if (m_data[m_pos] != '>')
             return fail(QStringLiteral("End-element tag malformed"), m_pos);
         kind = Markup::EndTag;
@@ -200,12 +249,12 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
         while (m_pos < m_size && !special[static_cast<unsigned char>(m_data[m_pos])])
             ++m_pos;
         if (m_pos >= m_size)
-            return fail(QStringLiteral("Unexpected end of file"), m_size);
+            return endReached(m_size);
         const char c = m_data[m_pos];
         if (c == '"' || c == '\'') {
             const void *close = std::memchr(m_data + m_pos + 1, c, size_t(m_size - m_pos - 1));
             if (!close)
-                return fail(QStringLiteral("Unexpected end of file"), m_size);
+                return endReached(m_size);
             m_pos = static_cast<const char *>(close) - m_data + 1;
             continue;
         }
@@ -219,12 +268,15 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
 
 bool XmlChildElementScanner::readRoot()
 {
+    beginCall();
+    if (!knowsEncoding())
+        return false;
     if (!m_canScan)
         return fail(QStringLiteral("Not a UTF-8 document"), 0);
     for (;;) {
         skipBlanks();
         if (m_pos >= m_size)
-            return fail(QStringLiteral("No document element found"), m_pos);
+            return m_last ? fail(QStringLiteral("No document element found"), m_pos) : needMore();
         if (m_data[m_pos] != '<')
             return fail(QStringLiteral("No document element found"), m_pos);
         if (QByteArrayView(m_data + m_pos, m_size - m_pos).startsWith("<!DOCTYPE")) {
@@ -251,11 +303,12 @@ bool XmlChildElementScanner::checkPrologAndRootTag()
     // Everything up to the document element's start tag, with that tag closed at once, parses as
     // the whole document would: the declaration, comments, processing instructions, the document
     // type and the tag's attributes are checked by the parser itself.
-    QByteArray prolog = m_text.mid(m_prologStart, m_pos - m_prologStart);
+    const qsizetype prologStart = m_prologStart - m_base;
+    QByteArray prolog = m_text.mid(prologStart, m_pos - prologStart);
     if (!m_rootEmpty)
         prolog.insert(prolog.size() - 1, '/');
     if (const QString error = wholeParseError(prolog); !error.isEmpty())
-        return fail(error, m_prologStart);
+        return fail(error, prologStart);
     return true;
 }
 
@@ -267,7 +320,6 @@ bool XmlChildElementScanner::checkInstruction(qsizetype start)
 
 bool XmlChildElementScanner::readEpilogue()
 {
-    m_done = true;
     const qsizetype start = m_pos;
     for (;;) {
         skipBlanks();
@@ -275,9 +327,17 @@ bool XmlChildElementScanner::readEpilogue()
             break;
         Markup kind;
         QByteArrayView name;
-        if (m_data[m_pos] != '<' || !readMarkup(kind, name) || (kind != Markup::Other && kind != Markup::Instruction))
+        if (m_data[m_pos] != '<')
+            return fail(QStringLiteral("Content after the document element"), m_pos);
+        if (!readMarkup(kind, name))
+            return m_needsMore ? false : fail(QStringLiteral("Content after the document element"), m_pos);
+        if (kind != Markup::Other && kind != Markup::Instruction)
             return fail(QStringLiteral("Content after the document element"), m_pos);
     }
+    // What follows the document element is checked as a whole.
+    if (!m_last)
+        return needMore();
+    m_done = true;
     if (const QString error = wholeParseError("<r/>" + m_text.mid(start)); !error.isEmpty())
         return fail(error, start);
     return false;
@@ -307,7 +367,7 @@ bool XmlChildElementScanner::skipElementContent()
     int depth = 1;
     while (depth > 0) {
         if (!findTagStart())
-            return fail(QStringLiteral("Unexpected end of file"), m_size);
+            return endReached(m_size);
         Markup inner;
         QByteArrayView innerName;
         if (!readMarkup(inner, innerName))
@@ -339,7 +399,8 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
 {
     qsizetype start = 0;
     qsizetype end = 0;
-    if (!nextChildPart(start, end))
+    beginCall();
+    if (!findChildPart(start, end))
         return false;
     pugi::xml_parse_result result;
     if (!parseChild(start, end, result))
@@ -350,6 +411,16 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
 
 bool XmlChildElementScanner::nextChildPart(qsizetype &start, qsizetype &end)
 {
+    beginCall();
+    if (!findChildPart(start, end))
+        return false;
+    start += m_base;
+    end += m_base;
+    return true;
+}
+
+bool XmlChildElementScanner::findChildPart(qsizetype &start, qsizetype &end)
+{
     if (m_done)
         return false;
     if (m_rootEmpty)
@@ -357,7 +428,7 @@ bool XmlChildElementScanner::nextChildPart(qsizetype &start, qsizetype &end)
     for (;;) {
         const qsizetype textStart = m_pos;
         if (!findTagStart())
-            return fail(QStringLiteral("Unexpected end of file"), textStart);
+            return endReached(textStart);
         start = m_pos;
         Markup kind;
         QByteArrayView name;
@@ -380,7 +451,7 @@ bool XmlChildElementScanner::nextChildPart(qsizetype &start, qsizetype &end)
             // same name would leave the part unfinished, and it would not parse.
             const qsizetype likelyEnd = likelyElementEnd(name);
             if (likelyEnd < 0)
-                return fail(QStringLiteral("Unexpected end of file"), m_size);
+                return endReached(m_size);
             m_pos = likelyEnd;
         } else if (kind == Markup::StartTag && !skipElementContent()) {
             return false;

@@ -24,18 +24,35 @@
 // A document type declaration is stepped over unread: entities it declares are never expanded
 // (a reference to one stays in the text as it stands). Documents in another encoding than UTF-8
 // are not scanned (canScan() is false); read those with XmlDocument.
+//
+// The text may also come in pieces, so that a large file is scanned through one small block: a
+// call that reaches the end of the text given so far before it can tell what it finds returns
+// false with needsMore(), having taken nothing. The caller then puts the document from keepFrom()
+// on, with more after it, into the text, says so with continueWith() and makes the same call again.
+// Offsets (the parts, the errors) count from the start of the document in both ways, and the
+// parts and errors are the same as those found in the whole text.
 class XmlChildElementScanner
 {
 public:
     enum class Mode { Careful, Quick };
+    enum class Feed { Whole, InPieces };
 
-    // The scanner reads and changes text, which must outlive it.
-    explicit XmlChildElementScanner(QByteArray &text, Mode mode = Mode::Careful);
+    // The scanner reads and changes text, which must outlive it. Fed in pieces, the text holds the
+    // first piece of the document.
+    explicit XmlChildElementScanner(QByteArray &text, Mode mode = Mode::Careful, Feed feed = Feed::Whole);
 
     Mode mode() const { return m_mode; }
 
-    // False for a byte-order mark or declared encoding other than UTF-8.
+    // False for a byte-order mark or declared encoding other than UTF-8. Fed in pieces, known once
+    // readRoot has been called (and then fails for such a document).
     bool canScan() const { return m_canScan; }
+    // True when the last call stopped at the end of the text given so far.
+    bool needsMore() const { return m_needsMore; }
+    // Where in the document the text must begin when the call is made again.
+    qsizetype keepFrom() const { return m_base + m_pos; }
+    // The text now holds the document from offset from (at most keepFrom()) on; last when it holds
+    // the rest of the document to its end.
+    void continueWith(qsizetype from, bool last);
     // Reads up to the start tag of the document element; false (with error()) when there is none.
     bool readRoot();
     QByteArray rootName() const { return m_rootName; }
@@ -43,7 +60,7 @@ public:
     // element and on an error (error() then says what and where). The element stays valid until
     // the next call.
     bool nextChild(pugi::xml_node &element);
-    // Where the next child element lies in the text, [start, end), found as nextChild finds it but
+    // Where the next child element lies in the document, [start, end), found as nextChild finds it but
     // not parsed, so that the parts can be parsed elsewhere (nextChild checks each part by parsing
     // it: whoever parses the parts must, and in the quick mode a part that does not parse does not
     // tell that the document is damaged).
@@ -55,6 +72,17 @@ private:
     enum class Markup { StartTag, EmptyTag, EndTag, CData, Instruction, Other };
 
     bool fail(const QString &message, qsizetype at);
+    // Marks where the call begins, to which it goes back when it needs more text.
+    void beginCall();
+    // Goes back to where the call began and asks for more text; false.
+    bool needMore();
+    // The end of the text was reached where more must follow: in the last piece the document is
+    // cut short (the error says so at offset at), else more text is needed.
+    bool endReached(qsizetype at);
+    // Whether fewer than count bytes are left in a piece that is not the last.
+    bool shortOfLookahead(qsizetype count) const { return !m_last && m_size - m_pos < count; }
+    // Finds out from the start of the document whether it is UTF-8; false when it needs more text.
+    bool knowsEncoding();
     void skipBlanks();
     // Reads the markup that begins at m_pos ("<"); false at a damaged or unfinished one.
     bool readMarkup(Markup &kind, QByteArrayView &name);
@@ -79,13 +107,20 @@ private:
     bool refuseNullCharacter(qsizetype from);
     // Parses text[start, end) in place as the current child element.
     bool parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result);
+    // Where the next child lies in the text, [start, end).
+    bool findChildPart(qsizetype &start, qsizetype &end);
 
     QByteArray &m_text;
     char *m_data;
     Mode m_mode;
     qsizetype m_size;
     qsizetype m_pos = 0;
-    qsizetype m_prologStart = 0; // after a byte-order mark
+    qsizetype m_base = 0;        // where in the document the text begins
+    qsizetype m_callStart = 0;   // in the text
+    qsizetype m_prologStart = 0; // in the document, after a byte-order mark
+    bool m_last = true;          // the text runs to the end of the document
+    bool m_needsMore = false;
+    bool m_encodingKnown = false;
     bool m_canScan = true;
     bool m_rootEmpty = false;
     bool m_done = false;

@@ -454,12 +454,10 @@ TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path,
     };
     // Part by part when the file allows it, which never holds the whole document as a tree; else
     // the whole document, whose parser tells what is wrong with a damaged file.
-    if (std::optional<QByteArray> text = LoadFileBytes(path)) {
-        if (ReadStableCollectionInParts(*text, takeStable, reading.Count)) {
-            if (!reading.LeftOut.isEmpty())
-                reading.State = TStablesReading::Partly;
-            return reading;
-        }
+    if (ReadStableCollectionFileInParts(path, takeStable, reading.Count)) {
+        if (!reading.LeftOut.isEmpty())
+            reading.State = TStablesReading::Partly;
+        return reading;
     }
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());

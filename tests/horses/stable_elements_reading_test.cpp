@@ -1,5 +1,6 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
 #include "horses/stable.h"
 #include "horses/stable_elements_reading.h"
@@ -10,6 +11,9 @@
 
 #include "filled_stable.h"
 #include "stable_fakes.h"
+
+#include <QFile>
+#include <mutex>
 
 namespace {
 
@@ -117,51 +121,162 @@ TEST_F(StableElementsReadingTest, StablesThatBringFeedsAddEachFeedOnce)
     }
 }
 
-// A reading that asks the user something cannot do so on a helper thread: it is made again on the
-// calling thread in its turn, from the part's own parse (the text was parsed in place), once. The
-// user sees the question once, the stable comes once in its place and carries the answer.
-TEST_F(StableElementsReadingTest, AReadingThatAsksIsMadeAgainInItsTurnOnce)
+// A user-data document of stables, each with one horse, and the stables' names.
+QByteArray StableCollectionText(int count, QStringList &names)
 {
-    QByteArray text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StableCollection>\r\n");
-    QStringList names;
-    for (int i = 0; i < 24; ++i) {
+    QByteArray text("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StableCollection>\r\n");
+    for (int i = 0; i < count; ++i) {
         TStable stable(QStringLiteral("Stable %1").arg(i));
         stable.AddHorse(FedHorse(QStringLiteral("Horse %1").arg(i), TAnimalCategory::acMaintenance, {{101, 2, 4}}));
         text += stable.StableAsXMLString().toUtf8() + "\r\n";
         names << stable.StableName();
     }
-    text += "</StableCollection>\r\n";
+    return text + "</StableCollection>\r\n";
+}
+
+// One way to read the stables of a document part by part: from its text, or from its file
+// through a block of the given size.
+struct PartsSource
+{
+    const char *name;
+    qsizetype fileBlockSize = 0; // 0: from the text
+};
+
+bool ReadInParts(const PartsSource &source, const TempDataRoot &root, const QByteArray &document,
+                 const std::function<void(StableElementReading &)> &take, int &count,
+                 const StableElementReader &readElement)
+{
+    if (source.fileBlockSize == 0) {
+        QByteArray text = document;
+        return ReadStableCollectionInParts(text, take, count, readElement);
+    }
+    return ReadStableCollectionFileInParts(root.write(QStringLiteral("UserData.xml"), document), take, count,
+                                           readElement, source.fileBlockSize);
+}
+
+void ReadStable(const pugi::xml_node &element, StableElementReading &reading)
+{
+    reading.stable = std::make_unique<TStable>();
+    reading.result = reading.stable->LoadFromXMLNode(element);
+}
+
+// A reading that asks the user something cannot do so on a helper thread: it is made again on the
+// calling thread in its turn, from the part's own parse (its text was parsed in place, and the
+// memory a file's parts are read into is reused), once. The user sees the question once, the
+// stable comes once in its place and carries the answer.
+TEST_F(StableElementsReadingTest, AReadingThatAsksIsMadeAgainInItsTurnOnce)
+{
+    QStringList names;
+    const QByteArray text = StableCollectionText(24, names);
     const QString asking = QStringLiteral("Stable 5");
     const StableElementReader readAsking = [&asking](const pugi::xml_node &element, StableElementReading &reading) {
-        reading.stable = std::make_unique<TStable>();
-        reading.result = reading.stable->LoadFromXMLNode(element);
+        ReadStable(element, reading);
         if (reading.stable->StableName() == asking)
             reading.stable->FStableOwner =
                 YesNoDialog(QStringLiteral("Owner"), asking, QStringLiteral("Keep the owner?")) == mrYes
                 ? QStringLiteral("kept")
                 : QStringLiteral("dropped");
     };
-    test.prompter.expectQuestion(asking, mrYes);
+    for (const PartsSource &source : {PartsSource{"text"}, PartsSource{"file", 512}}) {
+        SCOPED_TRACE(source.name);
+        test.prompter.expectQuestion(asking, mrYes);
+        const size_t askedBefore = test.prompter.questions().size();
+        QStringList readNames;
+        QStringList owners;
+        int count = 0;
+        ASSERT_TRUE(ReadInParts(
+            source, root, text,
+            [&](StableElementReading &reading) {
+                ASSERT_NE(reading.stable, nullptr);
+                EXPECT_TRUE(reading.result) << reading.result.message.toStdString();
+                readNames << reading.stable->StableName();
+                owners << reading.stable->FStableOwner;
+            },
+            count, readAsking));
 
-    QStringList readNames;
-    QStringList owners;
-    int count = 0;
-    ASSERT_TRUE(ReadStableCollectionInParts(
-        text,
-        [&](StableElementReading &reading) {
-            ASSERT_NE(reading.stable, nullptr);
-            EXPECT_TRUE(reading.result) << reading.result.message.toStdString();
-            readNames << reading.stable->StableName();
-            owners << reading.stable->FStableOwner;
-        },
-        count, readAsking));
+        EXPECT_EQ(count, 24);
+        EXPECT_EQ(readNames, names);
+        EXPECT_EQ(test.prompter.questions().size(), askedBefore + 1);
+        ASSERT_EQ(owners.size(), 24);
+        EXPECT_EQ(owners[5], QStringLiteral("kept"));
+        EXPECT_EQ(owners.count(QStringLiteral("kept")), 1);
+    }
+}
 
-    EXPECT_EQ(count, 24);
-    EXPECT_EQ(readNames, names);
-    EXPECT_EQ(test.prompter.questions().size(), 1u);
-    ASSERT_EQ(owners.size(), 24);
-    EXPECT_EQ(owners[5], QStringLiteral("kept"));
-    EXPECT_EQ(owners.count(QStringLiteral("kept")), 1);
+// Read from its file through blocks of any size, the parts lying across the blocks' ends, a
+// document gives the stables its text gives.
+TEST_F(StableElementsReadingTest, AFileGivesTheStablesOfItsText)
+{
+    QStringList names;
+    const QByteArray text = StableCollectionText(12, names);
+    const auto savedForms = [&](const PartsSource &source) {
+        QStringList forms;
+        int count = 0;
+        EXPECT_TRUE(ReadInParts(
+            source, root, text,
+            [&](StableElementReading &reading) {
+                EXPECT_TRUE(reading.result) << reading.result.message.toStdString();
+                forms << reading.stable->StableAsXMLString();
+            },
+            count, ReadStable))
+            << source.name;
+        EXPECT_EQ(count, forms.size());
+        return forms;
+    };
+    const QStringList fromText = savedForms(PartsSource{"text"});
+    ASSERT_EQ(fromText.size(), names.size());
+    for (const qsizetype blockSize : {1, 300, 4096, 1 << 20})
+        EXPECT_EQ(savedForms(PartsSource{"file", blockSize}), fromText) << blockSize;
+}
+
+// A file written over where it lies while its parts are read may hold parts of two versions: it is
+// not read part by part, and nothing is handed. A file that a save puts in its place meanwhile
+// leaves the open one as it was, which is read whole.
+TEST_F(StableElementsReadingTest, AFileChangedWhileItIsReadIsNotReadInParts)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &fileName)> change;
+        bool read;
+    };
+    const Case cases[] = {
+        {"grows",
+         [](const QString &fileName) {
+             QFile file(fileName);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("<!-- more -->\r\n");
+         },
+         false},
+        {"shrinks",
+         [](const QString &fileName) {
+             QFile file(fileName);
+             ASSERT_TRUE(file.resize(file.size() - 40));
+         },
+         false},
+        {"replaced by a save",
+         [](const QString &fileName) { ASSERT_TRUE(SaveBytesToFile(fileName, QByteArray("<StableCollection/>"))); },
+         true},
+    };
+    QStringList names;
+    const QByteArray text = StableCollectionText(12, names);
+    for (const Case &c : cases) {
+        const QString fileName = root.write(QStringLiteral("UserData.xml"), text);
+        std::once_flag changed;
+        const StableElementReader readChanging = [&](const pugi::xml_node &element, StableElementReading &reading) {
+            std::call_once(changed, [&] { c.change(fileName); });
+            ReadStable(element, reading);
+        };
+        QStringList taken;
+        int count = -1;
+        EXPECT_EQ(ReadStableCollectionFileInParts(
+                      fileName, [&](StableElementReading &reading) { taken << reading.stable->StableName(); }, count,
+                      readChanging, 1000),
+                  c.read)
+            << c.name;
+        EXPECT_EQ(taken, c.read ? names : QStringList()) << c.name;
+        EXPECT_EQ(count, c.read ? 12 : -1) << c.name;
+    }
 }
 
 } // namespace
