@@ -3,6 +3,8 @@
 #include "foundation/xml_reader.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -345,6 +347,12 @@ bool XmlChildElementScanner::readEpilogue()
 
 qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name) const
 {
+    qsizetype resumeFrom = 0;
+    return likelyElementEnd(name, resumeFrom);
+}
+
+qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name, qsizetype &resumeFrom) const
+{
     const QByteArray endTag = "</" + name.toByteArray();
     auto find = [&](qsizetype from) -> qsizetype {
         if (from >= m_size)
@@ -352,14 +360,60 @@ qsizetype XmlChildElementScanner::likelyElementEnd(QByteArrayView name) const
         const char *found = findBytes(m_data + from, size_t(m_size - from), endTag.constData(), size_t(endTag.size()));
         return found ? found - m_data : -1;
     };
+    // An end tag cut off by the end of the text is found again from here.
+    resumeFrom = std::max(m_pos, m_size - endTag.size() + 1);
     for (qsizetype at = find(m_pos); at >= 0; at = find(at + 1)) {
         qsizetype after = at + endTag.size();
         while (after < m_size && isBlank(m_data[after]))
             ++after;
         if (after < m_size && m_data[after] == '>')
             return after + 1;
+        if (after == m_size) {
+            resumeFrom = std::min(resumeFrom, at);
+            break;
+        }
     }
     return -1;
+}
+
+void XmlChildElementScanner::notePendingNull(qsizetype from, qsizetype to)
+{
+    if (m_pending.firstNull >= 0 || from >= to)
+        return;
+    if (const void *null = std::memchr(m_data + from, 0, size_t(to - from)))
+        m_pending.firstNull = m_base + (static_cast<const char *>(null) - m_data);
+}
+
+bool XmlChildElementScanner::awaitChildEnd(qsizetype start, QByteArrayView name)
+{
+    qsizetype resumeFrom = 0;
+    (void)likelyElementEnd(name, resumeFrom);
+    m_pending = {m_base + start, name.toByteArray(), -1};
+    // The null characters are looked for where a whole text would look, once the end is found.
+    notePendingNull(start, resumeFrom);
+    m_pos = m_callStart = resumeFrom;
+    return needMore();
+}
+
+bool XmlChildElementScanner::finishPendingChild(qsizetype &start, qsizetype &end)
+{
+    qsizetype resumeFrom = 0;
+    const qsizetype likelyEnd = likelyElementEnd(m_pending.name, resumeFrom);
+    if (likelyEnd < 0) {
+        if (m_last)
+            return endReached(m_size);
+        notePendingNull(m_pos, resumeFrom);
+        m_pos = m_callStart = resumeFrom;
+        return needMore();
+    }
+    notePendingNull(m_pos, likelyEnd);
+    start = m_pending.start - m_base;
+    const qsizetype firstNull = m_pending.firstNull;
+    m_pending = {};
+    if (firstNull >= 0)
+        return fail(QStringLiteral("Null character in the document"), firstNull - m_base);
+    m_pos = end = likelyEnd;
+    return true;
 }
 
 bool XmlChildElementScanner::skipElementContent()
@@ -412,6 +466,7 @@ bool XmlChildElementScanner::nextChild(pugi::xml_node &element)
 bool XmlChildElementScanner::nextChildPart(qsizetype &start, qsizetype &end)
 {
     beginCall();
+    const QScopedValueRollback findingPart(m_findingPart, true);
     if (!findChildPart(start, end))
         return false;
     start += m_base;
@@ -425,6 +480,8 @@ bool XmlChildElementScanner::findChildPart(qsizetype &start, qsizetype &end)
         return false;
     if (m_rootEmpty)
         return readEpilogue();
+    if (m_pending.start >= 0)
+        return finishPendingChild(start, end);
     for (;;) {
         const qsizetype textStart = m_pos;
         if (!findTagStart())
@@ -451,7 +508,7 @@ bool XmlChildElementScanner::findChildPart(qsizetype &start, qsizetype &end)
             // same name would leave the part unfinished, and it would not parse.
             const qsizetype likelyEnd = likelyElementEnd(name);
             if (likelyEnd < 0)
-                return endReached(m_size);
+                return m_findingPart && !m_last ? awaitChildEnd(start, name) : endReached(m_size);
             m_pos = likelyEnd;
         } else if (kind == Markup::StartTag && !skipElementContent()) {
             return false;

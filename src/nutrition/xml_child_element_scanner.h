@@ -109,6 +109,16 @@ private:
     bool parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result);
     // Where the next child lies in the text, [start, end).
     bool findChildPart(qsizetype &start, qsizetype &end);
+    // Where an element whose start tag was just read most likely ends, as likelyElementEnd finds
+    // it; -1 when the text given so far does not tell, and then resumeFrom is where the search must
+    // go on in more text.
+    qsizetype likelyElementEnd(QByteArrayView name, qsizetype &resumeFrom) const;
+    // The quick mode's part of a child whose end lies beyond the text given so far: the search for
+    // its end goes on in the next piece, so that the text need not hold the whole child.
+    bool awaitChildEnd(qsizetype start, QByteArrayView name);
+    bool finishPendingChild(qsizetype &start, qsizetype &end);
+    // Notes the first null character in text[from, to) of the pending child.
+    void notePendingNull(qsizetype from, qsizetype to);
 
     QByteArray &m_text;
     char *m_data;
@@ -124,6 +134,13 @@ private:
     bool m_canScan = true;
     bool m_rootEmpty = false;
     bool m_done = false;
+    bool m_findingPart = false; // the call finds a part, which need not lie in the text whole
+    struct PendingChild
+    {
+        qsizetype start = -1; // in the document; -1 while no child is pending
+        QByteArray name;
+        qsizetype firstNull = -1; // in the document
+    } m_pending;
     QByteArray m_rootName;
     QString m_error;
     pugi::xml_document m_child;

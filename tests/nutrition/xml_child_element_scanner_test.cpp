@@ -217,6 +217,29 @@ TEST(XmlChildElementScanner, FileScanFindsThePartsOfTheWholeText)
     }
 }
 
+// The quick scan in pieces keeps no more of a long child than the end of its name's end tag that
+// a piece may cut off: a large child is never held whole.
+TEST(XmlChildElementScanner, QuickScanInPiecesHoldsNoLongChildWhole)
+{
+    const QByteArray child = "<Big>" + QByteArray(20000, 'b') + "</Big >";
+    const QByteArray document = "<StableCollection>" + child + "<Stable/></StableCollection>";
+    constexpr qsizetype PieceSize = 64;
+    qsizetype given = PieceSize;
+    QByteArray text = document.left(given);
+    XmlChildElementScanner scanner(text, XmlChildElementScanner::Mode::Quick, XmlChildElementScanner::Feed::InPieces);
+    qsizetype longestText = text.size();
+    const ScanOutcome outcome = Scan(scanner, [&] {
+        const qsizetype from = scanner.keepFrom();
+        given = std::min(given + PieceSize, document.size());
+        text = document.mid(from, given - from);
+        longestText = std::max(longestText, text.size());
+        scanner.continueWith(from, given == document.size());
+    });
+    EXPECT_EQ(outcome, ScanWhole(document, XmlChildElementScanner::Mode::Quick));
+    EXPECT_EQ(outcome.parts.size(), 2);
+    EXPECT_LE(longestText, PieceSize + qsizetype(sizeof("</Big")));
+}
+
 // Another document element is not scanned on.
 TEST(XmlChildElementScanner, FileScanStopsAtAnotherDocumentElement)
 {
