@@ -91,15 +91,12 @@ bool FindXmlFileChildParts(QIODevice &device, XmlChildElementScanner::Mode mode,
     return scanned;
 }
 
-bool ReadXmlFileChildPart(QFile &file, const XmlChildPart &part, QByteArray &bytes)
+bool ReadXmlFileBytes(QFile &file, qint64 at, char *data, qint64 size)
 {
-    bytes.resize(qsizetype(part.end - part.start));
     const int handle = file.handle();
     if (handle < 0)
         return false;
-    char *data = bytes.data();
-    qint64 at = part.start;
-    for (qsizetype left = bytes.size(); left > 0;) {
+    for (qint64 left = size; left > 0;) {
         const ssize_t read = ::pread(handle, data, size_t(left), off_t(at));
         if (read < 0 && errno == EINTR)
             continue;
@@ -107,7 +104,13 @@ bool ReadXmlFileChildPart(QFile &file, const XmlChildPart &part, QByteArray &byt
             return false;
         data += read;
         at += read;
-        left -= qsizetype(read);
+        left -= read;
     }
     return true;
+}
+
+bool ReadXmlFileChildPart(QFile &file, const XmlChildPart &part, QByteArray &bytes)
+{
+    bytes.resize(qsizetype(part.end - part.start));
+    return ReadXmlFileBytes(file, part.start, bytes.data(), bytes.size());
 }

@@ -36,6 +36,10 @@ bool FindXmlFileChildParts(QIODevice &device, XmlChildElementScanner::Mode mode,
                            XmlFileChildParts &found, QString *error = nullptr,
                            qsizetype blockSize = XmlFileScanBlockSize);
 
+// Reads size bytes at the offset at of the open file into data, so that several threads may read
+// one file at once; false when the file holds fewer bytes there or cannot be read.
+bool ReadXmlFileBytes(QFile &file, qint64 at, char *data, qint64 size);
+
 // Reads the part's bytes from the open file into bytes, at the part's offset, so that several
 // threads may read parts of one file at once; false when the file holds fewer bytes there or
 // cannot be read.

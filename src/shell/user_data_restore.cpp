@@ -260,11 +260,12 @@ TStablesReading ReadRestoredStables(size_t count, const TStableElementAt &elemen
 // cannot be read this way, none with the reason when a feed list or stable cannot be read.
 std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &fileName, QString *why)
 {
-    std::optional<QByteArray> read = LoadFileBytes(fileName);
-    if (!read)
+    // The file stays open from the scan to the last part: a file put in its place meanwhile
+    // changes nothing that is read.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    QByteArray &text = *read;
-    const std::optional<TUserDataExportParts> parts = FindUserDataExportParts(text);
+    const std::optional<TUserDataExportParts> parts = FindUserDataExportParts(file);
     if (!parts)
         return std::nullopt;
     TParsedUserDataExport parsed;
@@ -281,17 +282,19 @@ std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &f
                 return std::nullopt;
         }
     }
-    const char *data = text.constData();
-    const TStableElementAt partAt = [&parts, data](size_t at, pugi::xml_document &holder) {
-        const TUserDataExportPart &part = parts->Stables[at];
-        return holder.load_buffer(data + part.Start, size_t(part.End - part.Start), pugi::parse_default,
-                                  pugi::encoding_utf8)
+    const TStableElementAt partAt = [&parts, &file](size_t at, pugi::xml_document &holder) {
+        QByteArray bytes;
+        return ReadUserDataExportPart(file, parts->Stables[at], bytes)
+                && holder.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8)
             ? holder.document_element()
             : pugi::xml_node();
     };
     switch (ReadRestoredStables(parts->Stables.size(), partAt, parsed, why)) {
     case TStablesReading::Read:
-        return parsed;
+        // A file written over where it lies while it was read may hold parts of two versions.
+        if (file.size() == parts->Size)
+            return parsed;
+        break;
     case TStablesReading::NotRead:
         return std::nullopt;
     case TStablesReading::Unparsed:
