@@ -26,7 +26,8 @@ Scan ScanWholeText(const QByteArray &document, XmlChildElementScanner::Mode mode
     QByteArray text = document;
     XmlChildElementScanner scanner(text, mode);
     Scan scan;
-    if (!scanner.canScan() || !scanner.readRoot()) {
+    // As the file scan, the root is read whatever the encoding: another one is told as an error.
+    if (!scanner.readRoot()) {
         scan.error = scanner.error();
         return scan;
     }
@@ -60,13 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray document = FuzzBytes(data + 1, size - 1);
     for (const auto mode : {XmlChildElementScanner::Mode::Quick, XmlChildElementScanner::Mode::Careful}) {
         const Scan whole = ScanWholeText(document, mode);
-        // A document another encoding carries is not scanned in either way.
-        if (!whole.rootName.isEmpty() || whole.error.isEmpty()) {
-            QBuffer device(&document);
-            RequireFuzz(device.open(QIODevice::ReadOnly), "the buffer did not open");
-            RequireFuzz(ScanFile(device, mode, blockSize) == whole,
-                        "the scan through a block found other parts or another error than the whole text");
-        }
+        QBuffer device(&document);
+        RequireFuzz(device.open(QIODevice::ReadOnly), "the buffer did not open");
+        RequireFuzz(ScanFile(device, mode, blockSize) == whole,
+                    "the scan through a block found other parts or another error than the whole text");
     }
     QTemporaryFile file;
     RequireFuzz(file.open() && file.write(document) == document.size() && file.flush(), "the file was not written");
