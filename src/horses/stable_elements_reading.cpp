@@ -118,7 +118,7 @@ using StableCollectionPartParser =
 bool ParsePartInPlace(char *text, qsizetype size, StableCollectionPartReading &read)
 {
     auto parse = std::make_unique<pugi::xml_document>();
-    if (!parse->load_buffer_inplace(text, size_t(size), pugi::parse_default, pugi::encoding_utf8))
+    if (!parse->load_buffer_inplace(text, size_t(size), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8))
         return false;
     read.parse = std::move(parse);
     return true;

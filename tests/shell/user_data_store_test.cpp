@@ -568,6 +568,59 @@ TEST_F(UserDataStoreTest, StablesReadInPartsAreThoseOfTheWholeDocument)
     }
 }
 
+// A text of the file may come in any form XML allows: in a CDATA section, with escapes, cut by a
+// comment or a child element, only blanks. Whatever the form, the stables read part by part are
+// those a parse of the whole document gives (a file declaring another encoding is read whole).
+TEST_F(UserDataStoreTest, TextsInEveryFormReadInPartsAsInTheWholeDocument)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray tag;
+        QByteArray content; // in place of the first such element's content
+    };
+    const Case cases[] = {
+        {"CDATA", "StableOwner", "<![CDATA[T3duZXI=]]>"},
+        {"CDATA after a text", "StableOwner", "T3du<![CDATA[ZXI=]]>"},
+        {"escapes and line ends", "StableDiary", "a&amp;b&#13;&#10;c&lt;d"},
+        {"cut by a comment", "StableDiary", "RGlh<!-- note -->cnk="},
+        {"cut by a child element", "StableDiary", "RGlh<Extra/>cnk="},
+        {"after a child element", "StableDiary", "<Extra>eA==</Extra>RGlhcnk="},
+        {"only blanks", "StableDiary", " \r\n "},
+        {"number in CDATA", "Kilo", "<![CDATA[7.25]]>"},
+        {"number cut by a comment", "Price", "2<!-- c -->.5"},
+    };
+    addStables({3, 4, 2, 2});
+    ASSERT_TRUE(store.SaveStablesXML());
+    const QByteArray clean = ReadAll(store.UserDataFile());
+    // The stables as the next start reads them from the text, saved again.
+    const auto readAndSaved = [this](const QByteArray &text) {
+        root.write(QStringLiteral("UserData/UserData.xml"), text);
+        NextStart next(root);
+        EXPECT_TRUE(next.store.BootStables().isEmpty());
+        EXPECT_EQ(next.tree.StableCount(), 3);
+        EXPECT_TRUE(next.store.SaveStablesXML());
+        return ReadAll(next.store.UserDataFile());
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray changed = clean;
+        const qsizetype start = changed.indexOf("<" + c.tag + ">");
+        ASSERT_GE(start, 0);
+        const qsizetype from = start + c.tag.size() + 2;
+        const qsizetype to = changed.indexOf("</" + c.tag + ">", from);
+        ASSERT_GE(to, from);
+        changed.replace(from, to - from, c.content);
+        QByteArray wholeForm = changed;
+        wholeForm.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+        ASSERT_NE(wholeForm, changed);
+        const QByteArray whole = readAndSaved(wholeForm);
+        EXPECT_EQ(readAndSaved(changed), whole);
+        EXPECT_TRUE(test.prompter.messages().empty());
+        test.prompter.clearMessages();
+    }
+}
+
 // Every save of "UserData.xml" (the shut-down's, the local backup's) leaves the history file
 // holding the same state, so a program that dies after it never comes back with an older one:
 // neither the state of the start nor that of the last tick.
