@@ -212,12 +212,32 @@ QString TNavigationTree::UniqueStableName(const QString &stableName) const
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 {
-    const QString unique = UniqueStableName(stable->StableName());
+    QSet<QString> taken = StableNamesFolded();
+    return AddStableToTVAll(std::move(stable), taken);
+}
+
+TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable, QSet<QString> &taken)
+{
+    const QString unique =
+        FirstFreeDupName(stable->StableName(), [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); });
     if (unique != stable->StableName()) {
         stable->SetStableName(unique);
         stable->SetFeedListName();
     }
-    return addStableNode(std::move(stable));
+    TStable *added = addStableNode(std::move(stable));
+    taken.insert(added->StableName().toCaseFolded());
+    return added;
+}
+
+QSet<QString> TNavigationTree::StableNamesFolded() const
+{
+    QSet<QString> names;
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *node = m_tree.topLevelItem(i);
+        if (KindOf(node) == Kind::Stable)
+            names.insert(node->text(0).toCaseFolded());
+    }
+    return names;
 }
 
 TStable *TNavigationTree::addStableNode(std::unique_ptr<TStable> stable)
@@ -273,16 +293,9 @@ void TNavigationTree::AddStablesInOrder(std::vector<std::unique_ptr<TStable>> &s
     // The stables' names so far, letter case folded: a name is free as StableNameExists finds it,
     // without a walk over every node for each stable.
     QSet<QString> taken;
-    const auto isTaken = [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); };
     const int first = m_tree.topLevelItemCount();
-    for (std::unique_ptr<TStable> &stable : stables) {
-        const QString unique = FirstFreeDupName(stable->StableName(), isTaken);
-        if (unique != stable->StableName()) {
-            stable->SetStableName(unique);
-            stable->SetFeedListName();
-        }
-        taken.insert(addStableNode(std::move(stable))->StableName().toCaseFolded());
-    }
+    for (std::unique_ptr<TStable> &stable : stables)
+        AddStableToTVAll(std::move(stable), taken);
     // Placed one after the other, each node would go before the first of those placed before it
     // whose key is greater: the order of a stable sort by the key.
     struct TPlaced

@@ -3,6 +3,7 @@
 #include "horses/stable_services.h"
 #include "widgets/picture_icons.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
@@ -46,6 +47,13 @@ public:
     // active horse. A name the tree already holds (ignoring case) gets " " + k hyphens + "Dup" with
     // the smallest free k, so that stable names stay unique.
     TStable *AddStableToTVAll(std::unique_ptr<TStable> stable);
+    // The same for one of many stables added in a row: taken holds the stables' names so far,
+    // letter case folded (from StableNamesFolded at first), and gains the stable's own, so that no
+    // stable added needs a walk over all the others.
+    TStable *AddStableToTVAll(std::unique_ptr<TStable> stable, QSet<QString> &taken);
+    // The names of the tree's stables, letter case folded: a name is taken for StableNameExists when
+    // its folded form is among them.
+    QSet<QString> StableNamesFolded() const;
     // Adds the stable in name order (after the top-level feed lists).
     TStable *InsertStable(std::unique_ptr<TStable> stable);
     // Adds the stables in turn as AddStableToTVAll with AdjustStableNodeTreePosition would, to the

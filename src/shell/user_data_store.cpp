@@ -445,12 +445,13 @@ QString TUserDataStore::startFile() const
 TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path, bool legalizeNames)
 {
     TStablesReading reading;
+    QSet<QString> taken = m_tree.StableNamesFolded();
     const auto takeStable = [&](StableElementReading &stable) {
         if (!stable.result)
             reading.LeftOut << stable.result.message;
         if (legalizeNames)
             stable.stable->SetStableName(LegalizeFileName(stable.stable->StableName()));
-        m_tree.AddStableToTVAll(std::move(stable.stable));
+        m_tree.AddStableToTVAll(std::move(stable.stable), taken);
     };
     // Part by part when the file allows it, which never holds the whole document as a tree; else
     // the whole document, whose parser tells what is wrong with a damaged file.
