@@ -61,7 +61,7 @@ XmlChildren::XmlChildren(const pugi::xml_node &node)
 pugi::xml_node XmlChildren::child(const char *name) const
 {
     for (const auto &[childName, child] : m_children)
-        if (XmlNameIs(childName, name))
+        if (XmlNameEquals(childName, name))
             return child;
     return {};
 }

@@ -37,9 +37,20 @@ private:
 
 // True when a node's or attribute's name is the wanted one. Most names passed over differ in the
 // first letter, which is looked at before the rest.
-inline bool XmlNameIs(const char *name, const char *wanted)
+inline bool XmlNameEquals(const char *name, const char *wanted)
 {
     return name[0] == wanted[0] && std::strcmp(name, wanted) == 0;
+}
+
+// The same for a name known as the code is built ("Weight"): compared letter by letter in place,
+// up to the first that differs (the end of a shorter name among them), without a library call.
+template <std::size_t Size>
+inline bool XmlNameIs(const char *name, const char (&wanted)[Size])
+{
+    for (std::size_t at = 0; at < Size; ++at)
+        if (name[at] != wanted[at])
+            return false;
+    return true;
 }
 
 // The children of one node by name, for a reader that looks up many children of one node (a horse,

@@ -18,8 +18,11 @@ int THorseCollection::DrawFreeKey() const
     const int freeCount = KeyCount - TotalCount();
     if (freeCount <= 0)
         return -1;
-    // The n-th free key, counting the keys in use below it.
-    int n = QRandomGenerator::global()->bounded(freeCount);
+    // The n-th free key, counting the keys in use below it. Each thread draws from a generator of
+    // its own, seeded from the shared one: stables read side by side do not wait on its lock for
+    // every horse.
+    thread_local QRandomGenerator generator(QRandomGenerator::global()->generate());
+    int n = generator.bounded(freeCount);
     int key = 0;
     for (const auto &entry : HorseDict) {
         if (entry.first - key > n)

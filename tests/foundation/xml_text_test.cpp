@@ -227,4 +227,22 @@ TEST(XmlReader, ChildrenByNameFindWhatTheParserFinds)
     EXPECT_EQ(XmlText(children.child("Name")), QStringLiteral("first"));
     EXPECT_FALSE(XmlChildren(pugi::xml_node()).child("Name"));
 }
+
+// A name known as the code is built matches a node's name only when every letter and the length
+// agree: a name that is longer or shorter, or differs in a letter's case, is another name.
+TEST(XmlReader, ANameMatchesOnlyWholeAndInItsCase)
+{
+    struct Case
+    {
+        const char *name;
+        bool isWeight;
+    };
+    for (const Case &c : {Case{"Weight", true}, Case{"Weigh", false}, Case{"Weights", false}, Case{"", false},
+                          Case{"weight", false}, Case{"WeighT", false}, Case{"Wxight", false}}) {
+        EXPECT_EQ(XmlNameIs(c.name, "Weight"), c.isWeight) << c.name;
+        EXPECT_EQ(XmlNameEquals(c.name, "Weight"), c.isWeight) << c.name;
+    }
+    EXPECT_TRUE(XmlNameIs("", ""));
+    EXPECT_FALSE(XmlNameIs("W", ""));
+}
 } // namespace
