@@ -118,7 +118,10 @@ using StableCollectionPartParser =
 bool ParsePartInPlace(char *text, qsizetype size, StableCollectionPartReading &read)
 {
     auto parse = std::make_unique<pugi::xml_document>();
-    if (!parse->load_buffer_inplace(text, size_t(size), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8))
+    // An element's first text is kept in the element itself rather than in a node of its own:
+    // nearly every element of a stable holds one text, and the readers take it by child_value.
+    constexpr unsigned options = pugi::parse_default | pugi::parse_embed_pcdata;
+    if (!parse->load_buffer_inplace(text, size_t(size), options, pugi::encoding_utf8))
         return false;
     read.parse = std::move(parse);
     return true;

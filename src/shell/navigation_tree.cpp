@@ -218,8 +218,8 @@ TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable, QSet<QString> &taken)
 {
-    const QString unique =
-        FirstFreeDupName(stable->StableName(), [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); });
+    const QString unique = FirstFreeDupName(
+        stable->StableName(), [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); });
     if (unique != stable->StableName()) {
         stable->SetStableName(unique);
         stable->SetFeedListName();
