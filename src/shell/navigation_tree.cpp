@@ -212,21 +212,26 @@ QString TNavigationTree::UniqueStableName(const QString &stableName) const
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 {
-    QSet<QString> taken = StableNamesFolded();
-    return AddStableToTVAll(std::move(stable), taken);
+    return addStableUnderFreeName(std::move(stable), [this](const QString &name) { return StableNameExists(name); });
 }
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable, QSet<QString> &taken)
 {
-    const QString unique = FirstFreeDupName(
-        stable->StableName(), [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); });
+    TStable *added = addStableUnderFreeName(
+        std::move(stable), [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); });
+    taken.insert(added->StableName().toCaseFolded());
+    return added;
+}
+
+TStable *TNavigationTree::addStableUnderFreeName(std::unique_ptr<TStable> stable,
+                                                 const std::function<bool(const QString &)> &isTaken)
+{
+    const QString unique = FirstFreeDupName(stable->StableName(), isTaken);
     if (unique != stable->StableName()) {
         stable->SetStableName(unique);
         stable->SetFeedListName();
     }
-    TStable *added = addStableNode(std::move(stable));
-    taken.insert(added->StableName().toCaseFolded());
-    return added;
+    return addStableNode(std::move(stable));
 }
 
 QSet<QString> TNavigationTree::StableNamesFolded() const

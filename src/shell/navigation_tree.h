@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -132,6 +133,9 @@ public:
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);
     QTreeWidgetItem *newFeedListNode(TFeedList &list);
+    // AddStableToTVAll with isTaken telling the names the tree holds.
+    TStable *addStableUnderFreeName(std::unique_ptr<TStable> stable,
+                                    const std::function<bool(const QString &)> &isTaken);
     // AddStableToTVAll for a stable that already bears a name the tree does not hold.
     TStable *addStableNode(std::unique_ptr<TStable> stable);
     QTreeWidgetItem *nodeOfObject(const void *object) const;

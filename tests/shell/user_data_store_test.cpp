@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -566,6 +567,37 @@ TEST_F(UserDataStoreTest, StablesReadInPartsAreThoseOfTheWholeDocument)
         EXPECT_EQ(ReadAll(next.store.UserDataFile()), whole) << c.name;
         test.prompter.clearMessages();
     }
+}
+
+// Stables of one name (letter case aside) in the file come into the tree under the names the tree
+// gives stables added one after another.
+TEST_F(UserDataStoreTest, StablesOfOneNameAreReadUnderTheNamesTheTreeGivesThemOneByOne)
+{
+    addStables({5, 1, 1, 1});
+    ASSERT_TRUE(store.SaveStablesXML());
+    QByteArray text = ReadAll(store.UserDataFile());
+    const QStringList names{"North", "NORTH", "north -Dup", "North", "South"};
+    qsizetype at = 0;
+    for (const QString &name : names) {
+        at = text.indexOf("<StableName>", at) + qsizetype(std::strlen("<StableName>"));
+        const qsizetype end = text.indexOf("</StableName>", at);
+        ASSERT_GT(end, at);
+        text.replace(at, end - at, name.toUtf8().toBase64());
+    }
+    root.write(QStringLiteral("UserData/UserData.xml"), text);
+    NextStart next(root);
+    EXPECT_TRUE(next.store.BootStables().isEmpty());
+
+    QTreeWidget widget;
+    TNavigationTree oneByOne(widget);
+    QStringList expected;
+    for (const QString &name : names)
+        expected << oneByOne.AddStableToTVAll(std::make_unique<TStable>(name))->StableName();
+    QStringList read;
+    for (const TStable *stable : next.tree.Stables())
+        read << stable->StableName();
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(QSet<QString>(read.begin(), read.end()).size(), names.size());
 }
 
 // A text of the file may come in any form XML allows: in a CDATA section, with escapes, cut by a
