@@ -4,7 +4,6 @@
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/parallel_for_holding_messages.h"
 #include "nutrition/nutrition_context.h"
-#include "nutrition/xml_child_element_scanner.h"
 #include "nutrition/xml_file_child_parts.h"
 
 #include <QFile>
@@ -51,26 +50,6 @@ void ReadStableElement(const pugi::xml_node &element, StableElementReading &read
 {
     reading.stable = std::make_unique<TStable>();
     reading.result = reading.stable->LoadFromXMLNode(element);
-}
-
-// Where a child element of the document element lies in the document's text.
-struct StableCollectionPart
-{
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-// The child elements of a StableCollection document, found by the quick scan; false when the text
-// cannot be scanned, has another document element or is damaged where the scan looks.
-bool FindStableCollectionParts(QByteArray &text, std::vector<StableCollectionPart> &parts)
-{
-    XmlChildElementScanner scanner(text, XmlChildElementScanner::Mode::Quick);
-    if (!scanner.canScan() || !scanner.readRoot() || scanner.rootName() != "StableCollection")
-        return false;
-    StableCollectionPart part;
-    while (scanner.nextChildPart(part.start, part.end))
-        parts.push_back(part);
-    return scanner.error().isEmpty();
 }
 
 // How one part of the document was read. The part's parse is kept only while its stable has not
@@ -175,29 +154,6 @@ bool ReadStableCollectionParts(int partCount, const StableCollectionPartParser &
 }
 
 } // namespace
-
-bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
-                                 int &stableCount)
-{
-    return ReadStableCollectionInParts(text, take, stableCount, ReadStableElement);
-}
-
-bool ReadStableCollectionInParts(QByteArray &text, const std::function<void(StableElementReading &)> &take,
-                                 int &stableCount, const StableElementReader &readElement)
-{
-    std::vector<StableCollectionPart> parts;
-    if (!FindStableCollectionParts(text, parts))
-        return false;
-    // Each part is parsed in place, once, without a copy of its text.
-    char *data = text.data();
-    return ReadStableCollectionParts(
-        int(parts.size()),
-        [&](int index, StableCollectionPartReading &read, PartTextBlocks &) {
-            const StableCollectionPart &part = parts[size_t(index)];
-            return ParsePartInPlace(data + part.start, part.end - part.start, read);
-        },
-        [] { return true; }, take, stableCount, readElement);
-}
 
 bool ReadStableCollectionFileInParts(const QString &fileName, const std::function<void(StableElementReading &)> &take,
                                      int &stableCount)

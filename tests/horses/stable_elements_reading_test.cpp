@@ -134,24 +134,14 @@ QByteArray StableCollectionText(int count, QStringList &names)
     return text + "</StableCollection>\r\n";
 }
 
-// One way to read the stables of a document part by part: from its text, or from its file
-// through a block of the given size.
-struct PartsSource
-{
-    const char *name;
-    qsizetype fileBlockSize = 0; // 0: from the text
-};
-
-bool ReadInParts(const PartsSource &source, const TempDataRoot &root, const QByteArray &document,
+// Reads the stables of the document part by part from its file, scanned through blocks of the
+// given size.
+bool ReadInParts(qsizetype blockSize, const TempDataRoot &root, const QByteArray &document,
                  const std::function<void(StableElementReading &)> &take, int &count,
                  const StableElementReader &readElement)
 {
-    if (source.fileBlockSize == 0) {
-        QByteArray text = document;
-        return ReadStableCollectionInParts(text, take, count, readElement);
-    }
     return ReadStableCollectionFileInParts(root.write(QStringLiteral("UserData.xml"), document), take, count,
-                                           readElement, source.fileBlockSize);
+                                           readElement, blockSize);
 }
 
 void ReadStable(const pugi::xml_node &element, StableElementReading &reading)
@@ -177,15 +167,15 @@ TEST_F(StableElementsReadingTest, AReadingThatAsksIsMadeAgainInItsTurnOnce)
                 ? QStringLiteral("kept")
                 : QStringLiteral("dropped");
     };
-    for (const PartsSource &source : {PartsSource{"text"}, PartsSource{"file", 512}}) {
-        SCOPED_TRACE(source.name);
+    for (const qsizetype blockSize : {qsizetype(512), XmlFileScanBlockSize}) {
+        SCOPED_TRACE(blockSize);
         test.prompter.expectQuestion(asking, mrYes);
         const size_t askedBefore = test.prompter.questions().size();
         QStringList readNames;
         QStringList owners;
         int count = 0;
         ASSERT_TRUE(ReadInParts(
-            source, root, text,
+            blockSize, root, text,
             [&](StableElementReading &reading) {
                 ASSERT_NE(reading.stable, nullptr);
                 EXPECT_TRUE(reading.result) << reading.result.message.toStdString();
@@ -204,29 +194,34 @@ TEST_F(StableElementsReadingTest, AReadingThatAsksIsMadeAgainInItsTurnOnce)
 }
 
 // Read from its file through blocks of any size, the parts lying across the blocks' ends, a
-// document gives the stables its text gives.
-TEST_F(StableElementsReadingTest, AFileGivesTheStablesOfItsText)
+// document gives the stables a reading of the whole document gives.
+TEST_F(StableElementsReadingTest, AFileGivesTheStablesOfTheWholeDocument)
 {
     QStringList names;
     const QByteArray text = StableCollectionText(12, names);
-    const auto savedForms = [&](const PartsSource &source) {
+    XmlDocument whole;
+    ASSERT_TRUE(whole.loadText(text));
+    std::vector<pugi::xml_node> elements;
+    for (const pugi::xml_node stable : whole.documentElement().children("Stable"))
+        elements.push_back(stable);
+    QStringList fromWhole;
+    for (const auto &stable : read(elements))
+        fromWhole << stable->StableAsXMLString();
+    ASSERT_EQ(fromWhole.size(), names.size());
+    for (const qsizetype blockSize : {qsizetype(1), qsizetype(300), qsizetype(4096), XmlFileScanBlockSize}) {
         QStringList forms;
         int count = 0;
         EXPECT_TRUE(ReadInParts(
-            source, root, text,
+            blockSize, root, text,
             [&](StableElementReading &reading) {
                 EXPECT_TRUE(reading.result) << reading.result.message.toStdString();
                 forms << reading.stable->StableAsXMLString();
             },
             count, ReadStable))
-            << source.name;
-        EXPECT_EQ(count, forms.size());
-        return forms;
-    };
-    const QStringList fromText = savedForms(PartsSource{"text"});
-    ASSERT_EQ(fromText.size(), names.size());
-    for (const qsizetype blockSize : {1, 300, 4096, 1 << 20})
-        EXPECT_EQ(savedForms(PartsSource{"file", blockSize}), fromText) << blockSize;
+            << blockSize;
+        EXPECT_EQ(count, forms.size()) << blockSize;
+        EXPECT_EQ(forms, fromWhole) << blockSize;
+    }
 }
 
 // A file written over where it lies while its parts are read may hold parts of two versions: it is
