@@ -212,21 +212,27 @@ QString TNavigationTree::UniqueStableName(const QString &stableName) const
 
 TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable)
 {
-    return addStableUnderFreeName(std::move(stable), [this](const QString &name) { return StableNameExists(name); });
+    int fromTheStart = 0;
+    return addStableUnderFreeName(
+        std::move(stable), [this](const QString &name) { return StableNameExists(name); }, fromTheStart);
 }
 
-TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable, QSet<QString> &taken)
+TStable *TNavigationTree::AddStableToTVAll(std::unique_ptr<TStable> stable, TStableNamesTaken &taken)
 {
+    // Names are only ever added to the taken ones here: the search for a name met before goes on
+    // where it stopped.
+    int &nextDupIndex = taken.NextDupIndex[stable->StableName().toCaseFolded()];
     TStable *added = addStableUnderFreeName(
-        std::move(stable), [&taken](const QString &name) { return taken.contains(name.toCaseFolded()); });
-    taken.insert(added->StableName().toCaseFolded());
+        std::move(stable), [&taken](const QString &name) { return taken.Folded.contains(name.toCaseFolded()); },
+        nextDupIndex);
+    taken.Folded.insert(added->StableName().toCaseFolded());
     return added;
 }
 
 TStable *TNavigationTree::addStableUnderFreeName(std::unique_ptr<TStable> stable,
-                                                 const std::function<bool(const QString &)> &isTaken)
+                                                 const std::function<bool(const QString &)> &isTaken, int &nextDupIndex)
 {
-    const QString unique = FirstFreeDupName(stable->StableName(), isTaken);
+    const QString unique = FirstFreeDupName(stable->StableName(), isTaken, nextDupIndex);
     if (unique != stable->StableName()) {
         stable->SetStableName(unique);
         stable->SetFeedListName();
@@ -234,13 +240,13 @@ TStable *TNavigationTree::addStableUnderFreeName(std::unique_ptr<TStable> stable
     return addStableNode(std::move(stable));
 }
 
-QSet<QString> TNavigationTree::StableNamesFolded() const
+TNavigationTree::TStableNamesTaken TNavigationTree::StableNamesTaken() const
 {
-    QSet<QString> names;
+    TStableNamesTaken names;
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
         if (KindOf(node) == Kind::Stable)
-            names.insert(node->text(0).toCaseFolded());
+            names.Folded.insert(node->text(0).toCaseFolded());
     }
     return names;
 }
@@ -297,7 +303,7 @@ void TNavigationTree::AddStablesInOrder(std::vector<std::unique_ptr<TStable>> &s
     }
     // The stables' names so far, letter case folded: a name is free as StableNameExists finds it,
     // without a walk over every node for each stable.
-    QSet<QString> taken;
+    TStableNamesTaken taken;
     const int first = m_tree.topLevelItemCount();
     for (std::unique_ptr<TStable> &stable : stables)
         AddStableToTVAll(std::move(stable), taken);

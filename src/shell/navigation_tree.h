@@ -3,6 +3,7 @@
 #include "horses/stable_services.h"
 #include "widgets/picture_icons.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QtGlobal>
@@ -48,13 +49,21 @@ public:
     // active horse. A name the tree already holds (ignoring case) gets " " + k hyphens + "Dup" with
     // the smallest free k, so that stable names stay unique.
     TStable *AddStableToTVAll(std::unique_ptr<TStable> stable);
-    // The same for one of many stables added in a row: taken holds the stables' names so far,
-    // letter case folded (from StableNamesFolded at first), and gains the stable's own, so that no
-    // stable added needs a walk over all the others.
-    TStable *AddStableToTVAll(std::unique_ptr<TStable> stable, QSet<QString> &taken);
-    // The names of the tree's stables, letter case folded: a name is taken for StableNameExists when
-    // its folded form is among them.
-    QSet<QString> StableNamesFolded() const;
+    // The stables' names so far while many stables are added in a row, letter case folded: a name
+    // is taken for StableNameExists when its folded form is among them. For each name met, the
+    // number of the duplicate name to try next: the names before it stay taken, so that many
+    // stables of one name are not each tried against every name given before.
+    struct TStableNamesTaken
+    {
+        QSet<QString> Folded;
+        QHash<QString, int> NextDupIndex;
+    };
+    // The same for one of many stables added in a row: taken holds the stables' names so far (from
+    // StableNamesTaken at first), and gains the stable's own, so that no stable added needs a walk
+    // over all the others.
+    TStable *AddStableToTVAll(std::unique_ptr<TStable> stable, TStableNamesTaken &taken);
+    // The names of the tree's stables.
+    TStableNamesTaken StableNamesTaken() const;
     // Adds the stable in name order (after the top-level feed lists).
     TStable *InsertStable(std::unique_ptr<TStable> stable);
     // Adds the stables in turn as AddStableToTVAll with AdjustStableNodeTreePosition would, to the
@@ -133,9 +142,10 @@ public:
 private:
     QTreeWidgetItem *newNode(Kind kind, const QString &text, void *object);
     QTreeWidgetItem *newFeedListNode(TFeedList &list);
-    // AddStableToTVAll with isTaken telling the names the tree holds.
+    // AddStableToTVAll with isTaken telling the names the tree holds, the search for a free
+    // duplicate name going on from nextDupIndex (FirstFreeDupName).
     TStable *addStableUnderFreeName(std::unique_ptr<TStable> stable,
-                                    const std::function<bool(const QString &)> &isTaken);
+                                    const std::function<bool(const QString &)> &isTaken, int &nextDupIndex);
     // AddStableToTVAll for a stable that already bears a name the tree does not hold.
     TStable *addStableNode(std::unique_ptr<TStable> stable);
     QTreeWidgetItem *nodeOfObject(const void *object) const;

@@ -445,7 +445,7 @@ QString TUserDataStore::startFile() const
 TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path, bool legalizeNames)
 {
     TStablesReading reading;
-    QSet<QString> taken = m_tree.StableNamesFolded();
+    TNavigationTree::TStableNamesTaken taken = m_tree.StableNamesTaken();
     const auto takeStable = [&](StableElementReading &stable) {
         if (!stable.result)
             reading.LeftOut << stable.result.message;

@@ -573,10 +573,10 @@ TEST_F(UserDataStoreTest, StablesReadInPartsAreThoseOfTheWholeDocument)
 // gives stables added one after another.
 TEST_F(UserDataStoreTest, StablesOfOneNameAreReadUnderTheNamesTheTreeGivesThemOneByOne)
 {
-    addStables({5, 1, 1, 1});
+    addStables({9, 1, 1, 1});
     ASSERT_TRUE(store.SaveStablesXML());
     QByteArray text = ReadAll(store.UserDataFile());
-    const QStringList names{"North", "NORTH", "north -Dup", "North", "South"};
+    const QStringList names{"North", "NORTH", "north -Dup", "North", "South", "North", "north", "North -Dup4", "North"};
     qsizetype at = 0;
     for (const QString &name : names) {
         at = text.indexOf("<StableName>", at) + qsizetype(std::strlen("<StableName>"));
