@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <fcntl.h>
 #include <utility>
 
 namespace {
@@ -99,6 +100,34 @@ OperationResult SaveBytesToFile(const QString &fileName, const std::vector<QByte
     });
 }
 
+namespace {
+// Starts the disk's writing of what has reached the file every few megabytes, while the rest is
+// still being made, so that the sync before the rename waits only for the last of it. Only a
+// start: that sync still decides whether the file is whole.
+class WritebackStarter
+{
+public:
+    explicit WritebackStarter(QFileDevice &file) : m_file(file) {}
+
+    // The file's size so far; false when what was written could not be handed to the system.
+    bool written(qsizetype size)
+    {
+        if (size - m_started < Step)
+            return true;
+        if (!m_file.flush())
+            return false;
+        ::sync_file_range(m_file.handle(), m_started, size - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = size;
+        return true;
+    }
+
+private:
+    static constexpr qsizetype Step = qsizetype(8) << 20;
+    QFileDevice &m_file;
+    qsizetype m_started = 0;
+};
+} // namespace
+
 OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileBytesProducer &produce)
 {
     QSaveFile file(fileName);
@@ -112,9 +141,11 @@ OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileByte
     // size that reached the disk is checked before the new file replaces the old one.
     qsizetype size = 0;
     bool written = true;
-    const OperationResult produced = produce([&file, &size, &written](QByteArrayView piece) {
+    WritebackStarter writeback(file);
+    const OperationResult produced = produce([&file, &size, &written, &writeback](QByteArrayView piece) {
         written = written && file.write(piece.data(), piece.size()) == piece.size();
         size += piece.size();
+        written = written && writeback.written(size);
         return written;
     });
     if (!produced) {

@@ -148,6 +148,44 @@ TEST(TextFile, ProducedBytesReachTheFileInOrder)
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("made.xml")});
 }
 
+// Pieces of a file of many megabytes, each of its own letter, some far larger than others, so that
+// the disk is set writing more than once while the file is made.
+std::vector<QByteArray> LargeFilePieces()
+{
+    constexpr qsizetype MB = qsizetype(1) << 20;
+    return {QByteArray(3 * MB, 'a'), "b", QByteArray(7 * MB, 'c'), QByteArray(5 * MB + 17, 'd'), "",
+            QByteArray(4 * MB, 'e'), QByteArray(100, 'f')};
+}
+
+TEST(TextFile, ProducedBytesOfALargeFileReachTheFileWhole)
+{
+    TempDataRoot root;
+    const QString path = root.write("large.xml", "old");
+    const std::vector<QByteArray> pieces = LargeFilePieces();
+    ASSERT_TRUE(SaveProducedBytesToFile(path, Producing(pieces)));
+    QByteArray expected;
+    for (const QByteArray &piece : pieces)
+        expected += piece;
+    EXPECT_TRUE(root.read("large.xml") == expected);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("large.xml")});
+}
+
+// A disk that fills up after the first megabytes have been set writing: the save says so and the
+// old file stays.
+TEST(TextFile, LargeFileCutShortKeepsTheOldFile)
+{
+    TempDataRoot root;
+    const QString path = root.write("large.xml", "old");
+    const OperationResult saved = [&] {
+        const FileSizeLimit limit(rlim_t(12) << 20);
+        return SaveProducedBytesToFile(path, Producing(LargeFilePieces()));
+    }();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.message.contains(QStringLiteral("large.xml"))) << saved.message.toStdString();
+    EXPECT_EQ(root.read("large.xml"), QByteArray("old"));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("large.xml")});
+}
+
 // Whichever step fails, and when the producer itself fails, the save says so, the old file stays as
 // it was and no temporary file is left beside it.
 TEST(TextFile, FailedProducedSaveKeepsTheOldFile)
