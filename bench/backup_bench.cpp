@@ -5,7 +5,8 @@
 // of microseconds, so a step that finds no freed memory before it is slower for that alone. Printed
 // at the end: how each grows from the smallest user to the largest, and the export against the load
 // of the same user, each with its goal; beside it, the export against a plain write of its own
-// bytes with fdatasync, which is what the disk takes for them.
+// bytes with fdatasync, which is what the disk takes for them, and that plain write against the
+// load: where it alone takes more than the export's goal, no export can meet it on that disk.
 #include "bench_failure.h"
 #include "generated_user_data.h"
 #include "replacing_write.h"
@@ -163,7 +164,9 @@ QString ExportCopyFile()
 }
 
 // The export's bytes written again without the program, timed, once the disk has taken everything
-// before; the files are removed after.
+// before; the files are removed after. The timed write is the second: the first gives the page
+// cache memory the machine has touched before, as the program's export finds it, where a first
+// touch of memory costs a virtual machine tens of microseconds a page.
 double PlainWriteOfExportCopy()
 {
     QFile file(ExportCopyFile());
@@ -172,8 +175,11 @@ double PlainWriteOfExportCopy()
     const QByteArray bytes = file.readAll();
     file.remove();
     const QByteArray plain = QFile::encodeName(TPreferences::TempFolder() + QStringLiteral("PlainBench.xml"));
+    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    bench::ReplacingWrite(plain, view);
+    QFile::remove(QFile::decodeName(plain));
     ::sync();
-    const double milliseconds = bench::ReplacingWrite(plain, std::string_view(bytes.constData(), size_t(bytes.size())));
+    const double milliseconds = bench::ReplacingWrite(plain, view);
     QFile::remove(QFile::decodeName(plain));
     return milliseconds;
 }
@@ -244,11 +250,18 @@ std::vector<double> RatiosOf(const std::vector<double> &measured, const std::vec
     return ratios;
 }
 
+void PrintRatioSpread(const char *what, const Spread &spread, const QString &tail)
+{
+    std::printf("  %-44s min %5.2fx  median %5.2fx  max %5.2fx  %s\n", what, spread.Minimum, spread.Median,
+                spread.Maximum, qPrintable(tail));
+}
+
 void PrintRatio(const char *what, const std::vector<double> &ratios, double goal)
 {
     const Spread spread = SpreadOf(ratios);
-    std::printf("  %-44s min %5.2fx  median %5.2fx  max %5.2fx  goal at most %.1fx%s\n", what, spread.Minimum,
-                spread.Median, spread.Maximum, goal, spread.Median <= goal ? "" : "  (goal missed)");
+    PrintRatioSpread(what, spread,
+                     QStringLiteral("goal at most %1x").arg(goal, 0, 'f', 1)
+                         + (spread.Median <= goal ? QString() : QStringLiteral("  (goal missed)")));
 }
 
 } // namespace
@@ -309,5 +322,10 @@ int main(int argc, char **argv)
     for (int stables : SizesInStables)
         PrintRatio(qPrintable(QStringLiteral("export / plain write, %1 x 20").arg(stables)),
                    RatiosOf(times[stables].Export.Ms, times[stables].PlainWrite), 2.0);
+    std::printf("A plain write + fdatasync of the export's bytes against the load (what the disk alone takes):\n");
+    for (int stables : SizesInStables)
+        PrintRatioSpread(qPrintable(QStringLiteral("plain write / load, %1 x 20").arg(stables)),
+                         SpreadOf(RatiosOf(times[stables].PlainWrite, times[stables].Load.Ms)),
+                         QStringLiteral("(the export's goal is 2.0x)"));
     return 0;
 }
