@@ -4,6 +4,8 @@
 #include "foundation/folder_settings.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/program_version.h"
+#include "foundation/reference_file_versions.h"
 #include "foundation/text_file.h"
 
 #include <QDir>
@@ -80,6 +82,12 @@ bool writeCopy(int from, off_t size, const QByteArray &path)
     return copied && closed;
 }
 
+// Gives the file at from the name to, in place of the file that has that name.
+bool renameReplacing(const QByteArray &from, const QByteArray &to)
+{
+    return ::rename(from.constData(), to.constData()) == 0;
+}
+
 // Gives the file at from the name to, unless a file has that name already.
 bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 {
@@ -89,10 +97,13 @@ bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
     return (errno == EINVAL || errno == ENOSYS) && QFile::rename(QFile::decodeName(from), QFile::decodeName(to));
 }
 
+// Whether a copy takes the place of a file of its name.
+enum class CopyMode { KeepExisting, Replace };
+
 // Copies one reference file without waiting for the disk (a start copies dozens of them, and a
 // wait for each would cost more than the rest of the start). The copy is written under a temporary
 // name and renamed, so no incomplete file ever carries the real name.
-bool copyReferenceFile(const QByteArray &source, const QByteArray &target)
+bool copyReferenceFile(const QByteArray &source, const QByteArray &target, CopyMode mode = CopyMode::KeepExisting)
 {
     const int from = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
@@ -107,7 +118,8 @@ bool copyReferenceFile(const QByteArray &source, const QByteArray &target)
     // The steps go through the check every write and rename of the program passes.
     const bool written = CheckFileStep(TFileStep::Write, name) && writeCopy(from, status.st_size, part);
     ::close(from);
-    if (written && CheckFileStep(TFileStep::Rename, name) && renameWithoutReplacing(part, target))
+    if (written && CheckFileStep(TFileStep::Rename, name)
+        && (mode == CopyMode::Replace ? renameReplacing(part, target) : renameWithoutReplacing(part, target)))
         return true;
     ::unlink(part.constData());
     return false;
@@ -182,10 +194,74 @@ bool copyMissingReferenceFiles(const QByteArray &source, const QByteArray &targe
         const QByteArray to = target + '/' + entry.name;
         if (entry.kind == EntryKind::Folder)
             ok = copyMissingReferenceFiles(from, to) && ok;
-        else if (entry.kind == EntryKind::File && !present.contains(entry.name))
+        else if (entry.kind == EntryKind::File && !present.contains(entry.name) && entry.name != ShippedHistoryName)
             ok = copyReferenceFile(from, to) && ok;
     }
     return ok;
+}
+// The files of the source tree by their names relative to it ("icons/help.svg"), as
+// copyMissingReferenceFiles walks it.
+void listShippedFiles(const QByteArray &source, const QString &prefix, QStringList &names)
+{
+    const std::optional<std::vector<FolderEntry>> shipped = listFolder(source);
+    if (!shipped)
+        return;
+    for (const FolderEntry &entry : *shipped) {
+        const QString name = prefix + QFile::decodeName(entry.name);
+        if (entry.kind == EntryKind::Folder)
+            listShippedFiles(source + '/' + entry.name, name + QLatin1Char('/'), names);
+        else if (entry.kind == EntryKind::File && name != QLatin1String(ShippedHistoryName))
+            names << name;
+    }
+}
+
+struct CopiesUpdate
+{
+    bool Ok = true;
+    QStringList NotTaken; // shipped files whose changed copies were kept
+};
+
+// Compares the copies in resources with the shipped files once for each program version: a copy
+// nobody changed since it was copied (or, copied by a program that kept no record, that an earlier
+// version shipped) is replaced by the newer shipped file; a changed copy is kept and named.
+CopiesUpdate updateReferenceCopies(const QString &installed, const QString &resources)
+{
+    const QString recordFile = QDir(resources).filePath(QLatin1String(ReferenceCopyRecordName));
+    TReferenceCopyRecord record = ReadReferenceCopyRecord(recordFile);
+    CopiesUpdate update;
+    if (record.ProgramVersion == ProgramVersionText())
+        return update;
+    const QMultiHash<QString, QByteArray> history =
+        ReadShippedHistory(QDir(installed).filePath(QLatin1String(ShippedHistoryName)));
+    QStringList names;
+    listShippedFiles(QFile::encodeName(installed), QString(), names);
+    for (const QString &name : std::as_const(names)) {
+        const QString shippedFile = QDir(installed).filePath(name);
+        const QString copyFile = QDir(resources).filePath(name);
+        const QByteArray shipped = FileDigest(shippedFile);
+        const QByteArray copy = FileDigest(copyFile);
+        if (shipped.isEmpty() || copy.isEmpty())
+            continue; // not copied; a later start tries again
+        const std::optional<QByteArray> recorded =
+            record.ShippedDigests.contains(name) ? std::optional(record.ShippedDigests.value(name)) : std::nullopt;
+        switch (DecideReferenceCopy(shipped, copy, recorded, history.contains(name, copy))) {
+        case TReferenceCopyAction::Keep:
+            record.ShippedDigests.insert(name, shipped);
+            break;
+        case TReferenceCopyAction::Replace:
+            if (copyReferenceFile(QFile::encodeName(shippedFile), QFile::encodeName(copyFile), CopyMode::Replace))
+                record.ShippedDigests.insert(name, shipped);
+            else
+                update.Ok = false;
+            break;
+        case TReferenceCopyAction::KeepChanged:
+            update.NotTaken << name;
+            break;
+        }
+    }
+    record.ProgramVersion = ProgramVersionText();
+    update.Ok = WriteReferenceCopyRecord(recordFile, record) && update.Ok;
+    return update;
 }
 } // namespace
 
@@ -216,8 +292,19 @@ bool SeedSharedDataFolder()
     const QString resources = TPreferences::ResourcesFolder();
     if (!IsPathInsideFolder(resources, installed)
         && copyMissingReferenceFiles(QFile::encodeName(QDir::cleanPath(installed)),
-                                     QFile::encodeName(QDir::cleanPath(resources))))
-        return true;
+                                     QFile::encodeName(QDir::cleanPath(resources)))) {
+        const CopiesUpdate update = updateReferenceCopies(installed, resources);
+        if (!update.NotTaken.isEmpty())
+            ShowClassicMessage(QStringLiteral("This version of Vandrel (%1) ships new reference files, but your copies "
+                                              "of these were changed, so they are kept and the new files were not "
+                                              "taken:\r\n")
+                                   .arg(ProgramVersionText())
+                               + update.NotTaken.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+                               + QDir::toNativeSeparators(resources) + QStringLiteral("\r\n")
+                               + QDir::toNativeSeparators(installed));
+        if (update.Ok)
+            return true;
+    }
     ShowClassicMessage(QStringLiteral("Could not copy the reference files of Vandrel\r\n") + installed
                        + QStringLiteral("\r\n") + resources);
     return false;

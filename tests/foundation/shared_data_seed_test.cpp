@@ -1,10 +1,13 @@
 #include "foundation/preferences.h"
+#include "foundation/program_version.h"
+#include "foundation/reference_file_versions.h"
 #include "foundation/shared_data_seed.h"
 #include "support/file_fault_injection.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -44,7 +47,9 @@ TEST_F(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
     EXPECT_EQ(root.read(resources + QStringLiteral("empty.txt")), "");
     EXPECT_EQ(root.read(resources + QStringLiteral("VandrelT3Requirements.xml")), "<downloaded/>");
     EXPECT_TRUE(root.exists(QStringLiteral("installed/resources/NutrientOrganizer.xml")));
-    EXPECT_TRUE(test.prompter.messages().empty());
+    // The file kept differs from the shipped one, and no earlier version shipped it: that is told.
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("VandrelT3Requirements.xml")));
 }
 
 // A later start finds most files there: only those missing come back, each in its own folder, and
@@ -183,6 +188,103 @@ TEST_F(SharedDataSeed, AReferenceFileIsReadFromTheResourcesFolderOrElseFromTheSh
 
     ASSERT_TRUE(SeedSharedDataFolder());
     EXPECT_EQ(readFrom(QStringLiteral("icons/help.svg")), inRoot(resources + QStringLiteral("icons/help.svg")));
+}
+
+// A newer program ships changed files. A copy nobody changed takes the newer file; a copy the user
+// changed is kept, and named once; a copy made by a program that kept no record is taken for
+// unchanged when an earlier version shipped it. A start of the same version compares nothing again.
+TEST_F(SharedDataSeed, ANewerVersionReplacesTheCopiesNobodyChangedAndNamesTheChangedOnesOnce)
+{
+    const QString installed = QStringLiteral("installed/resources/");
+    root.write(installed + QStringLiteral("Breeds.xml"), "<Breeds version='1'/>");
+    root.write(installed + QStringLiteral("FeedTypes.xml"), "<FeedTypes version='1'/>");
+    root.write(installed + QStringLiteral("NutrientOrganizer.xml"), "<NutrientInfo/>");
+    root.write(installed + QStringLiteral("icons/help.svg"), "<svg version='1'/>");
+    ASSERT_TRUE(SeedSharedDataFolder());
+    ASSERT_TRUE(test.prompter.messages().empty());
+
+    // The user changes one copy; the newer program ships new versions of three files, and an earlier
+    // program without a record left the icon's copy.
+    root.write(resources + QStringLiteral("FeedTypes.xml"), "<FeedTypes mine='yes'/>");
+    root.write(installed + QStringLiteral("Breeds.xml"), "<Breeds version='2'/>");
+    root.write(installed + QStringLiteral("FeedTypes.xml"), "<FeedTypes version='2'/>");
+    root.write(installed + QStringLiteral("icons/help.svg"), "<svg version='2'/>");
+    const QString record = resources + QLatin1String(ReferenceCopyRecordName);
+    QByteArray earlier = root.read(record);
+    earlier.replace(QByteArray("version " + ProgramVersionText().toUtf8()), "version 0.9");
+    earlier.replace(FileDigest(root.filePath(installed + QStringLiteral("icons/help.svg"))) + " icons/help.svg\n", "");
+    root.write(record, earlier);
+    root.write(installed + QLatin1String(ShippedHistoryName),
+               FileDigest(root.filePath(resources + QStringLiteral("icons/help.svg"))) + "  icons/help.svg\n");
+
+    {
+        FileFaultInjection steps;
+        EXPECT_TRUE(SeedSharedDataFolder());
+        QStringList written;
+        for (const FileFaultInjection::Step &step : steps.steps()) {
+            if (step.kind == TFileStep::Write)
+                written << QFileInfo(step.fileName).fileName();
+        }
+        written.sort();
+        EXPECT_EQ(written, QStringList({QStringLiteral("Breeds.xml"), QLatin1String(ReferenceCopyRecordName),
+                                        QStringLiteral("help.svg")}));
+    }
+    EXPECT_EQ(root.read(resources + QStringLiteral("Breeds.xml")), "<Breeds version='2'/>");
+    EXPECT_EQ(root.read(resources + QStringLiteral("icons/help.svg")), "<svg version='2'/>");
+    EXPECT_EQ(root.read(resources + QStringLiteral("FeedTypes.xml")), "<FeedTypes mine='yes'/>");
+    EXPECT_EQ(root.read(resources + QStringLiteral("NutrientOrganizer.xml")), "<NutrientInfo/>");
+    EXPECT_FALSE(root.exists(resources + QLatin1String(ShippedHistoryName)));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("FeedTypes.xml")));
+    EXPECT_FALSE(test.prompter.messages().front().contains(QStringLiteral("Breeds.xml")));
+
+    test.prompter.clearMessages();
+    FileFaultInjection steps;
+    EXPECT_TRUE(SeedSharedDataFolder());
+    EXPECT_TRUE(steps.steps().empty()) << "nothing is copied twice";
+    EXPECT_TRUE(test.prompter.messages().empty()) << "a kept copy is named once";
+}
+
+TEST(ReferenceCopyDecision, KeepsWhatIsCurrentOrChangedAndReplacesWhatNobodyChanged)
+{
+    const QByteArray shipped = "s2", earlier = "s1", changed = "c";
+    struct Case
+    {
+        const char *name;
+        QByteArray copy;
+        std::optional<QByteArray> recorded;
+        bool knownEarlier;
+        TReferenceCopyAction action;
+    };
+    const Case cases[] = {
+        {"the copy is the shipped file", shipped, earlier, false, TReferenceCopyAction::Keep},
+        {"the copy is what it was made from", earlier, earlier, false, TReferenceCopyAction::Replace},
+        {"the copy was changed", changed, earlier, true, TReferenceCopyAction::KeepChanged},
+        {"no record, an earlier shipped file", earlier, std::nullopt, true, TReferenceCopyAction::Replace},
+        {"no record, a file never shipped", changed, std::nullopt, false, TReferenceCopyAction::KeepChanged},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DecideReferenceCopy(shipped, c.copy, c.recorded, c.knownEarlier), c.action) << c.name;
+}
+
+// Every reference file as it stands is in the list of shipped versions (resources/ShippedHistory.txt), so that the next version
+// knows the copies this one makes.
+TEST(ShippedHistory, HoldsEveryShippedFileAsItStands)
+{
+    const QString resources = QStringLiteral(VANDREL_RESOURCES_DIR);
+    const QMultiHash<QString, QByteArray> history =
+        ReadShippedHistory(QDir(resources).filePath(QLatin1String(ShippedHistoryName)));
+    QDirIterator files(resources, QDir::Files, QDirIterator::Subdirectories);
+    int checked = 0;
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString name = QDir(resources).relativeFilePath(file);
+        if (name == QLatin1String(ShippedHistoryName))
+            continue;
+        ++checked;
+        EXPECT_TRUE(history.contains(name, FileDigest(file))) << name.toStdString() << ": run scripts/shipped-history";
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(SharedDataSeed, WithoutShippedFilesNothingIsCopied)
