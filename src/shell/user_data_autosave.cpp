@@ -3,6 +3,7 @@
 #include "shell/user_data_store.h"
 
 #include "foundation/message_dialogs.h"
+#include "horses/stable.h"
 #include "nutrition/feed_collection.h"
 #include "shell/navigation_tree.h"
 

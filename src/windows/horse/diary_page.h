@@ -60,7 +60,6 @@ private:
     QPushButton *btnAddHorseInfo;
     QPushButton *btnClearDiary;
     QToolButton *imgDiaryReady;
-    QTextEdit *reDiary;
     QGroupBox *gbHorseInformation;
     QPlainTextEdit *meAvtegn;
     QPlainTextEdit *meKondisjon;
