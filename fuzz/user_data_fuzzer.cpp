@@ -11,6 +11,7 @@
 #include "fuzz_user_tree.h"
 
 #include "shell/local_backup.h"
+#include "shell/user_file_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,8 @@ void RequireUserDataRoundTrip(const QByteArray &first)
     RequireSameWrite("user-data file", first, next.StablesDocument());
 }
 
-// The local backup of the save folder: every file of its user-data folder, byte for byte, but for
-// the copies the program set aside and its history file.
+// The local backup of the save folder: every user's file of its user-data folder, byte for byte,
+// and nothing else of that folder.
 void RequireLocalBackupOf(const QString &saveFolder)
 {
     const QString backupFolder = FuzzEnvironment::Get().FilePath(QStringLiteral("Store/Backup/"));
@@ -58,8 +59,8 @@ void RequireLocalBackupOf(const QString &saveFolder)
     const QDir userData(saveFolder + QStringLiteral("/UserData"));
     for (const QString &name : userData.entryList(QDir::Files)) {
         const QString copy = backupFolder + QStringLiteral("UserData/") + name;
-        if (IsCopySetAside(name))
-            RequireFuzz(!QFile::exists(copy), "the local backup holds a copy set aside");
+        if (!IsUserDataFileName(name))
+            RequireFuzz(!QFile::exists(copy), "the local backup holds a file that is not the user's");
         else
             RequireFuzz(FuzzFileBytes(userData.filePath(name)) == FuzzFileBytes(copy),
                         "the local backup does not hold a user-data file as it is");

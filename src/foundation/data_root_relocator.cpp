@@ -58,7 +58,8 @@ OperationResult RelocatorWriteOverride(const QString &newRoot)
     return OperationResult::success();
 }
 
-// The relative paths of every file below the folder, folders first, each folder ending in "/".
+// The relative paths of every file below the folder, folders first, each folder ending in "/"; not
+// the running program's lock file, which stays with its root.
 QStringList RelocatorEntries(const QString &folder)
 {
     QStringList entries;
@@ -69,6 +70,8 @@ QStringList RelocatorEntries(const QString &folder)
         it.next();
         const QFileInfo info = it.fileInfo();
         const QString relative = base.relativeFilePath(info.filePath());
+        if (relative == TPreferences::DataRootLockName())
+            continue;
         entries << (info.isDir() && !info.isSymLink() ? relative + QLatin1Char('/') : relative);
     }
     // A folder sorts before what it holds.
@@ -207,6 +210,12 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
                            + TranslateKey("PresentStorageFolderTxt") + QStringLiteral(": ") + present
                            + QStringLiteral("\r\n") + newRoot);
         return Outcome::Refused;
+    }
+    if (m_steps.CheckRootFree) {
+        if (const OperationResult free = m_steps.CheckRootFree(newRoot); !free) {
+            ShowFailure(free);
+            return Outcome::Refused;
+        }
     }
     if (!toDefault && QFileInfo::exists(newRoot)) {
         ShowClassicMessage(QStringLiteral("New rootfolder exists already\r\nPlease remove important files\r\nThen "

@@ -23,6 +23,9 @@ public:
     // The ways a step can fail, replaceable in tests.
     struct Steps
     {
+        // A failure, naming the holder, when another program works in the new root (nothing moves);
+        // none: no check.
+        std::function<OperationResult(const QString &newRoot)> CheckRootFree;
         // Saves and closes the object windows; false when the user kept one open (nothing moves).
         std::function<bool()> SaveAndCloseObjectWindows;
         // Copies one file to a path that does not exist yet, whole or not at all.

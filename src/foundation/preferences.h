@@ -57,6 +57,9 @@ public:
     static QString Vandrel3DefaultRootFolder();
     // R: the override path while the override is active, else the default root (created).
     static QString Vandrel3RootFolder();
+    // The name of the lock file directly in R that a running program holds (not a path): it is
+    // never copied or moved with the data.
+    static QString DataRootLockName();
     static QString TempFolder();            // R + "Temp/" (created)
     static QString WebHorseFolder();        // R + "WebHorses/" (created)
     static QString DefaultBackupFolder();   // R + "UserDataBackup/" (created)

@@ -168,6 +168,11 @@ QString TPreferences::Vandrel3RootFolder()
     return override.isEmpty() ? Vandrel3DefaultRootFolder() : created(override);
 }
 
+QString TPreferences::DataRootLockName()
+{
+    return QStringLiteral("vandrel.lock");
+}
+
 QString TPreferences::TempFolder()
 {
     return created(Vandrel3RootFolder() + QStringLiteral("Temp/"));

@@ -76,6 +76,11 @@ BootStatus TBoot::Run()
 void TBoot::Begin()
 {
     ReadRootFolderOverride();
+    BeginInDataRoot();
+}
+
+void TBoot::BeginInDataRoot()
+{
     SetStartCountry();
     CheckServerOnline();
     CreateDataFolders();

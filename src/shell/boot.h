@@ -49,6 +49,9 @@ public:
     BootStatus Run();
     // The steps up to the data folders; the on-line test is sent and answers on its own.
     void Begin();
+    // The same after the first step, which tells the data root: the program takes the root's lock
+    // in between.
+    void BeginInDataRoot();
     // CompleteForWindows() and then CompleteReferenceData().
     BootStatus Complete();
     // What the windows show from the start: the on-line test's answer, then the steps from the

@@ -12,17 +12,21 @@
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
 #include "shell/user_data_store.h"
+#include "shell/user_file_names.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
 
 namespace {
 
-// Copies every file of the user directly in source into target, replacing what target holds under
-// that name.
-void CopyFilesOf(const QString &source, const QString &target, QStringList &failures)
+// Copies the files of the user directly in source, each known by its name, into target, replacing
+// what target holds under that name.
+void CopyFilesOf(const QString &source, const QString &target, bool (*isUserFile)(const QString &name),
+                 QStringList &failures)
 {
     if (!QDir().mkpath(target)) {
         failures << TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + target;
@@ -30,7 +34,7 @@ void CopyFilesOf(const QString &source, const QString &target, QStringList &fail
     }
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &file : files) {
-        if (IsCopySetAside(file.fileName()))
+        if (!isUserFile(file.fileName()))
             continue;
         // A piece at a time: the copy of a large file costs no memory of its size.
         if (const OperationResult copied = CopyFileOver(file.filePath(), QDir(target).filePath(file.fileName()));
@@ -48,11 +52,12 @@ void CopyUserFiles(const QString &saveFolder, const QString &folder, QStringList
     // The subfolders are chosen by their own names, so a save folder whose path happens to hold
     // "UserData" or "Feeds" does not copy everything.
     if (save.exists(QStringLiteral("UserData")))
-        CopyFilesOf(save.filePath(QStringLiteral("UserData")), backup.filePath(QStringLiteral("UserData")), failures);
+        CopyFilesOf(save.filePath(QStringLiteral("UserData")), backup.filePath(QStringLiteral("UserData")),
+                    IsUserDataFileName, failures);
     for (int code : ValidCountries()) {
         const QString feeds = QStringLiteral("Feeds/") + QString::number(code);
         if (QFileInfo(save.filePath(feeds)).isDir())
-            CopyFilesOf(save.filePath(feeds), backup.filePath(feeds), failures);
+            CopyFilesOf(save.filePath(feeds), backup.filePath(feeds), IsFeedsFileName, failures);
     }
 }
 
@@ -89,6 +94,40 @@ void GiveDatedName(const QString &working, const QString &dated, const QString &
         RemoveOwnFolder(replaced, backupRoot);
 }
 
+// The dated folder's name ("Save_dd_mm_yyyy") of a working or stepped-aside folder the backup named
+// with that tag ("Unfinished_", "Replaced_") and the time; empty for any other name.
+QString DatedNameOfOwnFolder(const QString &name, const QString &tag)
+{
+    static const QRegularExpression own(QStringLiteral(
+        "^(Unfinished|Replaced)_(Save_\\d\\d_\\d\\d_\\d{4})_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?$"));
+    const QRegularExpressionMatch match = own.match(name);
+    return match.hasMatch() && match.captured(1) == tag ? match.captured(2) : QString();
+}
+
+// The folders directly in backupRoot (never a link) whose names the backup gave with that tag, by
+// the dated name they are for; of one dated name the newest on disk first.
+std::map<QString, QFileInfoList> OwnFoldersOf(const QString &backupRoot, const QString &tag)
+{
+    std::map<QString, QFileInfoList> folders;
+    for (const QFileInfo &folder : QDir(backupRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (const QString dated = DatedNameOfOwnFolder(folder.fileName(), tag); !dated.isEmpty())
+            folders[dated] << folder;
+    for (auto &[dated, list] : folders)
+        std::sort(list.begin(), list.end(), [](const QFileInfo &a, const QFileInfo &b) {
+            return a.lastModified() != b.lastModified() ? a.lastModified() > b.lastModified()
+                                                        : a.fileName() > b.fileName();
+        });
+    return folders;
+}
+
+void RemoveLeftFolder(const QFileInfo &folder, const QString &backupRoot, TKilledBackups &tidied)
+{
+    if (RemoveOwnFolder(folder.absoluteFilePath(), backupRoot))
+        tidied.Removed << folder.absoluteFilePath();
+    else
+        tidied.Failures << folder.absoluteFilePath();
+}
+
 QString FailureMessage(const TLocalBackupResult &result)
 {
     if (!result.FolderMade)
@@ -107,14 +146,6 @@ QString CompletedMessage(const QString &saveFolder, const QString &backupFolder)
 }
 
 } // namespace
-
-bool IsCopySetAside(const QString &fileName)
-{
-    static const QRegularExpression setAside(
-        QStringLiteral("^UserData\\.\\$\\$\\$(\\.tmp)?$"
-                       "|(\\.bak|_Error|_NotReadInFull|_NoStables)(_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?)?$"));
-    return setAside.match(fileName).hasMatch();
-}
 
 QString BackupFolderName(const QDate &day)
 {
@@ -149,6 +180,50 @@ TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString
     return result;
 }
 
+TKilledBackups TidyKilledBackups(const QString &backupRoot)
+{
+    TKilledBackups tidied;
+    for (const auto &[dated, folders] : OwnFoldersOf(backupRoot, QStringLiteral("Unfinished")))
+        for (const QFileInfo &folder : folders)
+            RemoveLeftFolder(folder, backupRoot, tidied);
+    for (const auto &[dated, folders] : OwnFoldersOf(backupRoot, QStringLiteral("Replaced"))) {
+        const QString datedFolder = QDir(backupRoot).filePath(dated);
+        qsizetype first = 0;
+        // The backup that stepped aside last was whole; its successor never took the name.
+        if (!QFileInfo::exists(datedFolder) && !QFileInfo(datedFolder).isSymLink()) {
+            const QString from = folders.front().absoluteFilePath();
+            if (!IsPathInsideFolder(from, backupRoot) || !MoveFileAside(from, datedFolder)) {
+                tidied.Failures << from;
+                continue;
+            }
+            tidied.PutBack << datedFolder;
+            first = 1;
+        }
+        for (qsizetype index = first; index < folders.size(); ++index)
+            RemoveLeftFolder(folders[index], backupRoot, tidied);
+    }
+    return tidied;
+}
+
+QString KilledBackupsMessage(const TKilledBackups &tidied)
+{
+    if (tidied.PutBack.isEmpty() && tidied.Removed.isEmpty() && tidied.Failures.isEmpty())
+        return QString();
+    const QString newLine = QStringLiteral("\r\n");
+    QString text = TranslateText(QStringLiteral("BackupDataTxt"))
+        + QStringLiteral(": a backup was cut short last time (Vandrel was not closed normally).");
+    if (!tidied.PutBack.isEmpty())
+        text += newLine + newLine + QStringLiteral("The earlier backup of that day is whole again:") + newLine
+            + tidied.PutBack.join(newLine);
+    if (!tidied.Removed.isEmpty())
+        text += newLine + newLine + QStringLiteral("The unfinished or replaced copies were removed:") + newLine
+            + tidied.Removed.join(newLine);
+    if (!tidied.Failures.isEmpty())
+        text += newLine + newLine + QStringLiteral("These could not be tidied and are left as they are:") + newLine
+            + tidied.Failures.join(newLine);
+    return text;
+}
+
 QString BackupTargetFolder(const QString &pickedFolder, const QDate &day)
 {
     const QString base = pickedFolder.isEmpty() ? TPreferences::DefaultBackupFolder()
@@ -164,6 +239,10 @@ TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUser
     // The copy takes the files as the last autosave left them, never one in the middle of its write.
     WaitForBackgroundWrites();
     const OperationResult written = writeUserFiles ? writeUserFiles() : OperationResult::success();
+    // What a backup cut short left in the folder goes first, so that the earlier one of the day
+    // that stepped aside is whole again before this one replaces it.
+    const QString tidiedText =
+        KilledBackupsMessage(TidyKilledBackups(QFileInfo(QDir::cleanPath(backupFolder)).absolutePath()));
     TLocalBackupResult result;
     result.Folder = backupFolder;
     if (written) {
@@ -173,6 +252,8 @@ TLocalBackupResult BackupLocalTo(const QString &backupFolder, bool silent, TUser
         result.Failures << written.message;
     }
     QApplication::restoreOverrideCursor();
+    if (!tidiedText.isEmpty())
+        ShowClassicMessage(tidiedText);
     if (!result.Complete()) {
         ShowClassicMessage(FailureMessage(result));
         return result;

@@ -1,6 +1,8 @@
 #include "shell/preferences_windows.h"
 
 #include "foundation/app_context.h"
+#include "foundation/folder_routines.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "nutrition/feed_list_collection.h"
 #include "nutrition/feed_system.h"
@@ -12,10 +14,42 @@
 #include "shell/start_of_work.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMdiArea>
+
+namespace {
+// The lock goes with the data: the new root's is taken, then the old root's given up, and an
+// override root left empty goes.
+void MoveDataRootLock(TShellContext &shell)
+{
+    if (!shell.RootLock)
+        return;
+    auto moved = std::make_unique<DataRootLock>(TPreferences::Vandrel3RootFolder());
+    const DataRootLock::TOutcome outcome = moved->Acquire();
+    if (outcome == DataRootLock::TOutcome::HeldHere || outcome == DataRootLock::TOutcome::HeldElsewhere) {
+        ShowClassicMessage(moved->RefusalMessage());
+        return;
+    }
+    const QString oldRoot = shell.RootLock->Root();
+    shell.RootLock.reset();
+    if (outcome == DataRootLock::TOutcome::Acquired)
+        shell.RootLock = std::move(moved);
+    if (!IsSameFolder(oldRoot, TPreferences::Vandrel3DefaultRootFolder()))
+        QDir().rmdir(oldRoot);
+}
+} // namespace
+
+OperationResult DataRootFree(const QString &root)
+{
+    std::optional<TLockHolder> holder;
+    if (DataRootLock::InUse(root, &holder))
+        return OperationResult::failure(DataRootLock::RefusalMessage(root, holder));
+    return OperationResult::success();
+}
 
 void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work)
 {
+    MoveDataRootLock(shell);
     work.Store().SetFolders(TPreferences::UserDataFolder(), TPreferences::AutomaticBackupFolder());
     TFeedSystem &feeds = Nutrition().FeedSystem;
     if (feeds.GGlobalFeedCollection)
@@ -42,6 +76,7 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
         mainform.MdiArea()->closeAllSubWindows();
         return mainform.MdiArea()->subWindowList().isEmpty();
     };
+    environment.CheckDataRootFree = DataRootFree;
     if (work)
         environment.DataRootMoved = [&shell, work] { FollowMovedDataRoot(shell, *work); };
     return environment;

@@ -18,8 +18,11 @@ struct TShellContext;
 PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainform &mainform, TStartOfWork *work,
                                                    TFeedListWindowRegistry *feedListWindows = nullptr);
 // Points what keeps a file of the data root (the user-data store, the feed collections, the quick
-// feed lists) at the files of the present root, after the root moved.
+// feed lists) at the files of the present root, after the root moved, and moves the root's lock
+// there.
 void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work);
+// A failure, naming the holder, when another program works in the root.
+OperationResult DataRootFree(const QString &root);
 
 // The preferences window, made on first need and kept, hidden, until the end of the run; other
 // windows reach it through the shell's windows (ShellWindows::ShowPreferencesPage). It also runs

@@ -2,6 +2,8 @@
 
 #include "foundation/app_context.h"
 #include "foundation/loaded_http_client.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/preferences.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/desktop_opener.h"
 #include "platform/dialog_prompter.h"
@@ -133,6 +135,25 @@ TTreeCommandServices TShellCommands::withStateRenewal(TTreeCommandServices servi
     return services;
 }
 
+bool LockDataRoot(TShellContext &shell)
+{
+    shell.RootLock = std::make_unique<DataRootLock>(TPreferences::Vandrel3RootFolder());
+    switch (shell.RootLock->Acquire()) {
+    case DataRootLock::TOutcome::Acquired:
+        return true;
+    case DataRootLock::TOutcome::HeldHere:
+    case DataRootLock::TOutcome::HeldElsewhere:
+        ShowClassicMessage(shell.RootLock->RefusalMessage());
+        return false;
+    case DataRootLock::TOutcome::Unavailable:
+        // A root the user may not write to: the saves tell their failures; no other program can
+        // write there either.
+        shell.RootLock.reset();
+        break;
+    }
+    return true;
+}
+
 int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
 {
     QElapsedTimer sinceStart;
@@ -154,9 +175,16 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     environment.http = &http;
     environment.prompter = &prompter;
     TBoot boot(context, shell, environment);
+    // The data root is known once its override is read. A second program on it is refused before
+    // anything there is read or written: each would take the other's live files for a crash's.
+    boot.ReadRootFolderOverride();
+    if (!LockDataRoot(shell)) {
+        prompter.Flush();
+        return 0;
+    }
     // The main window (its icons come from the data folders) is built while the on-line test is
     // under way; the boot's results reach it once the boot has the ones it shows.
-    boot.Begin();
+    boot.BeginInDataRoot();
     Tmainform mainform(shell);
     qCDebug(lcStartup) << "main window made after" << sinceStart.elapsed() << "ms";
     boot.CompleteForWindows();

@@ -63,7 +63,12 @@ class TStableCollectionCommands;
 void ConnectDataExchangeCommands(Tmainform &mainform, TShellCommands &commands, TFeedMaintenanceCommands &feeds,
                                  TStableCollectionCommands &stables);
 
-// Runs the program: the single-instance guard, the boot, the main window with the shared dialogs
+// Takes the lock of the data root of the moment into the shell context. False, with the message
+// naming the holder told, when another program works in that root; a root whose lock cannot be
+// made (no write access) is worked in without one.
+bool LockDataRoot(TShellContext &shell);
+
+// Runs the program: the single-instance guard, the data root's lock, the boot, the main window with the shared dialogs
 // and the splash, then the message loop. Returns the exit code; a second copy, a fatal boot and
 // the end of the message loop all return here. The fonts being read, when given, are waited for
 // before the first window is shown.

@@ -2,6 +2,7 @@
 
 #include "foundation/contacts.h"
 #include "horses/behovs_liste.h"
+#include "shell/data_root_lock.h"
 #include "shell/program_state.h"
 #include "shell/vandrel_classes.h"
 
@@ -27,4 +28,6 @@ struct TShellContext
     // The requirement-rule list of the rule editor, read at start from the resources folder;
     // empty when the file is missing or cannot be read.
     TBehovsListe RequirementRules;
+    // The running program's lock of its data root; none in tests that run no program.
+    std::unique_ptr<DataRootLock> RootLock;
 };

@@ -7,27 +7,36 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-QString lockFileIn(const QString &folder)
+QString lockFileIn(const QString &folder, const QString &name)
 {
     const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
     QDir().mkpath(base);
-    return QDir(base).filePath(QStringLiteral("vandrel.lock"));
+    return QDir(base).filePath(name);
 }
 
-// The holder's lines, as Qt's lock files have them: process, program, host, machine and boot.
+QString userName()
+{
+    const passwd *user = ::getpwuid(::getuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString();
+}
+
+// The holder's lines, as Qt's lock files have them: process, program, host, machine and boot; then
+// the user, which Qt's lock files leave out.
 QByteArray singleInstanceLockContent()
 {
     const QString program =
         QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
     return QByteArray::number(qint64(::getpid())) + '\n' + program.toUtf8() + '\n'
         + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId()
-        + '\n';
+        + '\n' + userName().toUtf8() + '\n';
 }
 
 // True when the open file is still the one the name leads to: a holder that ends removes its file,
@@ -46,9 +55,19 @@ bool writeSingleInstanceLockContent(int handle)
     return ::ftruncate(handle, 0) == 0
         && ::pwrite(handle, content.constData(), size_t(content.size()), 0) == content.size();
 }
+
+// A lock file that cannot be opened for writing (a folder the user may only read) still tells,
+// when it is there, whether another process holds it.
+SingleInstanceGuard::TOutcome outcomeWithoutWriting(const QString &fileName)
+{
+    return SystemLockHeld(fileName) ? SingleInstanceGuard::TOutcome::Held : SingleInstanceGuard::TOutcome::Unavailable;
+}
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString &folder) : m_fileName(lockFileIn(folder)) {}
+SingleInstanceGuard::SingleInstanceGuard(const QString &folder, const QString &name)
+    : m_fileName(lockFileIn(folder, name))
+{
+}
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
@@ -59,29 +78,72 @@ SingleInstanceGuard::~SingleInstanceGuard()
     ::close(m_handle);
 }
 
-bool SingleInstanceGuard::TryAcquire()
+SingleInstanceGuard::TOutcome SingleInstanceGuard::Acquire()
 {
     if (m_handle >= 0)
-        return true;
+        return TOutcome::Acquired;
     const QByteArray name = QFile::encodeName(m_fileName);
     // A second try covers a holder that ended and removed its file between our open and our lock.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (handle < 0)
-            return false;
+            return outcomeWithoutWriting(m_fileName);
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
             ::close(handle);
-            return false;
+            return held ? TOutcome::Held : TOutcome::Unavailable;
         }
         if (singleInstanceLockIsNamed(handle, name)) {
             // The content only tells who holds the lock; a start goes on without it.
             (void)writeSingleInstanceLockContent(handle);
             m_handle = handle;
-            return true;
+            return TOutcome::Acquired;
         }
         ::close(handle);
     }
-    return false;
+    return TOutcome::Held;
+}
+
+bool SystemLockHeld(const QString &fileName)
+{
+    const int handle = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    bool held = false;
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+        ::flock(handle, LOCK_UN);
+    else
+        held = errno == EWOULDBLOCK;
+    ::close(handle);
+    return held;
+}
+
+bool TLockHolder::OnThisMachine() const
+{
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    if (!Machine.isEmpty() && !machine.isEmpty())
+        return Machine == machine;
+    return Host == QSysInfo::machineHostName();
+}
+
+std::optional<TLockHolder> ReadLockHolder(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // A lock file holds a few short lines; of a larger file only its start is read.
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    TLockHolder holder;
+    bool number = false;
+    holder.Process = lines.value(0).trimmed().toLongLong(&number);
+    if (!number || holder.Process <= 0)
+        return std::nullopt;
+    holder.Program = QString::fromUtf8(lines.value(1)).trimmed();
+    holder.Host = QString::fromUtf8(lines.value(2)).trimmed();
+    holder.Machine = lines.value(3).trimmed();
+    holder.Boot = lines.value(4).trimmed();
+    holder.User = QString::fromUtf8(lines.value(5)).trimmed();
+    return holder;
 }
 
 QString SingleInstanceGuard::SecondInstanceMessage()

@@ -21,6 +21,8 @@
 #include "shell/call_after_paint.h"
 #include "shell/child_windows.h"
 #include "shell/feed_use_query.h"
+#include "shell/local_backup.h"
+#include "shell/save_leftovers.h"
 #include "shell/shell.h"
 #include "shell/shell_context.h"
 #include "shell/version_download_dialog.h"
@@ -186,6 +188,7 @@ bool TStartOfWork::BootAsVersion3()
     if (m_shell.VandrelClasses)
         m_shell.VandrelClasses->InitTreatments();
     m_store.RestoreHistoryFile();
+    TidyCutShortWork();
     TFeedSystem &feeds = Nutrition().FeedSystem;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
@@ -203,6 +206,16 @@ bool TStartOfWork::BootAsVersion3()
     m_loaded = true;
     StartAutosave();
     return true;
+}
+
+void TStartOfWork::TidyCutShortWork()
+{
+    QStringList texts = {
+        SaveLeftoversMessage(SweepSaveLeftovers(UserSaveFolders(), TPreferences::Vandrel3RootFolder())),
+        KilledBackupsMessage(TidyKilledBackups(TPreferences::DefaultBackupFolder()))};
+    texts.removeAll(QString());
+    if (!texts.isEmpty())
+        ShowClassicMessage(texts.join(QStringLiteral("\r\n\r\n")));
 }
 
 void TStartOfWork::BootTvAll()

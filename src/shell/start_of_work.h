@@ -78,6 +78,9 @@ public:
     // The feed collections and the tree; the working files that crashed horse windows left go
     // once the user's data are loaded.
     bool BootAsVersion3();
+    // Deals with what saves and backups cut short last time left in the data root (the temporary
+    // files of saves, unfinished and stepped-aside backups) and tells the user what was done.
+    void TidyCutShortWork();
     void BootTvAll();
     void BootFeedListNodes();
     // Starts the autosave with one tick as soon as the event loop has drawn the loaded tree.

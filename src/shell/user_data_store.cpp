@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <pugixml.hpp>
@@ -98,14 +99,24 @@ QString SavedAt(const QString &path)
 constexpr int KeptRecoveryCopies = 5;
 
 // Removes the oldest of the copies of "UserData.xml" that the start set aside, so that the newest
-// KeptRecoveryCopies stay. Their names carry the date and time they were set aside.
-void RemoveOldRecoveryCopies(const QString &userData)
+// KeptRecoveryCopies stay, the copy just made (which the start's message names) always among them.
+// Their age is their time on disk: the date in a name is the clock's at the time, and a clock set
+// back or forth would make a name say another order.
+void RemoveOldRecoveryCopies(const QString &userData, const QString &justMade)
 {
     const QFileInfo file(userData);
-    QStringList copies = file.dir().entryList({file.fileName() + QStringLiteral(".bak_*")}, QDir::Files, QDir::Name);
-    // The names sort by their date; "_2", "_3", ... of one second sort after the name without.
-    while (copies.size() > KeptRecoveryCopies)
-        (void)RemoveFile(file.dir().filePath(copies.takeFirst()));
+    QFileInfoList copies = file.dir().entryInfoList({file.fileName() + QStringLiteral(".bak_*")}, QDir::Files);
+    const QString kept = QFileInfo(justMade).fileName();
+    copies.removeIf([&kept](const QFileInfo &copy) { return copy.fileName() == kept; });
+    // Newest first; of one time, the later name first.
+    std::sort(copies.begin(), copies.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime aTime = a.lastModified();
+        const QDateTime bTime = b.lastModified();
+        return aTime != bTime ? aTime > bTime : a.fileName() > b.fileName();
+    });
+    const qsizetype others = justMade.isEmpty() ? KeptRecoveryCopies : KeptRecoveryCopies - 1;
+    for (qsizetype index = others; index < copies.size(); ++index)
+        (void)RemoveFile(copies[index].filePath());
 }
 
 QString HistoryAppliedMessage(const QString &history, const QString &historySavedAt, const QString &userData,
@@ -421,7 +432,7 @@ TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(c
         return {THistoryOutcome::NotApplied,
                 HistoryNotAppliedMessage(historyPath, userData, placed.message, back ? QString() : backup)};
     }
-    RemoveOldRecoveryCopies(userData);
+    RemoveOldRecoveryCopies(userData, backup);
     return {THistoryOutcome::Applied,
             HistoryAppliedMessage(historyPath, historySavedAt, userData, backup, backupSavedAt)};
 }

@@ -198,6 +198,7 @@ void TfrmPreferences::ChangeRootFolder()
 {
     DataRootRelocator::Steps steps;
     steps.SaveAndCloseObjectWindows = m_environment.SaveAndCloseObjectWindows;
+    steps.CheckRootFree = m_environment.CheckDataRootFree;
     if (DataRootRelocator(std::move(steps)).ChangeRootFolder() == DataRootRelocator::Outcome::Moved
         && m_environment.DataRootMoved)
         m_environment.DataRootMoved();

@@ -5,6 +5,8 @@
 // preferences_treatments.cpp, preferences_requirements.cpp, preferences_energy_protein.cpp and
 // preferences_advanced.cpp.
 
+#include "foundation/operation_result.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -30,6 +32,8 @@ struct PreferencesEnvironment
     TFeedListWindowRegistry *FeedListWindows = nullptr;
     // Saves and closes every object window before the data root moves; false when one stays open.
     std::function<bool()> SaveAndCloseObjectWindows;
+    // A failure naming the holder when another program works in a root the data would move to.
+    std::function<OperationResult(const QString &newRoot)> CheckDataRootFree;
     // Runs once the data root moved, for what keeps the folders of the old root.
     std::function<void()> DataRootMoved;
     // The window the settings open over, centred on it; none: where the window manager puts them.

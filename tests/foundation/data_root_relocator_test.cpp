@@ -193,6 +193,40 @@ TEST_F(DataRootRelocatorTest, ADefaultRootThatHoldsFilesNeedsConsentAndKeepsThem
     EXPECT_EQ(RelocationFilesBelow(defaultRoot), expected);
 }
 
+// The data never move into a root another program works in; and the running program's lock file
+// stays with its root: never copied, backed up or removed with the data.
+TEST_F(DataRootRelocatorTest, ARootInUseIsRefusedAndTheLockFileStaysWithItsRoot)
+{
+    const QString present = useOverrideRoot(QStringLiteral("elsewhere/Vandrel3Root"));
+    writeUserFiles(present);
+    const QString lock = present + TPreferences::DataRootLockName();
+    {
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("this program's lock");
+    }
+    const QString defaultRoot = TPreferences::Vandrel3DefaultRootFolder();
+    DataRootRelocator::Steps steps;
+    steps.CheckRootFree = [&defaultRoot](const QString &newRoot) {
+        return QDir(newRoot) == QDir(defaultRoot)
+            ? OperationResult::failure(QStringLiteral("Vandrel (process 4242) works with these data now"))
+            : OperationResult::success();
+    };
+
+    EXPECT_EQ(DataRootRelocator(steps).Relocate(defaultRoot), DataRootRelocator::Outcome::Refused);
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("process 4242")));
+    EXPECT_TRUE(RelocationFilesBelow(defaultRoot).empty());
+    EXPECT_TRUE(test.context.folders.RootOverrideActive);
+
+    const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("b")));
+    test.prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrNo);
+    EXPECT_EQ(DataRootRelocator(steps).Relocate(newRoot), DataRootRelocator::Outcome::Moved);
+    EXPECT_EQ(RelocationFilesBelow(newRoot), userFiles);
+    EXPECT_EQ(RelocationFilesBelow(DataRootRelocator::BackupFolderOf(present, 1234, QDate(2026, 3, 7))), userFiles);
+    EXPECT_EQ(RelocationFilesBelow(present),
+              (std::map<QString, QByteArray>{{TPreferences::DataRootLockName(), "this program's lock"}}));
+}
+
 TEST_F(DataRootRelocatorTest, AFailedStepLeavesDataAndOverrideAsTheyWere)
 {
     struct FailureCase

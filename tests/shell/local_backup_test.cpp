@@ -72,7 +72,9 @@ TEST_F(LocalBackupCopy, CopiesTheUserFilesAndTheFeedsOfValidCountriesOnly)
     EXPECT_FALSE(root.exists(QStringLiteral("UserDataBackup/Save_01_01_2023/Feeds/353")));
 }
 
-TEST_F(LocalBackupCopy, LeavesOutTheCopiesSetAsideBesideTheUserFiles)
+// The backup takes the user's files by name: what else lies beside them (the history file, copies
+// set aside, the temporary files of saves cut short, anything put there by hand) stays out.
+TEST_F(LocalBackupCopy, TakesTheUserFilesByNameAndLeavesOutWhatLiesBesideThem)
 {
     const struct
     {
@@ -80,6 +82,21 @@ TEST_F(LocalBackupCopy, LeavesOutTheCopiesSetAsideBesideTheUserFiles)
         bool copied;
     } cases[] = {
         {"UserData/UserData.xml", true},
+        {"UserData/UserPreferences.xml", true},
+        {"UserData/UserSettings.xml", true},
+        {"UserData/UserBreeds.xml", true},
+        {"UserData/UserTreatments.xml", true},
+        {"UserData/Contacts.xml", true},
+        {"UserData/UserNutrientInformation.xml", true},
+        {"UserData/UserAccount.xml", true},
+        {"UserData/UserData.$$$.Ab12Cd", false},
+        {"UserData/UserData.xml.tmp", false},
+        {"UserData/Contacts.xml.ZZ9x0q", false},
+        {"Feeds/44/UserFeedCollection.xml.x9Y8z7", false},
+        {"Feeds/44/Oats list.xml.tmp", false},
+        {"Feeds/44/GlobalFeedCollection.XML", true},
+        {"Feeds/44/notes.txt", false},
+        {"UserData/Notes_NotReadInFull.txt", false},
         {"UserData/UserData.xml.bak_2024-06-15_12-00-00", false},
         {"UserData/UserData.xml.bak_2024-06-15_12-00-00_2", false},
         {"UserData/UserData.$$$", false},
@@ -94,7 +111,7 @@ TEST_F(LocalBackupCopy, LeavesOutTheCopiesSetAsideBesideTheUserFiles)
         // The user's own names may hold the words of the tags.
         {"Feeds/44/Oats_Error list.xml", true},
         {"Feeds/44/Hay.bak_2024.xml", true},
-        {"UserData/Notes_NotReadInFull.txt", true},
+        {"Feeds/44/Hay_NotReadInFull.xml", true},
     };
     for (const auto &c : cases)
         root.write(QStringLiteral("UserData Feeds/Save/") + QString::fromUtf8(c.file), "bytes");
@@ -301,6 +318,88 @@ TEST_F(LocalBackupCut, ABackupCutAtAnyStepLeavesTheEarlierDatedFolderWhole)
     }
     // A write and a rename per file, and the renames that put the folder in its place.
     EXPECT_GE(steps, 2 * 3 + 2);
+}
+
+// What backups cut short left in the folder of the dated backups, day by day: unfinished copies go;
+// the earlier backup that stepped aside takes its dated name back when its successor never took it
+// (of two, the newer on disk), and goes when its successor did. Other folders and files stay.
+TEST_F(LocalBackupCopy, ABackupCutShortIsTidiedAndTheEarlierOneOfItsDayPutBack)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct
+    {
+        const char *folder;
+        int minutesAgo;
+        const char *becomes; // empty: removed
+    } cases[] = {
+        // A kill while copying: the day's backup is whole.
+        {"Unfinished_Save_01_01_2023_2024-06-15_12-00-00", 1, ""},
+        {"Save_01_01_2023", 60, "Save_01_01_2023"},
+        // A kill after the day's backup stepped aside, before the new one took its name.
+        {"Replaced_Save_02_01_2023_2024-06-15_12-00-00", 60, "Save_02_01_2023"},
+        {"Unfinished_Save_02_01_2023_2024-06-15_12-00-00_2", 1, ""},
+        // A kill after the new one took the name, before the old one went.
+        {"Replaced_Save_03_01_2023_2024-06-15_12-00-00", 90, ""},
+        {"Save_03_01_2023", 1, "Save_03_01_2023"},
+        // Two kills of one day: the newer stepped aside last.
+        {"Replaced_Save_04_01_2023_2030-01-01_08-00-00", 120, ""},
+        {"Replaced_Save_04_01_2023_2024-06-15_12-00-00", 30, "Save_04_01_2023"},
+        // Folders the backup did not name.
+        {"Replaced_Save_05_01_2023", 1, "Replaced_Save_05_01_2023"},
+        {"Unfinished_Save_notes", 1, "Unfinished_Save_notes"},
+    };
+    for (const auto &c : cases) {
+        const QString file =
+            QStringLiteral("UserDataBackup/") + QLatin1String(c.folder) + QStringLiteral("/UserData/UserData.xml");
+        root.write(file, c.folder);
+        root.setModified(QStringLiteral("UserDataBackup/") + QLatin1String(c.folder), now.addSecs(-60 * c.minutesAgo));
+    }
+    // A file of a working name and a link to a folder elsewhere are no folders of the backup's.
+    root.write(QStringLiteral("UserDataBackup/Unfinished_Save_06_01_2023_2024-06-15_12-00-00"), "a file");
+    root.write(QStringLiteral("elsewhere/UserData/UserData.xml"), "elsewhere");
+    ASSERT_TRUE(
+        QFile::link(root.filePath(QStringLiteral("elsewhere")),
+                    root.filePath(QStringLiteral("UserDataBackup/Unfinished_Save_07_01_2023_2024-06-15_12-00-00"))));
+
+    const TKilledBackups tidied = TidyKilledBackups(root.filePath(QStringLiteral("UserDataBackup")));
+
+    QStringList expected = {QStringLiteral("Unfinished_Save_06_01_2023_2024-06-15_12-00-00"),
+                            QStringLiteral("Unfinished_Save_07_01_2023_2024-06-15_12-00-00")};
+    for (const auto &c : cases) {
+        if (*c.becomes == '\0')
+            continue;
+        expected << QString::fromUtf8(c.becomes);
+        EXPECT_EQ(root.read(QStringLiteral("UserDataBackup/") + QLatin1String(c.becomes)
+                            + QStringLiteral("/UserData/UserData.xml")),
+                  QByteArray(c.folder))
+            << c.becomes;
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("UserDataBackup")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              expected);
+    EXPECT_EQ(root.read(QStringLiteral("elsewhere/UserData/UserData.xml")), "elsewhere");
+    EXPECT_EQ(tidied.PutBack.size(), 2);
+    EXPECT_EQ(tidied.Removed.size(), 4);
+    EXPECT_TRUE(tidied.Failures.isEmpty());
+    const QString message = KilledBackupsMessage(tidied);
+    EXPECT_TRUE(message.contains(root.filePath(QStringLiteral("UserDataBackup/Save_02_01_2023"))))
+        << message.toStdString();
+    EXPECT_TRUE(KilledBackupsMessage(TidyKilledBackups(root.filePath(QStringLiteral("UserDataBackup")))).isEmpty());
+}
+
+// The next backup after one that was cut short between stepping the day's earlier backup aside and
+// taking its name: the earlier one is whole again first, then replaced by the new one, and the user
+// learns what was tidied.
+TEST_F(LocalBackupCut, TheNextBackupTidiesWhatABackupCutShortLeft)
+{
+    root.write(QStringLiteral("stick/Replaced_Save_01_01_2023_2024-06-15_12-00-00/UserData/UserData.xml"), "morning");
+    root.write(QStringLiteral("stick/Unfinished_Save_01_01_2023_2024-06-15_12-00-00/UserData/UserData.xml"), "half");
+    ASSERT_TRUE(BackupLocalTo(dated(), true, &preferences).Complete());
+    EXPECT_EQ(FilesBelow(dated()), evening());
+    EXPECT_EQ(foldersOfTheStick(), QStringList{QStringLiteral("Save_01_01_2023")});
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("cut short")));
+    test.prompter.clearMessages();
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/data_root_lock.h"
 #include "shell/main_form.h"
 #include "shell/preferences_windows.h"
+#include "shell/shell.h"
 #include "shell/start_of_work.h"
 #include "shell/user_data_store.h"
 #include "support/widget_driver.h"
@@ -382,9 +384,43 @@ TEST_F(StartOfWorkTest, NoAutosaveTickWritesWhileTheAutosaveIsPaused)
 } // namespace
 
 namespace {
-TEST_F(StartOfWorkTest, AfterTheDataRootMovedTheShutDownWritesIntoTheNewRoot)
+// What saves and a backup cut short by a kill left: the start deals with each once and says so,
+// and the user's stables are read as last saved.
+TEST_F(StartOfWorkTest, TheStartTidiesWhatSavesAndBackupsCutShortLeftAndSaysSo)
 {
     boot(false);
+    const QByteArray user = WriteUser();
+    const QString userData = TPreferences::UserDataFolder();
+    const QString backups = TPreferences::DefaultBackupFolder();
+    ASSERT_TRUE(SaveBytesToFile(userData + QStringLiteral("UserData.$$$.Ab12Cd"), "a tick cut short"));
+    ASSERT_TRUE(SaveBytesToFile(TPreferences::FeedsFolder() + QStringLiteral("UserFeedCollection.xml.x9Y8z7"), ""));
+    ASSERT_TRUE(QDir().mkpath(backups + QStringLiteral("Replaced_Save_01_01_2023_2024-06-15_12-00-00/UserData")));
+    ASSERT_TRUE(QDir().mkpath(backups + QStringLiteral("Unfinished_Save_01_01_2023_2024-06-15_12-00-01/UserData")));
+
+    ASSERT_TRUE(work->StartMainForm());
+
+    EXPECT_EQ(work->Tree().StableCount(), 2);
+    EXPECT_EQ(ReadAll(work->Store().UserDataFile()), user);
+    const QStringList aside = QDir(userData).entryList({QStringLiteral("UserData.$$$_Unfinished_*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadAll(userData + aside.front()), "a tick cut short");
+    EXPECT_FALSE(QFile::exists(userData + QStringLiteral("UserData.$$$.Ab12Cd")));
+    EXPECT_FALSE(QFile::exists(TPreferences::FeedsFolder() + QStringLiteral("UserFeedCollection.xml.x9Y8z7")));
+    EXPECT_EQ(QDir(backups).entryList({QStringLiteral("*Save_*")}, QDir::Dirs),
+              QStringList{QStringLiteral("Save_01_01_2023")});
+    EXPECT_TRUE(prompter.toldUser(userData + aside.front()));
+    EXPECT_TRUE(prompter.toldUser(backups + QStringLiteral("Save_01_01_2023")));
+    prompter.clearMessages();
+    expectBackupQuestion(mrNo);
+    work->FormClose();
+}
+
+TEST_F(StartOfWorkTest, AfterTheDataRootMovedTheShutDownWritesIntoTheNewRootAndItsLockGoesWithIt)
+{
+    boot(false);
+    ASSERT_TRUE(LockDataRoot(shell));
+    const QString oldLock = TPreferences::Vandrel3RootFolder() + TPreferences::DataRootLockName();
+    ASSERT_TRUE(QFile::exists(oldLock));
     const QByteArray user = WriteUser();
     ASSERT_TRUE(work->StartMainForm());
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("moved")));
@@ -401,5 +437,12 @@ TEST_F(StartOfWorkTest, AfterTheDataRootMovedTheShutDownWritesIntoTheNewRoot)
     EXPECT_EQ(ReadAll(newRoot + QStringLiteral("Save/UserData/UserData.xml")), user);
     EXPECT_FALSE(
         QFile::exists(TPreferences::Vandrel3DefaultRootFolder() + QStringLiteral("Save/UserData/UserData.xml")));
+    // The lock was never copied: the new root's is this program's own, and the old one's is gone.
+    const std::optional<TLockHolder> holder = ReadLockHolder(newRoot + TPreferences::DataRootLockName());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->Process, QCoreApplication::applicationPid());
+    EXPECT_TRUE(DataRootLock::InUse(newRoot));
+    EXPECT_FALSE(QFile::exists(oldLock));
 }
+
 } // namespace

@@ -719,8 +719,13 @@ TEST_F(UserDataStoreTest, OnlyTheNewestRecoveryCopiesAreKept)
     const QStringList older = {QStringLiteral("2024-06-09_08-00-00"),   QStringLiteral("2024-06-10_08-00-00"),
                                QStringLiteral("2024-06-10_08-00-00_2"), QStringLiteral("2024-06-11_08-00-00"),
                                QStringLiteral("2024-06-12_08-00-00"),   QStringLiteral("2024-06-13_08-00-00")};
-    for (const QString &stamp : older)
+    // Each copy bears the time it was set aside, a day after the one before.
+    QDateTime setAside(QDate(2024, 6, 9), QTime(8, 0));
+    for (const QString &stamp : older) {
         root.write(QStringLiteral("UserData/UserData.xml.bak_") + stamp, "an older state");
+        root.setModified(QStringLiteral("UserData/UserData.xml.bak_") + stamp, setAside);
+        setAside = setAside.addSecs(3600);
+    }
     const LastSession last = WriteLastSession(root);
 
     EXPECT_EQ(store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::Applied);
@@ -737,6 +742,40 @@ TEST_F(UserDataStoreTest, OnlyTheNewestRecoveryCopiesAreKept)
     EXPECT_TRUE(test.prompter.messages()[0].contains(store.UserDataFile() + QStringLiteral(".bak") + Stamp));
     EXPECT_TRUE(test.prompter.messages()[0].endsWith(QDir(folder).absolutePath()))
         << test.prompter.messages()[0].toStdString();
+    test.prompter.clearMessages();
+}
+
+// A clock that was set back: the copies set aside before bear dates ahead of the start's, which
+// sets aside its own copy and names it. That copy stays, and of the others the newest on disk are
+// kept, whatever the dates in their names say.
+TEST_F(UserDataStoreTest, TheRecoveryCopyTheStartNamesIsKeptWhenOthersAreDatedAhead)
+{
+    const struct
+    {
+        const char *stamp;
+        int hoursAgo;
+    } older[] = {{"2031-01-01_08-00-00", 1}, {"2031-01-02_08-00-00", 6}, {"2031-01-03_08-00-00", 2},
+                 {"2031-01-04_08-00-00", 5}, {"2031-01-05_08-00-00", 3}, {"2031-01-06_08-00-00", 4}};
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto &copy : older) {
+        const QString name = QStringLiteral("UserData/UserData.xml.bak_") + QLatin1String(copy.stamp);
+        root.write(name, "an older state");
+        root.setModified(name, now.addSecs(-3600 * copy.hoursAgo));
+    }
+    const LastSession last = WriteLastSession(root);
+
+    EXPECT_EQ(store.RestoreHistoryFile(), TUserDataStore::THistoryOutcome::Applied);
+    const QString made = store.UserDataFile() + QStringLiteral(".bak") + Stamp;
+    EXPECT_EQ(ReadAll(made), last.before);
+    const QStringList kept = QDir(root.filePath(QStringLiteral("UserData")))
+                                 .entryList({QStringLiteral("UserData.xml.bak_*")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(kept,
+              (QStringList{QFileInfo(made).fileName(), QStringLiteral("UserData.xml.bak_2031-01-01_08-00-00"),
+                           QStringLiteral("UserData.xml.bak_2031-01-03_08-00-00"),
+                           QStringLiteral("UserData.xml.bak_2031-01-05_08-00-00"),
+                           QStringLiteral("UserData.xml.bak_2031-01-06_08-00-00")}));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages()[0].contains(made));
     test.prompter.clearMessages();
 }
 

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TempDataRoot::TempDataRoot()
 {
@@ -39,4 +41,13 @@ QByteArray TempDataRoot::read(const QString &relative) const
 bool TempDataRoot::exists(const QString &relative) const
 {
     return QFileInfo::exists(filePath(relative));
+}
+
+void TempDataRoot::setModified(const QString &relative, const QDateTime &when) const
+{
+    const qint64 msecs = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{time_t(msecs / 1000), long(msecs % 1000) * 1000000},
+                               {time_t(msecs / 1000), long(msecs % 1000) * 1000000}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(filePath(relative)).constData(), times, 0) != 0)
+        ADD_FAILURE() << "cannot set the time of " << relative.toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,9 @@ public:
     // Reads a file below the root; empty when it does not exist.
     QByteArray read(const QString &relative) const;
     bool exists(const QString &relative) const;
+    // Gives a file or folder below the root that time of its last change; fails the test when it
+    // cannot.
+    void setModified(const QString &relative, const QDateTime &when) const;
 
 private:
     QTemporaryDir m_dir;
