@@ -117,6 +117,8 @@ std::vector<std::pair<QString, QString>> TUserPreferences::fieldTexts() const
         {QStringLiteral("ScreenTop"), QString::number(MainScreenTopPct)},
         {QStringLiteral("PreferencesWindowLeft"), QString::number(PreferencesWindowLeft)},
         {QStringLiteral("PreferencesWindowTop"), QString::number(PreferencesWindowTop)},
+        {QStringLiteral("PreferencesWindowWidth"), QString::number(PreferencesWindowWidth)},
+        {QStringLiteral("PreferencesWindowHeight"), QString::number(PreferencesWindowHeight)},
     };
 }
 
@@ -173,6 +175,8 @@ void TUserPreferences::readFields(const pugi::xml_node &root)
     ReadXmlChildInteger(root, "ScreenTop", MainScreenTopPct);
     ReadXmlChildInteger(root, "PreferencesWindowLeft", PreferencesWindowLeft);
     ReadXmlChildInteger(root, "PreferencesWindowTop", PreferencesWindowTop);
+    ReadXmlChildInteger(root, "PreferencesWindowWidth", PreferencesWindowWidth);
+    ReadXmlChildInteger(root, "PreferencesWindowHeight", PreferencesWindowHeight);
 }
 
 QString TUserPreferences::AsJson()

@@ -34,6 +34,10 @@ public:
     // screen's top-left corner; -1 while it has not been shown (it opens centred on the main window).
     int PreferencesWindowLeft = -1;
     int PreferencesWindowTop = -1;
+    // The size the user gave the preferences window (without the frame), in pixels; -1 while it has
+    // not been resized (it opens at its own size).
+    int PreferencesWindowWidth = -1;
+    int PreferencesWindowHeight = -1;
     QString ServerRootURL;
     QString ConsultantName;
     QString ConsultantCompanyName;

@@ -45,6 +45,12 @@ QString RenamedHorsesMessage(const QString &stableName, const QStringList &shown
 }
 } // namespace
 
+QString HorseRenamedMessage(const QString &oldName, const QString &newName)
+{
+    return oldName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt")) + QStringLiteral(" = ")
+        + newName;
+}
+
 TStable::TStable() : FLastSelectedHorseDiet(std::make_unique<TFeedList>(QStringLiteral("LastHorseDietTag"))) {}
 
 TStable::TStable(const QString &aStableName) : TStable()
@@ -363,8 +369,7 @@ OperationResult TStable::ImportHorse(const QString &fileName)
         if (horse->FeedList())
             horse->FeedList()->FeedListName =
                 TranslateText(QStringLiteral("FeedListTxt")) + QStringLiteral(" ") + horse->HorseName;
-        ShowClassicMessage(horse->HorseName + QStringLiteral(": ") + TranslateText(QStringLiteral("NewNameTxt"))
-                           + QStringLiteral(" = ") + oldName);
+        ShowClassicMessage(HorseRenamedMessage(oldName, horse->HorseName));
     }
     THorse *added = AdoptHorse(std::move(horse));
     if (!added)

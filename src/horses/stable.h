@@ -305,3 +305,7 @@ private:
     std::shared_ptr<TFeedList> FQuickFeedList;
     std::unique_ptr<TFeedList> FLastSelectedHorseDiet;
 };
+
+// What the user is told of a horse that comes in under a new name because its own is taken:
+// "<name>: New name = <new name>".
+QString HorseRenamedMessage(const QString &oldName, const QString &newName);

@@ -290,29 +290,52 @@ OperationResult ReadSavedUserTreatments(TTreatmentDescriptorsOrganizer &catalogu
     return read;
 }
 
+// Sets a whole file aside that is out of date and tells the user so: what it holds is not lost, and
+// nothing is wrong with it.
+void SetOutOfDateFileAside(const QString &file, const QString &why)
+{
+    const QString aside = DatedFreeFileName(file, QStringLiteral("_OutOfDate"));
+    const OperationResult moved = MoveFileAside(file, aside);
+    ShowClassicMessage(why + QStringLiteral("\r\n")
+                       + (moved ? QStringLiteral("The file is kept as:\r\n") + aside
+                                : QStringLiteral("The file could not be moved (") + moved.message
+                                  + QStringLiteral(") and lies still in:\r\n") + file));
+}
+
 // Why the temporary file left by an earlier run is not taken (empty when it is): it must be read
 // whole, hold a country, and be newer than the saved file of that time (none counts as older).
-QString TemporaryFileRefusal(const QString &temporary, const std::optional<QDateTime> &saved,
-                             TTreatmentDescriptorsOrganizer &names)
+// A whole file that is older or holds no names is out of date, not damaged.
+struct TTemporaryFileRefusal
+{
+    QString Why;
+    bool Damaged = false;
+};
+
+TTemporaryFileRefusal TemporaryFileRefusal(const QString &temporary, const std::optional<QDateTime> &saved,
+                                           TTreatmentDescriptorsOrganizer &names)
 {
     if (saved && QFileInfo(temporary).lastModified() <= *saved)
-        return temporary + QStringLiteral(": older than the saved treatment names, which are kept");
+        return {temporary + QStringLiteral(": older than the saved treatment names, which are kept."), false};
     if (const OperationResult read = names.ReadXMLFile(temporary); !read)
-        return read.message;
+        return {read.message, true};
     if (names.Count() == 0)
-        return temporary + QStringLiteral(": the file holds no treatment names");
-    return QString();
+        return {temporary + QStringLiteral(": the file holds no treatment names."), false};
+    return {};
 }
 
 // Adds the names of a whole and newer temporary file to the catalogue and saves them with the
-// others, then removes the file; any other temporary file is set aside.
+// others, then removes the file; any other temporary file is set aside. Only a damaged one fails.
 OperationResult TakeTemporaryUserTreatments(TTreatmentDescriptorsOrganizer &catalogue, const QString &temporary,
                                             const QString &userData, const std::optional<QDateTime> &saved)
 {
     TTreatmentDescriptorsOrganizer names;
-    if (const QString refusal = TemporaryFileRefusal(temporary, saved, names); !refusal.isEmpty()) {
-        SetUserFileAside(temporary, refusal);
-        return OperationResult::failure(refusal);
+    if (const TTemporaryFileRefusal refusal = TemporaryFileRefusal(temporary, saved, names); !refusal.Why.isEmpty()) {
+        if (!refusal.Damaged) {
+            SetOutOfDateFileAside(temporary, refusal.Why);
+            return OperationResult::success();
+        }
+        SetUserFileAside(temporary, refusal.Why);
+        return OperationResult::failure(refusal.Why);
     }
     catalogue.SupplementWithUserTreatmentNames(names);
     // The names reach the saved file before the temporary file goes, so that no end of the run

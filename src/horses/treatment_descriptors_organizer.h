@@ -97,8 +97,9 @@ private:
 // it. A "UserTreatments.xml" left in the temporary folder adds its names only when it was read
 // whole, holds a country and is newer than the user-data folder's file; its names are then saved
 // with the others into the user-data folder, and it is removed once they are. Any other file left
-// there is moved aside in the same way and the user is told. Fails when a file was not taken in
-// full or the names could not be saved.
+// there is moved aside to a dated free name: a damaged one as above, a whole one that is older or
+// holds no names as out of date; the user is told which and where. Fails when a file could not be
+// read in full or the names could not be saved.
 OperationResult InitTreatments(TTreatmentDescriptorsOrganizer &catalogue);
 // Saves the catalogue as "UserTreatments.xml" in the user-data folder (refused over a saved file
 // that could not be read in full and still lies there).

@@ -87,7 +87,8 @@ TNewHorseAge NewHorseAgeOfBirthDate(TDateTime birthDate, TDateTime today, bool a
 TDateTime NewHorseBirthDateOfAge(bool adult, TNewHorseAge age, TDateTime today)
 {
     const double years = age.YearsIndex + FirstYear(adult);
-    const double days = adult ? years * DaysPerYearOfAge : years * DaysPerYearOfAge + age.MonthsIndex * DaysPerMonthOfAge;
+    const double days =
+        adult ? years * DaysPerYearOfAge : years * DaysPerYearOfAge + age.MonthsIndex * DaysPerMonthOfAge;
     return today - RoundHalfEven(days);
 }
 
@@ -132,6 +133,18 @@ double NewHorseWeightProposal(const TBreed &breed, TSex sex, bool adult, TDateTi
 QString NewHorseWeightText(double kilograms)
 {
     return FloatToFixedText(kilograms, 4, 0);
+}
+
+bool IsNewHorseWeightProposal(const QString &weightText, const QString &proposalText)
+{
+    return weightText.trimmed().compare(proposalText.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString NewHorseWeightBoxText(const QString &shown, const QString &previousProposal, const QString &newProposal)
+{
+    if (shown.trimmed().isEmpty() || IsNewHorseWeightProposal(shown, previousProposal))
+        return newProposal;
+    return shown;
 }
 
 bool IsNewHorseWeightInRange(double kilograms)
@@ -195,7 +208,7 @@ void ApplyNewHorseChoice(const TNewHorseChoice &choice, THorse &horse, TDateTime
         return;
     }
     horse.InitializeYoungHorseBodyWeights();
-    if (choice.WeightText.trimmed().compare(choice.ProposalText.trimmed(), Qt::CaseInsensitive) != 0) {
+    if (!IsNewHorseWeightProposal(choice.WeightText, choice.ProposalText)) {
         // Today's estimate gives way to the weight the user typed.
         if (horse.BodyWeights.Count() > 1)
             horse.BodyWeights.Delete(1);

@@ -62,6 +62,11 @@ int FallbackMonthsIndex();
 double NewHorseWeightProposal(const TBreed &breed, TSex sex, bool adult, TDateTime birthDate, TDateTime today,
                               T3RequirementType requirementType);
 QString NewHorseWeightText(double kilograms);
+// Whether the weight box's text is the proposal: the same text but for blanks and letter case.
+bool IsNewHorseWeightProposal(const QString &weightText, const QString &proposalText);
+// The weight box's text once the proposal changes (the age or birth date changed): the new proposal
+// while the box still shows the one before or nothing; a weight the user typed stays.
+QString NewHorseWeightBoxText(const QString &shown, const QString &previousProposal, const QString &newProposal);
 
 // The weights a new horse takes: 20 to 1200 kg, both included.
 constexpr double LightestNewHorseWeight = 20;

@@ -91,8 +91,7 @@ QString ArchivedHorseDescription(const THorse &horse)
 
 bool ConfirmObjectDeletion(const QString &horseName)
 {
-    return YesNoDialog(horseName, TranslateKey("ConfirmDeletionTxt") + QStringLiteral(": ") + horseName,
-                       TranslateKey("ConfirmDeletionTxt") + QStringLiteral(": ") + horseName)
+    return YesNoDialog(horseName, TranslateKey("ConfirmDeletionTxt") + QStringLiteral(": ") + horseName, QString())
         == mrYes;
 }
 

@@ -26,8 +26,7 @@ namespace {
 void TellNewName(const QString &newName, const QString &oldName)
 {
     if (newName != oldName)
-        ShowClassicMessage(newName + QStringLiteral(": ") + TranslateKey("NewNameTxt") + QStringLiteral(" = ")
-                           + oldName);
+        ShowClassicMessage(HorseRenamedMessage(oldName, newName));
 }
 
 } // namespace

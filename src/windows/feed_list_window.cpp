@@ -362,10 +362,9 @@ bool FeedListKeepsItsOwnFile(const TFeedList &list)
 bool TfrmFeedListInfo::KeepEdits()
 {
     if (FeedListKeepsItsOwnFile(OFL) && OFL.CheckSumNow() != OFL.StartChecksum) {
-        // Only a list that reached its file counts as kept; otherwise its window still asks.
-        const OperationResult saved = OFL.SaveToFile(OFL.FeedListFileName());
-        ShowFailure(saved);
-        if (!saved)
+        // Only a list that reached its file counts as kept; otherwise its window still asks. The
+        // list tells a failed save itself.
+        if (!OFL.SaveToFile(OFL.FeedListFileName()))
             return false;
     }
     OFL.StartChecksum = OFL.CheckSumNow();

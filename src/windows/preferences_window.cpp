@@ -18,6 +18,7 @@
 #include "windows/preferences_user_breeds.h"
 
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -122,11 +123,16 @@ void TfrmPreferences::placeOverOwner()
     // window's with the frame it had (none before the first showing).
     // The window opens no smaller than its contents need.
     const QSize frame = frameGeometry().size() - size();
-    const QSize own = size().expandedTo(minimumSizeHint());
-    // Where the user left it, in this run or an earlier one, kept on the screen; else centred on
-    // the owner.
+    // The size and place where the user left it, in this run or an earlier one, kept on the screen;
+    // else its own size, centred on the owner.
     const AppContext *context = AppContext::current();
     const TUserPreferences *preferences = context ? context->UserPreferences.get() : nullptr;
+    const bool sized =
+        preferences && preferences->PreferencesWindowWidth > 0 && preferences->PreferencesWindowHeight > 0;
+    const QSize wanted =
+        sized ? QSize(preferences->PreferencesWindowWidth, preferences->PreferencesWindowHeight) : size();
+    const QSize own = wanted.boundedTo(room.size() - frame).expandedTo(minimumSizeHint());
+    resize(own);
     const bool left = preferences && preferences->PreferencesWindowLeft >= 0 && preferences->PreferencesWindowTop >= 0;
     const QRect over = left
         ? QRect(room.topLeft() + QPoint(preferences->PreferencesWindowLeft, preferences->PreferencesWindowTop),
@@ -144,6 +150,16 @@ void TfrmPreferences::moveEvent(QMoveEvent *event)
     const QPoint corner = frameGeometry().topLeft() - screen()->availableGeometry().topLeft();
     context->UserPreferences->PreferencesWindowLeft = std::max(0, corner.x());
     context->UserPreferences->PreferencesWindowTop = std::max(0, corner.y());
+}
+
+void TfrmPreferences::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const AppContext *context = AppContext::current();
+    if (!isVisible() || !context || !context->UserPreferences)
+        return;
+    context->UserPreferences->PreferencesWindowWidth = width();
+    context->UserPreferences->PreferencesWindowHeight = height();
 }
 
 void TfrmPreferences::pcPrefsChange()

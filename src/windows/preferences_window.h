@@ -70,12 +70,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Keeps the place the user leaves the window at in the user's preference record.
+    // Keep the place and the size the user leaves the window at in the user's preference record.
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     TPreferencesPage *pageAt(int index) const;
-    // Places the window where the user left it, else centred on its owner; inside the owner's screen.
+    // Places the window where the user left it, else centred on its owner, at the size the user gave
+    // it; inside the owner's screen.
     void placeOverOwner();
 
     PreferencesEnvironment m_environment;

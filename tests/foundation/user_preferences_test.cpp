@@ -51,6 +51,8 @@ TUserPreferences everyFieldSet()
     p.MainScreenTopPct = 5;
     p.PreferencesWindowLeft = 310;
     p.PreferencesWindowTop = 0;
+    p.PreferencesWindowWidth = 900;
+    p.PreferencesWindowHeight = 560;
     p.ServerRootURL = QStringLiteral("https://own.server.test/api/?a=1&b=2");
     p.ConsultantName = QStringLiteral("Åse \"Hestevenn\" Ødegård");
     p.ConsultantCompanyName = QStringLiteral("Fôr & Førsel AS");
@@ -80,6 +82,8 @@ void expectSameFields(const TUserPreferences &a, const TUserPreferences &b)
     EXPECT_EQ(a.MainScreenTopPct, b.MainScreenTopPct);
     EXPECT_EQ(a.PreferencesWindowLeft, b.PreferencesWindowLeft);
     EXPECT_EQ(a.PreferencesWindowTop, b.PreferencesWindowTop);
+    EXPECT_EQ(a.PreferencesWindowWidth, b.PreferencesWindowWidth);
+    EXPECT_EQ(a.PreferencesWindowHeight, b.PreferencesWindowHeight);
     EXPECT_EQ(a.ServerRootURL, b.ServerRootURL);
     EXPECT_EQ(a.ConsultantName, b.ConsultantName);
     EXPECT_EQ(a.ConsultantCompanyName, b.ConsultantCompanyName);
@@ -141,7 +145,7 @@ TEST_F(UserPreferencesTest, FileLayout)
     EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n  <UserPreferences>\r\n"));
     EXPECT_TRUE(file.endsWith("\r\n  </UserPreferences>\r\n"));
     const QList<QByteArray> lines = file.split('\n');
-    ASSERT_EQ(lines.size(), 28); // declaration, start tag, 24 elements, end tag, nothing after the last CR LF
+    ASSERT_EQ(lines.size(), 30); // declaration, start tag, 26 elements, end tag, nothing after the last CR LF
     const char *const tags[] = {"RequirementSystemNameTagText",
                                 "BackupInterval",
                                 "LastBackup",
@@ -165,8 +169,10 @@ TEST_F(UserPreferencesTest, FileLayout)
                                 "ScreenLeft",
                                 "ScreenTop",
                                 "PreferencesWindowLeft",
-                                "PreferencesWindowTop"};
-    for (int i = 0; i < 24; ++i)
+                                "PreferencesWindowTop",
+                                "PreferencesWindowWidth",
+                                "PreferencesWindowHeight"};
+    for (int i = 0; i < 26; ++i)
         EXPECT_TRUE(lines[i + 2].startsWith(QByteArray("    <") + tags[i] + '>')) << lines[i + 2].toStdString();
     EXPECT_TRUE(file.contains("<LastBackup>03/03/2021</LastBackup>"));
     EXPECT_TRUE(file.contains("<ShowPercentageDeviationInRation>-1</ShowPercentageDeviationInRation>"));

@@ -276,6 +276,113 @@ TEST_F(NewHorseWizardTest, AYoungHorsesAgeAndBirthDateFollowEachOther)
     });
 }
 
+// What the age boxes show is stored: a typed age is taken when the box is left, by Tab, by a click
+// elsewhere or by Save, as Enter takes it.
+TEST_F(NewHorseWizardTest, ATypedAgeIsTakenWhenTheBoxIsLeftOrTheHorseSaved)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(QDialog &)> leave;
+    } cases[] = {
+        {"Tab", [](QDialog &wizard) { QTest::keyClick(Find<QComboBox>(wizard, "cbYears"), Qt::Key_Tab); }},
+        {"the weight box", [](QDialog &wizard) { Find<QLineEdit>(wizard, "edWeight")->setFocus(); }},
+        {"Save", [](QDialog &) {}},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        THorse &horse = newHorse(QStringLiteral("Horse") + QString::number(++n));
+        const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+            Click(wizard, "btnReady");
+            auto *years = Find<QComboBox>(wizard, "cbYears");
+            WidgetDriver::TypeText(years->lineEdit(), QStringLiteral("12"), false);
+            ASSERT_TRUE(years->hasFocus());
+            c.leave(wizard);
+            QApplication::processEvents();
+            if (wizard.isVisible()) {
+                EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("  12"));
+                EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 4385)); // 12 x 365.4 = 4384.8 days
+                Click(wizard, "btnSave");
+            }
+        });
+        ASSERT_TRUE(accepted);
+        EXPECT_EQ(horse.Data.BirthDate, today() - 4385);
+        EXPECT_EQ(NewHorseAgeOfBirthDate(horse.Data.BirthDate, today(), true).YearsIndex + 3, 12);
+        EXPECT_EQ(THorse::AdultAgeInYears(horse.Data.BirthDate), 12);
+    }
+}
+
+// A young horse's years and months are taken together: "1" and "0" are 12 months, whichever box
+// takes them.
+TEST_F(NewHorseWizardTest, AYoungHorsesTypedYearsAndMonthsAreTakenTogether)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(QDialog &)> type;
+    } cases[] = {
+        {"Tab after each box",
+         [](QDialog &wizard) {
+             for (const auto &[box, text] : {std::pair{"cbYears", "1"}, std::pair{"cbMonths", "0"}}) {
+                 auto *combo = Find<QComboBox>(wizard, box);
+                 WidgetDriver::TypeText(combo->lineEdit(), QLatin1String(text), false);
+                 QTest::keyClick(combo, Qt::Key_Tab);
+             }
+         }},
+        {"Enter in the years box with the months typed",
+         [](QDialog &wizard) {
+             Find<QComboBox>(wizard, "cbMonths")->setEditText(QStringLiteral("0"));
+             TypeAge(wizard, "cbYears", QStringLiteral("1"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        THorse &horse = newHorse(QStringLiteral("Foal") + QString::number(&c - cases));
+        runWizard(horse, [&](QDialog &wizard) {
+            Click(wizard, "paYoungHorse");
+            Click(wizard, "btnReady");
+            const QString sixMonths = TextOf(wizard, "edWeight");
+            c.type(wizard);
+            EXPECT_EQ(TextOf(wizard, "cbYears"), QStringLiteral("   1"));
+            EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   0"));
+            EXPECT_EQ(PickerDate(wizard), DateTimeToQDate(today() - 365)); // 365.4 days, not 18 months
+            EXPECT_NE(TextOf(wizard, "edWeight"), sixMonths) << "the proposal follows the age";
+            Click(wizard, "btnCancelDetails");
+        });
+    }
+}
+
+// A weight the user typed stays when the age changes; the proposal comes back on request.
+TEST_F(NewHorseWizardTest, ATypedWeightStaysWhenTheAgeChangesUntilTheProposalIsAskedFor)
+{
+    THorse &horse = newHorse();
+    const bool accepted = runWizard(horse, [&](QDialog &wizard) {
+        Click(wizard, "paYoungHorse");
+        Click(wizard, "btnReady");
+        TypeInto(wizard, "edWeight", QStringLiteral("210"));
+        // An age chosen from the list, as the arrow keys choose it.
+        auto *months = Find<QComboBox>(wizard, "cbMonths");
+        months->setFocus();
+        QTest::keyClick(months, Qt::Key_Down);
+        EXPECT_EQ(TextOf(wizard, "cbMonths"), QStringLiteral("   7"));
+        EXPECT_EQ(TextOf(wizard, "edWeight"), QStringLiteral("210"));
+        Find<QDateEdit>(wizard, "dtpBirthDate")->setDate(DateTimeToQDate(today() - 400));
+        EXPECT_EQ(TextOf(wizard, "edWeight"), QStringLiteral("210"));
+        Click(wizard, "btnProposedWeight");
+        const QString proposal = TextOf(wizard, "edWeight");
+        EXPECT_NE(proposal, QStringLiteral("210"));
+        // The proposal, once back, follows the age again.
+        TypeAge(wizard, "cbYears", QStringLiteral("2"));
+        EXPECT_NE(TextOf(wizard, "edWeight"), proposal);
+        TypeInto(wizard, "edWeight", QStringLiteral("450"));
+        Click(wizard, "btnSave");
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(horse.BodyWeights.GetLast()->Weight, 450);
+    EXPECT_TRUE(horse.BodyWeights.GetLast()->IsRegistered());
+}
+
 TEST_F(NewHorseWizardTest, ARefusedNameComesBackAsTheHorsesName)
 {
     hilltop.AddHorse(THorse::Create(QStringLiteral("Stella")));

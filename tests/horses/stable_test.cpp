@@ -175,7 +175,7 @@ TEST_F(StableTest, ImportRenamesAHorseWhoseNameIsTakenAndAddsItsFeedsToTheStable
     EXPECT_EQ(imported->OwnerStablePtr, stable.get());
     EXPECT_EQ(imported->FeedList()->FeedListName, QStringLiteral("FeedListTxt Ann1"));
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_EQ(test.prompter.messages().front(), QStringLiteral("Ann1: NewNameTxt = Ann"));
+    EXPECT_EQ(test.prompter.messages().front(), QStringLiteral("Ann: NewNameTxt = Ann1"));
     EXPECT_TRUE(stable->StableFeedList->HasFeed(101));
     EXPECT_TRUE(stable->StableFeedList->HasFeed(-2));
     EXPECT_EQ(services.tree.texts(), QStringList{QStringLiteral("Ann1")});

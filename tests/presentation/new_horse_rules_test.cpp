@@ -150,6 +150,24 @@ TEST_F(NewHorseRules, TheWeightProposalIsTheBreedsAdultWeightOrTodaysGrowthCurve
     EXPECT_EQ(NewHorseWeightText(44.232), QStringLiteral("44"));
 }
 
+TEST_F(NewHorseRules, TheWeightBoxFollowsTheProposalUnlessTheUserTypedAWeight)
+{
+    const struct
+    {
+        const char *shown;
+        const char *shows; // after the proposal went from 197 to 215
+    } cases[] = {
+        {"197", "215"}, {" 197 ", "215"},   {"", "215"},        {"  ", "215"}, // the proposal or nothing
+        {"450", "450"}, {"197.5", "197.5"}, {"heavy", "heavy"},                // typed by the user
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NewHorseWeightBoxText(QLatin1String(c.shown), QStringLiteral("197"), QStringLiteral("215")),
+                  QLatin1String(c.shows))
+            << '"' << c.shown << '"';
+    EXPECT_TRUE(IsNewHorseWeightProposal(QStringLiteral(" 197"), QStringLiteral("197 ")));
+    EXPECT_FALSE(IsNewHorseWeightProposal(QStringLiteral("19 7"), QStringLiteral("197")));
+}
+
 TEST_F(NewHorseRules, WeightsFrom20To1200KgAreTaken)
 {
     const std::pair<double, bool> cases[] = {{19.9, false},   {20, true}, {500, true}, {1200, true},

@@ -135,4 +135,16 @@ TEST_F(StableArchive, AnImportedArchivedHorseGoesToTheArchiveOnly)
     EXPECT_EQ(services.tree.calls, QStringList{QStringLiteral("add Ann1")});
 }
 
+// The question names what it deletes once: the caption is the name, the title asks.
+TEST_F(StableArchive, TheDeletionQuestionAsksOnce)
+{
+    test.prompter.expectQuestion(QStringLiteral("ConfirmDeletionTxt: Runner"), mrYes);
+    EXPECT_TRUE(ConfirmObjectDeletion(QStringLiteral("Runner")));
+    ASSERT_EQ(test.prompter.questions().size(), 1u);
+    const PromptQuestion &asked = test.prompter.questions().front();
+    EXPECT_EQ(asked.caption, QStringLiteral("Runner"));
+    EXPECT_EQ(asked.title, QStringLiteral("ConfirmDeletionTxt: Runner"));
+    EXPECT_EQ(asked.text, QString());
+}
+
 } // namespace

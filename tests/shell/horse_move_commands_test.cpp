@@ -53,7 +53,7 @@ TEST_F(HorseMoveCommands, MoveThroughTheDialogTakesTheCopyInAndTheReportsAlong)
     EXPECT_EQ(HorseNames(main), QStringList{QStringLiteral("Rosa")});
     // Hilltop has BESS: letter case does not make a free name.
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Bess1"}));
-    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: New name = Bess")));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess: New name = Bess1")));
     EXPECT_EQ(horseNode(main, QStringLiteral("Bess")), nullptr);
     EXPECT_NE(horseNode(hilltop, QStringLiteral("Bess1")), nullptr);
     EXPECT_FALSE(Exists(report));

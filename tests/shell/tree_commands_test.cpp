@@ -205,7 +205,7 @@ TEST_F(TreeCommands, ExportAndImportAHorse)
     EXPECT_EQ(prompter.fileChoices()[0].title, QStringLiteral("Import external horse"));
     EXPECT_EQ(prompter.fileChoices()[0].start, TPreferences::ExportImportFolder());
     EXPECT_EQ(HorseNames(hilltop), (QStringList{"BESS", "Bess1"}));
-    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: New name = Bess")));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess: New name = Bess1")));
     EXPECT_TRUE(prompter.toldUser(QStringLiteral("Import cancelled")));
     EXPECT_TRUE(prompter.toldUser(stranger));
     EXPECT_NE(horseNode(hilltop, QStringLiteral("Bess1")), nullptr);

@@ -1,5 +1,6 @@
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "nutrition/feed_list.h"
 #include "presentation/user_breed_editor.h"
@@ -141,6 +142,7 @@ TEST_F(VandrelClassesTest, AWholeNewerTemporaryFileAddsItsNamesToTheSavedOnesAnd
     EXPECT_EQ(classes.UserTreatments->GetTreatmentNames(TTreatmentType::ttVet), all);
 }
 
+// A whole file is told as out of date, a damaged one as damaged; each once.
 TEST_F(VandrelClassesTest, ATemporaryFileThatIsNotWholeAndNewerIsSetAsideAndTheSavedNamesStay)
 {
     const struct
@@ -148,13 +150,15 @@ TEST_F(VandrelClassesTest, ATemporaryFileThatIsNotWholeAndNewerIsSetAsideAndTheS
         const char *name;
         QByteArray content;
         bool older;
+        bool damaged;
     } cases[] = {
-        {"damaged", "<Treatments><Country><id>47</id>", false},
-        {"valid and empty", "<?xml version=\"1.0\"?>\r\n<Treatments>\r\n</Treatments>\r\n", false},
-        {"another document element", "<Breeds><Country><id>47</id></Country></Breeds>", false},
-        {"a country without an id", "<Treatments><Country><id>x</id></Country></Treatments>", false},
-        {"whole but older than the saved file", treatmentsFile(QStringLiteral("Unsaved cure")), true},
+        {"damaged", "<Treatments><Country><id>47</id>", false, true},
+        {"valid and empty", "<?xml version=\"1.0\"?>\r\n<Treatments>\r\n</Treatments>\r\n", false, false},
+        {"another document element", "<Breeds><Country><id>47</id></Country></Breeds>", false, true},
+        {"a country without an id", "<Treatments><Country><id>x</id></Country></Treatments>", false, true},
+        {"whole but older than the saved file", treatmentsFile(QStringLiteral("Unsaved cure")), true, false},
     };
+    const QString sendTheFile = TranslateText(QStringLiteral("SendErrorFileToVandrelTxt"));
     for (const auto &c : cases) {
         writeTreatments(savedTreatments(), QStringLiteral("Saved cure"));
         ASSERT_TRUE(SaveBytesToFile(leftInTemp(), c.content));
@@ -172,6 +176,9 @@ TEST_F(VandrelClassesTest, ATemporaryFileThatIsNotWholeAndNewerIsSetAsideAndTheS
         ASSERT_EQ(aside.size(), 1) << c.name;
         EXPECT_EQ(LoadFileBytes(aside[0]), c.content) << c.name;
         EXPECT_TRUE(test.prompter.toldUser(aside[0])) << c.name << ": the user is told where the file went";
+        EXPECT_EQ(test.prompter.messages().size(), 1u) << c.name;
+        EXPECT_EQ(test.prompter.toldUser(sendTheFile), c.damaged) << c.name;
+        EXPECT_EQ(test.prompter.toldUser(QStringLiteral("The file is kept as")), !c.damaged) << c.name;
 
         classes.CloseTreatments();
         EXPECT_EQ(savedVetNames(), QStringList{"Saved cure"}) << c.name;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -174,6 +175,12 @@ TEST_F(WindowsOfFreedObjects, ARestoreIsNotStartedWhileAWindowStaysOpen)
     EXPECT_NE(main->GetHorse(QStringLiteral("Bess")), nullptr);
     EXPECT_TRUE(prompter.toldUser(TranslateTextLowerFirst(QStringLiteral("CancelledTxt"))));
     EXPECT_TRUE(prompter.toldUser(TranslateText(QStringLiteral("CloseOpenWindowsTxt"))));
+    // The failed save is told once, and the restore that did not start once.
+    EXPECT_EQ(
+        std::count_if(prompter.messages().begin(), prompter.messages().end(),
+                      [](const QString &told) { return told.contains(QStringLiteral("No space left on device")); }),
+        1);
+    EXPECT_EQ(prompter.messages().size(), 2u);
     EXPECT_TRUE(
         QDir(TPreferences::DefaultBackupFolder()).entryList({QStringLiteral("BeforeRestore_*")}, QDir::Dirs).isEmpty())
         << "nothing was replaced, so no copy of it is kept";

@@ -145,6 +145,45 @@ TEST_F(PreferencesWindowTest, OpensWhereTheUserLeftItAlsoInALaterRun)
     }
 }
 
+// The settings come back at the size the user gave them, also in a later run; a size larger than
+// the screen is made to fit it.
+TEST_F(PreferencesWindowTest, ComesBackAtTheSizeTheUserGaveItAlsoInALaterRun)
+{
+    const PreferencesEnvironment environment = environmentOverOwner();
+    const QRect screen = owner.screen()->availableGeometry();
+    const QSize least = TfrmPreferences(environment).minimumSizeHint();
+    const struct
+    {
+        const char *what;
+        QSize given;
+        QSize back;
+    } cases[] = {
+        {"smaller than it opens", least + QSize(13, 11), least + QSize(13, 11)},
+        {"larger than the screen", screen.size() * 2, screen.size().expandedTo(least)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            TfrmPreferences preferences(environment);
+            preferences.ShowPage(QString());
+            QApplication::processEvents();
+            preferences.resize(c.given);
+            QApplication::processEvents();
+            preferences.close();
+        }
+        const QString file = root.filePath(QStringLiteral("UserPreferences.xml"));
+        ASSERT_TRUE(test.context.UserPreferences->SaveToXMLFile(file));
+        test.context.UserPreferences = std::make_unique<TUserPreferences>();
+        ASSERT_TRUE(test.context.UserPreferences->LoadFromXMLFile(file));
+        TfrmPreferences later(environment);
+        later.ShowPage(QString());
+        QApplication::processEvents();
+        EXPECT_EQ(later.size(), c.back);
+        EXPECT_TRUE(screen.contains(later.frameGeometry())) << "kept on the screen";
+        later.close();
+    }
+}
+
 TEST_F(PreferencesWindowTest, PagesInOrderWithoutAnEnergyProteinTab)
 {
     QTabWidget *pages = window().Pages();

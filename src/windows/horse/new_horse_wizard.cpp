@@ -202,7 +202,14 @@ QWidget *TfrmNewHorse::makeDetailsPage()
 
     layout->addWidget(new QLabel(TranslateKey("BodyWeightTxt") + " (kg)", page));
     edWeight = Named(new QLineEdit(page), "edWeight");
-    layout->addWidget(edWeight);
+    // A weight the user typed stays when the age changes; this puts the proposal back.
+    btnProposedWeight = Named(new QPushButton(TranslateKey("TheoreticalBodyWeightTxt"), page), "btnProposedWeight");
+    btnProposedWeight->setAutoDefault(false);
+    auto *weightRow = new QHBoxLayout;
+    weightRow->addWidget(edWeight);
+    weightRow->addWidget(btnProposedWeight);
+    layout->addLayout(weightRow);
+    connect(btnProposedWeight, &QPushButton::clicked, this, [this] { edWeight->setText(m_proposalText); });
 
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
@@ -337,6 +344,8 @@ void TfrmNewHorse::ReadyExecute()
     if (edName->text().isEmpty())
         edName->setText(HO->HorseName);
     lblBreed->setText(TranslateKey("BreedTxt") + ": " + SelectedBreed->DisplayName(TPreferences::ActiveCountry()));
+    // The details start again from the choices of the first step, the weight from their proposal.
+    edWeight->clear();
     RefreshWeightProposal();
     edName->setFocus();
 }
@@ -358,52 +367,70 @@ void TfrmNewHorse::BirthDateChanged()
 {
     if (m_syncing)
         return;
+    ShowAgeOfBirthDate();
+    RefreshWeightProposal();
+}
+
+void TfrmNewHorse::ShowAgeOfBirthDate()
+{
     const TNewHorseAge age = NewHorseAgeOfBirthDate(PickerDate(), Today(), IsAdultSelected());
+    const bool syncing = m_syncing;
     m_syncing = true;
     cbYears->setCurrentIndex(age.YearsIndex);
     cbMonths->setCurrentIndex(age.MonthsIndex);
-    m_syncing = false;
-    RefreshWeightProposal();
+    m_syncing = syncing;
 }
 
 void TfrmNewHorse::AgeBoxChanged()
 {
     if (m_syncing)
         return;
+    // A box chosen from its list takes what was typed in the other one too.
+    SelectTypedAgeItem(cbYears);
+    SelectTypedAgeItem(cbMonths);
     const bool adult = IsAdultSelected();
-    if (cbYears->currentIndex() < 0)
-        cbYears->setCurrentIndex(FallbackYearsIndex(adult));
-    if (cbMonths->currentIndex() < 0)
-        cbMonths->setCurrentIndex(FallbackMonthsIndex());
     const TNewHorseAge age{cbYears->currentIndex(), adult ? 0 : cbMonths->currentIndex()};
     SetPickerDate(NewHorseBirthDateOfAge(adult, age, Today()));
+    // The picker keeps its range: the boxes show the age of the date it holds.
+    ShowAgeOfBirthDate();
     RefreshWeightProposal();
 }
 
-void TfrmNewHorse::TypedAge(QComboBox *box)
+void TfrmNewHorse::SelectTypedAgeItem(QComboBox *box)
 {
     QStringList items;
     for (int index = 0; index < box->count(); ++index)
         items << box->itemText(index);
     const int fallback = box == cbYears ? FallbackYearsIndex(IsAdultSelected()) : FallbackMonthsIndex();
-    const int chosen = TypedAgeItemIndex(items, box->currentText(), fallback);
-    box->setCurrentIndex(chosen);
-    AgeBoxChanged();
+    // Selecting the item shows its text also when it was selected already.
+    box->setCurrentIndex(TypedAgeItemIndex(items, box->currentText(), fallback));
+}
+
+bool TfrmNewHorse::ShowsTypedAge(const QComboBox *box) const
+{
+    return box->currentIndex() < 0 || box->currentText() != box->itemText(box->currentIndex());
+}
+
+void TfrmNewHorse::TakeTypedAges()
+{
+    if (pcWizard->currentIndex() == 1 && (ShowsTypedAge(cbYears) || ShowsTypedAge(cbMonths)))
+        AgeBoxChanged();
 }
 
 bool TfrmNewHorse::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    const bool ageBox =
+        watched == cbYears || watched == cbYears->lineEdit() || watched == cbMonths || watched == cbMonths->lineEdit();
+    if (ageBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (QComboBox *box : {cbYears, cbMonths}) {
-                if (watched == box || watched == box->lineEdit()) {
-                    TypedAge(box);
-                    return true;
-                }
-            }
+            AgeBoxChanged();
+            return true;
         }
     }
+    // Leaving a box (Tab, a click elsewhere) takes what was typed in it, as Enter does.
+    if (ageBox && event->type() == QEvent::FocusOut)
+        TakeTypedAges();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -413,12 +440,15 @@ void TfrmNewHorse::RefreshWeightProposal()
         return;
     const double proposal = NewHorseWeightProposal(*SelectedBreed, SelectedSex, IsAdultSelected(), PickerDate(),
                                                    Today(), Nutrition().UserRequirementSetup.RequirementType());
-    m_proposalText = NewHorseWeightText(proposal);
-    edWeight->setText(m_proposalText);
+    const QString proposalText = NewHorseWeightText(proposal);
+    edWeight->setText(NewHorseWeightBoxText(edWeight->text(), m_proposalText, proposalText));
+    m_proposalText = proposalText;
 }
 
 void TfrmNewHorse::SaveExecute()
 {
+    // The age the boxes show is the one stored, also when Save comes before the box was left.
+    TakeTypedAges();
     const QString typedName = edName->text().trimmed();
     const THorseNameCheck nameCheck = CheckHorseName(typedName, HO->HorseName, m_catalogues.StableHorseNames);
     if (nameCheck != THorseNameCheck::Accepted) {

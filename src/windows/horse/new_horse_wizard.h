@@ -68,9 +68,20 @@ private:
     void CancelExecute();
     // The picker changed: the boxes follow the date.
     void BirthDateChanged();
-    // A box was chosen or typed into: the date follows the boxes.
+    // A box was chosen or typed into: the date follows the boxes, and the boxes show the age of
+    // that date.
     void AgeBoxChanged();
-    void TypedAge(QComboBox *box);
+    // The boxes show the age of the picker's date.
+    void ShowAgeOfBirthDate();
+    // The box selects the item its text names, or its start item when none.
+    void SelectTypedAgeItem(QComboBox *box);
+    // Whether the box shows a text typed and not yet taken.
+    bool ShowsTypedAge(const QComboBox *box) const;
+    // What was typed in the boxes is taken as if Enter had been pressed; nothing changes when
+    // nothing was typed.
+    void TakeTypedAges();
+    // The weight box follows the proposal of the breed, sex and birth date, unless the user typed a
+    // weight of their own.
     void RefreshWeightProposal();
     bool IsAdultSelected() const { return SelectedCategory != TAnimalCategory::acYoung; }
     TDateTime PickerDate() const;
@@ -98,4 +109,5 @@ private:
     QComboBox *cbMonths;
     QLabel *lblMonths;
     QLineEdit *edWeight;
+    QPushButton *btnProposedWeight;
 };
