@@ -80,19 +80,25 @@ OperationResult TStablePartCache::MakeNext(size_t count, const PartMaker &makePa
     TRenewal &renewal = *m_renewal;
     const size_t first = renewal.Made;
     OperationResult made;
-    std::vector<OperationResult> results(count);
-    ParallelForHoldingMessages(
-        int(count),
-        [&](int at) {
-            TPart &part = renewal.Parts[renewal.ToMake[first + size_t(at)]];
-            std::string bytes;
-            results[size_t(at)] = makePart(*part.Stable, bytes);
-            part.Bytes = std::make_shared<const std::string>(std::move(bytes));
-        },
-        [&](int at) {
-            if (made && !results[size_t(at)])
-                made = results[size_t(at)];
-        });
+    const auto makeAt = [&](size_t at) {
+        TPart &part = renewal.Parts[renewal.ToMake[first + at]];
+        std::string bytes;
+        OperationResult result = makePart(*part.Stable, bytes);
+        part.Bytes = std::make_shared<const std::string>(std::move(bytes));
+        return result;
+    };
+    if (count == 1) {
+        // One part is made here: the calling thread waits for no other.
+        made = makeAt(0);
+    } else {
+        std::vector<OperationResult> results(count);
+        ParallelForHoldingMessages(
+            int(count), [&](int at) { results[size_t(at)] = makeAt(size_t(at)); },
+            [&](int at) {
+                if (made && !results[size_t(at)])
+                    made = results[size_t(at)];
+            });
+    }
     renewal.Made += count;
     if (!made)
         failRenewal();

@@ -56,7 +56,7 @@ public:
     // The parts of the renewal still to be made.
     size_t PartsLeft() const;
     bool StillFor(const std::vector<TStable *> &treeOrder) const;
-    // Makes up to count of the parts left, side by side.
+    // Makes up to count of the parts left, side by side; one alone on the calling thread.
     OperationResult MakeNext(size_t count, const PartMaker &makePart);
     // Ends a renewal whose parts are all made.
     void Finish(bool &changed);

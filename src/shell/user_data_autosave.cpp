@@ -68,7 +68,7 @@ void TUserDataStore::makeTickParts(bool wholly)
     held.start();
     if (m_tickParts.Renewing() && !m_tickParts.StillFor(m_tree.Stables()))
         m_tickParts.Begin(m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); });
-    const size_t each = TickStepParts > 0 ? TickStepParts : size_t(AllowedCoreCount());
+    const size_t each = wholly ? size_t(AllowedCoreCount()) : 1;
     size_t made = 0;
     OperationResult result;
     while (result && m_tickParts.PartsLeft() > 0) {

@@ -94,10 +94,10 @@ public:
     bool TickWritesWait = true;
     // Whether a tick's parts are still being made in steps.
     bool TickRenewing() const { return m_tickParts.Renewing(); }
-    // How long a step of the tick goes on making parts; it makes them some at a time, TickStepParts
-    // (0: as many as there are cores) side by side, at least once.
+    // How long a step of the tick goes on making parts, one after another on the program's thread,
+    // so that it waits for no other thread; at least one part a step. A tick made at once makes
+    // them side by side on every core.
     std::chrono::nanoseconds TickStepTime = std::chrono::milliseconds(8);
-    size_t TickStepParts = 0;
     // Whether the autosave is paused now (a restore, an import): the tick's steps wait meanwhile.
     std::function<bool()> AutosavePaused;
     // Ends a tick whose parts are still being made at once, then waits for a tick's write that is

@@ -98,7 +98,6 @@ TEST_F(BackgroundTick, ManyStablesAreMadeInStepsBetweenWhichTheProgramGoesOn)
     store.tiAutosaveTimer();
     store.WaitForTickWrite();
     store.TickStepTime = std::chrono::nanoseconds(0);
-    store.TickStepParts = 1;
     bool paused = false;
     store.AutosavePaused = [&paused] { return paused; };
     const std::vector<TStable *> order = tree.StablesInNameOrder();
