@@ -3,9 +3,11 @@
 // horse with 10 feed lines and 20 weights). For the changed tick: how long the main thread is held
 // (the window cannot answer meanwhile), and the whole tick until its file has reached the disk,
 // against a plain write of the same bytes with fdatasync into a new file that then replaces the
-// old one, as the tick's file replaces its own. At 100 x 20 also input that can reach
-// every stable (a menu, a dialog: every stable made anew). Every work is timed in turn in each
-// round; minimum, median and maximum of the rounds, and the ratios of the medians.
+// old one, as the tick's file replaces its own. Also the tick after input that can reach every
+// stable (a menu, a dialog: every stable made anew), whose parts are made in steps from the event
+// loop: the longest the main thread is held, by the tick's own call or by one of its steps, beside
+// the one-horse tick's hold. Every work is timed in turn in each round; minimum, median and maximum
+// of the rounds, and the ratios of the medians.
 
 #include "bench_failure.h"
 #include "generated_user_data.h"
@@ -33,7 +35,7 @@ namespace {
 
 struct TickFigures
 {
-    std::vector<double> Unchanged, ChangedPause, ChangedWhole, PlainWrite, EveryStable;
+    std::vector<double> Unchanged, ChangedPause, ChangedWhole, PlainWrite, EveryStableHold, EveryStable;
 };
 
 double TickMedian(std::vector<double> values)
@@ -69,7 +71,28 @@ void TimeTick(TUserDataStore &store, std::vector<double> *pause, std::vector<dou
     whole.push_back(TickMs(timer));
 }
 
-TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool withEveryStable)
+// A tick whose parts are made in steps from the event loop: the longest hold of the main thread,
+// by the tick's call or by one turn of the event loop, and the whole tick until the write has ended.
+void TimeSteppedTick(TUserDataStore &store, std::vector<double> &longestHold, std::vector<double> &whole)
+{
+    BeforeATick(store);
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer held;
+    held.start();
+    store.tiAutosaveTimer();
+    double longest = TickMs(held);
+    while (store.TickRenewing()) {
+        held.restart();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, TickMs(held));
+    }
+    longestHold.push_back(longest);
+    store.WaitForTickWrite();
+    whole.push_back(TickMs(timer));
+}
+
+TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds)
 {
     QTemporaryDir folder;
     QTreeWidget widget;
@@ -102,12 +125,10 @@ TickFigures MeasureTicks(const bench::UserDataShape &shape, int rounds, bool wit
             bench::Fail("the user's data document could not be made");
         ::sync();
         figures.PlainWrite.push_back(bench::ReplacingWrite(plain, bytes));
-        if (!withEveryStable)
-            continue;
 
         horse.HorseOwner = QStringLiteral("Owner again in round %1").arg(round);
         store.MarkAllStablesChanged();
-        TimeTick(store, nullptr, figures.EveryStable);
+        TimeSteppedTick(store, figures.EveryStableHold, figures.EveryStable);
     }
     return figures;
 }
@@ -133,20 +154,22 @@ void PrintSize(const char *size, const TickFigures &figures)
     PrintLine("one horse changed: whole tick, write and fdatasync", figures.ChangedWhole, "");
     PrintLine("plain write + fdatasync of the same bytes, renamed over", figures.PlainWrite, "");
     PrintRatio("whole changed tick / plain write + fdatasync", figures.ChangedWhole, figures.PlainWrite, "within 2x");
-    if (!figures.EveryStable.empty()) {
-        PrintRatio("input reaching every stable, whole tick / plain write", figures.EveryStable, figures.PlainWrite,
-                   "(every stable made anew)");
-    }
+    PrintLine("every stable marked: main thread's longest hold", figures.EveryStableHold, "at most 16 ms");
+    PrintRatio("every stable marked: longest hold / one horse's hold", figures.EveryStableHold, figures.ChangedPause,
+               "");
+    PrintRatio("every stable marked: whole tick / plain write", figures.EveryStable, figures.PlainWrite,
+               "(every stable made anew)");
 }
 
 void BM_AutosaveTick(benchmark::State &state)
 {
     for (auto _ : state) {
-        const TickFigures large = MeasureTicks({100, 20, 10, 20}, 7, true);
-        const TickFigures larger = MeasureTicks({400, 20, 10, 20}, 5, false);
+        const TickFigures large = MeasureTicks({100, 20, 10, 20}, 7);
+        const TickFigures larger = MeasureTicks({400, 20, 10, 20}, 5);
         PrintSize("100 x 20", large);
         PrintSize("400 x 20", larger);
         state.counters["pause_400x20_ms"] = TickMedian(larger.ChangedPause);
+        state.counters["every_stable_hold_400x20_ms"] = TickMedian(larger.EveryStableHold);
         state.counters["whole_ratio_400x20"] = TickMedian(larger.ChangedWhole) / TickMedian(larger.PlainWrite);
         state.counters["whole_ratio_100x20"] = TickMedian(large.ChangedWhole) / TickMedian(large.PlainWrite);
     }

@@ -83,13 +83,14 @@ void MakeBenchFeeds()
 
 // The sizes measured, in stables of 20 horses; the growth is the largest against the smallest.
 constexpr int SizesInStables[] = {100, 200, 400};
-// Five rounds, unless "--rounds=N" asks for another count (one, for a profile).
+// Ten rounds, unless "--rounds=N" asks for another count (one, for a profile): the disk's write
+// time varies several-fold from one write to the next.
 int RoundsAsked(int argc, char **argv)
 {
     for (int index = 1; index < argc; ++index)
         if (std::strncmp(argv[index], "--rounds=", 9) == 0)
             return std::max(1, std::atoi(argv[index] + 9));
-    return 5;
+    return 10;
 }
 
 // Each size has a data root of its own, so that the save folder, the backup folder and the feed
@@ -185,8 +186,10 @@ double PlainWriteOfExportCopy()
 }
 
 // One round at the size: the load into a fresh tree, then on what was loaded the export, the local
-// backup and the restore of the export, and last the plain write of the export's bytes. What each
-// round leaves on the disk goes before the next.
+// backup and the restore of the export, and last the plain write of the export's bytes. The export
+// replaces the file of the round before, as a user's second export of the day does (the first round
+// finds one written before it); the restore reads a copy, which it deletes as it deletes a download.
+// What else each round leaves on the disk goes before the next.
 void MeasureRound(int stables, int horses, int round, SizeTimes &times)
 {
     UseDataRootOf(stables);
@@ -196,6 +199,8 @@ void MeasureRound(int stables, int horses, int round, SizeTimes &times)
         bench::Fail("the load did not bring every horse");
 
     const QString exportFile = TPreferences::TempFolder() + QStringLiteral("ExportBench.xml");
+    if (!QFile::exists(exportFile) && !MakeExportBackupFile(user->tree, exportFile))
+        bench::Fail("the export failed");
     Measure(times.Export, [&] {
         if (!MakeExportBackupFile(user->tree, exportFile))
             bench::Fail("the export failed");
@@ -218,8 +223,12 @@ void MeasureRound(int stables, int horses, int round, SizeTimes &times)
 
     TRestoreHooks hooks;
     hooks.StablesDocument = [&user](const TFileBytesSink &write) { return user->store.ProduceStablesDocument(write); };
+    const QString restoredFile = TPreferences::TempFolder() + QStringLiteral("RestoreBench.xml");
+    QFile::remove(restoredFile);
+    if (!QFile::copy(exportFile, restoredFile))
+        bench::Fail("the export could not be copied");
     Measure(times.Restore, [&] {
-        const TRestoreResult result = LoadVarnokBackupFile(user->tree, exportFile, QDate(2022, 3, 5), hooks, true);
+        const TRestoreResult result = LoadVarnokBackupFile(user->tree, restoredFile, QDate(2022, 3, 5), hooks, true);
         if (!result.Restored || user->tree.HorseCount() != horses)
             bench::Fail("the restore failed");
     });

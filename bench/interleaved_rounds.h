@@ -13,18 +13,28 @@ struct RoundFigures
 {
     double minimum;
     double median;
+    double maximum;
 };
 
 inline RoundFigures roundFiguresOf(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
+    return {times.front(), times[times.size() / 2], times.back()};
 }
 
-// Each work in turn, rounds times; the figures of each, in microseconds per count. What a work
-// returns goes to sink, so that its work is not left out.
-inline std::vector<RoundFigures> interleavedFigures(const std::vector<std::function<double()>> &works, int rounds,
-                                                    double count, volatile double &sink)
+// The ratio of two works round by round, each round's times set against each other.
+inline RoundFigures roundRatiosOf(const std::vector<double> &times, const std::vector<double> &yardstick)
+{
+    std::vector<double> ratios;
+    for (size_t round = 0; round < times.size() && round < yardstick.size(); ++round)
+        ratios.push_back(times[round] / yardstick[round]);
+    return roundFiguresOf(ratios);
+}
+
+// Each work in turn, rounds times; the times of each work round by round, in microseconds per
+// count. What a work returns goes to sink, so that its work is not left out.
+inline std::vector<std::vector<double>> interleavedTimes(const std::vector<std::function<double()>> &works, int rounds,
+                                                         double count, volatile double &sink)
 {
     std::vector<std::vector<double>> times(works.size());
     for (int round = 0; round < rounds; ++round) {
@@ -35,6 +45,14 @@ inline std::vector<RoundFigures> interleavedFigures(const std::vector<std::funct
             times[index].push_back(std::chrono::duration<double, std::micro>(end - start).count() / count);
         }
     }
+    return times;
+}
+
+// The figures of each work timed as interleavedTimes times them.
+inline std::vector<RoundFigures> interleavedFigures(const std::vector<std::function<double()>> &works, int rounds,
+                                                    double count, volatile double &sink)
+{
+    const std::vector<std::vector<double>> times = interleavedTimes(works, rounds, count, sink);
     std::vector<RoundFigures> figures;
     for (const auto &list : times)
         figures.push_back(roundFiguresOf(list));

@@ -1,10 +1,12 @@
 // The requirement pass and the supply-plus-status pass of every nutrient of "AllNutrients" over
-// 1,000 mixed horses, under each requirement system, beside their limits: the same values computed
-// directly from compiled equations, horse quantities computed once and feed values in a table
-// resolved beforehand. Each pass and its limit run in turns, round after round, so that the load of
-// the machine falls on both alike; each figure is the minimum and the median of the rounds, in
-// microseconds per horse, with the ratios beside their goals (the requirement pass within 2x, the
-// supply-plus-status pass within 3x). Then a horse window's refresh of one horse, the stable's
+// 1,000 mixed horses, under each requirement system, beside a direct computation of the same values:
+// every nutrient on its own from compiled equations, horse quantities computed once and feed values
+// in a table resolved beforehand. The direct computation is a second way to the same values, not the
+// least work the pass must do: the requirement pass shares work between nutrients that it does not,
+// and comes out faster than it. Each pass and its direct computation run in turns, round after
+// round, so that the load of the machine falls on both alike; each figure is the minimum and the
+// median of the rounds, in microseconds per horse, with the ratios of the rounds (minimum, median,
+// maximum) beside their goals (the requirement pass within 2x, the supply-plus-status pass within 3x). Then a horse window's refresh of one horse, the stable's
 // nutrient overview of 200 horses and every nutrient of 200 horses, each the best of several
 // rounds.
 #include "interleaved_rounds.h"
@@ -40,13 +42,17 @@ double BestMicroseconds(const std::function<double()> &work)
     return best;
 }
 
-// One line of a pass beside its limit: minimum and median of each, both ratios and the goal.
-void PrintPassLine(const QString &system, const char *what, bench::RoundFigures pass, bench::RoundFigures limit,
-                   double goal)
+// One line of a pass beside its direct computation: minimum and median of each, the ratios of the
+// rounds and the goal.
+void PrintPassLine(const QString &system, const char *what, const std::vector<double> &pass,
+                   const std::vector<double> &direct, double goal)
 {
-    std::printf("%-8s %-14s %9.3f %9.3f %9.3f %9.3f %7.2f %7.2f   %.0fx\n", qPrintable(system), what, pass.minimum,
-                pass.median, limit.minimum, limit.median, pass.minimum / limit.minimum, pass.median / limit.median,
-                goal);
+    const bench::RoundFigures passFigures = bench::roundFiguresOf(pass);
+    const bench::RoundFigures directFigures = bench::roundFiguresOf(direct);
+    const bench::RoundFigures ratios = bench::roundRatiosOf(pass, direct);
+    std::printf("%-8s %-14s %9.3f %9.3f %9.3f %9.3f %7.2f %7.2f %7.2f   %.0fx\n", qPrintable(system), what,
+                passFigures.minimum, passFigures.median, directFigures.minimum, directFigures.median, ratios.minimum,
+                ratios.median, ratios.maximum, goal);
 }
 
 void Run()
@@ -55,8 +61,8 @@ void Run()
     const QStringList &nutrients = bench::allNutrients();
     std::printf("%lld horses x %lld nutrients of AllNutrients; %d interleaved rounds; microseconds per horse\n",
                 static_cast<long long>(all.size()), static_cast<long long>(nutrients.size()), InterleavedRounds);
-    std::printf("%-8s %-14s %9s %9s %9s %9s %7s %7s   %s\n", "system", "pass", "min", "median", "limit min",
-                "limit med", "ratio", "ratio m", "goal");
+    std::printf("%-8s %-14s %9s %9s %9s %9s %7s %7s %7s   %s\n", "system", "pass", "min", "median", "direct min",
+                "direct med", "ratio", "ratio m", "ratio x", "goal");
     const double perHorse = double(all.size());
     for (T3RequirementType type : {T3RequirementType::rtnrc2007, T3RequirementType::rtnordic, T3RequirementType::rtinra,
                                    T3RequirementType::rtdutch, T3RequirementType::rtgfe2014}) {
@@ -76,7 +82,7 @@ void Run()
             return sum;
         };
         std::vector<double> direct;
-        const auto requirementLimit = [&] {
+        const auto requirementsDirect = [&] {
             double sum = 0;
             const TDateTime today = Today();
             for (const auto &horse : all)
@@ -84,7 +90,7 @@ void Run()
             return sum;
         };
 
-        // The requirements the ratings read, and the limit's rations, resolved into the table's rows
+        // The requirements the ratings read, and the direct computation's rations, resolved into the table's rows
         // beforehand.
         Sink = Sink + requirements();
         std::vector<std::vector<bench::ResolvedLine>> rations;
@@ -99,17 +105,17 @@ void Run()
             return sum;
         };
         std::vector<double> totals;
-        const auto supplyLimit = [&] {
+        const auto supplyDirect = [&] {
             double sum = 0;
             for (size_t index = 0; index < all.size(); ++index)
                 sum += bench::directSupplyAndStatus(*all[index], rations[index], selection, values[index], totals);
             return sum;
         };
-        const std::vector<bench::RoundFigures> figures = bench::interleavedFigures(
-            {requirements, requirementLimit, supply, supplyLimit}, InterleavedRounds, perHorse, Sink);
+        const std::vector<std::vector<double>> times = bench::interleavedTimes(
+            {requirements, requirementsDirect, supply, supplyDirect}, InterleavedRounds, perHorse, Sink);
         const QString name = RequirementTypeName(type);
-        PrintPassLine(name, "requirement", figures[0], figures[1], RequirementGoal);
-        PrintPassLine(name, "supply+status", figures[2], figures[3], SupplyAndStatusGoal);
+        PrintPassLine(name, "requirement", times[0], times[1], RequirementGoal);
+        PrintPassLine(name, "supply+status", times[2], times[3], SupplyAndStatusGoal);
     }
 
     Nutrition().UserRequirementSetup.SetRequirementType(T3RequirementType::rtnrc2007);

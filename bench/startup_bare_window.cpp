@@ -1,24 +1,35 @@
 // The yardsticks of the start-up benchmark: a bare Qt program that shows an empty QMainWindow and
-// says "main window shown" on its error output when the window first appears. With "--one-label"
+// says "main window painted" on its error output once the window has first been drawn, as the
+// program says it. With "--one-label"
 // the window holds a single label, whose text is laid out when the window is shown: what the first
 // text of any window costs (the font list read, a font opened, the text shaped).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QShowEvent>
+#include <QPaintEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
+// Says so from the event loop once the window's first paint, its children's with it, has ended.
 class BareWindow : public QMainWindow
 {
 protected:
-    void showEvent(QShowEvent *event) override
+    void paintEvent(QPaintEvent *event) override
     {
-        QMainWindow::showEvent(event);
-        std::fputs("main window shown\n", stderr);
-        std::fflush(stderr);
+        QMainWindow::paintEvent(event);
+        if (std::exchange(m_painted, true))
+            return;
+        QTimer::singleShot(0, this, [] {
+            std::fputs("main window painted\n", stderr);
+            std::fflush(stderr);
+        });
     }
+
+private:
+    bool m_painted = false;
 };
 } // namespace
 

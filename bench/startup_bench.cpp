@@ -1,9 +1,11 @@
-// The time from starting the program to its main window on the screen, off line, against a bare Qt
-// program that shows an empty QMainWindow, measured in the same run: the program in an empty home
+// The time from starting the program to its main window drawn on the screen (the end of its first
+// paint), off line, against a bare Qt program that shows an empty QMainWindow, timed to its first
+// paint the same way and measured in the same run: the program in an empty home
 // folder (its first start) and in the home of a small user (started before, 3 stables of 4 horses).
 // Beside it, the bare program with one label in its window tells what showing any text at all costs.
 // Both show their windows on the display when there is one, else on the offscreen platform; each
-// iteration starts a new process in a new home folder and ends it once the window is shown.
+// iteration starts a new process in a new home folder and ends it once the window is drawn. The
+// ratios are those of the rounds, each program set against the yardstick started in the same round.
 // Run it off line (`unshare -n bench_startup`), as the figures are meant.
 #include "generated_user_data.h"
 
@@ -35,7 +37,7 @@ namespace {
 // The folder that holds the small user's home ("home"), made once before the measurements.
 std::unique_ptr<QTemporaryDir> smallUserFolder;
 
-// Starts program with home as its home folder and waits for "main window shown" on its error
+// Starts program with home as its home folder and waits for "main window painted" on its error
 // output; the seconds that took, or a negative value when the program did not get there.
 double startUntilMainWindow(const QString &program, const QStringList &arguments, const QDir &home)
 {
@@ -60,12 +62,12 @@ double startUntilMainWindow(const QString &program, const QStringList &arguments
     const auto start = std::chrono::steady_clock::now();
     process.start(program, arguments);
     QByteArray output;
-    while (!output.contains("main window shown") && process.waitForReadyRead(20000))
+    while (!output.contains("main window painted") && process.waitForReadyRead(20000))
         output += process.readAll();
     const auto end = std::chrono::steady_clock::now();
     process.kill();
     process.waitForFinished(5000);
-    if (!output.contains("main window shown")) {
+    if (!output.contains("main window painted")) {
         // What the program said tells why it did not get there.
         std::fprintf(stderr, "%s did not show its main window; it wrote:\n%s\n", qPrintable(program),
                      output.constData());
@@ -158,8 +160,11 @@ double medianOf(std::vector<double> values)
 void printRatio(const char *yardstickName, const std::vector<double> &seconds, const std::vector<double> &yardstick,
                 const char *goal)
 {
-    std::printf("; against %s: min %.2f, median %.2f%s", yardstickName, minimumOf(seconds) / minimumOf(yardstick),
-                medianOf(seconds) / medianOf(yardstick), goal);
+    std::vector<double> ratios;
+    for (size_t round = 0; round < seconds.size() && round < yardstick.size(); ++round)
+        ratios.push_back(seconds[round] / yardstick[round]);
+    std::printf("; against %s: min %.2f, median %.2f, max %.2f%s", yardstickName, minimumOf(ratios), medianOf(ratios),
+                *std::max_element(ratios.begin(), ratios.end()), goal);
 }
 } // namespace
 

@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <fcntl.h>
@@ -264,10 +265,28 @@ QString WriteSizedUserDataFile(const QString &folder, int stables, int horses)
     return store.UserDataFile();
 }
 
+// Keeps the calling thread to the first cores of those it may use; none changed for 0.
+void KeepToFirstCores(int cores)
+{
+    cpu_set_t allowed, kept;
+    CPU_ZERO(&kept);
+    if (cores <= 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    }
+    sched_setaffinity(0, sizeof kept, &kept);
+}
+
+// The step in a fresh process, kept to the first cores it may use (every core for 0).
 bool MeasureUserDataLoadStep(const QString &step, const QString &file, const QString &dataRoot,
-                             UserDataLoadFigures &figures)
+                             UserDataLoadFigures &figures, int cores = 0)
 {
     QProcess child;
+    child.setChildProcessModifier([cores] { KeepToFirstCores(cores); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
@@ -289,10 +308,12 @@ void PrintUserDataLoadRatio(const char *what, const std::vector<double> &measure
     std::vector<double> ratios;
     for (size_t run = 0; run < measured.size(); ++run)
         ratios.push_back(measured[run] / baseline[run]);
-    std::printf("%-34s %9.1f %s (median %9.1f)  %-16s %8.1f %s (median %8.1f)  ratio min %.2f median %.2f  goal %s\n",
-                what, *std::min_element(measured.begin(), measured.end()), unit, UserDataBenchMedian(measured),
-                baselineName, *std::min_element(baseline.begin(), baseline.end()), unit, UserDataBenchMedian(baseline),
-                *std::min_element(ratios.begin(), ratios.end()), UserDataBenchMedian(ratios), goal);
+    std::printf(
+        "%-34s %9.1f %s (median %9.1f)  %-16s %8.1f %s (median %8.1f)  ratio min %.2f median %.2f max %.2f  goal %s\n",
+        what, *std::min_element(measured.begin(), measured.end()), unit, UserDataBenchMedian(measured), baselineName,
+        *std::min_element(baseline.begin(), baseline.end()), unit, UserDataBenchMedian(baseline),
+        *std::min_element(ratios.begin(), ratios.end()), UserDataBenchMedian(ratios),
+        *std::max_element(ratios.begin(), ratios.end()), goal);
 }
 
 // The figures of the load, its memory and the click on Start, each step in a fresh process, the
@@ -326,6 +347,32 @@ void PrintUserDataLoadFigures(int stables, int horses, int runs)
     PrintUserDataLoadRatio("load (BootStables), CPU", loadCpu, parseCpu, "ms", "bare parse", "within 3x");
     PrintUserDataLoadRatio("peak memory of the load", loadPeak, parsePeak, "MB", "bare parse", "within 1.1x");
     PrintUserDataLoadRatio("click on Start to the tree shown", startWall, loadWall, "ms", "the load", "within 2x");
+}
+
+// The load and the bare parse with the process kept to one core and to two, each step in a fresh
+// process, the steps interleaved: the load's helper threads follow the cores it may use.
+void PrintFewCoresLoadFigures(int stables, int horses, int runs)
+{
+    QTemporaryDir folder;
+    const QString file = WriteSizedUserDataFile(folder.filePath(QStringLiteral("User")), stables, horses);
+    std::printf("\nUser of %d stables x %d horses on few cores; %d runs, each step in a fresh process\n", stables,
+                horses, runs);
+    for (const int cores : {1, 2}) {
+        std::vector<double> parseWall, loadWall;
+        for (int run = 0; run < runs; ++run) {
+            UserDataLoadFigures parse, load;
+            const QString root = folder.filePath(QStringLiteral("Cores%1Root%2").arg(cores).arg(run));
+            if (!MeasureUserDataLoadStep(QStringLiteral("parse"), file, root, parse, cores)
+                || !MeasureUserDataLoadStep(QStringLiteral("load"), file, root, load, cores)) {
+                std::printf("A measuring process failed.\n");
+                return;
+            }
+            parseWall.push_back(parse.WallMs);
+            loadWall.push_back(load.WallMs);
+        }
+        const QByteArray what = QStringLiteral("load on %1 core(s), wall clock").arg(cores).toUtf8();
+        PrintUserDataLoadRatio(what.constData(), loadWall, parseWall, "ms", "bare parse", "1x");
+    }
 }
 
 // ---- The load and a bare parse in a warm process ----
@@ -457,6 +504,7 @@ int main(int argc, char **argv)
     const int stables = size.size() == 2 ? size[0].toInt() : 100;
     const int horses = size.size() == 2 ? size[1].toInt() : 20;
     PrintUserDataLoadFigures(stables, horses, 5);
+    PrintFewCoresLoadFigures(stables, horses, 5);
     RunWarmLoadProcess(stables, horses);
     return 0;
 }

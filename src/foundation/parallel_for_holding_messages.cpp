@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -40,11 +41,6 @@ void RunAside(const std::function<void(int)> &work, int index, HeldCall &call)
     call.messages = prompter.messages();
     call.ended.store(true, std::memory_order_release);
     call.ended.notify_one();
-}
-
-int HelperThreadCount(int count)
-{
-    return std::min(count, int(std::max(2u, std::thread::hardware_concurrency())) - 1);
 }
 
 // Makes the calls not yet taken, one after another, each index taken from next, until none is left.
@@ -131,8 +127,8 @@ public:
     LoopHelpers(int count, const std::function<void(int)> &work, std::vector<HeldCall> &calls, std::atomic<int> &next)
         : m_turns([count, &work, &calls, &next] { RunHeldCallTurns(count, work, calls, next); })
     {
-        const int helpers = HelperThreadCount(count);
-        m_crew = HelperCrew::Shared().Take(helpers, m_turns);
+        const int helpers = LoopHelperThreadCount(count);
+        m_crew = helpers > 0 && HelperCrew::Shared().Take(helpers, m_turns);
         for (int started = 0; !m_crew && started < helpers; ++started)
             m_own.emplace_back(m_turns);
     }
@@ -169,6 +165,21 @@ void TakeHeldCall(HeldCall &call, const std::function<void(int)> &work, int inde
 }
 
 } // namespace
+
+int AllowedCoreCount()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+int LoopHelperThreadCount(int count)
+{
+    // On one core a helper only takes turns with the calling thread.
+    return std::max(0, std::min(count, AllowedCoreCount() - 1));
+}
 
 void ParallelForHoldingMessages(int count, const std::function<void(int)> &work, const std::function<void(int)> &then)
 {

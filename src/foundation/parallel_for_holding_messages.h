@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// Calls work(index) for every index in [0, count) side by side, on helper threads (one per core but
-// one) and on the calling thread while it waits, and then(index) on the calling thread for every
+// Calls work(index) for every index in [0, count) side by side, on helper threads (one per core the
+// process may use, but one) and on the calling thread while it waits, and then(index) on the calling thread for every
 // index in order, as soon as the call of that index has ended: the calling thread takes the results
 // in order while later ones are still being made. The calls of work must not depend on one another.
 //
@@ -23,3 +23,9 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
 // keep() said (true for no calls).
 bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)> &work,
                                         const std::function<bool()> &keep, const std::function<void(int)> &then);
+
+// The cores the calling thread may run on (its CPU affinity, which threads it starts inherit), at
+// least one.
+int AllowedCoreCount();
+// The helper threads a loop of count calls takes besides the calling thread.
+int LoopHelperThreadCount(int count);

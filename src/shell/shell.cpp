@@ -15,6 +15,7 @@
 #include "presentation/stable_horse_services.h"
 #include "shell/backup_commands.h"
 #include "shell/boot.h"
+#include "shell/call_after_paint.h"
 #include "shell/deferred_prompter.h"
 #include "shell/feed_maintenance_commands.h"
 #include "shell/feed_mix_environment_of.h"
@@ -200,6 +201,10 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     QObject::connect(&mainform, &Tmainform::FirstShown,
                      [&sinceStart] { qCInfo(lcStartup) << "main window shown after" << sinceStart.elapsed() << "ms"; });
     mainform.show();
+    // What the user waits for at the start: the main window drawn on the screen.
+    CallAfterNextPaint(
+        mainform, &mainform,
+        [&sinceStart] { qCInfo(lcStartup) << "main window painted after" << sinceStart.elapsed() << "ms"; }, 60000);
     splash.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The menus show their titles alone till now; their entries come before any input.

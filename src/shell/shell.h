@@ -11,7 +11,7 @@ class QApplication;
 
 // Messages of the start (off unless enabled, for example with
 // QT_LOGGING_RULES="vandrel.startup.info=true"): "main window shown" when the main window first
-// appears.
+// appears, "main window painted" once it has first been drawn.
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 class TfrmSplash;

@@ -3,6 +3,7 @@
 #include "foundation/parallel_for_holding_messages.h"
 #include "horses/stable.h"
 
+#include <algorithm>
 #include <utility>
 
 std::vector<TStablePartCache::TKey> TStablePartCache::KeysOf(const std::vector<TStable *> &stables)
@@ -24,19 +25,20 @@ TStablePartCache::TPart *TStablePartCache::partOf(quint64 serial, size_t hint)
     return nullptr;
 }
 
-OperationResult TStablePartCache::Renew(const std::vector<TStable *> &treeOrder,
-                                        const std::function<std::vector<TStable *>()> &nameOrder,
-                                        const PartMaker &makePart, bool &changed)
+void TStablePartCache::Begin(const std::vector<TStable *> &treeOrder,
+                             const std::function<std::vector<TStable *>()> &nameOrder)
 {
-    changed = false;
+    Abandon();
     std::vector<TKey> keys = KeysOf(treeOrder);
     const bool sameStables = keys == m_treeKeys;
     if (sameStables && !AnyMarked())
-        return OperationResult::success();
-    // The marks are taken before anything is made: what the user does while a message of this
-    // call waits is marked for the next one.
-    const bool all = std::exchange(m_allMarked, false);
-    const std::set<quint64> marked = std::exchange(m_marked, {});
+        return;
+    auto renewal = std::make_unique<TRenewal>();
+    renewal->Keys = std::move(keys);
+    // The marks are taken before anything is made: what the user does while a message of the
+    // renewal waits, or between its steps, is marked for the next one.
+    renewal->All = std::exchange(m_allMarked, false);
+    renewal->Marked = std::exchange(m_marked, {});
 
     std::vector<TStable *> order;
     if (sameStables) {
@@ -46,56 +48,102 @@ OperationResult TStablePartCache::Renew(const std::vector<TStable *> &treeOrder,
     } else {
         order = nameOrder();
     }
-    std::vector<TPart> parts(order.size());
-    std::vector<TPart *> old(order.size());
-    std::vector<size_t> toMake;
+    renewal->Parts.resize(order.size());
+    renewal->Old.resize(order.size());
     for (size_t index = 0; index < order.size(); ++index) {
         TStable &stable = *order[index];
-        TPart &part = parts[index];
+        TPart &part = renewal->Parts[index];
         part = {stable.Serial.Value(), &stable, stable.StableName(), stable.HorseCollection.TotalCount(), {}};
-        old[index] = partOf(part.Serial, index);
-        if (all || marked.contains(part.Serial) || !old[index] || old[index]->Name != part.Name
-            || old[index]->Horses != part.Horses)
-            toMake.push_back(index);
+        const TPart *old = renewal->Old[index] = partOf(part.Serial, index);
+        if (renewal->All || renewal->Marked.contains(part.Serial) || !old || old->Name != part.Name
+            || old->Horses != part.Horses)
+            renewal->ToMake.push_back(index);
     }
+    m_renewal = std::move(renewal);
+}
 
+size_t TStablePartCache::PartsLeft() const
+{
+    return m_renewal ? m_renewal->ToMake.size() - m_renewal->Made : 0;
+}
+
+bool TStablePartCache::StillFor(const std::vector<TStable *> &treeOrder) const
+{
+    return m_renewal && KeysOf(treeOrder) == m_renewal->Keys;
+}
+
+OperationResult TStablePartCache::MakeNext(size_t count, const PartMaker &makePart)
+{
+    count = std::min(count, PartsLeft());
+    if (count == 0)
+        return OperationResult::success();
+    TRenewal &renewal = *m_renewal;
+    const size_t first = renewal.Made;
     OperationResult made;
-    std::vector<OperationResult> results(toMake.size());
-    ParallelForHoldingMessages(
-        int(toMake.size()),
-        [&](int at) {
-            TPart &part = parts[toMake[size_t(at)]];
-            std::string bytes;
-            results[size_t(at)] = makePart(*part.Stable, bytes);
-            part.Bytes = std::make_shared<const std::string>(std::move(bytes));
-        },
-        [&](int at) {
-            if (made && !results[size_t(at)])
-                made = results[size_t(at)];
-        });
-    if (!made) {
-        m_parts.clear();
-        m_treeKeys.clear();
-        m_allMarked = true;
-        changed = true;
-        return made;
+    const auto makeAt = [&](size_t at) {
+        TPart &part = renewal.Parts[renewal.ToMake[first + at]];
+        std::string bytes;
+        OperationResult result = makePart(*part.Stable, bytes);
+        part.Bytes = std::make_shared<const std::string>(std::move(bytes));
+        return result;
+    };
+    if (count == 1) {
+        // One part is made here: the calling thread waits for no other.
+        made = makeAt(0);
+    } else {
+        std::vector<OperationResult> results(count);
+        ParallelForHoldingMessages(
+            int(count), [&](int at) { results[size_t(at)] = makeAt(size_t(at)); },
+            [&](int at) {
+                if (made && !results[size_t(at)])
+                    made = results[size_t(at)];
+            });
     }
+    renewal.Made += count;
+    if (!made)
+        failRenewal();
+    return made;
+}
 
+void TStablePartCache::failRenewal()
+{
+    m_renewal.reset();
+    m_parts.clear();
+    m_treeKeys.clear();
+    m_allMarked = true;
+}
+
+void TStablePartCache::Finish(bool &changed)
+{
+    TRenewal &renewal = *m_renewal;
+    std::vector<TPart> &parts = renewal.Parts;
     // The same stables in the same order, and no part that reads otherwise: the document is the same.
     changed = parts.size() != m_parts.size();
     for (size_t index = 0; !changed && index < parts.size(); ++index)
         changed = m_parts[index].Serial != parts[index].Serial;
     size_t next = 0;
     for (size_t index = 0; index < parts.size(); ++index) {
-        const bool remade = next < toMake.size() && toMake[next] == index;
+        const TPart *old = renewal.Old[index];
+        const bool remade = next < renewal.ToMake.size() && renewal.ToMake[next] == index;
         if (remade) {
             ++next;
-            changed = changed || !old[index] || *old[index]->Bytes != *parts[index].Bytes;
+            changed = changed || !old || *old->Bytes != *parts[index].Bytes;
         } else {
-            parts[index].Bytes = std::move(old[index]->Bytes);
+            parts[index].Bytes = old->Bytes;
         }
     }
     m_parts = std::move(parts);
-    m_treeKeys = std::move(keys);
-    return made;
+    m_treeKeys = std::move(renewal.Keys);
+    m_renewal.reset();
+}
+
+void TStablePartCache::Abandon()
+{
+    if (!m_renewal)
+        return;
+    m_allMarked = m_allMarked || m_renewal->All;
+    // The stables it found added, renamed or with other horse counts are found again: the parts
+    // and the keys they are compared with stay those of the last renewal that finished.
+    m_marked.merge(m_renewal->Marked);
+    m_renewal.reset();
 }

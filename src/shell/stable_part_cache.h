@@ -40,14 +40,26 @@ public:
     bool AllMarked() const { return m_allMarked; }
     bool IsMarked(quint64 stableSerial) const { return m_allMarked || m_marked.contains(stableSerial); }
 
-    // Brings the parts up to the stables of the tree (in tree order), making anew those marked or
-    // not seen before. nameOrder gives the stables in the file's order; it is asked only when the
-    // stables, their names or their horse counts differ from the last call. changed tells whether
-    // the document the parts make differs from the last one. A part that cannot be made fails the
-    // call: the parts stay as they were and every stable is made again at the next call.
-    OperationResult Renew(const std::vector<TStable *> &treeOrder,
-                          const std::function<std::vector<TStable *>()> &nameOrder, const PartMaker &makePart,
-                          bool &changed);
+    // Brings the parts up to the stables of the tree, in steps so that the calling thread can do
+    // other work between them. Begin takes the marks and finds the parts to make anew: those of
+    // the stables marked or not seen before (treeOrder is the tree's order; nameOrder gives the
+    // stables in the file's order and is asked only when the stables, their names or their horse
+    // counts differ from the last renewal). MakeNext makes some of them side by side; a part that
+    // cannot be made fails it, the parts stay as they were and every stable is made again at the
+    // next renewal. Finish takes the parts as the cache's and tells whether the document they make
+    // differs from the last one. Between two steps the stables may change: a stable changed after
+    // its part was made must be marked again, and the renewal holds only while the tree's stables
+    // are those it began with (StillFor); otherwise it is begun again or abandoned, which gives its
+    // marks back. When nothing is to be made or removed, no renewal begins.
+    void Begin(const std::vector<TStable *> &treeOrder, const std::function<std::vector<TStable *>()> &nameOrder);
+    bool Renewing() const { return m_renewal != nullptr; }
+    // The parts of the renewal still to be made.
+    size_t PartsLeft() const;
+    bool StillFor(const std::vector<TStable *> &treeOrder) const;
+    // Makes up to count of the parts left, side by side; one alone on the calling thread.
+    OperationResult MakeNext(size_t count, const PartMaker &makePart);
+    // Ends a renewal whose parts are all made.
+    void Finish(bool &changed);
 
     const std::vector<TPart> &Parts() const { return m_parts; }
 
@@ -61,10 +73,26 @@ private:
     };
     static std::vector<TKey> KeysOf(const std::vector<TStable *> &stables);
     TPart *partOf(quint64 serial, size_t hint);
+    // What a renewal found to make and has made so far.
+    struct TRenewal
+    {
+        std::vector<TKey> Keys;
+        bool All = false;
+        std::set<quint64> Marked;
+        std::vector<TPart> Parts;
+        // The part each new one replaces, none for a stable not seen before.
+        std::vector<TPart *> Old;
+        std::vector<size_t> ToMake;
+        size_t Made = 0;
+    };
+    void failRenewal();
+    // Drops the renewal and gives its marks back.
+    void Abandon();
 
     std::vector<TPart> m_parts;
     // The stables of the tree, in tree order, when the parts were made.
     std::vector<TKey> m_treeKeys;
     std::set<quint64> m_marked;
     bool m_allMarked = true;
+    std::unique_ptr<TRenewal> m_renewal;
 };

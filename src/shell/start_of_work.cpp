@@ -73,6 +73,7 @@ TStartOfWork::TStartOfWork(TShellContext &shell, QMainWindow &mainWindow, QTreeW
     // The tick's files reach the disk on a thread of their own; whatever copies, moves or replaces
     // them waits for that write.
     m_store.TickWritesWait = false;
+    m_store.AutosavePaused = [this] { return m_shell.State.AutosavePauses != 0; };
     SetBackgroundWritesWait([this] { m_store.WaitForTickWrite(); });
     tiAutosave.setObjectName(QStringLiteral("tiAutosave"));
     tiAutosave.setInterval(60000);

@@ -3,11 +3,16 @@
 #include "shell/user_data_store.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/parallel_for_holding_messages.h"
 #include "horses/stable.h"
 #include "nutrition/feed_collection.h"
 #include "shell/navigation_tree.h"
+#include "shell/tick_log.h"
 
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
+
+Q_LOGGING_CATEGORY(lcTick, "vandrel.tick", QtWarningMsg)
 
 void TUserDataStore::MarkStableChanged(const TStable &stable)
 {
@@ -34,18 +39,62 @@ void TUserDataStore::tiAutosaveTimer()
 {
     // The tick's own message runs the event loop while it waits for the user, and the timer with
     // it: a tick that comes meanwhile is left out, and the next one writes what this one could not.
-    if (m_ticking)
+    // So is a tick that comes while the parts of the one before are still being made.
+    if (m_ticking || m_tickParts.Renewing())
         return;
+    {
+        const QScopedValueRollback ticking(m_ticking, true);
+        // One write at a time: the parts it writes are those of the tick before, and what it left
+        // on the disk decides what this tick writes.
+        takeTickWrite();
+        ++NoSaves;
+        if (TakeOpenWindowsText)
+            TakeOpenWindowsText();
+        m_tickParts.Begin(m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); });
+    }
+    makeTickParts(TickWritesWait);
+}
+
+void TUserDataStore::makeTickParts(bool wholly)
+{
+    // A step waits while a message of the tick is open or the autosave is paused; the whole is
+    // made at once, as a write or read of the files wants it.
+    if (!wholly && (m_ticking || (AutosavePaused && AutosavePaused()))) {
+        if (m_tickParts.Renewing())
+            m_tickStep.start(50);
+        return;
+    }
     const QScopedValueRollback ticking(m_ticking, true);
-    // One write at a time: the parts it writes are those of the tick before, and what it left on
-    // the disk decides what this tick writes.
-    WaitForTickWrite();
-    ++NoSaves;
-    if (TakeOpenWindowsText)
-        TakeOpenWindowsText();
-    bool changed = false;
-    const OperationResult made = m_tickParts.Renew(
-        m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); }, MakeStablePart, changed);
+    QElapsedTimer held;
+    held.start();
+    if (m_tickParts.Renewing() && !m_tickParts.StillFor(m_tree.Stables()))
+        m_tickParts.Begin(m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); });
+    const size_t each = wholly ? size_t(AllowedCoreCount()) : 1;
+    size_t made = 0;
+    OperationResult result;
+    while (result && m_tickParts.PartsLeft() > 0) {
+        if (!wholly && made > 0 && held.nsecsElapsed() >= TickStepTime.count())
+            break;
+        const size_t left = m_tickParts.PartsLeft();
+        result = m_tickParts.MakeNext(each, MakeStablePart);
+        made += left - m_tickParts.PartsLeft();
+    }
+    if (result && m_tickParts.PartsLeft() > 0) {
+        qCInfo(lcTick) << "tick step:" << made << "stables made," << m_tickParts.PartsLeft() << "left, main thread held"
+                       << held.nsecsElapsed() / 1e6 << "ms";
+        m_tickStep.start(0);
+        return;
+    }
+    bool changed = !result;
+    if (m_tickParts.Renewing())
+        m_tickParts.Finish(changed);
+    endTick(result, changed);
+    qCInfo(lcTick) << "tick step:" << made << "stables made, tick ended, main thread held" << held.nsecsElapsed() / 1e6
+                   << "ms";
+}
+
+void TUserDataStore::endTick(const OperationResult &made, bool changed)
+{
     if (!made || changed)
         m_tickFiles.clear();
     // The history file and the automatic backup hold the same document, written in one go.
@@ -87,10 +136,19 @@ void TUserDataStore::startTickWrite(const QStringList &paths)
     }
     m_tickWriter.Start(paths, tickPieces());
     if (TickWritesWait)
-        WaitForTickWrite();
+        takeTickWrite();
 }
 
 void TUserDataStore::WaitForTickWrite()
+{
+    if (m_tickParts.Renewing() && !m_ticking) {
+        m_tickStep.stop();
+        makeTickParts(true);
+    }
+    takeTickWrite();
+}
+
+void TUserDataStore::takeTickWrite()
 {
     // A message told here runs the event loop: a tick that comes meanwhile is left out.
     const QScopedValueRollback ticking(m_ticking, true);

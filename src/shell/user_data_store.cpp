@@ -175,8 +175,10 @@ QString TUserDataStore::CouldNotSaveText(const QString &what)
 TUserDataStore::TUserDataStore(TNavigationTree &tree, const QString &userDataFolder,
                                const QString &automaticBackupFolder)
     : m_tree(tree), m_userDataFolder(userDataFolder), m_automaticBackupFolder(automaticBackupFolder),
-      m_tickWriter([this] { WaitForTickWrite(); })
+      m_tickWriter([this] { takeTickWrite(); })
 {
+    m_tickStep.setSingleShot(true);
+    QObject::connect(&m_tickStep, &QTimer::timeout, [this] { makeTickParts(false); });
 }
 
 QString TUserDataStore::UserDataFile() const

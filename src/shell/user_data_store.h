@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -82,12 +84,25 @@ public:
     // With TickWritesWait off, the files are written on a thread of their own while the program
     // goes on; a tick that comes while that write runs waits for it first, and its outcome is told
     // when it ends (from the event loop) or when WaitForTickWrite is called, whichever comes first.
+    // The parts are then made in steps of about TickStepTime each, from the event loop, so that the
+    // window goes on answering while many stables are made anew (after a restore, or input that
+    // may have reached every stable); the tick's files are written once the last part is made. A
+    // stable changed after its part was made is marked and goes to the next tick; a stable added,
+    // removed or renamed meanwhile starts the parts over; no step runs while AutosavePaused says so.
     void tiAutosaveTimer();
     // Whether a tick returns only once its files are written. The running program turns it off.
     bool TickWritesWait = true;
-    // Waits for a tick's write that is still running and tells a failure of it as the tick would.
-    // Every write and read of the store's files waits so; so must any other path that copies, moves
-    // or replaces them.
+    // Whether a tick's parts are still being made in steps.
+    bool TickRenewing() const { return m_tickParts.Renewing(); }
+    // How long a step of the tick goes on making parts, one after another on the program's thread,
+    // so that it waits for no other thread; at least one part a step. A tick made at once makes
+    // them side by side on every core.
+    std::chrono::nanoseconds TickStepTime = std::chrono::milliseconds(8);
+    // Whether the autosave is paused now (a restore, an import): the tick's steps wait meanwhile.
+    std::function<bool()> AutosavePaused;
+    // Ends a tick whose parts are still being made at once, then waits for a tick's write that is
+    // still running and tells a failure of it as the tick would. Every write and read of the
+    // store's files waits so; so must any other path that copies, moves or replaces them.
     void WaitForTickWrite();
     // Run by each tick before it looks at the stables: writes the text typed in the open windows
     // into their objects and marks what changed, so that the tick's file holds what is typed.
@@ -172,6 +187,13 @@ private:
     // The tick's document in pieces: the head, each stable's part, the tail.
     TTickFileWriter::TPieces tickPieces() const;
     void startTickWrite(const QStringList &paths);
+    // Makes the tick's parts: all of them, or a step's worth when not wholly, and writes the
+    // tick's files after the last.
+    void makeTickParts(bool wholly);
+    // The files of a tick whose parts are made.
+    void endTick(const OperationResult &made, bool changed);
+    // Takes the outcome of the tick's write, waiting for it while it runs.
+    void takeTickWrite();
     static QString CouldNotSaveText(const QString &what);
     // Tells the failure of a tick's write unless the file failed at the tick before.
     void noteTickWrite(const QString &path, const OperationResult &saved);
@@ -213,6 +235,8 @@ private:
     // The files whose last write by a tick failed, and whether a tick is running.
     std::set<QString> m_failingTickFiles;
     bool m_ticking = false;
+    // Runs the next step of a tick's parts from the event loop.
+    QTimer m_tickStep;
     std::shared_ptr<const std::string> m_documentHead;
     std::shared_ptr<const std::string> m_documentTail;
     THistoryOutcome m_historyOutcome = THistoryOutcome::NotUsed;

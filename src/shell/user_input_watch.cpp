@@ -3,16 +3,28 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
+#include "shell/tick_log.h"
 #include "shell/user_data_store.h"
 #include "widgets/object_window.h"
 #include "windows/horse/horse_window.h"
 #include "windows/stable_window.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QEvent>
 #include <QInputEvent>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QSplitterHandle>
+#include <QStatusBar>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <optional>
 
@@ -51,6 +63,36 @@ std::optional<QPointF> UserInputWatchPosition(const QEvent &event)
     }
 }
 
+// A widget that only moves, scrolls, opens menus of or arranges windows: the main window's own
+// surface, its menu bar and status bar, the child-window area and the frames of its windows, scroll
+// bars, size grips and splitter handles. Commands come from the menus, buttons and fields within.
+bool IsWindowFurniture(const QObject &object)
+{
+    if (const auto *area = qobject_cast<const QMdiArea *>(object.parent()); area && area->viewport() == &object)
+        return true;
+    return qobject_cast<const QMainWindow *>(&object) || qobject_cast<const QMenuBar *>(&object)
+        || qobject_cast<const QStatusBar *>(&object) || qobject_cast<const QMdiArea *>(&object)
+        || qobject_cast<const QMdiSubWindow *>(&object) || qobject_cast<const QScrollBar *>(&object)
+        || qobject_cast<const QSizeGrip *>(&object) || qobject_cast<const QSplitterHandle *>(&object);
+}
+
+// A field that keeps what is typed in it into its object when it loses the focus.
+bool HoldsTypedText(const QObject &object)
+{
+    return qobject_cast<const QLineEdit *>(&object) || qobject_cast<const QAbstractSpinBox *>(&object)
+        || qobject_cast<const QTextEdit *>(&object) || qobject_cast<const QPlainTextEdit *>(&object)
+        || qobject_cast<const QComboBox *>(&object);
+}
+
+// A window that holds an object of the user's, which it may keep its edits into as it closes, or
+// its frame.
+bool IsObjectWindow(const QObject &object)
+{
+    if (const auto *frame = qobject_cast<const QMdiSubWindow *>(&object))
+        return frame->widget() && dynamic_cast<const ObjectWindow *>(frame->widget());
+    return dynamic_cast<const ObjectWindow *>(&object);
+}
+
 } // namespace
 
 TUserInputWatch::TUserInputWatch(TUserDataStore &store, QObject *parent) : QObject(parent), m_store(store) {}
@@ -79,6 +121,18 @@ bool TUserInputWatch::IsUserInput(const QEvent &event)
     }
 }
 
+bool TUserInputWatch::ReachesNoData(const QObject &receiver, const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::FocusOut:
+        return !HoldsTypedText(receiver);
+    case QEvent::Close:
+        return !IsObjectWindow(receiver);
+    default:
+        return IsWindowFurniture(receiver);
+    }
+}
+
 TStable *TUserInputWatch::StableOfWindowAt(const QObject *widget)
 {
     for (const QObject *object = widget; object; object = object->parent()) {
@@ -95,8 +149,10 @@ void TUserInputWatch::mark(const QObject *object, const QEvent *event)
 {
     if (const TStable *stable = StableOfWindowAt(object))
         m_store.MarkStableChanged(*stable);
-    else if (!event || !markTreeInput(object, *event))
+    else if (!event || !markTreeInput(object, *event)) {
+        qCInfo(lcTick) << "input that may reach every stable:" << (event ? event->type() : QEvent::Shortcut) << object;
         m_store.MarkAllStablesChanged();
+    }
 }
 
 void TUserInputWatch::markNodeStable(const QTreeWidgetItem *node)
@@ -150,11 +206,13 @@ bool TUserInputWatch::eventFilter(QObject *watched, QEvent *event)
     // The window system's own windows pass the input on to the widgets, where it is seen.
     if (!watched->isWidgetType() || !IsUserInput(*event) || isPassedOn(watched, *event))
         return QObject::eventFilter(watched, event);
-    mark(watched, event);
+    // Remembered also when it reaches nothing, so that its parents' turns are not taken for input.
     m_lastEvent = event;
     m_lastType = event->type();
     m_lastTimestamp = UserInputWatchTimestamp(*event);
     m_lastReceiver = watched;
+    if (!ReachesNoData(*watched, *event))
+        mark(watched, event);
     return QObject::eventFilter(watched, event);
 }
 

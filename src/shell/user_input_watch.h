@@ -17,10 +17,11 @@ class TUserDataStore;
 // ones (the tree's own handling of input selects, opens windows and takes dropped horses; every
 // command that acts on a node goes through a menu, a dialog or a shortcut of the main window).
 // Input anywhere else (the menus, the tool bar, the start panel, dialogs and other windows)
-// marks every stable. A widget that loses the focus counts as input too, since an edit field
-// keeps its text into the object then, and so does a shortcut, by the window its command belongs
-// to. An input that a widget leaves to its parents counts where it was given. Watches the whole
-// application once installed on it.
+// marks every stable, except input that reaches no command and keeps no edit (ReachesNoData).
+// A field that loses the focus counts as input too, since it keeps its text into the object then,
+// and so does the close of a window that holds an object, and a shortcut, by the window its
+// command belongs to. An input that a widget leaves to its parents counts where it was given.
+// Watches the whole application once installed on it.
 class TUserInputWatch : public QObject
 {
 public:
@@ -34,6 +35,11 @@ public:
 
     // Whether the event is one the user gives (or a change of focus that keeps an edit).
     static bool IsUserInput(const QEvent &event);
+    // Whether the user's input changes nothing of the user's data wherever it is: input on what
+    // only moves, scrolls or arranges windows (the main window's surface and menu bar, the child
+    // windows' area and frames, scroll bars), the focus leaving a widget that holds no typed text,
+    // and the close of a window that holds no object (a menu, a tip, a dialog).
+    static bool ReachesNoData(const QObject &receiver, const QEvent &event);
     // The stable whose window, or a horse window of it, holds the widget; none elsewhere.
     static TStable *StableOfWindowAt(const QObject *widget);
 

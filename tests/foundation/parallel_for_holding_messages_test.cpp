@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -53,7 +55,7 @@ TEST(ParallelForHoldingMessages, CallsEveryIndexOnceAndTakesThemInOrderOnTheCall
         for (int index = 0; index < count; ++index)
             expected[size_t(index)] = index;
         EXPECT_EQ(taken, expected) << count << " calls";
-        if (count == 300 && std::thread::hardware_concurrency() > 1) {
+        if (count == 300 && AllowedCoreCount() > 1) {
             EXPECT_TRUE(std::any_of(workedOn.begin(), workedOn.end(), [](const std::thread::id &id) {
                 return id != std::this_thread::get_id();
             })) << "the calls are shared out";
@@ -209,7 +211,7 @@ int &CallsMadeOnThisThread()
 // time. A few loops first, so that every helper has had its turn on a busy machine too.
 TEST(ParallelForHoldingMessages, TheHelpersOfOneLoopServeTheNext)
 {
-    if (std::thread::hardware_concurrency() < 2)
+    if (AllowedCoreCount() < 2)
         GTEST_SKIP() << "no helper threads on one core";
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<int> helperCalls{0};
@@ -289,4 +291,70 @@ TEST(HeldMessagesPrompter, KeepsMessagesInOrderAndAnswersNoQuestion)
     EXPECT_THROW(held.ask(PromptQuestion{}), QuestionOffMainThread);
     EXPECT_THROW(held.pickFromList(QString(), {}), QuestionOffMainThread);
     EXPECT_THROW(held.showStrings(QString(), {}), QuestionOffMainThread);
+}
+
+namespace {
+
+// The calling thread's CPU affinity for the life of the object, restored after.
+class AffinityForTest
+{
+public:
+    explicit AffinityForTest(int cores)
+    {
+        CPU_ZERO(&m_before);
+        m_saved = sched_getaffinity(0, sizeof m_before, &m_before) == 0;
+        cpu_set_t fewer;
+        CPU_ZERO(&fewer);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+            if (CPU_ISSET(cpu, &m_before)) {
+                CPU_SET(cpu, &fewer);
+                ++taken;
+            }
+        }
+        m_set = m_saved && sched_setaffinity(0, sizeof fewer, &fewer) == 0;
+    }
+    ~AffinityForTest()
+    {
+        if (m_set)
+            sched_setaffinity(0, sizeof m_before, &m_before);
+    }
+    AffinityForTest(const AffinityForTest &) = delete;
+    AffinityForTest &operator=(const AffinityForTest &) = delete;
+    bool Set() const { return m_set; }
+
+private:
+    cpu_set_t m_before;
+    bool m_saved = false;
+    bool m_set = false;
+};
+
+} // namespace
+
+// A process limited to a few cores (taskset, a container's CPU set) starts no more helpers than it
+// has cores but one, whatever the machine has: on one core the calling thread makes every call.
+TEST(ParallelForHoldingMessages, TheHelpersFollowTheCoresTheProcessMayUse)
+{
+    const int machine = AllowedCoreCount();
+    for (const int cores : {1, 2, 3}) {
+        if (cores > machine)
+            continue;
+        SCOPED_TRACE(cores);
+        const AffinityForTest affinity(cores);
+        ASSERT_TRUE(affinity.Set());
+        EXPECT_EQ(AllowedCoreCount(), cores);
+        EXPECT_EQ(LoopHelperThreadCount(100), cores - 1);
+        EXPECT_EQ(LoopHelperThreadCount(1), std::min(1, cores - 1));
+        if (cores != 1)
+            continue;
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> elsewhere{0};
+        ParallelForHoldingMessagesWhenKept(
+            64,
+            [&](int) {
+                if (std::this_thread::get_id() != caller)
+                    ++elsewhere;
+            },
+            [] { return true; }, [](int) {});
+        EXPECT_EQ(elsewhere.load(), 0) << "calls made on a helper thread on one core";
+    }
 }

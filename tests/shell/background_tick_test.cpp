@@ -89,6 +89,58 @@ TEST_F(BackgroundTick, AWriteThatFailsIsToldFromTheEventLoop)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// A tick that makes many stables anew makes them in steps from the event loop, so that the window
+// answers between them: its document holds each stable as it was when its part was made, and a
+// change made after that goes to the next tick. A stable removed between two steps starts the
+// parts over, and no step runs while the autosave is paused.
+TEST_F(BackgroundTick, ManyStablesAreMadeInStepsBetweenWhichTheProgramGoesOn)
+{
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    store.TickStepTime = std::chrono::nanoseconds(0);
+    bool paused = false;
+    store.AutosavePaused = [&paused] { return paused; };
+    const std::vector<TStable *> order = tree.StablesInNameOrder();
+    ASSERT_EQ(order.size(), 4u);
+    const auto owner = [](const char *text) { return EncodeBase64Text(QString::fromLatin1(text)).toUtf8(); };
+    const auto stepsEnd = [this] { return WidgetDriver::WaitUntil([this] { return !store.TickRenewing(); }, 500); };
+
+    store.MarkAllStablesChanged();
+    store.tiAutosaveTimer();
+    ASSERT_TRUE(store.TickRenewing()) << "one stable made in the tick's own call";
+    order.front()->FStableOwner = QStringLiteral("Owner after its part");
+    store.MarkStableChanged(*order.front());
+    order.back()->FStableOwner = QStringLiteral("Owner before its part");
+    store.MarkStableChanged(*order.back());
+    ASSERT_TRUE(stepsEnd());
+    store.WaitForTickWrite();
+    QByteArray written = ReadAll(store.HistoryFile());
+    EXPECT_TRUE(written.contains(owner("Owner before its part")));
+    EXPECT_FALSE(written.contains(owner("Owner after its part")));
+    // The next tick, ended at once by a wait for its write as a copy of the files waits.
+    store.tiAutosaveTimer();
+    ASSERT_TRUE(store.TickRenewing());
+    store.WaitForTickWrite();
+    EXPECT_FALSE(store.TickRenewing());
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+
+    store.MarkAllStablesChanged();
+    store.tiAutosaveTimer();
+    ASSERT_TRUE(store.TickRenewing());
+    paused = true;
+    WidgetDriver::WaitUntil([] { return false; }, 10);
+    EXPECT_TRUE(store.TickRenewing()) << "a step while the autosave is paused";
+    const QString removed = order[2]->StableName();
+    tree.DeleteStableNode(tree.FindStableNode(removed));
+    paused = false;
+    ASSERT_TRUE(stepsEnd());
+    store.WaitForTickWrite();
+    written = ReadAll(store.HistoryFile());
+    EXPECT_EQ(written, document());
+    EXPECT_FALSE(written.contains(EncodeBase64Text(removed).toUtf8()));
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
 // Each step of the disk in the order it is taken, with whether the program's own thread took it;
 // the worker's renaming of the history file is held back a while, so that a path that does not
 // wait for the write takes a step of its own (or returns) before it.

@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -69,7 +72,9 @@ QMimeData &InputWatchDragData()
 // The user's input in a stable's window or in a window of one of its horses marks that stable for
 // the next autosave tick, also where the window leaves the input to the main window; input in the
 // tree marks the stables of the nodes it can act on (under the mouse or the drop, current,
-// selected); input elsewhere marks every stable, and what is no input marks none.
+// selected); input elsewhere marks every stable. What is no input marks none, nor is input that
+// only moves, scrolls or arranges windows, the focus leaving what holds no typed text, or the close
+// of a window that holds no object.
 TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
 {
     work->tvAllDblClick(horseNode(main, QStringLiteral("Bess")));
@@ -97,6 +102,8 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
         };
     };
     QMenu menuOverTheTree(&treeWidget);
+    QLineEdit mainField(mainform.get());
+    QPushButton mainButton(mainform.get());
     TTreeDragCopy drag(*commands, treeWidget);
     QTreeWidgetItem *bess = horseNode(main, QStringLiteral("Bess"));
     QTreeWidgetItem *rosa = horseNode(main, QStringLiteral("Rosa"));
@@ -110,7 +117,7 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
         {"focus leaving a horse window's field", [&] { return static_cast<QObject *>(horseField); },
          [] { return std::make_unique<QFocusEvent>(QEvent::FocusOut); }, kInputWatchMain},
         {"click on a horse window's frame", [&] { return static_cast<QObject *>(horseFrame); },
-         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchMain},
+         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchNone},
         {"click in the stable window", [&] { return static_cast<QObject *>(stableWindow); },
          [] { return InputWatchMouse(QEvent::MouseButtonRelease); }, kInputWatchMain},
         {"key in the tree on Hilltop's node", treeWith(hilltopNode), InputWatchKey, kInputWatchHilltop},
@@ -141,7 +148,24 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
          [&] { return InputWatchMouse(QEvent::MouseButtonDblClick, InputWatchNodeCentre(treeWidget, feedListNode)); },
          kInputWatchNone},
         {"click on the main window", [&] { return static_cast<QObject *>(mainform.get()); },
-         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchEvery},
+         [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchNone},
+        {"click on the child windows' area", [&] { return static_cast<QObject *>(mainform->MdiArea()->viewport()); },
+         [] { return InputWatchMouse(QEvent::MouseButtonDblClick); }, kInputWatchNone},
+        {"wheel on a scroll bar of the child windows' area",
+         [&] { return static_cast<QObject *>(mainform->MdiArea()->verticalScrollBar()); },
+         [] {
+             return std::make_unique<QWheelEvent>(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+         },
+         kInputWatchNone},
+        {"focus leaving a field of the main window", [&] { return static_cast<QObject *>(&mainField); },
+         [] { return std::make_unique<QFocusEvent>(QEvent::FocusOut); }, kInputWatchEvery},
+        {"focus leaving a button of the main window", [&] { return static_cast<QObject *>(&mainButton); },
+         [] { return std::make_unique<QFocusEvent>(QEvent::FocusOut); }, kInputWatchNone},
+        {"click on a button of the main window", [&] { return static_cast<QObject *>(&mainButton); },
+         [] { return InputWatchMouse(QEvent::MouseButtonRelease); }, kInputWatchEvery},
+        {"close of a menu", [&] { return static_cast<QObject *>(&menuOverTheTree); },
+         [] { return std::make_unique<QCloseEvent>(); }, kInputWatchNone},
         {"click in a menu opened over the tree",
          [&] {
              treeWidget.setCurrentItem(bess);
