@@ -59,6 +59,7 @@ void TStablePartCache::Begin(const std::vector<TStable *> &treeOrder,
             || old->Horses != part.Horses)
             renewal->ToMake.push_back(index);
     }
+    renewal->Differs.resize(renewal->ToMake.size());
     m_renewal = std::move(renewal);
 }
 
@@ -84,6 +85,9 @@ OperationResult TStablePartCache::MakeNext(size_t count, const PartMaker &makePa
         TPart &part = renewal.Parts[renewal.ToMake[first + at]];
         std::string bytes;
         OperationResult result = makePart(*part.Stable, bytes);
+        // Compared as it is made, so that the end of the renewal compares nothing.
+        const TPart *old = renewal.Old[renewal.ToMake[first + at]];
+        renewal.Differs[first + at] = !old || *old->Bytes != bytes;
         part.Bytes = std::make_shared<const std::string>(std::move(bytes));
         return result;
     };
@@ -126,8 +130,8 @@ void TStablePartCache::Finish(bool &changed)
         const TPart *old = renewal.Old[index];
         const bool remade = next < renewal.ToMake.size() && renewal.ToMake[next] == index;
         if (remade) {
+            changed = changed || renewal.Differs[next];
             ++next;
-            changed = changed || !old || *old->Bytes != *parts[index].Bytes;
         } else {
             parts[index].Bytes = old->Bytes;
         }

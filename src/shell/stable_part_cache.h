@@ -83,6 +83,8 @@ private:
         // The part each new one replaces, none for a stable not seen before.
         std::vector<TPart *> Old;
         std::vector<size_t> ToMake;
+        // Whether each part made reads otherwise than the one it replaces.
+        std::vector<char> Differs;
         size_t Made = 0;
     };
     void failRenewal();
