@@ -1,5 +1,6 @@
 #include "shell/user_data_store.h"
 
+#include "foundation/app_context.h"
 #include "foundation/file_keeping.h"
 #include "foundation/file_names.h"
 #include "foundation/horse_enumeration_display.h"
@@ -18,6 +19,7 @@
 #include "horses/stable.h"
 #include "horses/stable_elements_reading.h"
 #include "nutrition/feed_collection.h"
+#include "shell/deferred_prompter.h"
 #include "shell/navigation_tree.h"
 
 #include <QDir>
@@ -443,6 +445,21 @@ QString TUserDataStore::startFile() const
 }
 
 TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path, bool legalizeNames)
+{
+    DeferredPrompter held(UserPrompter());
+    TStablesReading reading;
+    try {
+        const ThreadPrompterScope scope(held);
+        reading = readStablesTelling(path, legalizeNames);
+    } catch (...) {
+        held.Flush();
+        throw;
+    }
+    held.Flush();
+    return reading;
+}
+
+TUserDataStore::TStablesReading TUserDataStore::readStablesTelling(const QString &path, bool legalizeNames)
 {
     TStablesReading reading;
     TNavigationTree::TStableNamesTaken taken = m_tree.StableNamesTaken();
