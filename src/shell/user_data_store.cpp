@@ -580,14 +580,13 @@ QStringList TUserDataStore::CheckYoungHorseAges()
     for (TStable *stable : m_tree.Stables()) {
         if (stable->IsModelHorseStable() || !HoldsHorseTooOldForYoung(*stable))
             continue;
-        QStringList young;
-        stable->GetActiveHorsesByCategory(TAnimalCategory::acYoung, young);
         bool any = false;
-        for (const QString &name : young) {
-            THorse *horse = stable->GetHorse(name);
-            if (!horse || IsYoungHorseBirthDate(horse->Data.BirthDate))
+        // The horses themselves in name order: a look-up of each by its name would walk the
+        // stable's horses once for every young horse.
+        for (THorse *horse : stable->ActiveHorses()) {
+            if (horse->Data.AnimalCategory != TAnimalCategory::acYoung || IsYoungHorseBirthDate(horse->Data.BirthDate))
                 continue;
-            lines << stable->StableName() + QStringLiteral(", ") + name;
+            lines << stable->StableName() + QStringLiteral(", ") + horse->HorseName;
             horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
             ApplyAdultWeightFixUp(*horse);
             any = true;

@@ -389,6 +389,24 @@ TEST_F(UserDataStoreTest, ManyDamagedHorsesAreToldInOneMessage)
     EXPECT_FALSE(kept.contains(QStringLiteral("Horse 1-11")));
 }
 
+// Each horse is checked itself, namesakes too: none of two young horses of one name is left young.
+TEST_F(UserDataStoreTest, EveryYoungHorseTooOldIsCheckedItselfNamesakesToo)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
+    std::vector<THorse *> horses;
+    for (int i = 0; i < 2; ++i) {
+        THorse *horse = stable->AddHorse(THorse::Create(QStringLiteral("Twin")));
+        horse->Data.AnimalCategory = TAnimalCategory::acYoung;
+        horse->Data.BirthDate = Today() - 2000;
+        horses.push_back(horse);
+    }
+    tree.AddStableToTVAll(std::move(stable));
+    EXPECT_EQ(store.CheckYoungHorseAges(),
+              (QStringList{QStringLiteral("Barn, Twin"), QStringLiteral("Barn, Twin"), QString()}));
+    for (const THorse *horse : horses)
+        EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acMaintenance);
+}
+
 TEST(YoungHorseMessage, NamesAFewHorsesAndCountsTheRest)
 {
     // Two stables' lines as CheckYoungHorseAges gives them: a stable's horses, then an empty line.
