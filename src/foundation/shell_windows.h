@@ -30,6 +30,9 @@ public:
     virtual QString EditContactModal(const QString &contactName) = 0;
     // The names of the contacts register in its order, which the owner boxes offer.
     virtual QStringList ContactNames() const = 0;
+    // An owner typed for a horse: a name (trimmed) that is not empty and that the register does not
+    // hold, letter case aside, becomes a new contact of that name. True when one was added.
+    virtual bool RegisterOwner(const QString &ownerName) = 0;
 
     // The e-mail dialog on the stable (Stablemail) or on the horse (Horsemail), with the file
     // attached when one is given.

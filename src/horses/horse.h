@@ -225,12 +225,21 @@ public:
     // and a gain of 0.
     double TheoreticalBodyWeight(TDateTime date) const;
     double TheoreticalGain(TDateTime date) const;
+    // The daily gain (kg per day) the horse is raised at on the date, the one its requirements use
+    // and its pages and reports show: the gain of its own under wgAdvanced, else TheoreticalGain.
+    double DailyGain(TDateTime date) const;
     double WeightAtDate(TDateTime date) const { return TheoreticalBodyWeight(date); }
     double YoungHorseDailyGainAt(TDateTime date) const { return TheoreticalGain(date); }
-    // The first entries of a young horse's log: a registered birth weight (BreedBirthWeight) on the
-    // birth date and an estimated growth-curve weight today. An expected adult weight outside
+    // A young horse's log starts anew with two entries: a registered birth weight (BreedBirthWeight)
+    // on the birth date and an estimated growth-curve weight today. An expected adult weight outside
     // 0 < weight <= 1600 kg is first replaced by the breed's adult weight for the sex.
     void InitializeYoungHorseBodyWeights();
+    // A young horse's log put on the growth curve of its expected adult weight, entries neither
+    // added nor removed: the first entry, when it is the birth entry (dated on or before the birth
+    // date), takes BirthWeight; the last entry, when it is estimated and not that birth entry, becomes
+    // the curve's weight of today, dated today. Every other entry, every registered one among them,
+    // stays as it is.
+    void FitBodyWeightsToGrowthCurve();
     // A new log: for an adult one estimated entry today with the breed's adult weight for the sex
     // (500 kg without a breed), for a young horse InitializeYoungHorseBodyWeights.
     void SetInitialBodyweights(const TBreed *breed, TSex sex, TAnimalCategory category);

@@ -132,7 +132,7 @@ QString youngTraining(const THorse &horse)
 
 QString ownGainText(const THorse &horse)
 {
-    return FormatFloatPadded(horse.Data.UserDefWeightGain, 5, 2).trimmed() + u' ' + TranslateKey("KgPerDayTxt");
+    return FormatFloatPadded(horse.DailyGain(Today()), 5, 2).trimmed() + u' ' + TranslateKey("KgPerDayTxt");
 }
 
 QString youngGainLine(const THorse &horse)
@@ -140,7 +140,7 @@ QString youngGainLine(const THorse &horse)
     const TYoungHorseWeightGainRate rate = horse.Data.YoungHorseWeightGainRate;
     if (rate == TYoungHorseWeightGainRate::wgAdvanced) {
         const double theoretical = horse.TheoreticalGain(Today());
-        const double share = theoretical > 0 ? horse.Data.UserDefWeightGain / theoretical * 100 : 0;
+        const double share = theoretical > 0 ? horse.DailyGain(Today()) / theoretical * 100 : 0;
         return TranslateKey("GainTxt") + u'=' + ownGainText(horse) + QStringLiteral(". (")
             + FloatToFixedText(share, 3, 0) + QStringLiteral("% ") + TranslateKey("TheoreticalTxt") + u')';
     }
@@ -367,7 +367,7 @@ void GetHorseDescriptions(const THorse &horse, QStringList &lines, bool updateCu
     if (!horse.IsAdult()) {
         if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
             lines << TranslateKey("RapidRaisingRegimeTxt");
-        lines << TranslateKey("GainTxt") + FormatFloatPadded(data.UserDefWeightGain, 5, 2) + u' '
+        lines << TranslateKey("GainTxt") + FormatFloatPadded(horse.DailyGain(Today()), 5, 2) + u' '
                 + TranslateKey("KgPerDayTxt");
     }
     if (is(horse, acPregnant))

@@ -147,8 +147,7 @@ double THorseRequirementPass::ComputeQuantity(TEquationName name) const
     case TEquationName::Ti:
         return m_horse.IsAdult() ? int(data.WorkIntensity) : int(data.YoungHorseWorkIntensity);
     case TEquationName::Adg:
-        return data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced ? data.UserDefWeightGain
-                                                                                      : m_horse.TheoreticalGain(Day());
+        return m_horse.DailyGain(Day());
     case TEquationName::Milk:
         return data.AnimalCategory == TAnimalCategory::acLactating && !MonthKnown() ? NotANumber
                                                                                     : m_horse.MilkProduction(Day());

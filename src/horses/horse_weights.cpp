@@ -103,14 +103,35 @@ double THorse::TheoreticalGain(TDateTime date) const
     return GrowthCurveDailyGain(date, Data.BirthDate, Data.ExpectedAdultWeight, UserRequirementType());
 }
 
+double THorse::DailyGain(TDateTime date) const
+{
+    return Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced ? Data.UserDefWeightGain
+                                                                                  : TheoreticalGain(date);
+}
+
 void THorse::InitializeYoungHorseBodyWeights()
 {
     if (!(Data.ExpectedAdultWeight > 0 && Data.ExpectedAdultWeight <= HeaviestExpectedAdultWeight))
         Data.ExpectedAdultWeight = BreedAdultWeight();
     const TDateTime today = Today();
+    BodyWeights.Clear();
     BodyWeights.Add(TWeight::Registered, BreedBirthWeight(), Data.BirthDate);
     BodyWeights.Add(TWeight::Estimated,
                     GrowthCurveWeight(today, Data.BirthDate, Data.ExpectedAdultWeight, UserRequirementType()), today);
+}
+
+void THorse::FitBodyWeightsToGrowthCurve()
+{
+    TWeight *first = BodyWeights.GetWeight(0);
+    const bool firstIsBirth = first && DateOf(first->Date) <= DateOf(Data.BirthDate);
+    if (firstIsBirth)
+        first->Weight = BirthWeight();
+    const int lastIndex = BodyWeights.Count() - 1;
+    TWeight *last = BodyWeights.GetWeight(lastIndex);
+    if (!last || last->IsRegistered() || (lastIndex == 0 && firstIsBirth))
+        return;
+    const TDateTime today = Today();
+    *last = TWeight(TWeight::Estimated, TheoreticalBodyWeight(today), today);
 }
 
 void THorse::SetInitialBodyweights(const TBreed *breed, TSex sex, TAnimalCategory category)

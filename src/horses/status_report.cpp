@@ -37,7 +37,7 @@ QString youngFurtherInfo(const THorse &horse)
     const TAnimalData &data = horse.Data;
     QString text = TranslateKey("BirthDateTxt") + u' ' + ShortDateText(data.BirthDate) + Br
         + YoungWorkIntensityDisplayName(data.YoungHorseWorkIntensity).toHtmlEscaped() + Br + TranslateKey("GainTxt")
-        + FormatFloatPadded(data.UserDefWeightGain, 7, 2) + QStringLiteral(" kg") + TranslateKey("PerDayTxt") + Br
+        + FormatFloatPadded(horse.DailyGain(Today()), 7, 2) + QStringLiteral(" kg") + TranslateKey("PerDayTxt") + Br
         + TranslateKey("AdultWeightExpectedTxt") + FormatFloatPadded(data.ExpectedAdultWeight, 5, 0)
         + QStringLiteral(" kg");
     if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
@@ -142,7 +142,7 @@ void StatusInfo(const THorse &horse, QStringList &lines)
     switch (data.AnimalCategory) {
     case acYoung:
         lines << TranslateKey("BornTxt") + u' ' + DateToDDMMYYYY(data.BirthDate) + QStringLiteral(", ")
-                + TranslateKey("GainTxt") + u' ' + FloatToFixedText(data.UserDefWeightGain, 4, 2) + u' '
+                + TranslateKey("GainTxt") + u' ' + FloatToFixedText(horse.DailyGain(Today()), 4, 2) + u' '
                 + TranslateKey("KgPerDayTxt");
         lines << TranslateKey("AdultWeightExpectedTxt") + u' ' + FloatToFixedText(data.ExpectedAdultWeight, 4, 0)
                 + QStringLiteral("kg");

@@ -179,17 +179,29 @@ double GainScale(double theoretical, int width)
     return (width / 2.0) / (0.75 * theoretical);
 }
 
-double SteppedGain(double gain, double theoretical, int width, int clicks)
+double SteppedGain(double gain, double theoretical, int clicks)
 {
-    const double scale = GainScale(theoretical, width);
-    if (scale == 0)
+    if (!(theoretical > 0))
         return gain;
-    gain += clicks * 2 / scale;
-    if (gain <= 0.25 * theoretical)
-        return 0.25 * theoretical;
-    if (gain >= 1.75 * theoretical)
-        return 1.75 * theoretical;
-    return gain;
+    // Counted in hundredths, the unit the gain is shown in; the tolerance keeps a gain read back
+    // from its decimal text on its hundredth.
+    constexpr double Hundredths = 100;
+    constexpr double Tolerance = 1e-6;
+    double lowest = std::ceil(0.25 * theoretical * Hundredths - Tolerance);
+    double highest = std::floor(1.75 * theoretical * Hundredths + Tolerance);
+    if (lowest > highest) { // a band narrower than a hundredth keeps its exact ends
+        lowest = 0.25 * theoretical * Hundredths;
+        highest = 1.75 * theoretical * Hundredths;
+    }
+    double steps = gain * Hundredths;
+    if (clicks == 0 && steps >= lowest && steps <= highest)
+        return gain;
+    // A gain between two hundredths goes to the next one in the click's direction first.
+    if (clicks > 0)
+        steps = std::floor(steps + Tolerance) + clicks;
+    else if (clicks < 0)
+        steps = std::ceil(steps - Tolerance) + clicks;
+    return std::clamp(steps, lowest, highest) / Hundredths;
 }
 
 int GainMarkerX(double gain, double theoretical, int width)
@@ -233,9 +245,15 @@ double TheoreticalGainWith(const THorse &horse, double expectedAdultWeight)
 
 bool TakeGrowthCurveGain(THorse &horse)
 {
-    if (horse.Data.AnimalCategory != TAnimalCategory::acYoung || horse.Data.UserDefWeightGain != 0)
+    TAnimalData &data = horse.Data;
+    if (data.AnimalCategory != TAnimalCategory::acYoung)
         return false;
-    horse.Data.UserDefWeightGain = horse.YoungHorseDailyGainAt(Today());
+    if (data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgAdvanced && data.UserDefWeightGain != 0)
+        return false;
+    const double curve = horse.YoungHorseDailyGainAt(Today());
+    if (data.UserDefWeightGain == curve)
+        return false;
+    data.UserDefWeightGain = curve;
     return true;
 }
 

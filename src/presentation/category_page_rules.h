@@ -83,8 +83,10 @@ QImage EnergyBarImage(const TEnergyBar &bar, int width, int height, const QStrin
 // over the width. Without a theoretical gain (0 or less) nothing moves and the marker stays in the
 // middle.
 double GainScale(double theoretical, int width);
-// Moves the gain by 2 pixels' worth per click and clamps it into 0.25 t .. 1.75 t.
-double SteppedGain(double gain, double theoretical, int width, int clicks);
+// Moves the gain by 0.01 kg a day per click, the unit it is shown in, onto whole hundredths (a gain
+// between two goes to the next one in the click's direction first), and keeps it within the
+// hundredths from 0.25 t to 1.75 t; a refresh (no click) moves only a gain outside those.
+double SteppedGain(double gain, double theoretical, int clicks);
 int GainMarkerX(double gain, double theoretical, int width);
 QImage GainControlImage(double gain, double theoretical, int width, int height);
 // "<selected gain> kg/day<sep>(<p>% theoretical gain)"; without a theoretical gain the percentage
@@ -95,8 +97,10 @@ QString GainText(double gain, double theoretical, const QString &separator);
 // adult), computed on a copy of its animal data.
 double TheoreticalGainWith(const THorse &horse, double expectedAdultWeight);
 
-// A young horse without a daily gain of its own (0) takes its growth curve's gain of today, the gain
-// its properties page selects; true when it took it. Adults and gains of the user's are left alone.
+// A young horse that follows its growth curve (every raising intensity but wgAdvanced), or has no
+// daily gain of its own (0), stores its curve's gain of today, the gain its requirements use and
+// its properties page selects; true when the stored gain changed. Adults and the gain the user
+// chose under wgAdvanced are left alone.
 bool TakeGrowthCurveGain(THorse &horse);
 
 // The young horse's body-weight labels, its growth curve taken with the expected adult weight given

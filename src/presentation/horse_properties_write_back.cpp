@@ -5,6 +5,7 @@
 #include "horses/animal_data.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
+#include "presentation/category_page_rules.h"
 
 #include <algorithm>
 
@@ -112,8 +113,9 @@ TPropertiesWriteOutcome ApplyPropertiesToHorse(THorsePropertiesEdit &edit, THors
     horse.HorseOwner = edit.Owner.trimmed();
     if (edit.YoungMadeAdult)
         horse.BodyWeights.Clear();
-    else if (!horse.IsAdult() && horse.Data.ExpectedAdultWeight != adultWeightBefore && horse.BodyWeights.Count() > 0)
-        horse.InitializeYoungHorseBodyWeights(); // only a log with entries has a first and a last entry to fix
+    else if (!horse.IsAdult() && horse.Data.ExpectedAdultWeight != adultWeightBefore)
+        horse.FitBodyWeightsToGrowthCurve();
+    TakeGrowthCurveGain(horse); // on the curve of the adult weight and birth date just written
     // The log starts again once.
     edit.YoungMadeAdult = false;
     horse.LogBreedAdultWeightWhenEmpty();

@@ -64,8 +64,9 @@ struct TPropertiesWriteOutcome
 TPropertiesWriteOutcome ApplyPropertiesToAnimalData(THorsePropertiesEdit &edit, TAnimalData &data);
 
 // The whole write-back into a horse: the animal data as above, the owner, the body-weight log (a
-// young horse made adult starts it again; a young horse's log with entries follows a new expected
-// adult weight), and the first entry of an adult's empty body-weight log.
+// young horse made adult starts it again; a young horse's log follows a new expected adult weight,
+// FitBodyWeightsToGrowthCurve), the gain of a young horse that follows its growth curve
+// (TakeGrowthCurveGain), and the first entry of an adult's empty body-weight log.
 TPropertiesWriteOutcome ApplyPropertiesToHorse(THorsePropertiesEdit &edit, THorse &horse);
 
 // The edit copy of a horse, as the page loads it.

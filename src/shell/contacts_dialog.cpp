@@ -138,8 +138,13 @@ void TfrmPerson::FormShow()
 
 int TfrmPerson::SelectedContactID() const
 {
-    for (int index = 0; FSelectedContact && index < FContacts.Count(); ++index)
-        if (FContacts.GetContact(index) == FSelectedContact)
+    return ContactIndex(FSelectedContact);
+}
+
+int TfrmPerson::ContactIndex(const TContact *contact) const
+{
+    for (int index = 0; contact && index < FContacts.Count(); ++index)
+        if (FContacts.GetContact(index) == contact)
             return index;
     return -1;
 }
@@ -206,7 +211,9 @@ void TfrmPerson::RegisterName(const QString &name)
 
 void TfrmPerson::ShowContact(const QString &name)
 {
-    const int index = FContacts.NameList().indexOf(name);
+    // The register may have grown while the dialog was up (an owner typed for a horse).
+    FillNameList();
+    const int index = ContactIndex(FContacts.FindContactByName(name));
     if (index < 0) {
         RegisterName(name);
         return;

@@ -25,7 +25,8 @@ public:
     // Shows the contact of that name (the first of equal names) for editing; for a name the
     // register does not hold, a new contact with the name filled in.
     void RegisterName(const QString &name);
-    // Selects the contact of that name in the list and shows it; an unknown name as RegisterName.
+    // Selects the contact of that name, letter case aside, in the list and shows it; an unknown name
+    // as RegisterName.
     void ShowContact(const QString &name);
     // RegisterName, then shows the dialog modally. The name of the contact saved while it was
     // up, the last one when several; empty when the user saved none.
@@ -54,6 +55,8 @@ private:
     // The register index of the contact shown; -1 for a new one. It is looked up from the contact
     // itself, as the register may have been sorted anew since the contact was shown.
     int SelectedContactID() const;
+    // The register index of the contact; -1 for none.
+    int ContactIndex(const TContact *contact) const;
 
     // The contact shown; none for a new one.
     const TContact *FSelectedContact = nullptr;

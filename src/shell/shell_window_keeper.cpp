@@ -62,6 +62,15 @@ QStringList TShellWindowKeeper::ContactNames() const
     return FContacts.NameList();
 }
 
+bool TShellWindowKeeper::RegisterOwner(const QString &ownerName)
+{
+    const QString name = ownerName.trimmed();
+    if (name.isEmpty() || FContacts.FindContactByName(name))
+        return false;
+    FContacts.Add(std::make_unique<TContact>(name));
+    return true;
+}
+
 TfrmMail &TShellWindowKeeper::frmMail()
 {
     if (!FMailDialog) {

@@ -31,6 +31,7 @@ public:
     void ShowContact(const QString &contactName) override;
     QString EditContactModal(const QString &contactName) override;
     QStringList ContactNames() const override;
+    bool RegisterOwner(const QString &ownerName) override;
     void ShowStableMail(TStable *stable, const QString &attachment) override;
     void ShowHorseMail(THorse *horse, const QString &attachment) override;
     bool SendMail(const TMailMessage &message) override;

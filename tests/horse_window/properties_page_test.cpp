@@ -438,6 +438,37 @@ TEST_F(HorseOwnerContact, TheOverviewShowsTheOwnersContact)
     EXPECT_EQ(shellWindows.contactsShown, QStringList{QStringLiteral("Ann")});
 }
 
+// An owner typed on the page and written with it becomes a contact, once: a name of the register in
+// other letter case, an empty one, and a name typed but not yet written (an autosave takes the
+// typed texts) do not.
+TEST_F(HorseOwnerContact, AnOwnerTypedAndWrittenBecomesANewContact)
+{
+    shellWindows.contactNames = {QStringLiteral("Ann")};
+    THorse &horse = addHorse(QStringLiteral("Bella"), acMaintenance);
+    TfrmHorse &window = openProperties(horse);
+    auto *owners = Find<QComboBox>(window, "cbHorseOwner");
+    owners->setCurrentText(QStringLiteral("Kari"));
+    window.WriteTypedText();
+    EXPECT_EQ(horse.HorseOwner, QStringLiteral("Kari"));
+    EXPECT_EQ(shellWindows.contactNames, QStringList{QStringLiteral("Ann")}) << "a name half typed";
+
+    owners->setCurrentText(QStringLiteral(" Kari Owner "));
+    window.ShowMainPage(THorseTab::tsHorseOverview);
+    EXPECT_EQ(horse.HorseOwner, QStringLiteral("Kari Owner"));
+    EXPECT_EQ(shellWindows.contactNames, (QStringList{QStringLiteral("Ann"), QStringLiteral("Kari Owner")}));
+    Click(window, "btnShowHorseOwner");
+    EXPECT_EQ(shellWindows.contactsShown, QStringList{QStringLiteral("Kari Owner")});
+
+    for (const QString &typed : {QStringLiteral("ann"), QStringLiteral("   ")}) {
+        Click(window, "btnEditHorseProperties");
+        owners->setCurrentText(typed);
+        window.ShowMainPage(THorseTab::tsHorseOverview);
+        EXPECT_EQ(horse.HorseOwner, typed.trimmed());
+        EXPECT_EQ(shellWindows.contactNames.size(), 2) << typed.toStdString();
+    }
+    EXPECT_TRUE(closeKeeping(horse));
+}
+
 // Answers from the script and notes which category page was in front when the question came.
 class PropertiesPageTabPrompter : public ScriptedPrompter
 {

@@ -261,12 +261,12 @@ TEST_F(HorseInfoTexts, DynamicInformationOfAdults)
 TEST_F(HorseInfoTexts, DynamicInformationOfYoungHorses)
 {
     auto foal = youngWarmblood(100);
-    foal->Data.UserDefWeightGain = 0.85;
+    foal->Data.UserDefWeightGain = 0.85; // stored on an earlier day: the curve's gain of today shows
     const QString theoretical =
         QStringLiteral("BodyWeightTxt=") + kg(foal->GetLastBW()) + QStringLiteral(" kg (TheoreticalTxt)");
     EXPECT_EQ(
         dynamicInformation(*foal),
-        (QStringList{"CategoryTxt=Young", theoretical, "TrainingTxt=No", "GainTxt=0,85 KgPerDayTxt. (TheoreticalTxt)"}))
+        (QStringList{"CategoryTxt=Young", theoretical, "TrainingTxt=No", "GainTxt=0,98 KgPerDayTxt. (TheoreticalTxt)"}))
         << "registered only at birth: the theoretical weight alone";
 
     foal->Data.FreeToRoam = true;
@@ -275,7 +275,7 @@ TEST_F(HorseInfoTexts, DynamicInformationOfYoungHorses)
     EXPECT_EQ(dynamicInformation(*foal),
               (QStringList{"CategoryTxt=Young", "BWLastRegisteredTxt=19.02.2023, 150 kg",
                            "BodyWeightTxt=150 kg (TheoreticalTxt)", "TrainingTxt=No, activeHorseTxt",
-                           "GainTxt=0,85 KgPerDayTxt. (TheoreticalTxt). NutrientsTxt increasedTxt"}));
+                           "GainTxt=0,98 KgPerDayTxt. (TheoreticalTxt). NutrientsTxt increasedTxt"}));
 
     foal->Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungLightTraining;
     foal->Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgAdvanced;
@@ -322,7 +322,7 @@ TEST_F(HorseInfoTexts, HorseDescriptions)
               (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female",
                            "BornTxt 21.11.2022 (4th monthTxt, 100 daysTxt)", "No TrainingTxt, activeHorseTxt",
                            QStringLiteral("BodyWeightTxt kg: ") + FormatFloatPadded(foal->GetLastBW(), 4, 0),
-                           "RapidRaisingRegimeTxt", "GainTxt 0,85 KgPerDayTxt"}));
+                           "RapidRaisingRegimeTxt", "GainTxt 0,98 KgPerDayTxt"}));
 }
 
 TEST_F(HorseInfoTexts, RequirementRelevantInformation)

@@ -85,12 +85,14 @@ TEST_F(HorseReports, StatusFurtherInformationByCategory)
         EXPECT_EQ(furtherInformation(*horse), c.cell) << c.name;
     }
 
+    // A foal that follows its curve shows the curve's gain of today (0.98 kg), the one its
+    // requirements use, whatever gain an earlier day stored (0.85 kg).
     auto foal = youngWarmblood(100);
     foal->Data.UserDefWeightGain = 0.85;
     foal->Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgFast;
     foal->Data.FreeToRoam = true;
     EXPECT_EQ(furtherInformation(*foal),
-              "BirthDateTxt 21.11.2022<br>No<br>GainTxt   0,85 kgPerDayTxt<br>AdultWeightExpectedTxt  550 "
+              "BirthDateTxt 21.11.2022<br>No<br>GainTxt   0,98 kgPerDayTxt<br>AdultWeightExpectedTxt  550 "
               "kg<br>RapidRaisingRegimeTxt<br>IncreasedEnergyRequirement10pctTxt");
 }
 
@@ -138,9 +140,11 @@ TEST_F(HorseReports, StatusLines)
         return result;
     };
     auto foal = youngWarmblood(100);
-    foal->Data.UserDefWeightGain = 0.85;
+    foal->Data.UserDefWeightGain = 0.85; // stored on an earlier day: the curve's gain of today shows
     EXPECT_EQ(lines(*foal),
-              (QStringList{"Young", "BornTxt 21/11/2022, GainTxt 0,85 KgPerDayTxt", "AdultWeightExpectedTxt 550kg"}));
+              (QStringList{"Young", "BornTxt 21/11/2022, GainTxt 0,98 KgPerDayTxt", "AdultWeightExpectedTxt 550kg"}));
+    foal->Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgAdvanced; // a gain of the user's own
+    EXPECT_EQ(lines(*foal)[1], "BornTxt 21/11/2022, GainTxt 0,85 KgPerDayTxt");
     EXPECT_EQ(lines(*mareOf(acTraining)), (QStringList{"Training", ""}));
     auto pregnant = mareOf(acPregnant);
     pregnant->Data.UserDefWorkFactor = 0.25;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,79 @@ TEST_F(HorseWeights, FirstWeightsOfAYoungHorse)
     EXPECT_EQ(today->Date, Today());
     EXPECT_DOUBLE_EQ(today->Weight, 55 + 0.92 * 550 * (1 - std::exp(-0.27)));
     EXPECT_FALSE(today->IsRegistered());
+}
+
+// The first weights start the log anew, for a new horse or a new birth date: two entries, whatever
+// the log held.
+TEST_F(HorseWeights, FirstWeightsReplaceTheLog)
+{
+    auto horse = youngWarmblood(365);
+    horse->BodyWeights.Add(TWeight::Registered, 300, daysAgo(10));
+    horse->InitializeYoungHorseBodyWeights();
+    ASSERT_EQ(horse->BodyWeights.Count(), 2);
+    EXPECT_EQ(horse->BodyWeights.GetWeight(0)->Date, daysAgo(365));
+    EXPECT_EQ(horse->BodyWeights.GetLast()->Date, Today());
+}
+
+// A yearling's log put on the curve of a new expected adult weight (550 -> 600 kg, NRC 2007): the
+// birth entry takes 600 x 0.097 kg, the last estimated entry today's weight on the new curve; no
+// entry is added or removed, and the weights the user registered stay.
+TEST_F(HorseWeights, ANewAdultWeightPutsTheBirthAndTheLastEstimateOnItsCurve)
+{
+    useRequirementSystem(T3RequirementType::rtnrc2007);
+    const TWeight weighed(TWeight::Registered, 212, daysAgo(20));
+    const TWeight oldEstimate(TWeight::Estimated, 190, daysAgo(40));
+    const TWeight laterWeighing(TWeight::Registered, 90, daysAgo(300));
+    struct Case
+    {
+        const char *log;
+        std::vector<TWeight> after; // entries added after the first weights (birth, today)
+        bool dropFirstWeights;      // the log holds only the entries after
+        bool dropTodaysEstimate;
+        int count;
+    };
+    const Case cases[] = {
+        {"birth and today", {}, false, false, 2},
+        {"a weighing last", {weighed}, false, false, 3},
+        {"an estimate last", {oldEstimate}, false, true, 2},
+        {"the birth entry alone", {}, false, true, 1},
+        {"no birth entry", {laterWeighing, oldEstimate}, true, false, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.log);
+        auto horse = youngWarmblood(365);
+        if (c.dropTodaysEstimate)
+            horse->BodyWeights.Delete(1);
+        if (c.dropFirstWeights)
+            horse->BodyWeights.Clear();
+        for (const TWeight &entry : c.after)
+            horse->BodyWeights.Add(entry);
+        const TWeights before = horse->BodyWeights;
+        horse->Data.ExpectedAdultWeight = 600;
+        horse->FitBodyWeightsToGrowthCurve();
+
+        ASSERT_EQ(horse->BodyWeights.Count(), c.count);
+        const TWeight &first = *horse->BodyWeights.GetWeight(0);
+        const TWeight &last = *horse->BodyWeights.GetLast();
+        if (!c.dropFirstWeights)
+            EXPECT_NEAR(first.Weight, 58.2, 1e-9) << "the birth weight of 600 kg";
+        else
+            EXPECT_EQ(first.Weight, laterWeighing.Weight) << "a later weighing is no birth entry";
+        if (c.count == 1) {
+            EXPECT_EQ(first.Date, before.GetWeight(0)->Date) << "the birth entry is no estimate of today";
+        } else if (last.IsRegistered()) {
+            EXPECT_EQ(last.Weight, before.GetLast()->Weight);
+            EXPECT_EQ(last.Date, before.GetLast()->Date);
+        } else {
+            EXPECT_EQ(last.Date, Today());
+            EXPECT_DOUBLE_EQ(last.Weight, horse->TheoreticalBodyWeight(Today()));
+            EXPECT_GT(last.Weight, 353.438 * 600 / 550 - 1) << "on the curve of 600 kg";
+        }
+        for (int i = 1; i + 1 < c.count; ++i) {
+            EXPECT_EQ(horse->BodyWeights.GetWeight(i)->Weight, before.GetWeight(i)->Weight) << i;
+            EXPECT_EQ(horse->BodyWeights.GetWeight(i)->Date, before.GetWeight(i)->Date) << i;
+        }
+    }
 }
 
 // An expected adult weight outside 0 < weight <= 1600 kg gives way to the breed's weight first.

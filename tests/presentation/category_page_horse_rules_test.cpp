@@ -128,33 +128,43 @@ TEST_F(CategoryPageHorseRules, TheWriteBackStartsOrFixesTheLogAndWritesTheGestat
     EXPECT_EQ(horse->BodyWeights.Count(), 2) << "a second write keeps the log";
 }
 
-// A young horse without a gain of its own takes its growth curve's gain of today, which its file
-// keeps; a gain of the user's and an adult's stay as they are.
-TEST_F(CategoryPageHorseRules, AYoungHorseWithoutAGainOfItsOwnTakesTheCurvesGainAndItsFileKeepsIt)
+// A young horse that follows its growth curve, or has no gain of its own, takes the curve's gain of
+// today, which its file keeps (to three decimals, and the curve's again once read); a gain the user
+// chose under advanced raising and an adult's stay as they are.
+TEST_F(CategoryPageHorseRules, AYoungHorseOnItsCurveOrWithoutAGainTakesTheCurvesGainAndItsFileKeepsIt)
 {
+    using enum TYoungHorseWeightGainRate;
     const struct
     {
         const char *name;
         TAnimalCategory category;
+        TYoungHorseWeightGainRate rate;
         double gain;
         bool taken;
     } cases[] = {
-        {"young without gain", acYoung, 0, true},
-        {"young with own gain", acYoung, 0.62, false},
-        {"adult", acMaintenance, 0, false},
+        {"young without gain", acYoung, wgNormal, 0, true},
+        {"young on its curve with a gain of an earlier day", acYoung, wgNormal, 0.62, true},
+        {"young raised fast on its curve", acYoung, wgFast, 0.62, true},
+        {"young with a gain of the user's", acYoung, wgAdvanced, 0.62, false},
+        {"young advanced without gain", acYoung, wgAdvanced, 0, true},
+        {"adult", acMaintenance, wgNormal, 0, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         horse->Data.AnimalCategory = c.category;
+        horse->Data.YoungHorseWeightGainRate = c.rate;
         horse->Data.BirthDate = c.category == acYoung ? Today() - 365 : Today() - 3000;
         horse->Data.ExpectedAdultWeight = 550;
         horse->Data.UserDefWeightGain = c.gain;
         const double curve = horse->YoungHorseDailyGainAt(Today());
         EXPECT_EQ(TakeGrowthCurveGain(*horse), c.taken);
         EXPECT_DOUBLE_EQ(horse->Data.UserDefWeightGain, c.taken ? curve : c.gain);
+        EXPECT_DOUBLE_EQ(horse->DailyGain(Today()), c.category == acYoung ? horse->Data.UserDefWeightGain : 0)
+            << "the gain stored is the gain the requirements use";
     }
 
     horse->Data.AnimalCategory = acYoung;
+    horse->Data.YoungHorseWeightGainRate = wgNormal;
     horse->Data.BirthDate = Today() - 365;
     horse->Data.UserDefWeightGain = 0;
     ASSERT_TRUE(TakeGrowthCurveGain(*horse));
@@ -169,7 +179,8 @@ TEST_F(CategoryPageHorseRules, AYoungHorseWithoutAGainOfItsOwnTakesTheCurvesGain
     auto read = THorse::Create();
     ASSERT_TRUE(LoadFromFile(*read, file));
     EXPECT_NEAR(read->Data.UserDefWeightGain, taken, 0.0005);
-    EXPECT_FALSE(TakeGrowthCurveGain(*read)) << "the stored gain is the horse's own";
+    TakeGrowthCurveGain(*read);
+    EXPECT_DOUBLE_EQ(read->Data.UserDefWeightGain, taken);
 }
 
 // The young horse's body-weight labels: the last registered entry (or that none is) and today's

@@ -96,7 +96,7 @@ TEST_F(CategoryPageRules, PregnancyWarningAfterEightWholeMonthsWithWork)
     EXPECT_FALSE(PregnancyWarning(true, true, today() - 8 * 30.4375 - 1, 0.5));
 }
 
-TEST_F(CategoryPageRules, GainControlClampsAndMovesByTwoPixels)
+TEST_F(CategoryPageRules, GainControlMarkerStandsForTheGain)
 {
     const int width = 300; // half 150 px stands for 0.75 t: 0.45 kg a day
     // The marker stands in the middle for the theoretical gain, at the edges
@@ -105,17 +105,38 @@ TEST_F(CategoryPageRules, GainControlClampsAndMovesByTwoPixels)
     EXPECT_EQ(GainMarkerX(0.75, 0.6, width), 200);
     EXPECT_EQ(GainMarkerX(1.05, 0.6, width), 300);
     EXPECT_EQ(GainMarkerX(0.15, 0.6, width), 0);
-    // A click moves the marker by two pixels either way.
-    EXPECT_EQ(GainMarkerX(SteppedGain(0.6, 0.6, width, 1), 0.6, width), 152);
-    EXPECT_EQ(GainMarkerX(SteppedGain(0.75, 0.6, width, -3), 0.6, width), 194);
-    // The gain stays between 0.25 t and 1.75 t.
-    EXPECT_NEAR(SteppedGain(1.048, 0.6, width, 1), 1.05, 1e-12);
-    EXPECT_NEAR(SteppedGain(0.152, 0.6, width, -1), 0.15, 1e-12);
-    // no theoretical gain: nothing moves, nothing divides by zero
-    EXPECT_DOUBLE_EQ(SteppedGain(0.5, 0, width, 3), 0.5);
     EXPECT_EQ(GainMarkerX(0.5, 0, width), 150);
     EXPECT_FALSE(GainText(0.5, 0, " ").contains('%'));
     EXPECT_TRUE(GainText(0.6, 0.6, " ").contains("(100% "));
+}
+
+// The arrows step in the hundredths the gain is shown in, so that the gain shown is the gain kept:
+// a yearling's 0.498 goes to 0.50, not 0.503; the band 0.25 t .. 1.75 t ends on the hundredths
+// inside it.
+TEST_F(CategoryPageRules, GainControlStepsInHundredthsWithinTheBand)
+{
+    struct Case
+    {
+        double gain;
+        double theoretical;
+        int clicks;
+        double stepped;
+    };
+    const Case cases[] = {
+        {0.6, 0.6, 1, 0.61},       {0.6, 0.6, -3, 0.57},    {0.498, 0.5445, 1, 0.50}, // onto the next hundredth first
+        {0.498, 0.5445, -1, 0.49},                                                    // the same downwards
+        {0.5, 0.5445, 1, 0.51},    {0.51, 0.5445, 1, 0.52}, // a hundredth read back from its text stays one
+        {0.498, 0.5445, 0, 0.498},                          // a refresh leaves a gain inside the band alone
+        {1.04, 0.6, 3, 1.05},                               // 1.75 t
+        {0.16, 0.6, -3, 0.15},                              // 0.25 t
+        {0.94, 0.5445, 5, 0.95},                            // 1.75 t = 0.9529: the hundredth below
+        {0.15, 0.5445, -5, 0.14},                           // 0.25 t = 0.1361: the hundredth above
+        {2.0, 0.5445, 0, 0.95},                             // a refresh brings a gain outside the band in
+        {0.5, 0, 3, 0.5},                                   // no theoretical gain: nothing moves
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SteppedGain(c.gain, c.theoretical, c.clicks), c.stepped)
+            << c.gain << " " << c.theoretical << " " << c.clicks;
 }
 
 TEST_F(CategoryPageRules, GainControlImageShowsTheBandsAndTheMarker)

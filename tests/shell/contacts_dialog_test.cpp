@@ -2,6 +2,9 @@
 
 #include "foundation/contacts.h"
 #include "foundation/translate_text.h"
+#include "shell/shell_window_keeper.h"
+#include "support/temp_data_root.h"
+#include "support/temp_known_folders.h"
 #include "support/test_context.h"
 #include "support/url_recorder.h"
 #include "support/widget_driver.h"
@@ -61,6 +64,33 @@ TEST_F(ContactsDialogTest, AnUnknownOwnerStartsANewContactWithTheNameFilledIn)
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->StreetAddress, QStringLiteral("1 Lane"));
     EXPECT_FALSE(groupShown()) << "saving hides the contact";
+}
+
+// An owner typed for a horse joins the register once, in name order, and the register's file holds
+// it; the contacts dialog, up meanwhile, shows that contact when asked for the owner in any letter
+// case.
+TEST_F(ContactsDialogTest, AnOwnerRegisteredForAHorseIsAContactTheDialogShowsAndTheFileHolds)
+{
+    TempDataRoot root;
+    UseTempKnownFolders(test.context.folders, root);
+    QWidget mainWindow;
+    TShellWindowKeeper keeper(contacts, mainWindow);
+    keeper.ShowContactsDialog();
+    EXPECT_TRUE(keeper.RegisterOwner(QStringLiteral(" Kari Owner ")));
+    EXPECT_FALSE(keeper.RegisterOwner(QStringLiteral("kari owner")));
+    EXPECT_FALSE(keeper.RegisterOwner(QStringLiteral("  ")));
+    EXPECT_EQ(keeper.ContactNames(),
+              (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Kari Owner")}));
+
+    keeper.ShowContact(QStringLiteral("kari owner"));
+    TfrmPerson &shown = keeper.ContactsDialog();
+    EXPECT_EQ(Find<QListWidget>(shown, "lbNameList")->currentRow(), 2);
+    EXPECT_EQ(Find<QLineEdit>(shown, "edName")->text(), QStringLiteral("Kari Owner"));
+
+    ASSERT_TRUE(contacts.SaveToXMLFile());
+    TContacts read;
+    ASSERT_TRUE(read.LoadfromXMLfile());
+    EXPECT_EQ(read.NameList(), keeper.ContactNames());
 }
 
 TEST_F(ContactsDialogTest, SaveWritesIntoTheContactShownEvenAfterTheRegisterWasSortedAnew)

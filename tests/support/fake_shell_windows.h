@@ -37,6 +37,14 @@ public:
         return editContact ? editContact(contactName) : QString();
     }
     QStringList ContactNames() const override { return contactNames; }
+    bool RegisterOwner(const QString &ownerName) override
+    {
+        const QString name = ownerName.trimmed();
+        if (name.isEmpty() || contactNames.contains(name, Qt::CaseInsensitive))
+            return false;
+        contactNames << name;
+        return true;
+    }
 
     // E-mail: the stable or horse of each dialog opening (the other one null) with its attachment,
     // each message sent, and the contacts' addresses by name; sendResult is what SendMail answers.

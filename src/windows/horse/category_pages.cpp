@@ -131,8 +131,6 @@ void TCategoryPages::buildYoung()
     connect(cbYoungHorseWeightGainRate, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_loading || !m_horse)
             return;
-        if (TYoungHorseWeightGainRate(index) != TYoungHorseWeightGainRate::wgAdvanced)
-            m_edit->UserDefinedWeightGain = theoreticalGain();
         gbGainControls->setVisible(TYoungHorseWeightGainRate(index) == TYoungHorseWeightGainRate::wgAdvanced);
         refreshGain(0);
     });
@@ -516,7 +514,11 @@ void TCategoryPages::refreshGain(int clicks)
     if (!m_horse || !m_edit)
         return;
     const double theoretical = theoreticalGain();
-    m_edit->UserDefinedWeightGain = SteppedGain(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, clicks);
+    // Only under advanced raising is the gain the user's; otherwise it is the curve's.
+    if (TYoungHorseWeightGainRate(cbYoungHorseWeightGainRate->currentIndex()) == TYoungHorseWeightGainRate::wgAdvanced)
+        m_edit->UserDefinedWeightGain = SteppedGain(m_edit->UserDefinedWeightGain, theoretical, clicks);
+    else if (theoretical > 0)
+        m_edit->UserDefinedWeightGain = theoretical;
     imgGainControl->setPixmap(
         QPixmap::fromImage(GainControlImage(m_edit->UserDefinedWeightGain, theoretical, m_gainWidth, 40)));
     lblBWGainNow->setText(GainText(m_edit->UserDefinedWeightGain, theoretical, QStringLiteral("\n")));

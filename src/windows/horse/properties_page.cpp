@@ -363,6 +363,10 @@ void TPropertiesPage::WriteToHorse()
     if (ApplyPropertiesToHorse(m_edit, *m_horse).BreedUndefined)
         ShowClassicMessage(QStringLiteral("Error: Breed undefined. Expected adult weight arbitrarily set to 500 kg\r\n"
                                           "Define breed or give your own weight in Young horse definition window"));
+    // Only a page written makes a contact of the owner, never a name half typed when an autosave
+    // takes the typed texts.
+    if (ShellWindows *windows = CurrentShellWindows())
+        windows->RegisterOwner(m_horse->HorseOwner);
     m_previousCategory = m_horse->Data.AnimalCategory;
     m_loaded = m_edit;
 }
