@@ -17,11 +17,6 @@ void ShowClassicMessage(const QString &message)
     UserPrompter().showMessage(message);
 }
 
-void ShowClassicMessageOfKind(const QString &kind, const QString &message)
-{
-    UserPrompter().showMessageOfKind(kind, message);
-}
-
 void ShowFailure(const OperationResult &result)
 {
     if (!result)

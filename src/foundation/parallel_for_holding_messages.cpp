@@ -2,7 +2,9 @@
 
 #include "foundation/app_context.h"
 #include "foundation/held_messages_prompter.h"
+#include "foundation/message_dialogs.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -17,7 +19,7 @@ namespace {
 // One call made on a helper thread, and what it left for the calling thread.
 struct HeldCall
 {
-    std::vector<HeldMessage> messages;
+    QStringList messages;
     bool asked = false;
     std::exception_ptr failure;
     std::atomic<bool> ended{false};
@@ -36,7 +38,7 @@ void RunAside(const std::function<void(int)> &work, int index, HeldCall &call)
             call.failure = std::current_exception();
         }
     }
-    call.messages = prompter.heldMessages();
+    call.messages = prompter.messages();
     call.ended.store(true, std::memory_order_release);
     call.ended.notify_one();
 }
@@ -156,8 +158,8 @@ void TakeHeldCall(HeldCall &call, const std::function<void(int)> &work, int inde
         return;
     }
     // A failing call's messages too: they tell what went wrong before it failed.
-    for (const HeldMessage &message : call.messages)
-        ShowHeldMessage(message);
+    for (const QString &message : call.messages)
+        ShowClassicMessage(message);
     if (call.failure)
         std::rethrow_exception(call.failure);
 }

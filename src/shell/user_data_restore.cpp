@@ -142,7 +142,7 @@ struct TRestoredStableReading
     bool again = false;
     QString why;
     // What the reading told the user, held until the reading is taken.
-    std::vector<HeldMessage> messages;
+    QStringList messages;
 };
 
 // A stable element of the export, found on the thread that reads it: a node of the whole document,
@@ -204,7 +204,7 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
                     reading.again = true;
                 }
             }
-            reading.messages = held.heldMessages();
+            reading.messages = held.messages();
             if (!reading.read || reading.again)
                 stopAt(at);
         },
@@ -217,8 +217,8 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
             firstToReadInTurn = at;
             return TStablesReading::Read;
         }
-        for (const HeldMessage &message : reading.messages)
-            ShowHeldMessage(message);
+        for (const QString &message : reading.messages)
+            ShowClassicMessage(message);
         if (!reading.read) {
             *why = reading.why;
             return TStablesReading::NotRead;
