@@ -287,7 +287,7 @@ TEST_F(NewHorseWizardTest, ATypedAgeIsTakenWhenTheBoxIsLeftOrTheHorseSaved)
     } cases[] = {
         {"Tab", [](QDialog &wizard) { QTest::keyClick(Find<QComboBox>(wizard, "cbYears"), Qt::Key_Tab); }},
         {"the weight box", [](QDialog &wizard) { Find<QLineEdit>(wizard, "edWeight")->setFocus(); }},
-        {"Save", [](QDialog &) {}},
+        {"Save", [](QDialog &wizard) { Click(wizard, "btnSave"); }},
     };
     int n = 0;
     for (const auto &c : cases) {

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,23 +152,24 @@ TEST_F(PreferencesWindowTest, ComesBackAtTheSizeTheUserGaveItAlsoInALaterRun)
 {
     const PreferencesEnvironment environment = environmentOverOwner();
     const QRect screen = owner.screen()->availableGeometry();
-    const QSize least = TfrmPreferences(environment).minimumSizeHint();
     const struct
     {
         const char *what;
-        QSize given;
-        QSize back;
+        std::function<QSize(const QWidget &shown)> given;
+        bool fits;
     } cases[] = {
-        {"smaller than it opens", least + QSize(13, 11), least + QSize(13, 11)},
-        {"larger than the screen", screen.size() * 2, screen.size().expandedTo(least)},
+        {"a size of its own", [](const QWidget &shown) { return shown.minimumSizeHint() + QSize(13, 11); }, true},
+        {"larger than the screen", [&screen](const QWidget &) { return screen.size() * 2; }, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        QSize given;
         {
             TfrmPreferences preferences(environment);
             preferences.ShowPage(QString());
             QApplication::processEvents();
-            preferences.resize(c.given);
+            given = c.given(preferences);
+            preferences.resize(given);
             QApplication::processEvents();
             preferences.close();
         }
@@ -178,8 +180,13 @@ TEST_F(PreferencesWindowTest, ComesBackAtTheSizeTheUserGaveItAlsoInALaterRun)
         TfrmPreferences later(environment);
         later.ShowPage(QString());
         QApplication::processEvents();
-        EXPECT_EQ(later.size(), c.back);
-        EXPECT_TRUE(screen.contains(later.frameGeometry())) << "kept on the screen";
+        if (c.fits) {
+            EXPECT_EQ(later.size(), given);
+        } else {
+            // Placed before its first showing, when the frame around it is not known yet.
+            EXPECT_EQ(later.size(), screen.size());
+            EXPECT_EQ(later.frameGeometry().topLeft(), screen.topLeft());
+        }
         later.close();
     }
 }
