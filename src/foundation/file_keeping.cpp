@@ -168,5 +168,10 @@ OperationResult PutSecondName(const QString &fileName, const QString &target)
         return removed;
     if (const OperationResult kept = KeepFileCopy(fileName, working); !kept)
         return kept;
-    return MoveFileOver(working, target);
+    const OperationResult moved = MoveFileOver(working, target);
+    // The working name goes with the failed attempt, as a save's temporary file does: left, the next
+    // start would take it for what a kill left.
+    if (!moved)
+        (void)RemoveFile(working);
+    return moved;
 }

@@ -51,5 +51,6 @@ OperationResult RemoveFile(const QString &fileName);
 
 // Gives target the bytes the file holds now, through a second name of the file where the file
 // system allows it (see KeepFileCopy), put in place in one rename: target is replaced whole or not
-// at all. A working name left by an earlier attempt is removed first.
+// at all. A working name left by an earlier attempt is removed first, and one of a failed attempt
+// after it.
 OperationResult PutSecondName(const QString &fileName, const QString &target);

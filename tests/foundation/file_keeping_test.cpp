@@ -139,4 +139,24 @@ TEST(CopyingFiles, AFailedCopyKeepsTheTarget)
     }
 }
 
+// A second name that cannot take its place: the target stays as it was, and no working name is
+// left beside it for a later start to find.
+TEST(SecondNames, AFailedRenameKeepsTheTargetAndLeavesNoWorkingName)
+{
+    TempDataRoot root;
+    const QString history = root.write(QStringLiteral("UserData/UserData.$$$"), "the old history");
+    const QString userData = root.write(QStringLiteral("UserData/UserData.xml"), "the stables");
+    {
+        FileFaultInjection fault(1);
+        EXPECT_FALSE(PutSecondName(userData, history));
+        ASSERT_EQ(fault.steps().size(), 3u);
+        EXPECT_EQ(fault.steps()[1].kind, TFileStep::Rename);
+    }
+    EXPECT_EQ(root.read(QStringLiteral("UserData/UserData.$$$")), "the old history");
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("UserData"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("UserData.$$$"), QStringLiteral("UserData.xml")}));
+    ASSERT_TRUE(PutSecondName(userData, history));
+    EXPECT_EQ(root.read(QStringLiteral("UserData/UserData.$$$")), "the stables");
+}
+
 } // namespace
