@@ -18,7 +18,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -70,8 +69,8 @@ bool IsWindowFurniture(const QObject &object)
 {
     if (const auto *area = qobject_cast<const QMdiArea *>(object.parent()); area && area->viewport() == &object)
         return true;
-    return qobject_cast<const QMainWindow *>(&object) || qobject_cast<const QMenuBar *>(&object)
-        || qobject_cast<const QStatusBar *>(&object) || qobject_cast<const QMdiArea *>(&object)
+    // The menu bar is not among them: an item of the bar without a menu of its own is a command.
+    return qobject_cast<const QMainWindow *>(&object) || qobject_cast<const QStatusBar *>(&object) || qobject_cast<const QMdiArea *>(&object)
         || qobject_cast<const QMdiSubWindow *>(&object) || qobject_cast<const QScrollBar *>(&object)
         || qobject_cast<const QSizeGrip *>(&object) || qobject_cast<const QSplitterHandle *>(&object);
 }

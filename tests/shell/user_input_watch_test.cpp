@@ -149,6 +149,8 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
          kInputWatchNone},
         {"click on the main window", [&] { return static_cast<QObject *>(mainform.get()); },
          [] { return InputWatchMouse(QEvent::MouseButtonPress); }, kInputWatchNone},
+        {"click in the main window's menu bar", [&] { return static_cast<QObject *>(mainform->menuBar()); },
+         [] { return InputWatchMouse(QEvent::MouseButtonRelease); }, kInputWatchEvery},
         {"click on the child windows' area", [&] { return static_cast<QObject *>(mainform->MdiArea()->viewport()); },
          [] { return InputWatchMouse(QEvent::MouseButtonDblClick); }, kInputWatchNone},
         {"wheel on a scroll bar of the child windows' area",

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,18 @@ int main(int argc, char *argv[])
 
     QTimer tiAutosave;
     tiAutosave.setInterval(0);
+    // In the background the tick makes its parts in steps from the event loop and writes once the
+    // last is made: its word waits for that, and no stable changes meanwhile.
+    bool unsaid = false;
+    const auto sayTick = [&] {
+        std::printf("tick %d\n", generation);
+        std::fflush(stdout);
+    };
     QObject::connect(&tiAutosave, &QTimer::timeout, [&] {
+        if (store.TickRenewing())
+            return;
+        if (std::exchange(unsaid, false))
+            sayTick();
         ++generation;
         for (TStable *stable : tree.Stables()) {
             QString name = stable->StableName();
@@ -73,8 +85,10 @@ int main(int argc, char *argv[])
             tree.ShowStableNames(*stable);
         }
         store.tiAutosaveTimer();
-        std::printf("tick %d\n", generation);
-        std::fflush(stdout);
+        if (store.TickRenewing())
+            unsaid = true;
+        else
+            sayTick();
     });
     tiAutosave.start();
     return application.exec();
