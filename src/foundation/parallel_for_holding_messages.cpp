@@ -207,7 +207,8 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
 }
 
 bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)> &work,
-                                        const std::function<bool()> &keep, const std::function<void(int)> &then)
+                                        const std::function<bool()> &keep, const std::function<void(int)> &then,
+                                        const std::function<void()> &between)
 {
     if (count <= 0)
         return true;
@@ -215,7 +216,11 @@ bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)
     {
         std::atomic<int> next{0};
         const LoopHelpers helpers(count, work, calls, next);
-        RunHeldCallTurns(count, work, calls, next);
+        for (int index = next++; index < count; index = next++) {
+            RunAside(work, index, calls[size_t(index)]);
+            if (between)
+                between();
+        }
     }
     if (!keep())
         return false;

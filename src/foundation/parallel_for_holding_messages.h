@@ -20,9 +20,12 @@ void ParallelForHoldingMessages(int count, const std::function<void(int)> &work,
 // then keep() is asked on the calling thread. When it says yes, every call's messages and then(index)
 // come in order as above (a call that asked the user something is made again in its turn); when it
 // says no, the messages are dropped, no call is made again and no then(index) comes. Returns what
-// keep() said (true for no calls).
+// keep() said (true for no calls). between(), when given, is called on the calling thread after each
+// call it made itself, outside the call's holding of messages: there the caller may let the window
+// messages run (a progress report) while the helpers go on.
 bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)> &work,
-                                        const std::function<bool()> &keep, const std::function<void(int)> &then);
+                                        const std::function<bool()> &keep, const std::function<void(int)> &then,
+                                        const std::function<void()> &between = {});
 
 // The cores the calling thread may run on (its CPU affinity, which threads it starts inherit), at
 // least one.

@@ -35,3 +35,19 @@ ProgressReporter &Progress()
     AppContext *context = AppContext::current();
     return context && context->progress ? *context->progress : fallback;
 }
+
+ProgressPacer::ProgressPacer(ProgressReporter &progress, int maximum, std::chrono::milliseconds interval)
+    : m_progress(progress), m_maximum(maximum), m_interval(interval)
+{
+    m_progress.SetMax(maximum);
+    m_progress.ReportProgress(0);
+    m_sinceReport.start();
+}
+
+void ProgressPacer::Report(int position)
+{
+    if (position < m_maximum && m_sinceReport.elapsed() < m_interval.count())
+        return;
+    m_progress.ReportProgress(position);
+    m_sinceReport.restart();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <chrono>
 
 // What a long model operation (loading the user's data, the feed update, the user's own feeds,
 // exporting stable collections) tells the user while it works. The shell installs the shared
@@ -45,3 +47,21 @@ public:
 // The progress reporter of the current application context; without one, a reporter that shows
 // nothing and counts seconds with a timer of its own.
 ProgressReporter &Progress();
+
+// Sets the bar of a long loop on the one user-interface thread often enough for the windows to
+// repaint between its steps (every report lets the window messages run), and not so often that the
+// reports cost the loop: a position is reported when the interval has passed since the last one,
+// and always the last position of the bar.
+class ProgressPacer
+{
+public:
+    ProgressPacer(ProgressReporter &progress, int maximum,
+                  std::chrono::milliseconds interval = std::chrono::milliseconds(40));
+    void Report(int position);
+
+private:
+    ProgressReporter &m_progress;
+    int m_maximum;
+    std::chrono::milliseconds m_interval;
+    QElapsedTimer m_sinceReport;
+};

@@ -46,6 +46,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcStartup, "vandrel.startup", QtWarningMsg)
@@ -216,6 +217,10 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     qCDebug(lcStartup) << "boot done after" << sinceStart.elapsed() << "ms";
     mainform.ApplyBootChoices();
     TSharedDialogs sharedDialogs(&mainform);
+    // The model's long operations (a restore, an export of stables, the feeds' update) report to
+    // the shared progress window, which is the main window's and goes with it.
+    context.progress = &sharedDialogs.Progress();
+    const auto progressGone = qScopeGuard([&context] { context.progress = nullptr; });
     qCDebug(lcStartup) << "splash shown after" << sinceStart.elapsed() << "ms";
 
     // The user's work with its tree, and the object windows that show the tree's objects: one

@@ -6,6 +6,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/parallel_for_holding_messages.h"
 #include "foundation/preferences.h"
+#include "foundation/progress_reporter.h"
 #include "foundation/shell_services.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -160,13 +161,15 @@ enum class TStablesReading { Read, NotRead, Unparsed };
 // stables from there on are to be read one after the other. NotRead, with the reason, when a
 // stable before it cannot be read.
 TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElementAt &elementAt,
-                                              TParsedUserDataExport &parsed, size_t &firstToReadInTurn, QString *why)
+                                              TParsedUserDataExport &parsed, size_t &firstToReadInTurn, QString *why,
+                                              ProgressPacer &pacer)
 {
     PrepareStableReadingSideBySide();
     std::vector<TRestoredStableReading> readings(count);
     // Elements after a failed or stopped one need no reading.
     std::atomic<size_t> firstStop{count};
     std::atomic<bool> unparsed{false};
+    std::atomic<int> readCount{0};
     const auto stopAt = [&firstStop](size_t at) {
         size_t stop = firstStop.load();
         while (at < stop && !firstStop.compare_exchange_weak(stop, at)) {
@@ -207,8 +210,9 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
             reading.messages = held.messages();
             if (!reading.read || reading.again)
                 stopAt(at);
+            ++readCount;
         },
-        [&unparsed] { return !unparsed.load(); }, [](int) {});
+        [&unparsed] { return !unparsed.load(); }, [](int) {}, [&] { pacer.Report(readCount.load()); });
     if (!kept)
         return TStablesReading::Unparsed;
     for (size_t at = 0; at < readings.size(); ++at) {
@@ -230,15 +234,16 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
 }
 
 TStablesReading ReadRestoredStables(size_t count, const TStableElementAt &elementAt, TParsedUserDataExport &parsed,
-                                    QString *why)
+                                    QString *why, ProgressReporter &progress)
 {
+    ProgressPacer pacer(progress, int(count));
     const TRestoreFeedsInPlace feeds(*parsed.UserFeeds);
     // The export is this user's own: a ration line whose feed was in no collection at export time
     // comes back as it was, its feed still missing.
     const TFeedList::KeepLinesOfMissingFeeds keepLines;
     size_t firstToReadInTurn = 0;
     if (const TStablesReading sideBySide =
-            ReadRestoredStablesSideBySide(count, elementAt, parsed, firstToReadInTurn, why);
+            ReadRestoredStablesSideBySide(count, elementAt, parsed, firstToReadInTurn, why, pacer);
         sideBySide != TStablesReading::Read)
         return sideBySide;
     // A stable whose lists add own feeds changes what the stables after it are matched against.
@@ -252,13 +257,16 @@ TStablesReading ReadRestoredStables(size_t count, const TStableElementAt &elemen
         if (!ReadRestoredStable(element, stable, why))
             return TStablesReading::NotRead;
         parsed.Stables.push_back(std::move(stable));
+        pacer.Report(int(at + 1));
     }
+    pacer.Report(int(count));
     return TStablesReading::Read;
 }
 
 // Reads the export part by part (see user_data_export_parts.h). None with why empty when the text
 // cannot be read this way, none with the reason when a feed list or stable cannot be read.
-std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &fileName, QString *why)
+std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &fileName, QString *why,
+                                                                ProgressReporter &progress)
 {
     // The file stays open from the scan to the last part: a file put in its place meanwhile
     // changes nothing that is read.
@@ -289,7 +297,7 @@ std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &f
             ? holder.document_element()
             : pugi::xml_node();
     };
-    switch (ReadRestoredStables(parts->Stables.size(), partAt, parsed, why)) {
+    switch (ReadRestoredStables(parts->Stables.size(), partAt, parsed, why, progress)) {
     case TStablesReading::Read:
         // A file written over where it lies while it was read may hold parts of two versions.
         if (file.size() == parts->Size)
@@ -305,7 +313,8 @@ std::optional<TParsedUserDataExport> ParseUserDataExportInParts(const QString &f
 }
 
 // Reads the export as one document.
-std::optional<TParsedUserDataExport> ParseWholeUserDataExport(const QString &fileName, QString *why)
+std::optional<TParsedUserDataExport> ParseWholeUserDataExport(const QString &fileName, QString *why,
+                                                              ProgressReporter &progress)
 {
     XmlDocument document;
     // Every horse and stable carries the feeds it names: each distinct feed element is read once.
@@ -328,7 +337,7 @@ std::optional<TParsedUserDataExport> ParseWholeUserDataExport(const QString &fil
     for (pugi::xml_node node = collection.child("Stable"); node; node = node.next_sibling("Stable"))
         elements.push_back(node);
     const TStableElementAt nodeAt = [&elements](size_t at, pugi::xml_document &) { return elements[at]; };
-    if (ReadRestoredStables(elements.size(), nodeAt, parsed, why) != TStablesReading::Read)
+    if (ReadRestoredStables(elements.size(), nodeAt, parsed, why, progress) != TStablesReading::Read)
         return std::nullopt;
     return parsed;
 }
@@ -371,16 +380,26 @@ QString RestoreCancelledText(const QString &fileName, const QString &why)
         + why;
 }
 
-// Writes the stables and own feeds the restore replaces into a folder of their own.
-OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &hooks)
+// Writes the stables and own feeds the restore replaces into a folder of their own; the bar counts
+// the pieces of the stables' document: its head, each stable and its tail.
+OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &hooks, int stables,
+                                   ProgressReporter &progress)
 {
     if (!QDir().mkpath(folder))
         return OperationResult::failure(TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + folder);
     if (!hooks.StablesDocument)
         return OperationResult::failure(QStringLiteral("No stables document"));
+    progress.ReportTask(TranslateText(QStringLiteral("BackupDataTxt")) + QStringLiteral(": ") + folder);
+    ProgressPacer pacer(progress, stables + 2);
+    int pieces = 0;
     // Written as it is made, never held whole.
     const OperationResult saved =
-        SaveProducedBytesToFile(folder + QStringLiteral("UserData.xml"), hooks.StablesDocument);
+        SaveProducedBytesToFile(folder + QStringLiteral("UserData.xml"), [&](const TFileBytesSink &write) {
+            return hooks.StablesDocument([&](QByteArrayView piece) {
+                pacer.Report(++pieces);
+                return write(piece);
+            });
+        });
     if (!saved)
         return saved;
     const TFeedCollection *userFeeds = Nutrition().FeedSystem.GUserFeedCollection.get();
@@ -453,12 +472,14 @@ ShellServices *RestoreShell()
 
 } // namespace
 
-std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why)
+std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why,
+                                                        ProgressReporter *progress)
 {
+    ProgressReporter &shown = progress ? *progress : Progress();
     QString reason;
-    std::optional<TParsedUserDataExport> parsed = ParseUserDataExportInParts(fileName, &reason);
+    std::optional<TParsedUserDataExport> parsed = ParseUserDataExportInParts(fileName, &reason, shown);
     if (!parsed && reason.isEmpty())
-        parsed = ParseWholeUserDataExport(fileName, &reason);
+        parsed = ParseWholeUserDataExport(fileName, &reason, shown);
     if (!parsed && why)
         *why = reason;
     return parsed;
@@ -493,14 +514,18 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
     // pause is counted, so the nested pauses of the feed matching cannot end it.
     const AutosavePause pause(RestoreShell());
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The progress window shows each step, and the windows repaint meanwhile.
+    ProgressReporter &progress = Progress();
+    progress.Init(TranslateText(QStringLiteral("InstallBackupTxt")));
+    progress.ReportTask(TranslateText(QStringLiteral("ReadingTxt")) + QStringLiteral(": ") + fileName);
     QString why;
-    std::optional<TParsedUserDataExport> parsed = ParseUserDataExport(fileName, &why);
+    std::optional<TParsedUserDataExport> parsed = ParseUserDataExport(fileName, &why, &progress);
     QString failure;
     if (!parsed) {
         failure = RestoreCancelledText(fileName, why);
     } else {
         const QString folder = BeforeRestoreFolder(TPreferences::DefaultBackupFolder(), Clock::now());
-        const OperationResult aside = WriteReplacedState(folder, hooks);
+        const OperationResult aside = WriteReplacedState(folder, hooks, int(tree.Stables().size()), progress);
         if (!aside) {
             failure = RestoreNotStartedText(fileName, aside.message);
         } else if (hooks.CloseObjectWindows && !hooks.CloseObjectWindows()) {
@@ -509,11 +534,14 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
             failure = RestoreWindowsOpenText(fileName);
         } else {
             result.ReplacedFolder = folder;
+            progress.ReportTask(TranslateText(QStringLiteral("StablesTxt")) + QStringLiteral(": ")
+                                + QString::number(parsed->Stables.size()));
             SwapInRestoredData(tree, *parsed, backupDate, hooks, result);
             result.Restored = true;
         }
     }
     QApplication::restoreOverrideCursor();
+    progress.Hide();
     ShowClassicMessage(failure.isEmpty() ? RestoreDoneText(result) : failure);
     // A download of this run goes once it was read, installed or not; a file the user picked stays.
     if (deleteFile)

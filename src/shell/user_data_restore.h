@@ -13,6 +13,7 @@
 
 class TFeedCollection;
 class TFeedList;
+class ProgressReporter;
 class TNavigationTree;
 class TStable;
 
@@ -39,8 +40,10 @@ struct TParsedUserDataExport
 };
 
 // Reads the file; none, with the reason in why, when it does not parse, is no user-data export, or
-// any of its lists, feeds or stables cannot be read in full. The program's data are not changed.
-std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why);
+// any of its lists, feeds or stables cannot be read in full. The program's data are not changed. The
+// bar of progress (the context's when none is given) counts the stables read.
+std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why,
+                                                        ProgressReporter *progress = nullptr);
 
 // The name of a list restored from a backup of that date: name + "_Backup" + the date in the
 // locale's short form with every "/" as "_".
@@ -80,6 +83,8 @@ struct TRestoreResult
 
 // Restores the export file into the tree. A file that cannot be read in full, or whose replaced
 // state cannot be written aside, changes nothing and is told. The autosave stays paused throughout.
+// The progress window shows the reading, the writing aside and the building of the tree, and is
+// hidden before the outcome is told.
 // deleteFile: the file is a download of this run and goes once it was read.
 TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileName, const QDate &backupDate,
                                     const TRestoreHooks &hooks, bool deleteFile);

@@ -197,6 +197,40 @@ TEST(ParallelForHoldingMessagesWhenKept, TakesEverythingInOrderOnAYesAndNothingO
     }
 }
 
+// The calling thread may let the window messages run between its own calls: between() comes there
+// after each of them, outside the call's holding, so that what it shows reaches the user at once.
+TEST(ParallelForHoldingMessagesWhenKept, CallsBetweenOnTheCallingThreadAfterEachOfItsOwnCalls)
+{
+    TestContext test;
+    ThreadRecordingPrompter recorder;
+    test.context.prompter = &recorder;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> madeByCaller{0};
+    int betweens = 0;
+    int madeAtFirstBetween = -1;
+    const bool kept = ParallelForHoldingMessagesWhenKept(
+        40,
+        [&](int) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (std::this_thread::get_id() == caller)
+                ++madeByCaller;
+        },
+        [] { return true; }, [](int) {},
+        [&] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            if (betweens++ == 0) {
+                madeAtFirstBetween = madeByCaller.load();
+                ShowClassicMessage(QStringLiteral("between"));
+                EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("between")})
+                    << "shown at once, not held";
+            }
+        });
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(madeAtFirstBetween, 1);
+    EXPECT_EQ(betweens, madeByCaller.load());
+    EXPECT_GE(betweens, 1);
+}
+
 namespace {
 // How many calls the thread that runs it has made, over every loop of the process.
 int &CallsMadeOnThisThread()

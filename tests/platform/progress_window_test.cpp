@@ -123,3 +123,20 @@ TEST(ProgressWindow, TheModelReachesTheInstalledWindow)
     EXPECT_TRUE(window.IsVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Through the context"));
 }
+
+// A loop's pacer sets the bar's maximum and starts it at 0, leaves out the positions that come
+// before its interval has passed, and always sets the last one.
+TEST(ProgressPacer, LeavesOutTheQuickPositionsButNeverTheLast)
+{
+    TfrmProgress window;
+    auto *bar = WidgetDriver::Find<QProgressBar>(window, "ProgressBar1");
+    window.SetMax(10);
+    window.ReportProgress(7);
+    ProgressPacer pacer(window, 400, std::chrono::hours(1));
+    EXPECT_EQ(bar->maximum(), 400);
+    EXPECT_EQ(bar->value(), 0);
+    pacer.Report(1);
+    EXPECT_EQ(bar->value(), 0) << "reported before the interval passed";
+    pacer.Report(400);
+    EXPECT_EQ(bar->value(), 400);
+}

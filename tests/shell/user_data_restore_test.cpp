@@ -12,6 +12,7 @@
 #include "shell/user_data_export.h"
 #include "shell/user_data_restore.h"
 #include "shell/user_data_store.h"
+#include "support/fake_progress.h"
 #include "support/file_fault_injection.h"
 #include "support/scoped_locale.h"
 
@@ -505,6 +506,38 @@ TEST_F(UserDataRestoreTest, AMissingFileIsToldAndChangesNothing)
     EXPECT_FALSE(LoadVarnokBackupFile(work->Tree(), missing, QDate(2022, 3, 5), hooks(), true).Restored);
     EXPECT_TRUE(prompter.toldUser(missing));
     EXPECT_TRUE(backupFolders().isEmpty());
+}
+
+// The progress window shows each step of a restore, its bar counting what is done, and goes before
+// the outcome is told; so it does when the file cannot be read.
+TEST_F(UserDataRestoreTest, ShowsItsStepsInTheProgressWindowAndHidesItBeforeTheOutcome)
+{
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    const QString damaged = TPreferences::TempFolder() + QStringLiteral("damaged.xml");
+    WriteRestoreBytes(damaged, "<VandrelUserDataExport><StableExportCollection><Stable>");
+    for (const QString &file : {exportFile, damaged}) {
+        SCOPED_TRACE(file.toStdString());
+        FakeProgress progress;
+        context.progress = &progress;
+        const TRestoreResult result = LoadVarnokBackupFile(work->Tree(), file, QDate(2022, 3, 5), hooks(), false);
+        context.progress = nullptr;
+        EXPECT_EQ(progress.captions, QStringList{QStringLiteral("Install backup")});
+        ASSERT_FALSE(progress.tasks.isEmpty());
+        EXPECT_EQ(progress.tasks.front(), QStringLiteral("Reading: ") + file);
+        EXPECT_FALSE(progress.visible) << "hidden before the outcome is told";
+        if (file == exportFile) {
+            ASSERT_TRUE(result.Restored);
+            EXPECT_EQ(progress.tasks, (QStringList{QStringLiteral("Reading: ") + file,
+                                                   QStringLiteral("Data backup: ") + result.ReplacedFolder,
+                                                   QStringLiteral("Stables: 2")}));
+            // The replaced document's head, its two stables and its tail were written aside.
+            EXPECT_EQ(progress.maximum, 4);
+            EXPECT_EQ(progress.position, 4);
+        } else {
+            EXPECT_FALSE(result.Restored);
+            EXPECT_EQ(progress.tasks.size(), 1);
+        }
+    }
 }
 
 TEST(RestoredFeedListName, CarriesTheBackupDateInTheShortFormWithoutSlashes)
