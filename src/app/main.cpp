@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     // Read when a window first needs it: the vector picture's reader is loaded then.
     QApplication::setWindowIcon(DeferredFileIcon(QStringLiteral(":/vandrel.svg")));
     // The desktop entry the session shows for the program's windows (its name and icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.vandrel.Vandrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Vandrel"));
     const int status = RunVandrel(application, &fonts);
     // The reading uses the application: it ends first, also on a run that stopped early.
     fonts.Finish();
