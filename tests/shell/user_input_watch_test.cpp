@@ -185,7 +185,9 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
     for (const InputWatchCase &c : cases) {
         SCOPED_TRACE(c.name);
         QObject *receiver = c.receiver();
+        // The tick made whole: on a busy machine its steps would still be under way.
         store.tiAutosaveTimer();
+        store.WaitForTickWrite();
         ASSERT_FALSE(store.StableMarkedChanged(*main) || store.StableMarkedChanged(*hilltop));
         const std::unique_ptr<QEvent> event = c.event();
         QCoreApplication::sendEvent(receiver, event.get());
