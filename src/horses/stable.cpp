@@ -357,7 +357,7 @@ THorse *TStable::OpprettKopiHest(const THorse &orgHest, OperationResult *result)
     }
 }
 
-OperationResult TStable::ImportHorse(const QString &fileName)
+OperationResult TStable::ImportHorse(const QString &fileName, THorse **imported)
 {
     auto horse = THorse::Create();
     const OperationResult loaded = ::LoadFromFile(*horse, fileName);
@@ -383,6 +383,8 @@ OperationResult TStable::ImportHorse(const QString &fileName)
         for (const auto &line : feeds->Lines())
             StableFeedList->Add(line.first, TFeedInfo());
     AnnounceChanged();
+    if (imported)
+        *imported = added;
     return OperationResult::success();
 }
 
