@@ -379,9 +379,11 @@ OperationResult TStable::ImportHorse(const QString &fileName, THorse **imported)
         Services.Tree->AddHorseNode(*this, *added, StableHorseIcon20Pix(*added));
     if (!StableFeedList)
         SetFeedListName();
+    // The stable's list takes the feeds that are there; a line of a missing feed stays the horse's.
     if (const TFeedList *feeds = added->FeedList())
         for (const auto &line : feeds->Lines())
-            StableFeedList->Add(line.first, TFeedInfo());
+            if (TFeedList::GetFeed(line.first))
+                StableFeedList->Add(line.first, TFeedInfo());
     AnnounceChanged();
     if (imported)
         *imported = added;

@@ -143,6 +143,8 @@ TEST_F(StableArchive, ImportKeepsAndNamesTheLinesOfFeedsNotFound)
         EXPECT_TRUE(taken.HasFeed(ID)) << ID;
     EXPECT_EQ(taken.GetKilo(9001), 1.5);
     EXPECT_FALSE(taken.HasFeed(-8)) << "the line would name this user's straw";
+    EXPECT_FALSE(stable->StableFeedList->HasFeed(9001)) << "the stable's list holds feeds that are there";
+    EXPECT_TRUE(stable->StableFeedList->HasFeed(101));
 
     const auto told =
         std::find_if(test.prompter.messages().begin(), test.prompter.messages().end(),
