@@ -17,6 +17,11 @@ void ShowClassicMessage(const QString &message)
     UserPrompter().showMessage(message);
 }
 
+void ShowClassicMessageOfKind(const QString &kind, const QString &message)
+{
+    UserPrompter().showMessageOfKind(kind, message);
+}
+
 void ShowFailure(const OperationResult &result)
 {
     if (!result)

@@ -9,6 +9,8 @@
 
 // A plain message with one OK button.
 void ShowClassicMessage(const QString &message);
+// The same for a message of which many of one kind may come in a row (Prompter::showMessageOfKind).
+void ShowClassicMessageOfKind(const QString &kind, const QString &message);
 // Shows the message of a failed result; nothing for a success.
 void ShowFailure(const OperationResult &result);
 

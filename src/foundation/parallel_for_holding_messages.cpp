@@ -2,9 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/held_messages_prompter.h"
-#include "foundation/message_dialogs.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -19,7 +17,7 @@ namespace {
 // One call made on a helper thread, and what it left for the calling thread.
 struct HeldCall
 {
-    QStringList messages;
+    std::vector<HeldMessage> messages;
     bool asked = false;
     std::exception_ptr failure;
     std::atomic<bool> ended{false};
@@ -38,7 +36,7 @@ void RunAside(const std::function<void(int)> &work, int index, HeldCall &call)
             call.failure = std::current_exception();
         }
     }
-    call.messages = prompter.messages();
+    call.messages = prompter.heldMessages();
     call.ended.store(true, std::memory_order_release);
     call.ended.notify_one();
 }
@@ -158,8 +156,8 @@ void TakeHeldCall(HeldCall &call, const std::function<void(int)> &work, int inde
         return;
     }
     // A failing call's messages too: they tell what went wrong before it failed.
-    for (const QString &message : call.messages)
-        ShowClassicMessage(message);
+    for (const HeldMessage &message : call.messages)
+        ShowHeldMessage(message);
     if (call.failure)
         std::rethrow_exception(call.failure);
 }

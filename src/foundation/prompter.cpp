@@ -9,6 +9,11 @@ QString TitleAndText(const QString &title, const QString &text)
 }
 } // namespace
 
+void Prompter::showMessageOfKind(const QString &, const QString &text)
+{
+    showMessage(text);
+}
+
 int Prompter::ask(const PromptQuestion &question)
 {
     Unanswered(TitleAndText(question.title, question.text));

@@ -46,6 +46,12 @@ public:
     // A plain message box with one OK button.
     virtual void showMessage(const QString &text) = 0;
 
+    // A message of which many may come in a row, one for each of many things (a horse read with
+    // damage, say): kind says in a few words what they have in common ("Error reading horses"). A
+    // prompter that holds messages back may show a run of many of one kind as one message headed
+    // with the kind. Shown alone, the message is text, as showMessage shows it.
+    virtual void showMessageOfKind(const QString &kind, const QString &text);
+
     // Asks a question and returns the result of the pressed button, or closedResult.
     virtual int ask(const PromptQuestion &question);
 

@@ -234,13 +234,16 @@ void readPicture(THorse &horse, const XmlChildren &children, DamageList &damage)
         damage.add("HorsePicture", taken.message);
 }
 
+// A file of many horses may tell of many: the messages are of one kind, which a run of them is
+// shown under.
 void tellDamage(const THorse &horse, const DamageList &damage)
 {
-    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + u' '
-                       + TranslateTextLowerFirst(QStringLiteral("ReadingTxt")) + u' '
-                       + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' ' + horse.HorseName + CRLF
-                       + damage.text() + CRLF + CRLF + TranslateText(QStringLiteral("CheckTxt")) + u' '
-                       + TranslateText(QStringLiteral("InformationTxt")) + u'!');
+    const QString reading =
+        TranslateText(QStringLiteral("ErrorTxt")) + u' ' + TranslateTextLowerFirst(QStringLiteral("ReadingTxt")) + u' ';
+    ShowClassicMessageOfKind(reading + TranslateTextLowerFirst(QStringLiteral("HorsesTxt")),
+                             reading + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' ' + horse.HorseName
+                                 + CRLF + damage.text() + CRLF + CRLF + TranslateText(QStringLiteral("CheckTxt")) + u' '
+                                 + TranslateText(QStringLiteral("InformationTxt")) + u'!');
 }
 
 void fixUpYoungWeights(THorse &horse)

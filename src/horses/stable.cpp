@@ -357,7 +357,7 @@ THorse *TStable::OpprettKopiHest(const THorse &orgHest, OperationResult *result)
     }
 }
 
-OperationResult TStable::ImportHorse(const QString &fileName)
+OperationResult TStable::ImportHorse(const QString &fileName, THorse **imported)
 {
     auto horse = THorse::Create();
     const OperationResult loaded = ::LoadFromFile(*horse, fileName);
@@ -379,10 +379,14 @@ OperationResult TStable::ImportHorse(const QString &fileName)
         Services.Tree->AddHorseNode(*this, *added, StableHorseIcon20Pix(*added));
     if (!StableFeedList)
         SetFeedListName();
+    // The stable's list takes the feeds that are there; a line of a missing feed stays the horse's.
     if (const TFeedList *feeds = added->FeedList())
         for (const auto &line : feeds->Lines())
-            StableFeedList->Add(line.first, TFeedInfo());
+            if (TFeedList::GetFeed(line.first))
+                StableFeedList->Add(line.first, TFeedInfo());
     AnnounceChanged();
+    if (imported)
+        *imported = added;
     return OperationResult::success();
 }
 

@@ -127,10 +127,11 @@ public:
     THorse *OpprettKopiHest(const THorse &orgHest, OperationResult *result = nullptr);
     // Reads a horse file (an export file or a horse file of its own) into a new horse of this
     // stable. A name the stable has is replaced by the first free one, with its feed list's name,
-    // and the user told. Feeds the stable feed list lacks get an empty line there. Nothing changes
-    // when the file holds no horse. A horse the file gives as archived joins the archive and gets
-    // no tree node. An added horse is told as a change of the stable.
-    OperationResult ImportHorse(const QString &fileName);
+    // and the user told. Feeds the stable feed list lacks and the merged collection holds get an
+    // empty line there. Nothing changes when the file holds no horse. A horse the file gives as
+    // archived joins the archive and gets no tree node. An added horse is told as a change of the
+    // stable, and given in imported when asked for.
+    OperationResult ImportHorse(const QString &fileName, THorse **imported = nullptr);
     // Closes the horse's window without a question, frees the horse and tells that the stable
     // changed; false when there is none.
     bool DeleteHorse(const QString &horseName);

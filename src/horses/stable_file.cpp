@@ -15,8 +15,8 @@
 #include "horses/horse_xml.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
-#include "nutrition/feed_list_export.h"
 #include "nutrition/feed_list_collection.h"
+#include "nutrition/feed_list_export.h"
 #include "nutrition/nutrition_context.h"
 
 #include <optional>
@@ -33,6 +33,20 @@ void AddUsedLines(TFeedList &target, const TFeedList *source, bool userFeedsOnly
     for (const auto &[id, line] : source->Lines())
         if ((!userFeedsOnly || id < 0) && merged && merged->HasFeed(id))
             target.Add(id, line);
+}
+
+// The parts of a stable the message after reading names; more are only counted.
+constexpr int NotReadPartsShown = 10;
+
+// The stable's name and the parts of it that could not be read: the first few, and the count of
+// all when there are more (a file of many damaged horses would give a line of every horse).
+QString NotReadMessage(const QString &stableName, const QStringList &dropped)
+{
+    QString message = QStringLiteral("Stable ") + stableName + QStringLiteral(": not read: ");
+    if (dropped.size() <= NotReadPartsShown)
+        return message + dropped.join(QStringLiteral(", "));
+    return message + QString::number(dropped.size()) + QStringLiteral(": ")
+        + dropped.first(NotReadPartsShown).join(QStringLiteral(", ")) + QStringLiteral(", ...");
 }
 
 QString SavedMessage(const QString &stableName, const QString &fileName)
@@ -297,8 +311,7 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
 
     if (dropped.isEmpty())
         return OperationResult::success();
-    return OperationResult::failure(QStringLiteral("Stable ") + FStableName + QStringLiteral(": not read: ")
-                                    + dropped.join(QStringLiteral(", ")));
+    return OperationResult::failure(NotReadMessage(FStableName, dropped));
 }
 
 void TStable::CheckUserFeeds()

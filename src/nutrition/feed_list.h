@@ -403,15 +403,31 @@ public:
     bool LoadFromXMLExportNode(const pugi::xml_node &node);
     // While one lives, LoadFromXMLExportNode also keeps every line whose feed the element lacks,
     // under its own ID with its feed missing, as a plain FeedList keeps it: for the restore of
-    // this user's own export, whose IDs are this user's. Guards count; they belong to one thread.
+    // this user's own export, whose IDs are this user's, and for a horse taken in from a file,
+    // whose ration keeps its lines as in its own stable. A file may come from another user
+    // (Senders): an own feed's ID (below 0) that one of this user's feeds bears names another
+    // feed here, and that line is left out and noted in the innermost guard (LeftOut). Guards
+    // nest, the innermost one holds; they belong to one thread.
     class KeepLinesOfMissingFeeds
     {
     public:
-        KeepLinesOfMissingFeeds();
+        enum class TLineIDs { ThisUsers, Senders };
+        explicit KeepLinesOfMissingFeeds(TLineIDs IDs = TLineIDs::ThisUsers);
         ~KeepLinesOfMissingFeeds();
         KeepLinesOfMissingFeeds(const KeepLinesOfMissingFeeds &) = delete;
         KeepLinesOfMissingFeeds &operator=(const KeepLinesOfMissingFeeds &) = delete;
         static bool Active();
+        // Whether the innermost guard reads lines under a sender's IDs.
+        static bool SendersIDs();
+        // Notes the ID of a line left out in the innermost guard.
+        static void NoteLeftOut(int ID);
+        // The IDs of the lines left out while this guard was the innermost one, as text.
+        const QStringList &LeftOut() const { return m_leftOut; }
+
+    private:
+        KeepLinesOfMissingFeeds *m_outer;
+        TLineIDs m_IDs;
+        QStringList m_leftOut;
     };
     // While one lives, LoadFromXMLExportNode leaves the user's feeds and the autosave alone: an
     // element that would add feeds to the user's own is only noted (AddedNone turns false), and its

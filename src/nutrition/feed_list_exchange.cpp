@@ -91,10 +91,25 @@ private:
     {
         const TFeed *feed = FReceived.GetFeed(sourceID);
         if (!feed)
-            return TFeedList::KeepLinesOfMissingFeeds::Active() ? std::optional<int>(sourceID) : std::nullopt;
+            return MissingFeedTargetOf(sourceID);
         if (IsSharedFeed(sourceID))
             return sourceID;
         return SameUserFeed(*feed);
+    }
+
+    // The line of a feed the element lacks keeps its ID, unless that is a sender's own feed's ID
+    // that one of this user's feeds bears: the line would name that feed, which it never had.
+    std::optional<int> MissingFeedTargetOf(int sourceID) const
+    {
+        using Guard = TFeedList::KeepLinesOfMissingFeeds;
+        if (!Guard::Active())
+            return std::nullopt;
+        if (Guard::SendersIDs() && sourceID < 0
+            && (FUserFeeds.HasFeed(sourceID) || (FMerged && FMerged->HasFeed(sourceID)))) {
+            Guard::NoteLeftOut(sourceID);
+            return std::nullopt;
+        }
+        return sourceID;
     }
 
     // A user feed of the same name that is compatible with the received one (any of several of
@@ -136,8 +151,8 @@ private:
     std::map<int, std::optional<int>> FTargets;
 };
 
-// The number of KeepLinesOfMissingFeeds guards alive on this thread.
-thread_local int KeptMissingFeedLinesGuards = 0;
+// The innermost KeepLinesOfMissingFeeds guard alive on this thread.
+thread_local TFeedList::KeepLinesOfMissingFeeds *InnermostKeptLinesGuard = nullptr;
 // The MatchWithoutAddingFeeds guards alive on this thread, and whether an element read under them
 // would have added feeds.
 thread_local int MatchWithoutAddingGuards = 0;
@@ -196,19 +211,30 @@ void HoldReceivedFeedTexts(const TFeedCollection &received)
 }
 } // namespace
 
-TFeedList::KeepLinesOfMissingFeeds::KeepLinesOfMissingFeeds()
+TFeedList::KeepLinesOfMissingFeeds::KeepLinesOfMissingFeeds(TLineIDs IDs) : m_outer(InnermostKeptLinesGuard), m_IDs(IDs)
 {
-    ++KeptMissingFeedLinesGuards;
+    InnermostKeptLinesGuard = this;
 }
 
 TFeedList::KeepLinesOfMissingFeeds::~KeepLinesOfMissingFeeds()
 {
-    --KeptMissingFeedLinesGuards;
+    InnermostKeptLinesGuard = m_outer;
 }
 
 bool TFeedList::KeepLinesOfMissingFeeds::Active()
 {
-    return KeptMissingFeedLinesGuards > 0;
+    return InnermostKeptLinesGuard != nullptr;
+}
+
+bool TFeedList::KeepLinesOfMissingFeeds::SendersIDs()
+{
+    return InnermostKeptLinesGuard && InnermostKeptLinesGuard->m_IDs == TLineIDs::Senders;
+}
+
+void TFeedList::KeepLinesOfMissingFeeds::NoteLeftOut(int ID)
+{
+    if (InnermostKeptLinesGuard)
+        InnermostKeptLinesGuard->m_leftOut << QString::number(ID);
 }
 
 TFeedList::MatchWithoutAddingFeeds::MatchWithoutAddingFeeds() : m_wouldAddBefore(MatchWithoutAddingWouldAdd)

@@ -68,6 +68,11 @@ QString MissingFeedsMessage(const QString &horseName, const QStringList &missing
     return message + CRLF + CRLF + TranslateKey("UpdateHorseRationTxt");
 }
 
+QString FeedsNotFoundMessage(const THorse &horse, const QStringList &leftOutIDs)
+{
+    return MissingFeedsMessage(horse.HorseName, MissingFeedIDs(horse) + leftOutIDs);
+}
+
 TReturnedHorse ReturnArchivedHorse(TStable &stable, const QString &horseName)
 {
     THorse *horse = StableArchiveHorse(stable, horseName, true);
@@ -114,8 +119,13 @@ OperationResult ImportStableHorse(TStable &stable, const QString &fileName)
         return OperationResult::failure(fileName + CRLF + document.errorMessage());
     if (!document.hasDocumentElement("Horse"))
         return OperationResult::failure(IllegalHorseFileMessage(fileName));
-    const OperationResult imported = stable.ImportHorse(fileName);
-    if (imported)
-        AnnounceStableArchiveChange(stable);
+    const TFeedList::KeepLinesOfMissingFeeds keepLines(TFeedList::KeepLinesOfMissingFeeds::TLineIDs::Senders);
+    THorse *horse = nullptr;
+    const OperationResult imported = stable.ImportHorse(fileName, &horse);
+    if (!imported)
+        return imported;
+    AnnounceStableArchiveChange(stable);
+    if (const QString notFound = FeedsNotFoundMessage(*horse, keepLines.LeftOut()); !notFound.isEmpty())
+        ShowClassicMessage(notFound);
     return imported;
 }

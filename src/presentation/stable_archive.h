@@ -38,6 +38,11 @@ QStringList MissingFeedIDs(const THorse &horse);
 // without missing feeds.
 QString MissingFeedsMessage(const QString &horseName, const QStringList &missingIDs);
 
+// The message after a horse came in from a file (MissingFeedsMessage): the lines of its ration
+// kept with their feed missing and the IDs of those left out (TFeedList::KeepLinesOfMissingFeeds);
+// empty when every feed was found.
+QString FeedsNotFoundMessage(const THorse &horse, const QStringList &leftOutIDs);
+
 // The archive page's description of the horse: "Archived on <date>", then its description lines.
 QString ArchivedHorseDescription(const THorse &horse);
 
@@ -48,7 +53,9 @@ bool ConfirmObjectDeletion(const QString &horseName);
 QString HorseImportFilter();
 // The message for a file whose document element is no horse.
 QString IllegalHorseFileMessage(const QString &fileName);
-// Reads the file as a horse of the stable (under a free name when the name is taken). A file that
-// does not parse fails with the parser's message; one that holds no horse fails with
-// IllegalHorseFileMessage. The stable is unchanged on failure.
+// Reads the file as a horse of the stable (under a free name when the name is taken). The lines of
+// its ration whose feed neither the file nor the user's feeds hold are kept, as in the horse's own
+// stable, and the user is told which (FeedsNotFoundMessage). A file that does not parse fails with
+// the parser's message; one that holds no horse fails with IllegalHorseFileMessage. The stable is
+// unchanged on failure.
 OperationResult ImportStableHorse(TStable &stable, const QString &fileName);

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "foundation/held_messages_prompter.h"
 #include "foundation/prompter.h"
 
-#include <QStringList>
+#include <vector>
 
 // Holds the plain messages back while the program starts, so that they appear over the main
 // window and the splash instead of before any window; questions and inputs go through at once.
-// Flush() shows what was held back, in order, and lets later messages through.
+// Flush() shows what was held back, in order, a run of many messages of one kind as one
+// (MessagesWithRunsBundled), and lets later messages through.
 class DeferredPrompter : public Prompter
 {
 public:
     explicit DeferredPrompter(Prompter &target) : m_target(target) {}
 
     void Flush();
-    const QStringList &Held() const { return m_held; }
+    const std::vector<HeldMessage> &Held() const { return m_held; }
 
     void showMessage(const QString &text) override;
+    void showMessageOfKind(const QString &kind, const QString &text) override;
     int ask(const PromptQuestion &question) override { return m_target.ask(question); }
     QString chooseFolder(const QString &title) override { return m_target.chooseFolder(title); }
     QStringList chooseFilesToOpen(const QString &title, const QString &folder, const QString &filter) override
@@ -54,6 +57,6 @@ public:
 
 private:
     Prompter &m_target;
-    QStringList m_held;
+    std::vector<HeldMessage> m_held;
     bool m_deferring = true;
 };

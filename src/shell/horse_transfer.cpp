@@ -14,6 +14,7 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/stable_archive.h"
 #include "shell/move_horse_dialog.h"
 #include "shell/navigation_tree.h"
 
@@ -44,7 +45,11 @@ THorse *TTreeCommands::takeInHorse(TStable &stable, const THorse &horse, const Q
     result = Savetofile(*copy, file);
     if (!result)
         return nullptr;
-    result = stable.ImportHorse(file);
+    {
+        // The copy's lines are this user's: those whose feed is missing stay as they were.
+        const TFeedList::KeepLinesOfMissingFeeds keepLines;
+        result = stable.ImportHorse(file);
+    }
     QFile::remove(file);
     if (!result)
         return nullptr;
@@ -150,12 +155,16 @@ void TTreeCommands::ImportExternalHorse(TStable &stable)
             continue;
         }
         auto horse = THorse::Create();
+        const TFeedList::KeepLinesOfMissingFeeds keepLines(TFeedList::KeepLinesOfMissingFeeds::TLineIDs::Senders);
         OperationResult result = LoadFromFile(*horse, file);
         // A name from outside becomes a legal file name before it names the horse's files.
         const bool legal = std::none_of(horse->HorseName.begin(), horse->HorseName.end(), IsIllegalFileNameChar);
         const QString name = FreeHorseName(stable, legal ? horse->HorseName : LegalizeFileName(horse->HorseName));
-        if (result && takeInHorse(stable, *horse, name, result))
+        if (const THorse *added = result ? takeInHorse(stable, *horse, name, result) : nullptr) {
             TellNewName(name, horse->HorseName);
+            if (const QString notFound = FeedsNotFoundMessage(*added, keepLines.LeftOut()); !notFound.isEmpty())
+                ShowClassicMessage(notFound);
+        }
         ShowFailure(result);
         ShowFailure(Nutrition().FeedSystem.SaveUserFeedsAndRefresh());
         m_tree.UpdatetvAllIconsVer3();

@@ -143,7 +143,7 @@ struct TRestoredStableReading
     bool again = false;
     QString why;
     // What the reading told the user, held until the reading is taken.
-    QStringList messages;
+    std::vector<HeldMessage> messages;
 };
 
 // A stable element of the export, found on the thread that reads it: a node of the whole document,
@@ -207,7 +207,7 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
                     reading.again = true;
                 }
             }
-            reading.messages = held.messages();
+            reading.messages = held.heldMessages();
             if (!reading.read || reading.again)
                 stopAt(at);
             ++readCount;
@@ -221,8 +221,8 @@ TStablesReading ReadRestoredStablesSideBySide(size_t count, const TStableElement
             firstToReadInTurn = at;
             return TStablesReading::Read;
         }
-        for (const QString &message : reading.messages)
-            ShowClassicMessage(message);
+        for (const HeldMessage &message : reading.messages)
+            ShowHeldMessage(message);
         if (!reading.read) {
             *why = reading.why;
             return TStablesReading::NotRead;

@@ -1,5 +1,6 @@
 #include "shell/user_data_store.h"
 
+#include "foundation/app_context.h"
 #include "foundation/file_keeping.h"
 #include "foundation/file_names.h"
 #include "foundation/horse_enumeration_display.h"
@@ -18,6 +19,7 @@
 #include "horses/stable.h"
 #include "horses/stable_elements_reading.h"
 #include "nutrition/feed_collection.h"
+#include "shell/deferred_prompter.h"
 #include "shell/navigation_tree.h"
 
 #include <QDir>
@@ -457,6 +459,21 @@ QString TUserDataStore::startFile() const
 
 TUserDataStore::TStablesReading TUserDataStore::readStables(const QString &path, bool legalizeNames)
 {
+    DeferredPrompter held(UserPrompter());
+    TStablesReading reading;
+    try {
+        const ThreadPrompterScope scope(held);
+        reading = readStablesTelling(path, legalizeNames);
+    } catch (...) {
+        held.Flush();
+        throw;
+    }
+    held.Flush();
+    return reading;
+}
+
+TUserDataStore::TStablesReading TUserDataStore::readStablesTelling(const QString &path, bool legalizeNames)
+{
     TStablesReading reading;
     TNavigationTree::TStableNamesTaken taken = m_tree.StableNamesTaken();
     const auto takeStable = [&](StableElementReading &stable) {
@@ -576,14 +593,13 @@ QStringList TUserDataStore::CheckYoungHorseAges()
     for (TStable *stable : m_tree.Stables()) {
         if (stable->IsModelHorseStable() || !HoldsHorseTooOldForYoung(*stable))
             continue;
-        QStringList young;
-        stable->GetActiveHorsesByCategory(TAnimalCategory::acYoung, young);
         bool any = false;
-        for (const QString &name : young) {
-            THorse *horse = stable->GetHorse(name);
-            if (!horse || IsYoungHorseBirthDate(horse->Data.BirthDate))
+        // The horses themselves in name order: a look-up of each by its name would walk the
+        // stable's horses once for every young horse.
+        for (THorse *horse : stable->ActiveHorses()) {
+            if (horse->Data.AnimalCategory != TAnimalCategory::acYoung || IsYoungHorseBirthDate(horse->Data.BirthDate))
                 continue;
-            lines << stable->StableName() + QStringLiteral(", ") + name;
+            lines << stable->StableName() + QStringLiteral(", ") + horse->HorseName;
             horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
             ApplyAdultWeightFixUp(*horse);
             any = true;

@@ -211,7 +211,10 @@ private:
         // What could not be read of a file read in part.
         QStringList LeftOut;
     };
+    // Reads the file's stables into the tree. What the reading tells is shown once it has ended,
+    // a run of many messages of one kind (one for each damaged horse) as one message.
     TStablesReading readStables(const QString &path, bool legalizeNames);
+    TStablesReading readStablesTelling(const QString &path, bool legalizeNames);
     // The file to read the stables from at start: "UserData.xml", or the history file that could
     // not take its place.
     QString startFile() const;

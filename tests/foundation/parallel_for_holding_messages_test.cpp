@@ -392,3 +392,24 @@ TEST(ParallelForHoldingMessages, TheHelpersFollowTheCoresTheProcessMayUse)
         EXPECT_EQ(elsewhere.load(), 0) << "calls made on a helper thread on one core";
     }
 }
+
+// A message's kind comes with it from the helper thread to the calling thread's prompter.
+TEST(ParallelForHoldingMessages, AMessageKeepsItsKindOnItsWayToTheCallingThread)
+{
+    TestContext test;
+    HeldMessagesPrompter caller;
+    const ThreadPrompterScope scope(caller);
+    ParallelForHoldingMessages(
+        40,
+        [](int index) {
+            if (index % 2 == 0)
+                ShowClassicMessageOfKind(QStringLiteral("Damaged"), QString::number(index));
+            else
+                ShowClassicMessage(QString::number(index));
+        },
+        [](int) {});
+    ASSERT_EQ(caller.heldMessages().size(), 40u);
+    for (int index = 0; index < 40; ++index)
+        EXPECT_EQ(caller.heldMessages()[size_t(index)],
+                  (HeldMessage{index % 2 == 0 ? QStringLiteral("Damaged") : QString(), QString::number(index)}));
+}

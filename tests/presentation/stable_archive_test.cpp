@@ -2,9 +2,13 @@
 #include "horses/filled_stable.h"
 #include "horses/horse_xml.h"
 #include "horses/stable_fakes.h"
+#include "nutrition/feed.h"
+#include "nutrition/feed_collection.h"
+#include "nutrition/nutrition_context.h"
 #include "presentation/stable_archive.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +114,45 @@ TEST_F(StableArchive, ImportTellsWhatIsNoHorseFileAndTakesAFreeName)
     EXPECT_EQ(stable->HorseCollection.TotalCount(), horses + 1);
     EXPECT_TRUE(stable->HasHorse(QStringLiteral("Ann1")));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Ann1")));
+}
+
+// A horse file whose ration names feeds the file does not carry (its sender had them no more): the
+// import keeps those lines, as the horse's own stable keeps them, and names them. An own feed's
+// number that one of this user's feeds bears is that other feed here: its line is left out, and
+// named too.
+TEST_F(StableArchive, ImportKeepsAndNamesTheLinesOfFeedsNotFound)
+{
+    TFeedList &sent = *Ann()->FeedList();
+    (void)sent.Add(9001, TFeedInfo(2, 1.5));
+    (void)sent.Add(-7, TFeedInfo(1, 0.5));
+    (void)sent.Add(-8, TFeedInfo(1, 0.25));
+    ASSERT_TRUE(SaveAsExportFile(*Ann(), true));
+    TFeedSystem &feeds = Nutrition().FeedSystem;
+    std::unique_ptr<TFeed> straw = feeds.GUserFeedCollection->GetFeedCopy(-1);
+    straw->FeedName = QStringLiteral("Straw");
+    straw->VarnokID = -8;
+    ASSERT_TRUE(feeds.GUserFeedCollection->AddFeed(-8, std::move(straw)));
+    feeds.BuildMergedFeedCollection();
+    test.prompter.clearMessages();
+
+    ASSERT_TRUE(ImportStableHorse(*stable, ExportImportFileName(*Ann())));
+    const THorse *imported = stable->GetHorse(QStringLiteral("Ann1"));
+    ASSERT_NE(imported, nullptr);
+    const TFeedList &taken = *imported->FeedList();
+    for (const int ID : {101, 103, 9001, -7})
+        EXPECT_TRUE(taken.HasFeed(ID)) << ID;
+    EXPECT_EQ(taken.GetKilo(9001), 1.5);
+    EXPECT_FALSE(taken.HasFeed(-8)) << "the line would name this user's straw";
+    EXPECT_FALSE(stable->StableFeedList->HasFeed(9001)) << "the stable's list holds feeds that are there";
+    EXPECT_TRUE(stable->StableFeedList->HasFeed(101));
+
+    const auto told =
+        std::find_if(test.prompter.messages().begin(), test.prompter.messages().end(),
+                     [](const QString &message) { return message.startsWith(QStringLiteral("Ann1: 3")); });
+    ASSERT_NE(told, test.prompter.messages().end());
+    for (const char *ID : {"9001", "-7", "-8"})
+        EXPECT_TRUE(told->contains(QStringLiteral("Feed ID ") + QLatin1String(ID))) << ID;
+    EXPECT_FALSE(told->contains(QStringLiteral("Feed ID 101")));
 }
 
 // The file the stable window writes for an archived horse says so: read in, the horse joins the

@@ -212,6 +212,22 @@ TEST_F(TreeCommands, ExportAndImportAHorse)
     EXPECT_EQ(HorseNames(main), (QStringList{"Bess", "Rosa"}));
 }
 
+// A ration line whose feed is missing stays with the horse through its file, and the import names
+// it.
+TEST_F(TreeCommands, AnImportedHorseKeepsAndNamesTheLinesOfFeedsNotFound)
+{
+    ASSERT_TRUE(bess()->FeedList()->Add(9001, TFeedInfo(2, 1.5)));
+    runItem(horseNode(main, QStringLiteral("Bess")), Item::MakeExportFile);
+    prompter.expectFilesToOpen(QStringLiteral("Import external horse"), {ExportImportFileName(*bess())});
+    prompter.clearMessages();
+    runItem(stableNode(hilltop), Item::ImportExternalHorse);
+    const THorse *imported = hilltop->GetHorse(QStringLiteral("Bess1"));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->FeedList()->GetKilo(9001), 1.5);
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Bess1: 1")));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Feed ID 9001")));
+}
+
 TEST_F(TreeCommands, ACancelledHorseImportLeavesTheStableAsItWas)
 {
     prompter.expectFilesToOpen(QStringLiteral("Import external horse"), {});

@@ -1,5 +1,6 @@
 #include "bench/generated_user_data.h"
 #include "foundation/app_context.h"
+#include "foundation/message_runs.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "horses/horse.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -357,6 +360,51 @@ TEST_F(UserDataStoreTest, AYoungHorseBornOnTheYoungHorseLimitOrBeforeBecomesMain
     EXPECT_EQ(filly->BodyWeightNow(), 451);
     EXPECT_EQ(barn->GetHorse(QStringLiteral("Filly"))->Data.AnimalCategory, TAnimalCategory::acMaintenance);
     EXPECT_EQ(barn->GetHorse(QStringLiteral("Colt"))->Data.AnimalCategory, TAnimalCategory::acYoung);
+}
+
+// A file of many damaged horses in several stables: the start tells of them in one message that
+// shows the first few and counts them all, not in a message each; the message that keeps the file
+// names a few of each stable's horses too, not all of them.
+TEST_F(UserDataStoreTest, ManyDamagedHorsesAreToldInOneMessage)
+{
+    addStables({2, 12, 1, 1});
+    QString text = QString::fromUtf8(document());
+    text.remove(QRegularExpression(QStringLiteral("<CreatedDate>[^<]*</CreatedDate>")));
+    root.write(QStringLiteral("UserData/UserData.xml"), text.toUtf8());
+    test.prompter.clearMessages();
+
+    NextStart next(root);
+    (void)next.store.BootStables();
+    EXPECT_EQ(next.tree.StableCount(), 2);
+    const std::vector<QString> &told = test.prompter.messages();
+    ASSERT_EQ(told.size(), 2u) << QStringList(told.begin(), told.end()).join(u'|').toStdString();
+    // Each stable's 12 horses and the horse of its group's activity.
+    const QString &damage = told[0];
+    EXPECT_TRUE(damage.contains(QStringLiteral(": 26\r\n"))) << damage.toStdString();
+    EXPECT_EQ(damage.count(QStringLiteral("missing element CreatedDate")), MessagesShownOfARun);
+    EXPECT_TRUE(damage.endsWith(QStringLiteral("...")));
+    const QString &kept = told[1];
+    EXPECT_TRUE(kept.contains(QStringLiteral("UserData.xml_NotReadInFull")));
+    EXPECT_TRUE(kept.contains(QStringLiteral("Stable 001 gen 0: not read: 13: Horse Horse 1-00, ")));
+    EXPECT_FALSE(kept.contains(QStringLiteral("Horse 1-11")));
+}
+
+// Each horse is checked itself, namesakes too: none of two young horses of one name is left young.
+TEST_F(UserDataStoreTest, EveryYoungHorseTooOldIsCheckedItselfNamesakesToo)
+{
+    auto stable = std::make_unique<TStable>(QStringLiteral("Barn"));
+    std::vector<THorse *> horses;
+    for (int i = 0; i < 2; ++i) {
+        THorse *horse = stable->AddHorse(THorse::Create(QStringLiteral("Twin")));
+        horse->Data.AnimalCategory = TAnimalCategory::acYoung;
+        horse->Data.BirthDate = Today() - 2000;
+        horses.push_back(horse);
+    }
+    tree.AddStableToTVAll(std::move(stable));
+    EXPECT_EQ(store.CheckYoungHorseAges(),
+              (QStringList{QStringLiteral("Barn, Twin"), QStringLiteral("Barn, Twin"), QString()}));
+    for (const THorse *horse : horses)
+        EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acMaintenance);
 }
 
 TEST(YoungHorseMessage, NamesAFewHorsesAndCountsTheRest)
@@ -796,17 +844,20 @@ TEST_F(UserDataStoreTest, DamageInManyStablesIsToldInTheFilesOrder)
     TUserDataStore &reread = next.store;
     EXPECT_TRUE(reread.BootStables().isEmpty());
     ASSERT_EQ(other.StableCount(), 24);
-    // The horse of each stable and the horse of its group activity are told, in that order; then
-    // where the file is kept.
-    ASSERT_EQ(test.prompter.messages().size(), 49u);
+    // The horse of each stable and the horse of its group activity are told, in that order, in one
+    // message that shows the first few; then where the file is kept.
+    ASSERT_EQ(test.prompter.messages().size(), 2u);
     EXPECT_TRUE(test.prompter.messages().back().contains(QStringLiteral("UserData.xml_NotReadInFull")));
-    for (int stable = 0; stable < 24; ++stable) {
+    const QString &damage = test.prompter.messages().front();
+    EXPECT_TRUE(damage.contains(QStringLiteral(": 48\r\n"))) << damage.toStdString();
+    qsizetype at = 0;
+    for (const int stable : {0, 1, 2}) {
+        at = damage.indexOf(QStringLiteral("Horse %1-00\r\nCreatedDate").arg(stable), at);
+        EXPECT_GE(at, 0) << stable;
+    }
+    for (int stable = 0; stable < 24; ++stable)
         EXPECT_TRUE(other.Stables()[size_t(stable)]->StableName().startsWith(
             QStringLiteral("Stable %1").arg(stable, 3, 10, QLatin1Char('0'))));
-        const QString &message = test.prompter.messages()[size_t(2 * stable)];
-        EXPECT_TRUE(message.contains(QStringLiteral("Horse %1-00\r\nCreatedDate").arg(stable)))
-            << message.toStdString();
-    }
     test.prompter.clearMessages();
 }
 
