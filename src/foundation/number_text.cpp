@@ -307,7 +307,7 @@ double TextToFloat(const QString &text)
     return TextToFloatChecked(text).value_or(0.0);
 }
 
-double Utf8TextToFloat(QByteArrayView text)
+std::optional<double> Utf8TextToFloatChecked(QByteArrayView text)
 {
     if (double value = 0.0; shortDecimalValue(text, value))
         return value;
@@ -316,12 +316,17 @@ double Utf8TextToFloat(QByteArrayView text)
     if (!text.isEmpty()
         && (startsNumber(text.front()) || (text.front() == '-' && text.size() > 1 && startsNumber(text.at(1))))) {
         if (const std::optional<double> value = plainNumberValue({text.data(), size_t(text.size())}))
-            return *value;
+            return value;
     }
     const qsizetype comma = text.indexOf(',');
     // Bytes of multi-byte characters are above 127 and never part of a number.
     auto codeAt = [&](qsizetype i) { return i == comma ? u'.' : char16_t(static_cast<unsigned char>(text.at(i))); };
-    return numberOfText(text.size(), codeAt).value_or(0.0);
+    return numberOfText(text.size(), codeAt);
+}
+
+double Utf8TextToFloat(QByteArrayView text)
+{
+    return Utf8TextToFloatChecked(text).value_or(0.0);
 }
 
 int StrictIntegerOf(const QString &text)

@@ -34,6 +34,9 @@ std::optional<double> TextToFloatChecked(const QString &text);
 // TextToFloat of a text given as UTF-8 bytes, without making a QString of it (for the readers of
 // large files).
 double Utf8TextToFloat(QByteArrayView text);
+// The number Utf8TextToFloat reads; none where it gives 0 because the text holds no number or one
+// out of range.
+std::optional<double> Utf8TextToFloatChecked(QByteArrayView text);
 
 // The whole number the text holds: decimal digits with an optional sign, blanks around them
 // allowed. Throws EConvertError for any other text, an empty one included, and for a number out

@@ -2,7 +2,6 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
-#include "foundation/number_text.h"
 #include "foundation/xml_reader.h"
 
 #include <optional>
@@ -46,11 +45,20 @@ bool readInteger(const pugi::xml_node &child, int &field)
     return ok;
 }
 
-bool readNumber(const pugi::xml_node &child, double &field)
+bool readNumber(const pugi::xml_node &child, const TNumberRange &range, double &field, QStringList *problems)
 {
     if (!child)
         return false;
-    field = Utf8TextToFloat(child.child_value());
+    const std::optional<double> value = CheckedUtf8Number(child.child_value(), range);
+    // A blank element holds no number: it leaves the field as a missing one does.
+    if (!value && XmlText(child).trimmed().isEmpty())
+        return false;
+    if (!value) {
+        if (problems)
+            *problems << RefusedNumberText(QString::fromUtf8(child.name()), XmlText(child), range);
+        return false;
+    }
+    field = *value;
     return true;
 }
 
@@ -93,14 +101,16 @@ bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &fie
     return readInteger(children.child(name), field);
 }
 
-bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field)
+bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, const TNumberRange &range, double &field,
+                        QStringList *problems)
 {
-    return readNumber(node.child(name), field);
+    return readNumber(node.child(name), range, field, problems);
 }
 
-bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &field)
+bool ReadXmlChildNumber(const XmlChildren &children, const char *name, const TNumberRange &range, double &field,
+                        QStringList *problems)
 {
-    return readNumber(children.child(name), field);
+    return readNumber(children.child(name), range, field, problems);
 }
 
 bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field, QStringList *problems)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/outside_numbers.h"
 #include "foundation/vandrel_date.h"
 
 #include <QString>
@@ -19,9 +20,13 @@ bool ReadXmlChildText(const XmlChildren &children, const char *name, QString &fi
 // A whole number; an unreadable text leaves the field.
 bool ReadXmlChildInteger(const pugi::xml_node &node, const char *name, int &field);
 bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &field);
-// A decimal number with "," or "." (TextToFloat: an unreadable text reads as 0).
-bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, double &field);
-bool ReadXmlChildNumber(const XmlChildren &children, const char *name, double &field);
+// A decimal number with "," or "." within the range (CheckedUtf8Number). An empty element leaves
+// the field; so does a text that holds no number, or one out of the range, which is also added to
+// the problems (when given) as RefusedNumberText words it.
+bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, const TNumberRange &range, double &field,
+                        QStringList *problems = nullptr);
+bool ReadXmlChildNumber(const XmlChildren &children, const char *name, const TNumberRange &range, double &field,
+                        QStringList *problems = nullptr);
 // A "dd/mm/yyyy" date (DDMMYYYYToDate). An empty element leaves the field; so does a date that
 // cannot be read, which is also added to the problems (when given) as "<name>: <reason>".
 bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field, QStringList *problems = nullptr);

@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace {
-// Hours beyond any day, kept within the integer range.
-constexpr double MaxHoursText = 1e6;
-
 QString number(double value, int precision, int digits)
 {
     return FloatToXMLText(value, precision, digits).trimmed();
@@ -28,11 +25,6 @@ QString number(double value, int precision, int digits)
 QString wholeKilograms(double value)
 {
     return number(value, 15, 0);
-}
-
-bool hasText(const pugi::xml_node &child)
-{
-    return child && WithXmlText(child, [](const QString &text) { return !text.trimmed().isEmpty(); });
 }
 
 template <typename T>
@@ -127,7 +119,7 @@ void TAnimalData::AsXML(XmlLineWriter &writer, int indent) const
 void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     const XmlChildren children(node);
-    ReadXmlChildDate(children, "BirthDate", BirthDate, problems);
+    readBirthDate(children, problems);
     ReadXmlChildDate(children, "MatingDate", MatingDate, problems);
     ReadXmlChildDate(children, "PartusDate", PartusDate, problems);
     ReadXmlChildInteger(children, "GestationLength", GestationLength);
@@ -143,20 +135,41 @@ void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *probl
     readName(children, "WorkIntensity", &WorkIntensityOfName, WorkIntensity);
     readName(children, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
     readName(children, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
-    ReadXmlChildNumber(children, "UserDefWeightGain", UserDefWeightGain);
-    ReadXmlChildNumber(children, "ExpectedAdultWeight", ExpectedAdultWeight);
-    ReadXmlChildNumber(children, "MatchWeight", MatchWeight);
-    ReadXmlChildNumber(children, "UserDefEnergyFactor", UserDefMaintenanceEnergyFactor);
-    ReadXmlChildNumber(children, "UserDefWorkFactor", UserDefWorkFactor);
-    ReadXmlChildNumber(children, "BodyConditionFactor", BodyConditionFactor);
-    if (const pugi::xml_node hoursOnPasture = children.child("HoursOnPasture"); hasText(hoursOnPasture)) {
-        const double hours = std::nearbyint(WithXmlText(hoursOnPasture, &TextToFloat));
-        HoursOnPasture = static_cast<int>(std::clamp(hours, -MaxHoursText, MaxHoursText));
-    }
-    ReadXmlChildNumber(children, "PastureQuality", UserDefPastureQualityFactor);
+    ReadXmlChildNumber(children, "UserDefWeightGain", OutsideRange::DailyWeightGain, UserDefWeightGain, problems);
+    ReadXmlChildNumber(children, "ExpectedAdultWeight", OutsideRange::BodyWeight, ExpectedAdultWeight, problems);
+    ReadXmlChildNumber(children, "MatchWeight", OutsideRange::BodyWeight, MatchWeight, problems);
+    ReadXmlChildNumber(children, "UserDefEnergyFactor", OutsideRange::RequirementFactor, UserDefMaintenanceEnergyFactor,
+                       problems);
+    ReadXmlChildNumber(children, "UserDefWorkFactor", OutsideRange::RequirementFactor, UserDefWorkFactor, problems);
+    ReadXmlChildNumber(children, "BodyConditionFactor", OutsideRange::RequirementFactor, BodyConditionFactor, problems);
+    if (double hours = HoursOnPasture;
+        ReadXmlChildNumber(children, "HoursOnPasture", OutsideRange::HoursOnPasture, hours, problems))
+        HoursOnPasture = static_cast<int>(std::nearbyint(hours));
+    ReadXmlChildNumber(children, "PastureQuality", OutsideRange::PastureQuality, UserDefPastureQualityFactor, problems);
     if (const pugi::xml_node freeToRoam = children.child("FreeToRoam"))
         FreeToRoam = WithXmlText(freeToRoam, &IsTrueText);
-    ReadXmlChildNumber(children, "Girth", ChestGirth);
+    ReadXmlChildNumber(children, "Girth", OutsideRange::ChestGirth, ChestGirth, problems);
+}
+
+void TAnimalData::readBirthDate(const XmlChildren &children, QStringList *problems)
+{
+    const pugi::xml_node child = children.child("BirthDate");
+    if (!child || XmlText(child).trimmed().isEmpty())
+        return;
+    // A birth date names a day that has come: "00/00/0000" and a day ahead of today are slips, and
+    // the horse keeps the birth date it had.
+    QString problem;
+    try {
+        const TDateTime date = DDMMYYYYUtf8ToOutsideDate(child.child_value());
+        if (date <= Today())
+            BirthDate = date;
+        else
+            problem = QStringLiteral("\"") + XmlText(child).trimmed() + QStringLiteral("\" lies ahead of today");
+    } catch (const EConvertError &error) {
+        problem = error.message();
+    }
+    if (!problem.isEmpty() && problems)
+        *problems << QStringLiteral("BirthDate: ") + problem;
 }
 
 void TAnimalData::TestReport(QStringList &lines) const

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class XmlChildren;
 class XmlLineWriter;
 
 // The facts about one horse that its requirements depend on: the dates of birth, mating, foaling
@@ -61,7 +62,9 @@ public:
     void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every element that is present on its own (also Girth, which web horses carry): one that
     // is missing or does not read leaves its field as it was, and the other fields are still read.
-    // A date that does not read is added to the problems (when given) as "<element>: <reason>".
+    // A date that does not read, a birth date that names no day ("00/00/0000") or one ahead of
+    // today, and a number out of the range of its field (OutsideRange) are added to the problems
+    // (when given), each as "<element>: <reason>".
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // Developer text: an empty line, "TestReport TAnimalData" and a blank line, then one
@@ -71,6 +74,7 @@ public:
     QString TestReport() const;
 
 private:
+    void readBirthDate(const XmlChildren &children, QStringList *problems);
     // The children of the AnimalData element in their order: element name and text.
     std::vector<std::pair<const char *, QString>> XMLFields() const;
 };

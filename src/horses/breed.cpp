@@ -3,6 +3,8 @@
 #include "foundation/countries.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_short_text.h"
@@ -38,9 +40,13 @@ std::optional<int> wholeNumber(const QString &text)
     return ok ? std::optional<int>(code) : std::nullopt;
 }
 
-double jsonNumber(const QJsonValue &value)
+// A weight of the JSON form, a number or a text; none for one out of the range of a body weight.
+std::optional<double> jsonWeight(const QJsonValue &value)
 {
-    return value.isDouble() ? value.toDouble() : TextToFloat(value.toString());
+    if (!value.isDouble())
+        return CheckedNumber(value.toString(), OutsideRange::BodyWeight);
+    const double weight = value.toDouble();
+    return OutsideRange::BodyWeight.Holds(weight) ? std::optional<double>(weight) : std::nullopt;
 }
 
 // Adds the alias unless its country is no whole number or has an alias already; false when it was
@@ -184,21 +190,28 @@ void TBreed::AsXML(XmlLineWriter &writer, int indent) const
     writer.EndTag(indent, "Breed");
 }
 
-bool TBreed::LoadFromXMLNode(const pugi::xml_node &breedNode)
+bool TBreed::LoadFromXMLNode(const pugi::xml_node &breedNode, QStringList *problems)
 {
-    bool allAliasesRead = true;
+    QStringList found;
+    bool allRead = true;
     GlobalName = XmlChildText(breedNode, "Name");
     const pugi::xml_node aliases = breedNode.child("NameAlias");
     if (aliases.child("Alias")) {
         ClearAlias();
         for (pugi::xml_node alias = aliases.child("Alias"); alias; alias = alias.next_sibling())
             if (!addReadAlias(*this, XmlAttributeText(alias, "Key"), XmlAttributeText(alias, "Value")))
-                allAliasesRead = false;
+                allRead = false;
     }
-    MaleWeight = WithXmlText(breedNode.child("MaleWeight"), &TextToFloat);
-    FemaleWeight = WithXmlText(breedNode.child("FemaleWeight"), &TextToFloat);
+    if (!allRead)
+        found << QStringLiteral("NameAlias");
+    MaleWeight = 0.0;
+    FemaleWeight = 0.0;
+    ReadXmlChildNumber(breedNode, "MaleWeight", OutsideRange::BodyWeight, MaleWeight, &found);
+    ReadXmlChildNumber(breedNode, "FemaleWeight", OutsideRange::BodyWeight, FemaleWeight, &found);
     BloodType = WithXmlText(breedNode.child("BloodType"), &BloodTypeOfName);
-    return allAliasesRead;
+    if (problems)
+        *problems << found;
+    return found.isEmpty();
 }
 
 QJsonObject TBreed::AsJson() const
@@ -217,13 +230,17 @@ QJsonObject TBreed::AsJson() const
 bool TBreed::LoadFromJson(const QJsonObject &jo)
 {
     const QJsonObject breed = lowerCaseKeys(jo);
-    bool allAliasesRead = true;
+    bool allRead = true;
     if (breed.contains(QStringLiteral("name")))
         GlobalName = breed.value(QStringLiteral("name")).toString();
-    if (breed.contains(QStringLiteral("maleweight")))
-        MaleWeight = jsonNumber(breed.value(QStringLiteral("maleweight")));
-    if (breed.contains(QStringLiteral("femaleweight")))
-        FemaleWeight = jsonNumber(breed.value(QStringLiteral("femaleweight")));
+    for (const auto &[key, weight] : {std::pair(QStringLiteral("maleweight"), &MaleWeight),
+                                      std::pair(QStringLiteral("femaleweight"), &FemaleWeight)}) {
+        if (!breed.contains(key))
+            continue;
+        const std::optional<double> read = jsonWeight(breed.value(key));
+        *weight = read.value_or(0.0);
+        allRead = allRead && read;
+    }
     if (breed.contains(QStringLiteral("bloodtype"))) {
         const QJsonValue value = breed.value(QStringLiteral("bloodtype"));
         const std::optional<int> position =
@@ -236,10 +253,10 @@ bool TBreed::LoadFromJson(const QJsonObject &jo)
         for (const QJsonValue &entry : breed.value(QStringLiteral("namealias")).toArray()) {
             const QJsonObject pair = entry.toObject();
             if (!pair.isEmpty() && !addReadAlias(*this, pair.begin().key(), pair.begin().value().toString()))
-                allAliasesRead = false;
+                allRead = false;
         }
     }
-    return allAliasesRead;
+    return allRead;
 }
 
 QString TBreed::TestReport() const

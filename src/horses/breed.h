@@ -64,9 +64,10 @@ public:
     void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads a Breed element; missing elements read as empty texts (weights 0, the first blood
     // type). The aliases are replaced when NameAlias has Alias children. An alias whose Key is no
-    // whole number, or that repeats a country, is left out and the answer is false; everything
-    // else is still read.
-    bool LoadFromXMLNode(const pugi::xml_node &breedNode);
+    // whole number, or that repeats a country, is left out, and a weight out of the range of a body
+    // weight (OutsideRange::BodyWeight) reads as 0: the answer is then false, and the problems (when
+    // given) get "NameAlias" or the weight's RefusedNumberText; everything else is still read.
+    bool LoadFromXMLNode(const pugi::xml_node &breedNode, QStringList *problems = nullptr);
 
     // The breed object of the JSON form: "name", "maleweight", "femaleweight", "imagefilename",
     // "bloodtype" (the blood type's position) as texts, and "namealias", an array of one-pair
@@ -75,7 +76,8 @@ public:
     // Reads a breed object; keys are matched without regard to letter case and are optional.
     // Weights may be texts or numbers, the blood type a position as text or number (one outside
     // the blood types leaves it as it was). An alias that repeats a country, or whose country is no
-    // whole number, is left out and the answer is false; everything else is still read.
+    // whole number, is left out, and a weight out of the range of a body weight reads as 0: the
+    // answer is then false; everything else is still read.
     bool LoadFromJson(const QJsonObject &jo);
 
     // Developer texts, lines joined by CR LF: an empty line, "Breed = ", "MaleWeight = ",

@@ -195,8 +195,9 @@ void readParts(THorse &horse, const XmlChildren &children, DamageList &damage)
 {
     if (const pugi::xml_node breed = children.child("Breed")) {
         horse.Breed = TBreed();
-        if (!horse.Breed.LoadFromXMLNode(breed))
-            damage.add("Breed", QStringLiteral("NameAlias"));
+        QStringList problems;
+        horse.Breed.LoadFromXMLNode(breed, &problems);
+        damage.addPart("Breed", problems);
     }
     if (const pugi::xml_node weights = children.child("BodyWeights")) {
         QStringList problems;

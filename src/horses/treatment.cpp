@@ -133,6 +133,7 @@ void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode, QStringLis
     DoneDate = readTreatmentDate(treatmentNode, "DoneDate", problems);
     if (!HasDoneDate())
         DoneDate = InitialDonedate();
-    Cost = TextToFloat(XmlChildText(treatmentNode, "Cost"));
+    Cost = 0.0;
+    ReadXmlChildNumber(treatmentNode, "Cost", OutsideRange::Price, Cost, problems);
     Notes = DecodeBase64Text(XmlChildText(treatmentNode, "Notes"));
 }

@@ -81,8 +81,9 @@ public:
     void AsXML(XmlLineWriter &writer, int indent) const;
     // Reads every child on its own: a missing or unreadable date reads as 0, a missing cost as 0,
     // a missing or unknown type as the owner's own kind. A done date that is a not-done mark (of
-    // whatever day wrote it) reads as no done date: today's mark. A date that cannot be read is
-    // added to the problems (when given) as "<element>: <reason>".
+    // whatever day wrote it) reads as no done date: today's mark. A date that cannot be read, and a
+    // cost that is no price (OutsideRange::Price, then 0), is added to the problems (when given) as
+    // "<element>: <reason>".
     void LoadFromXMLNode(const pugi::xml_node &treatmentNode, QStringList *problems = nullptr);
 
     // One row of the treatment list page.

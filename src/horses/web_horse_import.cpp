@@ -250,9 +250,7 @@ private:
         if (XmlHasChild(data, "HeigthHands"))
             m_diary += Tr("HeightTxt") + QStringLiteral(": ") + XmlChildText(data, "HeigthHands") + CRLF;
         QStringList dataProblems;
-        const TDateTime birthBefore = m_horse.Data.BirthDate;
         m_horse.Data.LoadFromXMLNode(data, &dataProblems);
-        refuseBirthDateAhead(data, birthBefore, dataProblems);
         partProblems("AnimalData", dataProblems);
         TAnimalData &d = m_horse.Data;
         if (d.AnimalCategory == TAnimalCategory::acPregnant)
@@ -276,24 +274,14 @@ private:
         }
     }
 
-    // A birth date after today is a slip on the form: it is told, and the horse keeps the birth
-    // date it had, as for a date that does not read.
-    void refuseBirthDateAhead(const pugi::xml_node &data, TDateTime birthBefore, QStringList &dataProblems)
-    {
-        if (m_horse.Data.BirthDate <= Today())
-            return;
-        dataProblems << QStringLiteral("BirthDate: \"") + TrimmedChild(data, "BirthDate")
-                + QStringLiteral("\" lies ahead of today");
-        m_horse.Data.BirthDate = birthBefore;
-    }
-
     void readBreed()
     {
         const pugi::xml_node breed = m_node.child("Breed");
         if (!breed)
             return;
-        if (!m_horse.Breed.LoadFromXMLNode(breed))
-            problem(QStringLiteral("Breed: partly read"));
+        QStringList breedProblems;
+        m_horse.Breed.LoadFromXMLNode(breed, &breedProblems);
+        partProblems("Breed", breedProblems);
         const TBreed *catalogue = m_options.Breeds ? m_options.Breeds->GetBreed(m_horse.Breed.GlobalName) : nullptr;
         if (!catalogue)
             return;

@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/short_date_text.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
@@ -50,7 +51,7 @@ std::optional<int> WeightRegistrationOf(std::string_view text)
 }
 } // namespace
 
-void TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
+bool TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
     // The attributes are looked at in one pass (a log holds many weights); of a name given twice
     // the first counts.
@@ -74,17 +75,26 @@ void TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
                 *problems << QStringLiteral("Date: ") + error.message();
         }
     }
-    if (kg)
-        Weight = Utf8TextToFloat(kg.value());
+    if (kg) {
+        const std::optional<double> kilograms = CheckedUtf8Number(kg.value(), OutsideRange::BodyWeight);
+        if (!kilograms) {
+            if (problems)
+                *problems << RefusedNumberText(QStringLiteral("Kg"), QString::fromUtf8(kg.value()),
+                                               OutsideRange::BodyWeight);
+            return false;
+        }
+        Weight = *kilograms;
+    }
     WeightRegistration = Registered;
     if (!registered)
-        return;
+        return true;
     if (const std::optional<int> registration = WeightRegistrationOf(registered.value())) {
         WeightRegistration = *registration;
-        return;
+        return true;
     }
     if (problems)
         *problems << QStringLiteral("RegBW \"") + QString::fromUtf8(registered.value()) + QLatin1Char('"');
+    return true;
 }
 
 QString TWeight::KgText() const

@@ -38,8 +38,10 @@ public:
     // unreadable leaves its field as it was. The registration is 0 or 1; a weight without one, or
     // with another, is a weight the file holds, not one the program estimated: it reads as
     // registered, so that no fix-up drops it as an estimate. What could not be read is added to the
-    // problems (when given): "Date: <reason>", "RegBW \"yes\"".
-    void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
+    // problems (when given): "Date: <reason>", "RegBW \"yes\"", and a weight out of the range of a
+    // body weight (OutsideRange::BodyWeight) as RefusedNumberText words it. False for such a
+    // weight: without its kilograms the entry is none.
+    bool LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // "<short date>, <whole kg> kg"
     QString DateKgText() const;

@@ -144,11 +144,12 @@ void TWeights::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems
             continue;
         ++number;
         TWeight weight;
-        weight.LoadFromXMLNode(child, problems ? &weightProblems : nullptr);
+        const bool usable = weight.LoadFromXMLNode(child, problems ? &weightProblems : nullptr);
         for (const QString &problem : std::as_const(weightProblems))
             *problems << QStringLiteral("Weight %1/").arg(number) + problem;
         weightProblems.clear();
-        Add(weight);
+        if (usable)
+            Add(weight);
     }
 }
 

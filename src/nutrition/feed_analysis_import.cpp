@@ -14,6 +14,7 @@
 #include "foundation/xml_reader.h"
 #include "nutrition/laboratory_analysis.h"
 #include "nutrition/laboratory_file_converters.h"
+#include "nutrition/nutrition_context.h"
 #include "nutrition/outside_feed_texts.h"
 
 #include <QFileInfo>
@@ -189,6 +190,7 @@ private:
         if (!number)
             FailConversion(QStringLiteral("The unit \"%1\" of %2 is not known")
                                .arg(QuotedAnalysisText(unit), QuotedAnalysisText(name)));
+        RequireUsableValue(nutrient, *number, name, value, unit);
         if (nutrient != QLatin1String("Protein")) {
             FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, *number));
             return true;
@@ -198,6 +200,23 @@ private:
             FFeed.AddNutrient(
                 TNutrient(QStringLiteral("Lysine"), TNutrientSource::nsAnalysed, LysineOf(protein, FCountry.Protein)));
         return true;
+    }
+
+    // Ends the import, naming the feed and the nutrient, when the value in the feed's unit is none
+    // the program can use (1e308 or -5 g, an energy no feed holds).
+    void RequireUsableValue(const QString &nutrient, double number, const QString &name, const QString &value,
+                            const QString &unit) const
+    {
+        const TNumberRange range = AnalysisValueRange(
+            nutrient, Nutrition().CountryEPSelections.Selection(FCountry.Origin).CountryDefaultEnergy());
+        if (range.Holds(number))
+            return;
+        FailConversion(QStringLiteral("%1 of the feed \"%2\": %3 %4 (%5 %6 per kg of dry matter)")
+                           .arg(QuotedAnalysisText(name), QuotedAnalysisText(FFeed.FeedName),
+                                QuotedAnalysisText(value.trimmed()), QuotedAnalysisText(unit),
+                                RefusedNumberReason(QString::number(number, 'g', 6), range),
+                                nutrient == QLatin1String("Energy") ? QStringLiteral("in the laboratory's energy unit")
+                                                                    : QStringLiteral("in the program's unit")));
     }
 
     bool SettleDryMatter(const QString &value, const QString &unit)

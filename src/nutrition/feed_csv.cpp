@@ -2,6 +2,7 @@
 #include "nutrition/feed.h"
 
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
@@ -20,8 +21,9 @@ QStringList allNutrients()
 }
 
 // The CSV reading of numbers: the first "," is read as ".", every character but "." and the digits
-// is dropped (a sign and an exponent with it), and what remains is read; 0 when it is no number.
-double lenientNumber(const QString &text)
+// is dropped (a sign and an exponent with it), and what remains is read; none when it is no number
+// or one out of range.
+std::optional<double> lenientNumber(const QString &text)
 {
     QString kept;
     QString pointed = text.trimmed();
@@ -32,7 +34,21 @@ double lenientNumber(const QString &text)
         if (c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             kept += c;
     }
-    return TextToFloat(kept);
+    return TextToFloatChecked(kept);
+}
+
+// The lenient number of a field divided by divisor when it lies within the range; an empty field
+// is 0. None, with the field added to the problems, for any other.
+std::optional<double> checkedField(const QString &key, const QString &text, double divisor, const TNumberRange &range,
+                                   QStringList &problems)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    const std::optional<double> number = lenientNumber(text);
+    if (number && range.Holds(*number / divisor))
+        return *number / divisor;
+    problems << RefusedNumberText(key, text, {range.Min * divisor, range.Max * divisor});
+    return std::nullopt;
 }
 } // namespace
 
@@ -114,9 +130,11 @@ QStringList TFeed::LoadFromStandardCSV(const QString &headerString, const QStrin
         } else if (key == QLatin1String("UserText")) {
             UserText = value;
         } else if (key == QLatin1String("DryMatter")) {
-            DryMatter = lenientNumber(value) / 10;
+            // In grams per kilogram.
+            DryMatter = checkedField(key, value, 10, OutsideRange::DryMatterPercent, problems).value_or(0.0);
         } else if (nutrients.contains(key)) {
-            AddNutrient(TNutrient(key, TNutrientSource::nsAnalysed, lenientNumber(value)));
+            if (const std::optional<double> number = checkedField(key, value, 1, OutsideRange::NutrientValue, problems))
+                AddNutrient(TNutrient(key, TNutrientSource::nsAnalysed, *number));
         }
     }
     if (HoldFeedTextsToLimits(*this))

@@ -51,7 +51,9 @@ T3EnergyObject ConvertRoughageEnergy(TFeedType feedType, const T3EnergyObject &s
     const double megajoules = EnergyToMegajoules(source, RoughageFeedUnitMegajoules);
     const double metabolisable = roughageToME(megajoules, source.EBasis, haylage);
     const double onTargetBasis = roughageFromME(metabolisable, target.EBasis, haylage);
-    return target.WithValue(MegajoulesToUnit(onTargetBasis, target));
+    // The regressions hold for the energies of feeds: their constants and square term turn a value
+    // far outside them negative, which no feed holds.
+    return target.WithValue(std::max(MegajoulesToUnit(onTargetBasis, target), 0.0));
 }
 
 T3EnergyObject ConvertFeedEnergy(TFeedType feedType, const T3EnergyObject &source, const T3EnergyObject &target)
@@ -59,7 +61,9 @@ T3EnergyObject ConvertFeedEnergy(TFeedType feedType, const T3EnergyObject &sourc
     if (RoughageFeeds.contains(feedType))
         return ConvertRoughageEnergy(feedType, source, target);
     T3EnergyObject converted = target;
-    return ConvertEnergy(source, converted);
+    ConvertEnergy(source, converted);
+    converted.EValue = std::max(converted.EValue, 0.0);
+    return converted;
 }
 
 T3ProteinObject ConvertFeedProtein(TFeedType feedType, const T3ProteinObject &source, const T3ProteinObject &target)

@@ -1,6 +1,7 @@
 #include "nutrition/feed_info.h"
 
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -22,6 +23,19 @@ void writeFeedIDKiloPrice(XmlLineWriter &writer, int indent, int feedID, double 
     writer.NumberElement(indent, "FeedID", feedID);
     writer.FixedElement(indent, "Kilo", kilo, 10, 5);
     writer.FixedElement(indent, "Price", price, 10, 5);
+}
+
+// The number of a line's Kilo or Price element; 0 for a missing or blank one, and for one out of the
+// range, which is added to the refused.
+double checkedLineNumber(const pugi::xml_node &child, const char *name, const TNumberRange &range, QStringList &refused)
+{
+    const char *text = child.child_value();
+    if (const std::optional<double> value = CheckedUtf8Number(text, range))
+        return *value;
+    const QString whole = QString::fromUtf8(text);
+    if (!whole.trimmed().isEmpty())
+        refused << RefusedNumberText(QLatin1String(name), whole, range);
+    return 0.0;
 }
 
 QStringList FeedIDKiloPriceLines(int indent, int feedID, double kilo, double price)
@@ -112,7 +126,7 @@ void TFeedInfo::FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) con
     writer.EndTag(indent, "FeedInfo");
 }
 
-bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
+bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID, QStringList *problems)
 {
     // The children are looked at in one pass (a user's data hold many lines); of a name given
     // twice the first counts.
@@ -135,9 +149,21 @@ bool TFeedInfo::LoadFromXMLNode(const pugi::xml_node &node, int &feedID)
     if (!number)
         return false;
     feedID = *number;
-    FKilo = Utf8TextToFloat(kilo.child_value());
-    FPrice = Utf8TextToFloat(price.child_value());
+    QStringList refused;
+    FKilo = checkedLineNumber(kilo, "Kilo", OutsideRange::FeedAmount, refused);
+    FPrice = checkedLineNumber(price, "Price", OutsideRange::Price, refused);
     XMLChildTexts(meals, &Meals);
+    for (qsizetype meal = 0; meal < Meals.size(); ++meal) {
+        QString &amount = Meals[meal];
+        if (amount.trimmed().isEmpty() || CheckedNumber(amount, OutsideRange::FeedAmount))
+            continue;
+        refused << RefusedNumberText(QStringLiteral("Meals/Item %1").arg(meal + 1), amount, OutsideRange::FeedAmount);
+        amount = QStringLiteral("0");
+    }
+    if (problems) {
+        for (const QString &problem : std::as_const(refused))
+            *problems << QStringLiteral("FeedID %1/").arg(feedID) + problem;
+    }
     return true;
 }
 

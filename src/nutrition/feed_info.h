@@ -69,8 +69,10 @@ public:
     // and Meals with one Item per meal text.
     void FeedInfoAsXML(XmlLineWriter &writer, int indent, int feedID) const;
     // Reads a FeedInfo element into this line. False, with the line unchanged, when FeedID is
-    // missing or not a whole number.
-    bool LoadFromXMLNode(const pugi::xml_node &node, int &feedID);
+    // missing or not a whole number. An amount or price out of its range (OutsideRange::FeedAmount,
+    // OutsideRange::Price) reads as 0 and is added to the problems (when given) as
+    // "FeedID <id>/<element>: <RefusedNumberText>"; a missing or blank one reads as 0.
+    bool LoadFromXMLNode(const pugi::xml_node &node, int &feedID, QStringList *problems = nullptr);
 
     // Diagnostic forms: FeedInfo with FeedID, Kilo and Price only, as one text of lines ended by
     // CR LF (children at indent 2)...

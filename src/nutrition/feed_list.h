@@ -323,8 +323,8 @@ public:
     void AsXML(QStringList &lines, int indent) const { FeedListAsXML(lines, indent); }
     // Reads a FeedList element; the lines read are added to those present. A missing or unreadable
     // LastUpdated reads as now and an unreadable FeedInfo is skipped: the rest of the list is kept.
-    // A LastUpdated that cannot be read, and each line skipped for want of a readable FeedID, is
-    // added to the problems (when given).
+    // A LastUpdated that cannot be read, each line skipped for want of a readable FeedID and each
+    // amount or price refused (TFeedInfo::LoadFromXMLNode) is added to the problems (when given).
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
     // The feed-list file. Saving tells the user when it fails (the old file then stays); after a
     // successful save the list counts as unchanged.

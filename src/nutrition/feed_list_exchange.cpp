@@ -199,6 +199,16 @@ void LoadExportedFeeds(const pugi::xml_node &node, TFeedCollection &feeds)
         ShowClassicMessage(ExportLoadErrorText() + CRLF + problems.mid(0, 10).join(CRLF));
 }
 
+// Reads the element's FeedList into list; the first ten problems of its lines are told.
+void LoadExportedLines(const pugi::xml_node &listNode, TFeedList &list)
+{
+    QStringList problems;
+    list.LoadFromXMLNode(listNode, &problems);
+    if (!problems.isEmpty())
+        ShowClassicMessage(ExportLoadErrorText() + QLatin1Char(' ') + list.FeedListName + CRLF
+                           + problems.mid(0, 10).join(CRLF));
+}
+
 // Holds the names and descriptions of the feeds another user sent to what a feed keeps, before
 // they are matched with this user's feeds; one message tells when one was cut.
 void HoldReceivedFeedTexts(const TFeedCollection &received)
@@ -400,7 +410,7 @@ bool TFeedList::LoadFromXMLExportNode(const pugi::xml_node &node)
     const AutosavePause pause(matchOnly ? nullptr : Shell());
 
     TFeedList sent;
-    sent.LoadFromXMLNode(listNode);
+    LoadExportedLines(listNode, sent);
     FeedListName = sent.FeedListName;
     FLastUpdated = sent.FLastUpdated;
     IsMixFeedList = sent.IsMixFeedList;
@@ -454,7 +464,7 @@ bool TFeedList::LoadFromXMLExportNodeToFeedCollection(const pugi::xml_node &node
         ShowClassicMessage(ExportLoadErrorText());
         return false;
     }
-    LoadFromXMLNode(listNode);
+    LoadExportedLines(listNode, *this);
     LoadExportedFeeds(node, feedCollection);
     return true;
 }

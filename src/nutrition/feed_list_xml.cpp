@@ -78,7 +78,7 @@ void TFeedList::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problem
         TFeedInfo line;
         int ID = 0;
         // Of an ID given twice the first line counts, as with Add.
-        if (line.LoadFromXMLNode(element, ID))
+        if (line.LoadFromXMLNode(element, ID, problems))
             FeedListFeedDict.try_emplace(ID, std::move(line));
         else if (problems)
             *problems << QStringLiteral("FeedList ") + FeedListName + QStringLiteral(": FeedID \"")

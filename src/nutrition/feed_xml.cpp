@@ -8,6 +8,7 @@
 #include "foundation/date_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -24,6 +25,19 @@ constexpr int LastUpdatedDigits = 7;
 QString dryMatterText(double dryMatter)
 {
     return FloatToFixedText(dryMatter, 15, DryMatterDigits);
+}
+
+// The dry matter of a DryMatter element; 0 for a missing or blank one. Throws EConvertError for
+// one out of the range of a dry matter.
+double dryMatterOf(const pugi::xml_node &child)
+{
+    const char *text = child.child_value();
+    if (const std::optional<double> percent = CheckedUtf8Number(text, OutsideRange::DryMatterPercent))
+        return *percent;
+    const QString whole = QString::fromUtf8(text);
+    if (whole.trimmed().isEmpty())
+        return 0.0;
+    throw EConvertError(RefusedNumberReason(whole, OutsideRange::DryMatterPercent));
 }
 
 QString element(int indent, const char *tag, const QString &value)
@@ -211,7 +225,8 @@ QStringList TFeed::readFeedElement(const pugi::xml_node &feedNode, ElementForm f
     FeedType = FeedTypeOfName(text(children.FeedType));
     Origin = FallbackCountry;
     readField(problems, "Origin", [&] { Origin = StrictIntegerOf(text(children.Origin)); });
-    DryMatter = Utf8TextToFloat(QByteArrayView(children.DryMatter.child_value()));
+    DryMatter = 0.0;
+    readField(problems, "DryMatter", [&] { DryMatter = dryMatterOf(children.DryMatter); });
     CarotenRich = IsTrueText(text(children.CarotenRich));
     UserText = text(children.UserText);
     FeedUrl = text(children.FeedURL);

@@ -6,6 +6,7 @@
 #include "foundation/shortened_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
+#include "nutrition/energy_unit_steps.h"
 #include "nutrition/outside_feed_texts.h"
 
 #include <QRegularExpression>
@@ -164,6 +165,14 @@ std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, doubl
     if (!gramsPerKilo)
         return std::nullopt;
     return value * *gramsPerKilo * (MilligramNutrients.contains(feedNutrient) ? 1000.0 : 1.0);
+}
+
+TNumberRange AnalysisValueRange(const QString &feedNutrient, const T3EnergyObject &energySystem)
+{
+    if (feedNutrient != QLatin1String("Energy"))
+        return OutsideRange::NutrientValue;
+    const TNumberRange megajoules = OutsideRange::EnergyMegajoules;
+    return {MegajoulesToUnit(megajoules.Min, energySystem), MegajoulesToUnit(megajoules.Max, energySystem)};
 }
 
 std::optional<QDate> AnalysisDate(const QString &text)

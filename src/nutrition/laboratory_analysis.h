@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/outside_numbers.h"
+#include "nutrition/energy_protein_units.h"
+
 #include <QDate>
 #include <QString>
 
@@ -51,6 +54,11 @@ std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const Q
 // "µg/kg DM") or parts per million. Energy is taken as given, in the energy system of the
 // laboratory's country. None for a unit that is none of these.
 std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, double value, const QString &unit);
+
+// The values an analysed value in the feed's unit (AnalysisValueInFeedUnit) may take: a nutrient's
+// those of OutsideRange::NutrientValue, energy (in the laboratory's energy system, given) those of
+// OutsideRange::EnergyMegajoules in that system's unit.
+TNumberRange AnalysisValueRange(const QString &feedNutrient, const T3EnergyObject &energySystem);
 
 // The analysis date of a Date attribute: day, month and year separated by ",", ".", "/", "\" or
 // "-" ("05.06.2023", "5/6/2023"), eight digits without separators ("05062023"), or year, month

@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/xml_text.h"
 
 #include <QHash>
@@ -44,9 +45,13 @@ TNutrientSource sourceOf(const char *text)
     return TNutrientSource::nsAnalysed;
 }
 
-double valueOf(const char *text)
+// The value of a Value attribute; throws EConvertError naming the nutrient for one that is out of
+// the range of a nutrient's value.
+double valueOf(const char *text, const QString &name)
 {
-    return Utf8TextToFloat(QByteArrayView(text));
+    if (const std::optional<double> value = CheckedUtf8Number(QByteArrayView(text), OutsideRange::NutrientValue))
+        return *value;
+    throw EConvertError(RefusedNumberText(name, QString::fromUtf8(text), OutsideRange::NutrientValue));
 }
 } // namespace
 
@@ -150,7 +155,7 @@ TNutrient TNutrient::CreatefromXMLNode(const pugi::xml_node &node)
 TNutrient TNutrient::CreatefromXMLNode(const XmlAttributes &attributes, const QString &name)
 {
     required(attributes.name, "Name");
-    const double value = valueOf(required(attributes.value, "Value"));
+    const double value = valueOf(required(attributes.value, "Value"), name);
     return TNutrient(name, sourceOf(required(attributes.source, "Source")), value);
 }
 
@@ -164,7 +169,8 @@ void TNutrient::SetValuesFromXMLNode(const XmlAttributes &attributes, const QStr
 {
     required(attributes.name, "Name");
     const TNutrientSource source = sourceOf(required(attributes.source, "Source"));
+    const double value = attributes.value ? valueOf(attributes.value, name) : 0.0;
     Name = name;
-    Value = attributes.value ? valueOf(attributes.value) : 0.0;
+    Value = value;
     NutrientSource = source;
 }

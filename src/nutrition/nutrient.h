@@ -36,12 +36,14 @@ struct TNutrient
     };
     static XmlAttributes AttributesOf(const pugi::xml_node &node);
 
-    // Reads a Nutrient element: Name, Value (unreadable numbers read as 0) and Source (ignoring
-    // case; an unknown source is nsAnalysed). Throws EConvertError when one of the three is missing.
+    // Reads a Nutrient element: Name, Value and Source (ignoring case; an unknown source is
+    // nsAnalysed). Throws EConvertError when one of the three is missing, and when the value is no
+    // number within OutsideRange::NutrientValue (the message names the nutrient).
     static TNutrient CreatefromXMLNode(const pugi::xml_node &node);
     static TNutrient CreatefromXMLNode(const XmlAttributes &attributes, const QString &name);
     // Updates this entry from a Nutrient element: the value is 0 unless the element has Value.
-    // Throws EConvertError when Name or Source is missing.
+    // Throws EConvertError, leaving the entry as it was, when Name or Source is missing or the value
+    // is refused as CreatefromXMLNode refuses it.
     void SetValuesFromXMLNode(const pugi::xml_node &node);
     void SetValuesFromXMLNode(const XmlAttributes &attributes, const QString &name);
 };

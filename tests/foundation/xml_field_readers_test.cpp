@@ -55,13 +55,23 @@ const QStringList &ValueTexts()
         "05/03/21",
         "\u00a005/03/2021",
         "05/03/2021/07/45",
+        "1e308",
+        "-1e308",
+        "1e12",
+        "INF",
+        "-inf",
+        "NaN",
     };
     return texts;
 }
 
+// The range the decimal reader is given here.
+constexpr TNumberRange AnyNumber{-1e12, 1e12};
+
 // Every reader reads a value as its general way reads the text of the element: a whole number as
-// QString::toInt of the trimmed text, a decimal as TextToFloat, a date as DDMMYYYYToDate unless
-// the text is blank; what cannot be read leaves the field as it was.
+// QString::toInt of the trimmed text, a decimal as CheckedNumber, a date as DDMMYYYYToDate unless
+// the text is blank; what cannot be read leaves the field as it was, and a decimal or a date that
+// cannot be read is told.
 TEST(XmlFieldReaders, ReadValuesAsTheirTextsRead)
 {
     for (const QString &text : ValueTexts()) {
@@ -75,9 +85,17 @@ TEST(XmlFieldReaders, ReadValuesAsTheirTextsRead)
         EXPECT_EQ(ReadXmlChildInteger(children, "V", readInteger), ok) << text.toStdString();
         EXPECT_EQ(readInteger, ok ? integer : -7) << text.toStdString();
 
+        const std::optional<double> number = CheckedNumber(text, AnyNumber);
+        const bool blank = text.trimmed().isEmpty();
         double readNumber = -7;
-        EXPECT_TRUE(ReadXmlChildNumber(value.node(), "V", readNumber)) << text.toStdString();
-        EXPECT_EQ(readNumber, TextToFloat(text)) << text.toStdString();
+        QStringList numberProblems;
+        EXPECT_EQ(ReadXmlChildNumber(value.node(), "V", AnyNumber, readNumber, &numberProblems), number.has_value())
+            << text.toStdString();
+        EXPECT_EQ(readNumber, number.value_or(-7)) << text.toStdString();
+        EXPECT_EQ(numberProblems,
+                  number || blank ? QStringList()
+                                  : QStringList{RefusedNumberText(QStringLiteral("V"), text, AnyNumber)})
+            << text.toStdString();
 
         std::optional<TDateTime> date;
         QString reason;
@@ -104,7 +122,7 @@ TEST(XmlFieldReaders, MissingChildLeavesEveryField)
     TDateTime date = -7;
     QStringList problems;
     EXPECT_FALSE(ReadXmlChildInteger(value.node(), "W", integer));
-    EXPECT_FALSE(ReadXmlChildNumber(value.node(), "W", number));
+    EXPECT_FALSE(ReadXmlChildNumber(value.node(), "W", AnyNumber, number, &problems));
     EXPECT_FALSE(ReadXmlChildDate(value.node(), "W", date, &problems));
     EXPECT_EQ(integer, -7);
     EXPECT_EQ(number, -7);

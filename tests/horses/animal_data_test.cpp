@@ -133,8 +133,8 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
          [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 8); }},
         {"empty hours stay", "<HoursOnPasture> </HoursOnPasture>",
          [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 5); }},
-        {"huge hours stay in range", "<HoursOnPasture>1e30</HoursOnPasture>",
-         [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 1000000); }},
+        {"hours beyond a day keep them", "<HoursOnPasture>1e30</HoursOnPasture>",
+         [](const TAnimalData &d) { EXPECT_EQ(d.HoursOnPasture, 5); }},
         {"no FreeToRoam keeps the flag", "<Sex>Female</Sex>",
          [](const TAnimalData &d) {
              EXPECT_TRUE(d.FreeToRoam);
@@ -176,6 +176,86 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
         SCOPED_TRACE(c.name);
         c.check(readData("<AnimalData>" + c.content + "</AnimalData>", before));
     }
+}
+
+// A number out of the range of its field, one that is not finite, an impossible date and a birth
+// date ahead of today leave the field as it was and are told, each under its element's name.
+TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
+{
+    FixedClock clock(QDateTime(TodayDate, QTime(12, 0)));
+    TAnimalData before;
+    before.BirthDate = day(2015, 4, 30);
+    before.ExpectedAdultWeight = 600;
+    before.MatchWeight = 550;
+    before.UserDefPastureQualityFactor = 0.7;
+    before.UserDefWeightGain = 0.5;
+    before.UserDefMaintenanceEnergyFactor = 0.1;
+    before.HoursOnPasture = 5;
+    before.ChestGirth = 180;
+    const struct
+    {
+        const char *element;
+        const char *text;
+    } cases[] = {
+        {"ExpectedAdultWeight", "1e308"},
+        {"ExpectedAdultWeight", "-1e308"},
+        {"ExpectedAdultWeight", "INF"},
+        {"ExpectedAdultWeight", "NaN"},
+        {"ExpectedAdultWeight", "1500.5"},
+        {"MatchWeight", "-1"},
+        {"PastureQuality", "1e308"},
+        {"PastureQuality", "-0.5"},
+        {"UserDefWeightGain", "1e308"},
+        {"UserDefEnergyFactor", "-1e308"},
+        {"HoursOnPasture", "25"},
+        {"HoursOnPasture", "INF"},
+        {"Girth", "1e308"},
+        {"BirthDate", "31/12/9999"},
+        {"BirthDate", "11/06/2021"},
+        {"BirthDate", "00/00/0000"},
+        {"BirthDate", "31/02/2020"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.text);
+        XmlDocument document;
+        const QByteArray element = QByteArray("<") + c.element + ">" + c.text + "</" + c.element + ">";
+        ASSERT_TRUE(document.loadText("<AnimalData>" + element + "<Sex>Female</Sex></AnimalData>"));
+        TAnimalData read = before;
+        QStringList problems;
+        read.LoadFromXMLNode(document.documentElement(), &problems);
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems.first().startsWith(QLatin1String(c.element) + QStringLiteral(": ")))
+            << problems.first().toStdString();
+        EXPECT_TRUE(problems.first().contains(QLatin1String(c.text))) << problems.first().toStdString();
+        EXPECT_EQ(read.CheckSumNow(), before.CheckSumNow());
+        EXPECT_EQ(read.MatchWeight, before.MatchWeight);
+        // The rest is read.
+        EXPECT_EQ(read.Sex, TSex::seFemale);
+    }
+}
+
+// The edges of the ranges, a birth date of today and no date written as the program writes it are
+// taken without a word.
+TEST(AnimalData, ValuesAtTheEdgesOfTheirRangesAreTaken)
+{
+    FixedClock clock(QDateTime(TodayDate, QTime(12, 0)));
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText("<AnimalData><BirthDate>10/06/2021</BirthDate><MatingDate>30/12/1899</MatingDate>"
+                                  "<ExpectedAdultWeight>1500</ExpectedAdultWeight><MatchWeight>0</MatchWeight>"
+                                  "<PastureQuality>1</PastureQuality><HoursOnPasture>24</HoursOnPasture>"
+                                  "<UserDefWeightGain>-0,25</UserDefWeightGain></AnimalData>"));
+    TAnimalData read;
+    read.MatingDate = 1000;
+    QStringList problems;
+    read.LoadFromXMLNode(document.documentElement(), &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_EQ(read.BirthDate, day(2021, 6, 10));
+    EXPECT_EQ(read.MatingDate, NoDate);
+    EXPECT_EQ(read.ExpectedAdultWeight, 1500);
+    EXPECT_EQ(read.MatchWeight, 0);
+    EXPECT_EQ(read.UserDefPastureQualityFactor, 1);
+    EXPECT_EQ(read.HoursOnPasture, 24);
+    EXPECT_EQ(read.UserDefWeightGain, -0.25);
 }
 
 TEST(AnimalData, CheckSumCountsTheRequirementFields)

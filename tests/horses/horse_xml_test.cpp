@@ -465,6 +465,52 @@ TEST_F(HorseXmlTest, AnUnreadableFlagKeepsItsWeightAndAnUnreadableFeedLineIsTold
     test.prompter.clearMessages();
 }
 
+// Numbers and a birth date the program cannot use are refused and told with the horse and the
+// field: a weight without usable kilograms is left out, an amount reads as 0, a field keeps what
+// it had; the rest of the horse is read.
+TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
+{
+    auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acTraining, {{101, 2, 4}, {103, 5, 1}});
+    written->BodyWeights.Add(TWeight::Registered, 545, day(2021, 5, 20));
+    QString element = elementOf(*written).join(QStringLiteral("\r\n"));
+    const std::pair<QRegularExpression, QString> edits[] = {
+        {QRegularExpression(QStringLiteral("Kg=\"545\"")), QStringLiteral("Kg=\"1e308\"")},
+        {QRegularExpression(QStringLiteral("<FeedID>101</FeedID>\\s*<Kilo>[^<]*</Kilo>")),
+         QStringLiteral("<FeedID>101</FeedID><Kilo>-1e308</Kilo>")},
+        {QRegularExpression(QStringLiteral("<ExpectedAdultWeight>[^<]*<")),
+         QStringLiteral("<ExpectedAdultWeight>INF<")},
+        {QRegularExpression(QStringLiteral("<MaleWeight>[^<]*<")), QStringLiteral("<MaleWeight>1e308<")},
+        {QRegularExpression(QStringLiteral("<BirthDate>[^<]*<")), QStringLiteral("<BirthDate>31/12/9999<")},
+    };
+    for (const auto &[from, to] : edits) {
+        ASSERT_TRUE(element.contains(from)) << from.pattern().toStdString();
+        element.replace(from, to);
+    }
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(element.toUtf8()));
+
+    auto read = THorse::Create();
+    EXPECT_FALSE(LoadFromXMLNode(*read, document.documentElement()));
+    EXPECT_EQ(read->Data.BirthDate, THorse::Create()->Data.BirthDate);
+    EXPECT_EQ(read->Data.ExpectedAdultWeight, THorse::Create()->Data.ExpectedAdultWeight);
+    EXPECT_EQ(read->Breed.MaleWeight, 0);
+    EXPECT_EQ(read->Breed.FemaleWeight, 550);
+    EXPECT_EQ(read->FeedList()->GetKilo(101), 0);
+    EXPECT_EQ(read->FeedList()->GetKilo(103), 5);
+    for (int i = 0; i < read->BodyWeights.Count(); ++i)
+        EXPECT_NE(read->BodyWeights.GetWeight(i)->Date, day(2021, 5, 20));
+
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt Ann\r\n"))) << message.toStdString();
+    for (const char *line : {"Breed/MaleWeight: \"1e308\" is not a number from 0 to 1500",
+                             "BodyWeights/Weight 2/Kg: \"1e308\" is not a number from 0 to 1500",
+                             "FeedList/FeedID 101/Kilo: \"-1e308\" is not a number from 0 to 10000",
+                             "AnimalData/ExpectedAdultWeight: \"INF\" is not a number from 0 to 1500",
+                             "AnimalData/BirthDate: \"31/12/9999\" lies ahead of today"})
+        EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << line << "\n" << message.toStdString();
+}
+
 TEST_F(HorseXmlTest, FilesThatAreNoHorse)
 {
     auto horse = FilledHorse();

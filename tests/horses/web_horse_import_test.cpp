@@ -362,7 +362,8 @@ TEST_F(WebHorseImportTest, TheImportedHorseIsTheOneItsOwnFileGivesBack)
 // date is refused under the horse's name and the horse keeps a birth date it can grow from.
 TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFinite)
 {
-    for (const char *birth : {"01/01/3000", "31/12/9999", "01/07/2400", "11/06/2021"}) {
+    // A date that names no day is refused as one ahead of today is.
+    for (const char *birth : {"01/01/3000", "31/12/9999", "01/07/2400", "11/06/2021", "00/00/0000", "00/06/2020"}) {
         auto horse = THorse::Create();
         const TDateTime birthBefore = horse->Data.BirthDate;
         const QString file = root.write(
@@ -387,6 +388,32 @@ TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFin
         ASSERT_TRUE(Savetofile(*horse, saved));
         const QByteArray bytes = root.read(QStringLiteral("slip.xml"));
         EXPECT_FALSE(bytes.contains("INF") || bytes.contains("NAN")) << birth;
+    }
+}
+
+// A body weight or an expected adult weight no horse has is refused and told with the field; the
+// horse keeps no such number.
+TEST_F(WebHorseImportTest, WeightsNoHorseHasAreRefusedAndTold)
+{
+    for (const char *kilograms : {"1e308", "-1e308", "2000", "INF"}) {
+        auto horse = THorse::Create();
+        const double adultBefore = horse->Data.ExpectedAdultWeight;
+        const QString file = root.write(
+            QStringLiteral("webhorse.xml"),
+            QByteArray("<Horse><Name>Heavy</Name><AnimalData><Sex>Female</Sex><AnimalCategory>Maintenance"
+                       "</AnimalCategory><BirthDate>01/05/2012</BirthDate><ExpectedAdultWeight>")
+                + kilograms + "</ExpectedAdultWeight></AnimalData><BodyWeights><Weight Date=\"01/03/2021\" Kg=\""
+                + kilograms
+                + "\" RegBW=\"0\"/><Weight Date=\"01/04/2021\" Kg=\"512\" RegBW=\"0\"/></BodyWeights></Horse>");
+        const OperationResult result = LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds});
+        EXPECT_FALSE(result) << kilograms;
+        for (const char *field : {"AnimalData/ExpectedAdultWeight: \"", "BodyWeights/Weight 1/Kg: \""})
+            EXPECT_TRUE(result.message.contains(QLatin1String(field) + QLatin1String(kilograms)))
+                << field << "\n"
+                << result.message.toStdString();
+        EXPECT_EQ(horse->Data.ExpectedAdultWeight, adultBefore) << kilograms;
+        ASSERT_EQ(horse->BodyWeights.Count(), 1) << kilograms;
+        EXPECT_EQ(horse->BodyWeights.GetWeight(0)->Weight, 512) << kilograms;
     }
 }
 

@@ -95,6 +95,26 @@ TEST_F(FeedCSVTest, NumbersAreReadLeniently)
     }
 }
 
+// A value no feed holds, and a text that holds no number, is told with its column and left out:
+// the dry matter reads as 0, the nutrient is not added.
+TEST_F(FeedCSVTest, AValueNoFeedHoldsIsToldAndLeftOut)
+{
+    const QString huge(400, u'9');
+    TFeed feed;
+    const QStringList problems =
+        feed.LoadFromStandardCSV(QStringLiteral("FeedName;DryMatter;Calcium;Sodium;Selenium"),
+                                 QStringLiteral("Hay;2000;") + huge + QStringLiteral(";abc;2"), true, brands);
+    EXPECT_EQ(feed.FeedName, QStringLiteral("Hay"));
+    EXPECT_EQ(feed.DryMatter, 0);
+    EXPECT_FALSE(feed.HasNutrient(QStringLiteral("Calcium")));
+    EXPECT_FALSE(feed.HasNutrient(QStringLiteral("Sodium")));
+    EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Selenium")), 2);
+    ASSERT_EQ(problems.size(), 3) << problems.join(u'\n').toStdString();
+    EXPECT_EQ(problems.at(0), QStringLiteral("DryMatter: \"2000\" is not a number from 0 to 1000"));
+    EXPECT_TRUE(problems.at(1).startsWith(QStringLiteral("Calcium: \"999"))) << problems.at(1).toStdString();
+    EXPECT_TRUE(problems.at(2).startsWith(QStringLiteral("Sodium: \"abc\""))) << problems.at(2).toStdString();
+}
+
 TEST_F(FeedCSVTest, ColumnsPairByPosition)
 {
     TFeed feed;

@@ -99,6 +99,28 @@ TEST(FeedEnergyConversion, RoughageGoesThroughTheRegressionsOtherFeedsThroughThe
     EXPECT_EQ(target.EValue, 0.0);
 }
 
+// The regressions hold for the energies of feeds; a value far outside them (a laboratory's 100000
+// or -5) never becomes a negative energy.
+TEST(FeedEnergyConversion, NoValueBecomesANegativeEnergy)
+{
+    const T3EnergyObject systems[] = {T3EnergyObject(NE, fe, 1, 0), T3EnergyObject(DE, MJ, 1, 0),
+                                      T3EnergyObject(ME, MJ, 1, 0), T3EnergyObject(NE, MCal, 1, 0)};
+    for (const TFeedType type : {TFeedType::hay, TFeedType::haylage, TFeedType::pasture, TFeedType::grain}) {
+        for (const T3EnergyObject &source : systems) {
+            for (const T3EnergyObject &target : systems) {
+                for (const double value : {100000.0, 1e6, -5.0, 0.0}) {
+                    const double converted = ConvertFeedEnergy(type, source.WithValue(value), target).EValue;
+                    EXPECT_GE(converted, 0.0) << int(type) << " " << source.UnitBasisDescription().toStdString() << " "
+                                              << target.UnitBasisDescription().toStdString() << " " << value;
+                }
+            }
+        }
+    }
+    // Values of feeds convert as before.
+    EXPECT_NEAR(ConvertFeedEnergy(TFeedType::hay, T3EnergyObject(NE, MJ, 1, 6), T3EnergyObject(ME, MJ, 1, 0)).EValue,
+                neToMe(6), 1e-9);
+}
+
 struct FeedProteinCase
 {
     const char *name;

@@ -108,3 +108,65 @@ TEST(FeedInfo, CheckSumSeesEveryChangeOfKiloPriceAndMeals)
     EXPECT_EQ(checkSumOf({2.0, 1.5, {one}}), checkSumOf({2.0, 1.5, {QStringLiteral("1.0")}}))
         << "one amount written two ways";
 }
+
+namespace {
+// A FeedInfo element with the daily amount, the price and the meals given.
+QByteArray feedInfoElement(const char *kilo, const char *price, const char *meal)
+{
+    return QByteArray("<FeedInfo><FeedID>-7</FeedID><Kilo>") + kilo + "</Kilo><Price>" + price
+        + "</Price><Meals><Item>1</Item><Item>" + meal + "</Item></Meals></FeedInfo>";
+}
+} // namespace
+
+// An amount, a price or a meal's amount out of its range reads as 0 and is told with the line's
+// feed and the field; the rest of the line is read.
+TEST(FeedInfo, AnAmountOrPriceOutOfItsRangeIsToldAndReadsAsZero)
+{
+    const struct
+    {
+        const char *kilo;
+        const char *price;
+        const char *meal;
+        const char *problem;
+    } cases[] = {
+        {"1e308", "12", "2", "FeedID -7/Kilo: \"1e308\""},
+        {"-1e308", "12", "2", "FeedID -7/Kilo: \"-1e308\""},
+        {"-0.5", "12", "2", "FeedID -7/Kilo: \"-0.5\""},
+        {"3", "1e308", "2", "FeedID -7/Price: \"1e308\""},
+        {"3", "INF", "2", "FeedID -7/Price: \"INF\""},
+        {"3", "-2", "2", "FeedID -7/Price: \"-2\""},
+        {"3", "12", "NaN", "FeedID -7/Meals/Item 2: \"NaN\""},
+        {"3", "12", "1e308", "FeedID -7/Meals/Item 2: \"1e308\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.problem);
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(feedInfoElement(c.kilo, c.price, c.meal).constData()));
+        TFeedInfo line;
+        int feedID = 0;
+        QStringList problems;
+        ASSERT_TRUE(line.LoadFromXMLNode(document.document_element(), feedID, &problems));
+        EXPECT_EQ(feedID, -7);
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems.first().startsWith(QLatin1String(c.problem))) << problems.first().toStdString();
+        EXPECT_TRUE(std::isfinite(line.Kilo()) && line.Kilo() >= 0 && line.Kilo() <= 3);
+        EXPECT_TRUE(line.Price() == 0 || line.Price() == 12);
+        ASSERT_EQ(line.Meals.size(), 2);
+        EXPECT_EQ(line.Meals.first(), QStringLiteral("1"));
+        EXPECT_TRUE(line.Meals.last() == QLatin1String("2") || line.Meals.last() == QLatin1String("0"));
+    }
+}
+
+TEST(FeedInfo, AmountsAndPricesWithinTheirRangesReadWithoutAWord)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(feedInfoElement("10000", "0,00", "2,5").constData()));
+    TFeedInfo line;
+    int feedID = 0;
+    QStringList problems;
+    ASSERT_TRUE(line.LoadFromXMLNode(document.document_element(), feedID, &problems));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_EQ(line.Kilo(), 10000);
+    EXPECT_EQ(line.Price(), 0);
+    EXPECT_EQ(line.Meals, (QStringList{QStringLiteral("1"), QStringLiteral("2,5")}));
+}

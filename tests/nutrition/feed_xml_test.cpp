@@ -132,12 +132,48 @@ TEST_F(FeedXmlTest, ADamagedFieldIsDefaultedAndTheRestIsStillRead)
     }
 }
 
-TEST_F(FeedXmlTest, UnreadableNumbersReadAsZeroWithoutAProblem)
+// A dry matter or a nutrient's value that is no number, not finite or out of its range is refused
+// with the field's name: the dry matter reads as 0, the nutrient is left out, the rest is read.
+TEST_F(FeedXmlTest, ANumberOutOfItsRangeIsRefusedNamingTheField)
+{
+    for (const char *text : {"much", "INF", "NAN", "1e308", "-1e308", "-0.5", "100.5"}) {
+        SCOPED_TRACE(text);
+        TFeed feed;
+        const QStringList problems =
+            read(feed, fixtureWith("<DryMatter>", QByteArray("  <DryMatter>") + text + "</DryMatter>"));
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems.first().startsWith(QLatin1String("DryMatter: \"") + QLatin1String(text)))
+            << problems.first().toStdString();
+        EXPECT_DOUBLE_EQ(feed.DryMatter, 0);
+        EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 12.5);
+    }
+    for (const char *text : {"much", "INF", "-INF", "NAN", "1e308", "-1e308", "-0.5", "1e8"}) {
+        SCOPED_TRACE(text);
+        TFeed feed;
+        const QByteArray nutrient =
+            QByteArray(R"(    <Nutrient Name="Calcium" Value=")") + text + R"(" Source="Userdefined"/>)";
+        const QStringList problems = read(feed, fixtureWith("Name=\"Calcium\"", nutrient));
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems.first().contains(QLatin1String("Calcium: \"") + QLatin1String(text)))
+            << problems.first().toStdString();
+        EXPECT_FALSE(feed.HasNutrient(QStringLiteral("Calcium")));
+        EXPECT_EQ(feed.NutrientCount(), 3);
+        EXPECT_DOUBLE_EQ(feed.DryMatter, 87.5);
+    }
+}
+
+// The limits of the ranges are values the program uses.
+TEST_F(FeedXmlTest, NumbersAtTheEdgesOfTheirRangesAreTaken)
 {
     TFeed feed;
-    const QStringList problems = read(feed, fixtureWith("<DryMatter>", "  <DryMatter>much</DryMatter>"));
-    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_TRUE(read(feed, fixtureWith("<DryMatter>", "  <DryMatter>100</DryMatter>")).isEmpty());
+    EXPECT_DOUBLE_EQ(feed.DryMatter, 100);
+    EXPECT_TRUE(read(feed, fixtureWith("<DryMatter>", "  <DryMatter></DryMatter>")).isEmpty());
     EXPECT_DOUBLE_EQ(feed.DryMatter, 0);
+    const QByteArray nutrient = R"(    <Nutrient Name="Calcium" Value="10000000.000" Source="Userdefined"/>)";
+    TFeed rich;
+    EXPECT_TRUE(read(rich, fixtureWith("Name=\"Calcium\"", nutrient)).isEmpty());
+    EXPECT_DOUBLE_EQ(rich.GetStoredValue(QStringLiteral("Calcium")), 1e7);
 }
 
 TEST_F(FeedXmlTest, ANutrientTheFeedHasIsUpdatedInPlace)

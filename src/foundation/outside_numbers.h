@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Numbers read from outside the program (the user-data file, horse, stable and feed files, web
+// horses, laboratory files) are checked against the range the program can use before anything is
+// made of them: a number out of its range, or not finite, is refused and told with its field,
+// never kept, and never read as 0 without a word.
+
+// The closed range of the values a field may take.
+struct TNumberRange
+{
+    double Min = 0.0;
+    double Max = 0.0;
+    // False for a value that is not finite.
+    constexpr bool Holds(double value) const { return value >= Min && value <= Max; }
+};
+
+// The ranges of the quantities the program reads.
+namespace OutsideRange {
+// A horse's body weight, expected adult weight or match weight, in kilograms.
+inline constexpr TNumberRange BodyWeight{0.0, 1500.0};
+// A horse's weight gain, in kilograms a day.
+inline constexpr TNumberRange DailyWeightGain{-5.0, 5.0};
+// A chest girth, in centimetres.
+inline constexpr TNumberRange ChestGirth{0.0, 400.0};
+// A factor on a requirement (maintenance, work, body condition).
+inline constexpr TNumberRange RequirementFactor{0.0, 10.0};
+// Hours a day on pasture.
+inline constexpr TNumberRange HoursOnPasture{0.0, 24.0};
+// The share of the pasture's full intake a horse finds on its pasture.
+inline constexpr TNumberRange PastureQuality{0.0, 1.0};
+// An amount of a feed a day or in one meal, in kilograms.
+inline constexpr TNumberRange FeedAmount{0.0, 10000.0};
+// A price of a feed per kilogram, or the cost of a treatment.
+inline constexpr TNumberRange Price{0.0, 1e8};
+// A feed's dry matter, in percent.
+inline constexpr TNumberRange DryMatterPercent{0.0, 100.0};
+// A nutrient's value per kilogram of a feed (grams, milligrams or international units).
+inline constexpr TNumberRange NutrientValue{0.0, 1e7};
+// A feed's energy per kilogram of dry matter, in megajoules (pure fat holds about 39).
+inline constexpr TNumberRange EnergyMegajoules{0.0, 50.0};
+} // namespace OutsideRange
+
+// The number the text holds (read as TextToFloat reads it, "," or "." for the point) when it lies
+// in the range; none for a text that holds no number or one out of the range.
+std::optional<double> CheckedNumber(const QString &text, const TNumberRange &range);
+// The same for a text given as UTF-8 bytes, without making a QString of the common forms.
+std::optional<double> CheckedUtf8Number(QByteArrayView text, const TNumberRange &range);
+
+// Why a number was refused: `"<text>" is not a number from <min> to <max>`, the text cut to a
+// sensible length.
+QString RefusedNumberReason(const QString &text, const TNumberRange &range);
+// The line that tells a number refused: `<field>: ` and RefusedNumberReason.
+QString RefusedNumberText(const QString &field, const QString &text, const TNumberRange &range);

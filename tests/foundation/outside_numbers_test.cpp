@@ -1,0 +1,49 @@
+// Numbers from outside are taken only within the range of their field; a number that is not
+// finite never passes, and a refusal names the field and the text.
+#include "foundation/outside_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(OutsideNumbers, ANumberIsTakenOnlyWithinItsRange)
+{
+    constexpr TNumberRange weight = OutsideRange::BodyWeight;
+    const struct
+    {
+        const char *text;
+        std::optional<double> value;
+    } cases[] = {
+        {"450", 450.0},           {" 450 ", 450.0},         {"452,5", 452.5},          {"0", 0.0},
+        {"1500", 1500.0},         {"1.5E3", 1500.0},        {"1500.01", std::nullopt}, {"-0.5", std::nullopt},
+        {"1e308", std::nullopt},  {"-1e308", std::nullopt}, {"1e309", std::nullopt},   {"INF", std::nullopt},
+        {"-INF", std::nullopt},   {"NAN", std::nullopt},    {"nan", std::nullopt},     {"0x1p8", std::nullopt},
+        {"450 kg", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CheckedNumber(QString::fromUtf8(c.text), weight), c.value);
+        EXPECT_EQ(CheckedUtf8Number(QByteArrayView(c.text), weight), c.value);
+    }
+}
+
+TEST(OutsideNumbers, ARangeHoldsNoValueThatIsNotFinite)
+{
+    constexpr TNumberRange any{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    EXPECT_TRUE(any.Holds(1e308));
+    EXPECT_FALSE(any.Holds(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(any.Holds(-std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(any.Holds(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(OutsideNumbers, ARefusalNamesTheFieldTheTextAndTheRange)
+{
+    EXPECT_EQ(RefusedNumberText(QStringLiteral("Kilo"), QStringLiteral(" 1e308 "), OutsideRange::FeedAmount),
+              QStringLiteral("Kilo: \"1e308\" is not a number from 0 to 10000"));
+    EXPECT_EQ(RefusedNumberReason(QStringLiteral("-5"), OutsideRange::DailyWeightGain),
+              QStringLiteral("\"-5\" is not a number from -5 to 5"));
+    // A long text is cut: the message stays readable.
+    const QString refused = RefusedNumberText(QStringLiteral("Price"), QString(100000, u'9'), OutsideRange::Price);
+    EXPECT_LT(refused.size(), 120);
+    EXPECT_TRUE(refused.endsWith(QStringLiteral("\" is not a number from 0 to 100000000")));
+}
