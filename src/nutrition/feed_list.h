@@ -326,11 +326,14 @@ public:
     // A LastUpdated that cannot be read, each line skipped for want of a readable FeedID and each
     // amount or price refused (TFeedInfo::LoadFromXMLNode) is added to the problems (when given).
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
+    // Tells the problems of the lists of a file, the first ten of them, under the file's name.
+    static void TellFileProblems(const QString &fileName, const QStringList &problems);
     // The feed-list file. Saving tells the user when it fails (the old file then stays); after a
     // successful save the list counts as unchanged.
     OperationResult SaveToFile(const QString &fileName);
     // Reads a feed-list file; a file whose root is not FeedList reads nothing and is no failure.
     // A file that cannot be read or parsed fails with the parser's message, for the caller to report.
+    // What the list could not take of a file that parses (LoadFromXMLNode's problems) is told here.
     OperationResult LoadFromFile(const QString &fileName);
     // The same document in memory.
     QByteArray SaveToStream() const;

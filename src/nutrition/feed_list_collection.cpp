@@ -88,7 +88,7 @@ OperationResult TFeedListCollection::LoadFromFile(const QString &fileName)
         return OperationResult::failure(document.errorMessage());
     }
     if (document.hasDocumentElement("FeedListCollection"))
-        LoadFromXMLNode(document.documentElement());
+        TFeedList::TellFileProblems(fileName, LoadFromXMLNode(document.documentElement()));
     return OperationResult::success();
 }
 
@@ -100,15 +100,20 @@ void TFeedListCollection::FeedListCollectionAsXML(QStringList &lines, int indent
     lines << XMLIndent(indent) + XMLEndTag(QStringLiteral("FeedListCollection"));
 }
 
-void TFeedListCollection::LoadFromXMLNode(const pugi::xml_node &node)
+QStringList TFeedListCollection::LoadFromXMLNode(const pugi::xml_node &node)
 {
+    QStringList problems;
     for (const pugi::xml_node &element : node.children("FeedList")) {
         if (!element.first_child())
             continue;
         auto list = std::make_shared<TFeedList>();
-        list->LoadFromXMLNode(element);
+        QStringList listProblems;
+        list->LoadFromXMLNode(element, &listProblems);
+        for (const QString &problem : std::as_const(listProblems))
+            problems << list->FeedListName + QStringLiteral(": ") + problem;
         AddFeedList(std::move(list));
     }
+    return problems;
 }
 
 QString TFeedListCollection::Testreport() const

@@ -47,14 +47,16 @@ public:
     // the save then fails and says so.
     OperationResult Savetofile(const QString &fileName) const;
     // Adds the lists of a collection file (another root reads nothing). A file that cannot be read
-    // or parsed fails with the parser's message; the lists held stay.
+    // or parsed fails with the parser's message; the lists held stay. What the lists could not take
+    // of a file that parses is told.
     OperationResult LoadFromFile(const QString &fileName);
 
     // "<FeedListCollection>" at indent, every list's FeedList element at indent + 2, the end tag.
     void FeedListCollectionAsXML(QStringList &lines, int indent) const;
     // Adds a list for every FeedList child that holds anything; a later list of a name replaces an
-    // earlier one. A damaged list keeps what could be read of it and the other lists are read.
-    void LoadFromXMLNode(const pugi::xml_node &node);
+    // earlier one. A damaged list keeps what could be read of it and the other lists are read; what
+    // a list could not take is given back, each under the list's name.
+    QStringList LoadFromXMLNode(const pugi::xml_node &node);
     QString Testreport() const;
 
     QStringList ReportList;

@@ -107,9 +107,24 @@ OperationResult TFeedList::LoadFromFile(const QString &fileName)
     XmlDocument document;
     if (!document.loadFile(fileName))
         return OperationResult::failure(document.errorMessage());
-    if (document.hasDocumentElement("FeedList"))
-        LoadFromXMLNode(document.documentElement());
+    if (document.hasDocumentElement("FeedList")) {
+        QStringList problems;
+        LoadFromXMLNode(document.documentElement(), &problems);
+        TellFileProblems(fileName, problems);
+    }
     return OperationResult::success();
+}
+
+void TFeedList::TellFileProblems(const QString &fileName, const QStringList &problems)
+{
+    constexpr qsizetype ProblemsShown = 10;
+    if (problems.isEmpty())
+        return;
+    QStringList shown = problems.mid(0, ProblemsShown);
+    if (problems.size() > ProblemsShown)
+        shown << QStringLiteral("... and %1 more").arg(problems.size() - ProblemsShown);
+    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + fileName + CRLF + CRLF
+                       + shown.join(CRLF));
 }
 
 QByteArray TFeedList::SaveToStream() const

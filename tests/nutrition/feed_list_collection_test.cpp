@@ -166,6 +166,29 @@ TEST_F(FeedListCollectionFiles, OneBadListDoesNotDropTheOthers)
     EXPECT_EQ(collection.GetFeedList(QStringLiteral("Last"))->GetKilo(3), 3.0);
 }
 
+// What the lists of a file could not take is told once, with the file and each list's name.
+TEST_F(FeedListCollectionFiles, AmountsNoListCanUseAreToldWithTheFileAndTheList)
+{
+    const QString fileName = root.write(QStringLiteral("c.xml"),
+                                        "<FeedListCollection>"
+                                            + ListElement("Quick hay",
+                                                          "<FeedInfoList><FeedInfo><FeedID>4</FeedID><Kilo>1e308</Kilo>"
+                                                          "<Price>-1e308</Price></FeedInfo>"
+                                                              + Line(5, 2) + "</FeedInfoList>")
+                                            + "</FeedListCollection>");
+    TFeedListCollection collection;
+    ASSERT_TRUE(collection.LoadFromFile(fileName));
+    const TFeedList *list = collection.GetFeedList(QStringLiteral("Quick hay"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetKilo(4), 0.0);
+    EXPECT_EQ(list->GetKilo(5), 2.0);
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString message = test.prompter.messages().front();
+    for (const QString &part : {fileName, QStringLiteral("Quick hay: FeedID 4/Kilo: \"1e308\""),
+                                QStringLiteral("Quick hay: FeedID 4/Price: \"-1e308\"")})
+        EXPECT_TRUE(message.contains(part)) << part.toStdString() << "\n" << message.toStdString();
+}
+
 TEST_F(FeedListCollectionFiles, TheLastListOfANameWinsAndOtherRootsReadNothing)
 {
     root.write(QStringLiteral("c.xml"),
