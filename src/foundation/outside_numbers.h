@@ -27,8 +27,8 @@ inline constexpr TNumberRange BodyWeight{0.0, 1500.0};
 inline constexpr TNumberRange DailyWeightGain{-5.0, 5.0};
 // A chest girth, in centimetres.
 inline constexpr TNumberRange ChestGirth{0.0, 400.0};
-// A factor on a requirement (maintenance, work, body condition).
-inline constexpr TNumberRange RequirementFactor{0.0, 10.0};
+// A factor on a requirement, or a share added to one (-0.5: half the maintenance energy less).
+inline constexpr TNumberRange RequirementFactor{-1.0, 10.0};
 // Hours a day on pasture.
 inline constexpr TNumberRange HoursOnPasture{0.0, 24.0};
 // The share of the pasture's full intake a horse finds on its pasture.

@@ -169,6 +169,10 @@ std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, doubl
 
 TNumberRange AnalysisValueRange(const QString &feedNutrient, const T3EnergyObject &energySystem)
 {
+    // The digestible protein of a poor roughage lies below 0 by the laboratories' regressions.
+    constexpr double LowestProtein = -100.0;
+    if (feedNutrient == QLatin1String("Protein"))
+        return {LowestProtein, OutsideRange::NutrientValue.Max};
     if (feedNutrient != QLatin1String("Energy"))
         return OutsideRange::NutrientValue;
     const TNumberRange megajoules = OutsideRange::EnergyMegajoules;

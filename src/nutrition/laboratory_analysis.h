@@ -56,7 +56,8 @@ std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const Q
 std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, double value, const QString &unit);
 
 // The values an analysed value in the feed's unit (AnalysisValueInFeedUnit) may take: a nutrient's
-// those of OutsideRange::NutrientValue, energy (in the laboratory's energy system, given) those of
+// those of OutsideRange::NutrientValue, protein's from -100 g (a poor roughage's digestible protein,
+// which the feed takes as 0) up, energy (in the laboratory's energy system, given) those of
 // OutsideRange::EnergyMegajoules in that system's unit.
 TNumberRange AnalysisValueRange(const QString &feedNutrient, const T3EnergyObject &energySystem);
 

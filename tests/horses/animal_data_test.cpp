@@ -184,6 +184,7 @@ TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
 {
     FixedClock clock(QDateTime(TodayDate, QTime(12, 0)));
     TAnimalData before;
+    before.Sex = TSex::seFemale;
     before.BirthDate = day(2015, 4, 30);
     before.ExpectedAdultWeight = 600;
     before.MatchWeight = 550;
@@ -197,23 +198,15 @@ TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
         const char *element;
         const char *text;
     } cases[] = {
-        {"ExpectedAdultWeight", "1e308"},
-        {"ExpectedAdultWeight", "-1e308"},
-        {"ExpectedAdultWeight", "INF"},
-        {"ExpectedAdultWeight", "NaN"},
-        {"ExpectedAdultWeight", "1500.5"},
-        {"MatchWeight", "-1"},
-        {"PastureQuality", "1e308"},
-        {"PastureQuality", "-0.5"},
-        {"UserDefWeightGain", "1e308"},
-        {"UserDefEnergyFactor", "-1e308"},
-        {"HoursOnPasture", "25"},
-        {"HoursOnPasture", "INF"},
-        {"Girth", "1e308"},
-        {"BirthDate", "31/12/9999"},
-        {"BirthDate", "11/06/2021"},
-        {"BirthDate", "00/00/0000"},
-        {"BirthDate", "31/02/2020"},
+        {"ExpectedAdultWeight", "1e308"},  {"ExpectedAdultWeight", "-1e308"},
+        {"ExpectedAdultWeight", "INF"},    {"ExpectedAdultWeight", "NaN"},
+        {"ExpectedAdultWeight", "1500.5"}, {"MatchWeight", "-1"},
+        {"PastureQuality", "1e308"},       {"PastureQuality", "-0.5"},
+        {"UserDefWeightGain", "1e308"},    {"UserDefEnergyFactor", "-1e308"},
+        {"UserDefEnergyFactor", "-1.5"},   {"HoursOnPasture", "25"},
+        {"HoursOnPasture", "INF"},         {"Girth", "1e308"},
+        {"BirthDate", "31/12/9999"},       {"BirthDate", "11/06/2021"},
+        {"BirthDate", "00/00/0000"},       {"BirthDate", "31/02/2020"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.element) + " " + c.text);
@@ -243,7 +236,8 @@ TEST(AnimalData, ValuesAtTheEdgesOfTheirRangesAreTaken)
     ASSERT_TRUE(document.loadText("<AnimalData><BirthDate>10/06/2021</BirthDate><MatingDate>30/12/1899</MatingDate>"
                                   "<ExpectedAdultWeight>1500</ExpectedAdultWeight><MatchWeight>0</MatchWeight>"
                                   "<PastureQuality>1</PastureQuality><HoursOnPasture>24</HoursOnPasture>"
-                                  "<UserDefWeightGain>-0,25</UserDefWeightGain></AnimalData>"));
+                                  "<UserDefWeightGain>-0,25</UserDefWeightGain>"
+                                  "<UserDefEnergyFactor>-0,5</UserDefEnergyFactor></AnimalData>"));
     TAnimalData read;
     read.MatingDate = 1000;
     QStringList problems;
@@ -256,6 +250,7 @@ TEST(AnimalData, ValuesAtTheEdgesOfTheirRangesAreTaken)
     EXPECT_EQ(read.UserDefPastureQualityFactor, 1);
     EXPECT_EQ(read.HoursOnPasture, 24);
     EXPECT_EQ(read.UserDefWeightGain, -0.25);
+    EXPECT_EQ(read.UserDefMaintenanceEnergyFactor, -0.5);
 }
 
 TEST(AnimalData, CheckSumCountsTheRequirementFields)

@@ -178,7 +178,7 @@ TEST_F(FeedListCollectionFiles, AmountsNoListCanUseAreToldWithTheFileAndTheList)
                                             + "</FeedListCollection>");
     TFeedListCollection collection;
     ASSERT_TRUE(collection.LoadFromFile(fileName));
-    const TFeedList *list = collection.GetFeedList(QStringLiteral("Quick hay"));
+    const TFeedListCollection::FeedListPtr list = collection.GetFeedList(QStringLiteral("Quick hay"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetKilo(4), 0.0);
     EXPECT_EQ(list->GetKilo(5), 2.0);

@@ -26,8 +26,9 @@ protected:
     }();
 };
 
-const QByteArray Calcium = R"(Name="Calcium" Value="4,5" Unit="g/kg DM")";
-const QByteArray Energy = R"(Name="Energy" Value="0.80" Unit="FEh/kg DM")";
+const QByteArray AnalysedCalcium = R"(Name="Calcium" Value="4,5" Unit="g/kg DM")";
+const QByteArray AnalysedProtein = R"(Name="Digestible protein" Value="100" Unit="g/kg DM")";
+const QByteArray AnalysedEnergy = R"(Name="Energy" Value="0.80" Unit="FEh/kg DM")";
 
 } // namespace
 
@@ -39,15 +40,16 @@ TEST_F(LaboratoryValuesTest, AValueTheProgramCannotUseIsRefusedNamingTheFeedAndT
         QByteArray replacement;
         const char *nutrient;
     } cases[] = {
-        {Calcium, R"(Name="Calcium" Value="1e308" Unit="g/kg DM")", "Calcium"},
-        {Calcium, R"(Name="Calcium" Value="-1e308" Unit="g/kg DM")", "Calcium"},
+        {AnalysedCalcium, R"(Name="Calcium" Value="1e308" Unit="g/kg DM")", "Calcium"},
+        {AnalysedCalcium, R"(Name="Calcium" Value="-1e308" Unit="g/kg DM")", "Calcium"},
         // A large number in percent overflows when it is turned into grams.
-        {Calcium, R"(Name="Calcium" Value="1e308" Unit="%")", "Calcium"},
-        {Calcium, R"(Name="Calcium" Value="-5" Unit="g/kg DM")", "Calcium"},
-        {Energy, R"(Name="Energy" Value="100000" Unit="FEh/kg DM")", "Energy"},
-        {Energy, R"(Name="Energy" Value="-5" Unit="FEh/kg DM")", "Energy"},
+        {AnalysedCalcium, R"(Name="Calcium" Value="1e308" Unit="%")", "Calcium"},
+        {AnalysedCalcium, R"(Name="Calcium" Value="-5" Unit="g/kg DM")", "Calcium"},
+        {AnalysedProtein, R"(Name="Digestible protein" Value="-1e308" Unit="g/kg DM")", "Digestible protein"},
+        {AnalysedEnergy, R"(Name="Energy" Value="100000" Unit="FEh/kg DM")", "Energy"},
+        {AnalysedEnergy, R"(Name="Energy" Value="-5" Unit="FEh/kg DM")", "Energy"},
         // More than 50 MJ in feed units of net energy.
-        {Energy, R"(Name="Energy" Value="6" Unit="FEh/kg DM")", "Energy"},
+        {AnalysedEnergy, R"(Name="Energy" Value="6" Unit="FEh/kg DM")", "Energy"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.replacement.toStdString());
@@ -72,12 +74,14 @@ TEST_F(LaboratoryValuesTest, ValuesWithinTheRangeAreTakenAndARemarkIsLeftOut)
         const char *nutrient;
         std::optional<double> perKgDryMatter;
     } cases[] = {
-        {Calcium, R"(Name="Calcium" Value="0" Unit="g/kg DM")", "Calcium", 0.0},
-        {Calcium, R"(Name="Calcium" Value="38.5" Unit="%")", "Calcium", 385.0},
-        {Energy, R"(Name="Energy" Value="5" Unit="FEh/kg DM")", "Energy", 5.0},
+        {AnalysedCalcium, R"(Name="Calcium" Value="0" Unit="g/kg DM")", "Calcium", 0.0},
+        // A poor roughage's digestible protein below 0 is none.
+        {AnalysedProtein, R"(Name="Digestible protein" Value="-4" Unit="g/kg DM")", "Protein", 0.0},
+        {AnalysedCalcium, R"(Name="Calcium" Value="38.5" Unit="%")", "Calcium", 385.0},
+        {AnalysedEnergy, R"(Name="Energy" Value="5" Unit="FEh/kg DM")", "Energy", 5.0},
         // Texts that hold no number are a laboratory's remarks, as "n.d." is.
-        {Calcium, R"(Name="Calcium" Value="INF" Unit="g/kg DM")", "Calcium", std::nullopt},
-        {Calcium, R"(Name="Calcium" Value="NaN" Unit="g/kg DM")", "Calcium", std::nullopt},
+        {AnalysedCalcium, R"(Name="Calcium" Value="INF" Unit="g/kg DM")", "Calcium", std::nullopt},
+        {AnalysedCalcium, R"(Name="Calcium" Value="NaN" Unit="g/kg DM")", "Calcium", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.replacement.toStdString());
