@@ -58,10 +58,11 @@ T3EnergyObject ConvertRoughageEnergy(TFeedType feedType, const T3EnergyObject &s
 
 T3EnergyObject ConvertFeedEnergy(TFeedType feedType, const T3EnergyObject &source, const T3EnergyObject &target)
 {
-    if (RoughageFeeds.contains(feedType))
-        return ConvertRoughageEnergy(feedType, source, target);
     T3EnergyObject converted = target;
-    ConvertEnergy(source, converted);
+    if (RoughageFeeds.contains(feedType))
+        converted = ConvertRoughageEnergy(feedType, source, target);
+    else
+        ConvertEnergy(source, converted);
     converted.EValue = std::max(converted.EValue, 0.0);
     return converted;
 }
