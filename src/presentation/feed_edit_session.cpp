@@ -149,33 +149,35 @@ double TFeedEditSession::storedValueFor(const QString &nutrient, double typedVal
 {
     if (nutrient != EnergyName && nutrient != ProteinName)
         return typedValue;
-    // The cell shows the stored value converted into the user's output; the
-    // conversion rises with the value, so the stored value that shows as typed is
-    // found by the secant method.
+    // The cell shows the stored value converted into the user's output. The conversion rises with
+    // the value over the energies of feeds; a regression bends over far outside them, and is held
+    // at 0 where it would go below. So the stored value that shows as typed is taken on the rising
+    // branch: between the last of a rising row of samples that shows less than typed and the
+    // first that shows as much, then halved down to the value.
+    if (typedValue <= 0.0)
+        return 0.0;
     auto probe = m_feed->GetFeedCopy();
     auto shown = [&](double stored) {
         probe->SetNutrient(TNutrient(nutrient, TNutrientSource::nsUserdefined, stored));
-        return displayed(*probe, nutrient, m_perKgDM) - typedValue;
+        return displayed(*probe, nutrient, m_perKgDM);
     };
-    // Starting from the value stored now keeps the search on the rising branch of
-    // a regression that bends over far outside the values of real feeds.
-    const double current = m_feed->GetStoredValue(nutrient);
-    double x0 = current > 0.0 ? current : typedValue;
-    double f0 = shown(x0);
-    double x1 = x0 * 1.05 + 0.01;
-    double f1 = shown(x1);
-    const double tolerance = 1e-9 * std::max(1.0, std::abs(typedValue));
-    for (int step = 0; step < 50 && std::abs(f1) > tolerance; ++step) {
-        if (f1 == f0 || !std::isfinite(f1))
-            return typedValue; // no conversion to undo (the value does not move the
-                               // cell)
-        const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
-        x0 = x1;
-        f0 = f1;
-        x1 = x2;
-        f1 = shown(x1);
+    auto shortOfTyped = [&](double stored) { return shown(stored) < typedValue; };
+    // No conversion to undo, or none that the value moves.
+    if (shown(typedValue) == typedValue || !shortOfTyped(0.0))
+        return typedValue;
+    double below = 0.0;
+    double above = 1e-3;
+    while (above <= 1e7 && shortOfTyped(above)) {
+        below = above;
+        above *= 1.25;
     }
-    return std::isfinite(x1) && std::abs(f1) <= tolerance * 1000 ? std::max(0.0, x1) : typedValue;
+    if (above > 1e7)
+        return typedValue; // no stored value shows as typed
+    for (int step = 0; step < 200 && above - below > 1e-12 * above; ++step) {
+        const double middle = (below + above) / 2;
+        (shortOfTyped(middle) ? below : above) = middle;
+    }
+    return above;
 }
 
 bool TFeedEditSession::StoreEdit(const QString &nutrient, double typedValue)
