@@ -1,10 +1,17 @@
 #include "foundation/short_date_text.h"
 
+#include "foundation/translate_text.h"
+
 #include <QLocale>
 
 QString ShortDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    return ShortDateFormat(QLocale());
+}
+
+QString ShortDateFormat(const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
@@ -12,5 +19,7 @@ QString ShortDateFormat()
 
 QString ShortDateText(TDateTime date)
 {
+    if (date == NoDate)
+        return TranslateKey("DateNotSetTxt");
     return QLocale().toString(DateTimeToQDate(date), ShortDateFormat());
 }

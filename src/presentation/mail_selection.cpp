@@ -180,12 +180,15 @@ OperationResult TMailSelection::Collect(TStable *stable, const TMailChoices &cho
                 !written)
                 return written;
         if (rationTicked && choices.TodaysRations) {
-            // Only this horse's ration files of today: the folder is the whole stable's.
-            const QString date = ReportFileDateText();
+            // Only this horse's ration files of today, whichever form of the date their names hold:
+            // the folder is the whole stable's.
+            const QStringList today = ReportFileDateTexts(Today());
             for (const QString &path : HorseReportFilesIn(HorseReportsFolder(*horse), horse->HorseName)) {
                 const QString fileName = QFileInfo(path).fileName();
-                if (fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) && fileName.contains(date)
-                    && (fileName.startsWith(QLatin1String("09")) || fileName.startsWith(QLatin1String("03"))))
+                const std::optional<THorseReportFileName> parts = ParseHorseReportFileName(fileName, horse->HorseName);
+                if (fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) && parts
+                    && today.contains(parts->DateText)
+                    && (parts->Number == hrRationExtended || parts->Number == hrRequirements))
                     AddAttachment(path);
             }
         }
