@@ -1,5 +1,7 @@
 #include "foundation/short_date_text.h"
 
+#include "foundation/countries.h"
+#include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 
 #include <QLocale>
@@ -22,4 +24,9 @@ QString ShortDateText(TDateTime date)
     if (date == NoDate)
         return TranslateKey("DateNotSetTxt");
     return QLocale().toString(DateTimeToQDate(date), ShortDateFormat());
+}
+
+QString LongDateText(TDateTime date)
+{
+    return LanguageLocale(TPreferences::ActiveCountry()).toString(DateTimeToQDate(date), QLocale::LongFormat);
 }
