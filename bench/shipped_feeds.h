@@ -36,33 +36,39 @@ inline TDateTime LastUpdated()
     return EncodeDateTime(2000, 1, 1, 0, 0, 0, 0);
 }
 
-// One row of a feed table: dry matter in % of the feed, DE in Mcal/kg DM, the rest in % of DM.
-// The fibre is crude fibre (Weende), the measure the program's "Fibre" holds; NDF and ADF have no
-// nutrient of their own in the program and are not kept.
+// One row of a feed table: dry matter in % of the feed, DE in Mcal/kg DM, thiamin (vitamin B1)
+// and riboflavin (vitamin B2) in mg/kg DM, the rest in % of DM. The fibre is crude fibre (Weende),
+// the measure the program's "Fibre" holds; NDF and ADF have no nutrient of their own in the
+// program and are not kept.
 struct TableRow
 {
     double dryMatter, deMcal, crudeProtein, lysine, calcium, phosphorus, magnesium, potassium, sodium, crudeFibre,
-        starch, sugar, fat;
+        starch, sugar, fat, chloride, sulphur, thiamin, riboflavin;
 };
 
 // The published rows (typical values, NRC 2007 feed composition tables and open feed tables; the
-// crude fibre from the crude-fibre columns of such tables).
-inline constexpr TableRow GrassHayMid{88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 30, 2, 10, 2.5};
-inline constexpr TableRow GrassHayLate{89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 34, 1.5, 8, 2};
-inline constexpr TableRow TimothyHay{89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 32, 2, 9, 2.5};
-inline constexpr TableRow GrassHaylage{55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 28, 1, 6, 3};
-inline constexpr TableRow AlfalfaHay{90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 29, 2, 6, 2};
-inline constexpr TableRow SpringPasture{20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 20, 2, 12, 4};
-inline constexpr TableRow Oats{89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 11.5, 44, 2, 5};
-inline constexpr TableRow Barley{89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 5.5, 57, 2.5, 2};
-inline constexpr TableRow MaizeGrain{88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 2.5, 70, 2, 4};
-inline constexpr TableRow WheatBran{89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 11, 22, 6, 4};
-inline constexpr TableRow BeetPulp{90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 20, 0.5, 7, 0.8};
-inline constexpr TableRow SoybeanMeal{89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 7, 2, 9, 1.5};
-inline constexpr TableRow Linseed{92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 6.5, 2, 2, 37};
-inline constexpr TableRow VegetableOil{100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100};
-// Cereal straw, estimated typical values (not in the published table above).
-inline constexpr TableRow CerealStraw{90, 1.6, 4, 0.12, 0.30, 0.08, 0.10, 1.3, 0.05, 43, 0.5, 1.5, 1.5};
+// crude fibre from the crude-fibre columns of such tables). Forages are rich in chloride and
+// riboflavin, grains and seeds in thiamin.
+inline constexpr TableRow GrassHayMid{88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03,
+                                      30, 2,   10, 2.5,  0.5,  0.2,  2.5,  10};
+inline constexpr TableRow GrassHayLate{89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 34, 1.5, 8, 2, 0.4, 0.15, 2, 7};
+inline constexpr TableRow TimothyHay{89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 32, 2, 9, 2.5, 0.5, 0.13, 2.5, 10};
+inline constexpr TableRow GrassHaylage{55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 28, 1, 6, 3, 0.6, 0.2, 2, 8};
+inline constexpr TableRow AlfalfaHay{90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 29, 2, 6, 2, 0.4, 0.28, 3.4, 12};
+inline constexpr TableRow SpringPasture{20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 20, 2, 12, 4, 0.6, 0.25, 5, 15};
+inline constexpr TableRow Oats{89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 11.5, 44, 2, 5, 0.1, 0.21, 6.5, 1.6};
+inline constexpr TableRow Barley{89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 5.5, 57, 2.5, 2, 0.15, 0.16, 5, 1.9};
+inline constexpr TableRow MaizeGrain{88,  3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01,
+                                     2.5, 70,  2, 4,    0.05, 0.12, 3.9,  1.3};
+inline constexpr TableRow WheatBran{89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 11, 22, 6, 4, 0.07, 0.22, 6, 4};
+inline constexpr TableRow BeetPulp{90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 20, 0.5, 7, 0.8, 0.1, 0.22, 0.4, 0.8};
+inline constexpr TableRow SoybeanMeal{89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 7, 2, 9, 1.5, 0.05, 0.44, 6.5, 3};
+inline constexpr TableRow Linseed{92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 6.5, 2, 2, 37, 0.05, 0.23, 17, 1.7};
+inline constexpr TableRow VegetableOil{100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0};
+// Cereal straw, estimated typical values (not in the published table above): its B vitamins below
+// those of late-cut hay, as the grass's are lost as it ripens.
+inline constexpr TableRow CerealStraw{90, 1.6, 4,   0.12, 0.30, 0.08, 0.10, 1.3, 0.05,
+                                      43, 0.5, 1.5, 1.5,  0.3,  0.14, 1,    2};
 
 // Rows of the templates the published table has no row for, made from the rows it has. Only the
 // values per kg DM move; the dry matter is the one of the first row.
@@ -81,7 +87,11 @@ inline constexpr TableRow Fieldwise(const TableRow &a, const TableRow &b, const 
             value(a.crudeFibre, b.crudeFibre, c.crudeFibre),
             value(a.starch, b.starch, c.starch),
             value(a.sugar, b.sugar, c.sugar),
-            value(a.fat, b.fat, c.fat)};
+            value(a.fat, b.fat, c.fat),
+            value(a.chloride, b.chloride, c.chloride),
+            value(a.sulphur, b.sulphur, c.sulphur),
+            value(a.thiamin, b.thiamin, c.thiamin),
+            value(a.riboflavin, b.riboflavin, c.riboflavin)};
 }
 // base + (to - from): base moved by the step from one row to another.
 inline constexpr TableRow Shifted(const TableRow &base, const TableRow &from, const TableRow &to)
@@ -233,6 +243,7 @@ inline std::vector<MineralFeed> MineralFeeds()
           {"Phosphorus", 50},
           {"Magnesium", 50},
           {"Sodium", 60},
+          {"Chlor", 90},
           {"Copper", 1250},
           {"Manganese", 3000},
           {"Zinc", 4000},
@@ -301,6 +312,10 @@ inline std::shared_ptr<TFeed> FeedOf(const FeedFromTable &entry)
     Add(*feed, "Magnesium", row.magnesium * GramsPerPercent);
     Add(*feed, "Sodium", row.sodium * GramsPerPercent);
     Add(*feed, "Potassium", row.potassium * GramsPerPercent);
+    Add(*feed, "Chlor", row.chloride * GramsPerPercent);
+    Add(*feed, "Sulphur", row.sulphur * GramsPerPercent);
+    Add(*feed, "Vitamin_B1", row.thiamin);
+    Add(*feed, "Vitamin_B2", row.riboflavin);
     if (const TraceElements *trace = entry.traceElements) {
         Add(*feed, "Iron", trace->iron);
         Add(*feed, "Copper", trace->copper);

@@ -107,8 +107,10 @@ QString DefaultGuarantyFeedListName(int defaultCountry)
 
 QString CurrencySymbol(int languageCountry, int userCountry)
 {
-    if (languageCountry == 44 && userCountry != 44)
-        return QStringLiteral("€");
+    // English is the language of every user whose own language has no texts: such a user prices
+    // in the currency of the country they live in.
+    if (languageCountry == FallbackCountry)
+        return QString::fromUtf8(FactsOf(userCountry).currencySymbol);
     return QString::fromUtf8(FactsOf(languageCountry).currencySymbol);
 }
 
@@ -122,32 +124,47 @@ QString CountryLanguageCode(int code)
     return QString::fromLatin1(FactsOf(code).languageCode);
 }
 
+namespace {
+struct LocaleCountry
+{
+    QLocale::Language language;
+    QLocale::Territory territory;
+    int country;
+};
+// The locales of the system that tell the country at start.
+constexpr std::array<LocaleCountry, 11> LocaleCountries{{
+    {QLocale::Danish, QLocale::Denmark, 45},
+    {QLocale::German, QLocale::Germany, 49},
+    {QLocale::English, QLocale::UnitedStates, 1},
+    {QLocale::Spanish, QLocale::Spain, 34},
+    {QLocale::Finnish, QLocale::Finland, 358},
+    {QLocale::French, QLocale::France, 33},
+    {QLocale::Hungarian, QLocale::Hungary, 36},
+    {QLocale::Dutch, QLocale::Netherlands, 31},
+    {QLocale::NorwegianBokmal, QLocale::Norway, 47},
+    {QLocale::NorwegianNynorsk, QLocale::Norway, 47},
+    {QLocale::Swedish, QLocale::Sweden, 46},
+}};
+} // namespace
+
 int CountryOfLocale(const QLocale &locale)
 {
-    struct LocaleCountry
-    {
-        QLocale::Language language;
-        QLocale::Territory territory;
-        int country;
-    };
-    static constexpr std::array<LocaleCountry, 11> locales{{
-        {QLocale::Danish, QLocale::Denmark, 45},
-        {QLocale::German, QLocale::Germany, 49},
-        {QLocale::English, QLocale::UnitedStates, 1},
-        {QLocale::Spanish, QLocale::Spain, 34},
-        {QLocale::Finnish, QLocale::Finland, 358},
-        {QLocale::French, QLocale::France, 33},
-        {QLocale::Hungarian, QLocale::Hungary, 36},
-        {QLocale::Dutch, QLocale::Netherlands, 31},
-        {QLocale::NorwegianBokmal, QLocale::Norway, 47},
-        {QLocale::NorwegianNynorsk, QLocale::Norway, 47},
-        {QLocale::Swedish, QLocale::Sweden, 46},
-    }};
-    for (const LocaleCountry &entry : locales) {
+    for (const LocaleCountry &entry : LocaleCountries) {
         if (entry.language == locale.language() && entry.territory == locale.territory())
             return entry.country;
     }
     return FallbackCountry;
+}
+
+QLocale LanguageLocale(int code)
+{
+    if (code == 353)
+        return QLocale(QLocale::English, QLocale::Ireland);
+    for (const LocaleCountry &entry : LocaleCountries) {
+        if (entry.country == code)
+            return QLocale(entry.language, entry.territory);
+    }
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 int CountryOfWindowsLanguage()
@@ -164,6 +181,11 @@ QString CountryTextKey(int code)
 QString TranslatedCountryName(int code)
 {
     return TranslateText(QString::fromLatin1(FactsOf(code).nameKey));
+}
+
+QString CountryNameInLanguage(int code)
+{
+    return IsValidCountry(code) ? TranslateText(CountryTextKey(code)) : CountryName(code);
 }
 
 void FillValidCountryList(QStringList &list)

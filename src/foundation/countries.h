@@ -28,8 +28,9 @@ QString GuarantyFeedListName(int code);
 // the countries that have a web-service list of their own (31, 33, 44, 45, 46, 47, 49, 353, 358),
 // "Guaranty Feeds" for every other country.
 QString DefaultGuarantyFeedListName(int defaultCountry);
-// The currency of the language country; for 44 it depends on where the user lives: pound sterling
-// for a user in the United Kingdom, euro otherwise.
+// The currency of the language country; for 44 (English, the language of every user whose own
+// language has no texts) the currency of the country the user lives in: pound sterling in the
+// United Kingdom, euro in Ireland or Germany, kroner in Denmark.
 QString CurrencySymbol(int languageCountry, int userCountry);
 int PriceDecimals(int code);
 // The two-letter language code that the web-site addresses insert for the country.
@@ -37,6 +38,9 @@ QString CountryLanguageCode(int code);
 
 // The country of a locale's language and territory; 44 for any locale not listed.
 int CountryOfLocale(const QLocale &locale);
+// The locale of the country's language, whose words (month and day names) stand beside the texts
+// of that language: British English for 44 and for every country the program has no locale of.
+QLocale LanguageLocale(int code);
 // The country of the user's system locale: the default country at start.
 int CountryOfWindowsLanguage();
 
@@ -45,6 +49,9 @@ QString CountryTextKey(int code);
 // The translated name of the country, from the keys of the country table ("UnknownTxt" for
 // countries without a key of their own).
 QString TranslatedCountryName(int code);
+// The name of the country in the active language for a valid country (its "Country<code>Txt"),
+// the native name for any other.
+QString CountryNameInLanguage(int code);
 // Replaces the list's lines with one "[<code>] <name>" line per valid country.
 void FillValidCountryList(QStringList &list);
 

@@ -1,10 +1,19 @@
 #include "foundation/short_date_text.h"
 
+#include "foundation/countries.h"
+#include "foundation/preferences.h"
+#include "foundation/translate_text.h"
+
 #include <QLocale>
 
 QString ShortDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    return ShortDateFormat(QLocale());
+}
+
+QString ShortDateFormat(const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
@@ -12,5 +21,12 @@ QString ShortDateFormat()
 
 QString ShortDateText(TDateTime date)
 {
+    if (date == NoDate)
+        return TranslateKey("DateNotSetTxt");
     return QLocale().toString(DateTimeToQDate(date), ShortDateFormat());
+}
+
+QString LongDateText(TDateTime date)
+{
+    return LanguageLocale(TPreferences::ActiveCountry()).toString(DateTimeToQDate(date), QLocale::LongFormat);
 }

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <array>
 
@@ -85,10 +86,21 @@ OperationResult NoReportFolder(const THorse &horse)
 
 } // namespace
 
-QString ReportFileDateText()
+QString ReportFileDateText(TDateTime day)
 {
-    QString date = ShortDateText(Today());
-    return date.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
+    return DateTimeToQDate(day).toString(QStringLiteral("ddMMyyyy"));
+}
+
+QStringList ReportFileDateTexts(TDateTime day)
+{
+    QStringList texts{ReportFileDateText(day)};
+    for (const QLocale &locale : {QLocale(), QLocale::c()}) {
+        QString text = locale.toString(DateTimeToQDate(day), ShortDateFormat(locale));
+        text.remove(QLatin1Char('.')).remove(QLatin1Char('/'));
+        if (!texts.contains(text))
+            texts << text;
+    }
+    return texts;
 }
 
 QString HorseReportTypeText(int infoFileNo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/operation_result.h"
+#include "foundation/vandrel_date.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@ class THorse;
 // kept in the report folder of the horse's stable next to the stable's own reports.
 //
 // A report is known by its number (0 to 13), which fixes the type text and extension of its file:
-// "<number in two digits><type text>_<horse>_<today's short date without . and />_00<extension>",
+// "<number in two digits><type text>_<horse>_<today as ddmmyyyy>_00<extension>",
 // for example "03Requirements_Bella_10122026_00.htm". The horse's name takes part only as a legal
 // file-name part (TStable::NameComponent), so no name leads a file out of the folder and no two
 // horses share their files.
@@ -36,9 +37,13 @@ enum THorseReportNumber : int {
 };
 inline constexpr int HorseReportNumberCount = 14;
 
-// Today's short date with every "." and "/" removed: the date every report file name carries, the
-// horse's and the stable's alike.
-QString ReportFileDateText();
+// The date every report file name carries, the horse's and the stable's alike: day, month and
+// four-digit year as digits ("16122026"), whatever the language and the locale.
+QString ReportFileDateText(TDateTime day = Today());
+// The date texts a report file of the day may carry: ReportFileDateText, and the forms that were
+// written before the date had a fixed form, the short date of the user's locale or of the C locale
+// with "." and "/" removed ("16 Dec 2026"), so that reports already written are found.
+QStringList ReportFileDateTexts(TDateTime day);
 // The type text of the number in the active language, made a legal file-name part, with its fixed
 // ending ("_Ext", "_Short", "_PerMeal", "Graph"); "Other" for a number outside 0 to 13.
 QString HorseReportTypeText(int infoFileNo);

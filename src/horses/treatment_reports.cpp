@@ -2,7 +2,6 @@
 // a horse's list. User texts (names, notes, the page header) are escaped.
 #include "horses/treatment_list.h"
 
-#include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/html_fragments.h"
 #include "foundation/number_text.h"
@@ -17,17 +16,6 @@
 
 namespace {
 const QString WhiteCell = QStringLiteral("<td bgColor=\"#FFFFFF\">");
-
-int homeCountryOrFallback()
-{
-    const AppContext *context = AppContext::current();
-    return context && context->shell ? context->shell->userHomeCountry() : FallbackCountry;
-}
-
-QString currencySymbol()
-{
-    return CurrencySymbol(TPreferences::ActiveCountry(), homeCountryOrFallback());
-}
 
 // The cost with the price decimals of the active country, every digit kept, padded with blanks
 // to the width.
@@ -54,7 +42,8 @@ QString TTreatment::ReportTreatmentLineAsHTML() const
     QString line;
     QString notes = Notes.toHtmlEscaped();
     if (TreatmentDone()) {
-        line = QStringLiteral("<tr>") + WhiteCell + ShortDateText(DoneDate) + ReportCells::CellEnd + QStringLiteral("\r");
+        line =
+            QStringLiteral("<tr>") + WhiteCell + ShortDateText(DoneDate) + ReportCells::CellEnd + QStringLiteral("\r");
         if (notes.isEmpty())
             notes = QStringLiteral("OK");
     } else {
@@ -79,7 +68,7 @@ QString TTreatment::ReportTreatmentObjectAsHTML() const
                                TreatmentTypeTextKey(TreatmentType) + QStringLiteral(" (")
                                    + TreatmentName.toHtmlEscaped() + QStringLiteral("), ") + dateText);
     page += QStringLiteral("<br>") + QStringLiteral("<font font face=\"Arial\" size=\"2\"><strong>")
-        + TranslateText(QStringLiteral("CostTxt")) + costText(Cost, 7) + QStringLiteral(" ") + currencySymbol()
+        + TranslateText(QStringLiteral("CostTxt")) + costText(Cost, 7) + QStringLiteral(" ") + UserCurrencySymbol()
         + QStringLiteral("</strong></font><br>");
     page += HTMLFrameTableStart() + HTMLHeaderRowStart() + QStringLiteral("<td>") + TranslateText(dateKey)
         + QStringLiteral("</td><td>") + TranslateText(QStringLiteral("NotesTxt")) + QStringLiteral("</td>")
@@ -111,7 +100,7 @@ QString TTreatmentList::TreatmentReport(const QString &header) const
     page += HTMLFrameTableStart() + HTMLHeaderRowStart() + QStringLiteral("<td>")
         + TranslateText(QStringLiteral("DateTxt")) + QStringLiteral("</td><td>")
         + TranslateText(QStringLiteral("TypeTxt")) + QStringLiteral("</td><td>")
-        + TranslateText(QStringLiteral("NameTxt")) + QStringLiteral("</td><td>") + currencySymbol()
+        + TranslateText(QStringLiteral("NameTxt")) + QStringLiteral("</td><td>") + UserCurrencySymbol()
         + QStringLiteral("</td><td>") + TranslateText(QStringLiteral("NotesTxt")) + QStringLiteral("</td>")
         + HTMLRowEnd();
     for (const TTreatment *t : pending)

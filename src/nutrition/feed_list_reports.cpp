@@ -108,8 +108,7 @@ QStringList TFeedList::FeedMixRecipeLines() const
     if (price > 0.0 && totalKilos > 0.0)
         lines << HTMLTitleBarSized(TranslateText(QStringLiteral("FeedPriceTxt"))
                                        + FormatFloatPadded(price / totalKilos, 6, PriceDecimals(country))
-                                       + QLatin1Char(' ') + CurrencySymbol(country, country)
-                                       + QStringLiteral("/kg<br><br>"),
+                                       + QLatin1Char(' ') + UserCurrencySymbol() + QStringLiteral("/kg<br><br>"),
                                    QString(), 2, false);
     lines << HTMLFrameTableStart() << HTMLHeaderRowStart();
     // The three columns fill the table: a text browser leaves unclaimed width black.

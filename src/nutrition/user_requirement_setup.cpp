@@ -38,7 +38,7 @@ void T3UserRequirementSetup::GetRequirementNames(QStringList &lines) const
 
 QString T3UserRequirementSetup::ReportUserRequirementSetup() const
 {
-    return CountryName(FSelectedRequirementsCountry) + QStringLiteral(", ")
+    return CountryNameInLanguage(FSelectedRequirementsCountry) + QStringLiteral(", ")
         + FSelectedEnergyOutput.UnitBasisDescription() + QStringLiteral(", ")
         + FSelectedProteinOutput.UnitBasisDescription();
 }

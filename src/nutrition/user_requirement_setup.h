@@ -36,7 +36,8 @@ public:
 
     // Appends the names of the offered systems, in list order.
     void GetRequirementNames(QStringList &lines) const;
-    // "<country name>, <energy unit> <energy basis>, <protein system>": "United Kingdom, MJ DE, CP".
+    // "<country name in the active language>, <energy unit> <energy basis>, <protein system>":
+    // "United Kingdom, MJ DE, CP".
     QString ReportUserRequirementSetup() const;
 
     // Appends the UserRequirementSetup element at indent + 2, its children at indent + 4.

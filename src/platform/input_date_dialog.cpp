@@ -2,17 +2,18 @@
 
 #include "foundation/clock.h"
 #include "foundation/prompter.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
+#include "platform/date_edit.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmInputDate::TfrmInputDate(QWidget *parent)
-    : QDialog(parent), Panel1(new QLabel(this)), dtpDate(new QDateEdit(this)), btnOK(new QPushButton(this)),
+    : QDialog(parent), Panel1(new QLabel(this)), dtpDate(NewDateEdit(this)), btnOK(new QPushButton(this)),
       btnCancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmInputDate"));
@@ -68,8 +69,7 @@ void TfrmInputDate::showEvent(QShowEvent *event)
 {
     const QString date = TranslateTextLowerFirst(QStringLiteral("DateTxt"));
     Panel1->setText(TranslateText(QStringLiteral("IllegalTxt")) + QLatin1Char(' ') + date + QStringLiteral(" (") + date
-                    + QStringLiteral(" > ") + QLocale().toString(Clock::today(), QLocale::ShortFormat)
-                    + QLatin1Char(')'));
+                    + QStringLiteral(" > ") + ShortDateText(QDateToDateTime(Clock::today())) + QLatin1Char(')'));
     Panel1->hide();
     btnOK->setText(TranslateText(QStringLiteral("ReadyTxt")));
     btnCancel->setText(TranslateText(QStringLiteral("CancelTxt")));

@@ -1,9 +1,8 @@
 #include "presentation/category_change_questions.h"
 
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
-
-#include <QLocale>
 
 PromptQuestion AdultNotMadeYoungNotice(TAnimalCategory adultCategory)
 {
@@ -26,8 +25,7 @@ PromptQuestion YoungTurnsAdultQuestion(const QString &horseName, const QDate &fi
         + "->" + TranslateKey("AdultTxt") + '?';
     question.text = TranslateKey("NewValueTxt") + ": " + TranslateKey("AgeTxt") + " 5 "
         + TranslateTextCountryCase(QStringLiteral("YearsTxt")) + ", "
-        + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' '
-        + QLocale().toString(fiveYearsAgo, QLocale::ShortFormat);
+        + TranslateTextCountryCase(QStringLiteral("BirthDateTxt")) + ' ' + ShortDateText(QDateToDateTime(fiveYearsAgo));
     question.buttons = {{TranslateKey("YesTxt"), mrYes}, {TranslateKey("CancelTxt"), mrCancel}};
     question.closedResult = mrNotRun;
     return question;

@@ -2,12 +2,11 @@
 
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/number_text.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse_date_rules.h"
 #include "presentation/category_page_rules.h"
 #include "presentation/horse_properties_write_back.h"
-
-#include <QLocale>
 
 namespace {
 using enum TAnimalCategory;
@@ -15,11 +14,6 @@ using enum TAnimalCategory;
 QString categoryInfoLowerFirst(const char *key)
 {
     return TranslateTextLowerFirst(QLatin1String(key));
-}
-
-QString categoryInfoShortDate(TDateTime date)
-{
-    return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat);
 }
 
 QString categoryInfoActiveLine(bool ticked)
@@ -69,10 +63,10 @@ QString pregnantInfoText(const THorsePropertiesEdit &edit, const TCategoryInfoSt
 {
     QString text = categoryInfoFirstLine(acPregnant, "PregnantInfoTxt") + '\n';
     if (state.Covered) {
-        text += TranslateKey("MatingDateTxt") + ' ' + categoryInfoShortDate(edit.MatingDate) + ". ";
+        text += TranslateKey("MatingDateTxt") + ' ' + ShortDateText(edit.MatingDate) + ". ";
         if (!IsImplausibleMatingDate(edit.MatingDate))
             text += TranslateKey("ExpectedDateOfParturitionTxt") + ' '
-                + categoryInfoShortDate(edit.MatingDate + state.GestationLength);
+                + ShortDateText(edit.MatingDate + state.GestationLength);
     } else {
         text += TranslateKey("MatingDateTxt") + ' ' + categoryInfoLowerFirst("MissingTxt");
     }
@@ -82,12 +76,12 @@ QString pregnantInfoText(const THorsePropertiesEdit &edit, const TCategoryInfoSt
 QString lactatingInfoText(const THorsePropertiesEdit &edit, const TCategoryInfoState &state)
 {
     QString text = categoryInfoFirstLine(acLactating, "LactationInfoTxt") + '\n' + TranslateKey("ParturitionDateTxt")
-        + ' ' + categoryInfoShortDate(edit.ParturitionDate) + ", " + categoryInfoLowerFirst("LactationMonthTxt") + ' '
+        + ' ' + ShortDateText(edit.ParturitionDate) + ", " + categoryInfoLowerFirst("LactationMonthTxt") + ' '
         + QString::number(MonthNumberOf(edit.ParturitionDate));
     if (state.NewMating)
-        text += '\n' + TranslateKey("MatingDateTxt") + ' ' + categoryInfoShortDate(*state.NewMating) + ". "
+        text += '\n' + TranslateKey("MatingDateTxt") + ' ' + ShortDateText(*state.NewMating) + ". "
             + TranslateKey("ExpectedDateOfParturitionTxt") + ' '
-            + categoryInfoShortDate(*state.NewMating + state.GestationLength);
+            + ShortDateText(*state.NewMating + state.GestationLength);
     return text + categoryInfoActiveLine(state.ActiveTicked[int(acLactating)]);
 }
 
@@ -98,8 +92,8 @@ QString stallionInfoText(const THorsePropertiesEdit &edit, const TCategoryInfoSt
         return categoryInfoFirstLine(acBreedingMale, "BreedingStallionInfoTxt") + active;
     return TranslateKey("SelectedCategoryTxt") + ": " + AnimalCategoryDisplayName(acBreedingMale) + '\n'
         + TranslateKey("StallionInActiveServiceTxt") + ". " + TranslateKey("BreedingSeasonStartTxt") + ' '
-        + categoryInfoShortDate(edit.BreedingStart) + ", " + TranslateKey("BreedingSeasonEndTxt") + ' '
-        + categoryInfoShortDate(edit.BreedingEnd) + '\n' + TranslateKey("IncreasedEnergyProteinRequirementTxt") + " 5%"
+        + ShortDateText(edit.BreedingStart) + ", " + TranslateKey("BreedingSeasonEndTxt") + ' '
+        + ShortDateText(edit.BreedingEnd) + '\n' + TranslateKey("IncreasedEnergyProteinRequirementTxt") + " 5%"
         + active;
 }
 } // namespace

@@ -2,12 +2,12 @@
 
 #include "foundation/number_text.h"
 #include "foundation/round_nearest.h"
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_date_rules.h"
 #include "nutrition/feed_list.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -25,11 +25,6 @@ std::unique_ptr<THorse> categoryPreviewHorse(const THorse &horse, const TAnimalD
     preview->BodyWeights = horse.BodyWeights;
     preview->Data = data;
     return preview;
-}
-
-QString categoryRulesShortDate(TDateTime date)
-{
-    return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -281,9 +276,9 @@ QString RationEnergyContentText(double supply, const QString &unitBasis)
 
 QString IllegalMatingDateMessage(TDateTime date)
 {
-    return TranslateText(QStringLiteral("IllegalMatingDateTxt")) + ' ' + categoryRulesShortDate(date) + "\r\n"
+    return TranslateText(QStringLiteral("IllegalMatingDateTxt")) + ' ' + ShortDateText(date) + "\r\n"
         + TranslateText(QStringLiteral("MatingDateTxt")) + ' ' + TranslateText(QStringLiteral("WithinIntervalTxt"))
-        + ' ' + categoryRulesShortDate(EarliestPlausibleMatingDate()) + " - " + categoryRulesShortDate(Today());
+        + ' ' + ShortDateText(EarliestPlausibleMatingDate()) + " - " + ShortDateText(Today());
 }
 
 TAdultWeightEntry CheckExpectedAdultWeight(const QString &text)

@@ -1,14 +1,13 @@
 #include "presentation/horse_picture_files.h"
 
 #include "foundation/file_names.h"
-#include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
+#include "horses/horse_report_files.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QRegularExpression>
 
 QString UserHorsePictureName(const QString &stableName, const QString &horseName)
 {
@@ -50,7 +49,5 @@ bool StoreUserHorsePicture(const QString &source, const QString &target, QString
 
 QString NutrientPictureFileName(const QString &prefix, const QString &horseName, TDateTime date)
 {
-    QString day = ShortDateText(date);
-    day.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-    return LegalFileName(prefix + horseName + '_' + day, QStringLiteral(".jpg"));
+    return LegalFileName(prefix + horseName + '_' + ReportFileDateText(date), QStringLiteral(".jpg"));
 }

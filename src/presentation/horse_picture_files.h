@@ -16,6 +16,6 @@ QString UserHorsePictureName(const QString &stableName, const QString &horseName
 // stores it as a JPEG of quality 75, replacing the target in one step. On failure error holds the
 // reason and the target stays as it was.
 bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error);
-// prefix + horse name + "_" + the short date without its separators + ".jpg", legal as a file name
-// and cut to fit.
+// prefix + horse name + "_" + the date as report files hold it (ReportFileDateText) + ".jpg",
+// legal as a file name and cut to fit.
 QString NutrientPictureFileName(const QString &prefix, const QString &horseName, TDateTime date);

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 struct HorseMailReport
@@ -39,6 +41,34 @@ constexpr const char *StableMailReports[StableMailReportCount] = {
 };
 constexpr int MailSimpleRationItem = 1;
 constexpr int MailRationItem = 2;
+
+// The horse's ration and requirement reports of today, one file of each: the folder is the whole
+// stable's. A report written today under the fixed form of the date stands for the same report
+// written earlier today under the form of a language or locale; alone, the earlier one is taken.
+QStringList todaysRationFiles(const THorse &horse)
+{
+    const QString fixedDate = ReportFileDateText(Today());
+    const QStringList today = ReportFileDateTexts(Today());
+    std::vector<std::pair<QString, THorseReportFileName>> found;
+    for (const QString &path : HorseReportFilesIn(HorseReportsFolder(horse), horse.HorseName)) {
+        const QString fileName = QFileInfo(path).fileName();
+        const std::optional<THorseReportFileName> parts = ParseHorseReportFileName(fileName, horse.HorseName);
+        if (fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) && parts && today.contains(parts->DateText)
+            && (parts->Number == hrRationExtended || parts->Number == hrRequirements))
+            found.emplace_back(path, *parts);
+    }
+    const auto writtenAgain = [&](const THorseReportFileName &earlier) {
+        return std::any_of(found.begin(), found.end(), [&](const auto &file) {
+            return file.second.DateText == fixedDate && file.second.Number == earlier.Number
+                && file.second.Suffix == earlier.Suffix;
+        });
+    };
+    QStringList files;
+    for (const auto &[path, parts] : found)
+        if (parts.DateText == fixedDate || !writtenAgain(parts))
+            files << path;
+    return files;
+}
 
 bool MailNutrientErrorsInPrint()
 {
@@ -179,16 +209,9 @@ OperationResult TMailSelection::Collect(TStable *stable, const TMailChoices &cho
                     attachWritten(SaveAsExportFile(*horse, true), ExportImportFileName(*horse));
                 !written)
                 return written;
-        if (rationTicked && choices.TodaysRations) {
-            // Only this horse's ration files of today: the folder is the whole stable's.
-            const QString date = ReportFileDateText();
-            for (const QString &path : HorseReportFilesIn(HorseReportsFolder(*horse), horse->HorseName)) {
-                const QString fileName = QFileInfo(path).fileName();
-                if (fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) && fileName.contains(date)
-                    && (fileName.startsWith(QLatin1String("09")) || fileName.startsWith(QLatin1String("03"))))
-                    AddAttachment(path);
-            }
-        }
+        if (rationTicked && choices.TodaysRations)
+            for (const QString &path : todaysRationFiles(*horse))
+                AddAttachment(path);
         if (choices.HorseOwner)
             addOwner(horse->HorseOwner, contacts);
     }

@@ -5,6 +5,7 @@
 #include "nutrition/nutrition_context.h"
 #include "platform/named_control.h"
 #include "platform/session_bus.h"
+#include "presentation/requirement_country_choice.h"
 #include "shell/child_windows.h"
 #include "shell/menu_mnemonics.h"
 #include "shell/shell.h"
@@ -474,7 +475,8 @@ void Tmainform::buildConfigPage()
         ShowCountryFlags(m_countryFlags->first, m_countryFlags->second);
     translateConfigPage();
     connect(cbTranslate, &QComboBox::textActivated, this, &Tmainform::LanguageChosen);
-    connect(cbCountryEPCalculation, &QComboBox::textActivated, this, &Tmainform::RequirementCountryChosen);
+    connect(cbCountryEPCalculation, &QComboBox::activated, this,
+            [this](int index) { Q_EMIT RequirementCountryChosen(cbCountryEPCalculation->itemData(index).toString()); });
 }
 
 void Tmainform::buildNewsPage()
@@ -532,8 +534,11 @@ void Tmainform::ShowRequirementCountry(const QString &countryName)
 
 void Tmainform::showRequirementCountryChoice()
 {
-    const int index = cbCountryEPCalculation->findText(m_requirementCountryName, Qt::MatchExactly);
-    if (!m_requirementCountryName.isEmpty() && index >= 0)
+    // The country last shown, else the one the requirement setup holds since the boot.
+    const QString chosen =
+        m_requirementCountryName.isEmpty() ? ChosenRequirementCountryName() : m_requirementCountryName;
+    const int index = cbCountryEPCalculation->findData(chosen);
+    if (index >= 0)
         cbCountryEPCalculation->setCurrentIndex(index);
 }
 
@@ -599,10 +604,13 @@ void Tmainform::applyBootToConfigPage()
     cbTranslate->clear();
     cbTranslate->addItems(m_boot->languages);
     cbTranslate->setCurrentIndex(m_boot->languageIndex);
+    // Each country is shown by its name in the active language and known by its name in the list.
     cbCountryEPCalculation->clear();
-    cbCountryEPCalculation->addItems(m_boot->requirementCountries);
+    for (const QString &country : m_boot->requirementCountries)
+        cbCountryEPCalculation->addItem(CountryNameInLanguage(CountryCodeOfName(country)), country);
     cbCountryEPCalculation->setCurrentIndex(m_boot->requirementCountries.isEmpty() ? -1 : 0);
     cbCountryEPCalculation->setEnabled(m_boot->requirementCountries.size() > 1);
+    showRequirementCountryChoice();
 }
 
 void Tmainform::applyBootToNewsPage()

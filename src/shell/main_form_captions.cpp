@@ -2,6 +2,8 @@
 #include "shell/main_form.h"
 
 #include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/preferences.h"
 #include "foundation/program_version.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -75,7 +77,8 @@ void Tmainform::Oversett()
     lblShowWelcomepage->setText(TranslateKey("ShowTxt") + QLatin1Char(' ') + lowerFirst("DirectoryForSavingTxt"));
     lblCurrentInfopage->setText(
         TranslateKey("ActualInfoTxt") + QLatin1Char(' ')
-        + UpperCaseFirstLetter(QLocale().monthName(Clock::today().month(), QLocale::LongFormat)));
+        + UpperCaseFirstLetter(
+            LanguageLocale(TPreferences::ActiveCountry()).monthName(Clock::today().month(), QLocale::LongFormat)));
     translateConfigPage();
     translateNewsPage();
     Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
@@ -178,6 +181,9 @@ void Tmainform::translateConfigPage()
         return;
     lblVandrelLanguage->setText(TranslateKey("VandrelLanguageTxt"));
     lblCountryEPCalculation->setText(TranslateKey("EnergyProteinCalculationTxt"));
+    for (int index = 0; index < cbCountryEPCalculation->count(); ++index)
+        cbCountryEPCalculation->setItemText(
+            index, CountryNameInLanguage(CountryCodeOfName(cbCountryEPCalculation->itemData(index).toString())));
     lblRequirementInfo->setText(Nutrition().UserRequirementSetup.ReportUserRequirementSetup());
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/preferences.h"
 #include "foundation/progress_reporter.h"
 #include "foundation/shell_services.h"
+#include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
@@ -488,7 +489,7 @@ std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName
 QString RestoredFeedListName(const QString &name, const QDate &backupDate)
 {
     return name + QStringLiteral("_Backup")
-        + QLocale().toString(backupDate, QLocale::ShortFormat).replace(QLatin1Char('/'), QLatin1Char('_'));
+        + QLocale().toString(backupDate, ShortDateFormat()).replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
 QString BeforeRestoreFolder(const QString &backupRoot, const QDateTime &now)

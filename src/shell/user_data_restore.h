@@ -46,7 +46,7 @@ std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName
                                                         ProgressReporter *progress = nullptr);
 
 // The name of a list restored from a backup of that date: name + "_Backup" + the date in the
-// locale's short form with every "/" as "_".
+// locale's short form, its year in four digits, with every "/" as "_".
 QString RestoredFeedListName(const QString &name, const QDate &backupDate);
 
 // The folder below backupRoot for the state a restore replaces: "BeforeRestore_" + date and time,

@@ -1,10 +1,9 @@
 #include "windows/feed_page.h"
 
 #include "foundation/app_context.h"
-#include "foundation/countries.h"
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/number_text.h"
-#include "foundation/preferences.h"
+#include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "nutrition/feed_list.h"
@@ -610,8 +609,7 @@ void TFeedPage::Oversett()
     m_showDMButtons->button(0)->setText(TranslateKey("PerKgFeedTxt"));
     m_showDMButtons->button(1)->setText(TranslateKey("PerKgDMTxt"));
     showColumnHeaders();
-    lblFeedPrice->setText(TranslateKey("FeedPriceTxt") + QStringLiteral(", ")
-                          + CurrencySymbol(TPreferences::ActiveCountry(), TPreferences::ActiveCountry())
+    lblFeedPrice->setText(TranslateKey("FeedPriceTxt") + QStringLiteral(", ") + UserCurrencySymbol()
                           + QStringLiteral("/kg"));
     lblEditName->setText(TranslateKey("EditNameTxt"));
     lblNewEditFeedDMpct->setText(QStringLiteral("% ") + TranslateKey("DryMatterTxt"));

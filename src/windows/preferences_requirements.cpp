@@ -45,8 +45,6 @@ TRequirementFactorsPage::TRequirementFactorsPage(QWidget *parent) : TPreferences
     btnRequirementsSystemHelp->setToolTip(QStringLiteral("Help: Requirement systems and calculations"));
     otFactors = new QTableWidget(RequirementFactorRowCount, 3, this);
     otFactors->setObjectName(QStringLiteral("otFactors"));
-    otFactors->setHorizontalHeaderLabels(
-        {QStringLiteral("Nutrient"), QStringLiteral("Safety factor"), QStringLiteral("Max factor")});
     otFactors->verticalHeader()->hide();
     otFactors->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     otFactors->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -68,7 +66,10 @@ TRequirementFactorsPage::TRequirementFactorsPage(QWidget *parent) : TPreferences
 
 void TRequirementFactorsPage::Oversett()
 {
-    lblRationCalculation->setText(QStringLiteral("Requirement system: ") + Nutrition().HorseRequirement.Name());
+    lblRationCalculation->setText(RequirementSetLabel(Nutrition().HorseRequirement.Name()));
+    otFactors->setHorizontalHeaderLabels(
+        {TranslateKey("NutrientTxt"), TranslateKey("SafetyFactorTxt"), TranslateKey("MaxFactorTxt")});
+    paintFactors();
 }
 
 void TRequirementFactorsPage::showEvent(QShowEvent *event)
@@ -100,7 +101,8 @@ void TRequirementFactorsPage::paintFactors()
     for (int row = 0; row < int(rows.size()); ++row) {
         const RequirementFactorRow &values = rows[std::size_t(row)];
         const bool listed = !values.Nutrient.isEmpty();
-        const QString texts[] = {values.Nutrient, listed ? RequirementFactorText(values.SafetyFactor) : QString(),
+        const QString texts[] = {listed ? nutrition.NutrientOrganizer.GetName(values.Nutrient) : QString(),
+                                 listed ? RequirementFactorText(values.SafetyFactor) : QString(),
                                  listed ? RequirementFactorText(values.MaxFactor) : QString()};
         for (int column = 0; column < 3; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);

@@ -1,5 +1,6 @@
 #include "windows/stable_diary_page.h"
 
+#include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
 #include "horses/rich_text.h"
@@ -9,7 +10,6 @@
 #include "windows/stable_report_commands.h"
 
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -74,6 +74,5 @@ void TStableDiaryPage::Oversett()
 
 void TStableDiaryPage::btnAddNotesClick()
 {
-    m_diary->InsertAtTop(
-        {TranslateKey("NotesTxt") + u' ' + QLocale().toString(DateTimeToQDate(Today()), QLocale::LongFormat)});
+    m_diary->InsertAtTop({TranslateKey("NotesTxt") + u' ' + LongDateText(Today())});
 }

@@ -7,6 +7,7 @@
 #include "horses/horse_groups.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
+#include "platform/date_edit.h"
 #include "platform/html_info_window.h"
 #include "platform/named_control.h"
 #include "presentation/horse_group_rules.h"
@@ -115,7 +116,7 @@ void TStableGroupsPage::BuildActivityPanel(QHBoxLayout &row)
     edGroupCount = Named(new QLineEdit(paGroupHorseActivityData), "edGroupCount");
     edNotes = Named(new QPlainTextEdit(paGroupHorseActivityData), "edNotes");
     edNotes->setMaximumHeight(70);
-    dtpReportStart = Named(new QDateEdit(paGroupHorseActivityData), "dtpReportStart");
+    dtpReportStart = Named(NewDateEdit(paGroupHorseActivityData), "dtpReportStart");
     dtpReportStart->setCalendarPopup(true);
     edDuration = Named(new QLineEdit(paGroupHorseActivityData), "edDuration");
     auto *buttons = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "horses/treatment.h"
+#include "platform/date_edit.h"
 #include "platform/named_control.h"
 #include "presentation/stable_report_choice.h"
 #include "widgets/picture_icons.h"
@@ -70,7 +71,7 @@ TStableTreatmentsPage::TStableTreatmentsPage(TStable &stable, TStableReportComma
     tvStabletreatments = new QTreeWidget(treeView);
     tvStabletreatments->setObjectName(QStringLiteral("tvStabletreatments"));
     tvStabletreatments->setHeaderHidden(true);
-    dtpFutureReportingDate = new QDateEdit(treeView);
+    dtpFutureReportingDate = NewDateEdit(treeView);
     dtpFutureReportingDate->setObjectName(QStringLiteral("dtpFutureReportingDate"));
     dtpFutureReportingDate->setCalendarPopup(true);
     lbTreatmentDisplayOption = new QListWidget(treeView);

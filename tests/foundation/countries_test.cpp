@@ -71,6 +71,11 @@ TEST(Countries, PoundOnlyForAUserLivingInTheUnitedKingdom)
 {
     EXPECT_EQ(CurrencySymbol(44, 44), QStringLiteral("£"));
     EXPECT_EQ(CurrencySymbol(44, 353), QStringLiteral("€"));
+    EXPECT_EQ(CurrencySymbol(44, 49), QStringLiteral("€"));
+    // The English texts serve users everywhere: each prices in the currency of home.
+    EXPECT_EQ(CurrencySymbol(44, 45), QStringLiteral("kr"));
+    EXPECT_EQ(CurrencySymbol(44, 1), QStringLiteral("$"));
+    EXPECT_EQ(CurrencySymbol(44, 7), QStringLiteral("€"));
     EXPECT_EQ(CurrencySymbol(47, 44), QStringLiteral("kr"));
     EXPECT_EQ(CurrencySymbol(353, 44), QStringLiteral("€"));
 }

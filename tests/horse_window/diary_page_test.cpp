@@ -1,6 +1,7 @@
 #include "horse_window_fixture.h"
 
 #include "horses/rich_text.h"
+#include "support/scoped_locale.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -31,9 +32,14 @@ TEST_F(DiaryPageTest, DateInsertedTwiceStandsNewestFirstEachFollowedByAnEmptyLin
     horse.FDiaryStream = QByteArrayLiteral("Older entry");
     TfrmHorse &window = openDiary(horse);
     auto *diary = Find<QTextEdit>(window, "reDiary");
-    Click(window, "btnAddDate");
-    Click(window, "btnAddDate");
-    const QString dated = QStringLiteral("NotesTxt ") + QLocale().toString(FixedToday.date(), QLocale::LongFormat);
+    {
+        // The day and month are named in the language of the texts, whatever the system's locale.
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        Click(window, "btnAddDate");
+        Click(window, "btnAddDate");
+    }
+    const QString dated = QStringLiteral("NotesTxt ")
+        + QLocale(QLocale::English, QLocale::UnitedKingdom).toString(FixedToday.date(), QLocale::LongFormat);
     EXPECT_EQ(lines(*diary), (QStringList{dated, QString(), dated, QString(), QStringLiteral("Older entry")}));
     EXPECT_TRUE(diary->document()->isModified());
     test.prompter.expectQuestion(QString(), mrCancel); // the diary changed: the closing question comes

@@ -87,13 +87,13 @@ TEST_F(HorseReportFilesTest, FileNamesByNumberHorseAndLocale)
     for (const Case &c : table)
         EXPECT_EQ(HorseInfoFileName(bella, c.number), QString::fromUtf8(c.name)) << c.number;
 
-    {
-        ScopedLocale british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-        EXPECT_EQ(HorseInfoFileName(bella, 7), QStringLiteral("07Treatment_Bella_10062021_00.htm"));
-    }
-    {
-        ScopedLocale swedish{QLocale(QLocale::Swedish, QLocale::Sweden)};
-        EXPECT_EQ(HorseInfoFileName(bella, 7), QStringLiteral("07Treatment_Bella_2021-06-10_00.htm"));
+    // One form of the date whatever the locale, so that a day's report has one file.
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::Swedish, QLocale::Sweden),
+          QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        ScopedLocale shown{locale};
+        EXPECT_EQ(HorseInfoFileName(bella, 7), QStringLiteral("07Treatment_Bella_10062021_00.htm"))
+            << locale.name().toStdString();
     }
 
     const QString folder = TPreferences::UserReportsFolder() + QStringLiteral("North/");

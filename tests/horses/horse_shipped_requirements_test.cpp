@@ -185,6 +185,52 @@ TEST_F(ShippedRequirementsThroughTheHorse, RationOfShippedHayAndOatsInTheHorsesF
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// 8 kg of the shipped mid-maturity grass hay and 2 kg of oats bring chloride from the hay and the
+// two B vitamins that have a requirement: riboflavin mostly from the hay, thiamin from both. For a
+// 450 kg mare, whose 2 % of body weight is about the 8.8 kg dry matter of the ration, all three are
+// covered; a 500 kg mare gets most of her chloride (salt closes the rest) and 97 % of her thiamin.
+// Requirements are those of NRC 2007 (0.08 g chloride, 0.06 mg thiamin, 0.04 mg riboflavin per kg
+// body weight), rated before the optimum factor.
+TEST_F(ShippedRequirementsThroughTheHorse, HayAndOatsBringChlorideThiaminAndRiboflavin)
+{
+    InstallShippedFeeds(root);
+    constexpr int GrassHay = 990201;
+    constexpr int Oats = 990207;
+    const double hay = 8 * 0.88;  // kg dry matter of grass hay
+    const double oats = 2 * 0.89; // and of oats
+    const double chloride = hay * 5.0 + oats * 1.0;
+    const double thiamin = hay * 2.5 + oats * 6.5;
+    const double riboflavin = hay * 10 + oats * 1.6;
+    ASSERT_NEAR(chloride, 36.98, 1e-9);
+    ASSERT_NEAR(thiamin, 29.17, 1e-9);
+    ASSERT_NEAR(riboflavin, 73.248, 1e-9);
+
+    const struct
+    {
+        double bodyWeight;
+        const char *nutrient;
+        double intake;
+        double requirementWithoutFactor;
+        TFlag flag;
+    } cases[] = {
+        {450, "Chlor", chloride, 36, fcGreen},        {450, "Vitamin_B1", thiamin, 27, fcGreen},
+        {450, "Vitamin_B2", riboflavin, 18, fcGreen}, {500, "Chlor", chloride, 40, fcRed},
+        {500, "Vitamin_B1", thiamin, 30, fcRed},      {500, "Vitamin_B2", riboflavin, 20, fcGreen},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.bodyWeight) + " kg " + c.nutrient);
+        auto mare = THorse::Create();
+        makeWarmbloodMare(*mare, c.bodyWeight);
+        mare->FeedList()->Add(GrassHay, TFeedInfo(0, 8));
+        mare->FeedList()->Add(Oats, TFeedInfo(0, 2));
+        const QString nutrient = QString::fromLatin1(c.nutrient);
+        EXPECT_NEAR(mare->GetIntake(nutrient), c.intake, 1e-9);
+        EXPECT_NEAR(requirement(*mare, c.nutrient), c.requirementWithoutFactor * 1.1, 1e-9);
+        EXPECT_EQ(mare->GetFlag(nutrient), c.flag);
+    }
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
 // A 540 kg mare at maintenance on 10 kg of the shipped medium-cut hay (88 % dry matter, 30 % crude
 // fibre in it) eats 2,640 g of fibre, 4.9 g per kg body weight, all of it from roughage: the ration
 // plan finds enough fibre and does not ask for more roughage.

@@ -147,8 +147,10 @@ TEST_F(FeedListSupply, PriceInfo)
     test.shell.homeCountry = 44;
     EXPECT_EQ(ration.RationPriceInfo(), QStringLiteral("RationCostTxt 7.90 £PerDayTxt"));
     test.shell.homeCountry = 47;
-    EXPECT_EQ(ration.RationPriceInfo(), QStringLiteral("RationCostTxt 7.90 €PerDayTxt"))
-        << "English texts for a user abroad";
+    EXPECT_EQ(ration.RationPriceInfo(), QStringLiteral("RationCostTxt 7.90 krPerDayTxt"))
+        << "English texts for a user in Norway: the currency of home";
+    test.shell.homeCountry = 353;
+    EXPECT_EQ(ration.RationPriceInfo(), QStringLiteral("RationCostTxt 7.90 €PerDayTxt"));
     EXPECT_EQ(TFeedList().RationPriceInfo(), QStringLiteral("RationCostTxt NotCalculatedTxt"));
 }
 

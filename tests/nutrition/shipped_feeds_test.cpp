@@ -164,9 +164,13 @@ TEST_F(ShippedFeedsTest, AFirstStartOffLineFindsEveryTemplateFeed)
                                         QStringLiteral("Magnesium"),
                                         QStringLiteral("Sodium"),
                                         QStringLiteral("Potassium"),
+                                        QStringLiteral("Chlor"),
+                                        QStringLiteral("Sulphur"),
                                         QStringLiteral("Copper"),
                                         QStringLiteral("Zinc"),
-                                        QStringLiteral("Selenium")};
+                                        QStringLiteral("Selenium"),
+                                        QStringLiteral("Vitamin_B1"),
+                                        QStringLiteral("Vitamin_B2")};
     for (int templateID = 100; templateID <= 112; ++templateID) {
         SCOPED_TRACE(templateID);
         const TFeedTemplate feedTemplate = FeedTemplateOfText(QString::number(templateID));
@@ -231,27 +235,28 @@ TEST_F(ShippedFeedsTest, EveryFeedStatesItsCrudeFibreAndTheRoughagesHaveTheirs)
     });
 }
 
-// The published values per kg dry matter: DE in Mcal, the rest in % of DM (cf: crude fibre).
+// The published values per kg dry matter: DE in Mcal, thiamin (B1) and riboflavin (B2) in mg, the
+// rest in % of DM (cf: crude fibre).
 struct PublishedFeed
 {
     const char *name;
-    double dryMatter, de, cp, lysine, ca, p, mg, k, na, cf, starch, sugar, fat;
+    double dryMatter, de, cp, lysine, ca, p, mg, k, na, cf, starch, sugar, fat, cl, s, b1, b2;
 };
 const PublishedFeed PublishedFeeds[] = {
-    {"Grass hay, mid maturity", 88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 30, 2, 10, 2.5},
-    {"Grass hay, late cut", 89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 34, 1.5, 8, 2},
-    {"Timothy hay", 89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 32, 2, 9, 2.5},
-    {"Grass haylage", 55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 28, 1, 6, 3},
-    {"Alfalfa (lucerne) hay", 90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 29, 2, 6, 2},
-    {"Pasture grass, spring", 20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 20, 2, 12, 4},
-    {"Oats", 89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 11.5, 44, 2, 5},
-    {"Barley", 89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 5.5, 57, 2.5, 2},
-    {"Maize grain", 88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 2.5, 70, 2, 4},
-    {"Wheat bran", 89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 11, 22, 6, 4},
-    {"Sugar-beet pulp, dried", 90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 20, 0.5, 7, 0.8},
-    {"Soybean meal, 44 % CP", 89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 7, 2, 9, 1.5},
-    {"Linseed, whole", 92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 6.5, 2, 2, 37},
-    {"Vegetable oil", 100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100},
+    {"Grass hay, mid maturity", 88, 2.0, 10, 0.35, 0.45, 0.25, 0.17, 1.8, 0.03, 30, 2, 10, 2.5, 0.50, 0.20, 2.5, 10},
+    {"Grass hay, late cut", 89, 1.8, 7, 0.25, 0.35, 0.20, 0.13, 1.5, 0.02, 34, 1.5, 8, 2, 0.40, 0.15, 2.0, 7},
+    {"Timothy hay", 89, 1.9, 9, 0.3, 0.45, 0.22, 0.14, 1.7, 0.02, 32, 2, 9, 2.5, 0.50, 0.13, 2.5, 10},
+    {"Grass haylage", 55, 2.2, 12, 0.4, 0.50, 0.28, 0.18, 2.4, 0.05, 28, 1, 6, 3, 0.60, 0.20, 2.0, 8},
+    {"Alfalfa (lucerne) hay", 90, 2.3, 18, 0.8, 1.35, 0.25, 0.30, 2.3, 0.10, 29, 2, 6, 2, 0.40, 0.28, 3.4, 12},
+    {"Pasture grass, spring", 20, 2.6, 20, 0.8, 0.55, 0.40, 0.20, 3.0, 0.05, 20, 2, 12, 4, 0.60, 0.25, 5.0, 15},
+    {"Oats", 89, 3.2, 12.5, 0.45, 0.10, 0.38, 0.15, 0.5, 0.02, 11.5, 44, 2, 5, 0.10, 0.21, 6.5, 1.6},
+    {"Barley", 89, 3.7, 12, 0.42, 0.06, 0.38, 0.14, 0.5, 0.02, 5.5, 57, 2.5, 2, 0.15, 0.16, 5.0, 1.9},
+    {"Maize grain", 88, 3.9, 9, 0.26, 0.03, 0.30, 0.12, 0.4, 0.01, 2.5, 70, 2, 4, 0.05, 0.12, 3.9, 1.3},
+    {"Wheat bran", 89, 3.3, 17, 0.65, 0.13, 1.20, 0.50, 1.4, 0.05, 11, 22, 6, 4, 0.07, 0.22, 6.0, 4.0},
+    {"Sugar-beet pulp, dried", 90, 2.9, 9, 0.55, 0.90, 0.10, 0.25, 0.8, 0.25, 20, 0.5, 7, 0.8, 0.10, 0.22, 0.4, 0.8},
+    {"Soybean meal, 44 % CP", 89, 3.6, 49, 3.0, 0.35, 0.70, 0.30, 2.3, 0.03, 7, 2, 9, 1.5, 0.05, 0.44, 6.5, 3.0},
+    {"Linseed, whole", 92, 4.3, 22, 0.9, 0.25, 0.60, 0.40, 0.9, 0.08, 6.5, 2, 2, 37, 0.05, 0.23, 17, 1.7},
+    {"Vegetable oil", 100, 8.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0},
 };
 
 TEST_F(ShippedFeedsTest, EveryStarterFeedReadsAsItsPublishedValues)
@@ -278,10 +283,20 @@ TEST_F(ShippedFeedsTest, EveryStarterFeedReadsAsItsPublishedValues)
             {QStringLiteral("Starch"), published.starch},
             {QStringLiteral("Sugar"), published.sugar},
             {QStringLiteral("Fat"), published.fat},
+            {QStringLiteral("Chlor"), published.cl},
+            {QStringLiteral("Sulphur"), published.s},
         };
         for (const auto &[nutrient, percent] : percentOfDM) {
             EXPECT_TRUE(feed.HasNutrient(nutrient)) << nutrient.toStdString();
             EXPECT_NEAR(feed.GetNutrientDMValue(nutrient), percent * 10, 0.001) << nutrient.toStdString();
+        }
+        const std::map<QString, double> milligramsPerKgDM = {
+            {QStringLiteral("Vitamin_B1"), published.b1},
+            {QStringLiteral("Vitamin_B2"), published.b2},
+        };
+        for (const auto &[nutrient, milligrams] : milligramsPerKgDM) {
+            EXPECT_TRUE(feed.HasNutrient(nutrient)) << nutrient.toStdString();
+            EXPECT_NEAR(feed.GetNutrientDMValue(nutrient), milligrams, 0.001) << nutrient.toStdString();
         }
     }
 }
@@ -368,6 +383,7 @@ TEST_F(ShippedFeedsTest, MineralsPerKgFeedGiveTheirLabelValues)
         {"Horse mineral and vitamin mix", 95, "Phosphorus", 50},
         {"Horse mineral and vitamin mix", 95, "Magnesium", 50},
         {"Horse mineral and vitamin mix", 95, "Sodium", 60},
+        {"Horse mineral and vitamin mix", 95, "Chlor", 90},
         {"Horse mineral and vitamin mix", 95, "Copper", 1250},
         {"Horse mineral and vitamin mix", 95, "Zinc", 4000},
         {"Horse mineral and vitamin mix", 95, "Manganese", 3000},

@@ -47,7 +47,7 @@ TEST(UserRequirementSetup, ASecondSelectionReplacesTheFirstInPlace)
     setup.LoadFromCountryEPSelection(selections.Selection(31));
 
     EXPECT_EQ(held->AvailableRequirements(), (std::vector{rtnrc2007, rtnordic, rtdutch}));
-    EXPECT_EQ(held->ReportUserRequirementSetup(), CountryName(31) + ", FU NE, DCP");
+    EXPECT_EQ(held->ReportUserRequirementSetup(), CountryNameInLanguage(31) + ", FU NE, DCP");
 }
 
 TEST(UserRequirementSetup, ACountryWithoutASelectionGetsThatOfAnyCountry)

@@ -9,6 +9,7 @@
 #include "presentation/horse_properties_write_back.h"
 
 #include "presentation_fixture.h"
+#include "support/scoped_locale.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -225,8 +226,10 @@ TEST(RationEnergyContent, TheSupplyWithTwoDecimalsAndTheEnergyOutputTrimmed)
 
 TEST_F(CategoryPageHorseRules, TheIllegalMatingDateMessageNamesTheWindow)
 {
+    // Dates in the locale's short form with four digits to the year, as everywhere.
+    ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     const QString message = IllegalMatingDateMessage(Today() - 400);
-    const auto shown = [](TDateTime date) { return QLocale().toString(DateTimeToQDate(date), QLocale::ShortFormat); };
+    const auto shown = [](TDateTime date) { return DateTimeToQDate(date).toString(QStringLiteral("dd.MM.yyyy")); };
     EXPECT_TRUE(message.startsWith(QStringLiteral("IllegalMatingDateTxt ") + shown(Today() - 400) + "\r\n"))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(shown(Today() - 375) + " - " + shown(Today()))) << message.toStdString();

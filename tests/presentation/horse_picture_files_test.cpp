@@ -91,8 +91,8 @@ TEST(HorsePictureFiles, NamesHoldNoFolderOrDateSeparator)
     EXPECT_NE(UserHorsePictureName("Home", "Bella"), UserHorsePictureName("Away", "Bella"));
     ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString name = NutrientPictureFileName("NutrientSupply_", "Bella", QDateToDateTime(QDate(2021, 6, 10)));
-    EXPECT_TRUE(name.startsWith("NutrientSupply_Bella_"));
-    EXPECT_TRUE(name.endsWith(".jpg"));
+    // The date in the form every report file holds, whatever the locale.
+    EXPECT_EQ(name, QStringLiteral("NutrientSupply_Bella_10062021.jpg"));
     EXPECT_FALSE(name.contains('/'));
     EXPECT_FALSE(name.contains('\\'));
     EXPECT_FALSE(name.contains('.') && name.indexOf('.') != name.size() - 4);

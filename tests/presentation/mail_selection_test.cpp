@@ -167,12 +167,16 @@ TEST_F(MailCollect, TodaysRationsAreTheHorsesOwnRationFilesOfToday)
 {
     const QString folder = HorseReportsFolder(horse("Rosa"));
     ASSERT_FALSE(folder.isEmpty());
-    const QString date = ReportFileDateText();
     const QString rosaExtended = folder + HorseInfoFileName(horse("Rosa"), hrRationExtended);
     const QString rosaRequirements = folder + HorseInfoFileName(horse("Rosa"), hrRequirements);
+    // Today's requirements written before file names held one form of the date: under the C
+    // locale, whose short date names the month.
+    const QString rosaRequirementsNamed = folder + QStringLiteral("03Requirements_Rosa_")
+        + QLocale::c().toString(DateTimeToQDate(Today()), QStringLiteral("d MMM yyyy")) + QStringLiteral("_00.htm");
     for (const QString &path :
-         {rosaExtended, rosaRequirements, folder + HorseInfoFileName(horse("Bess"), hrRationExtended),
-          folder + QStringLiteral("09Ration_Ext_Rosa_01012000_00.htm")})
+         {rosaExtended, rosaRequirementsNamed, folder + HorseInfoFileName(horse("Bess"), hrRationExtended),
+          folder + QStringLiteral("09Ration_Ext_Rosa_01012000_00.htm"),
+          folder + QStringLiteral("03Requirements_Rosa_1 Jan 2000_00.htm")})
         touchFile(path);
     TMailChoices choices;
     choices.Horses = {QStringLiteral("Rosa")};
@@ -182,8 +186,16 @@ TEST_F(MailCollect, TodaysRationsAreTheHorsesOwnRationFilesOfToday)
     EXPECT_TRUE(selection.Attachments().isEmpty()) << "no ration ticked";
     choices.HorseReports[2] = true; // the ration: writes report 9 itself
     ASSERT_TRUE(selection.Collect(stable.get(), choices, &contacts));
-    EXPECT_EQ(selection.Attachments(), (QStringList{rosaRequirements, rosaExtended}))
+    EXPECT_EQ(selection.Attachments(), (QStringList{rosaRequirementsNamed, rosaExtended}))
         << selection.Attachments().join(u'\n').toStdString();
+
+    // The requirements written again today: the fixed form stands for the earlier file, which is
+    // not sent beside it.
+    touchFile(rosaRequirements);
+    TMailSelection again;
+    ASSERT_TRUE(again.Collect(stable.get(), choices, &contacts));
+    EXPECT_EQ(again.Attachments(), (QStringList{rosaRequirements, rosaExtended}))
+        << again.Attachments().join(u'\n').toStdString();
 }
 
 TEST_F(MailCollect, MessageHasTheSubjectAndNoBody)

@@ -1,10 +1,12 @@
 // The questions the tree commands, the feed-selection and properties pages and the stable window ask: what each
 // names, which answers it offers and what closing it answers.
 #include "foundation/horse_enumeration_display.h"
+#include "foundation/short_date_text.h"
 #include "presentation/category_change_questions.h"
 #include "presentation/feed_selection_questions.h"
 #include "presentation/stable_type_question.h"
 #include "presentation/tree_questions.h"
+#include "support/scoped_locale.h"
 #include "support/test_context.h"
 
 #include <QLocale>
@@ -68,7 +70,7 @@ TEST(PromptQuestions, EachNamesItsObjectAsTypedAndClosingAnswersTheCautiousChoic
          mrNotRun},
         {"young turns adult",
          YoungTurnsAdultQuestion(horse, fiveYearsAgo),
-         {horse, QLocale().toString(fiveYearsAgo, QLocale::ShortFormat)},
+         {horse, ShortDateText(QDateToDateTime(fiveYearsAgo))},
          {mrYes, mrCancel},
          mrNotRun},
         {"to a model stable",
@@ -104,4 +106,12 @@ TEST(PromptQuestions, TheDeletionsSayWhatGoesWithTheObject)
               FeedListDeletionQuestion(QStringLiteral("L"), false).caption);
 }
 
+// The birth date the question proposes is the locale's short date with four digits to the year.
+TEST(PromptQuestions, TheBirthDateOfAYoungHorseTurnedAdultHasAFourDigitYear)
+{
+    TestContext test;
+    ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    const PromptQuestion question = YoungTurnsAdultQuestion(QStringLiteral("Bess"), QDate(2019, 3, 1));
+    EXPECT_TRUE(question.text.endsWith(QStringLiteral(" 01.03.2019"))) << question.text.toStdString();
+}
 } // namespace

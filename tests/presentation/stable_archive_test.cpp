@@ -1,4 +1,6 @@
 #include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
+#include "foundation/translate_text.h"
 #include "horses/filled_stable.h"
 #include "horses/horse_xml.h"
 #include "horses/stable_fakes.h"
@@ -51,6 +53,21 @@ TEST_F(StableArchive, ArchivingClosesTheWindowBeforeTheNodeGoes)
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(ArchiveStableHorse(*stable, name));
     }
+}
+
+// The archive page describes a horse by the day it was archived; a horse archived before the
+// program kept that day (or read from a file without it) has no date, and the page says so.
+TEST_F(StableArchive, TheDescriptionTellsTheArchiveDateOrThatNoneWasSet)
+{
+    ASSERT_TRUE(ArchiveStableHorse(*stable, QStringLiteral("Ann")));
+    const QString archivedOn = TranslateKey("ArchivedDateTxt") + QLatin1Char(' ');
+    EXPECT_TRUE(ArchivedHorseDescription(*Ann()).startsWith(archivedOn + ShortDateText(StableDay(2021, 6, 10))));
+
+    Ann()->FArchivedDate = NoDate;
+    const QString description = ArchivedHorseDescription(*Ann());
+    EXPECT_TRUE(description.startsWith(archivedOn + TranslateKey("DateNotSetTxt") + QLatin1Char('\n')))
+        << description.toStdString();
+    EXPECT_FALSE(description.contains(QStringLiteral("1899"))) << description.toStdString();
 }
 
 TEST_F(StableArchive, ReturningKeepsAndNamesMissingFeedLines)

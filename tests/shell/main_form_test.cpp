@@ -1,5 +1,7 @@
 #include "main_form_fixture.h"
 
+#include "foundation/clock.h"
+#include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
@@ -11,9 +13,11 @@
 #include "platform/progress_window.h"
 #include "platform/string_edit_dialog.h"
 #include "platform/strings_listbox_window.h"
+#include "presentation/requirement_country_choice.h"
 #include "shell/main_form.h"
 #include "shell/shared_dialogs.h"
 #include "shell/shell.h"
+#include "support/scoped_locale.h"
 #include "support/widget_driver.h"
 
 #include <QAction>
@@ -112,6 +116,33 @@ TEST_F(MainFormTest, TheMenuEntriesComeAfterTheFirstShowCaptionedAndWithTheirSho
         form.MakeMenuEntries();
         EXPECT_EQ(file->actions().size(), entries);
     }
+}
+
+// A user in Germany, whose language has no texts yet, reads the English texts: the month of the
+// topic, the country of the energy and protein box and its description are English too, and the
+// box shows the country whose systems are in use, as its flag does.
+TEST_F(MainFormTest, AGermanUserOfTheEnglishTextsReadsOneLanguage)
+{
+    FixedClock december(QDateTime(QDate(2025, 12, 16), QTime(9, 0)));
+    ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    ChooseRequirementCountry(CountryName(49));
+    ASSERT_EQ(TPreferences::ActiveCountry(), 44);
+    Tmainform form(shell);
+    form.ApplyBoot();
+    form.show();
+    openStartPage(form, "tsVersion");
+    EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblCurrentInfopage")->text(),
+              TranslateKey("ActualInfoTxt") + QStringLiteral(" December"));
+
+    openStartPage(form, "tsConfig");
+    auto *energyProtein = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
+    EXPECT_EQ(energyProtein->currentData().toString(), CountryName(49));
+    EXPECT_EQ(energyProtein->currentText(), QStringLiteral("Germany"));
+    EXPECT_TRUE(WidgetDriver::Find<QLabel>(form, "lblRequirementInfo")->text().startsWith(QStringLiteral("Germany, ")))
+        << WidgetDriver::Find<QLabel>(form, "lblRequirementInfo")->text().toStdString();
+    for (int index = 0; index < energyProtein->count(); ++index)
+        EXPECT_EQ(energyProtein->itemText(index),
+                  CountryNameInLanguage(CountryCodeOfName(energyProtein->itemData(index).toString())));
 }
 
 // A window hidden and shown again sets its captions again; a first show keeps those set before it.
@@ -345,7 +376,9 @@ TEST_F(MainFormTest, TheSettingsAndNewsPagesShowWhatCameBeforeTheyWereFirstOpene
         auto *languages = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
         EXPECT_EQ(languages->count(), shell.TranslationChoices.size());
         EXPECT_EQ(languages->currentIndex(), shell.TranslationChoiceIndex);
-        EXPECT_EQ(WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation")->currentText(), chosenCountry);
+        auto *energyProtein = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
+        EXPECT_EQ(energyProtein->currentData().toString(), chosenCountry);
+        EXPECT_EQ(energyProtein->currentText(), CountryNameInLanguage(CountryCodeOfName(chosenCountry)));
         EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "imgLanguage")->pixmap().isNull());
         EXPECT_FALSE(WidgetDriver::Find<QLabel>(form, "imgEPCalculation")->pixmap().isNull());
         EXPECT_EQ(WidgetDriver::Find<QLabel>(form, "lblVandrelLanguage")->text(),
@@ -380,9 +413,9 @@ TEST_F(MainFormTest, TheSettingsPagesListsTellTheirChoice)
     auto *languageList = WidgetDriver::Find<QComboBox>(form, "cbTranslate");
     Q_EMIT languageList->textActivated(languageList->itemText(1));
     auto *countryList = WidgetDriver::Find<QComboBox>(form, "cbCountryEPCalculation");
-    Q_EMIT countryList->textActivated(countryList->itemText(1));
+    Q_EMIT countryList->activated(1);
     EXPECT_EQ(languages, QStringList{languageList->itemText(1)});
-    EXPECT_EQ(countries, QStringList{countryList->itemText(1)});
+    EXPECT_EQ(countries, QStringList{countryList->itemData(1).toString()});
 }
 
 TEST_F(MainFormTest, TheStartPanelsActingLabelsLookLikeLinks)

@@ -540,7 +540,7 @@ TEST_F(UserDataRestoreTest, ShowsItsStepsInTheProgressWindowAndHidesItBeforeTheO
     }
 }
 
-TEST(RestoredFeedListName, CarriesTheBackupDateInTheShortFormWithoutSlashes)
+TEST(RestoredFeedListName, CarriesTheBackupDateInTheShortFormWithoutSlashesAndWithTheWholeYear)
 {
     {
         ScopedLocale british(QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -549,7 +549,8 @@ TEST(RestoredFeedListName, CarriesTheBackupDateInTheShortFormWithoutSlashes)
     }
     {
         ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(RestoredFeedListName(QStringLiteral("Hay"), QDate(2022, 3, 5)), QStringLiteral("Hay_Backup05.03.22"));
+        EXPECT_EQ(RestoredFeedListName(QStringLiteral("Hay"), QDate(2022, 3, 5)),
+                  QStringLiteral("Hay_Backup05.03.2022"));
     }
 }
 

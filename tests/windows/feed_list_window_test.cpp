@@ -6,6 +6,7 @@
 
 #include "foundation/language_organizer.h"
 #include "foundation/preferences.h"
+#include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
 #include "nutrition/analysis_acceptance.h"
 #include "platform/dialog_prompter.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -545,3 +547,52 @@ TEST_P(FeedListWindowDecimalSeparator, TheFeedPageShowsAndReadsTheLocalesSeparat
 
 INSTANTIATE_TEST_SUITE_P(CommaLocales, FeedListWindowDecimalSeparator, ::testing::Values("de_DE", "nb_NO"));
 } // namespace
+
+// Every price caption of the window and of the mix recipe shows the currency of the country the
+// user lives in: English texts serve users of every country.
+TEST_F(FeedListWindowTest, EveryPriceCaptionShowsTheCurrencyOfTheUsersHome)
+{
+    const struct
+    {
+        int languageCountry;
+        int homeCountry;
+        const char *symbol;
+    } cases[] = {
+        {44, 44, "£"}, {44, 353, "€"}, {44, 49, "€"},  {44, 33, "€"},  {44, 45, "kr"},
+        {44, 1, "$"},  {49, 49, "€"},  {47, 44, "kr"}, {47, 47, "kr"},
+    };
+    int number = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.languageCountry) + " living in " + std::to_string(c.homeCountry));
+        test.shell.defaultCountryCode = c.languageCountry;
+        test.shell.homeCountry = c.homeCountry;
+        ASSERT_EQ(TPreferences::ActiveCountry(), c.languageCountry);
+        const QString perKg = QString::fromUtf8(c.symbol) + QStringLiteral("/kg");
+
+        auto list = listOf(QStringLiteral("Stable list ") + QString::number(++number), {101, 102});
+        list->IsStableFeedList = true;
+        TfrmFeedListInfo *window = open(*list);
+        ASSERT_NE(window, nullptr);
+        openFeed(*window, "tvConcentrates", 102);
+        EXPECT_EQ(Find<QLabel>(*window, "lblFeedPrice")->text(),
+                  TranslateKey("FeedPriceTxt") + QStringLiteral(", ") + perKg);
+
+        // The prices of the list's first brand.
+        window->SetActivePage(TFeedListPage::Prices);
+        Click(*window, "btnEditPricesCurrentFeedList");
+        auto *brands = Find<QListWidget>(*window, "lbFeedListBrands");
+        ASSERT_GT(brands->count(), 0);
+        brands->setCurrentRow(0);
+        Q_EMIT brands->itemDoubleClicked(brands->item(0));
+        auto *prices = Find<QTableWidget>(*window, "otFeedprices");
+        ASSERT_NE(prices->horizontalHeaderItem(1), nullptr);
+        EXPECT_EQ(prices->horizontalHeaderItem(1)->text().trimmed(), perKg);
+
+        // The recipe of a mix of the same feeds.
+        auto mix = listOf(QStringLiteral("Mix ") + QString::number(number), {101, 102});
+        mix->IsMixFeedList = true;
+        EXPECT_TRUE(mix->FeedMixRecipeAsHTML().contains(QStringLiteral(" ") + perKg))
+            << mix->FeedMixRecipeAsHTML().toStdString();
+        windows.Frame(WindowKeyOf(TWindowKind::FeedList, *list))->close();
+    }
+}

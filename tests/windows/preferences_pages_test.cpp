@@ -404,6 +404,7 @@ TEST_F(PreferencesPagesTest, TypingASetNameMakesItTheSetInUseAndPaintingChangesN
     InitializeVandrelUtilitiesObject(nutrition, QStringLiteral(VANDREL_FIXTURES_DIR "/nutrition"),
                                      QStringLiteral("NRC2007 Minimum"));
     ASSERT_EQ(nutrition.HorseRequirement.Name(), QStringLiteral("NRC2007 Minimum"));
+    nutrition.NutrientOrganizer.SetActiveCountry(44);
     window().ShowPage(QStringLiteral("tsRequirements"));
     auto *sets = control<QComboBox>("cbRequirementSystemNames");
     ASSERT_EQ(sets->count(), 3);
@@ -412,7 +413,13 @@ TEST_F(PreferencesPagesTest, TypingASetNameMakesItTheSetInUseAndPaintingChangesN
     ASSERT_EQ(factors->rowCount(), 27);
     QStringList sequence;
     nutrition.NutrientOrganizer.GetNutrientSequence(sequence);
-    EXPECT_EQ(factors->item(0, 0)->text(), sequence.first());
+    // Each nutrient by its name in the language, as every other page names it.
+    for (int row = 0; row < int(sequence.size()) && row < factors->rowCount(); ++row)
+        EXPECT_EQ(factors->item(row, 0)->text(), nutrition.NutrientOrganizer.GetName(sequence[row])) << row;
+    const qsizetype chloride = sequence.indexOf(QStringLiteral("Chlor"));
+    ASSERT_GE(chloride, 0);
+    EXPECT_EQ(factors->item(int(chloride), 0)->text(), QStringLiteral("Chloride"));
+    EXPECT_EQ(factors->horizontalHeaderItem(0)->text(), TranslateKey("NutrientTxt"));
 
     // A name that is no set changes nothing, and neither does painting the table again.
     sets->lineEdit()->setText(QStringLiteral("NRC-Saf"));
@@ -425,7 +432,7 @@ TEST_F(PreferencesPagesTest, TypingASetNameMakesItTheSetInUseAndPaintingChangesN
     EXPECT_EQ(control<QLabel>("lblRationCalculation")->text(), QStringLiteral("RequirementsTxt: NRC-Safety"));
     EXPECT_EQ(test.context.UserPreferences->UserHorseRequirementSystemName, QStringLiteral("NRC-Safety"));
     const TNutrientRequirement *first =
-        nutrition.HorseRequirement.HorseRequirement()->NutrientRequirements().FindName(factors->item(0, 0)->text());
+        nutrition.HorseRequirement.HorseRequirement()->NutrientRequirements().FindName(sequence.first());
     EXPECT_EQ(factors->item(0, 1)->text(),
               first ? QString::number(first->NutrientOptFactor(), 'f', 2) : QStringLiteral("0.00"));
 

@@ -8,6 +8,7 @@
 #include "horses/horse_date_rules.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/date_edit.h"
 #include "platform/named_control.h"
 #include "presentation/pasture_adjustment.h"
 #include "windows/horse/exercise_gauge.h"
@@ -51,7 +52,7 @@ QLabel *infoLabel(const char *name, QWidget *parent)
 
 QDateEdit *datePicker(const char *name, QWidget *parent)
 {
-    auto *picker = Named(new QDateEdit(parent), name);
+    auto *picker = Named(NewDateEdit(parent), name);
     picker->setCalendarPopup(true);
     return picker;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/short_date_text.h"
 #include "foundation/stream_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -195,8 +195,7 @@ void TDiaryPage::Oversett()
 
 void TDiaryPage::btnAddDateClick()
 {
-    m_diary->InsertAtTop(
-        {TranslateKey("NotesTxt") + u' ' + QLocale().toString(DateTimeToQDate(Today()), QLocale::LongFormat)});
+    m_diary->InsertAtTop({TranslateKey("NotesTxt") + u' ' + LongDateText(Today())});
 }
 
 void TDiaryPage::btnAddRationClick()

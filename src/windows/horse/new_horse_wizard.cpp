@@ -9,6 +9,7 @@
 #include "horses/horse.h"
 #include "horses/horse_owner_stable.h"
 #include "nutrition/nutrition_context.h"
+#include "platform/date_edit.h"
 #include "platform/named_control.h"
 #include "presentation/horse_properties_write_back.h"
 #include "widgets/header_panel.h"
@@ -177,7 +178,7 @@ QWidget *TfrmNewHorse::makeDetailsPage()
 
     auto *age = Named(new QGroupBox(TranslateKey("AgeTxt"), page), "gbAge");
     auto *grid = new QGridLayout(age);
-    dtpBirthDate = Named(new QDateEdit(age), "dtpBirthDate");
+    dtpBirthDate = Named(NewDateEdit(age), "dtpBirthDate");
     dtpBirthDate->setCalendarPopup(true);
     grid->addWidget(new QLabel(TranslateKey("BirthDateTxt"), age), 0, 0);
     grid->addWidget(dtpBirthDate, 0, 1, 1, 3);

@@ -11,6 +11,7 @@
 #include "horses/horse_info_texts.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_report_files.h"
+#include "platform/date_edit.h"
 #include "platform/named_control.h"
 #include "presentation/category_change_questions.h"
 #include "presentation/category_page_rules.h"
@@ -58,7 +59,7 @@ TPropertiesPage::TPropertiesPage(QWidget *parent) : THorseWindowPage(parent)
     auto *left = new QVBoxLayout;
     auto *identity = new QFormLayout;
     edHorseName = Named(new QLineEdit(this), "edHorseName");
-    dtpBirthDate = Named(new QDateEdit(this), "dtpBirthDate");
+    dtpBirthDate = Named(NewDateEdit(this), "dtpBirthDate");
     dtpBirthDate->setCalendarPopup(true);
     identity->addRow(TranslateKey("HorseNameTxt"), edHorseName);
     identity->addRow(TranslateKey("BirthDateTxt"), dtpBirthDate);

@@ -13,6 +13,7 @@
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/treatment_descriptors_organizer.h"
+#include "platform/date_edit.h"
 #include "platform/named_control.h"
 #include "presentation/stable_horse_tree.h"
 #include "widgets/picture_icons.h"
@@ -104,7 +105,7 @@ void TTreatmentsPage::makeControls()
     lblQuarantine = Named(new QLabel(paQuarantine), "lblQuarantine");
     imgQuarantine = Named(new QLabel(paQuarantine), "imgQuarantine");
     imgQuarantine->setPixmap(PictureIcon(QuarantinedHorsePicture).pixmap(20, 20));
-    dtpOKToStartDate = Named(new QDateEdit(paQuarantine), "dtpOKToStartDate");
+    dtpOKToStartDate = Named(NewDateEdit(paQuarantine), "dtpOKToStartDate");
     dtpOKToStartDate->setCalendarPopup(true);
 
     paTreatmentControls = Named(new QWidget(this), "paTreatmentControls");
@@ -119,7 +120,7 @@ void TTreatmentsPage::makeControls()
     lblTreatmentURL = Named(new QLabel(paTreatment), "lblTreatmentURL");
     lblTreatmentURL->setTextFormat(Qt::RichText);
     lblPlannedDate = Named(new QLabel(paTreatment), "lblPlannedDate");
-    dtpPlannedDate = Named(new QDateEdit(paTreatment), "dtpPlannedDate");
+    dtpPlannedDate = Named(NewDateEdit(paTreatment), "dtpPlannedDate");
     dtpPlannedDate->setCalendarPopup(true);
     lblNotes = Named(new QLabel(paTreatment), "lblNotes");
     meNotes = Named(new QPlainTextEdit(paTreatment), "meNotes");
