@@ -45,14 +45,11 @@ long long CoveredArea(const std::vector<QRect> &places)
 // The largest step along one side that keeps every later window inside that side of the room.
 int FittingStep(int room, int step, const std::vector<int> &least)
 {
-    const int count = int(least.size());
-    int fitting = step;
-    for (int i = 0; i < count; ++i) {
-        // The window at i starts i steps in and must keep its least size.
-        if (i > 0)
-            fitting = std::min(fitting, std::max(0, (room - least[std::size_t(i)]) / i));
-    }
-    return std::max(0, fitting);
+    int fitting = std::max(0, step);
+    // The window at i starts i steps in and must keep its least size.
+    for (int i = 1; i < int(least.size()); ++i)
+        fitting = std::min(fitting, std::max(0, (room - least[std::size_t(i)]) / i));
+    return fitting;
 }
 } // namespace
 

@@ -39,26 +39,32 @@ QList<QMdiSubWindow *> ArrangedWindows(QMdiArea &area, QMdiArea::WindowOrder ord
     return windows;
 }
 
-// The least size of each window when arranged in the room: its contents may give up the least
-// size they were given beyond what their layout needs, unless their size is fixed, and no window
-// needs more than the room.
+// Lets the contents of each window give up the least size they were given beyond what their
+// layout needs, unless their size is fixed, and beyond the room.
+void LetContentsGiveWay(const QList<QMdiSubWindow *> &windows, QSize room)
+{
+    for (QMdiSubWindow *window : windows) {
+        QWidget *contents = window->widget();
+        if (!contents)
+            continue;
+        const QSize needed = contents->minimumSizeHint();
+        if (needed.isValid() && contents->minimumSize() != contents->maximumSize())
+            contents->setMinimumSize(contents->minimumSize().boundedTo(needed));
+        FitMinimumToRoom(*window, *contents, room);
+        // The frame takes its least size from its layout, which learns of the change only when it
+        // is laid out again.
+        if (QLayout *frame = window->layout())
+            frame->activate();
+    }
+}
+
+// The least size of each window in the room, once its contents gave way.
 std::vector<QSize> LeastSizes(const QList<QMdiSubWindow *> &windows, QSize room)
 {
+    LetContentsGiveWay(windows, room);
     std::vector<QSize> least;
-    for (QMdiSubWindow *window : windows) {
-        if (QWidget *contents = window->widget()) {
-            // A window of a fixed size keeps it.
-            const QSize needed = contents->minimumSizeHint();
-            if (needed.isValid() && contents->minimumSize() != contents->maximumSize())
-                contents->setMinimumSize(contents->minimumSize().boundedTo(needed));
-            FitMinimumToRoom(*window, *contents, room);
-            // The frame takes its least size from its layout, which learns of the change only
-            // when it is laid out again.
-            if (QLayout *frame = window->layout())
-                frame->activate();
-        }
+    for (const QMdiSubWindow *window : windows)
         least.push_back(FrameMinimumSize(*window).boundedTo(room));
-    }
     return least;
 }
 } // namespace

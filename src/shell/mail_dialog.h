@@ -26,10 +26,10 @@ class TStable;
 // The e-mail dialog: puts stable and horse reports, export files and the owners' addresses into
 // one e-mail and hands it to the user's mail client. When no mail program can be started, the
 // user is told where the files are, and the resources page lists the files and addresses, from
-// where the user copies them into a mail by hand. Made
-// once per run; closing only hides it, and the choices stay until the next reset. It stays open
-// while the user works elsewhere, so it keeps its stable's number and looks the stable up when
-// Execute is pressed: a stable deleted meanwhile is told and the dialog closes.
+// where the user copies them into a mail by hand. Made once per run; closing only hides it, and
+// the choices stay until the next reset. It stays open while the user works elsewhere, so it keeps
+// its stable's number and looks the stable up when Execute is pressed: a stable deleted meanwhile
+// is told and the dialog closes.
 class TfrmMail : public QDialog
 {
     Q_OBJECT

@@ -208,6 +208,18 @@ TEST_F(MailDialogTest, OffLineTheMailGoesToTheClient)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// The files to attach are told by their folders, each folder once, in the order of the files.
+TEST_F(MailDialogTest, NoMailProgramTextNamesEachFolderOnceWithItsFiles)
+{
+    TMailMessage message;
+    message.Attachments = {QStringLiteral("/d/Reports/Main/30Info.htm"), QStringLiteral("/d/Export/Main.xml"),
+                           QStringLiteral("/d/Reports/Main/32Meal chart.htm")};
+    EXPECT_EQ(NoMailProgramText(message),
+              QStringLiteral("NoMailProgramTxt\n\nAttachmentsFolderTxt\n/d/Reports/Main\n    30Info.htm\n"
+                             "    32Meal chart.htm\n/d/Export\n    Main.xml\n\nCreateNewMailByDefaultSystemTxt"));
+    EXPECT_EQ(NoMailProgramText(TMailMessage{}), QStringLiteral("NoMailProgramTxt\n\nCreateNewMailByDefaultSystemTxt"));
+}
+
 TEST_F(MailDialogTest, ResetAndCancelUntickEverythingAndCancelHides)
 {
     dialog.Horsemail(&rosa(), PathHorseInfoFileName(rosa(), hrRequirements));
