@@ -47,8 +47,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Vandrel plans the feeding of horses for horse owners, stable managers and"
     "feeding consultants: stables, horses, feeds and rations, every nutrient"
     "requirement of a horse under a choice of requirement systems, and the"
-    "ration's supply against it. Reports are printed and saved. It works off"
-    "line: it neither updates its feeds from a web service nor sends e-mail.")
+    "ration's supply against it. Reports are printed, saved and sent by e-mail"
+    "through the desktop's mail program. It works off line: it does not update"
+    "its feeds from a web service.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -71,14 +71,25 @@ void KeepCaptionInFull(QMessageBox &box)
                   grid->columnCount());
 }
 
-// A shown window of the program that keeps itself above the others (the start screen).
-QWidget *ShownWindowStayingOnTop()
+// A shown window without a frame that stands over another window of the program (the start
+// screen over the main window).
+QWidget *ShownStartScreen()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        if (window->isVisible() && window->windowType() == Qt::Window && window->parentWidget()
+            && window->windowFlags().testFlag(Qt::FramelessWindowHint))
             return window;
     }
     return nullptr;
+}
+
+// A box that has no window of the program to belong to (nothing of it is shown yet, as for the
+// refusal of a second start) keeps above the other programs' windows: no window that another
+// program keeps on top hides it while the program waits for the answer.
+void KeepAboveWithoutOwner(QDialog &box)
+{
+    if (!box.parentWidget())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 } // namespace
@@ -91,8 +102,8 @@ QWidget *DialogPrompter::owner() const
         return modal;
     if (m_parent && m_parent->isVisible())
         return m_parent;
-    if (QWidget *onTop = ShownWindowStayingOnTop())
-        return onTop;
+    if (QWidget *startScreen = ShownStartScreen())
+        return startScreen;
     if (QWidget *active = QApplication::activeWindow())
         return active;
     return m_parent;
@@ -109,6 +120,7 @@ void DialogPrompter::showMessage(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok, owner());
     SetBoxTexts(box, text, QString());
     KeepCaptionInFull(box);
+    KeepAboveWithoutOwner(box);
     box.exec();
 }
 
@@ -125,6 +137,7 @@ int DialogPrompter::ask(const PromptQuestion &question)
     if (question.buttons.empty())
         box.addButton(QMessageBox::Close);
     KeepCaptionInFull(box);
+    KeepAboveWithoutOwner(box);
     if (QAbstractButton *escape = EscapeButton(results, question.closedResult))
         box.setEscapeButton(escape);
     box.exec();

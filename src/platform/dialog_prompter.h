@@ -9,11 +9,12 @@ class TfrmMemo;
 class TfrmTestStringsInListbox;
 
 // Puts the program's messages and questions on screen as modal message boxes and the small shared
-// dialogs, and the file and folder choices as the file dialogs: the one place that opens them. A message or question belongs to a window that is shown, so that a window manager keeps
-// it above that window: the open modal dialog, else the parent given when it is shown, else a
-// shown window that stays on top of the others (the start screen), else the active window. The
-// comment editor and the text-list window are made once and live as long as the prompter; the
-// editor's text is the caller's draft, handed back when it closes.
+// dialogs, and the file and folder choices as the file dialogs: the one place that opens them. A
+// message or question belongs to a window that is shown, so that a window manager keeps it above
+// that window: the open modal dialog, else the parent given when it is shown, else the start
+// screen while it is shown, else the active window; a message or question that finds none keeps
+// above every other window. The comment editor and the text-list window are made once and live as
+// long as the prompter; the editor's text is the caller's draft, handed back when it closes.
 class DialogPrompter : public Prompter
 {
 public:

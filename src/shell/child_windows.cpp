@@ -1,13 +1,16 @@
 #include "shell/child_windows.h"
 
+#include "shell/child_window_places.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
-#include <cmath>
+#include <vector>
 
 namespace {
 // Takes Ctrl+W from the close entry of the frame's own menu; the entry stays.
@@ -20,44 +23,74 @@ void LeaveCloseKeyToFrameMenu(QMdiSubWindow &window)
             action->setShortcuts(keys);
     }
 }
+
+// The child windows that the Window menu arranges, in that order: the shown ones that are not
+// minimised, a maximised one shown normal again.
+QList<QMdiSubWindow *> ArrangedWindows(QMdiArea &area, QMdiArea::WindowOrder order)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : area.subWindowList(order)) {
+        if (window->isHidden() || window->isMinimized())
+            continue;
+        if (window->isMaximized())
+            window->showNormal();
+        windows << window;
+    }
+    return windows;
+}
+
+// Lets the contents of each window give up the least size they were given beyond what their
+// layout needs, unless their size is fixed, and beyond the room.
+void LetContentsGiveWay(const QList<QMdiSubWindow *> &windows, QSize room)
+{
+    for (QMdiSubWindow *window : windows) {
+        QWidget *contents = window->widget();
+        if (!contents)
+            continue;
+        const QSize needed = contents->minimumSizeHint();
+        if (needed.isValid() && contents->minimumSize() != contents->maximumSize())
+            contents->setMinimumSize(contents->minimumSize().boundedTo(needed));
+        FitMinimumToRoom(*window, *contents, room);
+        // The frame takes its least size from its layout, which learns of the change only when it
+        // is laid out again.
+        if (QLayout *frame = window->layout())
+            frame->activate();
+    }
+}
+
+// The least size of each window in the room, once its contents gave way.
+std::vector<QSize> LeastSizes(const QList<QMdiSubWindow *> &windows, QSize room)
+{
+    LetContentsGiveWay(windows, room);
+    std::vector<QSize> least;
+    for (const QMdiSubWindow *window : windows)
+        least.push_back(FrameMinimumSize(*window).boundedTo(room));
+    return least;
+}
 } // namespace
 
 void CascadeChildWindows(QMdiArea &area)
 {
-    area.cascadeSubWindows();
+    // The window in front stays in front, at the bottom right of the cascade.
+    const QList<QMdiSubWindow *> windows = ArrangedWindows(area, QMdiArea::StackingOrder);
     const QSize room = area.viewport()->size();
-    for (QMdiSubWindow *window : area.subWindowList()) {
-        if (window->isMinimized() || window->isMaximized())
-            continue;
-        // The rule every child window opens by: inside the room where its contents allow.
-        const QRect fitting =
-            ChildWindowGeometry(room, window->size(), FrameMinimumSize(*window).boundedTo(room), window->pos(), 0);
-        if (fitting != window->geometry())
-            window->setGeometry(fitting);
+    const int step = windows.isEmpty()
+        ? 0
+        : windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
+    const std::vector<QRect> places = CascadedPlaces(room, LeastSizes(windows, room), step);
+    for (int i = 0; i < windows.size(); ++i) {
+        windows.at(i)->setGeometry(places[std::size_t(i)]);
+        windows.at(i)->raise();
     }
 }
 
 void TileChildWindows(QMdiArea &area)
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : area.subWindowList(QMdiArea::CreationOrder))
-        if (!window->isMinimized() && !window->isHidden())
-            windows << window;
-    if (windows.isEmpty())
-        return;
+    const QList<QMdiSubWindow *> windows = ArrangedWindows(area, QMdiArea::CreationOrder);
     const QSize room = area.viewport()->size();
-    const int columns = int(std::ceil(std::sqrt(double(windows.size()))));
-    const int rows = int((windows.size() + columns - 1) / columns);
-    const QSize cell(room.width() / columns, room.height() / rows);
-    for (int i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow *window = windows.at(i);
-        if (window->isMaximized())
-            window->showNormal();
-        const QPoint corner((i % columns) * cell.width(), (i / columns) * cell.height());
-        // A window whose contents need more than its cell keeps its least size and is moved back
-        // inside the room, so it covers part of its neighbours rather than reach past the edge.
-        window->setGeometry(ChildWindowGeometry(room, cell, FrameMinimumSize(*window).boundedTo(room), corner, 0));
-    }
+    const std::vector<QRect> places = TiledPlaces(room, LeastSizes(windows, room));
+    for (int i = 0; i < windows.size(); ++i)
+        windows.at(i)->setGeometry(places[std::size_t(i)]);
 }
 
 void CloseChildWindowOf(QWidget &content)

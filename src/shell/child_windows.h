@@ -4,13 +4,15 @@ class QAction;
 class QMdiArea;
 class QWidget;
 
-// Lays the child windows over one another from the top left, each made small enough to fit in
-// the area where its contents allow, and moved back where they do not, so that no window reaches
-// past the main window's edge (ChildWindowGeometry, the rule windows open by).
+// Lays the shown child windows over one another from the top left of the area's visible part,
+// each a title bar's height down and right of the one behind it, the one in front last
+// (CascadedPlaces). A window may become as small as its contents' layout needs: the size a window
+// asks for beyond that gives way, so that the cascade fits the area.
 void CascadeChildWindows(QMdiArea &area);
 
-// Lays the open child windows side by side in a grid over the area, in the order they were
-// opened; a window that needs more than its share keeps its least size and stays inside the area.
+// Lays the shown child windows side by side in a grid over the area's visible part, in the order
+// they were opened, in the grid where they cover one another least (TiledPlaces); as for the
+// cascade, a window may become as small as its contents' layout needs.
 void TileChildWindows(QMdiArea &area);
 
 // Closes the child window that shows the content, frame and all; a content shown on its own

@@ -1,8 +1,6 @@
 #include "shell/mail_dialog.h"
 
-#include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/shell_services.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "horses/horse.h"
@@ -61,13 +59,6 @@ QStringList HorsesGoneFrom(const TStable *stable, const QStringList &ticked)
             if (!stable->GetHorse(name))
                 gone << name;
     return gone;
-}
-
-// Mail needs no web service, but a program started off line sends none, as the user was told.
-bool MailMaySend()
-{
-    const AppContext *context = AppContext::current();
-    return !context || !context->shell || context->shell->webHelpAvailable();
 }
 
 // A click on the free area around the selection page's buttons opens the e-mail help.
@@ -331,10 +322,6 @@ TMailChoices TfrmMail::choices() const
 
 void TfrmMail::btnExecuteClick()
 {
-    if (!MailMaySend()) {
-        ShowClassicMessage(QStringLiteral("Emails cannot be sent"));
-        return;
-    }
     // The stable may have gone, or lost ticked horses, while the dialog was open.
     TStable *stable = FStableID != 0 && StableByID ? StableByID(FStableID) : nullptr;
     if (FStableID != 0 && !stable) {
@@ -367,26 +354,29 @@ bool TfrmMail::SendMapi_RapWareMail(const TMailMessage &message)
         // A client that took the message and then finds no mail program to start is told later.
         m_mailer->FailedLater = [dialog = QPointer<TfrmMail>(this)](const TMailMessage &failed) {
             if (dialog)
-                dialog->listForSendingByHand(failed);
+                dialog->tellNoMailProgram(failed);
+            else
+                TMailByHand().Send(failed);
         };
         if (m_mailer->Send(message))
             return true;
     }
-    listForSendingByHand(message);
+    tellNoMailProgram(message);
     return false;
 }
 
-void TfrmMail::listForSendingByHand(const TMailMessage &message)
+void TfrmMail::tellNoMailProgram(const TMailMessage &message)
 {
-    // No mail client took it: the user is shown what to send, and the resources page helps to
-    // put it into a mail by hand.
-    TMailListing().Send(message);
+    // No mail client took it: the user is told what to send. The dialog, while it is open, turns
+    // to its resources page, which helps to put the e-mail together by hand; a message sent
+    // without the dialog opens no second window.
+    TMailByHand().Send(message);
+    if (!isVisible())
+        return;
     m_selection.Reset();
     for (const QString &file : message.Attachments)
         m_selection.AddAttachment(file);
     for (const QString &address : message.Recipients)
         m_selection.AddRecipient(address);
-    show();
-    raise();
     showResourcesPage();
 }

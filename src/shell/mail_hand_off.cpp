@@ -1,34 +1,55 @@
 #include "shell/mail_hand_off.h"
 
-#include "foundation/app_context.h"
-#include "foundation/prompter.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/shell_windows.h"
 #include "foundation/translate_text.h"
-#include "foundation/truth_and_letters.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-QStringList MailListingLines(const TMailMessage &message)
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The files of the message by their folders, the folders in the order of their first file.
+std::vector<std::pair<QString, QStringList>> FilesByFolder(const QStringList &files)
 {
-    QStringList lines;
-    lines << TranslateText(QStringLiteral("AttachmentsTxt")) + QLatin1Char(' ')
-            + LowerCaseFirstLetter(TranslateText(QStringLiteral("FileTxt")));
-    for (const QString &file : message.Attachments)
-        lines << QDir::toNativeSeparators(file);
-    lines << QString();
-    lines << TranslateText(QStringLiteral("EmailTxt")) + QLatin1Char(' ')
-            + LowerCaseFirstLetter(TranslateText(QStringLiteral("RecipientTxt")));
-    if (message.Recipients.isEmpty())
-        lines << TranslateText(QStringLiteral("NoneTxt"));
-    lines << message.Recipients;
-    lines << QString() << TranslateText(QStringLiteral("CreateNewMailByDefaultSystemTxt")) << QString();
-    return lines;
+    std::vector<std::pair<QString, QStringList>> folders;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        const QString folder = QDir::toNativeSeparators(info.absolutePath());
+        auto held =
+            std::find_if(folders.begin(), folders.end(), [&folder](const auto &f) { return f.first == folder; });
+        if (held == folders.end())
+            held = folders.insert(folders.end(), {folder, {}});
+        held->second << info.fileName();
+    }
+    return folders;
+}
+} // namespace
+
+QString NoMailProgramText(const TMailMessage &message)
+{
+    QStringList lines{TranslateKey("NoMailProgramTxt")};
+    if (!message.Attachments.isEmpty()) {
+        lines << QString() << TranslateKey("AttachmentsFolderTxt");
+        for (const auto &[folder, names] : FilesByFolder(message.Attachments)) {
+            lines << folder;
+            for (const QString &name : names)
+                lines << QStringLiteral("    ") + name;
+        }
+    }
+    if (!message.Recipients.isEmpty())
+        lines << QString()
+              << TranslateKey("EmailRecipientTxt") + QStringLiteral(": ")
+                + message.Recipients.join(QStringLiteral("; "));
+    lines << QString() << TranslateKey("CreateNewMailByDefaultSystemTxt");
+    return lines.join(u'\n');
 }
 
-void TMailListing::Send(const TMailMessage &message)
+void TMailByHand::Send(const TMailMessage &message)
 {
-    UserPrompter().showStrings(TranslateText(QStringLiteral("EmailTxt")) + QStringLiteral(": ") + message.Subject,
-                               MailListingLines(message));
+    ShowClassicMessage(NoMailProgramText(message));
 }
 
 void TDialogMailHandOff::Send(const TMailMessage &message)

@@ -12,20 +12,22 @@ public:
     virtual void Send(const TMailMessage &message) = 0;
 };
 
-// The lines that tell the user what to send without a mail client: the files to attach, each on a
-// line of its own, the recipients (or "none"), and how to put them into a new e-mail.
-QStringList MailListingLines(const TMailMessage &message);
+// The one message that tells the user that no mail program could be started for the e-mail, and
+// what to send by hand: the folder of the files to attach with their names
+// (each folder once, in the order of the files), the recipients, and to write a new e-mail in the
+// user's own mail program.
+QString NoMailProgramText(const TMailMessage &message);
 
-// Without a mail client: shows the listing in the text-list window, so that the user can send the
-// files with a mail program of their own.
-class TMailListing : public MailHandOff
+// Without a mail program: tells the user so (NoMailProgramText), so that the files can be sent
+// with a mail program of the user's own.
+class TMailByHand : public MailHandOff
 {
 public:
     void Send(const TMailMessage &message) override;
 };
 
-// Hands the e-mail to the user's mail client through the shell's e-mail dialog, which lists it
-// when there is no client.
+// Hands the e-mail to the user's mail client through the shell's e-mail dialog, which tells the
+// user when no mail program could be started.
 class TDialogMailHandOff : public MailHandOff
 {
 public:

@@ -108,8 +108,8 @@ void TClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
     QLabel::mouseDoubleClickEvent(event);
 }
 
-TfrmSplash::TfrmSplash(QMainWindow &mainWindow, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_mainWindow(mainWindow)
+TfrmSplash::TfrmSplash(QMainWindow &mainWindow)
+    : QWidget(&mainWindow, Qt::Window | Qt::FramelessWindowHint), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Vandrel"));

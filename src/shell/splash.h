@@ -34,8 +34,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
-// The start screen: a borderless window on top of the main window, centred on the screen, with
-// a picture and the labels Start, Help and Close.
+// The start screen: a borderless window over the main window, centred on the screen, with a
+// picture and the labels Start, Help and Close. It belongs to the main window, so that a window
+// manager keeps it above that window and the program's messages above it, and it keeps itself
+// above no other program's window: the message of a second start, another program's dialog,
+// come on top of it.
 class TfrmSplash : public QWidget
 {
     Q_OBJECT
@@ -43,7 +46,7 @@ class TfrmSplash : public QWidget
 public:
     // Places the splash in the screen's centre, and the main window under it, and hides the main
     // window.
-    TfrmSplash(QMainWindow &mainWindow, QWidget *parent = nullptr);
+    explicit TfrmSplash(QMainWindow &mainWindow);
 
     void Oversett();
 

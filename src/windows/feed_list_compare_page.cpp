@@ -74,6 +74,10 @@ TFeedListComparePage::TFeedListComparePage(TFeedList &list, QWidget *parent) : Q
     btnPrintFeedComparison = NewNamed<QPushButton>("btnPrintFeedComparison", grbResults);
     btnCloseCompare = NewNamed<QPushButton>("btnCloseCompare", grbResults);
     wbCompare = NewNamed<QTextBrowser>("wbCompare", grbResults);
+    // A comparison of many nutrients is wider than the view: no text of it is wrapped, so that no
+    // word, number or unit is cut off from the rest of its cell, and the table goes on sideways,
+    // to be scrolled to.
+    wbCompare->setWordWrapMode(QTextOption::NoWrap);
     auto *header = new QHBoxLayout;
     header->addWidget(lblEPInfo, 1);
     header->addWidget(cbCompareEP);

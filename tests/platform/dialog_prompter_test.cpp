@@ -2,6 +2,7 @@
 #include "support/widget_driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -207,4 +208,41 @@ TEST(DialogPrompter, ABoxWithAShortTextHasRoomForItsCaption)
                             {{QStringLiteral("Yes"), mrYes}},
                             mrNotRun};
     EXPECT_EQ(prompter.ask(question), mrYes);
+}
+
+// A message with no window of the program to belong to (the refusal of a second start, before the
+// program shows anything) keeps above the other programs' windows; one that belongs to a shown
+// window stays with it and keeps above nothing else.
+TEST(DialogPrompter, AMessageWithoutAWindowToBelongToKeepsAboveEveryOtherWindow)
+{
+    DialogPrompter prompter;
+    for (const bool windowShown : {false, true}) {
+        SCOPED_TRACE(windowShown ? "a window shown" : "nothing shown");
+        QWidget window;
+        if (windowShown)
+            window.show();
+        bool answered = false;
+        for (const bool asked : {false, true}) {
+            if (windowShown) {
+                window.activateWindow();
+                ASSERT_TRUE(WidgetDriver::WaitUntil([&window] { return QApplication::activeWindow() == &window; }));
+            }
+            WidgetDriver::AnswerNextModal<QMessageBox>([&](QMessageBox &box) {
+                answered = true;
+                EXPECT_EQ(box.parentWidget(), windowShown ? &window : nullptr);
+                EXPECT_EQ(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !windowShown);
+                box.buttons().front()->click();
+            });
+            if (asked)
+                prompter.ask({QStringLiteral("Vandrel"),
+                              QStringLiteral("Go on?"),
+                              QString(),
+                              {{QStringLiteral("Yes"), mrYes}},
+                              mrYes});
+            else
+                prompter.showMessage(QStringLiteral("Vandrel is already running."));
+            EXPECT_TRUE(answered);
+            answered = false;
+        }
+    }
 }

@@ -3,7 +3,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -15,52 +19,132 @@ public:
     QSize minimumSizeHint() const override { return {100, 80}; }
 };
 
-} // namespace
-
-TEST(ChildWindows, CascadedWindowsStayInsideTheAreaWhereTheirContentsAllow)
+// A child whose layout needs that much room: a part of that least size in it.
+QWidget *ChildNeeding(QSize needed)
 {
-    QMdiArea area;
-    area.resize(600, 400);
-    area.show();
-    for (int i = 0; i < 3; ++i)
-        area.addSubWindow(new WideChild)->show();
-    CascadeChildWindows(area);
-    const QRect room(QPoint(0, 0), area.viewport()->size());
-    const QList<QMdiSubWindow *> windows = area.subWindowList();
-    ASSERT_EQ(windows.size(), 3);
-    for (QMdiSubWindow *window : windows)
-        EXPECT_TRUE(room.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y() << " "
-                                                       << window->width() << "x" << window->height();
-    // Still cascaded: each window starts below and right of the one before.
-    EXPECT_LT(windows[0]->geometry().topLeft().x(), windows[2]->geometry().topLeft().x());
+    auto *child = new QWidget;
+    auto *part = new QWidget(child);
+    part->setMinimumSize(needed);
+    (new QVBoxLayout(child))->addWidget(part);
+    return child;
 }
 
-// Windows that need more than their share of the area keep their least size and stay inside it;
-// those that fit lie side by side.
-TEST(ChildWindows, TiledWindowsStayInsideTheArea)
+// An area of 600 x 400 with three child windows made by make.
+struct ThreeChildren
 {
-    struct Case
+    explicit ThreeChildren(const std::function<QWidget *()> &make)
     {
-        QSize minimum;
-        bool sideBySide;
-    } cases[] = {{{100, 80}, true}, {{400, 300}, false}};
-    for (const Case &c : cases) {
-        QMdiArea area;
         area.resize(600, 400);
         area.show();
-        for (int i = 0; i < 3; ++i) {
-            auto *child = new QLabel;
-            child->setMinimumSize(c.minimum);
-            area.addSubWindow(child)->show();
+        for (int i = 0; i < 3; ++i)
+            area.addSubWindow(make())->show();
+    }
+    QRect room() const { return {QPoint(0, 0), area.viewport()->size()}; }
+    QList<QMdiSubWindow *> windows() const { return area.subWindowList(QMdiArea::CreationOrder); }
+
+    QMdiArea area;
+};
+
+std::string Place(const QMdiSubWindow *window)
+{
+    const QRect place = window->geometry();
+    return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x"
+        + std::to_string(place.height());
+}
+
+} // namespace
+
+// Each window starts a step below and right of the one behind it, inside the area, also when the
+// windows were given a least size of nearly all of the area: it gives way to what their layout
+// needs.
+TEST(ChildWindows, CascadedWindowsStepDownAndRightInsideTheArea)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QWidget *()> make;
+    } cases[] = {
+        {"contents that can do with less", [] { return new WideChild; }},
+        {"contents given a least size of nearly all of the area",
+         [] {
+             QWidget *child = ChildNeeding({100, 80});
+             child->setMinimumSize(570, 350);
+             return child;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreeChildren children(c.make);
+        CascadeChildWindows(children.area);
+        const QList<QMdiSubWindow *> windows = children.windows();
+        ASSERT_EQ(windows.size(), 3);
+        const int titleBar = windows[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows[0]);
+        for (int i = 0; i < windows.size(); ++i) {
+            EXPECT_TRUE(children.room().contains(windows[i]->geometry())) << Place(windows[i]);
+            // A step of a title bar's height at least, so that the title of each window shows.
+            if (i > 0) {
+                EXPECT_GE(windows[i]->x() - windows[i - 1]->x(), titleBar) << Place(windows[i]);
+                EXPECT_GE(windows[i]->y() - windows[i - 1]->y(), titleBar) << Place(windows[i]);
+            }
         }
-        const QRect room(QPoint(0, 0), area.viewport()->size());
-        TileChildWindows(area);
-        EXPECT_EQ(area.size(), QSize(600, 400)) << "the area keeps its size";
-        const QList<QMdiSubWindow *> windows = area.subWindowList(QMdiArea::CreationOrder);
+        EXPECT_EQ(children.area.activeSubWindow(), windows.back()) << "the window in front stays in front";
+    }
+}
+
+// Windows lie side by side where their contents' layouts allow: a least size given beyond what the
+// layout needs gives way, a fixed size does not; windows that need more than their share keep
+// their least size and stay inside the area.
+TEST(ChildWindows, TiledWindowsLieSideBySideWhereTheirContentsAllow)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QWidget *()> make;
+        bool sideBySide;
+        bool keepsItsSize = false;
+    } cases[] = {
+        {"contents that need little",
+         [] {
+             auto *child = new QLabel;
+             child->setMinimumSize(100, 80);
+             return child;
+         },
+         true},
+        {"a least size beyond what the contents' layout needs",
+         [] {
+             QWidget *child = ChildNeeding({100, 80});
+             child->setMinimumSize(400, 300);
+             return child;
+         },
+         true},
+        {"contents whose layout needs more than their share",
+         [] {
+             return ChildNeeding({400, 300});
+         },
+         false},
+        {"a fixed size",
+         [] {
+             auto *child = new QLabel;
+             child->setFixedSize(400, 300);
+             return child;
+         },
+         false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreeChildren children(c.make);
+        const QSize contentSize = children.windows().front()->widget()->size();
+        TileChildWindows(children.area);
+        EXPECT_EQ(children.area.size(), QSize(600, 400)) << "the area keeps its size";
+        const QList<QMdiSubWindow *> windows = children.windows();
         for (QMdiSubWindow *window : windows)
-            EXPECT_TRUE(room.contains(window->geometry()))
-                << c.minimum.width() << ": " << window->geometry().x() << "," << window->geometry().y() << " "
-                << window->width() << "x" << window->height();
-        EXPECT_EQ(!windows[0]->geometry().intersects(windows[1]->geometry()), c.sideBySide);
+            EXPECT_TRUE(children.room().contains(window->geometry())) << Place(window);
+        bool overlap = false;
+        for (int a = 0; a < windows.size(); ++a)
+            for (int b = a + 1; b < windows.size(); ++b)
+                overlap = overlap || windows[a]->geometry().intersects(windows[b]->geometry());
+        EXPECT_EQ(!overlap, c.sideBySide);
+        if (c.keepsItsSize)
+            EXPECT_EQ(windows.front()->widget()->size(), contentSize);
     }
 }

@@ -210,7 +210,6 @@ TEST_F(DataExchangeCommandsTest, ATickedStableDeletedInTheTreeMeanwhileIsToldAnd
         window.findChild<QPushButton *>(QStringLiteral("btnSelectAll"))->click();
         window.findChild<QCheckBox *>(QStringLiteral("cbSaveAsIndividualFiles"))->setChecked(c.individualFiles);
         prompter.clearMessages();
-        const size_t listed = prompter.shownStrings().size();
         commands->DeleteStableByNode(stableNode(main));
         main = nullptr;
 
@@ -218,7 +217,6 @@ TEST_F(DataExchangeCommandsTest, ATickedStableDeletedInTheTreeMeanwhileIsToldAnd
 
         EXPECT_TRUE(prompter.toldUser(QStringLiteral("Stable Main: Not found")));
         EXPECT_EQ(prompter.messages().size(), 1u);
-        EXPECT_EQ(prompter.shownStrings().size(), listed) << "nothing was mailed";
         EXPECT_FALSE(QFile::exists(TStableCollection::CollectionFilePath(2)));
         EXPECT_FALSE(QFile::exists(TStableCollection::CollectionFilePath(1)));
         EXPECT_FALSE(QFile::exists(hilltop->ExportImportFileName()));
@@ -445,10 +443,9 @@ TEST_F(DataExchangeCommandsTest, TheTickedStablesGoByEMailOrAsAnExportFileEach)
     window.findChild<QPushButton *>(QStringLiteral("btnSelectAll"))->click();
 
     window.findChild<QPushButton *>(QStringLiteral("btnEmail"))->click();
-    ASSERT_EQ(prompter.shownStrings().size(), 1u);
-    const QString listing = prompter.shownStrings()[0].join(u'\n');
-    EXPECT_TRUE(listing.contains(QStringLiteral("StableCollection"))) << listing.toStdString();
-    EXPECT_TRUE(listing.contains(TStableCollection::CollectionFilePath(2))) << listing.toStdString();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const QString told = prompter.messages()[0];
+    EXPECT_TRUE(told.contains(QFileInfo(TStableCollection::CollectionFilePath(2)).fileName())) << told.toStdString();
 
     window.findChild<QCheckBox *>(QStringLiteral("cbSaveAsIndividualFiles"))->setChecked(true);
     window.findChild<QPushButton *>(QStringLiteral("btnSaveExportFile"))->click();

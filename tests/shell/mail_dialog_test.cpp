@@ -1,5 +1,5 @@
-// The e-mail dialog: its entry points, Execute with and without a mail client, the off-line
-// refusal and the resources page's copies.
+// The e-mail dialog: its entry points, Execute with and without a mail client, on line or off,
+// and the resources page's copies.
 
 #include "foundation/contacts.h"
 #include "horses/horse.h"
@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -130,11 +132,12 @@ TEST_F(MailDialogTest, ExecuteHandsTheGatheredMailToTheClient)
     EXPECT_EQ(mailer.sent[0].Recipients, QStringList{QStringLiteral("anna@x.org")});
     ASSERT_EQ(mailer.sent[0].Attachments.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(mailer.sent[0].Attachments[0]));
-    EXPECT_TRUE(test.prompter.shownStrings().empty()) << "no listing when a client took it";
+    EXPECT_TRUE(test.prompter.messages().empty()) << "nothing told when a client took it";
 }
 
-// Without xdg-email on the PATH the real mailer finds no client: the listing and the resources page.
-TEST_F(MailDialogTest, ExecuteWithoutAMailClientShowsTheListingAndTheResourcesPage)
+// Without xdg-email on the PATH the real mailer finds no client: one message that says so and
+// where the files are, and the open dialog turns to its resources page.
+TEST_F(MailDialogTest, ExecuteWithoutAMailClientTellsWhereTheFilesAreAndShowsTheResourcesPage)
 {
     FakeXdgEmail noClient(false);
     XdgEmailMailer desktop;
@@ -143,23 +146,25 @@ TEST_F(MailDialogTest, ExecuteWithoutAMailClientShowsTheListingAndTheResourcesPa
     withoutClient.Stablemail(stable.get(), QString());
     Find<QCheckBox>(withoutClient, "cbIncludeStableObjectFile")->setChecked(true);
     withoutClient.btnExecuteClick();
-    ASSERT_EQ(test.prompter.shownStrings().size(), 1u);
-    const QStringList &listing = test.prompter.shownStrings().front();
-    EXPECT_EQ(listing,
-              (QStringList{"AttachmentsTxt fileTxt", stable->ExportImportFileName(), "", "EmailTxt recipientTxt",
-                           "NoneTxt", "", "CreateNewMailByDefaultSystemTxt", ""}));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString exportFile = stable->ExportImportFileName();
+    EXPECT_EQ(test.prompter.messages().front(),
+              QStringLiteral("NoMailProgramTxt\n\nAttachmentsFolderTxt\n")
+                  + QDir::toNativeSeparators(QFileInfo(exportFile).absolutePath()) + QStringLiteral("\n    ")
+                  + QFileInfo(exportFile).fileName() + QStringLiteral("\n\nCreateNewMailByDefaultSystemTxt"));
+    EXPECT_TRUE(test.prompter.shownStrings().empty()) << "no second window";
     EXPECT_EQ(Find<QTabWidget>(withoutClient, "pcMail")->currentWidget()->objectName(),
               QStringLiteral("tsEmailResources"));
     const QTreeWidget *rows = Find<QTreeWidget>(withoutClient, "lvAttachments");
     ASSERT_EQ(rows->topLevelItemCount(), 1);
     EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("StableTxt"));
-    EXPECT_EQ(rows->topLevelItem(0)->text(1), stable->ExportImportFileName());
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), exportFile);
     EXPECT_FALSE(Find<QGroupBox>(withoutClient, "paRecipients")->isVisible()) << "no recipients";
 }
 
-// xdg-email is there but finds no mail program to start (it ends with 3): the user is told as
-// without a client, with the listing of the files to send and the resources page, once it has ended.
-TEST_F(MailDialogTest, AClientThatFindsNoMailProgramListsTheMessageOnceItHasEnded)
+// xdg-email is there but finds no mail program to start (it ends with 3): once it has ended, the
+// user is told as without a client, and a message sent without the dialog opens no window.
+TEST_F(MailDialogTest, AClientThatFindsNoMailProgramIsToldOnceItHasEnded)
 {
     FakeXdgEmail failing(true, 3);
     XdgEmailMailer desktop;
@@ -168,37 +173,51 @@ TEST_F(MailDialogTest, AClientThatFindsNoMailProgramListsTheMessageOnceItHasEnde
     message.Subject = QStringLiteral("Bess graphics");
     message.Attachments = {root.write(QStringLiteral("graphics.png"), "png")};
     EXPECT_TRUE(withClient.SendMapi_RapWareMail(message));
-    ASSERT_TRUE(WidgetDriver::WaitUntil([&] { return !test.prompter.shownStrings().empty(); }, 1000));
-    EXPECT_TRUE(test.prompter.shownStrings().front().contains(message.Attachments.front()));
-    EXPECT_TRUE(withClient.isVisible());
-    EXPECT_EQ(Find<QTabWidget>(withClient, "pcMail")->currentWidget()->objectName(),
-              QStringLiteral("tsEmailResources"));
+    ASSERT_TRUE(WidgetDriver::WaitUntil([&] { return !test.prompter.messages().empty(); }, 1000));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("NoMailProgramTxt\n")));
+    EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("\n    graphics.png\n")));
+    EXPECT_TRUE(test.prompter.shownStrings().empty());
+    EXPECT_FALSE(withClient.isVisible());
 }
 
-TEST_F(MailDialogTest, ADirectSendWithoutAClientListsTheMessage)
+TEST_F(MailDialogTest, ADirectSendWithoutAClientIsToldInOneMessage)
 {
     mailer.takes = false;
     TMailMessage message;
-    message.Recipients = {QStringLiteral("anna@x.org")};
+    message.Recipients = {QStringLiteral("anna@x.org"), QStringLiteral("bo@x.org")};
     message.Attachments = {root.write(QStringLiteral("a.png"), "png")};
     EXPECT_FALSE(dialog.SendMapi_RapWareMail(message));
-    ASSERT_EQ(test.prompter.shownStrings().size(), 1u);
-    EXPECT_TRUE(test.prompter.shownStrings().front().contains(QStringLiteral("anna@x.org")));
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(page()->objectName(), QStringLiteral("tsEmailResources"));
-    EXPECT_TRUE(Find<QGroupBox>(dialog, "paRecipients")->isVisible());
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(
+        test.prompter.messages().front().contains(QStringLiteral("\nEmailRecipientTxt: anna@x.org; bo@x.org\n")));
+    EXPECT_TRUE(test.prompter.shownStrings().empty());
+    EXPECT_FALSE(dialog.isVisible()) << "no second window";
     mailer.takes = true;
     EXPECT_TRUE(dialog.SendMapi_RapWareMail(message));
-    EXPECT_EQ(test.prompter.shownStrings().size(), 1u);
+    EXPECT_EQ(test.prompter.messages().size(), 1u);
 }
 
-TEST_F(MailDialogTest, OffLineNothingIsSent)
+// Mail needs no web service: a program that started off line hands the e-mail to the client.
+TEST_F(MailDialogTest, OffLineTheMailGoesToTheClient)
 {
     test.shell.online = false;
     dialog.Horsemail(&rosa(), QString());
     dialog.btnExecuteClick();
-    EXPECT_TRUE(mailer.sent.empty());
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Emails cannot be sent")));
+    EXPECT_EQ(mailer.sent.size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// The files to attach are told by their folders, each folder once, in the order of the files.
+TEST_F(MailDialogTest, NoMailProgramTextNamesEachFolderOnceWithItsFiles)
+{
+    TMailMessage message;
+    message.Attachments = {QStringLiteral("/d/Reports/Main/30Info.htm"), QStringLiteral("/d/Export/Main.xml"),
+                           QStringLiteral("/d/Reports/Main/32Meal chart.htm")};
+    EXPECT_EQ(NoMailProgramText(message),
+              QStringLiteral("NoMailProgramTxt\n\nAttachmentsFolderTxt\n/d/Reports/Main\n    30Info.htm\n"
+                             "    32Meal chart.htm\n/d/Export\n    Main.xml\n\nCreateNewMailByDefaultSystemTxt"));
+    EXPECT_EQ(NoMailProgramText(TMailMessage{}), QStringLiteral("NoMailProgramTxt\n\nCreateNewMailByDefaultSystemTxt"));
 }
 
 TEST_F(MailDialogTest, ResetAndCancelUntickEverythingAndCancelHides)
@@ -217,6 +236,7 @@ TEST_F(MailDialogTest, ResetAndCancelUntickEverythingAndCancelHides)
 TEST_F(MailDialogTest, TheResourcesPageCopiesAddressesAndPaths)
 {
     mailer.takes = false;
+    dialog.show();
     TMailMessage message;
     message.Recipients = {QStringLiteral("anna@x.org"), QStringLiteral("bo@x.org")};
     message.Attachments = {QStringLiteral("/r/b c.htm"), QStringLiteral("/r/a.htm")};

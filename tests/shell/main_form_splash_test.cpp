@@ -78,6 +78,23 @@ TEST_F(MainFormTest, TheSplashCoversTheMainWindowAndItsLabelsAct)
     EXPECT_FALSE(splash.isVisible());
 }
 
+// The splash keeps above its main window only: it belongs to it, so that a window manager keeps it
+// over that window, and it does not keep itself above every window, which would hide the message
+// of a second start or another program's dialog under it.
+TEST_F(MainFormTest, TheSplashKeepsAboveItsMainWindowOnly)
+{
+    Tmainform form(shell);
+    TfrmSplash splash(form);
+    form.show();
+    splash.show();
+    EXPECT_TRUE(splash.isWindow());
+    EXPECT_FALSE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash.parentWidget(), &form);
+    ASSERT_NE(splash.windowHandle(), nullptr);
+    EXPECT_EQ(splash.windowHandle()->transientParent(), form.windowHandle());
+}
+
 // The splash's labels and the upgrade label look as the style sheets they had made them look:
 // bold and maroon, the splash's at 16 points.
 TEST_F(MainFormTest, TheActingLabelsLookAsTheirStyleSheetsMadeThem)
@@ -195,9 +212,9 @@ TEST_F(MainFormTest, StartAndOnLineHelpStartTheWorkOnceTheSplashIsHidden)
     EXPECT_EQ(started, (QStringList{QStringLiteral("alone"), QStringLiteral("alone")}));
 }
 
-// The messages the boot held back open over the splash, which stays on top of every other window:
-// the message is the active window and belongs to the splash, so that a window manager keeps it
-// above; once it is answered, Start works.
+// The messages the boot held back open over the splash, also while the main window under it is
+// the active one: the message is the active window and belongs to the splash, so that a window
+// manager keeps it above; once it is answered, Start works.
 TEST_F(MainFormTest, TheBootsMessagesOpenOverTheSplashAndStartWorksAfterThem)
 {
     Tmainform form(shell);

@@ -158,7 +158,7 @@ protected:
     std::unique_ptr<TFeedListWindowRegistry> feedListWindows;
     std::unique_ptr<TTreeCommands> commands;
     std::unique_ptr<TTreePopupMenu> popup;
-    TMailListing mail;
+    TMailByHand mail;
     int refreshes = 0;
     TStable *main = nullptr;
     TStable *hilltop = nullptr;

@@ -3,6 +3,7 @@
 #include "tree_commands_fixture.h"
 
 #include "foundation/contacts.h"
+#include "foundation/translate_text.h"
 #include "horses/horse_xml.h"
 #include "shell/mail_dialog.h"
 #include "shell/main_form_dialogs.h"
@@ -19,7 +20,7 @@ class TreeEmailCommands : public TreeCommandsTest
 {
 };
 
-TEST_F(TreeEmailCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress)
+TEST_F(TreeEmailCommands, EmailWithoutAMailClientTellsTheFileAndTheOwnersAddress)
 {
     main->FStableOwner = QStringLiteral("Anna");
     shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
@@ -27,10 +28,13 @@ TEST_F(TreeEmailCommands, EmailWithoutAMailClientListsTheFileAndTheOwnersAddress
     runItem(stableNode(main), Item::Email);
     EXPECT_TRUE(childWindowsGone());
     EXPECT_TRUE(mainform->MdiArea()->subWindowList().isEmpty()) << "the open windows are kept and closed first";
-    ASSERT_EQ(prompter.shownStrings().size(), 1u);
-    const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
-    EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
-    EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(main->ExportImportFileName())));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const QString told = prompter.messages().front();
+    EXPECT_TRUE(told.contains(QStringLiteral("anna@example.org")));
+    const QFileInfo exportFile(main->ExportImportFileName());
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(exportFile.absolutePath()) + QStringLiteral("\n    ")
+                              + exportFile.fileName()))
+        << told.toStdString();
     EXPECT_TRUE(Exists(main->ExportImportFileName()));
     EXPECT_EQ(tvAll().currentItem(), nullptr);
 }
@@ -58,10 +62,10 @@ TEST_F(TreeEmailCommands, EmailOfAHorseOpensTheMailDialogAndAStableGoesToTheMail
     shell.Contacts.Add(QStringLiteral("Anna"))->Email = QStringLiteral("anna@example.org");
     runItem(stableNode(hilltop), Item::Email);
     EXPECT_FALSE(dialog.isVisible());
-    ASSERT_EQ(prompter.shownStrings().size(), 1u);
-    const QString listing = prompter.shownStrings().front().join(QLatin1Char('\n'));
-    EXPECT_TRUE(listing.contains(QStringLiteral("anna@example.org")));
-    EXPECT_TRUE(listing.contains(QDir::toNativeSeparators(hilltop->ExportImportFileName())));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const QString told = prompter.messages().front();
+    EXPECT_TRUE(told.contains(QStringLiteral("anna@example.org")));
+    EXPECT_TRUE(told.contains(QFileInfo(hilltop->ExportImportFileName()).fileName()));
     context.windows = nullptr;
 }
 
@@ -76,7 +80,6 @@ TEST_F(TreeEmailCommands, TheEmailDialogLooksItsStableUpInTheTreeWhenItSends)
     for (const bool deleted : {false, true}) {
         SCOPED_TRACE(deleted ? "deleted" : "there");
         prompter.clearMessages();
-        const size_t listed = prompter.shownStrings().size();
         dialogs.Windows().ShowStableMail(main, QString());
         WidgetDriver::Find<QCheckBox>(dialog, "cbIncludeStableObjectFile")->setChecked(true);
         if (deleted) {
@@ -85,8 +88,8 @@ TEST_F(TreeEmailCommands, TheEmailDialogLooksItsStableUpInTheTreeWhenItSends)
             main = nullptr;
         }
         dialog.btnExecuteClick();
-        // Without a mail client the e-mail is listed for the user.
-        EXPECT_EQ(prompter.shownStrings().size(), listed + (deleted ? 0u : 1u));
+        // Without a mail client the user is told where the files are.
+        EXPECT_EQ(prompter.toldUser(TranslateKey("NoMailProgramTxt")), !deleted);
         EXPECT_EQ(prompter.toldUser(QStringLiteral("Stable Main: Not found")), deleted);
         EXPECT_EQ(dialog.isVisible(), !deleted);
     }

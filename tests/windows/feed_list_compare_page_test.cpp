@@ -11,6 +11,7 @@
 #include "windows/feed_list_window.h"
 #include "windows/feed_list_window_registry.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -19,8 +20,12 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -182,6 +187,45 @@ TEST_F(FeedListComparePageTest, AComparedValueReadsAsOnTheFeedPage)
     Click(*window, "btnToggleDM_PerKg");
     html = page(*window).ComparisonHtml();
     EXPECT_TRUE(html.contains(QLatin1Char('>') + starchPerKgDM + QStringLiteral(" g<"))) << html.toStdString();
+}
+
+// The words of the comparison's cells that its layout breaks inside: the text of each cell where a
+// wrapped line starts in the middle of a word or number.
+QStringList WordsBrokenInTheMiddle(const QTextBrowser &browser)
+{
+    QStringList broken;
+    const QTextDocument &document = *browser.document();
+    document.documentLayout()->documentSize(); // laid out in full
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int line = 1; layout && line < layout->lineCount(); ++line) {
+            const int start = layout->lineAt(line).textStart();
+            if (start > 0 && !block.text().at(start - 1).isSpace())
+                broken << block.text();
+        }
+    }
+    return broken;
+}
+
+// Every nutrient compared in a view narrower than the columns: no word or number is broken in the
+// middle; the table goes on sideways, to be scrolled to.
+TEST_F(FeedListComparePageTest, TheFirstViewBreaksNoWordAndScrollsSidewaysWhereTheColumnsDoNotFit)
+{
+    auto list = listOf(QStringLiteral("Winter"), {101, 102, 105, -1});
+    TfrmFeedListInfo *window = openOnComparePage(*list);
+    ASSERT_NE(window, nullptr);
+    auto *feedTree = Find<QTreeWidget>(*window, "tvSelectCompareFeeds");
+    for (int ID : {101, 105, -1})
+        clickItem(*feedTree, FindFeedNodeByID(*feedTree, ID));
+    auto *nutrientTree = Find<QTreeWidget>(*window, "tvSelectNutrients");
+    Q_EMIT nutrientTree->header()->sectionDoubleClicked(0);
+    auto *browser = Find<QTextBrowser>(*window, "wbCompare");
+    browser->setFixedWidth(360);
+    Click(*window, "btnCompare");
+    ASSERT_TRUE(browser->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WordsBrokenInTheMiddle(*browser), QStringList());
+    EXPECT_GT(browser->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(FeedListComparePageTest, TheCountryChoiceChangesTheSetupInPlaceAndEveryWindowFollows)
