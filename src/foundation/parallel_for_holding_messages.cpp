@@ -41,12 +41,16 @@ void RunAside(const std::function<void(int)> &work, int index, HeldCall &call)
     call.ended.notify_one();
 }
 
-// Makes the calls not yet taken, one after another, each index taken from next, until none is left.
+// Makes the calls not yet taken, one after another, each index taken from next, until none is left;
+// between(), when given, after each.
 void RunHeldCallTurns(int count, const std::function<void(int)> &work, std::vector<HeldCall> &calls,
-                      std::atomic<int> &next)
+                      std::atomic<int> &next, const std::function<void()> &between = {})
 {
-    for (int index = next++; index < count; index = next++)
+    for (int index = next++; index < count; index = next++) {
         RunAside(work, index, calls[size_t(index)]);
+        if (between)
+            between();
+    }
 }
 
 // The helper threads the loops share: started by the first loop that wants them and kept, waiting,
@@ -214,11 +218,7 @@ bool ParallelForHoldingMessagesWhenKept(int count, const std::function<void(int)
     {
         std::atomic<int> next{0};
         const LoopHelpers helpers(count, work, calls, next);
-        for (int index = next++; index < count; index = next++) {
-            RunAside(work, index, calls[size_t(index)]);
-            if (between)
-                between();
-        }
+        RunHeldCallTurns(count, work, calls, next, between);
     }
     if (!keep())
         return false;
