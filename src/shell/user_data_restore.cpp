@@ -474,7 +474,7 @@ ShellServices *RestoreShell()
 } // namespace
 
 std::optional<TParsedUserDataExport> ParseUserDataExport(const QString &fileName, QString *why,
-                                                        ProgressReporter *progress)
+                                                         ProgressReporter *progress)
 {
     ProgressReporter &shown = progress ? *progress : Progress();
     QString reason;

@@ -70,9 +70,10 @@ bool IsWindowFurniture(const QObject &object)
     if (const auto *area = qobject_cast<const QMdiArea *>(object.parent()); area && area->viewport() == &object)
         return true;
     // The menu bar is not among them: an item of the bar without a menu of its own is a command.
-    return qobject_cast<const QMainWindow *>(&object) || qobject_cast<const QStatusBar *>(&object) || qobject_cast<const QMdiArea *>(&object)
-        || qobject_cast<const QMdiSubWindow *>(&object) || qobject_cast<const QScrollBar *>(&object)
-        || qobject_cast<const QSizeGrip *>(&object) || qobject_cast<const QSplitterHandle *>(&object);
+    return qobject_cast<const QMainWindow *>(&object) || qobject_cast<const QStatusBar *>(&object)
+        || qobject_cast<const QMdiArea *>(&object) || qobject_cast<const QMdiSubWindow *>(&object)
+        || qobject_cast<const QScrollBar *>(&object) || qobject_cast<const QSizeGrip *>(&object)
+        || qobject_cast<const QSplitterHandle *>(&object);
 }
 
 // A field that keeps what is typed in it into its object when it loses the focus.

@@ -527,9 +527,10 @@ TEST_F(UserDataRestoreTest, ShowsItsStepsInTheProgressWindowAndHidesItBeforeTheO
         EXPECT_FALSE(progress.visible) << "hidden before the outcome is told";
         if (file == exportFile) {
             ASSERT_TRUE(result.Restored);
-            EXPECT_EQ(progress.tasks, (QStringList{QStringLiteral("Reading: ") + file,
-                                                   QStringLiteral("Data backup: ") + result.ReplacedFolder,
-                                                   QStringLiteral("Stables: 2")}));
+            EXPECT_EQ(
+                progress.tasks,
+                (QStringList{QStringLiteral("Reading: ") + file,
+                             QStringLiteral("Data backup: ") + result.ReplacedFolder, QStringLiteral("Stables: 2")}));
             // The replaced document's head, its two stables and its tail were written aside.
             EXPECT_EQ(progress.maximum, 4);
             EXPECT_EQ(progress.position, 4);
