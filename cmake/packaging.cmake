@@ -28,6 +28,9 @@ add_custom_target(vandrel_packaging_files ALL DEPENDS ${VANDREL_PACKAGING_FILES}
 install(FILES ${VANDREL_PACKAGING_BINARY_DIR}/vandrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VANDREL_PACKAGING_BINARY_DIR}/changelog.gz ${VANDREL_PACKAGING_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vandrel)
+# What lintian reports of the package and is not a fault of it, each with its reason.
+install(FILES ${VANDREL_PACKAGING_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME vandrel)
 
 # The changelog's newest entry names the version being built.
 file(STRINGS ${VANDREL_PACKAGING_DIR}/changelog VANDREL_CHANGELOG_HEAD LIMIT_COUNT 1)

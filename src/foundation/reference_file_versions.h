@@ -16,7 +16,7 @@
 // The installed resources hold the same lines, without a version, for the files earlier versions
 // shipped: a copy made before its program kept the record is known by them.
 inline constexpr char ReferenceCopyRecordName[] = "ShippedCopies.txt";
-inline constexpr char ShippedHistoryName[] = "ShippedHistory.txt";
+inline constexpr char ShippedHistoryName[] = "ShippedHistory.sha256";
 
 struct TReferenceCopyRecord
 {

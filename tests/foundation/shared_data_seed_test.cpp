@@ -267,7 +267,7 @@ TEST(ReferenceCopyDecision, KeepsWhatIsCurrentOrChangedAndReplacesWhatNobodyChan
         EXPECT_EQ(DecideReferenceCopy(shipped, c.copy, c.recorded, c.knownEarlier), c.action) << c.name;
 }
 
-// Every reference file as it stands is in the list of shipped versions (resources/ShippedHistory.txt), so that the next version
+// Every reference file as it stands is in the list of shipped versions (resources/ShippedHistory.sha256), so that the next version
 // knows the copies this one makes.
 TEST(ShippedHistory, HoldsEveryShippedFileAsItStands)
 {

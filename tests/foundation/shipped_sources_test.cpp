@@ -23,7 +23,7 @@ const ShippedFile ShippedFiles[] = {
     {"FeedTypes.xml", "foundation/shipped_reference_data_test.cpp"},
     {"GlobalFeedCollection.xml", "nutrition/shipped_feeds_test.cpp"},
     {"NutrientOrganizer.xml", "foundation/shipped_reference_data_test.cpp"},
-    {"ShippedHistory.txt", "foundation/shared_data_seed_test.cpp"},
+    {"ShippedHistory.sha256", "foundation/shared_data_seed_test.cpp"},
     {"TranslationOrganizer.json", "foundation/shipped_translations_test.cpp"},
     {"TranslationOrganizer.xml", "foundation/shipped_translations_test.cpp"},
     {"UtilityClassData.xml", "horses/shipped_requirement_data_test.cpp"},
