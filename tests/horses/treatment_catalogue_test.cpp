@@ -27,6 +27,16 @@ QByteArray catalogueFile(int country, const Names &names)
     return catalogue.AsXML(0).join(QStringLiteral("\r\n")).toUtf8();
 }
 
+// Dates the saved file a minute back, so that a temporary file written after it in the same test is
+// newer than it: two writes within one tick of the file system's clock get the same time, and a
+// temporary file no newer than the saved one is set aside unread.
+bool DateSavedFileBack(const QString &fileName)
+{
+    QFile saved(fileName);
+    return saved.open(QIODevice::ReadWrite)
+        && saved.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}
+
 class TreatmentCatalogueTest : public ::testing::Test
 {
 protected:
@@ -211,11 +221,7 @@ TEST_F(TreatmentCatalogueTest, StartLoadsDefaultsTheSavedNamesAndANewerTemporary
     ASSERT_TRUE(SaveBytesToFile(TPreferences::ResourcesFolder() + QStringLiteral("DefaultTreatments.xml"),
                                 catalogueFile(47, {{TTreatmentType::ttVacc, {"Tetanus", "Influensa"}}})));
     ASSERT_TRUE(SaveBytesToFile(userData, catalogueFile(47, {{TTreatmentType::ttVacc, {"Rabies"}}})));
-    {
-        QFile saved(userData);
-        ASSERT_TRUE(saved.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(saved.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
+    ASSERT_TRUE(DateSavedFileBack(userData));
     ASSERT_TRUE(SaveBytesToFile(temporary, catalogueFile(47, {{TTreatmentType::ttVacc, {"Influensa", "Kverke"}}})));
     const QStringList all{"Tetanus", "Influensa", "Rabies", "Kverke"};
 
@@ -241,6 +247,7 @@ TEST_F(TreatmentCatalogueTest, ADamagedTemporaryFileDoesNotHideTheUsersNames)
     const QString userData = TPreferences::UserDataFolder() + QStringLiteral("UserTreatments.xml");
     const QString temporary = TPreferences::TempFolder() + QStringLiteral("UserTreatments.xml");
     ASSERT_TRUE(SaveBytesToFile(userData, catalogueFile(47, {{TTreatmentType::ttVacc, {"Rabies"}}})));
+    ASSERT_TRUE(DateSavedFileBack(userData));
     ASSERT_TRUE(SaveBytesToFile(temporary, "<Treatments><Country><id>47</id>"));
 
     TTreatmentDescriptorsOrganizer catalogue;
