@@ -11,15 +11,14 @@
 
 #include "bench_failure.h"
 #include "generated_user_data.h"
+#include "offscreen_benchmarks.h"
 #include "replacing_write.h"
 
-#include "foundation/app_context.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -180,11 +179,5 @@ BENCHMARK(BM_AutosaveTick)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    AppContext context;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunOffscreenBenchmarks(argc, argv);
 }

@@ -5,8 +5,8 @@
 // median of each and their ratio.
 
 #include "bench_failure.h"
+#include "offscreen_benchmarks.h"
 
-#include "foundation/app_context.h"
 #include "foundation/vandrel_date.h"
 #include "horses/horse.h"
 #include "horses/horse_collection.h"
@@ -14,7 +14,6 @@
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -123,12 +122,5 @@ void PrintYoungStartRatio(int rounds)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    AppContext context;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintYoungStartRatio(5);
-    return 0;
+    return bench::RunOffscreenBenchmarks(argc, argv, [] { PrintYoungStartRatio(5); });
 }
