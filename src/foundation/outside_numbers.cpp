@@ -31,6 +31,50 @@ std::optional<double> CheckedUtf8Number(QByteArrayView text, const TNumberRange 
     return CheckedNumber(QString::fromUtf8(text), range);
 }
 
+std::optional<int> CheckedWholeNumber(const QString &text, const TNumberRange &range)
+{
+    const QString trimmed = text.trimmed();
+    // Only a sign and digits: toLongLong alone would also take blanks inside and "0x" forms.
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        if (!(c >= u'0' && c <= u'9') && !(i == 0 && (c == u'-' || c == u'+')))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok);
+    if (!ok || !range.Holds(double(value)))
+        return std::nullopt;
+    return int(value);
+}
+
+std::optional<int> CheckedUtf8WholeNumber(QByteArrayView text, const TNumberRange &range)
+{
+    // One to nine ASCII digits, the form every file holds, read without a QString.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (const char c : text) {
+            digits = digits && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        if (digits)
+            return range.Holds(value) ? std::optional<int>(value) : std::nullopt;
+    }
+    return CheckedWholeNumber(QString::fromUtf8(text), range);
+}
+
+QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range)
+{
+    return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedTextMaxLength)
+        + QStringLiteral("\" is not a whole number from ") + boundText(range.Min) + QStringLiteral(" to ")
+        + boundText(range.Max);
+}
+
+QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range)
+{
+    return field + QStringLiteral(": ") + RefusedWholeNumberReason(text, range);
+}
+
 QString RefusedNumberReason(const QString &text, const TNumberRange &range)
 {
     return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedTextMaxLength)

@@ -43,6 +43,22 @@ inline constexpr TNumberRange DryMatterPercent{0.0, 100.0};
 inline constexpr TNumberRange NutrientValue{0.0, 1e7};
 // A feed's energy per kilogram of dry matter, in megajoules (pure fat holds about 39).
 inline constexpr TNumberRange EnergyMegajoules{0.0, 50.0};
+
+// Whole numbers, counts and times of horses and stables.
+
+// A pregnancy's length, in days.
+inline constexpr TNumberRange GestationDays{280.0, 400.0};
+// How many times a day or a week an activity is done.
+inline constexpr TNumberRange ActivityCount{0.0, 100.0};
+// How long an activity lasts, in minutes.
+inline constexpr TNumberRange ActivityMinutes{0.0, 1440.0};
+// The version of the program that wrote a file.
+inline constexpr TNumberRange FileVersion{0.0, 1000.0};
+
+// Whole numbers, counts and times of the preferences, feeds and replies.
+
+// Days between two backup reminders, or ahead of today that a report looks.
+inline constexpr TNumberRange DayCount{1.0, 3650.0};
 } // namespace OutsideRange
 
 // The number the text holds (read as TextToFloat reads it, "," or "." for the point) when it lies
@@ -50,6 +66,14 @@ inline constexpr TNumberRange EnergyMegajoules{0.0, 50.0};
 std::optional<double> CheckedNumber(const QString &text, const TNumberRange &range);
 // The same for a text given as UTF-8 bytes, without making a QString of the common forms.
 std::optional<double> CheckedUtf8Number(QByteArrayView text, const TNumberRange &range);
+
+// The whole number the text holds (an optional sign and digits, blanks around it allowed) when it
+// lies in the range; none for any other text ("1,5", "1e3", "NaN") or a number out of the range.
+std::optional<int> CheckedWholeNumber(const QString &text, const TNumberRange &range);
+std::optional<int> CheckedUtf8WholeNumber(QByteArrayView text, const TNumberRange &range);
+// Why a whole number was refused: `"<text>" is not a whole number from <min> to <max>`.
+QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range);
+QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range);
 
 // Why a number was refused: `"<text>" is not a number from <min> to <max>`, the text cut to a
 // sensible length.

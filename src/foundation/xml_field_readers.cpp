@@ -1,7 +1,5 @@
 #include "foundation/xml_field_readers.h"
 
-#include "foundation/convert_error.h"
-#include "foundation/date_text.h"
 #include "foundation/xml_reader.h"
 
 #include <optional>
@@ -45,6 +43,19 @@ bool readInteger(const pugi::xml_node &child, int &field)
     return ok;
 }
 
+bool readWholeNumber(const pugi::xml_node &child, const TNumberRange &range, int &field, QStringList *problems)
+{
+    if (!child)
+        return false;
+    if (const std::optional<int> value = CheckedUtf8WholeNumber(child.child_value(), range)) {
+        field = *value;
+        return true;
+    }
+    if (problems && !XmlText(child).trimmed().isEmpty())
+        *problems << RefusedWholeNumberText(QString::fromUtf8(child.name()), XmlText(child), range);
+    return false;
+}
+
 bool readNumber(const pugi::xml_node &child, const TNumberRange &range, double &field, QStringList *problems)
 {
     if (!child)
@@ -62,7 +73,7 @@ bool readNumber(const pugi::xml_node &child, const TNumberRange &range, double &
     return true;
 }
 
-bool readDate(const pugi::xml_node &child, TDateTime &field, QStringList *problems)
+bool readDate(const pugi::xml_node &child, TDateTime &field, QStringList *problems, TOutsideDateRule rule)
 {
     if (!child)
         return false;
@@ -70,14 +81,14 @@ bool readDate(const pugi::xml_node &child, TDateTime &field, QStringList *proble
     const char *bytes = child.child_value();
     if (!(bytes[0] >= '0' && bytes[0] <= '9') && XmlText(child).trimmed().isEmpty())
         return false;
-    try {
-        field = DDMMYYYYUtf8ToDate(bytes);
-        return true;
-    } catch (const EConvertError &error) {
+    const TOutsideDate date = ReadOutsideUtf8Date(bytes, rule);
+    if (!date.Taken()) {
         if (problems)
-            *problems << QString::fromUtf8(child.name()) + QStringLiteral(": ") + error.message();
+            *problems << RefusedDateText(QString::fromUtf8(child.name()), date);
         return false;
     }
+    field = date.Date;
+    return true;
 }
 } // namespace
 
@@ -101,6 +112,18 @@ bool ReadXmlChildInteger(const XmlChildren &children, const char *name, int &fie
     return readInteger(children.child(name), field);
 }
 
+bool ReadXmlChildWholeNumber(const pugi::xml_node &node, const char *name, const TNumberRange &range, int &field,
+                             QStringList *problems)
+{
+    return readWholeNumber(node.child(name), range, field, problems);
+}
+
+bool ReadXmlChildWholeNumber(const XmlChildren &children, const char *name, const TNumberRange &range, int &field,
+                             QStringList *problems)
+{
+    return readWholeNumber(children.child(name), range, field, problems);
+}
+
 bool ReadXmlChildNumber(const pugi::xml_node &node, const char *name, const TNumberRange &range, double &field,
                         QStringList *problems)
 {
@@ -113,12 +136,14 @@ bool ReadXmlChildNumber(const XmlChildren &children, const char *name, const TNu
     return readNumber(children.child(name), range, field, problems);
 }
 
-bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field, QStringList *problems)
+bool ReadXmlChildDate(const pugi::xml_node &node, const char *name, TDateTime &field, QStringList *problems,
+                      TOutsideDateRule rule)
 {
-    return readDate(node.child(name), field, problems);
+    return readDate(node.child(name), field, problems, rule);
 }
 
-bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field, QStringList *problems)
+bool ReadXmlChildDate(const XmlChildren &children, const char *name, TDateTime &field, QStringList *problems,
+                      TOutsideDateRule rule)
 {
-    return readDate(children.child(name), field, problems);
+    return readDate(children.child(name), field, problems, rule);
 }

@@ -47,3 +47,39 @@ TEST(OutsideNumbers, ARefusalNamesTheFieldTheTextAndTheRange)
     EXPECT_LT(refused.size(), 120);
     EXPECT_TRUE(refused.endsWith(QStringLiteral("\" is not a number from 0 to 100000000")));
 }
+
+TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
+{
+    constexpr TNumberRange days = OutsideRange::GestationDays;
+    const struct
+    {
+        const char *text;
+        std::optional<int> value;
+    } cases[] = {
+        {"335", 335},
+        {" 335 ", 335},
+        {"+335", 335},
+        {"280", 280},
+        {"400", 400},
+        {"401", std::nullopt},
+        {"-1", std::nullopt},
+        {"2147483647", std::nullopt},
+        {"99999999999999999999999999999999999999", std::nullopt},
+        {"335,5", std::nullopt},
+        {"1,5", std::nullopt},
+        {"3.35e2", std::nullopt},
+        {"1e308", std::nullopt},
+        {"NaN", std::nullopt},
+        {"INF", std::nullopt},
+        {"0x14f", std::nullopt},
+        {"3 35", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CheckedWholeNumber(QString::fromUtf8(c.text), days), c.value);
+        EXPECT_EQ(CheckedUtf8WholeNumber(QByteArrayView(c.text), days), c.value);
+    }
+    EXPECT_EQ(RefusedWholeNumberText(QStringLiteral("GestationLength"), QStringLiteral("1,5"), days),
+              QStringLiteral("GestationLength: \"1,5\" is not a whole number from 280 to 400"));
+}

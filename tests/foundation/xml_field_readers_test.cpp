@@ -51,6 +51,8 @@ const QStringList &ValueTexts()
         "31/02/2021",
         "00/00/0000",
         "30/12/1899",
+        "31/12/9999",
+        "29/12/1899",
         "05.03.2021",
         "05/03/21",
         "\u00a005/03/2021",
@@ -69,9 +71,9 @@ const QStringList &ValueTexts()
 constexpr TNumberRange AnyNumber{-1e12, 1e12};
 
 // Every reader reads a value as its general way reads the text of the element: a whole number as
-// QString::toInt of the trimmed text, a decimal as CheckedNumber, a date as DDMMYYYYToDate unless
-// the text is blank; what cannot be read leaves the field as it was, and a decimal or a date that
-// cannot be read is told.
+// QString::toInt of the trimmed text (a checked one as CheckedWholeNumber), a decimal as
+// CheckedNumber, a date as ReadOutsideDate unless the text is blank; what cannot be read leaves the
+// field as it was, and a checked number or a date that cannot be read is told.
 TEST(XmlFieldReaders, ReadValuesAsTheirTextsRead)
 {
     for (const QString &text : ValueTexts()) {
@@ -97,20 +99,24 @@ TEST(XmlFieldReaders, ReadValuesAsTheirTextsRead)
                                   : QStringList{RefusedNumberText(QStringLiteral("V"), text, AnyNumber)})
             << text.toStdString();
 
-        std::optional<TDateTime> date;
-        QString reason;
-        if (!text.trimmed().isEmpty()) {
-            try {
-                date = DDMMYYYYToDate(text);
-            } catch (const EConvertError &error) {
-                reason = error.message();
-            }
-        }
+        const TOutsideDate date = ReadOutsideDate(text, TOutsideDateRule::AnyDay);
         TDateTime readDate = -7;
         QStringList problems;
-        EXPECT_EQ(ReadXmlChildDate(children, "V", readDate, &problems), date.has_value()) << text.toStdString();
-        EXPECT_EQ(readDate, date.value_or(-7)) << text.toStdString();
-        EXPECT_EQ(problems, reason.isEmpty() ? QStringList() : QStringList{"V: " + reason}) << text.toStdString();
+        EXPECT_EQ(ReadXmlChildDate(children, "V", readDate, &problems), date.Taken() && !blank) << text.toStdString();
+        EXPECT_EQ(readDate, date.Taken() && !blank ? date.Date : -7) << text.toStdString();
+        EXPECT_EQ(problems, date.Taken() ? QStringList() : QStringList{RefusedDateText(QStringLiteral("V"), date)})
+            << text.toStdString();
+
+        const std::optional<int> whole = CheckedWholeNumber(text, AnyNumber);
+        int readWhole = -7;
+        QStringList wholeProblems;
+        EXPECT_EQ(ReadXmlChildWholeNumber(children, "V", AnyNumber, readWhole, &wholeProblems), whole.has_value())
+            << text.toStdString();
+        EXPECT_EQ(readWhole, whole.value_or(-7)) << text.toStdString();
+        EXPECT_EQ(wholeProblems,
+                  whole || blank ? QStringList()
+                                 : QStringList{RefusedWholeNumberText(QStringLiteral("V"), text, AnyNumber)})
+            << text.toStdString();
     }
 }
 

@@ -153,7 +153,8 @@ TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
     EXPECT_EQ(groups.GetHorseGroup(1)->GroupName, QStringLiteral("Foals"));
     EXPECT_EQ(problems.size(), 3);
     EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QStringLiteral("Count \"x\"")));
-    EXPECT_TRUE(problems.contains(QStringLiteral("Activity Stable: StartDate: 'bad' is not a valid date")))
+    EXPECT_TRUE(problems.contains(
+        QStringLiteral("Activity Stable: StartDate: \"bad\" is not a date from 01/01/1900 to 31/12/2199")))
         << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -367,11 +367,13 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
     const QString message = test.prompter.messages().front();
     EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName))
         << message.toStdString();
-    for (const char *line : {"\r\nBodyWeights/Weight 2/Date: '31/02/2021' is not a valid date\r\n",
-                             "\r\nHorseUserInfo/NextShoeing: '01/01/10000' is not a valid date\r\n",
-                             "\r\nTreatmentList/Treatment 1/PlannedDate: '31/04/2021' is not a valid date\r\n"})
+    for (const char *line :
+         {"\r\nBodyWeights/Weight 2/Date: '31/02/2021' is not a valid date\r\n",
+          "\r\nHorseUserInfo/NextShoeing: \"01/01/10000\" is not a date from 01/01/1900 to 31/12/2199\r\n",
+          "\r\nTreatmentList/Treatment 1/PlannedDate: \"31/04/2021\" is not a date from 01/01/1900 to "
+          "31/12/2199\r\n"})
         EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << line << "\n" << message.toStdString();
-    EXPECT_EQ(message.count(QStringLiteral("is not a valid date")), 3) << message.toStdString();
+    EXPECT_EQ(message.count(QStringLiteral(" is not a ")), 3) << message.toStdString();
 }
 
 // The creation date and the archive flag read in every form the program or another one writes;
@@ -407,27 +409,30 @@ TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
     }
 }
 
-// Dates before the year 1000 are written with a four-digit year and survive write, read, write.
-TEST_F(HorseXmlTest, EarlyYearsSurviveWriteReadWrite)
+// Dates before the year 1000 are written with a four-digit year; read back, a date before 1900 is no
+// day a horse's file can mean: it is told with its field, and the rest of the horse is read.
+TEST_F(HorseXmlTest, EarlyYearsAreWrittenInFullAndRefusedWhenRead)
 {
     auto written = FilledHorse();
     written->Data.PartusDate = day(999, 5, 20);
     written->UserInfo.FirstRacingDate = day(5, 6, 7);
-    written->FeedList()->SetLastUpdated(EncodeDateTime(999, 6, 8, 12, 0, 0, 0));
     ASSERT_TRUE(Savetofile(*written, file("first.xml")));
-    auto read = THorse::Create();
-    ASSERT_TRUE(LoadFromFile(*read, file("first.xml")));
-    ASSERT_TRUE(Savetofile(*read, file("second.xml")));
-
     const QByteArray first = fileBytes(file("first.xml"));
     EXPECT_TRUE(first.contains("<PartusDate>20/05/0999</PartusDate>"));
     EXPECT_TRUE(first.contains("<FirstRacingDate>07/06/0005</FirstRacingDate>"));
-    EXPECT_TRUE(first.contains("<LastUpdated>08/06/0999/12/00</LastUpdated>"));
-    EXPECT_EQ(fileBytes(file("second.xml")), first);
-    EXPECT_EQ(read->Data.PartusDate, written->Data.PartusDate);
-    EXPECT_EQ(read->UserInfo.FirstRacingDate, written->UserInfo.FirstRacingDate);
-    EXPECT_EQ(read->FeedList()->LastUpdated(), written->FeedList()->LastUpdated());
-    EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
+
+    auto read = THorse::Create();
+    LoadFromFile(*read, file("first.xml"));
+    EXPECT_EQ(read->Data.PartusDate, NoDate);
+    EXPECT_EQ(read->UserInfo.FirstRacingDate, NoDate);
+    EXPECT_EQ(read->HorseName, written->HorseName);
+    EXPECT_EQ(read->Data.BirthDate, written->Data.BirthDate);
+    QString told;
+    for (const QString &message : test.prompter.messages())
+        told += message + QLatin1Char('\n');
+    EXPECT_TRUE(told.contains(QStringLiteral("PartusDate: \"20/05/0999\" is not a date from 01/01/1900 to 31/12/2199")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("FirstRacingDate: \"07/06/0005\" is not a date"))) << told.toStdString();
 }
 
 // A weight whose registration flag cannot be read is kept whole, as registered: an estimate would
