@@ -143,7 +143,7 @@ QString T3ProteinObject::Description() const
 
 QString T3ProteinObject::FullDescription() const
 {
-    return TranslateText(QStringLiteral("Value")) + QLatin1Char(' ') + Description();
+    return TranslateText(QStringLiteral("ValueTxt")) + QLatin1Char(' ') + Description();
 }
 
 void T3ProteinObject::LoadFromEPString(const QString &epText)

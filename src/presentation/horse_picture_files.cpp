@@ -11,8 +11,11 @@
 
 QString UserHorsePictureName(const QString &stableName, const QString &horseName)
 {
-    const QString base = stableName.isEmpty() ? horseName : stableName + '_' + horseName;
-    return LegalFileName(base, QStringLiteral(".jpg"));
+    // Stable and horse joined by a character no file name holds, so that the digest of the whole
+    // tells apart every pair of names, however they split one text or differ in a character that
+    // the legal name replaces.
+    const QString suffix = QStringLiteral(".jpg");
+    return DistinctFileNamePart(stableName + u'/' + horseName, MaxFileNameBytes - suffix.toUtf8().size()) + suffix;
 }
 
 bool StoreUserHorsePicture(const QString &source, const QString &target, QString *error)

@@ -90,17 +90,19 @@ TEST(EnergyObject, DescriptionsAndBarleyScaling)
     EXPECT_EQ(T3ProteinObject(DCP, 12.5).Description(), "12.50 DCP");
 }
 
-TEST(EnergyObject, FullDescriptionsLeadWithTheirTranslatedWord)
+// Both descriptions lead with the word the shipped translations hold. A language without its own
+// texts shows the English one marked with a star; a key the translations lack would show bare.
+TEST(EnergyObject, FullDescriptionsLeadWithTheShippedTranslatedWord)
 {
     ScopedLocale locale(QLocale::c());
     TestContext test;
     test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
+    ASSERT_TRUE(test.context.LanguageOrganizer->LoadfromXMLFile(
+        QStringLiteral(VANDREL_RESOURCES_DIR "/TranslationOrganizer.xml")));
     ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(45));
     test.context.LanguageOrganizer->SetActiveCountry(45);
-    test.context.LanguageOrganizer->SetTranslation("ValueTxt", "Energiværdi");
-    test.context.LanguageOrganizer->SetTranslation("Value", "Værdi");
-    EXPECT_EQ(T3EnergyObject(NE, fe, 1.0, 2.345).FullDescription(), "Energiværdi 2.35 FU NE");
-    EXPECT_EQ(T3ProteinObject(DCP, 12.5).FullDescription(), "Værdi 12.50 DCP");
+    EXPECT_EQ(T3EnergyObject(NE, fe, 1.0, 2.345).FullDescription(), "Value* 2.35 FU NE");
+    EXPECT_EQ(T3ProteinObject(DCP, 12.5).FullDescription(), "Value* 12.50 DCP");
 }
 
 TEST(ProteinObject, LoadFromEPStringTakesTheLastWord)

@@ -84,16 +84,46 @@ TEST(HorsePictureFiles, LongNamesStillGivePicturesThatCanBeStored)
         << error.toStdString();
 }
 
-TEST(HorsePictureFiles, NamesHoldNoFolderOrDateSeparator)
+// A picture's file name is one legal name whatever the stable's and horse's names hold, and two
+// horses never share one: not across stables, not when their names differ only in a character a
+// file name cannot hold, not when the stable's and the horse's names split one text differently.
+TEST(HorsePictureFiles, NamesAreLegalAndEveryHorseHasItsOwn)
 {
     TestContext test;
-    EXPECT_EQ(UserHorsePictureName("Home", "Bella"), "Home_Bella.jpg");
-    EXPECT_NE(UserHorsePictureName("Home", "Bella"), UserHorsePictureName("Away", "Bella"));
+    const struct
+    {
+        const char *stable, *horse, *otherStable, *otherHorse;
+    } pairs[] = {
+        {"Home", "Bella", "Away", "Bella"},
+        {"Home", "Star/1", "Home", "Star_1"},
+        {"Home", "Star:1", "Home", "Star?1"},
+        {"A_B", "C", "A", "B_C"},
+        {"", "Bella", "Home", "Bella"},
+        {"", "Home/Bella", "Home", "Bella"},
+        {"Stall\\Nord", "Ole", "Stall/Nord", "Ole"},
+        {"Home", "bella", "Home", "Bella"},
+    };
+    for (const auto &p : pairs) {
+        const QString name = UserHorsePictureName(QString::fromUtf8(p.stable), QString::fromUtf8(p.horse));
+        const QString other = UserHorsePictureName(QString::fromUtf8(p.otherStable), QString::fromUtf8(p.otherHorse));
+        SCOPED_TRACE(name.toStdString() + " " + other.toStdString());
+        EXPECT_NE(name.toCaseFolded(), other.toCaseFolded());
+        for (const QString &fileName : {name, other}) {
+            EXPECT_TRUE(fileName.endsWith(QStringLiteral(".jpg")));
+            EXPECT_TRUE(IsLegalFileName(fileName.chopped(4)));
+        }
+    }
+    EXPECT_EQ(UserHorsePictureName("Home", "Bella"), UserHorsePictureName("Home", "Bella"));
+}
+
+TEST(HorsePictureFiles, AChartPictureNameHoldsTheHorseLegallyAndTheDateAsReportFilesDo)
+{
+    TestContext test;
     ScopedLocale locale(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QString name = NutrientPictureFileName("NutrientSupply_", "Bella", QDateToDateTime(QDate(2021, 6, 10)));
+    const TDateTime day = QDateToDateTime(QDate(2021, 6, 10));
     // The date in the form every report file holds, whatever the locale.
-    EXPECT_EQ(name, QStringLiteral("NutrientSupply_Bella_10062021.jpg"));
-    EXPECT_FALSE(name.contains('/'));
-    EXPECT_FALSE(name.contains('\\'));
-    EXPECT_FALSE(name.contains('.') && name.indexOf('.') != name.size() - 4);
+    EXPECT_EQ(NutrientPictureFileName("NutrientSupply_", "Bella", day),
+              QStringLiteral("NutrientSupply_Bella_10062021.jpg"));
+    EXPECT_EQ(NutrientPictureFileName("NutrientSupply_", "Star/1: B.C.", day),
+              QStringLiteral("NutrientSupply_Star_1_ B_C__10062021.jpg"));
 }
