@@ -1,8 +1,10 @@
 // The feed tree of a national list of 3,000 feeds: its content alone (classes, brands, the order of
 // the feeds) and the whole fill of a tree widget with the shipped icons, both as a refill of a tree
 // that holds the list already and as the first fill of a new tree. The sizes 1,500 to 100,000 show
-// how the time grows; the program ends with each fit, the growth from 10,000 to 100,000 feeds
-// against what N log N would give, beside its goal, and that growth again in interleaved rounds.
+// how the time grows. The program ends with the growth from 10,000 to 100,000 feeds of the content,
+// the refill and the first fill in interleaved rounds (min / median / max) against what N log N would
+// give, its goal; the fit over all sizes, one run of each, stands beside it only for reference: a
+// single run per size falls on whatever load the machine has just then.
 #include "bench/feed_tree_bench_application.h"
 #include "bench/generated_feed_list.h"
 #include "bench/interleaved_rounds.h"
@@ -115,11 +117,8 @@ public:
     void PrintFits() const
     {
         for (const auto &[name, fit] : fits) {
-            const double small = timeOf(name, "3000");
-            const double ratio = timeOf(name, "100000") / timeOf(name, "10000");
-            std::printf("%s: 3,000 feeds %.2f ms; growth fitted %s (goal: N log N or less); 10,000 to 100,000 "
-                        "feeds %.1fx (N log N: %.1fx)\n",
-                        name.c_str(), small, fit.c_str(), ratio, NLogNGrowth);
+            std::printf("%s: 3,000 feeds %.2f ms (one run per size, fitted %s; for reference only)\n", name.c_str(),
+                        timeOf(name, "3000"), fit.c_str());
         }
     }
 
@@ -160,7 +159,7 @@ private:
 
 // The growth from 10,000 to 100,000 feeds in rounds that fill the two sizes in turns, so that the
 // load of a shared machine falls on both alike: each round's 100,000-feed time against its
-// 10,000-feed time, for the refill and the first fill. One collection is installed at a time, so
+// 10,000-feed time, for the content, the refill and the first fill. One collection is installed at a time, so
 // the 10,000 feeds are the first of the 100,000 feeds' collection: a list of the same make.
 void PrintInterleavedGrowth()
 {
@@ -179,6 +178,11 @@ void PrintInterleavedGrowth()
         };
     };
     volatile double sink = 0;
+    const auto content = [](TFeedList &list) {
+        return [&list] { return double(BuildFeedListTree(list, NonMedicalFeeds).Children.size()); };
+    };
+    const std::vector<std::vector<double>> contents =
+        bench::interleavedTimes({content(*small), content(*large)}, Rounds, 1000, sink);
     const std::vector<std::vector<double>> refills =
         bench::interleavedTimes({refill(*small, smallTree), refill(*large, largeTree)}, Rounds, 1000, sink);
     std::vector<double> smallFirst;
@@ -196,6 +200,7 @@ void PrintInterleavedGrowth()
                     name, Rounds, large.minimum, large.median, large.maximum, growth.minimum, growth.median,
                     growth.maximum, NLogNGrowth);
     };
+    print("Content of the tree", contents[0], contents[1]);
     print("Refill of the tree widget", refills[0], refills[1]);
     print("First fill of a new tree widget", smallFirst, largeFirst);
 }

@@ -3,11 +3,12 @@
 // every nutrient on its own from compiled equations, horse quantities computed once and feed values
 // in a table resolved beforehand. The direct computation is a second way to the same values, not the
 // least work the pass must do: the requirement pass shares work between nutrients that it does not,
-// and comes out faster than it. Each pass and its direct computation run in turns, round after
+// so the two come out about even (the pass ahead under some systems, behind under others, from run
+// to run). Each pass and its direct computation run in turns, round after
 // round, so that the load of the machine falls on both alike; each figure is the minimum and the
 // median of the rounds, in microseconds per horse, with the ratios of the rounds (minimum, median,
-// maximum) beside their goals (the requirement pass within 2x, the supply-plus-status pass within 3x). Then a horse window's refresh of one horse, the stable's
-// nutrient overview of 200 horses and every nutrient of 200 horses, each the best of several
+// maximum) beside their goals (the requirement pass within 2x, the supply-plus-status pass within
+// 3x). Then a horse window's refresh of one horse, the stable's nutrient overview of 200 horses and every nutrient of 200 horses, each the best of several
 // rounds.
 #include "interleaved_rounds.h"
 #include "nutrient_limits.h"

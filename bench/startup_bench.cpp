@@ -6,6 +6,8 @@
 // Both show their windows on the display when there is one, else on the offscreen platform; each
 // iteration starts a new process in a new home folder and ends it once the window is drawn. The
 // ratios are those of the rounds, each program set against the yardstick started in the same round.
+// The clock runs from the parent's start of the process (its fork and exec included) to the line the
+// child writes after its first paint. 20 rounds: each program starts first in five of them.
 // Run it off line (`unshare -n bench_startup`), as the figures are meant.
 #include "generated_user_data.h"
 
@@ -106,8 +108,9 @@ bool makeSmallUserHome()
     return bool(store.SaveStablesXML());
 }
 
-// The programs started in each round, one after the other, so that the load of the machine
-// weighs on each alike.
+// The programs started in each round, one after the other, each round beginning one further down the
+// list, so that the load of the machine weighs on each alike and none always follows the same one
+// (a start right after another of the same program finds its files warm).
 struct StartCase
 {
     const char *name;
@@ -126,9 +129,12 @@ std::map<std::string, std::vector<double>> startSeconds;
 
 void InterleavedStarts(benchmark::State &state)
 {
+    size_t first = 0;
     for (auto _ : state) {
         double round = 0;
-        for (const StartCase &start : startCases) {
+        constexpr size_t cases = std::size(startCases);
+        for (size_t turn = 0; turn < cases; ++turn) {
+            const StartCase &start = startCases[(first + turn) % cases];
             const QStringList arguments =
                 start.argument ? QStringList{QString::fromLatin1(start.argument)} : QStringList{};
             const double seconds = timeToMainWindow(QString::fromLocal8Bit(start.program), arguments, start.smallUser);
@@ -140,10 +146,11 @@ void InterleavedStarts(benchmark::State &state)
             round += seconds;
         }
         state.SetIterationTime(round);
+        ++first;
     }
 }
 
-BENCHMARK(InterleavedStarts)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(InterleavedStarts)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double minimumOf(std::vector<double> values)
 {
@@ -191,8 +198,9 @@ int main(int argc, char **argv)
         const std::vector<double> &seconds = startSeconds[start.name];
         if (seconds.empty())
             continue;
-        std::printf("Start to main window, %s: min %.0f ms, median %.0f ms", start.name, minimumOf(seconds) * 1000,
-                    medianOf(seconds) * 1000);
+        std::printf("Start to main window, %s: min %.0f ms, median %.0f ms, max %.0f ms", start.name,
+                    minimumOf(seconds) * 1000, medianOf(seconds) * 1000,
+                    *std::max_element(seconds.begin(), seconds.end()) * 1000);
         if (&seconds != &bare)
             printRatio("the bare Qt window", seconds, bare, "");
         if (start.isVandrel)
