@@ -98,8 +98,9 @@ void THorseGroupActivity::LoadfromXMLNode(const pugi::xml_node &activityNode, QS
             *problems << owner + QStringLiteral(": ") + problem;
     }
     if (const pugi::xml_node horseNode = activityNode.child("Horse"))
-        if (!::LoadFromXMLNode(*ActivityHorse, horseNode) && problems)
-            *problems << owner + QStringLiteral(": Horse ") + ActivityHorse->HorseName;
+        if (!::LoadFromXMLNode(*ActivityHorse, horseNode, HorseName()) && problems)
+            *problems << owner + QStringLiteral(": Horse ")
+                    + (ActivityHorse->HorseName.isEmpty() ? HorseName() : ActivityHorse->HorseName);
 }
 
 QString THorseGroupActivity::TestReport() const

@@ -53,8 +53,9 @@ OperationResult LoadFromFile(THorse &horse, const QString &fileName);
 // its default and reported, while the rest of the horse is still read. All damaged children are
 // told to the user in one message. A HorsePicture (export form) goes into the user-data image
 // folder as the horse's own picture (TakeInHorsePicture). Then the fix-ups for older files run (see
-// ApplyHorseFileFixUps). Returns false when some child was damaged.
-bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node);
+// ApplyHorseFileFixUps). Returns false when some child was damaged. A horse whose element holds no
+// name is told as shownName (a group activity's horse, which the user knows by its activity).
+bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node, const QString &shownName = QString());
 // The fix-ups after every read, for a file of the given version:
 // - a file of version 3.25 (or without FileVersion): every weight above 0 becomes registered;
 // - adult: an empty log gets one registered entry of the breed's adult weight for the sex (500 kg

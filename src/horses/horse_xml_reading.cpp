@@ -236,14 +236,15 @@ void readPicture(THorse &horse, const XmlChildren &children, DamageList &damage)
 }
 
 // A file of many horses may tell of many: the messages are of one kind, which a run of them is
-// shown under.
-void tellDamage(const THorse &horse, const DamageList &damage)
+// shown under. A horse without a name of its own is told by the name it is shown by.
+void tellDamage(const THorse &horse, const QString &shownName, const DamageList &damage)
 {
     const QString reading =
         TranslateText(QStringLiteral("ErrorTxt")) + u' ' + TranslateTextLowerFirst(QStringLiteral("ReadingTxt")) + u' ';
     ShowClassicMessageOfKind(reading + TranslateTextLowerFirst(QStringLiteral("HorsesTxt")),
-                             reading + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' ' + horse.HorseName
-                                 + CRLF + damage.text() + CRLF + CRLF + TranslateText(QStringLiteral("CheckTxt")) + u' '
+                             reading + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + u' '
+                                 + (horse.HorseName.isEmpty() ? shownName : horse.HorseName) + CRLF + damage.text()
+                                 + CRLF + CRLF + TranslateText(QStringLiteral("CheckTxt")) + u' '
                                  + TranslateText(QStringLiteral("InformationTxt")) + u'!');
 }
 
@@ -282,7 +283,7 @@ OperationResult LoadFromFile(THorse &horse, const QString &fileName)
     return OperationResult::success();
 }
 
-bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
+bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node, const QString &shownName)
 {
     DamageList damage;
     double version = 0;
@@ -296,7 +297,7 @@ bool LoadFromXMLNode(THorse &horse, const pugi::xml_node &node)
     }
     ApplyHorseFileFixUps(horse, version);
     if (!damage.empty())
-        tellDamage(horse, damage);
+        tellDamage(horse, shownName, damage);
     return damage.empty();
 }
 

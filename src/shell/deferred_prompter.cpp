@@ -18,10 +18,14 @@ void DeferredPrompter::showMessageOfKind(const QString &kind, const QString &tex
         m_target.showMessageOfKind(kind, text);
 }
 
-void DeferredPrompter::Flush()
+QStringList DeferredPrompter::Release()
 {
     m_deferring = false;
-    const std::vector<HeldMessage> held = std::exchange(m_held, {});
-    for (const QString &text : MessagesWithRunsBundled(held))
+    return MessagesWithRunsBundled(std::exchange(m_held, {}));
+}
+
+void DeferredPrompter::Flush()
+{
+    for (const QString &text : Release())
         m_target.showMessage(text);
 }

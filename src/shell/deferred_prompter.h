@@ -3,6 +3,8 @@
 #include "foundation/held_messages_prompter.h"
 #include "foundation/prompter.h"
 
+#include <QStringList>
+
 #include <vector>
 
 // Holds the plain messages back while the program starts, so that they appear over the main
@@ -15,6 +17,9 @@ public:
     explicit DeferredPrompter(Prompter &target) : m_target(target) {}
 
     void Flush();
+    // Lets later messages through and gives what was held as Flush would show it, for the caller
+    // to show within a message of its own.
+    QStringList Release();
     const std::vector<HeldMessage> &Held() const { return m_held; }
 
     void showMessage(const QString &text) override;

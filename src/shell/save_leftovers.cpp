@@ -5,6 +5,7 @@
 #include "foundation/folder_routines.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
+#include "shell/user_data_files.h"
 #include "shell/user_file_names.h"
 
 #include <QDateTime>
@@ -41,11 +42,15 @@ void DealWithLeftover(const QFileInfo &leftover, const QString &savedFile, const
             leftovers.Removed << path;
         return;
     }
-    const QString aside = DatedFreeFileName(leftover.dir().filePath(savedFile), QStringLiteral("_Unfinished"));
-    if (const OperationResult moved = MoveFileAside(path, aside); !moved)
+    const QString saved = leftover.dir().filePath(savedFile);
+    const QString tag = QStringLiteral("_Unfinished");
+    const QString aside = DatedFreeFileName(saved, tag);
+    if (const OperationResult moved = MoveFileAside(path, aside); !moved) {
         leftovers.Failures << moved.message;
-    else
-        leftovers.SetAside << path + QStringLiteral("\r\n-> ") + aside;
+        return;
+    }
+    leftovers.SetAside << path + QStringLiteral("\r\n-> ") + aside;
+    RemoveOldSetAsideCopies(saved, tag, aside);
 }
 
 } // namespace
@@ -83,7 +88,8 @@ QString SaveLeftoversMessage(const TSaveLeftovers &leftovers)
     QString text = QStringLiteral("Saves of the last session were cut short (Vandrel was not closed normally).");
     if (!leftovers.SetAside.isEmpty())
         text += newLine + newLine + QStringLiteral("What they had written is kept apart; your files are as last saved:")
-            + newLine + leftovers.SetAside.join(newLine);
+            + newLine + leftovers.SetAside.join(newLine) + newLine + QStringLiteral("Of these copies the ")
+            + QString::number(KeptRecoveryCopies) + QStringLiteral(" newest of each file are kept.");
     if (!leftovers.Removed.isEmpty())
         text += newLine + newLine
             + QStringLiteral("These unfinished files were removed, being empty or older than a whole save:") + newLine

@@ -7,7 +7,9 @@
 // cut) between their write and their rename (user_file_names.h names them). The start deals with
 // each once: one that is empty, or whose file was saved whole since (for the history file: it or
 // "UserData.xml"), is removed; any other may hold what its save was to write and is set aside as
-// "<file>_Unfinished_<date and time>", a name no start looks at again and no backup takes.
+// "<file>_Unfinished_<date and time>", a name no start looks at again and no backup takes; of these
+// copies the newest few of each file are kept, as of the copies the history rule sets aside. (A
+// whole save of the history file newer than it has taken its place before: history_leftover.h.)
 struct TSaveLeftovers
 {
     QStringList Removed;

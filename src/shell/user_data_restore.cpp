@@ -20,6 +20,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_system.h"
 #include "nutrition/nutrition_context.h"
+#include "shell/deferred_prompter.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_export.h"
 #include "shell/user_data_export_parts.h"
@@ -520,7 +521,14 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
     progress.Init(TranslateText(QStringLiteral("InstallBackupTxt")));
     progress.ReportTask(TranslateText(QStringLiteral("ReadingTxt")) + QStringLiteral(": ") + fileName);
     QString why;
-    std::optional<TParsedUserDataExport> parsed = ParseUserDataExport(fileName, &why, &progress);
+    // What the reading tells (a message for each damaged horse) is held and told with the outcome,
+    // in its one message, a run of many of one kind as one.
+    DeferredPrompter told(UserPrompter());
+    std::optional<TParsedUserDataExport> parsed;
+    {
+        const ThreadPrompterScope scope(told);
+        parsed = ParseUserDataExport(fileName, &why, &progress);
+    }
     QString failure;
     if (!parsed) {
         failure = RestoreCancelledText(fileName, why);
@@ -543,7 +551,8 @@ TRestoreResult LoadVarnokBackupFile(TNavigationTree &tree, const QString &fileNa
     }
     QApplication::restoreOverrideCursor();
     progress.Hide();
-    ShowClassicMessage(failure.isEmpty() ? RestoreDoneText(result) : failure);
+    const QStringList outcome = QStringList{failure.isEmpty() ? RestoreDoneText(result) : failure} + told.Release();
+    ShowClassicMessage(outcome.join(RestoreCRLF + RestoreCRLF));
     // A download of this run goes once it was read, installed or not; a file the user picked stays.
     if (deleteFile)
         QFile::remove(fileName);

@@ -20,7 +20,9 @@
 #include "horses/stable_elements_reading.h"
 #include "nutrition/feed_collection.h"
 #include "shell/deferred_prompter.h"
+#include "shell/history_leftover.h"
 #include "shell/navigation_tree.h"
+#include "shell/user_data_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,43 +31,11 @@
 #include <atomic>
 #include <exception>
 #include <pugixml.hpp>
-#include <sys/stat.h>
 
 namespace {
 
 const QString kUserData = QStringLiteral("UserData.xml");
 const QString kHistory = QStringLiteral("UserData.$$$");
-
-// Whether the document's element is StableCollection; else why not: the parser's message, or the
-// name of another document element.
-bool ParsesAsStableCollection(const pugi::xml_document &doc, const pugi::xml_parse_result &parsed, QString *why)
-{
-    if (!parsed) {
-        *why = QString::fromUtf8(parsed.description());
-        return false;
-    }
-    const QString root = QString::fromUtf8(doc.document_element().name());
-    if (root == QStringLiteral("StableCollection"))
-        return true;
-    *why = root.isEmpty() ? QStringLiteral("No document element") : QStringLiteral("Wrong DocumentElement ") + root;
-    return false;
-}
-
-// Whether the file parses as a stable collection; stables (when given) is then the number of its
-// stables.
-bool FileParsesAsStableCollection(const QString &path, QString *why, int *stables = nullptr)
-{
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(QFile::encodeName(path).constData());
-    if (!ParsesAsStableCollection(doc, parsed, why))
-        return false;
-    if (stables) {
-        *stables = 0;
-        for (pugi::xml_node node = doc.document_element().child("Stable"); node; node = node.next_sibling("Stable"))
-            ++*stables;
-    }
-    return true;
-}
 
 // The stables of a file that parses as a stable collection; none for any other file.
 int StablesInFile(const QString &path)
@@ -75,50 +45,9 @@ int StablesInFile(const QString &path)
     return FileParsesAsStableCollection(path, &why, &stables) ? stables : 0;
 }
 
-// Whether the two files hold the same bytes: two names of one file, or copies of each other.
-bool SameFileContent(const QString &one, const QString &other)
-{
-    struct stat first = {};
-    struct stat second = {};
-    if (::stat(QFile::encodeName(one).constData(), &first) != 0
-        || ::stat(QFile::encodeName(other).constData(), &second) != 0)
-        return false;
-    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
-        return true;
-    if (first.st_size != second.st_size)
-        return false;
-    const std::optional<QByteArray> oneBytes = LoadFileBytes(one);
-    const std::optional<QByteArray> otherBytes = LoadFileBytes(other);
-    return oneBytes && otherBytes && *oneBytes == *otherBytes;
-}
-
 QString SavedAt(const QString &path)
 {
     return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
-// How many of the files the start sets aside when it takes the history file are kept.
-constexpr int KeptRecoveryCopies = 5;
-
-// Removes the oldest of the copies of "UserData.xml" that the start set aside, so that the newest
-// KeptRecoveryCopies stay, the copy just made (which the start's message names) always among them.
-// Their age is their time on disk: the date in a name is the clock's at the time, and a clock set
-// back or forth would make a name say another order.
-void RemoveOldRecoveryCopies(const QString &userData, const QString &justMade)
-{
-    const QFileInfo file(userData);
-    QFileInfoList copies = file.dir().entryInfoList({file.fileName() + QStringLiteral(".bak_*")}, QDir::Files);
-    const QString kept = QFileInfo(justMade).fileName();
-    copies.removeIf([&kept](const QFileInfo &copy) { return copy.fileName() == kept; });
-    // Newest first; of one time, the later name first.
-    std::sort(copies.begin(), copies.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime aTime = a.lastModified();
-        const QDateTime bTime = b.lastModified();
-        return aTime != bTime ? aTime > bTime : a.fileName() > b.fileName();
-    });
-    const qsizetype others = justMade.isEmpty() ? KeptRecoveryCopies : KeptRecoveryCopies - 1;
-    for (qsizetype index = others; index < copies.size(); ++index)
-        (void)RemoveFile(copies[index].filePath());
 }
 
 QString HistoryAppliedMessage(const QString &history, const QString &historySavedAt, const QString &userData,
@@ -396,8 +325,19 @@ OperationResult TUserDataStore::writeUserFeedBackup() const
 
 TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(const QString &historyPath)
 {
+    // The newest save may lie under its temporary name: it becomes the history file first, and the
+    // one message tells both steps.
+    const QString taken = TakeNewerHistoryLeftover(historyPath).Message;
+    THistoryRestore restore = ApplyHistoryFile(historyPath);
+    if (!taken.isEmpty())
+        restore.Message = restore.Message.isEmpty() ? taken : taken + QStringLiteral("\r\n\r\n") + restore.Message;
+    return restore;
+}
+
+TUserDataStore::THistoryRestore TUserDataStore::ApplyHistoryFile(const QString &historyPath)
+{
     const QFileInfo history(historyPath);
-    if (!history.exists() || history.size() <= 1000)
+    if (!history.exists() || history.size() <= HistoryFileLeastSize)
         return {};
     const QString userData = history.dir().filePath(kUserData);
     // A history file that holds what "UserData.xml" holds is a second name of it, left by a save.
@@ -436,7 +376,7 @@ TUserDataStore::THistoryRestore TUserDataStore::RestoreUserDataFromHistoryFile(c
         return {THistoryOutcome::NotApplied,
                 HistoryNotAppliedMessage(historyPath, userData, placed.message, back ? QString() : backup)};
     }
-    RemoveOldRecoveryCopies(userData, backup);
+    RemoveOldSetAsideCopies(userData, QStringLiteral(".bak"), backup);
     return {THistoryOutcome::Applied,
             HistoryAppliedMessage(historyPath, historySavedAt, userData, backup, backupSavedAt)};
 }

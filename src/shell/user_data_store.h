@@ -140,6 +140,9 @@ public:
     // history file keeps its name. A larger history file that does not parse is set aside as
     // "UserData.$$$_Error_<date and time>", one that holds no stable while "UserData.xml" holds some
     // as "UserData.$$$_NoStables_<date and time>" (or, when that fails, kept under its name).
+    // Before the rule, the newest save of the history file that a kill left under its temporary
+    // name takes the history file's place when it reads in full and is newer
+    // (TakeNewerHistoryLeftover); the message tells that first.
     static THistoryRestore RestoreUserDataFromHistoryFile(const QString &historyPath);
     // The rule on this store's history file; what it did is told to the user. A history file that
     // was not applied is never written over or removed by this store: when it parses, the stables
@@ -177,6 +180,8 @@ public:
     bool AutomaticBackupAllowed() const { return m_automaticBackupAllowed; }
 
 private:
+    // The history rule itself, on the history file as it lies.
+    static THistoryRestore ApplyHistoryFile(const QString &historyPath);
     bool writeDocument(const QString &path);
     // Writes the document through a temporary file as ProduceStablesDocument makes it; a failure
     // keeps the old file and names the file.

@@ -158,6 +158,35 @@ TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
         << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+// An activity made and never opened keeps a horse without a name of its own. A damaged one is told
+// by the name the activity shows it by, in the message and in what the reading could not read.
+TEST_F(HorseGroupsTest, ADamagedHorseWithoutANameIsToldByItsActivitysName)
+{
+    THorseGroups groups;
+    auto group = std::make_unique<THorseGroup>(QStringLiteral("Paddock"));
+    group->AddActivity(group->NewActivity(QStringLiteral("Grazing")));
+    groups.AddGroup(std::move(group));
+    ASSERT_TRUE(groups.GetHorseGroup(0)->GetActivity(0)->ActivityHorse->HorseName.isEmpty());
+    QStringList lines;
+    groups.AsXML(lines, 0);
+    XmlDocument document;
+    ASSERT_TRUE(document.loadText(lines.join(QStringLiteral("\r\n")).toUtf8()));
+    pugi::xml_node horse = document.documentElement().child("HorseGroup").child("Activity").child("Horse");
+    ASSERT_TRUE(horse.remove_child("CreatedDate"));
+    test.prompter.clearMessages();
+
+    THorseGroups read;
+    QStringList problems;
+    read.LoadfromXMLNode(document.documentElement(), &problems);
+
+    const QString shown = read.GetHorseGroup(0)->GetActivity(0)->HorseName();
+    EXPECT_EQ(problems, QStringList{QStringLiteral("Activity Grazing: Horse ") + shown});
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    const QString told = test.prompter.messages().front();
+    EXPECT_TRUE(told.section(QStringLiteral("\r\n"), 0, 0).endsWith(u' ' + shown)) << told.toStdString();
+    test.prompter.clearMessages();
+}
+
 } // namespace
 
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/save_leftovers.h"
+#include "shell/user_data_files.h"
 #include "shell/user_file_names.h"
 
 #include "foundation/clock.h"
@@ -124,6 +125,33 @@ TEST_F(SaveLeftoverSweep, RemovesWhatAWholeSaveOutdatedAndSetsAsideTheRestOnce)
     const TSaveLeftovers again = SweepSaveLeftovers(folders(), root.path());
     EXPECT_TRUE(again.Empty());
     EXPECT_TRUE(SaveLeftoversMessage(again).isEmpty());
+}
+
+// The copies set aside are bounded per file as the history rule's are: the newest few stay, the one
+// just set aside among them, and the copies of another file are not counted with them.
+TEST_F(SaveLeftoverSweep, KeepsTheNewestFewCopiesOfEachFile)
+{
+    QStringList earlier;
+    for (int day = 1; day <= KeptRecoveryCopies; ++day) {
+        earlier << QStringLiteral("Save/UserData/UserData.$$$_Unfinished_2024-06-0%1_08-00-00").arg(day);
+        write(earlier.back(), "an earlier session", 60 * 24 * (10 - day));
+    }
+    write(QStringLiteral("Save/Feeds/44/Oats list.xml_Unfinished_2024-06-01_08-00-00"), "earlier oats", 60 * 24 * 20);
+    write(QStringLiteral("Save/UserData/UserData.xml"), "the stables", 20);
+    write(QStringLiteral("Save/UserData/UserData.$$$.Ab12Cd"), "the last tick", 5);
+
+    const TSaveLeftovers swept = SweepSaveLeftovers(folders(), root.path());
+
+    ASSERT_EQ(swept.SetAside.size(), 1);
+    EXPECT_EQ(root.read(QStringLiteral("Save/UserData/UserData.$$$_Unfinished_2024-06-15_12-00-00")), "the last tick");
+    EXPECT_FALSE(root.exists(earlier.front()));
+    for (const QString &kept : earlier.mid(1))
+        EXPECT_TRUE(root.exists(kept)) << kept.toStdString();
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("Save/UserData")))
+                  .entryList({QStringLiteral("UserData.$$$_Unfinished_*")}, QDir::Files)
+                  .size(),
+              KeptRecoveryCopies);
+    EXPECT_TRUE(root.exists(QStringLiteral("Save/Feeds/44/Oats list.xml_Unfinished_2024-06-01_08-00-00")));
 }
 
 // A folder outside the data root is never touched, whatever it holds.

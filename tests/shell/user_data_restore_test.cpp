@@ -1,9 +1,11 @@
 #include "start_of_work_fixture.h"
 
 #include "foundation/clock.h"
+#include "foundation/message_runs.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
 #include "horses/horse.h"
+#include "horses/horse_groups.h"
 #include "horses/stable.h"
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <vector>
 
@@ -433,6 +436,45 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedExport{"damaged_element_beside_the_stables", BrokenElementBefore("<Stable>"), ""},
         DamagedExport{"damaged_element_beside_the_lists", BrokenElementBefore("<StableExportCollection"), ""}),
     [](const ::testing::TestParamInfo<DamagedExport> &info) { return std::string(info.param.name); });
+
+// A stable of 28 damaged horses, one of them a group's horse: the restore is cancelled and tells so
+// in one message, which shows the first few horses' damage and counts them all, not in a message each.
+TEST_F(UserDataRestoreTest, ManyDamagedHorsesAreToldInTheOneMessageOfTheOutcome)
+{
+    TStable *first = work->Tree().Stables().front();
+    auto group = std::make_unique<THorseGroup>(QStringLiteral("Paddock"));
+    group->AddActivity(group->NewActivity(QStringLiteral("Grazing")));
+    first->HorseGroups.AddGroup(std::move(group));
+    // The groups' horses are horses of the stable's too.
+    int groupHorses = 0;
+    for (int index = 0; index < first->HorseGroups.Count(); ++index)
+        groupHorses += first->HorseGroups.GetHorseGroup(index)->ActivityCount();
+    for (int i = 0; first->HorseCollection.TotalCount() + groupHorses < 28; ++i)
+        first->AddHorse(THorse::Create(QStringLiteral("Damaged %1").arg(i)));
+    ASSERT_TRUE(MakeExportBackupFile(work->Tree(), exportFile));
+    // The creation date goes from every horse of that stable.
+    QString text = QString::fromUtf8(ReadAll(exportFile));
+    const qsizetype damaged = text.indexOf(QString::fromLatin1(QByteArray("Damaged 0").toBase64()));
+    ASSERT_GT(damaged, 0);
+    const qsizetype start = text.lastIndexOf(QStringLiteral("<Stable>"), damaged);
+    const qsizetype end = text.indexOf(QStringLiteral("</Stable>"), damaged);
+    ASSERT_TRUE(start >= 0 && end > damaged);
+    QString stable = text.mid(start, end - start);
+    stable.remove(QRegularExpression(QStringLiteral("<CreatedDate>[^<]*</CreatedDate>")));
+    WriteRestoreBytes(exportFile, (text.left(start) + stable + text.mid(end)).toUtf8());
+    prompter.clearMessages();
+
+    EXPECT_FALSE(LoadVarnokBackupFile(work->Tree(), exportFile, QDate(2022, 3, 5), hooks(), false).Restored);
+
+    const std::vector<QString> &told = prompter.messages();
+    ASSERT_EQ(told.size(), 1u) << QStringList(told.begin(), told.end()).join(u'|').toStdString();
+    const QString &message = told.front();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(exportFile))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(": not read: 28: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(": 28\r\n\r\n"))) << message.toStdString();
+    EXPECT_EQ(message.count(QStringLiteral("missing element CreatedDate")), MessagesShownOfARun);
+    EXPECT_EQ(windowsClosed, 0);
+}
 
 // The state a restore would replace cannot be written aside (a full disk): the restore is cancelled
 // and says that a save failed, not that the export file is bad.
