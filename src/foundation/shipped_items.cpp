@@ -1,5 +1,6 @@
 #include "foundation/shipped_items.h"
 
+#include "foundation/program_version.h"
 #include "foundation/shared_data_seed.h"
 
 #include <QDir>
@@ -52,6 +53,7 @@ QList<int> TShippedItems::ItemsToTake(const std::map<int, QByteArray> &shipped,
 
 bool TShippedItems::WriteRecord()
 {
+    FRecord.ProgramVersion = ProgramVersionText();
     FRecord.ShippedDigests.insert(FCollectionName, FShippedFileDigest);
     return WriteReferenceCopyRecord(FRecordFile, FRecord);
 }
