@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 // "<digest> <name>" split at its first space; nothing when the line is not one.
 std::optional<std::pair<QByteArray, QString>> digestLine(const QByteArray &line)
@@ -74,10 +76,25 @@ QMultiHash<QString, QByteArray> ReadShippedHistory(const QString &fileName)
 }
 
 TReferenceCopyAction DecideReferenceCopy(const QByteArray &shippedDigest, const QByteArray &copyDigest,
-                                         const std::optional<QByteArray> &recorded, bool knownEarlier)
+                                         const std::optional<QByteArray> &recorded,
+                                         const QList<QByteArray> &everShipped)
 {
     if (copyDigest == shippedDigest)
         return TReferenceCopyAction::Keep;
-    const bool unchanged = recorded ? copyDigest == *recorded : knownEarlier;
-    return unchanged ? TReferenceCopyAction::Replace : TReferenceCopyAction::KeepChanged;
+    if (recorded) {
+        if (copyDigest == *recorded)
+            return TReferenceCopyAction::Replace;
+        return *recorded == shippedDigest ? TReferenceCopyAction::Keep : TReferenceCopyAction::KeepChanged;
+    }
+    if (everShipped.contains(copyDigest))
+        return TReferenceCopyAction::Replace;
+    // A file the history does not know may have shipped in other forms.
+    const bool newerShipped = everShipped.isEmpty()
+        || std::any_of(everShipped.begin(), everShipped.end(), [&](const QByteArray &d) { return d != shippedDigest; });
+    return newerShipped ? TReferenceCopyAction::KeepChanged : TReferenceCopyAction::Keep;
+}
+
+QByteArray TextDigest(const QString &text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMultiHash>
 #include <QString>
 #include <optional>
@@ -37,11 +38,18 @@ QMultiHash<QString, QByteArray> ReadShippedHistory(const QString &fileName);
 
 // What becomes of a copy when its program's shipped file differs from the one it was made from.
 enum class TReferenceCopyAction {
-    Keep,        // the copy is the shipped file already
+    Keep,        // the copy is the shipped file, or a changed copy of a file that nothing newer replaced
     Replace,     // nobody changed the copy: the shipped file takes its place
-    KeepChanged, // the copy was changed: it stays, and the user is told that the new file was not taken
+    KeepChanged, // the copy was changed and a newer file ships: the copy stays, and the user is told
 };
-// recorded: the shipped digest the record holds for the copy; knownEarlier: the copy is one that an
-// earlier version shipped.
+// recorded: the shipped digest the record holds for the copy; everShipped: the digests of every
+// version the program ever shipped of the file, the present one among them. Without a record a copy
+// that is one of those versions was changed by nobody; a changed copy of a file the history knows
+// in one form only has nothing newer to miss.
 TReferenceCopyAction DecideReferenceCopy(const QByteArray &shippedDigest, const QByteArray &copyDigest,
-                                         const std::optional<QByteArray> &recorded, bool knownEarlier);
+                                         const std::optional<QByteArray> &recorded,
+                                         const QList<QByteArray> &everShipped);
+
+// The SHA-256 in hex of the text as UTF-8: the digest of one item (a feed, a brand) in the form
+// the program writes it.
+QByteArray TextDigest(const QString &text);

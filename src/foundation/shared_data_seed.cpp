@@ -221,44 +221,49 @@ struct CopiesUpdate
     QStringList NotTaken; // shipped files whose changed copies were kept
 };
 
-// Compares the copies in resources with the shipped files once for each program version: a copy
-// nobody changed since it was copied (or, copied by a program that kept no record, that an earlier
-// version shipped) is replaced by the newer shipped file; a changed copy is kept and named.
+// Compares the copies in resources with the shipped files at every start, by the shipped files'
+// digests: a shipped file the record holds as the one its copy was last compared with leaves the
+// copy alone. Otherwise a copy nobody changed since it was copied (or, copied by a program that
+// kept no record, that an earlier version shipped) is replaced by the shipped file; a changed copy
+// is kept, and named when a file it was not compared with before ships.
 CopiesUpdate updateReferenceCopies(const QString &installed, const QString &resources)
 {
     const QString recordFile = QDir(resources).filePath(QLatin1String(ReferenceCopyRecordName));
     TReferenceCopyRecord record = ReadReferenceCopyRecord(recordFile);
     CopiesUpdate update;
-    if (record.ProgramVersion == ProgramVersionText())
-        return update;
-    const QMultiHash<QString, QByteArray> history =
-        ReadShippedHistory(QDir(installed).filePath(QLatin1String(ShippedHistoryName)));
+    bool recordChanged = record.ProgramVersion != ProgramVersionText();
+    // Read only when a copy without a record has to be judged.
+    std::optional<QMultiHash<QString, QByteArray>> history;
     QStringList names;
     listShippedFiles(QFile::encodeName(installed), QString(), names);
     for (const QString &name : std::as_const(names)) {
         const QString shippedFile = QDir(installed).filePath(name);
-        const QString copyFile = QDir(resources).filePath(name);
         const QByteArray shipped = FileDigest(shippedFile);
-        const QByteArray copy = FileDigest(copyFile);
-        if (shipped.isEmpty() || copy.isEmpty())
-            continue; // not copied; a later start tries again
+        const auto recordedEntry = record.ShippedDigests.constFind(name);
         const std::optional<QByteArray> recorded =
-            record.ShippedDigests.contains(name) ? std::optional(record.ShippedDigests.value(name)) : std::nullopt;
-        switch (DecideReferenceCopy(shipped, copy, recorded, history.contains(name, copy))) {
-        case TReferenceCopyAction::Keep:
-            record.ShippedDigests.insert(name, shipped);
-            break;
-        case TReferenceCopyAction::Replace:
-            if (copyReferenceFile(QFile::encodeName(shippedFile), QFile::encodeName(copyFile), CopyMode::Replace))
-                record.ShippedDigests.insert(name, shipped);
-            else
-                update.Ok = false;
-            break;
-        case TReferenceCopyAction::KeepChanged:
-            update.NotTaken << name;
-            break;
+            recordedEntry != record.ShippedDigests.constEnd() ? std::optional(recordedEntry.value()) : std::nullopt;
+        if (shipped.isEmpty() || recorded == shipped)
+            continue;
+        const QString copyFile = QDir(resources).filePath(name);
+        const QByteArray copy = FileDigest(copyFile);
+        if (copy.isEmpty())
+            continue; // not copied; a later start tries again
+        if (!recorded && !history)
+            history = ReadShippedHistory(QDir(installed).filePath(QLatin1String(ShippedHistoryName)));
+        const TReferenceCopyAction action =
+            DecideReferenceCopy(shipped, copy, recorded, history ? history->values(name) : QList<QByteArray>{});
+        if (action == TReferenceCopyAction::Replace
+            && !copyReferenceFile(QFile::encodeName(shippedFile), QFile::encodeName(copyFile), CopyMode::Replace)) {
+            update.Ok = false;
+            continue;
         }
+        if (action == TReferenceCopyAction::KeepChanged)
+            update.NotTaken << name;
+        record.ShippedDigests.insert(name, shipped);
+        recordChanged = true;
     }
+    if (!recordChanged)
+        return update;
     record.ProgramVersion = ProgramVersionText();
     update.Ok = WriteReferenceCopyRecord(recordFile, record) && update.Ok;
     return update;

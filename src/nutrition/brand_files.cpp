@@ -14,6 +14,7 @@
 #include "foundation/web_service_urls.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
+#include "nutrition/shipped_collections.h"
 
 #include <QDebug>
 #include <QFile>
@@ -169,6 +170,12 @@ void TBrands::LoadBrandCatalogue(bool online, HttpClient *client)
         return;
     }
     (void)SeedFileFromResources(BrandsCollectionFilename, CollFilePath());
-    if (HasSavedCollectionFile())
-        (void)LoadFromXMLFile();
+    if (HasSavedCollectionFile() && LoadFromXMLFile() && SkippedBrands() == 0)
+        refreshShippedBrands();
+}
+
+void TBrands::refreshShippedBrands()
+{
+    TellShippedRefresh(RefreshShippedBrands(*this, SharedDataFile(BrandsCollectionFilename)), QStringLiteral("brands"),
+                       QStringLiteral("brand list"));
 }

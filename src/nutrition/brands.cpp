@@ -48,9 +48,24 @@ bool TBrands::AddBrand(int brandID, std::unique_ptr<TBrand> brand)
     return BrandDict.emplace(brandID, std::move(brand)).second;
 }
 
+void TBrands::PutBrand(std::unique_ptr<TBrand> brand)
+{
+    const int id = brand->BrandID;
+    BrandDict.insert_or_assign(id, std::move(brand));
+}
+
 void TBrands::Clear()
 {
     BrandDict.clear();
+}
+
+QList<int> TBrands::BrandIDs() const
+{
+    QList<int> ids;
+    ids.reserve(qsizetype(BrandDict.size()));
+    for (const auto &[id, brand] : BrandDict)
+        ids << id;
+    return ids;
 }
 
 bool TBrands::HasBrand(int brandID) const

@@ -36,9 +36,13 @@ public:
 
     // False, and the catalogue unchanged, when the ID is already present.
     bool AddBrand(int brandID, std::unique_ptr<TBrand> brand);
+    // Puts the brand in place of the brand of its ID, or adds it.
+    void PutBrand(std::unique_ptr<TBrand> brand);
     void Clear();
     int Count() const { return int(BrandDict.size()); }
     bool HasBrand(int brandID) const;
+    // The brands' IDs in ascending order.
+    QList<int> BrandIDs() const;
     // The brand, or none.
     const TBrand *GetBrand(int brandID) const;
     TBrand *GetBrand(int brandID);
@@ -87,7 +91,8 @@ public:
     // completed with the company addresses; when any step fails (and off line) the local copy is
     // read instead, without the addresses. Without a local copy (a first start off line) the copy
     // starts as the brand list shipped with the program, which names the generic brand of the
-    // shipped feeds; an existing copy is never replaced.
+    // shipped feeds; an existing copy is never replaced, but takes the newer shipped brands that
+    // nobody changed (see RefreshShippedBrands).
     void LoadBrandCatalogue(bool online, HttpClient *client);
 
     // The text the user sees for a brand: the translated my-feed text for "MYFEED" (an unknown
@@ -118,6 +123,9 @@ private:
         QString missingText;
         QString emptyText;
     };
+    // Brings the brands this program ships up to date in the local copy read in full, and tells how
+    // many it took, or why they could not be written.
+    void refreshShippedBrands();
     // Reads a brand file into a new catalogue and takes it over (see the loaders above); a file
     // that does not parse or has another document element is told to the user.
     OperationResult loadBrandFile(const QString &path, const BrandFileForm &form);

@@ -167,6 +167,9 @@ public:
     void MakeFeedOrdersFromVarnok(int userID);
     // Downloads every ordered feed and puts it in place of the feed of its ID.
     void GetAndStoreVarnokFeedsForUser(int userID, const TBrands &brands);
+    // Puts a newer version of a feed in place of the feed of its ID (or adds it), with the date of
+    // that version, as every update does.
+    void StoreUpdatedFeed(int id, FeedPtr feed, TDateTime updated);
     // The feed of the ID from the web service, or none: a request without a complete reply, a
     // reply other than 200 and a record that cannot be read are counted as failed feeds.
     FeedPtr DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands);

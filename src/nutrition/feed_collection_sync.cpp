@@ -241,11 +241,16 @@ void TFeedCollection::GetAndStoreVarnokFeedsForUser(int userID, const TBrands &b
         brokenInARow = FHasResponse && !FResponse.complete() ? brokenInARow + 1 : 0;
         if (!feed)
             continue;
-        feed->LastUpDated = ParseServerDateTime(timeText);
-        feed->VarnokID = id;
-        Removefeed(id);
-        AddFeed(id, std::move(feed));
+        StoreUpdatedFeed(id, std::move(feed), ParseServerDateTime(timeText));
     }
+}
+
+void TFeedCollection::StoreUpdatedFeed(int id, FeedPtr feed, TDateTime updated)
+{
+    feed->LastUpDated = updated;
+    feed->VarnokID = id;
+    Removefeed(id);
+    AddFeed(id, std::move(feed));
 }
 
 TFeedCollection::FeedPtr TFeedCollection::DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands)

@@ -14,6 +14,7 @@
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_text.h"
 #include "nutrition/brands.h"
+#include "nutrition/shipped_collections.h"
 
 #include <QFile>
 
@@ -95,8 +96,11 @@ bool TFeedSystem::LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok)
     global.Clear();
     (void)SeedFileFromResources(ShippedGlobalFeedFile, global.CollFileName());
     bool fileReplaceable = true;
-    if (global.HasSavedCollectionFile())
+    if (global.HasSavedCollectionFile()) {
         fileReplaceable = loadKeepingDamagedFile(global, global.HasSavedEncryptedCollectionFile());
+        if (fileReplaceable && global.SkippedOnLoad() == 0)
+            refreshShippedFeeds(global);
+    }
 
     const ShellServices *services = shell();
     if (!services || !services->isOnline() || disableFeedUpdateFromVarnok)
@@ -111,6 +115,12 @@ bool TFeedSystem::LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok)
     if (Progress().IsVisible())
         Progress().Hide();
     return updateDone;
+}
+
+void TFeedSystem::refreshShippedFeeds(TFeedCollection &global) const
+{
+    TellShippedRefresh(RefreshShippedFeeds(global, SharedDataFile(ShippedGlobalFeedFile), FBrands),
+                       QStringLiteral("feeds"), QStringLiteral("feed collection"));
 }
 
 bool TFeedSystem::UpdateFeedsFromServer()

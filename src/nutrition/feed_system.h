@@ -92,6 +92,9 @@ private:
     // Keeps a copy of a file as "<file>_Error" (replacing an older one).
     static OperationResult keepErrorCopy(const QString &fileName);
     void prepare(std::unique_ptr<TFeedCollection> &collection, const QString &fileName) const;
+    // Brings the shipped feeds of the collection read in full up to date from the feeds this
+    // program ships, and tells how many it took, or why they could not be written.
+    void refreshShippedFeeds(TFeedCollection &global) const;
 
     const TBrands &FBrands;
     bool FUserFileBlocked = false;

@@ -226,8 +226,9 @@ TEST_F(SharedDataSeed, ANewerVersionReplacesTheCopiesNobodyChangedAndNamesTheCha
                 written << QFileInfo(step.fileName).fileName();
         }
         written.sort();
-        EXPECT_EQ(written, QStringList({QStringLiteral("Breeds.xml"), QLatin1String(ReferenceCopyRecordName),
-                                        QStringLiteral("help.svg")}));
+        EXPECT_EQ(written,
+                  QStringList({QStringLiteral("Breeds.xml"), QLatin1String(ReferenceCopyRecordName),
+                               QStringLiteral("help.svg")}));
     }
     EXPECT_EQ(root.read(resources + QStringLiteral("Breeds.xml")), "<Breeds version='2'/>");
     EXPECT_EQ(root.read(resources + QStringLiteral("icons/help.svg")), "<svg version='2'/>");
@@ -248,23 +249,74 @@ TEST_F(SharedDataSeed, ANewerVersionReplacesTheCopiesNobodyChangedAndNamesTheCha
 TEST(ReferenceCopyDecision, KeepsWhatIsCurrentOrChangedAndReplacesWhatNobodyChanged)
 {
     const QByteArray shipped = "s2", earlier = "s1", changed = "c";
+    const QList<QByteArray> twoVersions{earlier, shipped}, oneVersion{shipped};
     struct Case
     {
         const char *name;
         QByteArray copy;
         std::optional<QByteArray> recorded;
-        bool knownEarlier;
+        QList<QByteArray> everShipped;
         TReferenceCopyAction action;
     };
     const Case cases[] = {
-        {"the copy is the shipped file", shipped, earlier, false, TReferenceCopyAction::Keep},
-        {"the copy is what it was made from", earlier, earlier, false, TReferenceCopyAction::Replace},
-        {"the copy was changed", changed, earlier, true, TReferenceCopyAction::KeepChanged},
-        {"no record, an earlier shipped file", earlier, std::nullopt, true, TReferenceCopyAction::Replace},
-        {"no record, a file never shipped", changed, std::nullopt, false, TReferenceCopyAction::KeepChanged},
+        {"the copy is the shipped file", shipped, earlier, twoVersions, TReferenceCopyAction::Keep},
+        {"the copy is what it was made from", earlier, earlier, twoVersions, TReferenceCopyAction::Replace},
+        {"the copy was changed, a newer file ships", changed, earlier, twoVersions, TReferenceCopyAction::KeepChanged},
+        {"the copy was changed, nothing newer ships", changed, shipped, twoVersions, TReferenceCopyAction::Keep},
+        {"no record, an earlier shipped file", earlier, std::nullopt, twoVersions, TReferenceCopyAction::Replace},
+        {"no record, a changed copy of a file shipped in two forms", changed, std::nullopt, twoVersions,
+         TReferenceCopyAction::KeepChanged},
+        {"no record, a changed copy of a file only ever shipped as it is", changed, std::nullopt, oneVersion,
+         TReferenceCopyAction::Keep},
+        {"no record, a file the history does not know", changed, std::nullopt, {}, TReferenceCopyAction::KeepChanged},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DecideReferenceCopy(shipped, c.copy, c.recorded, c.knownEarlier), c.action) << c.name;
+        EXPECT_EQ(DecideReferenceCopy(shipped, c.copy, c.recorded, c.everShipped), c.action) << c.name;
+}
+
+// A rebuild of the same version that ships a changed file brings the copy nobody changed up to
+// date at its next start; the start after that reads the shipped files' digests and writes nothing.
+TEST_F(SharedDataSeed, AChangedShippedFileReachesTheCopyWithoutANewVersion)
+{
+    const QString installed = QStringLiteral("installed/resources/");
+    root.write(installed + QStringLiteral("GlobalFeedCollection.xml"), "<FeedCollection version='1'/>");
+    root.write(installed + QStringLiteral("Breeds.xml"), "<Breeds/>");
+    ASSERT_TRUE(SeedSharedDataFolder());
+
+    root.write(installed + QStringLiteral("GlobalFeedCollection.xml"), "<FeedCollection version='2'/>");
+    ASSERT_TRUE(SeedSharedDataFolder());
+    EXPECT_EQ(root.read(resources + QStringLiteral("GlobalFeedCollection.xml")), "<FeedCollection version='2'/>");
+    EXPECT_TRUE(test.prompter.messages().empty());
+
+    FileFaultInjection steps;
+    EXPECT_TRUE(SeedSharedDataFolder());
+    EXPECT_TRUE(steps.steps().empty());
+}
+
+// A copy made by a program that kept no record, and changed since, is named only when the shipped
+// file ever changed: a file that always shipped as it is has no newer form the user misses.
+TEST_F(SharedDataSeed, AChangedCopyIsNamedOnlyWhenItsShippedFileChanged)
+{
+    const QString installed = QStringLiteral("installed/resources/");
+    root.write(installed + QStringLiteral("Breeds.xml"), "<Breeds/>");
+    root.write(installed + QStringLiteral("FeedTypes.xml"), "<FeedTypes version='2'/>");
+    root.write(resources + QStringLiteral("Breeds.xml"), "<Breeds mine='yes'/>");
+    root.write(resources + QStringLiteral("FeedTypes.xml"), "<FeedTypes mine='yes'/>");
+    root.write(installed + QLatin1String(ShippedHistoryName),
+               FileDigest(root.filePath(installed + QStringLiteral("Breeds.xml"))) + "  Breeds.xml\n"
+                   + TextDigest(QStringLiteral("<FeedTypes version='1'/>")) + "  FeedTypes.xml\n"
+                   + FileDigest(root.filePath(installed + QStringLiteral("FeedTypes.xml"))) + "  FeedTypes.xml\n");
+
+    ASSERT_TRUE(SeedSharedDataFolder());
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("FeedTypes.xml")));
+    EXPECT_FALSE(test.prompter.messages().front().contains(QStringLiteral("Breeds.xml")));
+    EXPECT_EQ(root.read(resources + QStringLiteral("Breeds.xml")), "<Breeds mine='yes'/>");
+    EXPECT_EQ(root.read(resources + QStringLiteral("FeedTypes.xml")), "<FeedTypes mine='yes'/>");
+
+    test.prompter.clearMessages();
+    ASSERT_TRUE(SeedSharedDataFolder());
+    EXPECT_TRUE(test.prompter.messages().empty()) << "compared at every start, a kept copy is named once";
 }
 
 // Every reference file as it stands is in the list of shipped versions (resources/ShippedHistory.sha256), so that the next version

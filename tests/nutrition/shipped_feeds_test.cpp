@@ -5,8 +5,10 @@
 
 #include "bench/shipped_feeds.h"
 #include "foundation/preferences.h"
+#include "foundation/reference_file_versions.h"
 #include "nutrition/energy_protein_conversions.h"
 #include "nutrition/feed_system.h"
+#include "nutrition/shipped_collections.h"
 #include "support/scoped_locale.h"
 
 #include <cmath>
@@ -429,6 +431,100 @@ TEST_F(ShippedFeedsTest, TheFirstStartSeedsTheUsersFilesOnceAndNeverReplacesThem
     EXPECT_EQ(root.read(ShippedGlobalFile + QStringLiteral("_Error")), "<FeedCollection><Feed>");
     EXPECT_EQ(feeds.GGlobalFeedCollection->Count(), 0);
     EXPECT_EQ(test.prompter.messages().size(), 1u);
+}
+
+// A working copy made by an earlier version, whose shipped feeds had no chloride, sulphur, thiamin
+// or riboflavin, takes the feeds as this version ships them at its next start and says how many;
+// a feed changed since (here by its name) is kept as it is. The start after that changes nothing.
+TEST_F(ShippedFeedsTest, AnEarlierVersionsWorkingCopyTakesTheNewerShippedFeedsAndKeepsAChangedOne)
+{
+    installShippedFiles();
+    root.write(QStringLiteral("installed/resources/ShippedHistory.sha256"),
+               shippedFile(QStringLiteral("ShippedHistory.sha256")));
+    const QByteArray earlier = FeedFixture(QStringLiteral("collections/EarlierShippedGlobalFeedCollection.xml"));
+    root.write(ShippedGlobalFile,
+               QByteArray(earlier).replace("<FeedName>Hay, early cut</FeedName>",
+                                           "<FeedName>Hay, early cut, analysed</FeedName>"));
+    // What the copy must take: every feed whose earlier form is not the shipped one, but the changed.
+    const TBrands noBrands;
+    TFeedCollection earlierFeeds, shippedFeeds;
+    root.write(QStringLiteral("earlier.xml"), earlier);
+    ASSERT_TRUE(earlierFeeds.LoadFromFileClearText(root.filePath(QStringLiteral("earlier.xml")), noBrands, false));
+    ASSERT_TRUE(shippedFeeds.LoadFromFileClearText(
+        root.filePath(SharedResources + QStringLiteral("GlobalFeedCollection.xml")), noBrands, false));
+    int newer = 0;
+    for (const auto &[id, feed] : shippedFeeds.Feeds())
+        newer += FeedFormDigest(*feed) != FeedFormDigest(*earlierFeeds.GetFeed(id)) ? 1 : 0;
+    ASSERT_GT(newer, 20);
+
+    startOffLine();
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_EQ(test.prompter.messages().front(),
+              QStringLiteral("%1 feeds that came with this version of Vandrel were brought up to date in your feed "
+                             "collection.")
+                  .arg(newer - 1));
+    const TFeed &hay = mergedFeed(QStringLiteral("Hay, medium cut"));
+    EXPECT_GT(hay.GetNutrientValue(QStringLiteral("Vitamin_B1")), 0);
+    EXPECT_GT(hay.GetNutrientValue(QStringLiteral("Chlor")), 0);
+    for (const auto &[id, feed] : shippedFeeds.Feeds()) {
+        if (feed->FeedName != QStringLiteral("Hay, early cut"))
+            EXPECT_EQ(FeedFormDigest(*feeds.GGlobalFeedCollection->GetFeed(id)), FeedFormDigest(*feed))
+                << feed->FeedName.toStdString();
+    }
+    const TFeed &changed = mergedFeed(QStringLiteral("Hay, early cut, analysed"));
+    EXPECT_EQ(changed.GetNutrientValue(QStringLiteral("Vitamin_B1")), 0);
+
+    // The file holds what the program shows; the next start compares nothing again.
+    const QByteArray written = root.read(ShippedGlobalFile);
+    EXPECT_TRUE(written.contains("<FeedName>Hay, early cut, analysed</FeedName>"));
+    // Every shipped feed's thiamin but the changed hay's.
+    EXPECT_EQ(written.count("Name=\"Vitamin_B1\""),
+              shippedFile(QStringLiteral("GlobalFeedCollection.xml")).count("Name=\"Vitamin_B1\"") - 1);
+    test.prompter.clearMessages();
+    startOffLine();
+    EXPECT_TRUE(test.prompter.messages().empty());
+    EXPECT_EQ(root.read(ShippedGlobalFile), written);
+}
+
+// A brand list made by a program that kept no record and lacks a brand this version ships gets it;
+// the brands it holds stay.
+TEST_F(ShippedFeedsTest, AnEarlierBrandListGetsTheShippedBrandItLacks)
+{
+    installShippedFiles();
+    root.write(QStringLiteral("installed/resources/ShippedHistory.sha256"),
+               shippedFile(QStringLiteral("ShippedHistory.sha256")));
+    QByteArray earlier = shippedFile(QStringLiteral("BrandsCollection.xml"));
+    const qsizetype generic = earlier.indexOf("  <brand id=\"101\"");
+    ASSERT_GT(generic, 0);
+    earlier.remove(generic, earlier.indexOf("</brand>", generic) + 8 - generic);
+    root.write(BrandFile, earlier);
+
+    startOffLine();
+    EXPECT_TRUE(Nutrition().GBrands.HasBrand(GenericBrandID));
+    EXPECT_TRUE(Nutrition().GBrands.HasBrand(TBrand::MyFeedsBrandID));
+    EXPECT_TRUE(root.read(BrandFile).contains("GENERIC44"));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("1 brands")));
+}
+
+// Every shipped feed and brand as it stands is in the list of shipped versions, so that the next
+// version knows the working copies this one makes.
+TEST_F(ShippedFeedsTest, TheShippedHistoryHoldsEveryShippedFeedAndBrandAsItStands)
+{
+    const QMultiHash<QString, QByteArray> history =
+        ReadShippedHistory(QDir(QStringLiteral(VANDREL_RESOURCES_DIR)).filePath(QLatin1String(ShippedHistoryName)));
+    installShippedFiles();
+    startOffLine();
+    ASSERT_EQ(feeds.GGlobalFeedCollection->Count(), ShippedFeedCount);
+    for (const auto &[id, feed] : feeds.GGlobalFeedCollection->Feeds())
+        EXPECT_TRUE(history.contains(QStringLiteral("GlobalFeedCollection.xml#%1").arg(id), FeedFormDigest(*feed)))
+            << feed->FeedName.toStdString() << ": run scripts/shipped-history";
+    const TBrands &brands = Nutrition().GBrands;
+    ASSERT_EQ(brands.Count(), 2);
+    for (const int id : brands.BrandIDs())
+        EXPECT_TRUE(
+            history.contains(QStringLiteral("BrandsCollection.xml#%1").arg(id), BrandFormDigest(*brands.GetBrand(id))))
+            << id << ": run scripts/shipped-history";
 }
 
 TEST_F(ShippedFeedsTest, WithoutShippedFilesAFirstStartHasNoFeeds)
