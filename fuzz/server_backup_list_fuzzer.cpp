@@ -1,10 +1,10 @@
 // The web service's reply listing the user's backups: a JSON array of objects with "id",
 // "timestamp" and "size". What must hold for every reply:
 // - a reply that is no JSON array lists nothing and is told;
-// - the rows are the reply's objects in their order; a list read whole holds one row for each, a
-//   list whose reading ended is told and holds the rows of the objects before the fault;
-// - a row's ID is the backup's own: a number comes back as that very whole number, which the
-//   window can read as the backup ID to download, a text as it stands;
+// - a JSON array is listed; its objects come as rows in their order, each one as it comes alone,
+//   and the list is told exactly when an object was refused;
+// - a row's ID is the backup's own: a number or a text comes back as that very whole number,
+//   which the window can read as the backup ID to download;
 // - a row's date is the timestamp's, and its size text tells the byte count it was given: below
 //   1024 the count itself, above it the count in its unit to two decimals.
 #include "fuzz_environment.h"
@@ -52,8 +52,9 @@ void RequireRowOf(const QJsonObject &backup, const TServerBackupRow &row)
         bool isNumber = false;
         const int backupID = row.ID.toInt(&isNumber);
         RequireFuzz(isNumber && double(backupID) == ID.toDouble(), "a backup's ID is listed as another number");
-    } else if (ID.isString()) {
-        RequireFuzz(row.ID == ID.toString(), "a backup's ID text is not listed as it stands");
+    } else {
+        RequireFuzz(ID.isString() && row.ID.toInt() == ID.toString().trimmed().toInt(),
+                    "a backup's ID text is listed as another number");
     }
     RequireFuzz(row.Date.isValid()
                     && row.Date
@@ -71,20 +72,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzEnvironment::Get();
     const QByteArray reply = FuzzBytes(data, size);
     const TServerBackupList list = ParseServerBackupList(reply);
-    RequireFuzz(list.Listed == list.Failure.isEmpty(), "a list is told as failed and listed, or neither");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        RequireFuzz(!list.Listed && list.Rows.empty(), "a reply that is no JSON array is listed");
+        RequireFuzz(!list.Listed && list.Rows.empty() && !list.Failure.isEmpty(),
+                    "a reply that is no JSON array is listed or not told");
         return 0;
     }
-    std::vector<QJsonObject> backups;
-    for (const QJsonValue &element : document.array())
-        if (element.isObject())
-            backups.push_back(element.toObject());
-    RequireFuzz(list.Listed ? list.Rows.size() == backups.size() : list.Rows.size() < backups.size(),
-                "the rows are not those of the reply's objects up to the fault");
-    for (size_t at = 0; at < list.Rows.size(); ++at)
-        RequireRowOf(backups[at], list.Rows[at]);
+    RequireFuzz(list.Listed, "a JSON array is not listed");
+    std::vector<std::pair<QJsonObject, TServerBackupRow>> alone;
+    bool refused = false;
+    for (const QJsonValue &element : document.array()) {
+        if (!element.isObject())
+            continue;
+        const TServerBackupList one =
+            ParseServerBackupList(QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact));
+        refused = refused || one.Rows.empty();
+        if (!one.Rows.empty())
+            alone.emplace_back(element.toObject(), one.Rows.front());
+    }
+    RequireFuzz(refused != list.Failure.isEmpty(), "a list is told without a refused row, or not told with one");
+    RequireFuzz(list.Rows.size() == alone.size(), "the rows are not the reply's objects that read alone");
+    for (size_t at = 0; at < list.Rows.size(); ++at) {
+        const TServerBackupRow &row = list.Rows[at];
+        RequireFuzz(row.ID == alone[at].second.ID && row.Date == alone[at].second.Date
+                        && row.SizeText == alone[at].second.SizeText,
+                    "a row differs from the row its object gives alone");
+        RequireRowOf(alone[at].first, row);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "foundation/outside_numbers.h"
 
+#include "foundation/convert_error.h"
 #include "foundation/number_text.h"
 #include "foundation/shortened_text.h"
 
@@ -73,6 +74,13 @@ QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range)
 QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range)
 {
     return field + QStringLiteral(": ") + RefusedWholeNumberReason(text, range);
+}
+
+int WholeNumberOrThrow(const QString &text, const TNumberRange &range)
+{
+    if (const std::optional<int> value = CheckedWholeNumber(text, range))
+        return *value;
+    throw EConvertError(RefusedWholeNumberReason(text, range));
 }
 
 QString RefusedNumberReason(const QString &text, const TNumberRange &range)

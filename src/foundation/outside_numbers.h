@@ -59,6 +59,30 @@ inline constexpr TNumberRange FileVersion{0.0, 1000.0};
 
 // Days between two backup reminders, or ahead of today that a report looks.
 inline constexpr TNumberRange DayCount{1.0, 3650.0};
+// Days ahead of today that the treatment reports cover, as the preferences window takes them.
+inline constexpr TNumberRange ReportingDays{1.0, 400.0};
+// The main window's width or height, in percent of the screen.
+inline constexpr TNumberRange ScreenPercent{1.0, 100.0};
+// Where the main window's corner lies, in percent of the screen from its top-left corner.
+inline constexpr TNumberRange ScreenCornerPercent{0.0, 100.0};
+// A window's place or size on the screen, in pixels; -1 for one not set.
+inline constexpr TNumberRange WindowPixels{-1.0, 32767.0};
+// The number display setting: 0 for the default digits, 1 for the user's.
+inline constexpr TNumberRange DigitsSetting{0.0, 1.0};
+// The number the web service gives one of its records (a backup, a user, a feed).
+inline constexpr TNumberRange RecordID{1.0, 2147483647.0};
+// A country, by its international telephone code (99 for any country, 0 for none).
+inline constexpr TNumberRange CountryCode{0.0, 999.0};
+// The number the web service gives a user or a feed; 0 for none.
+inline constexpr TNumberRange ServiceNumber{0.0, 2147483647.0};
+// The factor on an energy unit in a requirement setup (1 in every setup the program writes).
+inline constexpr TNumberRange EnergyUnitFactor{1.0, 1000.0};
+// A factor on a nutrient's requirement, for its optimum or its maximum.
+inline constexpr TNumberRange NutrientFactor{0.0, 1000.0};
+// A network port.
+inline constexpr TNumberRange PortNumber{0.0, 65535.0};
+// How many horses a user keeps on the web service.
+inline constexpr TNumberRange HorseCount{0.0, 1000000.0};
 } // namespace OutsideRange
 
 // The number the text holds (read as TextToFloat reads it, "," or "." for the point) when it lies
@@ -74,6 +98,9 @@ std::optional<int> CheckedUtf8WholeNumber(QByteArrayView text, const TNumberRang
 // Why a whole number was refused: `"<text>" is not a whole number from <min> to <max>`.
 QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range);
 QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range);
+// CheckedWholeNumber for readers that gather their problems from EConvertError: the number, or
+// EConvertError with RefusedWholeNumberReason.
+int WholeNumberOrThrow(const QString &text, const TNumberRange &range);
 
 // Why a number was refused: `"<text>" is not a number from <min> to <max>`, the text cut to a
 // sensible length.

@@ -2,6 +2,7 @@
 
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
@@ -60,13 +61,12 @@ OperationResult TProxyParams::LoadfromFile(const QString &fileName)
     ProxyServer = XmlChildText(root, "proxyserver");
     ProxyUserName = XmlChildText(root, "proxyusername");
     ProxyPassWord = XmlChildText(root, "proxypassword");
-    bool ok = false;
     const QString portText = XmlChildText(root, "proxyport");
-    const int port = portText.trimmed().toInt(&ok);
-    if (!ok)
-        return reported(fileName + QStringLiteral(": the proxy port \"") + portText
-                        + QStringLiteral("\" is not a number"));
-    ProxyPort = port;
+    const std::optional<int> port = CheckedWholeNumber(portText, OutsideRange::PortNumber);
+    if (!port)
+        return reported(fileName + QStringLiteral(": the proxy port ")
+                        + RefusedWholeNumberReason(portText, OutsideRange::PortNumber));
+    ProxyPort = *port;
     return OperationResult::success();
 }
 
@@ -76,10 +76,9 @@ QString TProxyParams::GetSettings() const
         ? QStringLiteral("Password not set  [Password if Proxy requires authentication]")
         : QStringLiteral("Proxy Password = ") + ProxyPassWord
             + QStringLiteral("  [Password if Proxy requires authentication]");
-    return QStringLiteral("Current Proxy settings for Vandrel HTTP communication...") + CRLF + CRLF + password
-        + CRLF + QStringLiteral("Proxy port   = ") + QString::number(ProxyPort)
-        + QStringLiteral("  [Port the HTTP Proxy listens on]") + CRLF + QStringLiteral("Proxy server = ")
-        + ProxyServer + QStringLiteral("  [DNS name of the Proxy server]") + CRLF
-        + QStringLiteral("Proxy username = ") + ProxyUserName
-        + QStringLiteral("[Username if Proxy requires authentication]") + CRLF;
+    return QStringLiteral("Current Proxy settings for Vandrel HTTP communication...") + CRLF + CRLF + password + CRLF
+        + QStringLiteral("Proxy port   = ") + QString::number(ProxyPort)
+        + QStringLiteral("  [Port the HTTP Proxy listens on]") + CRLF + QStringLiteral("Proxy server = ") + ProxyServer
+        + QStringLiteral("  [DNS name of the Proxy server]") + CRLF + QStringLiteral("Proxy username = ")
+        + ProxyUserName + QStringLiteral("[Username if Proxy requires authentication]") + CRLF;
 }

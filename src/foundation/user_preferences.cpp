@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/file_problems.h"
 #include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
 #include "foundation/web_service_urls.h"
@@ -65,11 +66,10 @@ void readDate(const pugi::xml_node &root, const char *tag, TDateTime &field)
         field = QDateToDateTime(date);
 }
 
-void readDigits(const pugi::xml_node &root, TSignificantDigits &field)
+void readDigits(const pugi::xml_node &root, TSignificantDigits &field, QStringList &problems)
 {
     int ordinal = -1;
-    ReadXmlChildInteger(root, "Digits", ordinal);
-    if (ordinal != sdDefaultDigits && ordinal != sdUserSelectedDigits)
+    if (!ReadXmlChildWholeNumber(root, "Digits", OutsideRange::DigitsSetting, ordinal, &problems))
         return;
     field = TSignificantDigits(ordinal);
     if (AppContext *context = AppContext::current())
@@ -145,20 +145,25 @@ OperationResult TUserPreferences::LoadFromXMLFile(const QString &fileName)
     if (OperationResult loaded = LoadXmlFileOfRootReportingDamage(document, fileName, "UserPreferences"); !loaded)
         return loaded;
 
-    readFields(document.documentElement());
+    QStringList problems;
+    readFields(document.documentElement(), problems);
+    TellFileProblems(fileName, problems);
     return OperationResult::success();
 }
 
-void TUserPreferences::readFields(const pugi::xml_node &root)
+void TUserPreferences::readFields(const pugi::xml_node &root, QStringList &problems)
 {
+    auto readWhole = [&](const char *tag, const TNumberRange &range, int &field) {
+        ReadXmlChildWholeNumber(root, tag, range, field, &problems);
+    };
     readText(root, "RequirementSystemNameTagText", UserHorseRequirementSystemName);
-    ReadXmlChildInteger(root, "BackupInterval", UserBackupDayInterval);
+    readWhole("BackupInterval", OutsideRange::DayCount, UserBackupDayInterval);
     readDate(root, "LastBackup", UserLastBackupDate);
-    ReadXmlChildInteger(root, "ScreenHeight", MainScreenHeightPct);
-    ReadXmlChildInteger(root, "ScreenWidth", MainScreenWidthPct);
+    readWhole("ScreenHeight", OutsideRange::ScreenPercent, MainScreenHeightPct);
+    readWhole("ScreenWidth", OutsideRange::ScreenPercent, MainScreenWidthPct);
     readText(root, "ServerRootURL", ServerRootURL);
-    readDigits(root, SignificantDigits);
-    ReadXmlChildInteger(root, "ForwardReportingDays", ForwardReportingDays);
+    readDigits(root, SignificantDigits, problems);
+    readWhole("ForwardReportingDays", OutsideRange::ReportingDays, ForwardReportingDays);
     readText(root, "ConsultantName", ConsultantName);
     readText(root, "ConsultantLogoFileName", ConsultantLogoFileName);
     readText(root, "ConsultantMobile", ConsultantMobile);
@@ -171,12 +176,12 @@ void TUserPreferences::readFields(const pugi::xml_node &root)
     readDate(root, "OpenSourceLastDownloadDate", OpenSourceLastDownloadDate);
     readBool(root, "DisableFeedUpdateFromVarnok", DisableFeedUpdateFromVarnok);
     readBool(root, "LoadLogoInReportsFromServer", LoadLogoInReportsFromServer);
-    ReadXmlChildInteger(root, "ScreenLeft", MainScreenLeftPct);
-    ReadXmlChildInteger(root, "ScreenTop", MainScreenTopPct);
-    ReadXmlChildInteger(root, "PreferencesWindowLeft", PreferencesWindowLeft);
-    ReadXmlChildInteger(root, "PreferencesWindowTop", PreferencesWindowTop);
-    ReadXmlChildInteger(root, "PreferencesWindowWidth", PreferencesWindowWidth);
-    ReadXmlChildInteger(root, "PreferencesWindowHeight", PreferencesWindowHeight);
+    readWhole("ScreenLeft", OutsideRange::ScreenCornerPercent, MainScreenLeftPct);
+    readWhole("ScreenTop", OutsideRange::ScreenCornerPercent, MainScreenTopPct);
+    readWhole("PreferencesWindowLeft", OutsideRange::WindowPixels, PreferencesWindowLeft);
+    readWhole("PreferencesWindowTop", OutsideRange::WindowPixels, PreferencesWindowTop);
+    readWhole("PreferencesWindowWidth", OutsideRange::WindowPixels, PreferencesWindowWidth);
+    readWhole("PreferencesWindowHeight", OutsideRange::WindowPixels, PreferencesWindowHeight);
 }
 
 QString TUserPreferences::AsJson()
@@ -215,7 +220,8 @@ TUserPreferences TUserPreferences::CreateFromJson(const QString &json)
     }
     lines << XMLEndTag(PreferencesRootTag);
     XmlDocument document;
+    QStringList problems;
     if (document.loadText(lines.join(QString()).toUtf8()))
-        preferences.readFields(document.documentElement());
+        preferences.readFields(document.documentElement(), problems);
     return preferences;
 }

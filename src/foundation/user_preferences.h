@@ -64,7 +64,9 @@ public:
     // The declaration and AsXML(2), UTF-8 with byte-order mark.
     OperationResult SaveToXMLFile(const QString &fileName);
     // Reads every field the file holds; missing, empty or unreadable elements leave their field
-    // as it is. Digits also becomes the program's current setting. A missing file loads nothing. A
+    // as it is. A number that is not a whole number within its field's range (OutsideRange) also
+    // leaves its field, and the user is told of each with its element's name (TellFileProblems).
+    // Digits also becomes the program's current setting. A missing file loads nothing. A
     // file that does not parse, or whose document element is not UserPreferences, is moved aside
     // with "_Error" appended and the user is told; the fields keep their values and the result is
     // a failure.
@@ -82,6 +84,7 @@ public:
 private:
     // The element name and value text of every field, in the file's order.
     std::vector<std::pair<QString, QString>> fieldTexts() const;
-    // Reads every field the UserPreferences element holds, as LoadFromXMLFile describes.
-    void readFields(const pugi::xml_node &root);
+    // Reads every field the UserPreferences element holds, as LoadFromXMLFile describes; each
+    // number refused is added to the problems.
+    void readFields(const pugi::xml_node &root, QStringList &problems);
 };

@@ -70,9 +70,9 @@ void T3CountryEPSelection::AsXML(int indent, QStringList &lines) const
     lines.append(outer + XMLEndTag(QStringLiteral("UserRequirementSetup")));
 }
 
-void T3CountryEPSelection::LoadFromNode(const pugi::xml_node &node)
+void T3CountryEPSelection::LoadFromNode(const pugi::xml_node &node, QStringList *problems)
 {
-    ReadXmlChildInteger(node, "Country", FCountryID);
+    ReadXmlChildWholeNumber(node, "Country", OutsideRange::CountryCode, FCountryID, problems);
     AppendRequirementListFromNode(node.child("Available"), FAvailableRequirements);
 }
 

@@ -36,9 +36,10 @@ public:
     // Appends a UserRequirementSetup element at indent + 2 holding Country (the code) and Available
     // (the offered systems as attributes Value0, Value1, ...) at indent + 4.
     void AsXML(int indent, QStringList &lines) const;
-    // Reads Country (a whole number; an unreadable one leaves the code) and appends the systems of
-    // Available from such an element.
-    void LoadFromNode(const pugi::xml_node &node);
+    // Reads Country (a whole number within OutsideRange::CountryCode; any other leaves the code and
+    // is added to the problems, when given) and appends the systems of Available from such an
+    // element.
+    void LoadFromNode(const pugi::xml_node &node, QStringList *problems = nullptr);
     // "Reporting T3CountryEPSelection", "Country = <code>", the Available attributes,
     // "Default requirement = <name>", "CountryDefaults = <EP text>".
     QStringList ReportEPSelection() const;

@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/enum_names.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -115,14 +116,19 @@ QString T3EnergyObject::Attributes() const
         + XMLAttribute(QStringLiteral("Factor"), FloatToFixedText(EFactor, 4, 0));
 }
 
-void T3EnergyObject::LoadFromNode(const pugi::xml_node &node)
+void T3EnergyObject::LoadFromNode(const pugi::xml_node &node, QStringList *problems)
 {
     if (node.attribute("Basis"))
         EBasis = EnergyBasisFromName(XmlAttributeText(node, "Basis"));
     if (node.attribute("Unit"))
         EUnit = EnergyUnitFromName(XmlAttributeText(node, "Unit"));
-    if (node.attribute("Factor"))
-        EFactor = TextToFloat(XmlAttributeText(node, "Factor"));
+    if (node.attribute("Factor")) {
+        const QString factor = XmlAttributeText(node, "Factor");
+        if (const std::optional<double> value = CheckedNumber(factor, OutsideRange::EnergyUnitFactor))
+            EFactor = *value;
+        else if (problems)
+            *problems << RefusedNumberText(QStringLiteral("Energy/Factor"), factor, OutsideRange::EnergyUnitFactor);
+    }
 }
 
 T3ProteinObject::T3ProteinObject(const QString &epText)

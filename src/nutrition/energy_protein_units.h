@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <pugixml.hpp>
 
 // Energy and protein are the two nutrients whose values depend on a measuring system. An energy
@@ -64,8 +65,10 @@ public:
     // The XML attributes Basis, Unit and Factor, two blanks between them and one after the last:
     // Basis="DE"  Unit="MJ"  Factor="1" .
     QString Attributes() const;
-    // Reads the attributes Basis, Unit and Factor of the element when present; the value stays.
-    void LoadFromNode(const pugi::xml_node &node);
+    // Reads the attributes Basis, Unit and Factor of the element when present; the value stays. A
+    // Factor that is no number within OutsideRange::EnergyUnitFactor leaves the factor and is added
+    // to the problems (when given).
+    void LoadFromNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     TEnergyBasis EBasis = TEnergyBasis::DE;
     TEnergyUnit EUnit = TEnergyUnit::MCal;

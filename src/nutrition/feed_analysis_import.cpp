@@ -182,8 +182,9 @@ private:
         if (name == QLatin1String("Dry matter"))
             return SettleDryMatter(value, unit);
         const QString nutrient = FeedNutrientOfAnalysisName(name, FCountry.Protein);
-        // A value the laboratory gives as a remark ("n.d.", "< 0,1") is no analysed value.
-        const std::optional<double> read = TextToFloatChecked(value.trimmed());
+        // A value the laboratory gives as a remark ("n.d.", "< 0,1") is no analysed value; one that
+        // is not finite is refused below with the values out of range.
+        const std::optional<double> read = AnalysisValueNumber(value);
         if (nutrient.isEmpty() || !read)
             return true;
         const std::optional<double> number = AnalysisValueInFeedUnit(nutrient, *read, unit);

@@ -115,12 +115,12 @@ QStringList TFeed::LoadFromStandardCSV(const QString &headerString, const QStrin
         } else if (key == QLatin1String("FeedType")) {
             FeedType = StringToFeedType(value);
         } else if (key == QLatin1String("Origin") || key == QLatin1String("V_ID")) {
-            bool ok = false;
-            const int number = value.toInt(&ok);
-            if (!ok)
-                problems << key + QStringLiteral(": '") + value + QStringLiteral("' is not a valid integer value");
+            const bool origin = key == QLatin1String("Origin");
+            const TNumberRange &range = origin ? OutsideRange::CountryCode : OutsideRange::ServiceNumber;
+            if (const std::optional<int> number = CheckedWholeNumber(value, range))
+                (origin ? Origin : VarnokID) = *number;
             else
-                (key == QLatin1String("Origin") ? Origin : VarnokID) = number;
+                problems << RefusedWholeNumberText(key, value, range);
         } else if (key == QLatin1String("FeedURL")) {
             FeedUrl = value;
         } else if (key == QLatin1String("FeedNo")) {

@@ -326,8 +326,6 @@ public:
     // A LastUpdated that cannot be read, each line skipped for want of a readable FeedID and each
     // amount or price refused (TFeedInfo::LoadFromXMLNode) is added to the problems (when given).
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
-    // Tells the problems of the lists of a file, the first ten of them, under the file's name.
-    static void TellFileProblems(const QString &fileName, const QStringList &problems);
     // The feed-list file. Saving tells the user when it fails (the old file then stays); after a
     // successful save the list counts as unchanged.
     OperationResult SaveToFile(const QString &fileName);

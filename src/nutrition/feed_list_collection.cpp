@@ -1,5 +1,6 @@
 #include "nutrition/feed_list_collection.h"
 
+#include "foundation/file_problems.h"
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -88,7 +89,7 @@ OperationResult TFeedListCollection::LoadFromFile(const QString &fileName)
         return OperationResult::failure(document.errorMessage());
     }
     if (document.hasDocumentElement("FeedListCollection"))
-        TFeedList::TellFileProblems(fileName, LoadFromXMLNode(document.documentElement()));
+        TellFileProblems(fileName, LoadFromXMLNode(document.documentElement()));
     return OperationResult::success();
 }
 

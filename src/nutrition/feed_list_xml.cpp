@@ -3,6 +3,7 @@
 #include "foundation/base64_text.h"
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
+#include "foundation/file_problems.h"
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
@@ -110,21 +111,9 @@ OperationResult TFeedList::LoadFromFile(const QString &fileName)
     if (document.hasDocumentElement("FeedList")) {
         QStringList problems;
         LoadFromXMLNode(document.documentElement(), &problems);
-        TellFileProblems(fileName, problems);
+        ::TellFileProblems(fileName, problems);
     }
     return OperationResult::success();
-}
-
-void TFeedList::TellFileProblems(const QString &fileName, const QStringList &problems)
-{
-    constexpr qsizetype ProblemsShown = 10;
-    if (problems.isEmpty())
-        return;
-    QStringList shown = problems.mid(0, ProblemsShown);
-    if (problems.size() > ProblemsShown)
-        shown << QStringLiteral("... and %1 more").arg(problems.size() - ProblemsShown);
-    ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ') + fileName + CRLF + CRLF
-                       + shown.join(CRLF));
 }
 
 QByteArray TFeedList::SaveToStream() const

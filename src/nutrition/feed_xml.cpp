@@ -224,7 +224,8 @@ QStringList TFeed::readFeedElement(const pugi::xml_node &feedNode, ElementForm f
         FeedTemplate = FeedTemplateOfText(text(children.FeedTemplate));
     FeedType = FeedTypeOfName(text(children.FeedType));
     Origin = FallbackCountry;
-    readField(problems, "Origin", [&] { Origin = StrictIntegerOf(text(children.Origin)); });
+    readField(problems, "Origin",
+              [&] { Origin = WholeNumberOrThrow(text(children.Origin), OutsideRange::CountryCode); });
     DryMatter = 0.0;
     readField(problems, "DryMatter", [&] { DryMatter = dryMatterOf(children.DryMatter); });
     CarotenRich = IsTrueText(text(children.CarotenRich));

@@ -11,6 +11,9 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -155,6 +158,26 @@ std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const Q
         return std::nullopt;
     const double percent = *value * *gramsPerKilo / 10.0;
     return percent > 0.0 && percent <= 100.0 ? std::optional<double>(percent) : std::nullopt;
+}
+
+std::optional<double> AnalysisValueNumber(const QString &valueText)
+{
+    const QString trimmed = valueText.trimmed();
+    if (const std::optional<double> value = TextToFloatChecked(trimmed))
+        return value;
+    // from_chars takes "nan", "inf" and "infinity" in any letter case, and tells a numeral out of
+    // the range of a double apart from a text that is none.
+    QByteArray plain = trimmed.toLatin1().replace(',', '.');
+    if (plain.startsWith('+'))
+        plain.remove(0, 1);
+    double value = 0.0;
+    const char *end = plain.constData() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.constData(), end, value);
+    if (plain.isEmpty() || stop != end)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::quiet_NaN();
+    return error == std::errc() && !std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<double> AnalysisValueInFeedUnit(const QString &feedNutrient, double value, const QString &unit)

@@ -47,6 +47,12 @@ QString FeedNutrientOfAnalysisName(const QString &analysisName, TLaboratoryProte
 // other value or unit.
 std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const QString &unit);
 
+// The number of an analysed value's text, "," or "." for the point. None for a remark that holds no
+// number ("n.d.", "< 0,1", "-"); a value that is not finite for a text that names one ("NaN",
+// "INF", "-Infinity") or a numeral no double holds ("1e400"), so that it is refused as a value out
+// of range rather than passed over as not analysed.
+std::optional<double> AnalysisValueNumber(const QString &valueText);
+
 // An analysed value of a feed nutrient (a name FeedNutrientOfAnalysisName gives) in the unit the
 // program keeps that nutrient in, per kilogram of dry matter: grams for the major nutrients and
 // minerals, milligrams for the trace elements. The laboratory's unit may be a percent of the dry

@@ -2,6 +2,7 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
 
@@ -33,9 +34,9 @@ struct SafetyMarginLineError
 
 double factorOf(const QStringList &lines, int index)
 {
-    const std::optional<double> factor = TextToFloatChecked(lines[index].trimmed());
+    const std::optional<double> factor = CheckedNumber(lines[index], OutsideRange::NutrientFactor);
     if (!factor)
-        throw SafetyMarginLineError{index + 1, QStringLiteral("'%1' is no factor").arg(lines[index])};
+        throw SafetyMarginLineError{index + 1, RefusedNumberReason(lines[index], OutsideRange::NutrientFactor)};
     return *factor;
 }
 

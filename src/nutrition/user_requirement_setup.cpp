@@ -1,6 +1,7 @@
 #include "nutrition/user_requirement_setup.h"
 
 #include "foundation/countries.h"
+#include "foundation/file_problems.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -83,10 +84,13 @@ OperationResult T3UserRequirementSetup::LoadFromFile(const QString &fileName)
         ShowClassicMessage(QStringLiteral("Could not load Requirement setup file"));
         return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, document.errorMessage()));
     }
-    return LoadFromNode(document.documentElement());
+    QStringList problems;
+    OperationResult loaded = LoadFromNode(document.documentElement(), &problems);
+    TellFileProblems(fileName, problems);
+    return loaded;
 }
 
-OperationResult T3UserRequirementSetup::LoadFromNode(const pugi::xml_node &node)
+OperationResult T3UserRequirementSetup::LoadFromNode(const pugi::xml_node &node, QStringList *problems)
 {
     const pugi::xml_node setup =
         QLatin1String(node.name()) == QLatin1String("UserRequirementSetup") ? node : node.child("UserRequirementSetup");
@@ -97,8 +101,8 @@ OperationResult T3UserRequirementSetup::LoadFromNode(const pugi::xml_node &node)
     AppendRequirementListFromNode(setup.child("Available"), FAvailableRequirements);
     if (XmlHasChild(setup, "Selected"))
         FSelectedRequirement = RequirementTypeFromName(XmlChildText(setup, "Selected"));
-    ReadXmlChildInteger(setup, "Country", FSelectedRequirementsCountry);
-    FSelectedEnergyOutput.LoadFromNode(setup.child("Energy"));
+    ReadXmlChildWholeNumber(setup, "Country", OutsideRange::CountryCode, FSelectedRequirementsCountry, problems);
+    FSelectedEnergyOutput.LoadFromNode(setup.child("Energy"), problems);
     FSelectedProteinOutput.LoadFromNode(setup.child("Protein"));
     return OperationResult::success();
 }

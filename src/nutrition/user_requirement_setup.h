@@ -49,14 +49,16 @@ public:
     // old file then stays.
     OperationResult SaveToFile(const QString &fileName) const;
     // Reads a file written by SaveToFile (see LoadFromNode). A file that cannot be read or parsed
-    // tells the user "Could not load Requirement setup file" and fails; the setup stays.
+    // tells the user "Could not load Requirement setup file" and fails; the setup stays. The
+    // numbers LoadFromNode refuses are told with the file's name (TellFileProblems).
     OperationResult LoadFromFile(const QString &fileName);
     // Reads the node when it is a UserRequirementSetup element, else its child of that name;
     // without one the user is told "Could not load Requirement setup file" and it fails. The
-    // systems of Available are appended to the list; Selected, Country (a whole number), Energy
-    // (Basis, Unit, Factor) and Protein (Basis) replace what the setup has where they are present
-    // and readable.
-    OperationResult LoadFromNode(const pugi::xml_node &node);
+    // systems of Available are appended to the list; Selected, Country (a whole number within
+    // OutsideRange::CountryCode), Energy (Basis, Unit, Factor) and Protein (Basis) replace what the
+    // setup has where they are present and readable. A Country or Factor refused is added to the
+    // problems (when given).
+    OperationResult LoadFromNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
 private:
     std::vector<T3RequirementType> FAvailableRequirements;

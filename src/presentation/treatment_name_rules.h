@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/outside_numbers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +20,9 @@ TreatmentNameVerdict CheckTreatmentName(const QString &typedName, const QString 
 // The message of a refused name: "IllegalNameTxt" and the default name in double quotation marks.
 QString IllegalTreatmentNameMessage();
 
-// The days ahead of the treatment reports: 1 to 400.
-inline constexpr int ForwardReportingDaysMinimum = 1;
-inline constexpr int ForwardReportingDaysMaximum = 400;
+// The days ahead of the treatment reports: 1 to 400, the range the preferences file is read with.
+inline constexpr int ForwardReportingDaysMinimum = int(OutsideRange::ReportingDays.Min);
+inline constexpr int ForwardReportingDaysMaximum = int(OutsideRange::ReportingDays.Max);
 bool ForwardReportingDaysAcceptable(int days);
 // The message of refused days: "ForwardReportingDaysTxt: 1 - 400".
 QString ForwardReportingDaysRefusal();

@@ -1,6 +1,7 @@
 #include "shell/server_backup_list.h"
 
 #include "foundation/http_client.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -43,10 +44,16 @@ bool IsBackupByteCount(double bytes)
     return bytes >= 0 && bytes <= LargestBackupByteCount && std::floor(bytes) == bytes; // false for NaN too
 }
 
-// A number the window can ask the service for as a backup ID: a whole number of an int.
-bool IsBackupIDNumber(double ID)
+// The backup ID of a member, given as a number or a text: a whole number the window can ask the
+// service for; none for anything else.
+std::optional<int> BackupIDOf(const QJsonValue &ID)
 {
-    return ID >= std::numeric_limits<int>::min() && ID <= std::numeric_limits<int>::max() && std::floor(ID) == ID;
+    if (ID.isString())
+        return CheckedWholeNumber(ID.toString(), OutsideRange::RecordID);
+    const double number = ID.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!ID.isDouble() || !OutsideRange::RecordID.Holds(number) || std::floor(number) != number)
+        return std::nullopt;
+    return int(number);
 }
 
 // The value as JSON writes it (a text in quotes).
@@ -74,6 +81,30 @@ QString RequestFailureText(const HttpResponse &reply)
     if (!reply.error.isEmpty())
         text += QStringLiteral(", ") + reply.error;
     return text;
+}
+
+// The backups list's row of one member of the reply; none, with why, for a timestamp that is no date,
+// a size that is no byte count or an ID that is no backup ID.
+std::optional<TServerBackupRow> BackupRowOf(const QJsonObject &backup, QString &why)
+{
+    const QString timestamp = BackupMemberText(backup.value(QStringLiteral("timestamp")));
+    const std::optional<QDate> date = BackupTimestampDate(timestamp);
+    if (!date) {
+        why = QStringLiteral("Not a date: ") + timestamp;
+        return std::nullopt;
+    }
+    const QJsonValue size = backup.value(QStringLiteral("size"));
+    if (!size.isDouble() || !IsBackupByteCount(size.toDouble())) {
+        why = QStringLiteral("Not a size: ") + JsonValueText(size);
+        return std::nullopt;
+    }
+    const QJsonValue ID = backup.value(QStringLiteral("id"));
+    const std::optional<int> backupID = BackupIDOf(ID);
+    if (!backupID) {
+        why = QStringLiteral("Not an ID: ") + JsonValueText(ID);
+        return std::nullopt;
+    }
+    return TServerBackupRow{QString::number(*backupID), *date, BackupSizeText(size.toDouble())};
 }
 
 } // namespace
@@ -117,33 +148,25 @@ TServerBackupList ParseServerBackupList(const QByteArray &reply)
         list.Failure = InvalidListText(QStringLiteral("The reply is no JSON array."));
         return list;
     }
+    QStringList refused;
+    qsizetype row = 0;
     for (const QJsonValue &element : document.array()) {
+        ++row;
         if (!element.isObject())
             continue;
-        const QJsonObject backup = element.toObject();
-        const QString timestamp = BackupMemberText(backup.value(QStringLiteral("timestamp")));
-        const std::optional<QDate> date = BackupTimestampDate(timestamp);
-        if (!date) {
-            list.Failure = InvalidListText(QStringLiteral("Not a date: ") + timestamp);
-            return list;
-        }
-        const QJsonValue size = backup.value(QStringLiteral("size"));
-        if (!size.isDouble() || !IsBackupByteCount(size.toDouble())) {
-            list.Failure = InvalidListText(QStringLiteral("Not a size: ") + JsonValueText(size));
-            return list;
-        }
-        const QJsonValue ID = backup.value(QStringLiteral("id"));
-        if (ID.isDouble() && !IsBackupIDNumber(ID.toDouble())) {
-            list.Failure = InvalidListText(QStringLiteral("Not an ID: ") + JsonValueText(ID));
-            return list;
-        }
-        list.Rows.push_back({BackupMemberText(ID), *date, BackupSizeText(size.toDouble())});
+        QString why;
+        if (std::optional<TServerBackupRow> read = BackupRowOf(element.toObject(), why))
+            list.Rows.push_back(std::move(*read));
+        else
+            refused << QStringLiteral("Row %1: ").arg(row) + why;
     }
     list.Listed = true;
     list.Log = QString::number(list.Rows.size()) + QLatin1Char(' ')
         + TranslateText(QStringLiteral("AvailableBackupFilesTxt")) + BackupListCRLF
         + TranslateText(QStringLiteral("DblClickToDownloadTxt")) + QLatin1Char(' ')
         + TranslateTextLowerFirst(QStringLiteral("BackupTxt")) + BackupListCRLF;
+    if (!refused.isEmpty())
+        list.Failure = InvalidListText(refused.join(BackupListCRLF));
     return list;
 }
 

@@ -27,19 +27,21 @@ struct TServerBackupRow
 
 struct TServerBackupList
 {
-    // The rows read; after a fault in the reply, those read before it.
+    // The rows read: every row of the list but those refused.
     std::vector<TServerBackupRow> Rows;
-    // The reply was read as a whole list.
+    // The reply was read as a list (rows may have been refused).
     bool Listed = false;
     // The lines for the window's log.
     QString Log;
-    // What to tell the user when the list could not be had or read; empty otherwise.
+    // What to tell the user when the list could not be had or read, or which rows it refused;
+    // empty otherwise.
     QString Failure;
 };
 
-// Reads a list reply: a JSON array of objects with "id", "timestamp" and "size". A timestamp that
-// is no date, a size that is no byte count or a numeric ID that is no whole number of an int (the
-// backup ID the download asks for) ends the reading, told, with the rows read before it.
+// Reads a list reply: a JSON array of objects with "id", "timestamp" and "size". A row whose
+// timestamp is no date, whose size is no byte count or whose ID (a number or a text) is no record
+// number the download can ask for is refused and told with its place in the array ("Row 2: Not a
+// size: -1"); the rows after it are read.
 TServerBackupList ParseServerBackupList(const QByteArray &reply);
 
 // Asks the service for the user's backups.

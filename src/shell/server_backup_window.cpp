@@ -201,11 +201,11 @@ void TfrmVarnokBackupData::btnGetUserBackupListClick()
     for (const TServerBackupRow &row : list.Rows)
         new QTreeWidgetItem(lvSelectBackup, {row.ID, BackupDateText(row.Date), row.SizeText});
     lvSelectBackup->header()->resizeSections(QHeaderView::ResizeToContents);
+    if (list.Listed)
+        log(list.Log);
     if (!list.Failure.isEmpty()) {
         log(list.Failure);
         ShowClassicMessage(list.Failure);
-    } else {
-        log(list.Log);
     }
     refreshPanels();
 }

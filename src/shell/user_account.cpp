@@ -1,8 +1,10 @@
 #include "shell/user_account.h"
 
 #include "foundation/base64_text.h"
+#include "foundation/file_problems.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
+#include "foundation/xml_field_readers.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -20,9 +22,11 @@ TUserAccount LoadUserAccount(const QString &userDataFolder)
     if (!LoadXmlFileReportingDamage(document, fileName) || !document.hasDocumentElement("UserAccount"))
         return account;
     const pugi::xml_node root = document.documentElement();
-    account.UserID = XmlChildText(root, "UserID").trimmed().toInt();
+    QStringList problems;
+    ReadXmlChildWholeNumber(root, "UserID", OutsideRange::ServiceNumber, account.UserID, &problems);
     account.UserName = DecodeBase64Text(XmlChildText(root, "UserName").trimmed());
-    account.Country = XmlChildText(root, "Country").trimmed().toInt();
+    ReadXmlChildWholeNumber(root, "Country", OutsideRange::CountryCode, account.Country, &problems);
+    TellFileProblems(fileName, problems);
     return account;
 }
 

@@ -21,7 +21,8 @@ struct TUserAccount
 
 // The account of the file in userDataFolder. A missing file gives no account; a file that does not
 // parse is moved aside and told to the user, and gives no account; an ID or country that is not a
-// whole number reads as 0.
+// whole number within its range (OutsideRange::ServiceNumber, CountryCode) stays 0 and is told with
+// the file's name and the element.
 TUserAccount LoadUserAccount(const QString &userDataFolder);
 // Writes the account file into userDataFolder; a failed write keeps the old file.
 OperationResult SaveUserAccount(const TUserAccount &account, const QString &userDataFolder);

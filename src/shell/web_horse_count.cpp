@@ -1,6 +1,7 @@
 #include "shell/web_horse_count.h"
 
 #include "foundation/http_client.h"
+#include "foundation/outside_numbers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,12 +15,12 @@ TWebHorseCounts WebHorseCountsOf(const HttpResponse &reply)
     const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return {};
-    // A count is a whole number from 0 up; anything else (a text, a fraction, a number beyond the
-    // int range, which toInt answers with the default) makes the reply no count reply.
+    // A count is a whole number within OutsideRange::HorseCount; anything else (a text, a fraction,
+    // a number beyond the range) makes the reply no count reply.
     const QJsonObject object = document.object();
     const int total = object.value(QStringLiteral("num_horses")).toInt(-1);
     const int fresh = object.value(QStringLiteral("num_new_horses")).toInt(-1);
-    if (total < 0 || fresh < 0)
+    if (!OutsideRange::HorseCount.Holds(total) || !OutsideRange::HorseCount.Holds(fresh))
         return {};
     return {total, fresh};
 }

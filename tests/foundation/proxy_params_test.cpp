@@ -81,20 +81,25 @@ TEST(ProxyParams, FilesThatChangeNothing)
     }
 }
 
+// A port that is no whole number of a port (0 to 65535) keeps the old port and is told.
 TEST(ProxyParams, UnreadablePortKeepsTheOldPort)
 {
-    TestContext test;
-    TempDataRoot root;
-    const QString file = root.write(QStringLiteral("UserProxySettings.xml"),
-                                    "<proxyparams><proxyserver>new</proxyserver><proxyport></proxyport></proxyparams>");
-    TProxyParams params(QStringLiteral("pw"), 8080, QStringLiteral("old"), QStringLiteral("user"));
+    for (const char *port : {"", "http", "-1", "65536", "2147483647", "99999999999"}) {
+        SCOPED_TRACE(port);
+        TestContext test;
+        TempDataRoot root;
+        const QString file = root.write(QStringLiteral("UserProxySettings.xml"),
+                                        QByteArray("<proxyparams><proxyserver>new</proxyserver><proxyport>") + port
+                                            + "</proxyport></proxyparams>");
+        TProxyParams params(QStringLiteral("pw"), 8080, QStringLiteral("old"), QStringLiteral("user"));
 
-    EXPECT_FALSE(params.LoadfromFile(file));
+        EXPECT_FALSE(params.LoadfromFile(file));
 
-    EXPECT_EQ(params.ProxyServer, QStringLiteral("new"));
-    EXPECT_TRUE(params.ProxyUserName.isEmpty()) << "a missing element reads as empty";
-    EXPECT_EQ(params.ProxyPort, 8080);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("proxy port")));
+        EXPECT_EQ(params.ProxyServer, QStringLiteral("new"));
+        EXPECT_TRUE(params.ProxyUserName.isEmpty()) << "a missing element reads as empty";
+        EXPECT_EQ(params.ProxyPort, 8080);
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("proxy port \"") + QLatin1String(port) + u'"'));
+    }
 }
 
 TEST(ProxyParams, ClientSendsItsRequestsThroughTheProxy)

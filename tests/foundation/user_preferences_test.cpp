@@ -210,6 +210,73 @@ TEST_F(UserPreferencesTest, UnreadableValuesKeepTheirDefaults)
     EXPECT_EQ(test.context.SignificantDigits, sdDefaultDigits);
 }
 
+// A whole number out of the range its field can use keeps the field's value and is told with the
+// file and the element; the rest of the file is read.
+TEST_F(UserPreferencesTest, AWholeNumberOutOfItsRangeIsRefusedAndTold)
+{
+    struct Case
+    {
+        const char *element;
+        const char *text;
+        int TUserPreferences::*field;
+    };
+    const Case cases[] = {
+        {"ScreenHeight", "0", &TUserPreferences::MainScreenHeightPct},
+        {"ScreenHeight", "-1", &TUserPreferences::MainScreenHeightPct},
+        {"ScreenHeight", "2147483647", &TUserPreferences::MainScreenHeightPct},
+        {"ScreenWidth", "0", &TUserPreferences::MainScreenWidthPct},
+        {"ScreenWidth", "-1", &TUserPreferences::MainScreenWidthPct},
+        {"ScreenWidth", "2147483647", &TUserPreferences::MainScreenWidthPct},
+        {"ScreenWidth", "101", &TUserPreferences::MainScreenWidthPct},
+        {"BackupInterval", "-1", &TUserPreferences::UserBackupDayInterval},
+        {"BackupInterval", "0", &TUserPreferences::UserBackupDayInterval},
+        {"BackupInterval", "2147483647", &TUserPreferences::UserBackupDayInterval},
+        {"BackupInterval", "99999999999", &TUserPreferences::UserBackupDayInterval},
+        {"ForwardReportingDays", "-1", &TUserPreferences::ForwardReportingDays},
+        {"ForwardReportingDays", "0", &TUserPreferences::ForwardReportingDays},
+        {"ForwardReportingDays", "2147483647", &TUserPreferences::ForwardReportingDays},
+        {"ForwardReportingDays", "401", &TUserPreferences::ForwardReportingDays},
+        {"ScreenLeft", "-5", &TUserPreferences::MainScreenLeftPct},
+        {"ScreenTop", "2147483647", &TUserPreferences::MainScreenTopPct},
+        {"PreferencesWindowLeft", "-2", &TUserPreferences::PreferencesWindowLeft},
+        {"PreferencesWindowWidth", "2147483647", &TUserPreferences::PreferencesWindowWidth},
+        {"PreferencesWindowHeight", "1e9", &TUserPreferences::PreferencesWindowHeight},
+    };
+    for (const Case &c : cases) {
+        test.prompter.clearMessages();
+        const QByteArray content = QByteArray("<UserPreferences><") + c.element + ">" + c.text + "</" + c.element
+            + "><ConsultantName>Kari</ConsultantName><ScreenLeft>12</ScreenLeft></UserPreferences>";
+        const TUserPreferences p = loaded(content);
+        EXPECT_EQ(p.*c.field, defaults().*c.field) << c.element << " " << c.text;
+        EXPECT_EQ(p.ConsultantName, QStringLiteral("Kari")) << c.element << " " << c.text;
+        if (QByteArray(c.element) != "ScreenLeft") {
+            EXPECT_EQ(p.MainScreenLeftPct, 12) << c.element << " " << c.text;
+        }
+        ASSERT_EQ(test.prompter.messages().size(), 1u) << c.element << " " << c.text;
+        const QString told = test.prompter.messages().front();
+        EXPECT_TRUE(told.contains(root.filePath(QStringLiteral("UserPreferences.xml")))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String(c.element) + QStringLiteral(": \"") + QLatin1String(c.text)))
+            << told.toStdString();
+    }
+}
+
+// The ends of each range are read.
+TEST_F(UserPreferencesTest, AWholeNumberAtTheEndsOfItsRangeIsRead)
+{
+    const TUserPreferences p = loaded("<UserPreferences><ScreenHeight>1</ScreenHeight><ScreenWidth>100</ScreenWidth>"
+                                      "<BackupInterval>3650</BackupInterval>"
+                                      "<ForwardReportingDays>400</ForwardReportingDays>"
+                                      "<PreferencesWindowLeft>-1</PreferencesWindowLeft><Digits>1</Digits>"
+                                      "</UserPreferences>");
+    EXPECT_EQ(p.MainScreenHeightPct, 1);
+    EXPECT_EQ(p.MainScreenWidthPct, 100);
+    EXPECT_EQ(p.UserBackupDayInterval, 3650);
+    EXPECT_EQ(p.ForwardReportingDays, 400);
+    EXPECT_EQ(p.PreferencesWindowLeft, -1);
+    EXPECT_EQ(p.SignificantDigits, sdUserSelectedDigits);
+    EXPECT_TRUE(test.prompter.messages().empty());
+}
+
 TEST_F(UserPreferencesTest, DatesInTheirWrittenAndOlderForms)
 {
     ScopedLocale american(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -115,6 +115,42 @@ TEST_F(FeedCSVTest, AValueNoFeedHoldsIsToldAndLeftOut)
     EXPECT_TRUE(problems.at(2).startsWith(QStringLiteral("Sodium: \"abc\""))) << problems.at(2).toStdString();
 }
 
+// A country code or web-service number that is no whole number within its range is told and left.
+TEST_F(FeedCSVTest, AWholeNumberOutOfItsRangeIsToldAndLeftOut)
+{
+    const struct
+    {
+        const char *origin;
+        const char *varnokID;
+        int readOrigin;
+        int readVarnokID;
+        const char *told; // empty for nothing told
+    } cases[] = {
+        {"47", "1234", 47, 1234, ""},
+        {"-47", "1234", 44, 1234, "Origin: \"-47\""},
+        {"2147483647", "1234", 44, 1234, "Origin: \"2147483647\""},
+        {"47", "-5", 47, 0, "V_ID: \"-5\""},
+        {"47", "99999999999", 47, 0, "V_ID: \"99999999999\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.origin) + " " + c.varnokID);
+        TFeed feed;
+        feed.Origin = 44;
+        const QStringList problems = feed.LoadFromStandardCSV(
+            QStringLiteral("FeedName;Origin;V_ID;Calcium"),
+            QStringLiteral("Hay;%1;%2;4").arg(QLatin1String(c.origin), QLatin1String(c.varnokID)), true, brands);
+        EXPECT_EQ(feed.Origin, c.readOrigin);
+        EXPECT_EQ(feed.VarnokID, c.readVarnokID);
+        EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 4);
+        if (*c.told) {
+            ASSERT_EQ(problems.size(), 1);
+            EXPECT_TRUE(problems.first().startsWith(QLatin1String(c.told))) << problems.first().toStdString();
+        } else {
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        }
+    }
+}
+
 TEST_F(FeedCSVTest, ColumnsPairByPosition)
 {
     TFeed feed;

@@ -110,6 +110,10 @@ TEST_F(FeedXmlTest, ADamagedFieldIsDefaultedAndTheRestIsStillRead)
          }},
         {"unreadable Origin", "<Origin>", "  <Origin>Norway</Origin>", "Origin",
          [](const TFeed &f) { EXPECT_EQ(f.Origin, 44); }},
+        {"Origin out of range", "<Origin>", "  <Origin>2147483647</Origin>", "Origin: \"2147483647\"",
+         [](const TFeed &f) { EXPECT_EQ(f.Origin, 44); }},
+        {"negative Origin", "<Origin>", "  <Origin>-47</Origin>", "Origin: \"-47\"",
+         [](const TFeed &f) { EXPECT_EQ(f.Origin, 44); }},
         {"no VarnokID", "<VarnokID>", "", "VarnokID", [](const TFeed &f) { EXPECT_EQ(f.VarnokID, 0); }},
         {"nutrient without Source", "Name=\"Protein\"", "    <Nutrient Name=\"Protein\" Value=\"98.000\"/>", "Source",
          [](const TFeed &f) {

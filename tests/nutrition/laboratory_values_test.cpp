@@ -45,6 +45,13 @@ TEST_F(LaboratoryValuesTest, AValueTheProgramCannotUseIsRefusedNamingTheFeedAndT
         // A large number in percent overflows when it is turned into grams.
         {AnalysedCalcium, R"(Name="Calcium" Value="1e308" Unit="%")", "Calcium"},
         {AnalysedCalcium, R"(Name="Calcium" Value="-5" Unit="g/kg DM")", "Calcium"},
+        // A value that is not finite, or a numeral no double holds, is no remark either.
+        {AnalysedCalcium, R"(Name="Calcium" Value="INF" Unit="g/kg DM")", "Calcium"},
+        {AnalysedCalcium, R"(Name="Calcium" Value="NaN" Unit="g/kg DM")", "Calcium"},
+        {AnalysedCalcium, R"(Name="Calcium" Value=" -Infinity " Unit="g/kg DM")", "Calcium"},
+        {AnalysedCalcium, R"(Name="Calcium" Value="1e400" Unit="g/kg DM")", "Calcium"},
+        {AnalysedProtein, R"(Name="Digestible protein" Value="nan" Unit="g/kg DM")", "Digestible protein"},
+        {AnalysedEnergy, R"(Name="Energy" Value="+inf" Unit="FEh/kg DM")", "Energy"},
         {AnalysedProtein, R"(Name="Digestible protein" Value="-1e308" Unit="g/kg DM")", "Digestible protein"},
         {AnalysedEnergy, R"(Name="Energy" Value="100000" Unit="FEh/kg DM")", "Energy"},
         {AnalysedEnergy, R"(Name="Energy" Value="-5" Unit="FEh/kg DM")", "Energy"},
@@ -79,9 +86,11 @@ TEST_F(LaboratoryValuesTest, ValuesWithinTheRangeAreTakenAndARemarkIsLeftOut)
         {AnalysedProtein, R"(Name="Digestible protein" Value="-4" Unit="g/kg DM")", "Protein", 0.0},
         {AnalysedCalcium, R"(Name="Calcium" Value="38.5" Unit="%")", "Calcium", 385.0},
         {AnalysedEnergy, R"(Name="Energy" Value="5" Unit="FEh/kg DM")", "Energy", 5.0},
-        // Texts that hold no number are a laboratory's remarks, as "n.d." is.
-        {AnalysedCalcium, R"(Name="Calcium" Value="INF" Unit="g/kg DM")", "Calcium", std::nullopt},
-        {AnalysedCalcium, R"(Name="Calcium" Value="NaN" Unit="g/kg DM")", "Calcium", std::nullopt},
+        // Texts that hold no number are a laboratory's remarks.
+        {AnalysedCalcium, R"(Name="Calcium" Value="n.d." Unit="g/kg DM")", "Calcium", std::nullopt},
+        {AnalysedCalcium, R"(Name="Calcium" Value="&lt; 0,1" Unit="g/kg DM")", "Calcium", std::nullopt},
+        {AnalysedCalcium, R"(Name="Calcium" Value="-" Unit="g/kg DM")", "Calcium", std::nullopt},
+        {AnalysedCalcium, R"(Name="Calcium" Value="" Unit="g/kg DM")", "Calcium", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.replacement.toStdString());

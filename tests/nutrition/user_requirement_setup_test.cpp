@@ -177,6 +177,50 @@ TEST(UserRequirementSetup, LoadFromNodeFindsTheSetupAsChildAndAppendsTheSystems)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
+// A country or energy factor out of its range leaves what the setup had and is told with the file;
+// the rest of the file is read.
+TEST(UserRequirementSetup, ANumberOutOfItsRangeIsToldAndTheRestIsRead)
+{
+    const struct
+    {
+        const char *country;
+        const char *factor;
+        int readCountry;
+        double readFactor;
+        const char *told; // empty for nothing told
+    } cases[] = {
+        {"47", "1", 47, 1.0, ""},
+        {"2147483647", "1", 45, 1.0, "Country: \"2147483647\""},
+        {"-1", "1", 45, 1.0, "Country: \"-1\""},
+        {"47", "0", 47, 1.0, "Energy/Factor: \"0\""},
+        {"47", "NaN", 47, 1.0, "Energy/Factor: \"NaN\""},
+        {"47", "1e308", 47, 1.0, "Energy/Factor: \"1e308\""},
+        {"47", "much", 47, 1.0, "Energy/Factor: \"much\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.factor);
+        TestContext test;
+        TempDataRoot root;
+        const QString file = root.write(QStringLiteral("UserRequirementSetup.xml"),
+                                        QByteArray("<UserRequirementSetup><Selected>cbv</Selected><Country>")
+                                            + c.country + "</Country><Energy Basis=\"NE\" Unit=\"FU\" Factor=\""
+                                            + c.factor + "\" /></UserRequirementSetup>");
+        T3UserRequirementSetup setup;
+        setup.LoadFromCountryEPSelection(T3CountryEPSelections().Selection(45));
+        ASSERT_TRUE(setup.LoadFromFile(file).ok);
+        EXPECT_EQ(setup.SelectedRequirementsCountry(), c.readCountry);
+        EXPECT_EQ(setup.EnergyOutput().EFactor, c.readFactor);
+        EXPECT_EQ(setup.EnergyOutput().EUnit, TEnergyUnit::fe);
+        EXPECT_EQ(setup.RequirementType(), T3RequirementType::rtdutch);
+        if (*c.told) {
+            EXPECT_TRUE(test.prompter.toldUser(QLatin1String(c.told)));
+            EXPECT_TRUE(test.prompter.toldUser(file));
+        } else {
+            EXPECT_TRUE(test.prompter.messages().empty());
+        }
+    }
+}
+
 TEST(UserRequirementSetup, AFileWithoutASetupIsToldAndChangesNothing)
 {
     TestContext test;

@@ -122,6 +122,28 @@ TEST_F(ServerBackups, AListOfBackupsShowsTheirIDsDatesAndSizes)
     EXPECT_TRUE(web.lastRequest().path.startsWith(QStringLiteral("vandrel/backup_list/")));
 }
 
+// One bad row hides none of the rows after it: each bad row is told with its place in the list.
+TEST_F(ServerBackups, TheRowsAfterABadRowAreRead)
+{
+    web.serve(QStringLiteral("vandrel/backup_list/"),
+              FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
+                                      {"id": 2, "timestamp": "2022-03-06", "size": -1},
+                                      {"id": 3, "timestamp": "2022-03-07", "size": 2},
+                                      {"id": "x", "timestamp": "2022-03-08", "size": 3},
+                                      {"id": 5, "timestamp": "2022-03-09", "size": 4}])",
+                                  "application/json"));
+    const TServerBackupList list = btnGetUserBackupListClick(http, BackupUserID);
+    EXPECT_TRUE(list.Listed);
+    std::vector<QString> IDs;
+    for (const TServerBackupRow &row : list.Rows)
+        IDs.push_back(row.ID);
+    EXPECT_EQ(IDs, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+    EXPECT_EQ(list.Rows.back().Date, QDate(2022, 3, 9));
+    EXPECT_TRUE(list.Failure.contains(QStringLiteral("Row 2: Not a size: -1"))) << list.Failure.toStdString();
+    EXPECT_TRUE(list.Failure.contains(QStringLiteral("Row 4: Not an ID: \"x\""))) << list.Failure.toStdString();
+    EXPECT_TRUE(list.Log.startsWith(QStringLiteral("3 "))) << list.Log.toStdString();
+}
+
 struct ListCase
 {
     const char *name;
@@ -155,27 +177,35 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"empty", FakeReply::withBody("[]"), 0, true, ""},
         ListCase{"not_an_array", FakeReply::withBody(R"({"id": 1})"), 0, false, "(JSon)"},
         ListCase{"malformed", FakeReply::withBody(R"([{"id": 1, "timestamp": )"), 0, false, "(JSon)"},
-        // The rows read before the fault stay.
+        // A row that cannot be read is told with its place; the other rows stay.
         ListCase{"bad_timestamp", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
                                          {"id": 2, "timestamp": "yesterday", "size": 1}])"),
-                 1, false, "(JSon)"},
-        // A size that is no byte count is told, with the rows read before it.
+                 1, true, "Row 2: Not a date: yesterday"},
         ListCase{"negative_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
                                          {"id": 2, "timestamp": "2022-03-06", "size": -1e300}])"),
-                 1, false, "Not a size: -1e+300"},
-        ListCase{"huge_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1e300}])"), 0, false,
-                 "Not a size: 1e+300"},
-        ListCase{"text_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": "NaN"}])"), 0, false,
+                 1, true, "Row 2: Not a size: -1e+300"},
+        ListCase{"huge_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1e300}])"), 0, true,
+                 "Row 1: Not a size: 1e+300"},
+        ListCase{"text_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": "NaN"}])"), 0, true,
                  "Not a size: \"NaN\""},
-        ListCase{"no_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05"}])"), 0, false, "Not a size"},
+        ListCase{"no_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05"}])"), 0, true, "Not a size"},
         ListCase{"fractional_size", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 3.5}])"), 0,
-                 false, "Not a size: 3.5"},
+                 true, "Not a size: 3.5"},
         // An ID that is no backup ID the window could ask for is told, not rounded to another one.
         ListCase{"fractional_id", FakeReply::withBody(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1},
                                          {"id": 3.7, "timestamp": "2022-03-06", "size": 1}])"),
-                 1, false, "Not an ID: 3.7"},
-        ListCase{"huge_id", FakeReply::withBody(R"([{"id": 1e10, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
+                 1, true, "Row 2: Not an ID: 3.7"},
+        ListCase{"huge_id", FakeReply::withBody(R"([{"id": 1e10, "timestamp": "2022-03-05", "size": 1}])"), 0, true,
                  "Not an ID: "},
+        ListCase{"int_max_id", FakeReply::withBody(R"([{"id": 2147483648, "timestamp": "2022-03-05", "size": 1}])"), 0,
+                 true, "Not an ID: 2147483648"},
+        ListCase{"zero_id", FakeReply::withBody(R"([{"id": 0, "timestamp": "2022-03-05", "size": 1}])"), 0, true,
+                 "Not an ID: 0"},
+        ListCase{"text_id", FakeReply::withBody(R"([{"id": "seven", "timestamp": "2022-03-05", "size": 1}])"), 0, true,
+                 "Not an ID: \"seven\""},
+        ListCase{"no_id", FakeReply::withBody(R"([{"timestamp": "2022-03-05", "size": 1}])"), 0, true, "Not an ID"},
+        ListCase{"digits_id", FakeReply::withBody(R"([{"id": " 12 ", "timestamp": "2022-03-05", "size": 1}])"), 1, true,
+                 ""},
         ListCase{"not_found", FakeReply::withStatus(404), 0, false, "404"},
         ListCase{"truncated", FakeReply::truncated(R"([{"id": 1, "timestamp": "2022-03-05", "size": 1}])"), 0, false,
                  "VarnokBackupFile"},

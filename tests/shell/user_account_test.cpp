@@ -40,3 +40,43 @@ TEST(UserAccount, ADamagedFileIsMovedAsideAndGivesNoAccount)
     EXPECT_TRUE(test.prompter.toldUser(TUserAccount::FileName));
     EXPECT_TRUE(root.exists(TUserAccount::FileName + QStringLiteral("_Error")));
 }
+
+// An ID or country that is no whole number within its range stays 0 and is told with the file and
+// the element; the rest of the account is read.
+TEST(UserAccount, ANumberOutOfItsRangeIsToldAndTheRestIsRead)
+{
+    const struct
+    {
+        const char *userID;
+        const char *country;
+        int readID;
+        int readCountry;
+        const char *told; // empty for nothing told
+    } cases[] = {
+        {"4711", "46", 4711, 46, ""},
+        {"0", "0", 0, 0, ""},
+        {"-5", "46", 0, 46, "UserID: \"-5\""},
+        {"99999999999", "46", 0, 46, "UserID: \"99999999999\""},
+        {"12abc", "46", 0, 46, "UserID: \"12abc\""},
+        {"4711", "-1", 4711, 0, "Country: \"-1\""},
+        {"4711", "2147483647", 4711, 0, "Country: \"2147483647\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.userID) + " " + c.country);
+        TestContext test;
+        TempDataRoot root;
+        root.write(TUserAccount::FileName,
+                   QByteArray("<UserAccount><UserID>") + c.userID + "</UserID><UserName>S2FyaQ==</UserName><Country>"
+                       + c.country + "</Country></UserAccount>");
+        const TUserAccount account = LoadUserAccount(root.path());
+        EXPECT_EQ(account.UserID, c.readID);
+        EXPECT_EQ(account.Country, c.readCountry);
+        EXPECT_EQ(account.UserName, QStringLiteral("Kari"));
+        if (*c.told) {
+            EXPECT_TRUE(test.prompter.toldUser(QLatin1String(c.told)));
+            EXPECT_TRUE(test.prompter.toldUser(TUserAccount::FileName));
+        } else {
+            EXPECT_TRUE(test.prompter.messages().empty());
+        }
+    }
+}

@@ -44,6 +44,9 @@ TEST(WebHorseCounts, ReadFromTheReplyOrZeroOnAnyFailure)
         {Reply(200, R"({"num_horses": 12, "num_new_horses": 2.5})"), {0, 0}},
         {Reply(200, R"({"num_horses": 1e10, "num_new_horses": 3})"), {0, 0}},
         {Reply(200, R"({"num_horses": 12.0, "num_new_horses": 0})"), {12, 0}},
+        {Reply(200, R"({"num_horses": 2147483647, "num_new_horses": 3})"), {0, 0}},
+        {Reply(200, R"({"num_horses": 12, "num_new_horses": 1000001})"), {0, 0}},
+        {Reply(200, R"({"num_horses": 1000000, "num_new_horses": 1000000})"), {1000000, 1000000}},
     };
     for (const Case &c : cases) {
         const TWebHorseCounts counts = WebHorseCountsOf(c.reply);
