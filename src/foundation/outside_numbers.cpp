@@ -4,18 +4,29 @@
 #include "foundation/number_text.h"
 #include "foundation/shortened_text.h"
 
+#include <algorithm>
+
 namespace {
 // A refused text is quoted up to this length: enough to recognise it, never a whole file.
 constexpr qsizetype QuotedTextMaxLength = 40;
 
 std::optional<double> withinRange(std::optional<double> value, const TNumberRange &range)
 {
-    return value && range.Holds(*value) ? value : std::nullopt;
+    // "-0" is 0: no field keeps a sign on nothing, which would be written back and shown as "-0".
+    return value && range.Holds(*value) ? std::optional<double>(*value + 0.0) : std::nullopt;
 }
 
 QString boundText(double bound)
 {
     return QString::number(bound, 'g', 10);
+}
+
+// `"<text>" is not <kind> from <min> to <max>`, or `not 0 or <kind> from ...` where 0 is not set.
+QString refusedReason(const QString &text, const TNumberRange &range, const QString &kind)
+{
+    return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedTextMaxLength) + QStringLiteral("\" is not ")
+        + (range.ZeroIsNotSet ? QStringLiteral("0 or ") : QString()) + kind + QStringLiteral(" from ")
+        + boundText(range.Min) + QStringLiteral(" to ") + boundText(range.Max);
 }
 } // namespace
 
@@ -51,24 +62,19 @@ std::optional<int> CheckedWholeNumber(const QString &text, const TNumberRange &r
 std::optional<int> CheckedUtf8WholeNumber(QByteArrayView text, const TNumberRange &range)
 {
     // One to nine ASCII digits, the form every file holds, read without a QString.
-    if (!text.isEmpty() && text.size() <= 9) {
+    if (!text.isEmpty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         int value = 0;
-        bool digits = true;
-        for (const char c : text) {
-            digits = digits && c >= '0' && c <= '9';
+        for (const char c : text)
             value = value * 10 + (c - '0');
-        }
-        if (digits)
-            return range.Holds(value) ? std::optional<int>(value) : std::nullopt;
+        return range.Holds(value) ? std::optional<int>(value) : std::nullopt;
     }
     return CheckedWholeNumber(QString::fromUtf8(text), range);
 }
 
 QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range)
 {
-    return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedTextMaxLength)
-        + QStringLiteral("\" is not a whole number from ") + boundText(range.Min) + QStringLiteral(" to ")
-        + boundText(range.Max);
+    return refusedReason(text, range, QStringLiteral("a whole number"));
 }
 
 QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range)
@@ -85,9 +91,7 @@ int WholeNumberOrThrow(const QString &text, const TNumberRange &range)
 
 QString RefusedNumberReason(const QString &text, const TNumberRange &range)
 {
-    return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedTextMaxLength)
-        + QStringLiteral("\" is not a number from ") + boundText(range.Min) + QStringLiteral(" to ")
-        + boundText(range.Max);
+    return refusedReason(text, range, QStringLiteral("a number"));
 }
 
 QString RefusedNumberText(const QString &field, const QString &text, const TNumberRange &range)

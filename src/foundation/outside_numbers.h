@@ -10,19 +10,25 @@
 // made of them: a number out of its range, or not finite, is refused and told with its field,
 // never kept, and never read as 0 without a word.
 
-// The closed range of the values a field may take.
+// The closed range of the values a field may take, and for a field where 0 stands for "not set"
+// (a weight or a length nobody gave), 0 besides.
 struct TNumberRange
 {
     double Min = 0.0;
     double Max = 0.0;
+    bool ZeroIsNotSet = false;
     // False for a value that is not finite.
-    constexpr bool Holds(double value) const { return value >= Min && value <= Max; }
+    constexpr bool Holds(double value) const
+    {
+        return (value >= Min && value <= Max) || (ZeroIsNotSet && value == 0.0);
+    }
 };
 
 // The ranges of the quantities the program reads.
 namespace OutsideRange {
-// A horse's body weight, expected adult weight or match weight, in kilograms.
-inline constexpr TNumberRange BodyWeight{0.0, 1500.0};
+// A horse's body weight, expected adult weight or match weight, in kilograms; 0 is none. Below 1 kg
+// a weight is no horse's and would be written as 0 kg, the weight of none.
+inline constexpr TNumberRange BodyWeight{1.0, 1500.0, true};
 // A horse's weight gain, in kilograms a day.
 inline constexpr TNumberRange DailyWeightGain{-5.0, 5.0};
 // A chest girth, in centimetres.
@@ -46,14 +52,18 @@ inline constexpr TNumberRange EnergyMegajoules{0.0, 50.0};
 
 // Whole numbers, counts and times of horses and stables.
 
-// A pregnancy's length, in days.
-inline constexpr TNumberRange GestationDays{280.0, 400.0};
-// How many times a day or a week an activity is done.
-inline constexpr TNumberRange ActivityCount{0.0, 100.0};
-// How long an activity lasts, in minutes.
-inline constexpr TNumberRange ActivityMinutes{0.0, 1440.0};
-// The version of the program that wrote a file.
+// A pregnancy's length, in days, as the horse window offers it; 0 is none given.
+inline constexpr TNumberRange GestationDays{320.0, 365.0, true};
+// How many horses a group activity of a stable feeds.
+inline constexpr TNumberRange ActivityHorseCount{0.0, 10000.0};
+// How long a group activity lasts, in days.
+inline constexpr TNumberRange ActivityDays{0.0, 3650.0};
+// The version of the program that wrote a file (3.33).
 inline constexpr TNumberRange FileVersion{0.0, 1000.0};
+// A meal's time of day, in seconds after midnight.
+inline constexpr TNumberRange MealSecondOfDay{0.0, 86399.0};
+// A horse's height at the withers, in hands.
+inline constexpr TNumberRange HeightHands{1.0, 25.0};
 
 // Whole numbers, counts and times of the preferences, feeds and replies.
 
@@ -86,7 +96,7 @@ inline constexpr TNumberRange HorseCount{0.0, 1000000.0};
 } // namespace OutsideRange
 
 // The number the text holds (read as TextToFloat reads it, "," or "." for the point) when it lies
-// in the range; none for a text that holds no number or one out of the range.
+// in the range, "-0" as 0; none for a text that holds no number or one out of the range.
 std::optional<double> CheckedNumber(const QString &text, const TNumberRange &range);
 // The same for a text given as UTF-8 bytes, without making a QString of the common forms.
 std::optional<double> CheckedUtf8Number(QByteArrayView text, const TNumberRange &range);
@@ -95,15 +105,16 @@ std::optional<double> CheckedUtf8Number(QByteArrayView text, const TNumberRange 
 // lies in the range; none for any other text ("1,5", "1e3", "NaN") or a number out of the range.
 std::optional<int> CheckedWholeNumber(const QString &text, const TNumberRange &range);
 std::optional<int> CheckedUtf8WholeNumber(QByteArrayView text, const TNumberRange &range);
-// Why a whole number was refused: `"<text>" is not a whole number from <min> to <max>`.
+// Why a whole number was refused: `"<text>" is not a whole number from <min> to <max>` (`is not 0 or
+// a whole number from ...` where 0 is not set).
 QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range);
 QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range);
 // CheckedWholeNumber for readers that gather their problems from EConvertError: the number, or
 // EConvertError with RefusedWholeNumberReason.
 int WholeNumberOrThrow(const QString &text, const TNumberRange &range);
 
-// Why a number was refused: `"<text>" is not a number from <min> to <max>`, the text cut to a
-// sensible length.
+// Why a number was refused: `"<text>" is not a number from <min> to <max>` (`is not 0 or a number
+// from ...` where 0 is not set), the text cut to a sensible length.
 QString RefusedNumberReason(const QString &text, const TNumberRange &range);
 // The line that tells a number refused: `<field>: ` and RefusedNumberReason.
 QString RefusedNumberText(const QString &field, const QString &text, const TNumberRange &range);

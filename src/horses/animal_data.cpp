@@ -27,6 +27,15 @@ QString wholeKilograms(double value)
     return number(value, 15, 0);
 }
 
+// A weight as the file keeps it: whole kilograms. The horse read holds what its file gives back,
+// so that what it makes of the weight (the growth curve's estimate of a young horse) is the same
+// at every reading.
+void readWholeKilograms(const XmlChildren &children, const char *name, double &field, QStringList *problems)
+{
+    if (double weight = field; ReadXmlChildNumber(children, name, OutsideRange::BodyWeight, weight, problems))
+        field = TextToFloat(wholeKilograms(weight));
+}
+
 template <typename T>
 void readName(const XmlChildren &children, const char *name, T (*ofName)(const QString &), T &field)
 {
@@ -122,7 +131,7 @@ void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *probl
     readBirthDate(children, problems);
     ReadXmlChildDate(children, "MatingDate", MatingDate, problems);
     ReadXmlChildDate(children, "PartusDate", PartusDate, problems);
-    ReadXmlChildInteger(children, "GestationLength", GestationLength);
+    ReadXmlChildWholeNumber(children, "GestationLength", OutsideRange::GestationDays, GestationLength, problems);
     ReadXmlChildDate(children, "BreedStartDate", BreedingPeriodStartDate, problems);
     ReadXmlChildDate(children, "BreedEndDate", BreedingPeriodEndDate, problems);
     readName(children, "Sex", &SexOfName, Sex);
@@ -136,8 +145,8 @@ void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *probl
     readName(children, "YoungHorseWorkIntensity", &YoungWorkIntensityOfName, YoungHorseWorkIntensity);
     readName(children, "YoungHorseWeightGain", &WeightGainRateOfName, YoungHorseWeightGainRate);
     ReadXmlChildNumber(children, "UserDefWeightGain", OutsideRange::DailyWeightGain, UserDefWeightGain, problems);
-    ReadXmlChildNumber(children, "ExpectedAdultWeight", OutsideRange::BodyWeight, ExpectedAdultWeight, problems);
-    ReadXmlChildNumber(children, "MatchWeight", OutsideRange::BodyWeight, MatchWeight, problems);
+    readWholeKilograms(children, "ExpectedAdultWeight", ExpectedAdultWeight, problems);
+    readWholeKilograms(children, "MatchWeight", MatchWeight, problems);
     ReadXmlChildNumber(children, "UserDefEnergyFactor", OutsideRange::RequirementFactor, UserDefMaintenanceEnergyFactor,
                        problems);
     ReadXmlChildNumber(children, "UserDefWorkFactor", OutsideRange::RequirementFactor, UserDefWorkFactor, problems);

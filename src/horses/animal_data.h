@@ -63,8 +63,9 @@ public:
     // Reads every element that is present on its own (also Girth, which web horses carry): one that
     // is missing or does not read leaves its field as it was, and the other fields are still read.
     // A date that does not read, a birth date that names no day ("00/00/0000") or one ahead of
-    // today, and a number out of the range of its field (OutsideRange) are added to the problems
-    // (when given), each as "<element>: <reason>".
+    // today, and a number (the gestation length a whole one) that is out of the range of its field
+    // (OutsideRange) are added to the problems (when given), each as "<element>: <reason>". The
+    // expected adult and match weights are kept in whole kilograms, as they are written.
     void LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // Developer text: an empty line, "TestReport TAnimalData" and a blank line, then one

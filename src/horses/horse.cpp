@@ -4,11 +4,11 @@
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_line_writer.h"
-#include "foundation/xml_text.h"
 #include "horses/breeds.h"
 #include "horses/horse_feed_list.h"
 #include "horses/horse_owner_stable.h"
 #include "horses/horse_windows.h"
+#include "horses/meal_hours_reading.h"
 #include "nutrition/feed_list.h"
 
 #include <cmath>
@@ -223,8 +223,8 @@ void THorse::MealHoursAsXML(XmlLineWriter &writer, int indent) const
     writer.StringListElement(indent, "MealHours", MealHours, "Item");
 }
 
-void THorse::LoadMealHoursFromXMLNode(const pugi::xml_node &node)
+void THorse::LoadMealHoursFromXMLNode(const pugi::xml_node &node, QStringList *problems)
 {
-    XMLChildTexts(node, &MealHours);
+    MealHours = ReadMealHours(node, problems);
     NumberOfMeals = static_cast<int>(MealHours.size());
 }

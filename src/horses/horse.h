@@ -66,7 +66,7 @@ public:
 
     // Identity.
     const TObjectSerial Serial; // the horse's number among the program's objects
-    QString HorseName; // also the horse's key in its stable
+    QString HorseName;          // also the horse's key in its stable
     QString HorseOwner;
     bool FArchived = false;
     TDateTime FCreatedDate = NoDate;
@@ -391,8 +391,9 @@ public:
     // The MealHours element: one Item per meal hour.
     void MealHoursAsXML(QStringList &lines, int indent) const;
     void MealHoursAsXML(XmlLineWriter &writer, int indent) const;
-    // Reads the MealHours element; NumberOfMeals becomes their count.
-    void LoadMealHoursFromXMLNode(const pugi::xml_node &node);
+    // Reads the MealHours element (ReadMealHours, its problems added to those given); NumberOfMeals
+    // becomes their count.
+    void LoadMealHoursFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
 private:
     std::unique_ptr<THorseFeedPlan> FFeedPlan;

@@ -1,9 +1,8 @@
 #include "horses/horse_groups.h"
 
 #include "foundation/base64_text.h"
-#include "foundation/convert_error.h"
 #include "foundation/date_text.h"
-#include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_field_readers.h"
@@ -16,6 +15,7 @@
 #include "nutrition/feed_list.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -45,17 +45,16 @@ T *LastNamed(const std::vector<std::unique_ptr<T>> &list, const QString &name, N
     return nullptr;
 }
 
-// The whole number of the child element; the field stays and the problem is noted when it is none.
-void ReadCount(const pugi::xml_node &node, const char *name, int &field, const QString &owner, QStringList *problems)
+// The whole number of the child element within the range; the field stays and the problem is noted
+// when it is none (also when the element is missing or empty: an activity always has both).
+void ReadCount(const pugi::xml_node &node, const char *name, const TNumberRange &range, int &field,
+               const QString &owner, QStringList *problems)
 {
     const QString text = XmlChildText(node, name);
-    try {
-        field = StrictIntegerOf(text);
-    } catch (const EConvertError &) {
-        if (problems)
-            *problems << owner + QStringLiteral(": ") + QString::fromLatin1(name) + QStringLiteral(" \"") + text
-                    + QStringLiteral("\" is no whole number");
-    }
+    if (const std::optional<int> value = CheckedWholeNumber(text, range))
+        field = *value;
+    else if (problems)
+        *problems << owner + QStringLiteral(": ") + RefusedWholeNumberText(QString::fromLatin1(name), text, range);
 }
 } // namespace
 
@@ -88,8 +87,8 @@ void THorseGroupActivity::LoadfromXMLNode(const pugi::xml_node &activityNode, QS
     ActivityName = DecodeBase64Text(XmlChildText(activityNode, "Name"));
     Notes = DecodeBase64Text(XmlChildText(activityNode, "Description"));
     const QString owner = QStringLiteral("Activity ") + ActivityName;
-    ReadCount(activityNode, "Count", HorseCount, owner, problems);
-    ReadCount(activityNode, "Duration", Duration, owner, problems);
+    ReadCount(activityNode, "Count", OutsideRange::ActivityHorseCount, HorseCount, owner, problems);
+    ReadCount(activityNode, "Duration", OutsideRange::ActivityDays, Duration, owner, problems);
     StartDate = NoDate;
     QStringList dateProblems;
     ReadXmlChildDate(activityNode, "StartDate", StartDate, &dateProblems);

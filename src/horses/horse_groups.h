@@ -40,9 +40,9 @@ public:
     // feeds of the user's own reach the other user under the IDs they get there.
     void AsXML(XmlLineWriter &writer, int indent, bool exportForm = false) const;
     // Reads an Activity element. Name and Description missing read as empty; a StartDate that is
-    // missing or no date reads as no date; a Count or Duration that is no whole number leaves the
-    // field as it was, and such a number or a StartDate that cannot be read is added to the
-    // problems (when given).
+    // missing or no date reads as no date; a Count or Duration that is no whole number within its
+    // range (OutsideRange::ActivityHorseCount, ActivityDays) leaves the field as it was, and such a
+    // number or a StartDate that cannot be read is added to the problems (when given).
     void LoadfromXMLNode(const pugi::xml_node &activityNode, QStringList *problems = nullptr);
 
     // Developer text: the name, count, start, duration, the horse's name, its fixed and changing
@@ -121,7 +121,7 @@ public:
     void AsXML(QStringList &sl, int indent, bool exportForm = false) const;
     void AsXML(XmlLineWriter &writer, int indent, bool exportForm = false) const;
     // Appends a group for every child element, whatever its name. Problems (Count or Duration that
-    // are no whole numbers) are added to the list when given; the rest is read.
+    // are no whole numbers within their ranges) are added to the list when given; the rest is read.
     void LoadfromXMLNode(const pugi::xml_node &horseGroupsNode, QStringList *problems = nullptr);
 
     const std::vector<std::unique_ptr<THorseGroup>> &Groups() const { return FHorseGroupList; }

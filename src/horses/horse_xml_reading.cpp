@@ -7,6 +7,7 @@
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_short_text.h"
@@ -126,10 +127,10 @@ double fileVersionOf(const XmlChildren &children, DamageList &damage)
     const pugi::xml_node child = children.child("FileVersion");
     if (!child)
         return VersionWithoutFileVersion;
-    const std::optional<double> version =
-        WithXmlText(child, [](const QString &text) { return TextToFloatChecked(text.trimmed()); });
+    const QString text = XmlText(child);
+    const std::optional<double> version = CheckedNumber(text, OutsideRange::FileVersion);
     if (!version) {
-        damage.add("FileVersion", XmlText(child));
+        damage.add("FileVersion", RefusedNumberReason(text, OutsideRange::FileVersion));
         return VersionWithoutFileVersion;
     }
     return *version;
@@ -215,8 +216,11 @@ void readParts(THorse &horse, const XmlChildren &children, DamageList &damage)
         damage.addPart("TreatmentList", problems);
     }
     readFeedList(horse, children, damage);
-    if (const pugi::xml_node mealHours = children.child("MealHours"))
-        horse.LoadMealHoursFromXMLNode(mealHours);
+    if (const pugi::xml_node mealHours = children.child("MealHours")) {
+        QStringList problems;
+        horse.LoadMealHoursFromXMLNode(mealHours, &problems);
+        damage.addPart("MealHours", problems);
+    }
     if (const pugi::xml_node animalData = children.child("AnimalData")) {
         QStringList problems;
         horse.Data.LoadFromXMLNode(animalData, &problems);

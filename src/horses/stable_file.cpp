@@ -13,6 +13,7 @@
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
 #include "horses/horse_xml.h"
+#include "horses/meal_hours_reading.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/feed_list_collection.h"
@@ -264,8 +265,8 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
 
     QuickFeedListName = DecodeBase64Text(XmlChildText(stableNode, "QuickFeedList"));
 
-    // The problems of a feed list read here, each under the list's place in the stable.
-    const auto addFeedListProblems = [&dropped](const QString &place, const QStringList &problems) {
+    // The problems of a part read here (a feed list, the meal times), each under its place in the stable.
+    const auto addPartProblems = [&dropped](const QString &place, const QStringList &problems) {
         for (const QString &problem : problems)
             dropped << place + u'/' + problem;
     };
@@ -275,13 +276,13 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
         if (const pugi::xml_node diet = stableNode.child("LastHorseDietTag").child("FeedList")) {
             QStringList problems;
             FLastSelectedHorseDiet->LoadFromXMLNode(diet, &problems);
-            addFeedListProblems(QStringLiteral("LastHorseDietTag/FeedList"), problems);
+            addPartProblems(QStringLiteral("LastHorseDietTag/FeedList"), problems);
         }
     }
 
-    QStringList mealHours;
-    XMLChildTexts(stableNode.child("MealHours"), &mealHours);
-    SetMealHours(mealHours);
+    QStringList mealProblems;
+    SetMealHours(ReadMealHours(stableNode.child("MealHours"), &mealProblems));
+    addPartProblems(QStringLiteral("MealHours"), mealProblems);
 
     StableDiary = DecodeBase64Text(XmlChildText(stableNode, "StableDiary"));
 
@@ -294,7 +295,7 @@ OperationResult TStable::LoadFromXMLNode(const pugi::xml_node &stableNode)
     } else if (const pugi::xml_node feedList = stableNode.child("FeedList")) {
         QStringList problems;
         StableFeedList->LoadFromXMLNode(feedList, &problems);
-        addFeedListProblems(QStringLiteral("FeedList"), problems);
+        addPartProblems(QStringLiteral("FeedList"), problems);
     }
 
     HorseCollection.LoadFromXMLNode(stableNode.child("HorseCollection"), &dropped);

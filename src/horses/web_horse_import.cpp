@@ -10,7 +10,7 @@
 #include "foundation/folder_routines.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/line_end.h"
-#include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -247,8 +247,7 @@ private:
         const pugi::xml_node data = m_node.child("AnimalData");
         if (!data)
             return;
-        if (XmlHasChild(data, "HeigthHands"))
-            m_diary += Tr("HeightTxt") + QStringLiteral(": ") + XmlChildText(data, "HeigthHands") + CRLF;
+        readHeight(data);
         QStringList dataProblems;
         m_horse.Data.LoadFromXMLNode(data, &dataProblems);
         partProblems("AnimalData", dataProblems);
@@ -272,6 +271,20 @@ private:
                 if (intensity == QLatin1String(YoungWorkIntensityGlobalNames[ordinal]))
                     d.YoungHorseWorkIntensity = static_cast<TYoungHorseWorkIntensity>(ordinal);
         }
+    }
+
+    // The height goes into the diary as the service gives it, when it is a height in hands; an empty
+    // one is none given.
+    void readHeight(const pugi::xml_node &data)
+    {
+        const QString height = XmlChildText(data, "HeigthHands");
+        if (height.trimmed().isEmpty())
+            return;
+        if (CheckedNumber(height, OutsideRange::HeightHands))
+            m_diary += Tr("HeightTxt") + QStringLiteral(": ") + height.trimmed() + CRLF;
+        else
+            problem(QStringLiteral("AnimalData/")
+                    + RefusedNumberText(QStringLiteral("HeigthHands"), height, OutsideRange::HeightHands));
     }
 
     void readBreed()
@@ -354,12 +367,11 @@ private:
         if (hasQuality)
             m_horse.Data.UserDefPastureQualityFactor = FactorForPastureQuality(quality);
         if (hasHours) {
-            const std::optional<double> hours = TextToFloatChecked(TrimmedChild(m_node, "HoursOnPasture"));
-            if (hours && *hours >= 0 && *hours <= 24)
+            const QString text = XmlChildText(m_node, "HoursOnPasture");
+            if (const std::optional<double> hours = CheckedNumber(text, OutsideRange::HoursOnPasture))
                 m_horse.Data.HoursOnPasture = int(std::lround(*hours));
             else
-                problem(QStringLiteral("HoursOnPasture: \"") + XmlChildText(m_node, "HoursOnPasture")
-                        + QStringLiteral("\" is not a number of hours"));
+                problem(RefusedNumberText(QStringLiteral("HoursOnPasture"), text, OutsideRange::HoursOnPasture));
         }
         if (!hasQuality || !hasHours)
             return QString();
@@ -443,8 +455,8 @@ private:
             listed = true;
         }
         QString savedName;
-        const OperationResult saved =
-            SaveAttachment(folder, WebAttachmentFileName(m_customerName, name, FeedAnalysisExtensions), bytes, savedName);
+        const OperationResult saved = SaveAttachment(
+            folder, WebAttachmentFileName(m_customerName, name, FeedAnalysisExtensions), bytes, savedName);
         m_diary += savedName + CRLF;
         if (!saved)
             problem(saved.message);

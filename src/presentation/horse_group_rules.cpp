@@ -1,8 +1,7 @@
 #include "presentation/horse_group_rules.h"
 
 #include "foundation/app_context.h"
-#include "foundation/convert_error.h"
-#include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/prompter.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
@@ -34,19 +33,18 @@ std::optional<QString> AskGroupPageName(const QString &defaultName, Check check)
     }
 }
 
-// The whole number the field holds, at least minimum; none with the message why not.
-std::optional<int> GroupPageWholeNumber(const QString &text, int minimum, QString &message)
+// The whole number the field holds within the range; none with the message why not. The ranges are
+// those the stable's file is read with, so that what is typed is what the next start reads.
+std::optional<int> GroupPageWholeNumber(const QString &text, const TNumberRange &range, QString &message)
 {
-    try {
-        const int value = StrictIntegerOf(text);
-        if (value >= minimum)
-            return value;
-        message = QStringLiteral("'%1' < %2").arg(text.trimmed()).arg(minimum);
-    } catch (const EConvertError &error) {
-        message = error.message();
-    }
-    return std::nullopt;
+    const std::optional<int> value = CheckedWholeNumber(text, range);
+    if (!value)
+        message = RefusedWholeNumberReason(text, range);
+    return value;
 }
+
+// An activity feeds one horse at least.
+constexpr TNumberRange TypedActivityHorseCount{1.0, OutsideRange::ActivityHorseCount.Max};
 
 } // namespace
 
@@ -112,10 +110,11 @@ TActivityControls ActivityToControls(const THorseGroupActivity &activity)
 OperationResult ControlsToActivity(THorseGroup *group, THorseGroupActivity &activity, const TActivityControls &controls)
 {
     QString message;
-    const std::optional<int> count = GroupPageWholeNumber(controls.CountText, 1, message);
+    const std::optional<int> count = GroupPageWholeNumber(controls.CountText, TypedActivityHorseCount, message);
     if (!count)
         return OperationResult::failure(message);
-    const std::optional<int> duration = GroupPageWholeNumber(controls.DurationText, 0, message);
+    const std::optional<int> duration =
+        GroupPageWholeNumber(controls.DurationText, OutsideRange::ActivityDays, message);
     if (!duration)
         return OperationResult::failure(message);
     const QString name = controls.Name.trimmed();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 TEST(OutsideNumbers, ANumberIsTakenOnlyWithinItsRange)
@@ -14,17 +15,39 @@ TEST(OutsideNumbers, ANumberIsTakenOnlyWithinItsRange)
         const char *text;
         std::optional<double> value;
     } cases[] = {
-        {"450", 450.0},           {" 450 ", 450.0},         {"452,5", 452.5},          {"0", 0.0},
-        {"1500", 1500.0},         {"1.5E3", 1500.0},        {"1500.01", std::nullopt}, {"-0.5", std::nullopt},
-        {"1e308", std::nullopt},  {"-1e308", std::nullopt}, {"1e309", std::nullopt},   {"INF", std::nullopt},
-        {"-INF", std::nullopt},   {"NAN", std::nullopt},    {"nan", std::nullopt},     {"0x1p8", std::nullopt},
-        {"450 kg", std::nullopt}, {"", std::nullopt},
+        {"450", 450.0},
+        {" 450 ", 450.0},
+        {"452,5", 452.5},
+        {"0", 0.0},
+        {"1500", 1500.0},
+        {"1.5E3", 1500.0},
+        {"1500.01", std::nullopt},
+        {"-0.5", std::nullopt},
+        {"1e308", std::nullopt},
+        {"-1e308", std::nullopt},
+        {"1e309", std::nullopt},
+        {"INF", std::nullopt},
+        {"-INF", std::nullopt},
+        {"NAN", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x1p8", std::nullopt},
+        {"450 kg", std::nullopt},
+        {"", std::nullopt},
+        // 0 is no weight; a weight of less than 1 kg is none a horse has.
+        {"1", 1.0},
+        {"0.99", std::nullopt},
+        {"1e-320", std::nullopt},
+        {"-0.4", std::nullopt},
+        {"-0", 0.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CheckedNumber(QString::fromUtf8(c.text), weight), c.value);
         EXPECT_EQ(CheckedUtf8Number(QByteArrayView(c.text), weight), c.value);
     }
+    // "-0" is 0, without a sign that would be written and shown.
+    EXPECT_FALSE(std::signbit(*CheckedNumber(QStringLiteral("-0"), OutsideRange::DailyWeightGain)));
+    EXPECT_FALSE(std::signbit(*CheckedUtf8Number("-0.0", OutsideRange::DailyWeightGain)));
 }
 
 TEST(OutsideNumbers, ARangeHoldsNoValueThatIsNotFinite)
@@ -46,6 +69,9 @@ TEST(OutsideNumbers, ARefusalNamesTheFieldTheTextAndTheRange)
     const QString refused = RefusedNumberText(QStringLiteral("Price"), QString(100000, u'9'), OutsideRange::Price);
     EXPECT_LT(refused.size(), 120);
     EXPECT_TRUE(refused.endsWith(QStringLiteral("\" is not a number from 0 to 100000000")));
+    // Where 0 stands for "not set", 0 is named besides the range.
+    EXPECT_EQ(RefusedNumberText(QStringLiteral("Kg"), QStringLiteral("0.4"), OutsideRange::BodyWeight),
+              QStringLiteral("Kg: \"0.4\" is not 0 or a number from 1 to 1500"));
 }
 
 TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
@@ -59,9 +85,11 @@ TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
         {"335", 335},
         {" 335 ", 335},
         {"+335", 335},
-        {"280", 280},
-        {"400", 400},
-        {"401", std::nullopt},
+        {"320", 320},
+        {"365", 365},
+        {"0", 0},
+        {"319", std::nullopt},
+        {"366", std::nullopt},
         {"-1", std::nullopt},
         {"2147483647", std::nullopt},
         {"99999999999999999999999999999999999999", std::nullopt},
@@ -74,6 +102,10 @@ TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
         {"0x14f", std::nullopt},
         {"3 35", std::nullopt},
         {"", std::nullopt},
+        // Nine characters that are not digits, read as the short form of digits is read.
+        {"zzzzzzzzz", std::nullopt},
+        {"\xff\xff\xff\xff\xff\xff\xff\xff\xff", std::nullopt},
+        {"33z", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,5 +113,7 @@ TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
         EXPECT_EQ(CheckedUtf8WholeNumber(QByteArrayView(c.text), days), c.value);
     }
     EXPECT_EQ(RefusedWholeNumberText(QStringLiteral("GestationLength"), QStringLiteral("1,5"), days),
-              QStringLiteral("GestationLength: \"1,5\" is not a whole number from 280 to 400"));
+              QStringLiteral("GestationLength: \"1,5\" is not 0 or a whole number from 320 to 365"));
+    EXPECT_EQ(RefusedWholeNumberReason(QStringLiteral("-1"), OutsideRange::ActivityDays),
+              QStringLiteral("\"-1\" is not a whole number from 0 to 3650"));
 }

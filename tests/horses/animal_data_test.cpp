@@ -6,6 +6,7 @@
 #include "support/qt_test_printers.h"
 #include "test_calendar.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,17 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
              EXPECT_EQ(d.HorseImageSource, THorseImageSource::hiCaveHorse);
          }},
         {"girth of web horses", "<Girth>182,5</Girth>", [](const TAnimalData &d) { EXPECT_EQ(d.ChestGirth, 182.5); }},
+        {"weights are kept in whole kilograms, as they are written",
+         "<ExpectedAdultWeight>450,6</ExpectedAdultWeight><MatchWeight>1.4</MatchWeight>",
+         [](const TAnimalData &d) {
+             EXPECT_EQ(d.ExpectedAdultWeight, 451);
+             EXPECT_EQ(d.MatchWeight, 1);
+         }},
+        {"a weight of -0 is none", "<ExpectedAdultWeight>-0</ExpectedAdultWeight>",
+         [](const TAnimalData &d) {
+             EXPECT_EQ(d.ExpectedAdultWeight, 0);
+             EXPECT_FALSE(std::signbit(d.ExpectedAdultWeight));
+         }},
         {"weights above 999 read whole",
          "<ExpectedAdultWeight>1250</ExpectedAdultWeight><MatchWeight>1.25E3</MatchWeight>",
          [](const TAnimalData &d) {
@@ -198,15 +210,37 @@ TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
         const char *element;
         const char *text;
     } cases[] = {
-        {"ExpectedAdultWeight", "1e308"},  {"ExpectedAdultWeight", "-1e308"},
-        {"ExpectedAdultWeight", "INF"},    {"ExpectedAdultWeight", "NaN"},
-        {"ExpectedAdultWeight", "1500.5"}, {"MatchWeight", "-1"},
-        {"PastureQuality", "1e308"},       {"PastureQuality", "-0.5"},
-        {"UserDefWeightGain", "1e308"},    {"UserDefEnergyFactor", "-1e308"},
-        {"UserDefEnergyFactor", "-1.5"},   {"HoursOnPasture", "25"},
-        {"HoursOnPasture", "INF"},         {"Girth", "1e308"},
-        {"BirthDate", "31/12/9999"},       {"BirthDate", "11/06/2021"},
-        {"BirthDate", "00/00/0000"},       {"BirthDate", "31/02/2020"},
+        {"ExpectedAdultWeight", "1e308"},
+        {"ExpectedAdultWeight", "-1e308"},
+        {"ExpectedAdultWeight", "INF"},
+        {"ExpectedAdultWeight", "NaN"},
+        {"ExpectedAdultWeight", "1500.5"},
+        {"MatchWeight", "-1"},
+        {"PastureQuality", "1e308"},
+        {"PastureQuality", "-0.5"},
+        {"UserDefWeightGain", "1e308"},
+        {"UserDefEnergyFactor", "-1e308"},
+        {"UserDefEnergyFactor", "-1.5"},
+        {"HoursOnPasture", "25"},
+        {"HoursOnPasture", "INF"},
+        {"Girth", "1e308"},
+        {"BirthDate", "31/12/9999"},
+        {"BirthDate", "11/06/2021"},
+        {"BirthDate", "00/00/0000"},
+        {"BirthDate", "31/02/2020"},
+        // Below 1 kg a weight is no horse's: written as whole kilograms it would come back as none.
+        {"ExpectedAdultWeight", "0.4"},
+        {"ExpectedAdultWeight", "0,49"},
+        {"ExpectedAdultWeight", "0.5"},
+        {"ExpectedAdultWeight", "1e-320"},
+        {"MatchWeight", "0.99"},
+        {"GestationLength", "2147483647"},
+        {"GestationLength", "-1"},
+        {"GestationLength", "1e308"},
+        {"GestationLength", "NaN"},
+        {"GestationLength", "1,5"},
+        {"GestationLength", "319"},
+        {"GestationLength", "366"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.element) + " " + c.text);
@@ -237,7 +271,8 @@ TEST(AnimalData, ValuesAtTheEdgesOfTheirRangesAreTaken)
                                   "<ExpectedAdultWeight>1500</ExpectedAdultWeight><MatchWeight>0</MatchWeight>"
                                   "<PastureQuality>1</PastureQuality><HoursOnPasture>24</HoursOnPasture>"
                                   "<UserDefWeightGain>-0,25</UserDefWeightGain>"
-                                  "<UserDefEnergyFactor>-0,5</UserDefEnergyFactor></AnimalData>"));
+                                  "<UserDefEnergyFactor>-0,5</UserDefEnergyFactor>"
+                                  "<GestationLength>365</GestationLength></AnimalData>"));
     TAnimalData read;
     read.MatingDate = 1000;
     QStringList problems;
@@ -251,6 +286,15 @@ TEST(AnimalData, ValuesAtTheEdgesOfTheirRangesAreTaken)
     EXPECT_EQ(read.HoursOnPasture, 24);
     EXPECT_EQ(read.UserDefWeightGain, -0.25);
     EXPECT_EQ(read.UserDefMaintenanceEnergyFactor, -0.5);
+    EXPECT_EQ(read.GestationLength, 365);
+
+    // A length of 0 is none given, as a horse that was never mated is written.
+    read.GestationLength = 340;
+    problems.clear();
+    ASSERT_TRUE(document.loadText("<AnimalData><GestationLength>0</GestationLength></AnimalData>"));
+    read.LoadFromXMLNode(document.documentElement(), &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_EQ(read.GestationLength, 0);
 }
 
 TEST(AnimalData, CheckSumCountsTheRequirementFields)

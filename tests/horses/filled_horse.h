@@ -72,8 +72,8 @@ inline std::unique_ptr<THorse> FilledHorse()
     horse->UserInfo.NextShoeing = day(2021, 7, 15);
     horse->UserInfo.slShoeing = QStringList{QStringLiteral("Sko & <brodder> på vinteren")};
     horse->UserInfo.slVetTreatments = QStringList{QStringLiteral("\"Kolikk\" 2019"), QStringLiteral("Halthet")};
-    horse->MealHours =
-        QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
+    // 06:30, 12:00 and 18:00, in seconds after midnight.
+    horse->MealHours = QStringList{QStringLiteral("23400"), QStringLiteral("43200"), QStringLiteral("64800")};
     horse->NumberOfMeals = 3;
     TFeedList &feeds = *horse->FeedList();
     feeds.FeedListName = QStringLiteral("Bjørk & <Sol> – vinterfôr");

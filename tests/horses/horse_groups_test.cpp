@@ -152,7 +152,8 @@ TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
     EXPECT_EQ(paddock->GetActivity(1)->StartDate, NoDate);
     EXPECT_EQ(groups.GetHorseGroup(1)->GroupName, QStringLiteral("Foals"));
     EXPECT_EQ(problems.size(), 3);
-    EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QStringLiteral("Count \"x\"")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Activity Graz: Count: \"x\" is not a whole number from 0 to 10000")))
+        << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(problems.contains(
         QStringLiteral("Activity Stable: StartDate: \"bad\" is not a date from 01/01/1900 to 31/12/2199")))
         << problems.join(QLatin1Char('\n')).toStdString();
@@ -185,6 +186,46 @@ TEST_F(HorseGroupsTest, ADamagedHorseWithoutANameIsToldByItsActivitysName)
     const QString told = test.prompter.messages().front();
     EXPECT_TRUE(told.section(QStringLiteral("\r\n"), 0, 0).endsWith(u' ' + shown)) << told.toStdString();
     test.prompter.clearMessages();
+}
+
+// A count of horses or a number of days beyond what a group can be leaves its field and is told
+// with the activity's name; the rest of the activity is read.
+TEST_F(HorseGroupsTest, ACountOrDurationOutOfItsRangeIsRefused)
+{
+    const struct
+    {
+        const char *count;
+        const char *duration;
+        const char *problem;
+    } cases[] = {
+        {"2147483647", "14", "Count: \"2147483647\" is not a whole number from 0 to 10000"},
+        {"-1", "14", "Count: \"-1\" is not a whole number from 0 to 10000"},
+        {"3", "2147483647", "Duration: \"2147483647\" is not a whole number from 0 to 3650"},
+        {"3", "-1", "Duration: \"-1\" is not a whole number from 0 to 3650"},
+        {"3", "1e308", "Duration: \"1e308\" is not a whole number from 0 to 3650"},
+        {"3", "14.5", "Duration: \"14.5\" is not a whole number from 0 to 3650"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.count) + "/" + c.duration);
+        const QByteArray text = QByteArray("<HorseGroups><HorseGroup><Name>UGFkZG9jaw==</Name><Activity>"
+                                           "<Name>R3Jheg==</Name><Count>")
+            + c.count + "</Count><StartDate>01/05/2021</StartDate><Duration>" + c.duration
+            + "</Duration></Activity></HorseGroup></HorseGroups>";
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(text));
+        THorseGroups groups;
+        QStringList problems;
+        groups.LoadfromXMLNode(document.documentElement(), &problems);
+        EXPECT_EQ(problems, QStringList{QStringLiteral("Activity Graz: ") + QString::fromUtf8(c.problem)});
+        ASSERT_EQ(groups.Count(), 1);
+        const THorseGroupActivity *activity = groups.GetHorseGroup(0)->GetActivity(0);
+        ASSERT_NE(activity, nullptr);
+        EXPECT_GE(activity->HorseCount, 0);
+        EXPECT_LE(activity->HorseCount, 10000);
+        EXPECT_GE(activity->Duration, 0);
+        EXPECT_LE(activity->Duration, 3650);
+        EXPECT_EQ(activity->StartDate, StableDay(2021, 5, 1));
+    }
 }
 
 } // namespace

@@ -84,8 +84,8 @@ std::unique_ptr<THorse> bella()
                                                   day(2021, 7, 1), TTreatment::InitialDonedate()));
     horse->UserInfo.NextShoeing = day(2021, 7, 15);
     horse->UserInfo.slShoeing = QStringList{QStringLiteral("Sko & <brodder> på vinteren")};
-    horse->MealHours =
-        QStringList{QStringLiteral("06:30"), QStringLiteral("12:00 & <middag>"), QStringLiteral("18:00 – kveld")};
+    // 06:30, 12:00 and 18:00, in seconds after midnight.
+    horse->MealHours = QStringList{QStringLiteral("23400"), QStringLiteral("43200"), QStringLiteral("64800")};
     horse->NumberOfMeals = 3;
     horse->FDiaryStream = QByteArray("{\\rtf1 Dagbok}");
     horse->FHorseDescriptionStream = QStringLiteral("Snill og rolig").toUtf8();

@@ -171,7 +171,7 @@ TEST_F(HorseXmlTest, FileFormsAndTheirFirstLines)
                            "TrainingSessions", "Breed",       "AnimalData",    "BodyWeights",      "HorseUserInfo",
                            "TreatmentList",    "MealHours",   "FeedList"}));
     EXPECT_TRUE(lines.contains(QStringLiteral("  <IsArchived>-1</IsArchived>")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("    <Item>12:00 &amp; &lt;middag&gt;</Item>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("    <Item>43200</Item>")));
     EXPECT_TRUE(lines.contains(QStringLiteral("  <Name>QmrDuHJrICJTb2wiIDwyPg==</Name>")));
     EXPECT_FALSE(lines.join(QString()).contains(QLatin1String("Kari & Ola")));
 
@@ -508,12 +508,104 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
     EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt Ann\r\n"))) << message.toStdString();
-    for (const char *line : {"Breed/MaleWeight: \"1e308\" is not a number from 0 to 1500",
-                             "BodyWeights/Weight 2/Kg: \"1e308\" is not a number from 0 to 1500",
+    for (const char *line : {"Breed/MaleWeight: \"1e308\" is not 0 or a number from 1 to 1500",
+                             "BodyWeights/Weight 2/Kg: \"1e308\" is not 0 or a number from 1 to 1500",
                              "FeedList/FeedID 101/Kilo: \"-1e308\" is not a number from 0 to 10000",
-                             "AnimalData/ExpectedAdultWeight: \"INF\" is not a number from 0 to 1500",
+                             "AnimalData/ExpectedAdultWeight: \"INF\" is not 0 or a number from 1 to 1500",
                              "AnimalData/BirthDate: \"31/12/9999\" lies ahead of today"})
         EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << line << "\n" << message.toStdString();
+}
+
+// A whole number, a meal time, a weight entry or a file version the program cannot use is told with
+// the horse's name and the field, takes its default, and the rest of the horse is read.
+TEST_F(HorseXmlTest, WholeNumbersTimesAndVersionsOutOfTheirRangesAreToldWithTheHorse)
+{
+    auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acPregnant, {{101, 2, 4}});
+    written->Data.GestationLength = 335;
+    written->MealHours = QStringList{QStringLiteral("28800"), QStringLiteral("61200")};
+    written->NumberOfMeals = 2;
+    written->BodyWeights.Add(TWeight::Registered, 545, day(2021, 5, 20));
+    const QString element = elementOf(*written).join(QStringLiteral("\r\n"));
+    const auto readText = [](const QString &text, THorse &horse) {
+        XmlDocument document;
+        EXPECT_TRUE(document.loadText(text.toUtf8()));
+        return LoadFromXMLNode(horse, document.documentElement());
+    };
+    auto clean = THorse::Create();
+    ASSERT_TRUE(readText(element, *clean));
+    const struct
+    {
+        const char *from;
+        const char *to;
+        const char *told;
+    } cases[] = {
+        {"<GestationLength>335<", "<GestationLength>2147483647<",
+         "AnimalData/GestationLength: \"2147483647\" is not 0 or a whole number from 320 to 365"},
+        {"<GestationLength>335<", "<GestationLength>-1<", "AnimalData/GestationLength: \"-1\""},
+        {"<GestationLength>335<", "<GestationLength>1e308<", "AnimalData/GestationLength: \"1e308\""},
+        {"<GestationLength>335<", "<GestationLength>NaN<", "AnimalData/GestationLength: \"NaN\""},
+        {"<GestationLength>335<", "<GestationLength>1,5<", "AnimalData/GestationLength: \"1,5\""},
+        {"<Item>61200<", "<Item>INF<", "MealHours/Item 2: \"INF\" is not a whole number from 0 to 86399"},
+        {"<Item>61200<", "<Item>-1<", "MealHours/Item 2: \"-1\""},
+        {"Kg=\"545\"", "Kg=\"1e-320\"", "BodyWeights/Weight 2/Kg: \"1e-320\" is not 0 or a number from 1 to 1500"},
+        {"<FileVersion>3.33<", "<FileVersion>1e308<", "FileVersion: \"1e308\" is not a number from 0 to 1000"},
+        {"<FileVersion>3.33<", "<FileVersion>1234567890123456789012345678901234567890<",
+         "FileVersion: \"1234567890123456789012345678901234567890\" is not a number from 0 to 1000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to);
+        QString damaged = element;
+        ASSERT_TRUE(damaged.contains(QLatin1String(c.from)));
+        damaged.replace(QLatin1String(c.from), QLatin1String(c.to));
+        auto read = THorse::Create();
+        EXPECT_FALSE(readText(damaged, *read));
+        ASSERT_EQ(test.prompter.messages().size(), 1u);
+        const QString message = test.prompter.messages().front();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt Ann\r\n")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("\r\n") + QString::fromUtf8(c.told))) << message.toStdString();
+        test.prompter.clearMessages();
+        // The field refused keeps what a new horse has (a meal its time at midnight); the rest is read.
+        const QLatin1String edited(c.from);
+        EXPECT_EQ(read->Data.GestationLength,
+                  edited.contains(QLatin1String("Gestation")) ? THorse::Create()->Data.GestationLength : 335);
+        EXPECT_EQ(
+            read->MealHours,
+            (QStringList{QStringLiteral("28800"),
+                         edited.contains(QLatin1String("Item")) ? QStringLiteral("0") : QStringLiteral("61200")}));
+        EXPECT_EQ(read->BodyWeights.Count(),
+                  clean->BodyWeights.Count() - (edited.contains(QLatin1String("Kg")) ? 1 : 0));
+        EXPECT_EQ(read->FeedList()->GetKilo(101), 2);
+        EXPECT_EQ(read->Data.AnimalCategory, TAnimalCategory::acPregnant);
+    }
+}
+
+// A horse the program has read writes the file it reads back: its weights are those its file
+// gives, so that a young horse's growth-curve weight of today is the same at every reading.
+TEST_F(HorseXmlTest, AYoungHorseReadBackWritesTheSameElement)
+{
+    for (const char *adultWeight : {"0.4", "0.49", "0.5", "1e-320", "450.6", "1.4", "550"}) {
+        SCOPED_TRACE(adultWeight);
+        const QString children =
+            QStringLiteral("<FileVersion>3.33</FileVersion><Name>Rm9s</Name><CreatedDate>01/02/2021</CreatedDate>"
+                           "<IsArchived>0</IsArchived><LastUpdated>01/06/2021</LastUpdated>")
+            + animalData([](TAnimalData &d) {
+                  d.AnimalCategory = TAnimalCategory::acYoung;
+                  d.Sex = TSex::seFemale;
+                  d.BirthDate = day(2021, 1, 1);
+              })
+                  .replace(QStringLiteral("<ExpectedAdultWeight>0<"),
+                           QStringLiteral("<ExpectedAdultWeight>") + QLatin1String(adultWeight) + u'<')
+            + QStringLiteral("<BodyWeights><Weight Date=\"01/01/2021\" Kg=\"55\" RegBW=\"1\" /></BodyWeights>");
+        const auto first = readElement(children);
+        const QStringList firstWrite = elementOf(*first);
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(firstWrite.join(QStringLiteral("\r\n")).toUtf8()));
+        auto second = THorse::Create();
+        LoadFromXMLNode(*second, document.documentElement());
+        EXPECT_EQ(elementOf(*second), firstWrite);
+        test.prompter.clearMessages();
+    }
 }
 
 TEST_F(HorseXmlTest, FilesThatAreNoHorse)
@@ -690,7 +782,7 @@ TEST_F(HorseXmlTest, CopiedHorseIsIndependentOfItsSource)
     copy->MealHours[0] = QStringLiteral("05:00");
     EXPECT_EQ(source->CheckSumNow(), sourceSum);
     EXPECT_EQ(source->TreatmentList().GetTreatment(0)->Notes, QStringLiteral("Notat: «ta det rolig» & \"hvile\""));
-    EXPECT_EQ(source->MealHours[0], QStringLiteral("06:30"));
+    EXPECT_EQ(source->MealHours[0], QStringLiteral("23400"));
     EXPECT_NE(copy->CheckSumNow(), sourceSum);
 
     const qint64 copySum = copy->CheckSumNow();

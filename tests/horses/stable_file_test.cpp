@@ -266,13 +266,39 @@ TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhat
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.message.contains(QStringLiteral("ModelStable \"maybe\""))) << result.message.toStdString();
     EXPECT_TRUE(result.message.contains(QStringLiteral("StableType \"7\"")));
-    EXPECT_TRUE(result.message.contains(QStringLiteral("Count \"\"")));
+    EXPECT_TRUE(result.message.contains(QStringLiteral("Count: \"\" is not a whole number")));
     EXPECT_EQ(stable->StableName(), QStringLiteral("Hill"));
     EXPECT_EQ(stable->MealHours(), QStringList{QStringLiteral("28800")});
     EXPECT_TRUE(stable->HasHorse(QStringLiteral("Ann")));
     ASSERT_EQ(stable->HorseGroups.Count(), 1);
     EXPECT_EQ(stable->HorseGroups.GetHorseGroup(0)->GetActivity(0)->Duration, 3);
     EXPECT_EQ(stable->StableType(), TStableType::stNormalStable);
+}
+
+// A meal time that is no time of day in whole seconds keeps its meal, at midnight, and is told with
+// the stable's name; the other meals and the rest of the stable are read.
+TEST_F(StableFileTest, AMealTimeThatIsNoTimeOfDayIsRefused)
+{
+    for (const char *time : {"INF", "NaN", "1e308", "-1", "86400", "2147483647", "8,5", ""}) {
+        SCOPED_TRACE(time);
+        OperationResult result;
+        const auto stable = readStable(QByteArray("<StableName>SGlsbA==</StableName><ModelStable>0</ModelStable>"
+                                                  "<MealHours><Item>28800</Item><Item>")
+                                           + time + "</Item><Item> 57600 </Item></MealHours>",
+                                       &result);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.message,
+                  QStringLiteral("Stable Hill: not read: MealHours/Item 2: \"") + QString::fromUtf8(time)
+                      + QStringLiteral("\" is not a whole number from 0 to 86399"));
+        EXPECT_EQ(stable->MealHours(), (QStringList{"28800", "0", "57600"}));
+        EXPECT_EQ(stable->NumberOfMeals(), 3);
+    }
+    OperationResult result;
+    const auto stable = readStable("<StableName>SGlsbA==</StableName><ModelStable>0</ModelStable>"
+                                   "<MealHours><Item>0</Item><Item>86399</Item></MealHours>",
+                                   &result);
+    EXPECT_TRUE(result) << result.message.toStdString();
+    EXPECT_EQ(stable->MealHours(), (QStringList{"0", "86399"}));
 }
 
 // What the stable element holds below its own children: a horse, a group's horse or a line of the

@@ -395,7 +395,7 @@ TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFin
 // horse keeps no such number.
 TEST_F(WebHorseImportTest, WeightsNoHorseHasAreRefusedAndTold)
 {
-    for (const char *kilograms : {"1e308", "-1e308", "2000", "INF"}) {
+    for (const char *kilograms : {"1e308", "-1e308", "2000", "INF", "1e-320", "0.4"}) {
         auto horse = THorse::Create();
         const double adultBefore = horse->Data.ExpectedAdultWeight;
         const QString file = root.write(
@@ -415,6 +415,57 @@ TEST_F(WebHorseImportTest, WeightsNoHorseHasAreRefusedAndTold)
         ASSERT_EQ(horse->BodyWeights.Count(), 1) << kilograms;
         EXPECT_EQ(horse->BodyWeights.GetWeight(0)->Weight, 512) << kilograms;
     }
+}
+
+// A height in hands that no horse has is told with the field and never reaches the diary; the rest
+// of the horse is read.
+TEST_F(WebHorseImportTest, AHeightNoHorseHasIsRefusedAndTold)
+{
+    const auto importHeight = [&](THorse &horse, const char *height) {
+        const QString file = root.write(QStringLiteral("webhorse.xml"),
+                                        QByteArray("<Horse><Name>Tall</Name><AnimalData><HeigthHands>") + height
+                                            + "</HeigthHands><Sex>Female</Sex></AnimalData></Horse>");
+        return LoadFromWebHorseFile(horse, file, TWebHorseImportOptions{false, &breeds});
+    };
+    for (const char *height : {"INF", "NaN", "1e308", "-1", "0", "15 hands"}) {
+        SCOPED_TRACE(height);
+        auto horse = THorse::Create();
+        const OperationResult result = importHeight(*horse, height);
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(result.message.contains(QStringLiteral("WebHorse Tall:\r\nAnimalData/HeigthHands: \"")
+                                            + QLatin1String(height)
+                                            + QStringLiteral("\" is not a number from 1 to 25")))
+            << result.message.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(horse->FDiaryStream).contains(QStringLiteral("HeightTxt")));
+        EXPECT_EQ(horse->Data.Sex, TSex::seFemale);
+    }
+    auto horse = THorse::Create();
+    const OperationResult result = importHeight(*horse, " 15,2 ");
+    EXPECT_TRUE(result) << result.message.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(horse->FDiaryStream).contains(QStringLiteral("HeightTxt: 15,2\r\n")));
+    // An empty height is none given.
+    auto unmeasured = THorse::Create();
+    const OperationResult empty = importHeight(*unmeasured, " ");
+    EXPECT_TRUE(empty) << empty.message.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(unmeasured->FDiaryStream).contains(QStringLiteral("HeightTxt")));
+}
+
+// A weight of -0 is a weight of none: it is kept as 0, never as a weight with a sign.
+TEST_F(WebHorseImportTest, AWeightOfMinusZeroIsNone)
+{
+    auto horse = THorse::Create();
+    const QString file = root.write(
+        QStringLiteral("webhorse.xml"),
+        QByteArray(
+            "<Horse><Name>Light</Name><AnimalData><Sex>Female</Sex><AnimalCategory>Maintenance</AnimalCategory>"
+            "<BirthDate>01/05/2012</BirthDate></AnimalData><BodyWeights><Weight Date=\"01/03/2021\" "
+            "Kg=\"-0\" RegBW=\"0\"/><Weight Date=\"01/04/2021\" Kg=\"512\" RegBW=\"0\"/></BodyWeights></Horse>"));
+    const OperationResult result = LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds});
+    EXPECT_TRUE(result) << result.message.toStdString();
+    ASSERT_EQ(horse->BodyWeights.Count(), 2);
+    EXPECT_EQ(horse->BodyWeights.GetWeight(0)->Weight, 0);
+    EXPECT_FALSE(std::signbit(horse->BodyWeights.GetWeight(0)->Weight));
+    EXPECT_EQ(horse->BodyWeights.GetWeight(0)->KgText(), QStringLiteral("0"));
 }
 
 // Today's foal is no slip.

@@ -122,8 +122,18 @@ TEST_F(ActivityDates, DoneStoresEverythingOrNothing)
         const char *duration;
     };
     const Case refused[] = {
-        {"New name", "ten", "14"}, {"New name", "", "14"}, {"New name", "0", "14"}, {"New name", "10", "2.5"},
-        {"New name", "10", "-1"},  {"New name", "10", ""}, {"", "12", "20"},        {"stabling", "12", "20"},
+        {"New name", "ten", "14"},
+        {"New name", "", "14"},
+        {"New name", "0", "14"},
+        {"New name", "10", "2.5"},
+        {"New name", "10", "-1"},
+        {"New name", "10", ""},
+        {"", "12", "20"},
+        {"stabling", "12", "20"},
+        // What the stable's file would not read back at the next start.
+        {"New name", "10001", "14"},
+        {"New name", "10", "3651"},
+        {"New name", "2147483648", "14"},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.count + "/" + c.duration);

@@ -516,7 +516,7 @@ TEST_F(UserDataStoreTest, AFileReadInPartIsKeptAndTheBackupWaitsForTheUsersYes)
     };
     const Case cases[] = {
         {"stable type", "<StableType>0</StableType>", "<StableType>7</StableType>", "StableType \"7\"", mrNo},
-        {"group", "<Count>10</Count>", "<Count>ten</Count>", "Count \"ten\"", mrNo},
+        {"group", "<Count>10</Count>", "<Count>ten</Count>", "Count: \"ten\" is not a whole number", mrNo},
         {"exchange-form feed list", "<StableType>0</StableType>", "<StableType>0</StableType><FeedListExport/>",
          "FeedListExport", mrNo},
         {"weight flag", " RegBW=\"1\"", " RegBW=\"yes\"", "Horse Horse 0-00", mrNo},
