@@ -3,7 +3,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
-#include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/preferences.h"
 #include "foundation/program_version.h"
 #include "foundation/shared_data_seed.h"
@@ -72,10 +72,10 @@ bool TBoot::CheckProgramVersion()
         : HttpResponse{0, {}, QStringLiteral("No connection")};
     if (response.ok()) {
         const QString version = QString::fromUtf8(response.body).trimmed();
-        double value = TextToFloat(version);
-        if (value == 0)
-            value = ProgramVersionNumber();
-        state.NewVersionAvailable = ProgramVersionNumber() < value;
+        // A reply that is no version the program could have ("1e308", a page of the server's) offers
+        // no download.
+        const double value = CheckedNumber(version, OutsideRange::FileVersion).value_or(0.0);
+        state.NewVersionAvailable = value > 0 && ProgramVersionNumber() < value;
         if (state.NewVersionAvailable)
             state.NewVersionText = version;
     } else if (!response.complete()) {

@@ -14,7 +14,7 @@ struct DateCase
     const char *text;
     TOutsideDateRule rule;
     // 0: not set; -1: refused as no date of the range; -2: refused as ahead of today.
-    int year, month, day;
+    int year = 0, month = 0, day = 0;
 };
 
 constexpr int NotSet = 0;

@@ -422,7 +422,8 @@ TEST_F(HorseXmlTest, EarlyYearsAreWrittenInFullAndRefusedWhenRead)
     EXPECT_TRUE(first.contains("<FirstRacingDate>07/06/0005</FirstRacingDate>"));
 
     auto read = THorse::Create();
-    LoadFromFile(*read, file("first.xml"));
+    // A horse read in part is still a horse: the load goes on past the refused dates.
+    (void)LoadFromFile(*read, file("first.xml"));
     EXPECT_EQ(read->Data.PartusDate, NoDate);
     EXPECT_EQ(read->UserInfo.FirstRacingDate, NoDate);
     EXPECT_EQ(read->HorseName, written->HorseName);

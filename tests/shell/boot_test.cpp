@@ -234,10 +234,12 @@ TEST_F(OnlineBoot, ReadsTheProgramVersionOfTheResourceHost)
         int messages;
     };
     const Case cases[] = {
-        {FakeReply::withBody("3.40"), true, 0}, {FakeReply::withBody("3.33"), false, 0},
-        {FakeReply::withBody("3.2"), false, 0}, {FakeReply::withBody("not a number"), false, 0},
-        {FakeReply::withBody("0"), false, 0},   {FakeReply::withStatus(404), false, 0},
-        {FakeReply::garbage(), false, 1},
+        {FakeReply::withBody("3.40"), true, 0},   {FakeReply::withBody("3.33"), false, 0},
+        {FakeReply::withBody("3.2"), false, 0},   {FakeReply::withBody("not a number"), false, 0},
+        {FakeReply::withBody("0"), false, 0},     {FakeReply::withStatus(404), false, 0},
+        {FakeReply::garbage(), false, 1},         {FakeReply::withBody("3,40"), true, 0},
+        {FakeReply::withBody("1e308"), false, 0}, {FakeReply::withBody("INF"), false, 0},
+        {FakeReply::withBody("NaN"), false, 0},   {FakeReply::withBody("-4"), false, 0},
     };
     boot().CreateDataFolders();
     for (const Case &c : cases) {
