@@ -89,6 +89,17 @@ TOutsideDate ReadOutsideDateTime(const QString &text, TOutsideDateRule rule)
     });
 }
 
+TOutsideDate CheckedOutsideDate(TDateTime date, const QString &text, TOutsideDateRule rule)
+{
+    return checked(
+        date, [&] { return text; }, rule);
+}
+
+TOutsideDate RefusedOutsideDate(const QString &text)
+{
+    return refused(RefusedDateReason(text));
+}
+
 QString RefusedDateReason(const QString &text)
 {
     return quoted(text) + QStringLiteral(" is not a date from 01/01/1900 to 31/12/2199");

@@ -41,6 +41,13 @@ TOutsideDate ReadOutsideUtf8Date(std::string_view text, TOutsideDateRule rule);
 // without time is midnight). A zero date is not set, whatever its time.
 TOutsideDate ReadOutsideDateTime(const QString &text, TOutsideDateRule rule);
 
+// A date that a text of another form gave (a laboratory's, a server's, an ISO date), checked by the
+// same rule: NoDate is not set, and `text` is what a refusal quotes. A reader of such a form gives
+// NoDate for a zero date and refuses a text it cannot read with RefusedOutsideDate.
+TOutsideDate CheckedOutsideDate(TDateTime date, const QString &text, TOutsideDateRule rule);
+// The refusal of a text that names no day.
+TOutsideDate RefusedOutsideDate(const QString &text);
+
 // The one text of a refused date: `"<text>" is not a date from 01/01/1900 to 31/12/2199`.
 QString RefusedDateReason(const QString &text);
 // The text of a date refused for lying ahead of today: `"<text>" lies ahead of today`.

@@ -11,6 +11,7 @@
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/line_end.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -193,10 +194,11 @@ private:
         m_horse.FLastUpdated = Today();
         if (!XmlHasChild(m_node, "LastUpdated"))
             return;
-        const QString text = TrimmedChild(m_node, "LastUpdated");
-        const TDateTime date = DDMMYYYYToDate(text); // throws for an unreadable date
-        if (date != NoDate)
-            m_horse.FLastUpdated = date;
+        const TOutsideDate date = ReadOutsideDate(TrimmedChild(m_node, "LastUpdated"), TOutsideDateRule::AnyDay);
+        if (!date.Taken())
+            return problem(RefusedDateText(QStringLiteral("LastUpdated"), date));
+        if (date.Date != NoDate)
+            m_horse.FLastUpdated = date.Date;
     }
 
     void readCustomer()

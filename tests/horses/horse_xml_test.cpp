@@ -1,4 +1,5 @@
 #include "foundation/clock.h"
+#include "foundation/date_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
@@ -389,7 +390,11 @@ TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
         bool clean;
     };
     const TDateTime created = day(2015, 2, 1);
+    const QByteArray tomorrow = DateToDDMMYYYY(Today() + 1).toUtf8();
     const Case cases[] = {
+        // A horse is created on a day that has come; a zero date is a creation not set.
+        {"31/12/9999", "0", Today(), false, false},     {tomorrow.constData(), "0", Today(), false, false},
+        {"00/00/0000", "0", NoDate, false, true},       {"30/12/1899", "0", NoDate, false, true},
         {"01/02/2015", "0", created, false, true},      {" 01/02/2015 ", "-1", created, true, true},
         {"1/2/2015", "True", created, true, true},      {"01/02/2015 ", "false", created, false, true},
         {"\t01/02/2015", " 1 ", created, true, true},   {"01-02-2015", "2", created, true, true},
@@ -407,6 +412,18 @@ TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
         EXPECT_EQ(horse->FArchivedDate, c.archivedAs ? day(2015, 3, 1) : NoDate) << c.archived;
         EXPECT_EQ(lastReadClean, c.clean) << c.created << " " << c.archived;
     }
+    // The last update and the archive date name a day of the range, or are told and take today.
+    const auto horse = readElement(QStringLiteral("<Name>QmVsbGE=</Name><CreatedDate>01/02/2015</CreatedDate>"
+                                                  "<IsArchived>-1</IsArchived><ArchivedDate>31/12/9999</ArchivedDate>"
+                                                  "<LastUpdated>01/01/2200</LastUpdated>"));
+    EXPECT_EQ(horse->FArchivedDate, Today());
+    EXPECT_EQ(horse->FLastUpdated, Today());
+    EXPECT_FALSE(lastReadClean);
+    const QString told = test.prompter.messages().empty() ? QString() : test.prompter.messages().back();
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("ArchivedDate: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("LastUpdated: \"01/01/2200\" is not a date"))) << told.toStdString();
 }
 
 // Dates before the year 1000 are written with a four-digit year; read back, a date before 1900 is no
@@ -512,7 +529,7 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
                              "BodyWeights/Weight 2/Kg: \"1e308\" is not a number from 0 to 1500",
                              "FeedList/FeedID 101/Kilo: \"-1e308\" is not a number from 0 to 10000",
                              "AnimalData/ExpectedAdultWeight: \"INF\" is not a number from 0 to 1500",
-                             "AnimalData/BirthDate: \"31/12/9999\" lies ahead of today"})
+                             "AnimalData/BirthDate: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199"})
         EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << line << "\n" << message.toStdString();
 }
 
