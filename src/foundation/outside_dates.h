@@ -10,7 +10,8 @@
 // the same wherever it stands:
 // - an empty text, or a date of zero ("00/00/0000", or "30/12/1899", the form the files write for no
 //   date) is a date not set: NoDate, shown "(not set)", never a day in a computation;
-// - a text that names no day from 01/01/1900 to 31/12/2199 is refused with one text;
+// - a text that names no day from 01/01/1900 to 31/12/2199 is refused with one text, a date zero
+//   in part only ("00/06/2020") too;
 // - a date that must lie in the past (a birth, a weighing, a treatment done, a horse made) is refused
 //   when it lies ahead of today.
 

@@ -324,7 +324,8 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 
 // Dates typed or kept by other programs read with blanks around them and one-digit days and
 // months; a date that cannot be read is told with the horse and the field, takes its default,
-// and its entry (a weight, a treatment) is kept with the rest of what it holds.
+// and its entry (a treatment) is kept with the rest of what it holds. A weight without a day has
+// no place in the log: it is told and left out.
 TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField)
 {
     const auto written = FilledHorse();
@@ -351,10 +352,8 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
     EXPECT_EQ(read->Data.MatingDate, written->Data.MatingDate);
     EXPECT_EQ(read->TreatmentList().HorseOKToStartDate, written->TreatmentList().HorseOKToStartDate);
     EXPECT_EQ(read->FeedList()->LastUpdated(), written->FeedList()->LastUpdated());
-    ASSERT_EQ(read->BodyWeights.Count(), 2);
+    ASSERT_EQ(read->BodyWeights.Count(), 1);
     EXPECT_EQ(read->BodyWeights.GetWeight(0)->Date, day(2021, 1, 5));
-    EXPECT_EQ(read->BodyWeights.GetWeight(1)->Date, NoDate);
-    EXPECT_EQ(read->BodyWeights.GetWeight(1)->Weight, 470);
     EXPECT_EQ(read->UserInfo.NextShoeing, NoDate);
     EXPECT_EQ(read->UserInfo.slShoeing, written->UserInfo.slShoeing);
     ASSERT_EQ(read->TreatmentList().Count(), 2);
@@ -369,7 +368,7 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
     EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName))
         << message.toStdString();
     for (const char *line :
-         {"\r\nBodyWeights/Weight 2/Date: '31/02/2021' is not a valid date\r\n",
+         {"\r\nBodyWeights/Weight 2/Date: \"31/02/2021\" is not a date from 01/01/1900 to 31/12/2199\r\n",
           "\r\nHorseUserInfo/NextShoeing: \"01/01/10000\" is not a date from 01/01/1900 to 31/12/2199\r\n",
           "\r\nTreatmentList/Treatment 1/PlannedDate: \"31/04/2021\" is not a date from 01/01/1900 to "
           "31/12/2199\r\n"})
