@@ -201,19 +201,6 @@ TDateTime DDMMYYYYUtf8ToDate(std::string_view text)
     }
 }
 
-TDateTime DDMMYYYYUtf8ToOutsideDate(std::string_view text)
-{
-    const TDateTime date = DDMMYYYYUtf8ToDate(text);
-    if (date != NoDate)
-        return date;
-    // No date: the day the count starts from, or a text with a zero part.
-    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const std::optional<DateTextParts> parts = readDateTextParts(whole);
-    if (parts && (parts->day == 0 || parts->month == 0 || parts->year == 0))
-        throw notADate(whole);
-    return date;
-}
-
 TDateTime DDMMYYYYHHNNToDateTime(const QString &text)
 {
     const std::optional<DateTextParts> parts = readDateTextParts(text);

@@ -28,9 +28,6 @@ QString DateTimeToDDMMYYYYHHNN(TDateTime dateTime);
 TDateTime DDMMYYYYToDate(const QString &text);
 // The same for UTF-8 text straight from a file, without building a QString for the common form.
 TDateTime DDMMYYYYUtf8ToDate(std::string_view text);
-// The same for a date that must name a day when it is given (a birth date): a day, month or year of
-// 0 ("00/00/0000") raises EConvertError too.
-TDateTime DDMMYYYYUtf8ToOutsideDate(std::string_view text);
 // The date and time of the text; a text without time is midnight. Raises EConvertError as the
 // date reader does, also for a zero day, month or year and for a time that is none (hour 25).
 TDateTime DDMMYYYYHHNNToDateTime(const QString &text);

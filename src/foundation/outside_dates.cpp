@@ -17,13 +17,33 @@ TOutsideDate refused(const QString &reason)
     return date;
 }
 
-// The date read, checked against the range and the rule; NoDate passes as not set. The text is
-// made only for a refusal.
+// Whether the day, month and year of the text (its first three runs of digits) are zero only in
+// part ("00/06/2020"): such a text names no day, where a date of zeros only is one not set.
+bool partlyZero(const QString &text)
+{
+    int parts = 0;
+    int zeros = 0;
+    for (qsizetype i = 0; i < text.size() && parts < 3;) {
+        if (!text.at(i).isDigit()) {
+            ++i;
+            continue;
+        }
+        bool nonZero = false;
+        for (; i < text.size() && text.at(i).isDigit(); ++i)
+            nonZero = nonZero || text.at(i) != QLatin1Char('0');
+        ++parts;
+        zeros += nonZero ? 0 : 1;
+    }
+    return zeros > 0 && zeros < parts;
+}
+
+// The date read, checked against the range and the rule; NoDate passes as not set unless a part
+// of the text only is zero. The text is made only for NoDate and a refusal.
 template <typename Text>
 TOutsideDate checked(TDateTime date, Text text, TOutsideDateRule rule)
 {
     if (date == NoDate)
-        return {};
+        return partlyZero(text()) ? refused(RefusedDateReason(text())) : TOutsideDate{};
     if (!std::isfinite(date) || DateOf(date) < FirstOutsideDay() || DateOf(date) > LastOutsideDay())
         return refused(RefusedDateReason(text()));
     if (rule == TOutsideDateRule::PastDay && DateOf(date) > Today())
@@ -87,6 +107,17 @@ TOutsideDate ReadOutsideDateTime(const QString &text, TOutsideDateRule rule)
         // A zero date is not set whatever time follows it; the time of any other is read in full.
         return DDMMYYYYToDate(text) == NoDate ? NoDate : DDMMYYYYHHNNToDateTime(text);
     });
+}
+
+TOutsideDate CheckedOutsideDate(TDateTime date, const QString &text, TOutsideDateRule rule)
+{
+    return checked(
+        date, [&] { return text; }, rule);
+}
+
+TOutsideDate RefusedOutsideDate(const QString &text)
+{
+    return refused(RefusedDateReason(text));
 }
 
 QString RefusedDateReason(const QString &text)

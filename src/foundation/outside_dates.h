@@ -10,7 +10,8 @@
 // the same wherever it stands:
 // - an empty text, or a date of zero ("00/00/0000", or "30/12/1899", the form the files write for no
 //   date) is a date not set: NoDate, shown "(not set)", never a day in a computation;
-// - a text that names no day from 01/01/1900 to 31/12/2199 is refused with one text;
+// - a text that names no day from 01/01/1900 to 31/12/2199 is refused with one text, a date zero
+//   in part only ("00/06/2020") too;
 // - a date that must lie in the past (a birth, a weighing, a treatment done, a horse made) is refused
 //   when it lies ahead of today.
 
@@ -40,6 +41,13 @@ TOutsideDate ReadOutsideUtf8Date(std::string_view text, TOutsideDateRule rule);
 // The date and time of a "dd/mm/yyyy/hh/nn" text (as DDMMYYYYHHNNToDateTime reads it; a text
 // without time is midnight). A zero date is not set, whatever its time.
 TOutsideDate ReadOutsideDateTime(const QString &text, TOutsideDateRule rule);
+
+// A date that a text of another form gave (a laboratory's, a server's, an ISO date), checked by the
+// same rule: NoDate is not set, and `text` is what a refusal quotes. A reader of such a form gives
+// NoDate for a zero date and refuses a text it cannot read with RefusedOutsideDate.
+TOutsideDate CheckedOutsideDate(TDateTime date, const QString &text, TOutsideDateRule rule);
+// The refusal of a text that names no day.
+TOutsideDate RefusedOutsideDate(const QString &text);
 
 // The one text of a refused date: `"<text>" is not a date from 01/01/1900 to 31/12/2199`.
 QString RefusedDateReason(const QString &text);

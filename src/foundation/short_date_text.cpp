@@ -1,6 +1,7 @@
 #include "foundation/short_date_text.h"
 
 #include "foundation/countries.h"
+#include "foundation/date_text.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
 
@@ -24,6 +25,11 @@ QString ShortDateText(TDateTime date)
     if (date == NoDate)
         return TranslateKey("DateNotSetTxt");
     return QLocale().toString(DateTimeToQDate(date), ShortDateFormat());
+}
+
+QString ReportDDMMYYYYText(TDateTime date)
+{
+    return date == NoDate ? ShortDateText(date) : DateToDDMMYYYY(date);
 }
 
 QString LongDateText(TDateTime date)

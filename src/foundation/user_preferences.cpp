@@ -4,6 +4,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/file_problems.h"
+#include "foundation/outside_dates.h"
 #include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
 #include "foundation/web_service_urls.h"
@@ -45,25 +46,26 @@ void readBool(const pugi::xml_node &root, const char *tag, bool &field)
 }
 
 // "dd/mm/yyyy" as written (any separators); an ISO date or a date in the short date format of
-// the locale is read as well. An unreadable text leaves the field as it is.
+// the locale is read as well. Each is a day that has come, read as every date from outside: a zero
+// date is not set, and a text refused leaves the field as it is.
 void readDate(const pugi::xml_node &root, const char *tag, TDateTime &field)
 {
     static const QRegularExpression fixedPositions(QStringLiteral("^\\d\\d\\D\\d\\d\\D\\d{4}$"));
     const QString text = XmlChildText(root, tag).trimmed();
     if (text.isEmpty())
         return;
+    TOutsideDate date;
     if (fixedPositions.match(text).hasMatch()) {
-        try {
-            field = DDMMYYYYToDate(text);
-        } catch (const EConvertError &) {
-        }
-        return;
+        date = ReadOutsideDate(text, TOutsideDateRule::PastDay);
+    } else {
+        QDate day = QDate::fromString(text, Qt::ISODate);
+        if (!day.isValid())
+            day = QLocale().toDate(text, ShortDateFormat());
+        date = day.isValid() ? CheckedOutsideDate(QDateToDateTime(day), text, TOutsideDateRule::PastDay)
+                             : RefusedOutsideDate(text);
     }
-    QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        date = QLocale().toDate(text, ShortDateFormat());
-    if (date.isValid())
-        field = QDateToDateTime(date);
+    if (date.Taken())
+        field = date.Date;
 }
 
 void readDigits(const pugi::xml_node &root, TSignificantDigits &field, QStringList &problems)

@@ -162,23 +162,11 @@ void TAnimalData::LoadFromXMLNode(const pugi::xml_node &node, QStringList *probl
 
 void TAnimalData::readBirthDate(const XmlChildren &children, QStringList *problems)
 {
-    const pugi::xml_node child = children.child("BirthDate");
-    if (!child || XmlText(child).trimmed().isEmpty())
-        return;
-    // A birth date names a day that has come: "00/00/0000" and a day ahead of today are slips, and
-    // the horse keeps the birth date it had.
-    QString problem;
-    try {
-        const TDateTime date = DDMMYYYYUtf8ToOutsideDate(child.child_value());
-        if (date <= Today())
-            BirthDate = date;
-        else
-            problem = QStringLiteral("\"") + XmlText(child).trimmed() + QStringLiteral("\" lies ahead of today");
-    } catch (const EConvertError &error) {
-        problem = error.message();
-    }
-    if (!problem.isEmpty() && problems)
-        *problems << QStringLiteral("BirthDate: ") + problem;
+    // A birth date names a day that has come. One not set (empty or zero) tells nothing, and the
+    // horse keeps the birth date it had, as it does when the date is refused.
+    TDateTime date = NoDate;
+    if (ReadXmlChildDate(children, "BirthDate", date, problems, TOutsideDateRule::PastDay) && date != NoDate)
+        BirthDate = date;
 }
 
 void TAnimalData::TestReport(QStringList &lines) const

@@ -133,6 +133,9 @@ void THorse::SyncToStableMealHours()
 
 void THorse::InitializeNewHorse(const TBreeds *userBreeds, const TBreeds *breeds)
 {
+    // A horse made now is created, and last updated, today.
+    FCreatedDate = Today();
+    FLastUpdated = FCreatedDate;
     Breed.BloodType = TBloodType::btWarmBlood;
     Data.AnimalCategory = TAnimalCategory::acMaintenance;
     Data.Sex = TSex::seFemale;

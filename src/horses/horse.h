@@ -278,11 +278,11 @@ public:
     int AgeInDays(TDateTime today) const;
     // The calendar year of today minus that of the birth date.
     static int AdultAgeInYears(TDateTime birthDate);
-    // The mating date + the gestation length.
+    // The mating date + the gestation length; NoDate (not set) while the mating date is not set.
     TDateTime ExpectedPartusDate() const;
-    // Days from today to the expected foaling of a pregnant mare, rounded (halves to even); -1 for
-    // any other category.
-    int DaysToFoaling() const;
+    // Days from today to the expected foaling of a pregnant mare, rounded (halves to even); none for
+    // any other category, and while the mating date is not set.
+    std::optional<int> DaysToFoaling() const;
 
     // The metabolic weight: the last weight ** 0.75 (0 for an empty log).
     double MetVekt() const;

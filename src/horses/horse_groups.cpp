@@ -180,14 +180,14 @@ std::unique_ptr<THorseGroupActivity> THorseGroup::NewActivity(const QString &act
     }
     TransferValuesToClonedHorse(*GroupHorse(), *activity->ActivityHorse);
     activity->HorseCount = FActivityList.front()->HorseCount;
-    activity->StartDate = FActivityList.back()->EndDate() + 1;
+    activity->StartDate = FActivityList.back()->NextStartDate();
     return activity;
 }
 
 void THorseGroup::AdjustActivityStartDates()
 {
     for (std::size_t i = 1; i < FActivityList.size(); ++i) {
-        const TDateTime next = FActivityList[i - 1]->EndDate() + 1;
+        const TDateTime next = FActivityList[i - 1]->NextStartDate();
         if (FActivityList[i]->StartDate != next)
             FActivityList[i]->StartDate = next;
     }

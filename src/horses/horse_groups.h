@@ -30,8 +30,10 @@ public:
     TDateTime StartDate = NoDate;
     int Duration = 0; // days
 
-    // StartDate + Duration days.
-    TDateTime EndDate() const { return StartDate + Duration; }
+    // StartDate + Duration days; not set (NoDate) while the start date is not set.
+    TDateTime EndDate() const { return StartDate == NoDate ? NoDate : StartDate + Duration; }
+    // The day after the end, where the next activity starts; not set while the end is not set.
+    TDateTime NextStartDate() const { return StartDate == NoDate ? NoDate : EndDate() + 1; }
     // The activity name, a blank and the text of "HorseTxt".
     QString HorseName() const;
 

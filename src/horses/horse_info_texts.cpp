@@ -177,6 +177,12 @@ QString supplyLine(const QString &nutrient, const TNutrientValues &values)
         + organizer.GetUnit(nutrient) + QStringLiteral(" (")
         + FormatFloatPadded(intake * 100 / *requirement, 4, 0).trimmed() + QStringLiteral("%)");
 }
+
+// " (<age>)" after the birth date; nothing while the birth date is not set, which gives no age.
+QString ageInBrackets(const TAnimalData &data, const QString &age)
+{
+    return data.BirthDate == NoDate ? QString() : QStringLiteral(" (") + age + u')';
+}
 } // namespace
 
 QString AgeDescription(const THorse &horse)
@@ -320,7 +326,8 @@ void GetDynamicInformation(const THorse &horse, QStringList &lines)
     if (is(horse, acPregnant)) {
         lines << TranslateKey("MatingDateTxt") + u'=' + ShortDateText(data.MatingDate) + QStringLiteral(", ")
                 + TranslateKey("PregnancyMonthTxt") + u' ' + QString::number(horse.PregnancyMonth());
-        lines << TranslateKey("DaysToFoalingTxt") + u'=' + QString::number(horse.DaysToFoaling())
+        const std::optional<int> days = horse.DaysToFoaling();
+        lines << TranslateKey("DaysToFoalingTxt") + u'=' + (days ? QString::number(*days) : TranslateKey("UnknownTxt"))
                 + QStringLiteral(",  ") + TranslateKey("DateTxt") + u' ' + ShortDateText(horse.ExpectedPartusDate());
     }
     if (is(horse, acLactating)) {
@@ -357,11 +364,11 @@ void GetHorseDescriptions(const THorse &horse, QStringList &lines, bool updateCu
             ? youngMonthsAndDays(horse)
             : QString::number(adultYears(horse)) + u' ' + TranslateKey("YearTxt");
         if (!updateCurrentInfo)
-            lines << TranslateKey("BornTxt") + u' ' + ShortDateText(data.BirthDate) + QStringLiteral(" (") + age + u')';
+            lines << TranslateKey("BornTxt") + u' ' + ShortDateText(data.BirthDate) + ageInBrackets(data, age);
         lines << youngTraining(horse) + u' ' + TranslateKey("TrainingTxt") + untrainedActiveSuffix(horse);
     } else if (!updateCurrentInfo) {
-        lines << TranslateKey("BornTxt") + QStringLiteral(": ") + ShortDateText(data.BirthDate) + QStringLiteral(" (")
-                + QString::number(adultYears(horse)) + u' ' + TranslateKey("YearTxt") + u')';
+        lines << TranslateKey("BornTxt") + QStringLiteral(": ") + ShortDateText(data.BirthDate)
+                + ageInBrackets(data, QString::number(adultYears(horse)) + u' ' + TranslateKey("YearTxt"));
     }
     lines << TranslateKey("BodyWeightTxt") + QStringLiteral(" kg: ") + FormatFloatPadded(horse.GetLastBW(), 4, 0);
     if (!horse.IsAdult()) {

@@ -121,13 +121,13 @@ int THorse::AdultAgeInYears(TDateTime birthDate)
 
 TDateTime THorse::ExpectedPartusDate() const
 {
-    return Data.MatingDate + Data.GestationLength;
+    return Data.MatingDate == NoDate ? NoDate : Data.MatingDate + Data.GestationLength;
 }
 
-int THorse::DaysToFoaling() const
+std::optional<int> THorse::DaysToFoaling() const
 {
-    if (Data.AnimalCategory != TAnimalCategory::acPregnant)
-        return -1;
+    if (Data.AnimalCategory != TAnimalCategory::acPregnant || Data.MatingDate == NoDate)
+        return std::nullopt;
     return int(RoundHalfEven(ExpectedPartusDate() - Today()));
 }
 

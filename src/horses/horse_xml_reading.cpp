@@ -7,6 +7,7 @@
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
 #include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
@@ -68,22 +69,17 @@ QString missingElement(const char *element)
     return QStringLiteral("missing element ") + QLatin1String(element);
 }
 
-bool isAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A date the element must hold; a missing or unreadable one raises EConvertError.
-TDateTime requiredDate(const XmlChildren &children, const char *element)
+// A date the element must hold, read as every date from outside by the rule; a missing or refused
+// one raises EConvertError.
+TDateTime requiredDate(const XmlChildren &children, const char *element, TOutsideDateRule rule)
 {
     const pugi::xml_node child = children.child(element);
     if (!child)
         throw EConvertError(missingElement(element));
-    // A text that starts and ends with a digit has no blanks to trim and reads from its bytes.
-    const std::string_view bytes = child.child_value();
-    if (!bytes.empty() && isAsciiDigit(bytes.front()) && isAsciiDigit(bytes.back()))
-        return DDMMYYYYUtf8ToDate(bytes);
-    return DDMMYYYYToDate(XmlText(child).trimmed());
+    const TOutsideDate date = ReadOutsideUtf8Date(child.child_value(), rule);
+    if (!date.Taken())
+        throw EConvertError(date.Refusal);
+    return date.Date;
 }
 
 // "-1", "0", "True", "False" (any letter case) or another whole number (true unless 0).
@@ -141,7 +137,7 @@ void readIdentity(THorse &horse, const XmlChildren &children, DamageList &damage
     horse.HorseName = horseNameOf(children);
     horse.HorseOwner = DecodeBase64Text(XmlText(children.child("HorseOwner")));
     damage.guard(
-        "CreatedDate", [&] { horse.FCreatedDate = requiredDate(children, "CreatedDate"); },
+        "CreatedDate", [&] { horse.FCreatedDate = requiredDate(children, "CreatedDate", TOutsideDateRule::PastDay); },
         [&] { horse.FCreatedDate = Today(); });
     damage.guard(
         "IsArchived", [&] { horse.FArchived = requiredTruth(children, "IsArchived"); },
@@ -149,10 +145,11 @@ void readIdentity(THorse &horse, const XmlChildren &children, DamageList &damage
     horse.FArchivedDate = NoDate;
     if (horse.FArchived)
         damage.guard(
-            "ArchivedDate", [&] { horse.FArchivedDate = requiredDate(children, "ArchivedDate"); },
+            "ArchivedDate",
+            [&] { horse.FArchivedDate = requiredDate(children, "ArchivedDate", TOutsideDateRule::AnyDay); },
             [&] { horse.FArchivedDate = Today(); });
     damage.guard(
-        "LastUpdated", [&] { horse.FLastUpdated = requiredDate(children, "LastUpdated"); },
+        "LastUpdated", [&] { horse.FLastUpdated = requiredDate(children, "LastUpdated", TOutsideDateRule::AnyDay); },
         [&] { horse.FLastUpdated = Today(); });
     if (horse.FLastUpdated == NoDate)
         horse.FLastUpdated = Today();

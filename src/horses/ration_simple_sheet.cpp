@@ -20,7 +20,9 @@ namespace {
 QString adultLine(const THorse &horse)
 {
     using enum TAnimalCategory;
-    QString line = TranslateKey("BornTxt") + QLatin1Char(' ') + QString::number(DateTimeToQDate(horse.Data.BirthDate).year());
+    const TDateTime birth = horse.Data.BirthDate;
+    QString line = TranslateKey("BornTxt") + QLatin1Char(' ')
+        + (birth == NoDate ? ShortDateText(birth) : QString::number(DateTimeToQDate(birth).year()));
     switch (horse.Data.AnimalCategory) {
     case acMaintenance:
         return line + QLatin1Char('.');

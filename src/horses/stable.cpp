@@ -20,6 +20,7 @@
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <map>
 
 namespace {
@@ -173,11 +174,16 @@ void TStable::GetFoalingList(QStringList &sl) const
 {
     QStringList pregnant;
     GetActiveHorsesByCategory(TAnimalCategory::acPregnant, pregnant);
+    // By mating date; a mare whose mating date is not set comes after every dated one.
+    const auto matingOf = [this](const QString &name) {
+        const TDateTime mating = GetHorse(name)->Data.MatingDate;
+        return mating == NoDate ? std::numeric_limits<TDateTime>::infinity() : mating;
+    };
     QStringList ordered;
     for (const QString &name : pregnant) {
-        const TDateTime mating = GetHorse(name)->Data.MatingDate;
+        const TDateTime mating = matingOf(name);
         const auto at = std::find_if(ordered.begin(), ordered.end(),
-                                     [&](const QString &other) { return GetHorse(other)->Data.MatingDate >= mating; });
+                                     [&](const QString &other) { return matingOf(other) >= mating; });
         ordered.insert(at, name);
     }
     sl << ordered;
@@ -208,7 +214,7 @@ void TStable::GetPlannedHorseTreatmentsInfo(QStringList &sl) const
     std::vector<Planned> planned;
     for (THorse *horse : ActiveHorses()) {
         if (const TTreatment *treatment = horse->TreatmentList().FirstPendingTreatment())
-            planned.push_back({treatment->PlannedDate,
+            planned.push_back({treatment->PlannedDay(),
                                horse->HorseName + QStringLiteral(": ") + treatment->TreatmentName + QStringLiteral(", ")
                                    + ShortDateText(treatment->PlannedDate)});
     }

@@ -103,7 +103,7 @@ public:
     // Appends the active horses of the category, in ActiveHorseList order.
     void GetActiveHorsesByCategory(TAnimalCategory category, QStringList &sl) const;
     // Appends the pregnant active horses by ascending mating date (among equal dates the later
-    // name first).
+    // name first), those whose mating date is not set last.
     void GetFoalingList(QStringList &sl) const;
     int QuarantinedHorseCount() const;
     // The active horses whose horse window is open.

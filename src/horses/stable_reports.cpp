@@ -369,7 +369,7 @@ QString TStable::StallInfoAsHTML() const
         const TFeedList *feeds = horse->FeedList();
         const double cost = feeds ? feeds->RationPrice() : 0;
         html += WhiteRow + NameCell(horse->HorseName) + ValueCell(Escaped(horse->HorseOwner))
-            + ValueCell(DateToDDMMYYYY(horse->Data.BirthDate))
+            + ValueCell(ReportDDMMYYYYText(horse->Data.BirthDate))
             + ValueCell(FormatFloatPadded(horse->GetLastBW(), 5, 0).trimmed())
             + ValueCell(feeds ? ShortDateText(feeds->LastUpdated()) : QString())
             + ValueCell(cost == 0 ? TranslateText(QStringLiteral("NotCalculatedTxt"))
@@ -525,9 +525,10 @@ QString TStable::StableExpectedFoalingsAsHTML() const
     GetFoalingList(foalings);
     for (const QString &name : foalings) {
         const THorse *horse = GetHorse(name);
-        html += WhiteRow + NameCell(name) + ValueCell(DateToDDMMYYYY(horse->ExpectedPartusDate()))
-            + ValueCell(QString::number(horse->DaysToFoaling())) + ValueCell(DateToDDMMYYYY(horse->Data.MatingDate))
-            + HTMLRowEnd();
+        const std::optional<int> days = horse->DaysToFoaling();
+        html += WhiteRow + NameCell(name) + ValueCell(ReportDDMMYYYYText(horse->ExpectedPartusDate()))
+            + ValueCell(days ? QString::number(*days) : QStringLiteral("-"))
+            + ValueCell(ReportDDMMYYYYText(horse->Data.MatingDate)) + HTMLRowEnd();
     }
     if (foalings.isEmpty())
         html += WhiteRow + QStringLiteral("<td>") + TranslateText(QStringLiteral("NoPregnantHorsesTxt"))

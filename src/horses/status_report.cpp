@@ -141,7 +141,7 @@ void StatusInfo(const THorse &horse, QStringList &lines)
     lines << categoryName(horse);
     switch (data.AnimalCategory) {
     case acYoung:
-        lines << TranslateKey("BornTxt") + u' ' + DateToDDMMYYYY(data.BirthDate) + QStringLiteral(", ")
+        lines << TranslateKey("BornTxt") + u' ' + ReportDDMMYYYYText(data.BirthDate) + QStringLiteral(", ")
                 + TranslateKey("GainTxt") + u' ' + FloatToFixedText(horse.DailyGain(Today()), 4, 2) + u' '
                 + TranslateKey("KgPerDayTxt");
         lines << TranslateKey("AdultWeightExpectedTxt") + u' ' + FloatToFixedText(data.ExpectedAdultWeight, 4, 0)

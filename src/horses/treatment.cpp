@@ -4,6 +4,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
@@ -12,12 +13,32 @@
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
+#include <limits>
+
 namespace {
 // The date of the element; 0 when it is missing, empty or does not read.
 TDateTime readTreatmentDate(const pugi::xml_node &node, const char *name, QStringList *problems)
 {
     TDateTime date = NoDate;
     ReadXmlChildDate(node, name, date, problems);
+    return date;
+}
+
+// The done date. Not set, or far ahead (the not-done mark), it says the treatment is not done. A
+// date that would count the treatment done lies on a day that has come: one ahead of today within
+// the week that counts as done is refused. A date further ahead keeps the treatment pending with
+// its own date.
+TDateTime readDoneDate(const pugi::xml_node &node, QStringList *problems)
+{
+    const TDateTime date = readTreatmentDate(node, "DoneDate", problems);
+    const TDateTime today = Today();
+    if (date == NoDate || DateOf(date) > today + TTreatment::NotDoneMarkFromDays)
+        return TTreatment::InitialDonedate();
+    if (DateOf(date) > today && DateOf(date) <= today + TTreatment::DoneWithinDays) {
+        if (problems)
+            *problems << QStringLiteral("DoneDate: ") + FutureDateReason(XmlChildText(node, "DoneDate"));
+        return TTreatment::InitialDonedate();
+    }
     return date;
 }
 } // namespace
@@ -62,11 +83,16 @@ int TTreatment::GetColorCode() const
     if (TreatmentDone())
         return StatusDone;
     const TDateTime today = Today();
-    if (PlannedDate < today)
+    if (PlannedDay() < today)
         return StatusOverdue;
-    if (PlannedDate < today + DoneWithinDays)
+    if (PlannedDay() < today + DoneWithinDays)
         return StatusDueSoon;
     return StatusLater;
+}
+
+TDateTime TTreatment::PlannedDay() const
+{
+    return PlannedDate == NoDate ? std::numeric_limits<TDateTime>::infinity() : DateOf(PlannedDate);
 }
 
 qint64 TTreatment::CheckSum() const
@@ -130,9 +156,7 @@ void TTreatment::LoadFromXMLNode(const pugi::xml_node &treatmentNode, QStringLis
     TreatmentName = XmlChildText(treatmentNode, "TreatmentName");
     TreatmentType = TreatmentTypeOfCode(XmlChildText(treatmentNode, "TreatmentType"));
     PlannedDate = readTreatmentDate(treatmentNode, "PlannedDate", problems);
-    DoneDate = readTreatmentDate(treatmentNode, "DoneDate", problems);
-    if (!HasDoneDate())
-        DoneDate = InitialDonedate();
+    DoneDate = readDoneDate(treatmentNode, problems);
     Cost = 0.0;
     ReadXmlChildNumber(treatmentNode, "Cost", OutsideRange::Price, Cost, problems);
     Notes = DecodeBase64Text(XmlChildText(treatmentNode, "Notes"));

@@ -58,8 +58,12 @@ public:
     // A done date has been set: the done date is not the not-done mark. A date the user set more
     // than a week ahead is a done date, though the treatment is not done yet.
     bool HasDoneDate() const;
-    // Done 3; else planned before today 59 (overdue), within the coming week 62, later 60.
+    // Done 3; else planned before today 59 (overdue), within the coming week 62, later 60 (also
+    // when the planned date is not set).
     int GetColorCode() const;
+    // The calendar day of the planned date, for orders and due dates: a planned date not set lies
+    // after every day, never due and never overdue.
+    TDateTime PlannedDay() const;
     // The length of the translated type name, the day numbers of both dates and the lengths of
     // name and notes.
     qint64 CheckSum() const;

@@ -16,7 +16,7 @@ using TreatmentPtr = std::unique_ptr<TTreatment>;
 // Orders by the calendar day of a date (stable sorts keep the treatments of one day in order).
 bool plannedDayBefore(const TreatmentPtr &a, const TreatmentPtr &b)
 {
-    return DateOf(a->PlannedDate) < DateOf(b->PlannedDate);
+    return a->PlannedDay() < b->PlannedDay();
 }
 
 bool doneDayBefore(const TreatmentPtr &a, const TreatmentPtr &b)
@@ -132,7 +132,7 @@ TTreatment *TTreatmentList::FirstPendingTreatment(TTreatmentType type)
 bool TTreatmentList::TreatmentPlannedBeforeDate(TTreatmentType type, TDateTime beforeDate) const
 {
     return std::any_of(FList.begin(), FList.end(), [&](const auto &t) {
-        return t->TreatmentType == type && !t->TreatmentDone() && t->PlannedDate <= beforeDate;
+        return t->TreatmentType == type && !t->TreatmentDone() && t->PlannedDay() <= beforeDate;
     });
 }
 
@@ -141,7 +141,7 @@ bool TTreatmentList::TreatmentActivityPlannedBeforeDate(TDateTime beforeDate) co
     if (HorseOKToStartDate <= beforeDate)
         return true;
     return std::any_of(FList.begin(), FList.end(),
-                       [&](const auto &t) { return !t->TreatmentDone() && t->PlannedDate <= beforeDate; });
+                       [&](const auto &t) { return !t->TreatmentDone() && t->PlannedDay() <= beforeDate; });
 }
 
 TTreatmentTreeNode TTreatmentList::Generate_tvTreatments(bool showTreatmentTypes)

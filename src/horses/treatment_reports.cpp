@@ -84,9 +84,8 @@ QString TTreatmentList::TreatmentReport(const QString &header) const
     std::vector<const TTreatment *> done;
     for (const auto &t : FList)
         (t->TreatmentDone() ? done : pending).push_back(t.get());
-    std::stable_sort(pending.begin(), pending.end(), [](const TTreatment *a, const TTreatment *b) {
-        return DateOf(a->PlannedDate) < DateOf(b->PlannedDate);
-    });
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const TTreatment *a, const TTreatment *b) { return a->PlannedDay() < b->PlannedDay(); });
     std::stable_sort(done.begin(), done.end(), [](const TTreatment *a, const TTreatment *b) {
         return DateOf(a->DoneDate) < DateOf(b->DoneDate);
     });

@@ -10,6 +10,8 @@
 #include "foundation/folder_routines.h"
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/line_end.h"
+#include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -193,10 +195,11 @@ private:
         m_horse.FLastUpdated = Today();
         if (!XmlHasChild(m_node, "LastUpdated"))
             return;
-        const QString text = TrimmedChild(m_node, "LastUpdated");
-        const TDateTime date = DDMMYYYYToDate(text); // throws for an unreadable date
-        if (date != NoDate)
-            m_horse.FLastUpdated = date;
+        const TOutsideDate date = ReadOutsideDate(TrimmedChild(m_node, "LastUpdated"), TOutsideDateRule::AnyDay);
+        if (!date.Taken())
+            return problem(RefusedDateText(QStringLiteral("LastUpdated"), date));
+        if (date.Date != NoDate)
+            m_horse.FLastUpdated = date.Date;
     }
 
     void readCustomer()

@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
 #include "foundation/short_date_text.h"
 #include "foundation/xml_line_writer.h"
@@ -67,14 +68,14 @@ bool TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
         else if (!registered && XmlNameIs(name, "RegBW"))
             registered = attribute;
     }
-    if (date) {
-        try {
-            Date = DDMMYYYYUtf8ToDate(date.value());
-        } catch (const EConvertError &error) {
-            if (problems)
-                *problems << QStringLiteral("Date: ") + error.message();
-        }
+    // A weighing is of a day that has come; without one the log has no place for it.
+    const TOutsideDate day = ReadOutsideUtf8Date(date.value(), TOutsideDateRule::PastDay);
+    if (!day.Taken() || day.Date == NoDate) {
+        if (problems)
+            *problems << (day.Taken() ? QStringLiteral("Date: not set") : RefusedDateText(QStringLiteral("Date"), day));
+        return false;
     }
+    Date = day.Date;
     if (kg) {
         const std::optional<double> kilograms = CheckedUtf8Number(kg.value(), OutsideRange::BodyWeight);
         if (!kilograms) {

@@ -34,13 +34,14 @@ public:
     void AsXML(QStringList &lines, int indent) const;
     void AsXML(XmlLineWriter &writer, int indent) const;
     QString AsXML() const;
-    // Reads the attributes Date, Kg and RegBW, each on its own: a date or weight that is missing or
-    // unreadable leaves its field as it was. The registration is 0 or 1; a weight without one, or
-    // with another, is a weight the file holds, not one the program estimated: it reads as
-    // registered, so that no fix-up drops it as an estimate. What could not be read is added to the
-    // problems (when given): "Date: <reason>", "RegBW \"yes\"", and a weight out of the range of a
-    // body weight (OutsideRange::BodyWeight) as RefusedNumberText words it. False for such a
-    // weight: without its kilograms the entry is none.
+    // Reads the attributes Date, Kg and RegBW, each on its own. The date is a day that has come
+    // (ReadOutsideUtf8Date, PastDay). The registration is 0 or 1; a weight without one, or with
+    // another, is a weight the file holds, not one the program estimated: it reads as registered,
+    // so that no fix-up drops it as an estimate. What could not be read is added to the problems
+    // (when given): "Date: not set" for a date missing, empty or zero, "Date: <reason>" for one
+    // refused, "RegBW \"yes\"", and a weight out of the range of a body weight
+    // (OutsideRange::BodyWeight) as RefusedNumberText words it. False for a weight without its day
+    // or its kilograms: such an entry is none.
     bool LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems = nullptr);
 
     // "<short date>, <whole kg> kg"

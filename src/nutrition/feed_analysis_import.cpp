@@ -249,15 +249,16 @@ private:
         FFeed.ExpressPerKGFeed();
     }
 
-    // The laboratory's date; an empty one is today. A date that does not read ends the import.
+    // The laboratory's date; an empty or zero one is not set, and the analysis is of today. A date
+    // that does not read ends the import.
     TDateTime AnalysisDateOfText() const
     {
         if (FDateText.trimmed().isEmpty())
             return Today();
-        const std::optional<QDate> date = AnalysisDate(FDateText);
-        if (!date)
-            FailConversion(QStringLiteral("The analysis date \"%1\" is not a date").arg(QuotedAnalysisText(FDateText)));
-        return QDateToDateTime(*date);
+        const TOutsideDate date = AnalysisDate(FDateText);
+        if (!date.Taken())
+            FailConversion(RefusedDateText(QStringLiteral("Date"), date));
+        return date.Date == NoDate ? Today() : date.Date;
     }
 
     QString DocumentationText() const

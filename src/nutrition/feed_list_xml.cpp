@@ -7,6 +7,7 @@
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
@@ -18,21 +19,14 @@
 
 namespace {
 
-// The LastUpdated of the list; now when it is missing or empty, and when it cannot be read, which
-// is added to the problems (when given).
+// The LastUpdated of the list, read as every date from outside; now when it is not set (missing,
+// empty or zero), and when it is refused, which is added to the problems (when given).
 TDateTime LastUpdatedOrNow(const pugi::xml_node &node, QStringList *problems)
 {
-    return WithXmlText(node.child("LastUpdated"), [problems](const QString &text) {
-        if (text.trimmed().isEmpty())
-            return Now();
-        try {
-            return DDMMYYYYHHNNToDateTime(text);
-        } catch (const EConvertError &error) {
-            if (problems)
-                *problems << QStringLiteral("LastUpdated: ") + error.message();
-            return Now();
-        }
-    });
+    const TOutsideDate date = ReadOutsideDateTime(XmlText(node.child("LastUpdated")), TOutsideDateRule::AnyDay);
+    if (!date.Taken() && problems)
+        *problems << RefusedDateText(QStringLiteral("LastUpdated"), date);
+    return date.Date == NoDate ? Now() : date.Date;
 }
 
 QString InvalidStreamText()

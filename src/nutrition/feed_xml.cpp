@@ -8,6 +8,7 @@
 #include "foundation/date_text.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
@@ -231,8 +232,10 @@ QStringList TFeed::readFeedElement(const pugi::xml_node &feedNode, ElementForm f
     CarotenRich = IsTrueText(text(children.CarotenRich));
     UserText = text(children.UserText);
     FeedUrl = text(children.FeedURL);
-    LastUpDated = NoDate;
-    readField(problems, "Updated", [&] { LastUpDated = DDMMYYYYHHNNToDateTime(text(children.Updated)); });
+    const TOutsideDate updated = ReadOutsideDateTime(text(children.Updated), TOutsideDateRule::AnyDay);
+    LastUpDated = updated.Date;
+    if (!updated.Taken())
+        problems << RefusedDateText(QStringLiteral("Updated"), updated);
     readField(problems, "VarnokID", [&] { VarnokID = StrictIntegerOf(text(children.VarnokID)); });
     problems << readNutrients(children.Nutrients);
     return problems;

@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -202,7 +203,7 @@ TNumberRange AnalysisValueRange(const QString &feedNutrient, const T3EnergyObjec
     return {MegajoulesToUnit(megajoules.Min, energySystem), MegajoulesToUnit(megajoules.Max, energySystem)};
 }
 
-std::optional<QDate> AnalysisDate(const QString &text)
+TOutsideDate AnalysisDate(const QString &text)
 {
     static const QRegularExpression separators(QStringLiteral("[,./\\\\-]"));
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
@@ -210,14 +211,22 @@ std::optional<QDate> AnalysisDate(const QString &text)
     for (QString &part : parts) {
         part = part.trimmed();
         if (!digits.match(part).hasMatch())
-            return std::nullopt;
+            return RefusedOutsideDate(text);
     }
-    if (parts.size() == 3)
-        return LaboratoryDateOfParts(parts);
+    const bool threeParts = parts.size() == 3;
+    if (!threeParts && !(parts.size() == 1 && parts.front().size() == 8))
+        return RefusedOutsideDate(text);
+    // A date of zeros is not set, as in every other file.
+    if (std::all_of(parts.cbegin(), parts.cend(),
+                    [](const QString &part) { return part.count(QLatin1Char('0')) == part.size(); }))
+        return {};
     const QString &joined = parts.front();
-    if (parts.size() == 1 && joined.size() == 8)
-        return DateOf(joined.mid(0, 2).toInt(), joined.mid(2, 2).toInt(), joined.mid(4, 4).toInt());
-    return std::nullopt;
+    const std::optional<QDate> date = threeParts
+        ? LaboratoryDateOfParts(parts)
+        : DateOf(joined.mid(0, 2).toInt(), joined.mid(2, 2).toInt(), joined.mid(4, 4).toInt());
+    if (!date)
+        return RefusedOutsideDate(text);
+    return CheckedOutsideDate(QDateToDateTime(*date), text, TOutsideDateRule::AnyDay);
 }
 
 QString QuotedAnalysisText(const QString &text)

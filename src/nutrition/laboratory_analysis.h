@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
 #include "nutrition/energy_protein_units.h"
 
@@ -70,8 +71,9 @@ TNumberRange AnalysisValueRange(const QString &feedNutrient, const T3EnergyObjec
 // The analysis date of a Date attribute: day, month and year separated by ",", ".", "/", "\" or
 // "-" ("05.06.2023", "5/6/2023"), eight digits without separators ("05062023"), or year, month
 // and day with a four-digit year first ("2023-06-05"). A two-digit year is one of the last
-// hundred years up to this one ("05.06.23" is 2023). None for a text that gives no date.
-std::optional<QDate> AnalysisDate(const QString &text);
+// hundred years up to this one ("05.06.23" is 2023). A date of zeros is not set; a text that gives
+// no day from 1900 to 2199 is refused, as every date from outside is.
+TOutsideDate AnalysisDate(const QString &text);
 
 // A text of an analysis file as a message quotes it: cut to the length of a feed name.
 QString QuotedAnalysisText(const QString &text);

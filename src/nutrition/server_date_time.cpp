@@ -1,6 +1,7 @@
 #include "nutrition/server_date_time.h"
 
 #include "foundation/convert_error.h"
+#include "foundation/outside_dates.h"
 
 namespace {
 [[noreturn]] void throwNotServerDateTime(const QString &text)
@@ -33,5 +34,9 @@ TDateTime ParseServerDateTime(const QString &text)
         throwNotServerDateTime(text);
     const int hour = wholeNumber(text.mid(blank + 1, 2), text);
     const int minute = wholeNumber(text.mid(blank + 4, 5), text);
-    return EncodeDateTime(year, month, day, hour, minute, 0, 0);
+    const TDateTime dateTime = EncodeDateTime(year, month, day, hour, minute, 0, 0);
+    // A feed's time is a day from 1900 to 2199, as every date from outside names.
+    if (CheckedOutsideDate(dateTime, text, TOutsideDateRule::AnyDay).Date == NoDate)
+        throwNotServerDateTime(text);
+    return dateTime;
 }

@@ -22,9 +22,9 @@ std::vector<int> StableTreatmentOrder(const TTreatmentList &list)
         const TTreatment &y = *list.GetTreatment(b);
         if (x.TreatmentDone() != y.TreatmentDone())
             return !x.TreatmentDone();
-        const TDateTime dx = x.TreatmentDone() ? x.DoneDate : x.PlannedDate;
-        const TDateTime dy = y.TreatmentDone() ? y.DoneDate : y.PlannedDate;
-        return int(dx) < int(dy);
+        const TDateTime dx = x.TreatmentDone() ? DateOf(x.DoneDate) : x.PlannedDay();
+        const TDateTime dy = y.TreatmentDone() ? DateOf(y.DoneDate) : y.PlannedDay();
+        return dx < dy;
     });
     return order;
 }
@@ -125,7 +125,7 @@ std::optional<TTreatmentsDisplayMode> TreatmentsDisplayModeOfItem(int item)
 bool StableTreatmentShown(const TTreatment &treatment, TDateTime reportDate, bool onlyPlanned)
 {
     const int report = int(reportDate);
-    const bool plannedBy = int(treatment.PlannedDate) <= report;
+    const bool plannedBy = treatment.PlannedDay() <= report;
     if (onlyPlanned)
         return plannedBy && !treatment.TreatmentDone();
     return plannedBy || (treatment.TreatmentDone() && int(treatment.DoneDate) <= report);

@@ -1,6 +1,7 @@
 #include "presentation/web_horse_overview.h"
 
 #include "foundation/date_text.h"
+#include "foundation/outside_dates.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/clock.h"
@@ -44,13 +45,11 @@ bool WebHorseMemberText(const QJsonObject &element, const char *name, QString &t
     }
 }
 
+// The day the horse was sent, read as every date from outside; one not set or refused is no date,
+// and the entry is listed without one.
 TDateTime WebHorseOrderDate(const QString &text)
 {
-    try {
-        return DDMMYYYYToDate(text);
-    } catch (...) {
-        return NoDate;
-    }
+    return ReadOutsideDate(text, TOutsideDateRule::AnyDay).Date;
 }
 
 // Appends the non-empty texts not yet present (ignoring case).

@@ -1,6 +1,7 @@
 #include "shell/server_backup_list.h"
 
 #include "foundation/http_client.h"
+#include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
@@ -130,7 +131,8 @@ std::optional<QDate> BackupTimestampDate(const QString &text)
     QString bare = text;
     bare.remove(QLatin1Char('"'));
     const QDate date = QDate::fromString(bare.trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
+    // A backup was made on a day from 1900 to 2199, as every date from outside names.
+    if (!date.isValid() || CheckedOutsideDate(QDateToDateTime(date), text, TOutsideDateRule::AnyDay).Date == NoDate)
         return std::nullopt;
     return date;
 }

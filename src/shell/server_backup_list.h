@@ -15,7 +15,7 @@ class HttpClient;
 QString BackupSizeText(double bytes);
 
 // A backup's timestamp: every double quote removed, blanks trimmed, then year-month-day
-// (yyyy-MM-dd). None when the rest is not such a date.
+// (yyyy-MM-dd). None when the rest is not such a date, or names no day from 1900 to 2199.
 std::optional<QDate> BackupTimestampDate(const QString &text);
 
 struct TServerBackupRow

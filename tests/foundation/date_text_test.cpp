@@ -119,24 +119,6 @@ TEST(DateText, Utf8ReadsLikeText)
     EXPECT_EQ(DDMMYYYYUtf8ToDate("05\xC2\xB7" "03\xC2\xB7" "2021"), 44260);
 }
 
-// A date that must name a day reads as any date does, except that a zero day, month or year is no
-// date but an error; the day the count starts from is still no date.
-TEST(DateText, AnOutsideDateNamesADay)
-{
-    for (const char *text : {"00/00/0000", "05/00/2021", "00/03/2021", "05/03/0000", " 00/00/0000 "}) {
-        try {
-            (void)DDMMYYYYUtf8ToOutsideDate(text);
-            ADD_FAILURE() << text << " reads";
-        } catch (const EConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid date").arg(QString::fromUtf8(text))) << text;
-        }
-    }
-    EXPECT_EQ(DDMMYYYYUtf8ToOutsideDate("30/12/1899"), NoDate);
-    EXPECT_EQ(DDMMYYYYUtf8ToOutsideDate(" 5/3/2021"), 44260);
-    EXPECT_EQ(DDMMYYYYUtf8ToOutsideDate("31/12/9999"), DDMMYYYYUtf8ToDate("31/12/9999"));
-    EXPECT_THROW((void)DDMMYYYYUtf8ToOutsideDate("31/02/2021"), EConvertError);
-}
-
 // Write, read, write: the same date and the same text, years before 1000 and after 9000 included.
 TEST(DateText, DateRoundTrips)
 {

@@ -39,6 +39,10 @@ TEST(OutsideDates, EveryTextReadsByOneRule)
         {"00/00/0000", past, NotSet},
         {"00/00/0000", any, NotSet},
         {"30/12/1899", past, NotSet},
+        {"0/0/0", any, NotSet},
+        {"00/06/2020", past, Refused},
+        {"05/00/2021", any, Refused},
+        {"05/03/0000", any, Refused},
         {"31/12/1899", any, Refused},
         {"29/12/1899", any, Refused},
         {"31/12/9999", any, Refused},
@@ -83,6 +87,7 @@ TEST(OutsideDates, ADateTimeKeepsItsTimeAndAZeroDateIsNotSetWhateverItsTime)
     EXPECT_EQ(zero.Date, NoDate);
     EXPECT_FALSE(ReadOutsideDateTime(QStringLiteral("05/03/2021/25/00"), TOutsideDateRule::AnyDay).Taken());
     EXPECT_FALSE(ReadOutsideDateTime(QStringLiteral("31/12/9999/00/00"), TOutsideDateRule::AnyDay).Taken());
+    EXPECT_FALSE(ReadOutsideDateTime(QStringLiteral("00/06/2020/10/00"), TOutsideDateRule::AnyDay).Taken());
 }
 
 TEST(OutsideDates, ARefusalNamesTheFieldAndQuotesAShortenedText)

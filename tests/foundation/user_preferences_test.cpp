@@ -283,7 +283,7 @@ TEST_F(UserPreferencesTest, DatesInTheirWrittenAndOlderForms)
     const std::pair<const char *, QDate> table[] = {
         {"05/03/2021", QDate(2021, 3, 5)}, {"05.03.2021", QDate(2021, 3, 5)},
         {"2021-03-05", QDate(2021, 3, 5)}, {"3/5/2021", QDate(2021, 3, 5)}, // the locale's short date
-        {"00/00/0000", QDate()},
+        {"00/00/0000", QDate()},           {"30/12/1899", QDate()},
     };
     for (const auto &[text, date] : table) {
         const QByteArray content = QByteArray("<UserPreferences><LastBackup>") + text
@@ -292,6 +292,21 @@ TEST_F(UserPreferencesTest, DatesInTheirWrittenAndOlderForms)
         const TDateTime expected = date.isValid() ? QDateToDateTime(date) : NoDate;
         EXPECT_EQ(p.UserLastBackupDate, expected) << text;
         EXPECT_EQ(p.OpenSourceLastDownloadDate, expected) << text;
+    }
+}
+
+// A backup and a download are of a day that has come, from 1900 on, in every form the file may
+// hold: any other date is refused, and the field keeps what it had.
+TEST_F(UserPreferencesTest, ADateOfNoDayThatHasComeKeepsTheDefault)
+{
+    ScopedLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const char *text : {"29/02/2023", "31/12/9999", "9999-12-31", "05/03/0999", "0999-03-05", "31/12/1899",
+                             "1899-12-29", "11/03/2021", "2021-03-11", "12/31/9999"}) {
+        const TUserPreferences p =
+            loaded(QByteArray("<UserPreferences><LastBackup>") + text + "</LastBackup><OpenSourceLastDownloadDate>"
+                   + text + "</OpenSourceLastDownloadDate></UserPreferences>");
+        EXPECT_EQ(p.UserLastBackupDate, defaults().UserLastBackupDate) << text;
+        EXPECT_EQ(p.OpenSourceLastDownloadDate, NoDate) << text;
     }
 }
 

@@ -226,8 +226,10 @@ TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
         {"Girth", "1e308"},
         {"BirthDate", "31/12/9999"},
         {"BirthDate", "11/06/2021"},
-        {"BirthDate", "00/00/0000"},
         {"BirthDate", "31/02/2020"},
+        {"MatingDate", "31/12/9999"},
+        {"PartusDate", "29/02/2023"},
+        {"BreedEndDate", "01/01/2200"},
         // Below 1 kg a weight is no horse's: written as whole kilograms it would come back as none.
         {"ExpectedAdultWeight", "0.4"},
         {"ExpectedAdultWeight", "0,49"},
@@ -280,6 +282,14 @@ TEST(AnimalData, ValuesAtTheEdgesOfTheirRangesAreTaken)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     EXPECT_EQ(read.BirthDate, day(2021, 6, 10));
     EXPECT_EQ(read.MatingDate, NoDate);
+
+    // A birth date not set tells nothing: the horse keeps the one it had.
+    for (const char *notSet : {"00/00/0000", "30/12/1899", " "}) {
+        ASSERT_TRUE(document.loadText(QByteArray("<AnimalData><BirthDate>") + notSet + "</BirthDate></AnimalData>"));
+        read.LoadFromXMLNode(document.documentElement(), &problems);
+        EXPECT_TRUE(problems.isEmpty()) << notSet << problems.join(u'\n').toStdString();
+        EXPECT_EQ(read.BirthDate, day(2021, 6, 10)) << notSet;
+    }
     EXPECT_EQ(read.ExpectedAdultWeight, 1500);
     EXPECT_EQ(read.MatchWeight, 0);
     EXPECT_EQ(read.UserDefPastureQualityFactor, 1);

@@ -63,6 +63,17 @@ TEST_F(HorseGroupsTest, StartDatesAreChainedOnTheCorrectedActivities)
     EXPECT_EQ(group.GetActivity(2)->Duration, 3);
     EXPECT_EQ(group.GetActivity(3), nullptr);
     EXPECT_EQ(group.GetActivity(-1), nullptr);
+
+    // A first start not set gives no day to count from: every date after it is not set either,
+    // never a day of 1900.
+    group.GetActivity(0)->StartDate = NoDate;
+    group.AdjustActivityStartDates();
+    for (int i = 0; i < group.ActivityCount(); ++i) {
+        EXPECT_EQ(group.GetActivity(i)->StartDate, NoDate) << i;
+        EXPECT_EQ(group.GetActivity(i)->EndDate(), NoDate) << i;
+    }
+    EXPECT_EQ(group.EndDate(), NoDate);
+    EXPECT_EQ(group.NewActivity(QStringLiteral("Next"))->StartDate, NoDate);
 }
 
 TEST_F(HorseGroupsTest, NamesCompareWithoutRegardToCase)

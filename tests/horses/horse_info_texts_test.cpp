@@ -1,5 +1,6 @@
 #include "foundation/number_text.h"
 #include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
 #include "horses/horse_info_texts.h"
 #include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
@@ -297,6 +298,9 @@ TEST_F(HorseInfoTexts, HorseDescriptions)
                            "BornTxt: 03.03.2015 (8 YearTxt)", "BodyWeightTxt kg:  500"}));
     EXPECT_EQ(descriptions(*mare, true),
               (QStringList{"HorseInfoTxt \"Mare\" - 01.03.2023", "Warmblood", "Female", "BodyWeightTxt kg:  500"}));
+    // A birth date not set is said so, with no age counted from 1899.
+    mare->Data.BirthDate = NoDate;
+    EXPECT_EQ(descriptions(*mare, false).at(3), QStringLiteral("BornTxt: ") + ShortDateText(NoDate));
 
     auto lactating = mareOf(acLactating);
     lactating->Data.MatingDate = daysAgo(20);

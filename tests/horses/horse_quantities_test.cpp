@@ -64,7 +64,7 @@ TEST_F(HorseQuantities, Foaling)
     auto mare = warmbloodMare();
     mare->Data.MatingDate = daysAgo(100);
     EXPECT_EQ(mare->ExpectedPartusDate(), daysAgo(100) + 340);
-    EXPECT_EQ(mare->DaysToFoaling(), -1);
+    EXPECT_EQ(mare->DaysToFoaling(), std::nullopt);
     mare->Data.AnimalCategory = acPregnant;
     EXPECT_EQ(mare->DaysToFoaling(), 240);
     mare->Data.MatingDate = daysAgo(350);
@@ -74,6 +74,10 @@ TEST_F(HorseQuantities, Foaling)
     EXPECT_EQ(mare->DaysToFoaling(), 240);
     mare->Data.MatingDate = daysAgo(99.5);
     EXPECT_EQ(mare->DaysToFoaling(), 240);
+    // A mating date not set gives no foaling: no day in 1900, no count of days from it.
+    mare->Data.MatingDate = NoDate;
+    EXPECT_EQ(mare->ExpectedPartusDate(), NoDate);
+    EXPECT_EQ(mare->DaysToFoaling(), std::nullopt);
 }
 
 TEST_F(HorseQuantities, BreedAndSexFactors)

@@ -430,6 +430,8 @@ TEST_F(HorseTest, NewHorseInAStable)
         EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acMaintenance);
         EXPECT_EQ(horse->Data.Sex, TSex::seFemale);
         EXPECT_EQ(horse->Data.BirthDate, QDateToDateTime(TodayDate) - 1825);
+        EXPECT_EQ(horse->FCreatedDate, QDateToDateTime(TodayDate));
+        EXPECT_EQ(horse->FLastUpdated, QDateToDateTime(TodayDate));
         EXPECT_EQ(horse->Data.GestationLength, 340);
         EXPECT_EQ(horse->Data.BodyConditionFactor, 1.0);
         EXPECT_EQ(horse->Data.UserDefPastureQualityFactor, 1.0);

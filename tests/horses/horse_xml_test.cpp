@@ -1,4 +1,5 @@
 #include "foundation/clock.h"
+#include "foundation/date_text.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_reader.h"
@@ -323,7 +324,8 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 
 // Dates typed or kept by other programs read with blanks around them and one-digit days and
 // months; a date that cannot be read is told with the horse and the field, takes its default,
-// and its entry (a weight, a treatment) is kept with the rest of what it holds.
+// and its entry (a treatment) is kept with the rest of what it holds. A weight without a day has
+// no place in the log: it is told and left out.
 TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField)
 {
     const auto written = FilledHorse();
@@ -350,10 +352,8 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
     EXPECT_EQ(read->Data.MatingDate, written->Data.MatingDate);
     EXPECT_EQ(read->TreatmentList().HorseOKToStartDate, written->TreatmentList().HorseOKToStartDate);
     EXPECT_EQ(read->FeedList()->LastUpdated(), written->FeedList()->LastUpdated());
-    ASSERT_EQ(read->BodyWeights.Count(), 2);
+    ASSERT_EQ(read->BodyWeights.Count(), 1);
     EXPECT_EQ(read->BodyWeights.GetWeight(0)->Date, day(2021, 1, 5));
-    EXPECT_EQ(read->BodyWeights.GetWeight(1)->Date, NoDate);
-    EXPECT_EQ(read->BodyWeights.GetWeight(1)->Weight, 470);
     EXPECT_EQ(read->UserInfo.NextShoeing, NoDate);
     EXPECT_EQ(read->UserInfo.slShoeing, written->UserInfo.slShoeing);
     ASSERT_EQ(read->TreatmentList().Count(), 2);
@@ -368,7 +368,7 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
     EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName))
         << message.toStdString();
     for (const char *line :
-         {"\r\nBodyWeights/Weight 2/Date: '31/02/2021' is not a valid date\r\n",
+         {"\r\nBodyWeights/Weight 2/Date: \"31/02/2021\" is not a date from 01/01/1900 to 31/12/2199\r\n",
           "\r\nHorseUserInfo/NextShoeing: \"01/01/10000\" is not a date from 01/01/1900 to 31/12/2199\r\n",
           "\r\nTreatmentList/Treatment 1/PlannedDate: \"31/04/2021\" is not a date from 01/01/1900 to "
           "31/12/2199\r\n"})
@@ -389,7 +389,11 @@ TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
         bool clean;
     };
     const TDateTime created = day(2015, 2, 1);
+    const QByteArray tomorrow = DateToDDMMYYYY(Today() + 1).toUtf8();
     const Case cases[] = {
+        // A horse is created on a day that has come; a zero date is a creation not set.
+        {"31/12/9999", "0", Today(), false, false},     {tomorrow.constData(), "0", Today(), false, false},
+        {"00/00/0000", "0", NoDate, false, true},       {"30/12/1899", "0", NoDate, false, true},
         {"01/02/2015", "0", created, false, true},      {" 01/02/2015 ", "-1", created, true, true},
         {"1/2/2015", "True", created, true, true},      {"01/02/2015 ", "false", created, false, true},
         {"\t01/02/2015", " 1 ", created, true, true},   {"01-02-2015", "2", created, true, true},
@@ -407,6 +411,18 @@ TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
         EXPECT_EQ(horse->FArchivedDate, c.archivedAs ? day(2015, 3, 1) : NoDate) << c.archived;
         EXPECT_EQ(lastReadClean, c.clean) << c.created << " " << c.archived;
     }
+    // The last update and the archive date name a day of the range, or are told and take today.
+    const auto horse = readElement(QStringLiteral("<Name>QmVsbGE=</Name><CreatedDate>01/02/2015</CreatedDate>"
+                                                  "<IsArchived>-1</IsArchived><ArchivedDate>31/12/9999</ArchivedDate>"
+                                                  "<LastUpdated>01/01/2200</LastUpdated>"));
+    EXPECT_EQ(horse->FArchivedDate, Today());
+    EXPECT_EQ(horse->FLastUpdated, Today());
+    EXPECT_FALSE(lastReadClean);
+    const QString told = test.prompter.messages().empty() ? QString() : test.prompter.messages().back();
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("ArchivedDate: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("LastUpdated: \"01/01/2200\" is not a date"))) << told.toStdString();
 }
 
 // Dates before the year 1000 are written with a four-digit year; read back, a date before 1900 is no
@@ -513,7 +529,7 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
                              "BodyWeights/Weight 2/Kg: \"1e308\" is not 0 or a number from 1 to 1500",
                              "FeedList/FeedID 101/Kilo: \"-1e308\" is not a number from 0 to 10000",
                              "AnimalData/ExpectedAdultWeight: \"INF\" is not 0 or a number from 1 to 1500",
-                             "AnimalData/BirthDate: \"31/12/9999\" lies ahead of today"})
+                             "AnimalData/BirthDate: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199"})
         EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << line << "\n" << message.toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/preferences.h"
+#include "foundation/short_date_text.h"
 #include "foundation/text_file.h"
 #include "foundation/user_preferences.h"
 #include "horses/horse.h"
@@ -210,6 +211,36 @@ TEST_F(StableReportsTest, ExpectedFoalingsCountTheGestationFromTheMating)
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Leap</td><td align=\"center\">06/12/2024</td>")));
     EXPECT_LT(page.indexOf(QStringLiteral("Plain")), page.indexOf(QStringLiteral("Leap")));
+}
+
+// A date not set is shown so: no foaling in 1900 counted from a mating never given, no birth in
+// 1899; the mare without a mating date comes after those with one.
+TEST_F(StableReportsTest, ADateNotSetIsShownNotSet)
+{
+    TStable stable(QStringLiteral("Stud"));
+    auto unknown = FedHorse(QStringLiteral("Unknown"), TAnimalCategory::acPregnant, {});
+    unknown->Data.MatingDate = NoDate;
+    unknown->Data.BirthDate = NoDate;
+    unknown->HorseOwner = QStringLiteral("Owner");
+    stable.AddHorse(std::move(unknown));
+    auto dated = FedHorse(QStringLiteral("Dated"), TAnimalCategory::acPregnant, {});
+    dated->Data.MatingDate = StableDay(2021, 1, 1);
+    stable.AddHorse(std::move(dated));
+
+    const QString notSet = ShortDateText(NoDate);
+    const QString foalings = stable.StableExpectedFoalingsAsHTML();
+    EXPECT_TRUE(
+        foalings.contains(QStringLiteral("<td>Unknown</td><td align=\"center\">%1</td><td align=\"center\">-</td>"
+                                         "<td align=\"center\">%1</td>")
+                              .arg(notSet)))
+        << foalings.toStdString();
+    EXPECT_LT(foalings.indexOf(QStringLiteral("Dated")), foalings.indexOf(QStringLiteral("Unknown")));
+    const QString summary = stable.StallInfoAsHTML();
+    EXPECT_TRUE(summary.contains(
+        QStringLiteral("<td>Unknown</td><td align=\"center\">Owner</td><td align=\"center\">%1</td>").arg(notSet)))
+        << summary.toStdString();
+    EXPECT_FALSE((foalings + summary).contains(QStringLiteral("1899")));
+    EXPECT_FALSE(foalings.contains(QStringLiteral("/1900")));
 }
 
 TEST_F(StableReportsTest, EveryReportPrintsAsAPdf)

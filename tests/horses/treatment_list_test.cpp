@@ -39,6 +39,29 @@ protected:
     FixedClock clock{QDateTime(TodayDate, QTime(8, 0))};
 };
 
+// A treatment whose planned date is not set is planned on no day: it is neither overdue nor due by
+// any date, and comes after those planned on a day, in the list, the tree (latest first) and the
+// report.
+TEST_F(TreatmentListTest, APlannedDateNotSetIsNoDayInOrdersOrDueDates)
+{
+    TTreatmentList list;
+    TTreatment *unplanned = add(list, QStringLiteral("Unplanned"), TTreatmentType::ttWorm, 0);
+    unplanned->PlannedDate = NoDate;
+    add(list, QStringLiteral("Later"), TTreatmentType::ttWorm, 30);
+    EXPECT_EQ(unplanned->GetColorCode(), TTreatment::StatusLater);
+    EXPECT_FALSE(list.TreatmentPlannedBeforeDate(TTreatmentType::ttWorm, today() + 10));
+    list.HorseOKToStartDate = today() - 1;
+    EXPECT_FALSE(list.TreatmentActivityPlannedBeforeDate(today() - 2));
+    EXPECT_EQ(list.FirstPendingTreatment()->TreatmentName, QStringLiteral("Later"));
+    EXPECT_EQ(names(list), (QStringList{QStringLiteral("Later"), QStringLiteral("Unplanned")}));
+    const TTreatmentTreeNode tree = list.Generate_tvTreatments(true);
+    const auto &worming = tree.Children[static_cast<std::size_t>(TTreatmentType::ttWorm)].Children;
+    ASSERT_EQ(worming.size(), 2u);
+    EXPECT_EQ(worming.back().Treatment->TreatmentName, QStringLiteral("Unplanned"));
+    const QString report = list.TreatmentReport(QString());
+    EXPECT_LT(report.indexOf(QStringLiteral("Later")), report.indexOf(QStringLiteral("Unplanned")));
+}
+
 TEST_F(TreatmentListTest, ATreatmentNeverDoneStaysPending)
 {
     TTreatmentList list;

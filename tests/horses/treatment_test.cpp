@@ -176,6 +176,44 @@ TEST_F(TreatmentTest, TreatmentWithoutDoneDateIsWrittenWithTodaysNotDoneMark)
     EXPECT_FALSE(closer.HasDoneDate());
 }
 
+// A done date not set is no done date: the treatment is pending, never done in 1899. A date that
+// would count the treatment done lies on a day that has come; one ahead within the week that
+// counts as done is refused and told, as a date of no day is.
+TEST_F(TreatmentTest, ADoneDateCountsOnlyOnADayThatHasCome)
+{
+    const QString ahead3 = DateToDDMMYYYY(today() + 3);
+    const QString ahead8 = DateToDDMMYYYY(today() + 8);
+    const QString before2 = DateToDDMMYYYY(today() - 2);
+    const struct
+    {
+        QString text;
+        TDateTime read; // the done date read
+        QString told;
+    } cases[] = {
+        {QStringLiteral("00/00/0000"), TTreatment::InitialDonedate(), QString()},
+        {QStringLiteral("30/12/1899"), TTreatment::InitialDonedate(), QString()},
+        {QString(), TTreatment::InitialDonedate(), QString()},
+        {before2, today() - 2, QString()},
+        {ahead8, today() + 8, QString()},
+        {ahead3, TTreatment::InitialDonedate(), QStringLiteral("DoneDate: \"%1\" lies ahead of today").arg(ahead3)},
+        {QStringLiteral("31/12/9999"), TTreatment::InitialDonedate(),
+         QStringLiteral("DoneDate: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText(
+            ("<Treatment><PlannedDate>01/02/2021</PlannedDate><DoneDate>" + c.text + "</DoneDate></Treatment>")
+                .toUtf8()));
+        TTreatment read;
+        QStringList told;
+        read.LoadFromXMLNode(document.documentElement(), &told);
+        EXPECT_EQ(read.DoneDate, c.read);
+        EXPECT_EQ(read.TreatmentDone(), c.read <= today());
+        EXPECT_EQ(told, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+    }
+}
+
 TEST_F(TreatmentTest, MissingOrDamagedChildrenReadOnTheirOwn)
 {
     const TTreatment read = readTreatment("<Treatment><TreatmentType>dentist</TreatmentType>"
@@ -183,7 +221,8 @@ TEST_F(TreatmentTest, MissingOrDamagedChildrenReadOnTheirOwn)
                                           "<TreatmentName>Tannraspe</TreatmentName><Cost>1,5</Cost></Treatment>");
     EXPECT_EQ(read.TreatmentType, TTreatmentType::ttOwn);
     EXPECT_EQ(read.PlannedDate, NoDate);
-    EXPECT_EQ(read.DoneDate, NoDate);
+    EXPECT_EQ(read.DoneDate, TTreatment::InitialDonedate());
+    EXPECT_FALSE(read.TreatmentDone());
     EXPECT_EQ(read.TreatmentName, QStringLiteral("Tannraspe"));
     EXPECT_EQ(read.Cost, 1.5);
     EXPECT_EQ(read.Notes, QString());

@@ -363,7 +363,7 @@ TEST_F(WebHorseImportTest, TheImportedHorseIsTheOneItsOwnFileGivesBack)
 TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFinite)
 {
     // A date that names no day is refused as one ahead of today is.
-    for (const char *birth : {"01/01/3000", "31/12/9999", "01/07/2400", "11/06/2021", "00/00/0000", "00/06/2020"}) {
+    for (const char *birth : {"01/01/3000", "31/12/9999", "01/07/2400", "11/06/2021", "00/06/2020"}) {
         auto horse = THorse::Create();
         const TDateTime birthBefore = horse->Data.BirthDate;
         const QString file = root.write(
@@ -389,6 +389,16 @@ TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFin
         const QByteArray bytes = root.read(QStringLiteral("slip.xml"));
         EXPECT_FALSE(bytes.contains("INF") || bytes.contains("NAN")) << birth;
     }
+
+    // A birth date not set tells nothing: the horse keeps the one it had, without a word.
+    auto horse = THorse::Create();
+    const TDateTime birthBefore = horse->Data.BirthDate;
+    const QString file = root.write(QStringLiteral("webhorse.xml"),
+                                    "<Horse><Name>Unset</Name><AnimalData><BirthDate>00/00/0000</BirthDate>"
+                                    "</AnimalData></Horse>");
+    const OperationResult result = LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds});
+    EXPECT_FALSE(result.message.contains(QStringLiteral("BirthDate"))) << result.message.toStdString();
+    EXPECT_EQ(horse->Data.BirthDate, birthBefore);
 }
 
 // A body weight or an expected adult weight no horse has is refused and told with the field; the
@@ -528,3 +538,31 @@ TEST(WebAttachmentFileName, NamesLoseTheirFoldersAndUnknownExtensions)
 }
 
 } // namespace
+
+// The date a web horse was last updated reads as every date from outside: not set, it is today;
+// a date of no day is refused and told, and the horse is of today.
+TEST_F(WebHorseImportTest, TheLastUpdatedDateReadsAsEveryDateFromOutside)
+{
+    const struct
+    {
+        const char *text;
+        QString updated;
+        const char *told;
+    } cases[] = {
+        {"05/06/2021", Day(2021, 6, 5), ""},
+        {"00/00/0000", Day(2021, 6, 10), ""},
+        {"30/12/1899", Day(2021, 6, 10), ""},
+        {"31/12/9999", Day(2021, 6, 10), "LastUpdated: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199"},
+    };
+    for (const auto &c : cases) {
+        auto horse = THorse::Create();
+        const QString file =
+            root.write(QStringLiteral("webhorse.xml"),
+                       QByteArray("<Horse><Name>Dated</Name><LastUpdated>") + c.text + "</LastUpdated></Horse>");
+        const OperationResult result = LoadFromWebHorseFile(*horse, file, TWebHorseImportOptions{false, &breeds});
+        EXPECT_EQ(DateToDDMMYYYY(horse->FLastUpdated), c.updated) << c.text;
+        EXPECT_EQ(bool(result), !*c.told) << c.text << "\n" << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.told))) << c.text << "\n"
+                                                                        << result.message.toStdString();
+    }
+}

@@ -61,15 +61,45 @@ TEST(Weights, EachAttributeIsReadOnItsOwn)
 {
     const TWeights log = readLog("<BodyWeights>"
                                  "<Weight Date=\"05/03/2021\" Kg=\"512,5\"/>"
-                                 "<Weight Date=\"31/02/2021\" Kg=\"400\" RegBW=\"0\"/>"
                                  "<Weight Date=\"06/03/2021\" Kg=\"410\" RegBW=\"yes\"/>"
                                  "<Note>not a weight</Note>"
-                                 "<Weight Kg=\"420\" RegBW=\"1\"/>"
+                                 "<Weight Date=\"07/03/2021\" RegBW=\"0\"/>"
                                  "</BodyWeights>");
-    EXPECT_EQ(describe(log),
-              (QStringList{QStringLiteral("512.5@05.03/1"), QStringLiteral("400@30.12/0"),
-                           QStringLiteral("410@06.03/1"), QStringLiteral("420@30.12/1")}));
+    EXPECT_EQ(
+        describe(log),
+        (QStringList{QStringLiteral("512.5@05.03/1"), QStringLiteral("410@06.03/1"), QStringLiteral("0@07.03/0")}));
     EXPECT_EQ(readLog("<BodyWeights/>").Count(), 0);
+}
+
+// A weighing is of a day that has come. A weight whose day is refused, or not given (missing,
+// empty or zero), has no place in the log: it is left out and told, never kept as a weight of 1899.
+TEST(Weights, AWeightWithoutADayThatHasComeIsLeftOutAndTold)
+{
+    const FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    const struct
+    {
+        const char *date; // the Date attribute, none when null
+        const char *told;
+    } cases[] = {
+        {"31/02/2021", "Weight 1/Date: \"31/02/2021\" is not a date from 01/01/1900 to 31/12/2199"},
+        {"31/12/9999", "Weight 1/Date: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199"},
+        {"11/03/2026", "Weight 1/Date: \"11/03/2026\" lies ahead of today"},
+        {"00/00/0000", "Weight 1/Date: not set"},
+        {"30/12/1899", "Weight 1/Date: not set"},
+        {"", "Weight 1/Date: not set"},
+        {nullptr, "Weight 1/Date: not set"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray attribute = c.date ? QByteArray("Date=\"") + c.date + "\" " : QByteArray();
+        XmlDocument document;
+        ASSERT_TRUE(document.loadText("<BodyWeights><Weight " + attribute
+                                      + "Kg=\"412\"/><Weight Date=\"10/03/2026\" Kg=\"415\"/></BodyWeights>"));
+        TWeights log;
+        QStringList told;
+        log.LoadFromXMLNode(document.documentElement(), &told);
+        EXPECT_EQ(describe(log), QStringList{QStringLiteral("415@10.03/1")}) << attribute.toStdString();
+        EXPECT_EQ(told, QStringList{QString::fromUtf8(c.told)}) << attribute.toStdString();
+    }
 }
 
 // The registration is 0 (estimated) or 1 (registered), with blanks around it or a sign. A weight

@@ -126,12 +126,17 @@ TEST(FeedListXml, WithoutMixElementsTheListIsNoMixListAndItsTypeHay)
     EXPECT_EQ(list.FeedMixFeedType, TFeedType::hay);
 }
 
-// A missing or empty LastUpdated is none and reads as now; one that cannot be read reads as now
-// too and is told as a problem of the list; the lines are kept either way.
+// A LastUpdated not set (missing, empty or zero) is none and reads as now; one that names no day
+// from 1900 to 2199 reads as now too and is told as a problem of the list; the lines are kept
+// either way.
 TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowIsToldAndKeepsTheLines)
 {
     FixedClock clock(FixedNow);
     const QByteArray lines = "<FeedInfoList><FeedInfo><FeedID>5</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>";
+    const auto refused = [](const char *text) {
+        return QStringLiteral("LastUpdated: \"%1\" is not a date from 01/01/1900 to 31/12/2199")
+            .arg(QLatin1String(text));
+    };
     const struct
     {
         QByteArray lastUpdated;
@@ -139,10 +144,11 @@ TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowIsToldAndKeepsTheLines)
     } cases[] = {
         {QByteArray(), {}},
         {QByteArray("<LastUpdated></LastUpdated>"), {}},
-        {QByteArray("<LastUpdated>yesterday</LastUpdated>"),
-         {QStringLiteral("LastUpdated: 'yesterday' is not a valid date")}},
-        {QByteArray("<LastUpdated>31/02/2024/10/00</LastUpdated>"),
-         {QStringLiteral("LastUpdated: '31/02/2024/10/00' is not a valid date")}},
+        {QByteArray("<LastUpdated>00/00/0000/00/00</LastUpdated>"), {}},
+        {QByteArray("<LastUpdated>yesterday</LastUpdated>"), {refused("yesterday")}},
+        {QByteArray("<LastUpdated>31/02/2024/10/00</LastUpdated>"), {refused("31/02/2024/10/00")}},
+        {QByteArray("<LastUpdated>31/12/9999/10/00</LastUpdated>"), {refused("31/12/9999/10/00")}},
+        {QByteArray("<LastUpdated>05/03/0999/07/45</LastUpdated>"), {refused("05/03/0999/07/45")}},
     };
     for (const auto &c : cases) {
         XmlDocument document;
@@ -157,7 +163,7 @@ TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowIsToldAndKeepsTheLines)
     }
 }
 
-// Dates with blanks around them, one-digit parts and years before 1000 read as written.
+// Dates with blanks around them and one-digit parts read as written.
 TEST(FeedListXml, LastUpdatedReadsByItsSeparators)
 {
     const struct
@@ -166,7 +172,6 @@ TEST(FeedListXml, LastUpdatedReadsByItsSeparators)
         QDateTime expected;
     } cases[] = {
         {" 5/3/2024 7:05 ", QDateTime(QDate(2024, 3, 5), QTime(7, 5))},
-        {"05/03/0999/07/45", QDateTime(QDate(999, 3, 5), QTime(7, 45))},
     };
     for (const auto &c : cases) {
         const TFeedList list =

@@ -100,8 +100,10 @@ TEST_F(FeedXmlTest, ADamagedFieldIsDefaultedAndTheRestIsStillRead)
         std::function<void(const TFeed &)> check;
     };
     const Case table[] = {
-        {"no Updated", "<Updated>", "", "Updated", [](const TFeed &f) { EXPECT_EQ(f.LastUpDated, NoDate); }},
         {"unreadable Updated", "<Updated>", "  <Updated>yesterday</Updated>", "Updated",
+         [](const TFeed &f) { EXPECT_EQ(f.LastUpDated, NoDate); }},
+        {"Updated of no day in the range", "<Updated>", "  <Updated>31/12/9999/00/00</Updated>",
+         "Updated: \"31/12/9999/00/00\" is not a date from 01/01/1900 to 31/12/2199",
          [](const TFeed &f) { EXPECT_EQ(f.LastUpDated, NoDate); }},
         {"unreadable BrandID", "<BrandID>", "  <BrandID>twelve</BrandID>\r\n  <Brand>Kept brand</Brand>", "BrandID",
          [](const TFeed &f) {
@@ -133,6 +135,19 @@ TEST_F(FeedXmlTest, ADamagedFieldIsDefaultedAndTheRestIsStillRead)
         EXPECT_DOUBLE_EQ(feed.DryMatter, 87.5);
         EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Calcium")), 12.5);
         EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Selenium")), 0.125);
+    }
+}
+
+// An Updated date missing, empty or zero is not set, without a word.
+TEST_F(FeedXmlTest, AnUpdatedDateNotSetIsNoDate)
+{
+    for (const char *line : {"", "  <Updated></Updated>", "  <Updated>00/00/0000/00/00</Updated>",
+                             "  <Updated>30/12/1899/00/00</Updated>"}) {
+        SCOPED_TRACE(line);
+        TFeed feed;
+        feed.LastUpDated = 1000;
+        EXPECT_EQ(read(feed, fixtureWith("<Updated>", line)), QStringList());
+        EXPECT_EQ(feed.LastUpDated, NoDate);
     }
 }
 

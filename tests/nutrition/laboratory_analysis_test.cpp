@@ -247,16 +247,32 @@ TEST(LaboratoryDryMatter, PercentAndGramsPerKiloAreTakenInTheirRangesOnly)
 TEST(LaboratoryDates, DayMonthAndYearWithAnySeparatorOrNone)
 {
     const FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    const auto dayOf = [](const char *text) {
+        const TOutsideDate date = AnalysisDate(QLatin1String(text));
+        EXPECT_TRUE(date.Taken()) << text << ": " << date.Refusal.toStdString();
+        return DateTimeToQDate(date.Date);
+    };
     const QDate june5(2023, 6, 5);
     for (const char *text : {"05.06.2023", "05062023", "5.6.2023", "5/6/2023", "05\\06\\2023", "05,06,2023",
                              "05-06-2023", " 05. 06. 2023 ", "2023-06-05", "2023.6.5", "05.06.23", "5/6/23"})
-        EXPECT_EQ(AnalysisDate(QLatin1String(text)), june5) << text;
+        EXPECT_EQ(dayOf(text), june5) << text;
     // A two-digit year is the latest one up to this year that ends in it.
-    EXPECT_EQ(AnalysisDate(QStringLiteral("01.02.26")), QDate(2026, 2, 1));
-    EXPECT_EQ(AnalysisDate(QStringLiteral("01.02.99")), QDate(1999, 2, 1));
+    EXPECT_EQ(dayOf("01.02.26"), QDate(2026, 2, 1));
+    EXPECT_EQ(dayOf("01.02.99"), QDate(1999, 2, 1));
+    EXPECT_EQ(dayOf("31.12.2199"), QDate(2199, 12, 31));
+    // A date of zeros is not set, as in every file; the form the files write for no date too.
+    for (const char *text : {"00.00.0000", "00000000", "0/0/00", "0000-00-00", "30.12.1899"}) {
+        const TOutsideDate date = AnalysisDate(QLatin1String(text));
+        EXPECT_TRUE(date.Taken()) << text;
+        EXPECT_EQ(date.Date, NoDate) << text;
+    }
+    // Any other text is refused with the one text of a date from outside.
     for (const char *text : {"31.02.2023", "2023", "5.6", "abc", "05.06.2023.1", "0000000", "05.06.223", "05..06.2023",
-                             "05.06.2023x", "2023-06-5-1", "005.06.2023", "00.06.2023", "05.06.0000"})
-        EXPECT_FALSE(AnalysisDate(QLatin1String(text))) << text;
+                             "05.06.2023x", "2023-06-5-1", "005.06.2023", "00.06.2023", "05.06.0000", "31.12.9999",
+                             "9999-12-31", "31.12.1899", "01.01.2200", "99999999999.99999999999.99999999999"}) {
+        const TOutsideDate date = AnalysisDate(QLatin1String(text));
+        EXPECT_EQ(date.Refusal, RefusedDateReason(QLatin1String(text))) << text;
+    }
 }
 
 TEST_F(LaboratoryAnalysisTest, AnEmptyDateIsTodayAndAnUnreadableOneEndsTheImport)
@@ -267,15 +283,17 @@ TEST_F(LaboratoryAnalysisTest, AnEmptyDateIsTodayAndAnUnreadableOneEndsTheImport
             QStringLiteral("<Lab Country=\"Norge\" Name=\"E\" ID=\"1\" Date=\"%1\"/>").arg(QLatin1String(date)),
             QStringLiteral("<Customer_FeedName>Hay</Customer_FeedName><Nutrients>%1</Nutrients>").arg(DryMatter60));
     };
-    ASSERT_TRUE(import(analysisWithDate(" ")));
-    EXPECT_EQ(feed.LastUpDated, Today());
+    for (const char *notSet : {" ", "00.00.0000"}) {
+        ASSERT_TRUE(import(analysisWithDate(notSet))) << notSet;
+        EXPECT_EQ(feed.LastUpDated, Today()) << notSet;
+    }
 
-    for (const char *date : {"sometime in May", "31.02.2023", "05.06.223"}) {
+    for (const char *date : {"sometime in May", "31.02.2023", "05.06.223", "31.12.9999"}) {
         TFeed read = PreparedFeed();
         test.prompter.clearMessages();
         EXPECT_FALSE(read.LoadFeedAnalysisFromXMLText(analysisWithDate(date), QStringLiteral("a.xml"))) << date;
         EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\na.xml\r\n\r\n"
-                                                  "The analysis date \"%1\" is not a date")
+                                                  "Date: \"%1\" is not a date from 01/01/1900 to 31/12/2199")
                                        .arg(QLatin1String(date))))
             << date;
         EXPECT_EQ(test.prompter.messages().size(), 1u) << date; // no question about the dry matter first

@@ -12,8 +12,9 @@ TEST(ServerDateTime, ReadsTheServiceForm)
 
 TEST(ServerDateTime, RejectsOtherForms)
 {
-    const char *bad[] = {"07-03-2022 9:30", "07-03-2022 09:30:15", "32-01-2022 10:00", "7-3-2022",
-                         "7.3.2022 10:00",  "x-3-2022 10:00",      "7-3-2022 25:00",   ""};
+    const char *bad[] = {"07-03-2022 9:30",  "07-03-2022 09:30:15", "32-01-2022 10:00", "7-3-2022",
+                         "7.3.2022 10:00",   "x-3-2022 10:00",      "7-3-2022 25:00",   "",
+                         "31-12-9999 10:00", "30-12-1899 00:00",    "01-01-2200 00:00", "05-03-0999 10:00"};
     for (const char *text : bad)
         EXPECT_THROW(ParseServerDateTime(QString::fromLatin1(text)), EConvertError) << text;
 }

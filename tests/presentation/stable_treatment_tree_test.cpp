@@ -97,6 +97,11 @@ TEST_F(StableTreatmentTreeTest, FilterByBoxReportDateAndDates)
             treatment.DoneDate = StableTreatmentDay(*c.doneIn);
         EXPECT_EQ(StableTreatmentShown(treatment, StableTreatmentDay(c.reportIn), c.onlyPlanned), c.shown);
     }
+    // A pending treatment whose planned date is not set is planned by no report date.
+    TTreatment unplanned;
+    unplanned.PlannedDate = NoDate;
+    for (const bool onlyPlanned : {true, false})
+        EXPECT_FALSE(StableTreatmentShown(unplanned, StableTreatmentDay(30), onlyPlanned)) << onlyPlanned;
 }
 
 TEST_F(StableTreatmentTreeTest, PerHorseListsPendingBeforeDoneWithoutReorderingTheHorsesList)

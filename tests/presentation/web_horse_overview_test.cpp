@@ -58,6 +58,14 @@ TEST(WebHorseInfoTest, MembersReadAsTextWhetherMissingNullOrNumeric)
     ASSERT_TRUE(fraction.GetDataFromJSon(QJsonDocument::fromJson(R"({"horse_id": 1.5, "date": "31/02/2022"})").object()));
     EXPECT_EQ(fraction.ID, QStringLiteral("1.5"));
     EXPECT_EQ(fraction.CreateDate, NoDate);
+    // A date of no day in the range is none either.
+    for (const char *date : {"31/12/9999", "00/00/0000", "29/02/2023"}) {
+        TWebHorseInfo dated;
+        QJsonObject element;
+        element.insert(QStringLiteral("date"), QLatin1String(date));
+        dated.GetDataFromJSon(element);
+        EXPECT_EQ(dated.CreateDate, NoDate) << date;
+    }
 }
 
 TEST(WebHorseInfoTest, RegionIsTheTextAfterTheFirstColonTrimmed)

@@ -97,6 +97,10 @@ TEST(BackupTimestampDate, QuotesAndBlanksGoThenYearMonthDay)
         {"05/03/2022", QDate()},
         {"2022-13-01", QDate()},
         {"", QDate()},
+        {"2199-12-31", QDate(2199, 12, 31)},
+        {"9999-12-31", QDate()},
+        {"1899-12-30", QDate()},
+        {"0001-01-01", QDate()},
     };
     for (const auto &[text, date] : cases)
         EXPECT_EQ(BackupTimestampDate(QString::fromLatin1(text)).value_or(QDate()), date) << text;
