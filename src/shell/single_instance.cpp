@@ -13,8 +13,21 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+TLockFileOpen &installedLockFileOpen()
+{
+    static TLockFileOpen open;
+    return open;
+}
+
+int openLockFile(const QByteArray &name, int flags, mode_t mode = 0)
+{
+    const TLockFileOpen &open = installedLockFileOpen();
+    return open ? open(name.constData(), flags, mode) : ::open(name.constData(), flags, mode);
+}
+
 QString lockFileIn(const QString &folder, const QString &name)
 {
     const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
@@ -85,7 +98,7 @@ SingleInstanceGuard::TOutcome SingleInstanceGuard::Acquire()
     const QByteArray name = QFile::encodeName(m_fileName);
     // A second try covers a holder that ended and removed its file between our open and our lock.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int handle = openLockFile(name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (handle < 0)
             return outcomeWithoutWriting(m_fileName);
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
@@ -106,7 +119,7 @@ SingleInstanceGuard::TOutcome SingleInstanceGuard::Acquire()
 
 bool SystemLockHeld(const QString &fileName)
 {
-    const int handle = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    const int handle = openLockFile(QFile::encodeName(fileName), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return false;
     bool held = false;
@@ -116,6 +129,11 @@ bool SystemLockHeld(const QString &fileName)
         held = errno == EWOULDBLOCK;
     ::close(handle);
     return held;
+}
+
+TLockFileOpen SetLockFileOpen(TLockFileOpen open)
+{
+    return std::exchange(installedLockFileOpen(), std::move(open));
 }
 
 bool TLockHolder::OnThisMachine() const
@@ -128,9 +146,14 @@ bool TLockHolder::OnThisMachine() const
 
 std::optional<TLockHolder> ReadLockHolder(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const int handle = openLockFile(QFile::encodeName(fileName), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
         return std::nullopt;
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
     // A lock file holds a few short lines; of a larger file only its start is read.
     const QList<QByteArray> lines = file.read(4096).split('\n');
     TLockHolder holder;

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <sys/types.h>
 
 // Who holds a lock, as its file names them.
 struct TLockHolder
@@ -25,6 +27,11 @@ std::optional<TLockHolder> ReadLockHolder(const QString &fileName);
 
 // Whether a process holds the system's lock of the file now; false when there is no such file.
 bool SystemLockHeld(const QString &fileName);
+
+// The system's open(2) as the locks call it. Tests put another in its place to make a lock file fail
+// as a full disk or another user's file does; none: the system's. Returns the one in place before.
+using TLockFileOpen = std::function<int(const char *name, int flags, mode_t mode)>;
+TLockFileOpen SetLockFileOpen(TLockFileOpen open);
 
 // Keeps a second copy of the program from starting while one runs: a lock file in the user's
 // runtime folder, held with the system's file lock for as long as the process lives. A copy that
