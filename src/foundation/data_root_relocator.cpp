@@ -101,9 +101,21 @@ QString RelocatorChoiceCaption(const QString &text)
     return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// Whether the folder holds anything beside a program's lock file.
 bool RelocatorHoldsFiles(const QString &folder)
 {
-    return QFileInfo(folder).isDir() && !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QFileInfo(folder).isDir() && !RelocatorEntries(folder).isEmpty();
+}
+
+// Makes the folders of path that do not exist yet and lists them; false when one cannot be made.
+bool RelocatorMakeFolders(const QString &path, QStringList &madeFolders)
+{
+    for (const QString &folder : RelocatorMissingFolders(path)) {
+        if (!QDir().mkdir(folder))
+            return false;
+        madeFolders << folder;
+    }
+    return true;
 }
 
 } // namespace
@@ -211,13 +223,13 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
                            + QStringLiteral("\r\n") + newRoot);
         return Outcome::Refused;
     }
-    if (m_steps.CheckRootFree) {
-        if (const OperationResult free = m_steps.CheckRootFree(newRoot); !free) {
-            ShowFailure(free);
-            return Outcome::Refused;
-        }
-    }
-    if (!toDefault && QFileInfo::exists(newRoot)) {
+    const bool existed = QFileInfo::exists(newRoot);
+    QStringList copied;
+    QStringList madeFolders;
+    if (!lockNewRoot(newRoot, madeFolders))
+        return Outcome::Refused;
+    if (!toDefault && existed) {
+        giveUpNewRoot(copied, madeFolders);
         ShowClassicMessage(QStringLiteral("New rootfolder exists already\r\nPlease remove important files\r\nThen "
                                           "delete folder and start again !\r\n\r\n")
                            + newRoot);
@@ -228,30 +240,34 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
                        newRoot
                            + QStringLiteral("\r\n\r\nYour data will be added to them; no file there is replaced.\r\n")
                            + TranslateKey("ContinueTxt") + QStringLiteral(" ?"))
-            != mrYes)
+            != mrYes) {
+        giveUpNewRoot(copied, madeFolders);
         return Outcome::Cancelled;
-    if (m_steps.SaveAndCloseObjectWindows && !m_steps.SaveAndCloseObjectWindows())
+    }
+    if (m_steps.SaveAndCloseObjectWindows && !m_steps.SaveAndCloseObjectWindows()) {
+        giveUpNewRoot(copied, madeFolders);
         return Outcome::Cancelled;
+    }
 
     QString backupFolder;
-    if (!makeBackup(present, backupFolder))
+    if (!makeBackup(present, backupFolder)) {
+        giveUpNewRoot(copied, madeFolders);
         return Outcome::Cancelled;
+    }
     auto dropBackup = [&backupFolder] {
         if (!backupFolder.isEmpty())
             QDir(backupFolder).removeRecursively();
     };
 
-    QStringList copied;
-    QStringList madeFolders;
     if (!copyTree(present, newRoot, copied, madeFolders)) {
-        removeCopies(copied, madeFolders);
+        giveUpNewRoot(copied, madeFolders);
         dropBackup();
         ShowClassicMessage(QStringLiteral("Copying the data to the new root folder failed; nothing was moved.\r\n")
                            + newRoot);
         return Outcome::Failed;
     }
     if (!verifyTree(present, newRoot)) {
-        removeCopies(copied, madeFolders);
+        giveUpNewRoot(copied, madeFolders);
         dropBackup();
         ShowClassicMessage(
             QStringLiteral("The copies in the new root folder differ from the data; nothing was moved.\r\n") + newRoot);
@@ -264,7 +280,7 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
     auto switchBack = [&] {
         folders.RootOverrideActive = before.RootOverrideActive;
         folders.RootOverridePath = before.RootOverridePath;
-        removeCopies(copied, madeFolders);
+        giveUpNewRoot(copied, madeFolders);
         dropBackup();
     };
     if (!m_steps.CheckSwitchedRoot(newRoot)) {
@@ -297,11 +313,8 @@ bool DataRootRelocator::copyTree(const QString &source, const QString &target, Q
 {
     const QString from = WithTrailingSlash(source);
     const QString to = WithTrailingSlash(target);
-    for (const QString &folder : RelocatorMissingFolders(to)) {
-        if (!QDir().mkdir(folder))
-            return false;
-        madeFolders << folder;
-    }
+    if (!RelocatorMakeFolders(to, madeFolders))
+        return false;
     for (const QString &entry : RelocatorEntries(from)) {
         const QString destination = to + entry;
         if (entry.endsWith(QLatin1Char('/'))) {
@@ -319,6 +332,29 @@ bool DataRootRelocator::copyTree(const QString &source, const QString &target, Q
         copiedFiles << destination;
     }
     return true;
+}
+
+bool DataRootRelocator::lockNewRoot(const QString &newRoot, QStringList &madeFolders)
+{
+    if (!m_steps.LockNewRoot)
+        return true;
+    const OperationResult locked = RelocatorMakeFolders(newRoot, madeFolders)
+        ? m_steps.LockNewRoot(newRoot)
+        : OperationResult::failure(QStringLiteral("The new root folder cannot be made; nothing was moved.\r\n")
+                                   + newRoot);
+    if (locked)
+        return true;
+    removeCopies({}, madeFolders);
+    ShowFailure(locked);
+    return false;
+}
+
+void DataRootRelocator::giveUpNewRoot(const QStringList &copiedFiles, const QStringList &madeFolders)
+{
+    // The lock file goes first, so that the folders made for the move can go.
+    if (m_steps.LockNewRoot && m_steps.UnlockNewRoot)
+        m_steps.UnlockNewRoot();
+    removeCopies(copiedFiles, madeFolders);
 }
 
 bool DataRootRelocator::verifyTree(const QString &source, const QString &target)

@@ -11,7 +11,8 @@
 // leaving them split or lost: the present root is backed up beside itself, its files are copied to
 // the new root and compared there, the running program switches to the new root, the root
 // override file is written (or removed, for the default root), and only then are the files of the
-// old root removed. Any failure up to the override file undoes what was done: the copies made are
+// old root removed. The new root's lock is taken before anything is copied there, so that no other
+// program starts to work in it meanwhile. Any failure up to the override file undoes what was done: the copies made are
 // removed again, the override state and the override file are as they were, the old root keeps
 // every file. Copies of files, never moves, so the way also works from one file system to another.
 //
@@ -23,9 +24,12 @@ public:
     // The ways a step can fail, replaceable in tests.
     struct Steps
     {
-        // A failure, naming the holder, when another program works in the new root (nothing moves);
-        // none: no check.
-        std::function<OperationResult(const QString &newRoot)> CheckRootFree;
+        // Takes the new root's lock for this program and keeps it, before anything reaches the new
+        // root: a failure, naming the holder, when another program works there or the lock cannot
+        // be made (nothing moves). None: no lock.
+        std::function<OperationResult(const QString &newRoot)> LockNewRoot;
+        // Gives the lock LockNewRoot took up again, when the data do not move after all.
+        std::function<void()> UnlockNewRoot;
         // Saves and closes the object windows; false when the user kept one open (nothing moves).
         std::function<bool()> SaveAndCloseObjectWindows;
         // Copies one file to a path that does not exist yet, whole or not at all.
@@ -70,6 +74,11 @@ public:
     static QString BackupFolderOf(const QString &presentRoot, int userID, const QDate &date);
 
 private:
+    // Makes the new root and takes its lock; false, with what it made removed and the user told,
+    // when the lock is not to be had.
+    bool lockNewRoot(const QString &newRoot, QStringList &madeFolders);
+    // Gives the new root's lock up and removes what was made for the move there.
+    void giveUpNewRoot(const QStringList &copiedFiles, const QStringList &madeFolders);
     // Copies every file of the present root below target; false at the first failure, with the
     // files copied so far listed for the rollback.
     bool copyTree(const QString &source, const QString &target, QStringList &copiedFiles, QStringList &madeFolders);

@@ -18,33 +18,32 @@
 #include <QMdiArea>
 
 namespace {
-// The lock goes with the data: the new root's is taken, then the old root's given up, and an
-// override root left empty goes.
+// The lock goes with the data: the new root's, taken before the data were copied there, becomes
+// the program's, the old root's is given up, and an override root left empty goes. Data that stayed
+// in their root (the default root chosen while in it) keep its lock.
 void MoveDataRootLock(TShellContext &shell)
 {
-    if (!shell.RootLock)
+    if (!shell.NewRootLock)
         return;
-    auto moved = std::make_unique<DataRootLock>(TPreferences::Vandrel3RootFolder());
-    const DataRootLock::TOutcome outcome = moved->Acquire();
-    if (outcome == DataRootLock::TOutcome::HeldHere || outcome == DataRootLock::TOutcome::HeldElsewhere) {
-        ShowClassicMessage(moved->RefusalMessage());
-        return;
-    }
-    const QString oldRoot = shell.RootLock->Root();
-    shell.RootLock.reset();
-    if (outcome == DataRootLock::TOutcome::Acquired)
-        shell.RootLock = std::move(moved);
-    if (!IsSameFolder(oldRoot, TPreferences::Vandrel3DefaultRootFolder()))
+    const QString oldRoot = shell.RootLock ? shell.RootLock->Root() : QString();
+    shell.RootLock = std::move(shell.NewRootLock);
+    if (!oldRoot.isEmpty() && !IsSameFolder(oldRoot, TPreferences::Vandrel3DefaultRootFolder()))
         QDir().rmdir(oldRoot);
 }
 } // namespace
 
-OperationResult DataRootFree(const QString &root)
+OperationResult LockNewDataRoot(TShellContext &shell, const QString &root)
 {
-    std::optional<TLockHolder> holder;
-    if (DataRootLock::InUse(root, &holder))
-        return OperationResult::failure(DataRootLock::RefusalMessage(root, holder));
+    auto lock = std::make_unique<DataRootLock>(root);
+    if (lock->Acquire() != DataRootLock::TOutcome::Acquired)
+        return OperationResult::failure(lock->RefusalMessage());
+    shell.NewRootLock = std::move(lock);
     return OperationResult::success();
+}
+
+void UnlockNewDataRoot(TShellContext &shell)
+{
+    shell.NewRootLock.reset();
 }
 
 void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work)
@@ -76,9 +75,12 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
         mainform.MdiArea()->closeAllSubWindows();
         return mainform.MdiArea()->subWindowList().isEmpty();
     };
-    environment.CheckDataRootFree = DataRootFree;
-    if (work)
+    // The new root's lock, taken for a move, is the program's once the files follow the data.
+    if (work) {
+        environment.LockNewDataRoot = [&shell](const QString &root) { return LockNewDataRoot(shell, root); };
+        environment.UnlockNewDataRoot = [&shell] { UnlockNewDataRoot(shell); };
         environment.DataRootMoved = [&shell, work] { FollowMovedDataRoot(shell, *work); };
+    }
     return environment;
 }
 

@@ -21,8 +21,12 @@ PreferencesEnvironment ShellPreferencesEnvironment(TShellContext &shell, Tmainfo
 // feed lists) at the files of the present root, after the root moved, and moves the root's lock
 // there.
 void FollowMovedDataRoot(TShellContext &shell, TStartOfWork &work);
-// A failure, naming the holder, when another program works in the root.
-OperationResult DataRootFree(const QString &root);
+// Takes the lock of a root the data are to move to into the shell context, where it waits for the
+// move (FollowMovedDataRoot); a failure, naming the holder or what keeps the lock from being made,
+// when it is not to be had.
+OperationResult LockNewDataRoot(TShellContext &shell, const QString &root);
+// Gives that lock up when the data do not move after all.
+void UnlockNewDataRoot(TShellContext &shell);
 
 // The preferences window, made on first need and kept, hidden, until the end of the run; other
 // windows reach it through the shell's windows (ShellWindows::ShowPreferencesPage). It also runs

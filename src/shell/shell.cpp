@@ -4,6 +4,8 @@
 #include "foundation/loaded_http_client.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/prompter.h"
+#include "foundation/translate_text.h"
 #include "nutrition/feed_list_collection.h"
 #include "platform/desktop_opener.h"
 #include "platform/dialog_prompter.h"
@@ -137,23 +139,45 @@ TTreeCommandServices TShellCommands::withStateRenewal(TTreeCommandServices servi
     return services;
 }
 
+namespace {
+// Asks whether to try the lock again, with what keeps it from being made; false: the user gives up.
+bool AskToRetryDataRootLock(const DataRootLock &lock)
+{
+    PromptQuestion question;
+    question.caption = TranslateText(QStringLiteral("VandrelTxt"));
+    question.title = QStringLiteral("The data folder cannot be locked");
+    question.text = lock.RefusalMessage();
+    question.buttons = {{QStringLiteral("Try again"), mrYes}, {QStringLiteral("Close Vandrel"), mrCancel}};
+    question.closedResult = mrCancel;
+    return UserPrompter().ask(question) == mrYes;
+}
+} // namespace
+
 bool LockDataRoot(TShellContext &shell)
 {
     shell.RootLock = std::make_unique<DataRootLock>(TPreferences::Vandrel3RootFolder());
-    switch (shell.RootLock->Acquire()) {
-    case DataRootLock::TOutcome::Acquired:
-        return true;
-    case DataRootLock::TOutcome::HeldHere:
-    case DataRootLock::TOutcome::HeldElsewhere:
-        ShowClassicMessage(shell.RootLock->RefusalMessage());
-        return false;
-    case DataRootLock::TOutcome::Unavailable:
-        // A root the user may not write to: the saves tell their failures; no other program can
-        // write there either.
+    for (;;) {
+        switch (shell.RootLock->Acquire()) {
+        case DataRootLock::TOutcome::Acquired:
+            return true;
+        case DataRootLock::TOutcome::Unavailable:
+            // A root the user may not write to: the saves tell their failures; no other program of
+            // the user can write there either.
+            shell.RootLock.reset();
+            return true;
+        case DataRootLock::TOutcome::Failed:
+            if (AskToRetryDataRootLock(*shell.RootLock))
+                continue;
+            break;
+        case DataRootLock::TOutcome::HeldHere:
+        case DataRootLock::TOutcome::HeldElsewhere:
+        case DataRootLock::TOutcome::NotTakenOver:
+            ShowClassicMessage(shell.RootLock->RefusalMessage());
+            break;
+        }
         shell.RootLock.reset();
-        break;
+        return false;
     }
-    return true;
 }
 
 int RunVandrel(QApplication &application, FontDatabasePreload *fonts)

@@ -64,8 +64,10 @@ void ConnectDataExchangeCommands(Tmainform &mainform, TShellCommands &commands, 
                                  TStableCollectionCommands &stables);
 
 // Takes the lock of the data root of the moment into the shell context. False, with the message
-// naming the holder told, when another program works in that root; a root whose lock cannot be
-// made (no write access) is worked in without one.
+// naming the holder told, when another program works in that root or another user's lock file
+// cannot be taken over. A lock that cannot be made in a root the user can write to (a full disk)
+// is asked about: the user tries again (Yes) or gives up (Cancel: false). Only a root the user
+// cannot write to is worked in without a lock.
 bool LockDataRoot(TShellContext &shell);
 
 // Runs the program: the single-instance guard, the data root's lock, the boot, the main window with the shared dialogs

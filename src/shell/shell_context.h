@@ -30,4 +30,7 @@ struct TShellContext
     TBehovsListe RequirementRules;
     // The running program's lock of its data root; none in tests that run no program.
     std::unique_ptr<DataRootLock> RootLock;
+    // The lock of the root the data are moving to, from before the copy until the move is done or
+    // given up.
+    std::unique_ptr<DataRootLock> NewRootLock;
 };

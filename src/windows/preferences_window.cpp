@@ -30,6 +30,9 @@ TfrmPreferences::TfrmPreferences(PreferencesEnvironment environment, QWidget *pa
     : QWidget(parent, Qt::Window), m_environment(std::move(environment))
 {
     setObjectName(QStringLiteral("frmPreferences"));
+    // The settings belong to the main window: left open, they do not keep the program (and its
+    // locks) running once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     pcPrefs = new QTabWidget(this);
     pcPrefs->setObjectName(QStringLiteral("pcPrefs"));
     auto *diagnostics = new TDiagnosticsPage(pcPrefs);
@@ -214,7 +217,8 @@ void TfrmPreferences::ChangeRootFolder()
 {
     DataRootRelocator::Steps steps;
     steps.SaveAndCloseObjectWindows = m_environment.SaveAndCloseObjectWindows;
-    steps.CheckRootFree = m_environment.CheckDataRootFree;
+    steps.LockNewRoot = m_environment.LockNewDataRoot;
+    steps.UnlockNewRoot = m_environment.UnlockNewDataRoot;
     if (DataRootRelocator(std::move(steps)).ChangeRootFolder() == DataRootRelocator::Outcome::Moved
         && m_environment.DataRootMoved)
         m_environment.DataRootMoved();

@@ -32,8 +32,11 @@ struct PreferencesEnvironment
     TFeedListWindowRegistry *FeedListWindows = nullptr;
     // Saves and closes every object window before the data root moves; false when one stays open.
     std::function<bool()> SaveAndCloseObjectWindows;
-    // A failure naming the holder when another program works in a root the data would move to.
-    std::function<OperationResult(const QString &newRoot)> CheckDataRootFree;
+    // Takes the lock of a root the data are to move to, before anything is copied there: a failure
+    // naming the holder when another program works there (see DataRootRelocator::Steps).
+    std::function<OperationResult(const QString &newRoot)> LockNewDataRoot;
+    // Gives that lock up when the data do not move after all.
+    std::function<void()> UnlockNewDataRoot;
     // Runs once the data root moved, for what keeps the folders of the old root.
     std::function<void()> DataRootMoved;
     // The window the settings open over, centred on it; none: where the window manager puts them.

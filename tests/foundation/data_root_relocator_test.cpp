@@ -38,6 +38,40 @@ QByteArray RelocationFileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Stands for the shell's lock of the new root: a lock file there while it is held. Records the locks,
+// unlocks and copies in their order.
+class FakeNewRootLock
+{
+public:
+    // The steps with this lock; a lock of heldRoot fails as a root another program works in does.
+    DataRootRelocator::Steps steps(const QString &heldRoot = QString())
+    {
+        DataRootRelocator::Steps steps;
+        steps.LockNewRoot = [this, heldRoot](const QString &newRoot) {
+            if (!heldRoot.isEmpty() && QDir(newRoot) == QDir(heldRoot))
+                return OperationResult::failure(QStringLiteral("Vandrel (process 4242) works with these data now"));
+            m_file = newRoot + TPreferences::DataRootLockName();
+            QFile file(m_file);
+            events << (file.open(QIODevice::WriteOnly) ? QStringLiteral("lock") : QStringLiteral("no lock file"));
+            return OperationResult::success();
+        };
+        steps.UnlockNewRoot = [this] {
+            QFile::remove(m_file);
+            events << QStringLiteral("unlock");
+        };
+        steps.CopyFile = [this](const QString &from, const QString &to) {
+            events << QStringLiteral("copy");
+            return QFile::copy(from, to);
+        };
+        return steps;
+    }
+
+    QStringList events;
+
+private:
+    QString m_file;
+};
+
 // A user with two stables and their user data under a data root of a temporary folder.
 class DataRootRelocatorTest : public ::testing::Test
 {
@@ -193,9 +227,10 @@ TEST_F(DataRootRelocatorTest, ADefaultRootThatHoldsFilesNeedsConsentAndKeepsThem
     EXPECT_EQ(RelocationFilesBelow(defaultRoot), expected);
 }
 
-// The data never move into a root another program works in; and the running program's lock file
-// stays with its root: never copied, backed up or removed with the data.
-TEST_F(DataRootRelocatorTest, ARootInUseIsRefusedAndTheLockFileStaysWithItsRoot)
+// The data never move into a root another program works in, and the new root is locked before
+// anything is copied there; the running program's lock file stays with its root: never copied,
+// backed up or removed with the data.
+TEST_F(DataRootRelocatorTest, ARootInUseIsRefusedTheNewRootIsLockedFirstAndTheLockFileStaysWithItsRoot)
 {
     const QString present = useOverrideRoot(QStringLiteral("elsewhere/Vandrel3Root"));
     writeUserFiles(present);
@@ -206,33 +241,36 @@ TEST_F(DataRootRelocatorTest, ARootInUseIsRefusedAndTheLockFileStaysWithItsRoot)
         file.write("this program's lock");
     }
     const QString defaultRoot = TPreferences::Vandrel3DefaultRootFolder();
-    DataRootRelocator::Steps steps;
-    steps.CheckRootFree = [&defaultRoot](const QString &newRoot) {
-        return QDir(newRoot) == QDir(defaultRoot)
-            ? OperationResult::failure(QStringLiteral("Vandrel (process 4242) works with these data now"))
-            : OperationResult::success();
-    };
+    FakeNewRootLock newRootLock;
 
-    EXPECT_EQ(DataRootRelocator(steps).Relocate(defaultRoot), DataRootRelocator::Outcome::Refused);
+    EXPECT_EQ(DataRootRelocator(newRootLock.steps(defaultRoot)).Relocate(defaultRoot),
+              DataRootRelocator::Outcome::Refused);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("process 4242")));
     EXPECT_TRUE(RelocationFilesBelow(defaultRoot).empty());
+    EXPECT_TRUE(newRootLock.events.isEmpty()) << newRootLock.events.join(' ').toStdString();
     EXPECT_TRUE(test.context.folders.RootOverrideActive);
 
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("b")));
     test.prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrNo);
-    EXPECT_EQ(DataRootRelocator(steps).Relocate(newRoot), DataRootRelocator::Outcome::Moved);
-    EXPECT_EQ(RelocationFilesBelow(newRoot), userFiles);
+    EXPECT_EQ(DataRootRelocator(newRootLock.steps(defaultRoot)).Relocate(newRoot), DataRootRelocator::Outcome::Moved);
+    ASSERT_FALSE(newRootLock.events.isEmpty());
+    EXPECT_EQ(newRootLock.events.front(), QStringLiteral("lock"));
+    EXPECT_FALSE(newRootLock.events.contains(QStringLiteral("unlock")));
+    auto moved = userFiles;
+    moved[TPreferences::DataRootLockName()] = QByteArray();
+    EXPECT_EQ(RelocationFilesBelow(newRoot), moved);
     EXPECT_EQ(RelocationFilesBelow(DataRootRelocator::BackupFolderOf(present, 1234, QDate(2026, 3, 7))), userFiles);
     EXPECT_EQ(RelocationFilesBelow(present),
               (std::map<QString, QByteArray>{{TPreferences::DataRootLockName(), "this program's lock"}}));
 }
 
-TEST_F(DataRootRelocatorTest, AFailedStepLeavesDataAndOverrideAsTheyWere)
+TEST_F(DataRootRelocatorTest, AMoveThatFailsOrStopsLeavesDataAndOverrideAsTheyWere)
 {
     struct FailureCase
     {
         const char *name;
         std::function<void(DataRootRelocator::Steps &, const QString &newRoot)> inject;
+        DataRootRelocator::Outcome outcome = DataRootRelocator::Outcome::Failed;
     };
     const FailureCase cases[] = {
         {"copy",
@@ -256,6 +294,11 @@ TEST_F(DataRootRelocatorTest, AFailedStepLeavesDataAndOverrideAsTheyWere)
                  return OperationResult::failure(QStringLiteral("disk full"));
              };
          }},
+        {"object window kept open",
+         [](DataRootRelocator::Steps &steps, const QString &) {
+             steps.SaveAndCloseObjectWindows = [] { return false; };
+         },
+         DataRootRelocator::Outcome::Cancelled},
     };
     const QString present = useOverrideRoot(QStringLiteral("old/Vandrel3Root"));
     writeUserFiles(present);
@@ -263,11 +306,15 @@ TEST_F(DataRootRelocatorTest, AFailedStepLeavesDataAndOverrideAsTheyWere)
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("new")));
     for (const FailureCase &c : cases) {
         SCOPED_TRACE(c.name);
-        DataRootRelocator::Steps steps;
+        FakeNewRootLock newRootLock;
+        DataRootRelocator::Steps steps = newRootLock.steps();
         c.inject(steps, newRoot);
 
-        EXPECT_EQ(DataRootRelocator(steps).Relocate(newRoot), DataRootRelocator::Outcome::Failed);
+        EXPECT_EQ(DataRootRelocator(steps).Relocate(newRoot), c.outcome);
 
+        // The new root's lock is given up, and with it the folder made for it.
+        EXPECT_EQ(newRootLock.events.count(QStringLiteral("lock")), 1);
+        EXPECT_EQ(newRootLock.events.back(), QStringLiteral("unlock"));
         EXPECT_EQ(RelocationFilesBelow(present), userFiles);
         EXPECT_FALSE(QFileInfo::exists(newRoot));
         EXPECT_TRUE(test.context.folders.RootOverrideActive);

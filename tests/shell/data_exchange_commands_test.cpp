@@ -12,26 +12,15 @@
 #include "shell/export_stables_window.h"
 #include "shell/feed_maintenance_commands.h"
 #include "shell/stable_collection_commands.h"
+#include "support/files_below.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
-
-// Every file below the folder, as paths relative to it.
-QStringList DataExchangeFilesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 class DataExchangeCommandsTest : public TreeCommandsTest
 {
@@ -43,7 +32,7 @@ protected:
             return;
         feeds = std::make_unique<TFeedMaintenanceCommands>(shell, *commands);
         stables = std::make_unique<TStableCollectionCommands>(*commands, mainform->MdiArea());
-        filesBefore = DataExchangeFilesBelow(root.path());
+        filesBefore = RelativeFilesBelow(root.path());
         outsideBefore = exchangeFilesOutside();
     }
 
@@ -67,7 +56,7 @@ protected:
     void expectNothingWrittenOutside() const
     {
         const QString dataFolder = QDir(root.path()).relativeFilePath(TPreferences::Vandrel3RootFolder()) + u'/';
-        for (const QString &file : DataExchangeFilesBelow(root.path())) {
+        for (const QString &file : RelativeFilesBelow(root.path())) {
             if (!filesBefore.contains(file)) {
                 EXPECT_TRUE(file.startsWith(dataFolder) || file.startsWith(QStringLiteral("incoming/")))
                     << file.toStdString() << " outside " << dataFolder.toStdString();
@@ -246,10 +235,10 @@ TEST_F(DataExchangeCommandsTest, ImportedCollectionStablesWithHostileNamesGetLeg
     }
     EXPECT_EQ(folded.size(), names.size()) << "no two names differ only in letter case";
     // Each stable's files land in the export/import folder.
-    const QStringList before = DataExchangeFilesBelow(TPreferences::ExportImportFolder());
+    const QStringList before = RelativeFilesBelow(TPreferences::ExportImportFolder());
     for (TStable *stable : tree().Stables())
         ASSERT_TRUE(stable->SaveAsExportFile(true)) << stable->StableName().toStdString();
-    EXPECT_EQ(DataExchangeFilesBelow(TPreferences::ExportImportFolder()).size(), before.size() + names.size());
+    EXPECT_EQ(RelativeFilesBelow(TPreferences::ExportImportFolder()).size(), before.size() + names.size());
     expectNothingWrittenOutside();
 }
 

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
+#include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 class PreferencesCommandsTest : public BootFixture
@@ -132,6 +134,26 @@ TEST_F(PreferencesCommandsTest, PrinterSetUpOpensBeforeThePreferencesWindowExist
     EXPECT_TRUE(shown);
     ASSERT_NE(windows->Preferences(), nullptr);
     EXPECT_FALSE(windows->Preferences()->isVisible());
+}
+
+// The settings belong to the main window: left open, they do not keep the program running once the
+// main window closed.
+TEST_F(PreferencesCommandsTest, PreferencesLeftOpenDoNotOutliveTheMainWindow)
+{
+    form->show();
+    windows->ShowPreferencesPage(QStringLiteral("tsAdvancedSettings"));
+    ASSERT_TRUE(windows->Preferences()->isVisible());
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    // The program's message loop tells of its last window closed; it ends here either way, without
+    // closing the windows left (as quit would).
+    QTimer::singleShot(0, form.get(), [this] {
+        form->close();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+    QCoreApplication::exec();
+
+    EXPECT_EQ(lastClosed.count(), 1);
 }
 
 } // namespace

@@ -425,7 +425,10 @@ TEST_F(StartOfWorkTest, AfterTheDataRootMovedTheShutDownWritesIntoTheNewRootAndI
     ASSERT_TRUE(work->StartMainForm());
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("moved")));
     prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrYes);
-    ASSERT_EQ(DataRootRelocator().Relocate(newRoot), DataRootRelocator::Outcome::Moved);
+    DataRootRelocator::Steps steps;
+    steps.LockNewRoot = [this](const QString &root) { return LockNewDataRoot(shell, root); };
+    steps.UnlockNewRoot = [this] { UnlockNewDataRoot(shell); };
+    ASSERT_EQ(DataRootRelocator(steps).Relocate(newRoot), DataRootRelocator::Outcome::Moved);
 
     FollowMovedDataRoot(shell, *work);
 
