@@ -1,4 +1,4 @@
-#include "shell/child_window_places.h"
+#include "presentation/child_window_places.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,32 +14,91 @@ QRect PlaceInCell(QSize room, const QRect &cell, QSize least)
     return {QPoint(x, y), size};
 }
 
+// The lengths of the parts of a line, which add up to the line's length. Where the line holds
+// every part's least length, each part gets at least that, and the parts that need less share the
+// rest evenly; where it does not, each part gets a share in proportion to its least length.
+std::vector<int> SharedLengths(int length, const std::vector<int> &least)
+{
+    const std::size_t count = least.size();
+    std::vector<int> lengths(count, 0);
+    if (count == 0)
+        return lengths;
+    long long total = 0;
+    for (const int part : least)
+        total += part;
+    if (total > length) {
+        long long given = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            lengths[i] = int(least[i] * (long long)(length) / total);
+            given += lengths[i];
+        }
+        lengths.back() += length - int(given);
+        return lengths;
+    }
+    // The parts that need more than an even share of what is left keep their least length.
+    std::vector<bool> keepsLeast(count, false);
+    int rest = length;
+    std::size_t even = count;
+    for (bool kept = true; kept;) {
+        kept = false;
+        const int share = rest / int(even);
+        for (std::size_t i = 0; i < count; ++i)
+            if (!keepsLeast[i] && least[i] > share) {
+                keepsLeast[i] = kept = true;
+                rest -= least[i];
+                --even;
+            }
+    }
+    // The line holds every least length, so some part takes an even share.
+    int spare = rest % int(even);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (keepsLeast[i]) {
+            lengths[i] = least[i];
+        } else {
+            lengths[i] = rest / int(even) + (spare > 0 ? 1 : 0);
+            spare = std::max(0, spare - 1);
+        }
+    }
+    return lengths;
+}
+
 std::vector<QRect> GridPlaces(QSize room, const std::vector<QSize> &least, int columns)
 {
     const int count = int(least.size());
     const int rows = (count + columns - 1) / columns;
-    const int cellHeight = room.height() / rows;
+    std::vector<int> rowHeights(std::size_t(rows), 0);
+    for (int i = 0; i < count; ++i)
+        rowHeights[std::size_t(i / columns)] =
+            std::max(rowHeights[std::size_t(i / columns)], least[std::size_t(i)].height());
+    const std::vector<int> heights = SharedLengths(room.height(), rowHeights);
     std::vector<QRect> places;
-    for (int i = 0; i < count; ++i) {
-        const int row = i / columns;
+    int y = 0;
+    for (int row = 0; row < rows; ++row) {
         // The last row may hold fewer windows, which then share its width.
-        const int inRow = std::min(columns, count - row * columns);
-        const int cellWidth = room.width() / inRow;
-        const QRect cell((i % columns) * cellWidth, row * cellHeight, cellWidth, cellHeight);
-        places.push_back(PlaceInCell(room, cell, least[std::size_t(i)]));
+        const int first = row * columns;
+        const int inRow = std::min(columns, count - first);
+        std::vector<int> leastWidths;
+        for (int i = first; i < first + inRow; ++i)
+            leastWidths.push_back(least[std::size_t(i)].width());
+        int x = 0;
+        for (const int width : SharedLengths(room.width(), leastWidths)) {
+            places.emplace_back(x, y, width, heights[std::size_t(row)]);
+            x += width;
+        }
+        y += heights[std::size_t(row)];
     }
     return places;
 }
 
-long long CoveredArea(const std::vector<QRect> &places)
+// The area of the windows' least sizes that their places leave out, which they scroll to show.
+long long HiddenArea(const std::vector<QRect> &places, const std::vector<QSize> &least)
 {
-    long long covered = 0;
-    for (std::size_t a = 0; a < places.size(); ++a)
-        for (std::size_t b = a + 1; b < places.size(); ++b) {
-            const QRect both = places[a].intersected(places[b]);
-            covered += both.isEmpty() ? 0 : (long long)(both.width()) * both.height();
-        }
-    return covered;
+    long long hidden = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QSize shown = places[i].size().boundedTo(least[i]);
+        hidden += (long long)(least[i].width()) * least[i].height() - (long long)(shown.width()) * shown.height();
+    }
+    return hidden;
 }
 
 // The largest step along one side that keeps every later window inside that side of the room.
@@ -60,15 +119,15 @@ std::vector<QRect> TiledPlaces(QSize room, const std::vector<QSize> &least)
         return {};
     const int square = int(std::ceil(std::sqrt(double(count))));
     std::vector<QRect> best;
-    long long bestCovered = 0;
+    long long bestHidden = 0;
     int bestDistance = 0;
     for (int columns = 1; columns <= count; ++columns) {
         std::vector<QRect> places = GridPlaces(room, least, columns);
-        const long long covered = CoveredArea(places);
+        const long long hidden = HiddenArea(places, least);
         const int distance = std::abs(columns - square);
-        if (best.empty() || covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
+        if (best.empty() || hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
             best = std::move(places);
-            bestCovered = covered;
+            bestHidden = hidden;
             bestDistance = distance;
         }
     }
