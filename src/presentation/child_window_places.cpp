@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-// The window of that least size in the cell: the cell's size or more, moved back inside the room.
 QRect PlaceInCell(QSize room, const QRect &cell, QSize least)
 {
     const QSize size = cell.size().expandedTo(least);
@@ -13,6 +11,8 @@ QRect PlaceInCell(QSize room, const QRect &cell, QSize least)
     const int y = std::clamp(room.height() - size.height(), 0, cell.y());
     return {QPoint(x, y), size};
 }
+
+namespace {
 
 // The lengths of the parts of a line, which add up to the line's length. Where the line holds
 // every part's least length, each part gets at least that, and the parts that need less share the

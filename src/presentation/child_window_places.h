@@ -17,6 +17,10 @@
 // inside it.
 std::vector<QRect> TiledPlaces(QSize room, const std::vector<QSize> &least);
 
+// The window of that least size in the cell: the cell's size or more, moved back inside the room
+// as far as it can.
+QRect PlaceInCell(QSize room, const QRect &cell, QSize least);
+
 // Over one another from the top left, each one step down and to the right of the one before, all
 // of one size: the room less the steps of the windows after it, but never below a window's least
 // size. Where a window's least size would reach past the room, the steps are made smaller, down to

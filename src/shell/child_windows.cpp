@@ -94,8 +94,10 @@ void TileChildWindows(QMdiArea &area)
     // The grid is chosen by what each window shows without scrolling; a window whose body scrolls
     // takes a smaller cell all the same.
     const std::vector<QRect> places = TiledPlaces(room, LeastSizes(windows, room, FrameUnscrolledSize));
+    // A window that cannot take its cell, its contents not scrolling, keeps its least size.
     for (int i = 0; i < windows.size(); ++i)
-        windows.at(i)->setGeometry(places[std::size_t(i)]);
+        windows.at(i)->setGeometry(
+            PlaceInCell(room, places[std::size_t(i)], FrameMinimumSize(*windows.at(i)).boundedTo(room)));
 }
 
 void CloseChildWindowOf(QWidget &content)

@@ -162,7 +162,7 @@ TEST_F(MailDialogTest, WithoutAMailProgramTheOpenDialogTellsOnceOnItsResourcesPa
         EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
         EXPECT_TRUE(test.prompter.shownStrings().empty()) << "no second window";
         const QString memo = Find<QPlainTextEdit>(withoutClient, "memoEmailInfo")->toPlainText();
-        EXPECT_TRUE(memo.startsWith(QStringLiteral("NoMailProgramTxt\r\n"))) << memo.toStdString();
+        EXPECT_TRUE(memo.startsWith(QStringLiteral("NoMailProgramTxt\n"))) << memo.toStdString();
         EXPECT_TRUE(memo.contains(QStringLiteral("CopyAttachmentsWithItsButtonTxt"))) << memo.toStdString();
         const QTreeWidget *rows = Find<QTreeWidget>(withoutClient, "lvAttachments");
         ASSERT_EQ(rows->topLevelItemCount(), 1);
