@@ -1,3 +1,4 @@
+#include "app/program_command_line.h"
 #include "shell/shell.h"
 
 #include "foundation/program_version.h"
@@ -7,53 +8,7 @@
 #include "widgets/deferred_standard_icons.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QStringList>
-#include <cstdio>
 #include <optional>
-
-namespace {
-
-// Answers --help and --version on the terminal, before the start makes the application or needs a
-// display; the status to end with, or none when the program starts. Every other argument is left to
-// the start: Qt takes its own options (-platform, -style, ...), which are read here as unknown long
-// options, so that a single dash never makes "-reverse" a version request. The terminal's texts are
-// English: the user's language is known only once the data folders are read.
-std::optional<int> AnswerCommandLine(int &argc, char *argv[])
-{
-    if (argc < 2)
-        return std::nullopt;
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Vandrel plans the feeding of horses: stables, horses, feed lists and rations, each "
-                       "horse's nutrient requirements and its ration's supply.\n"
-                       "The options every Qt program accepts, such as -platform, are accepted too."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's name and version and ends."));
-    parser.addOption(help);
-    parser.addOption(version);
-    (void)parser.parse(arguments);
-    if (parser.isSet(help)) {
-        // The help's usage line names the program as it was called.
-        const QCoreApplication core(argc, argv);
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::fputs(qPrintable(QStringLiteral("Vandrel ") + ProgramVersionText() + QLatin1Char('\n')), stdout);
-        return 0;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

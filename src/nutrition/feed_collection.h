@@ -159,8 +159,9 @@ public:
     // reported; the loop goes on with the others. After three replies in a row that broke off, the
     // remaining feeds are not asked for and are reported the same way.
     bool DownloadAuthorizedVarnokFeeds(int userID, const QString &userName, const TBrands &brands);
-    // GETs the cache state; true when the server answers 200, and true (after telling the user)
-    // when it cannot be reached, so that a wait ends. Empties the feed orders.
+    // GETs the cache state; true when the server answers 200, and true when it cannot be reached,
+    // so that a wait ends: the update has then failed (UpdateFailed), told once at its end as the
+    // program being off line. Empties the feed orders.
     bool FeedCacheComplete(int userID);
     // Makes the feed orders from the server's list of the user's feeds and removes the feeds the
     // server withdrew (status 404). A malformed entry is skipped and counted.

@@ -73,8 +73,11 @@ bool TFeedCollection::FeedCacheComplete(int userID, int &statusCode)
     FResponse = FNetHttpClient->get(QUrl(FeedOrderListAsyncURL(userID, ProgramVersionText())));
     FHasResponse = true;
     statusCode = FResponse.status;
+    // Without an answer the web service cannot be reached: the update stops, and its one message
+    // says so; the wait ends.
     if (!FResponse.complete()) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(": Feed cache not updated"));
+        failUpdate(TranslateText(QStringLiteral("NoInternetAvailableTxt"))
+                   + QStringLiteral("\r\nThe program is off line: the feed centre cannot be reached."));
         return true;
     }
     return FResponse.status == 200;
@@ -120,7 +123,8 @@ bool TFeedCollection::DownloadAuthorizedVarnokFeeds(int userID, const QString &u
     Progress().ReportTask(TranslateText(QStringLiteral("MakingFeedOrdersFromServerTxt")));
     if (!FeedCacheComplete(userID))
         waitForFeedCache(userID, userName);
-    MakeFeedOrdersFromVarnok(userID);
+    if (!FUpdateFailed)
+        MakeFeedOrdersFromVarnok(userID);
     bool result = false;
     if (!FUpdateFailed && !FeedOrderList.isEmpty()) {
         GetAndStoreVarnokFeedsForUser(userID, brands);

@@ -240,12 +240,18 @@ QString MailAttachmentKind(const QString &path)
     return QString();
 }
 
-QString EmailResourcesMemo()
+QString EmailResourcesMemo(bool hasRecipients, bool hasAttachments)
 {
-    return TranslateText(QStringLiteral("CannotSendEmailFromPCTxt")) + QStringLiteral("\r\n")
+    QString memo = TranslateText(QStringLiteral("NoMailProgramTxt")) + QStringLiteral("\r\n")
         + TranslateText(QStringLiteral("HelpSendingVandrelEmailsTxt")) + QStringLiteral("\r\n\r\n")
-        + TranslateText(QStringLiteral("CreateNewMailByDefaultSystemTxt")) + QStringLiteral("\r\n")
-        + TranslateText(QStringLiteral("CopyEmailAddressesAndAttachmentsToClipboardTxt")) + QStringLiteral("\r\n")
+        + TranslateText(QStringLiteral("CreateNewMailByDefaultSystemTxt"));
+    if (!hasRecipients && !hasAttachments)
+        return memo;
+    // Each list the page shows has its copy button below it.
+    const char *copy = !hasAttachments ? "CopyEmailAddressesWithItsButtonTxt"
+        : !hasRecipients               ? "CopyAttachmentsWithItsButtonTxt"
+                                       : "CopyEmailAddressesAndAttachmentsToClipboardTxt";
+    return memo + QStringLiteral("\r\n") + TranslateKey(copy) + QStringLiteral("\r\n")
         + TranslateText(QStringLiteral("PasteFromClipBoardToEmailTxt"));
 }
 

@@ -76,8 +76,10 @@ private:
 // The kind of an attached file as the resources page names it: a report for any file that is not
 // ".xml"; a stable, horse or feed list for those export files; empty for another XML file.
 QString MailAttachmentKind(const QString &path);
-// The resources page's explanation of how to send the e-mail by hand.
-QString EmailResourcesMemo();
+// The resources page's explanation, once no mail program took the e-mail, of how to send it by
+// hand: that no mail program could be started, then, for the e-mail addresses and the attachments
+// it holds, which buttons copy them and to paste them into a new e-mail.
+QString EmailResourcesMemo(bool hasRecipients, bool hasAttachments);
 
 // The clipboard texts of the resources page: every address followed by "; ", and every path in
 // double quotes followed by a blank.

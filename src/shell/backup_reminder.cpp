@@ -5,9 +5,28 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
+#include "nutrition/feed_list.h"
 #include "shell/local_backup.h"
+#include "shell/navigation_tree.h"
 #include "shell/program_state.h"
 #include "shell/server_backup_upload.h"
+
+namespace {
+// The tree holds something the user made: a stable, an own feed, or a feed list other than the
+// national guaranty list and the list of own feeds, which every data folder has from its start.
+bool HoldsUserData(const TNavigationTree &tree)
+{
+    if (tree.StableCount() > 0)
+        return true;
+    QStringList names;
+    tree.GetAllFeedListNames(names);
+    for (const QString &name : names)
+        if (const TFeedList *list = tree.GetFeedList(name))
+            if (list->IsUserFeedList ? list->Count() > 0 : !list->IsGuarantyFeedList)
+                return true;
+    return false;
+}
+} // namespace
 
 TBackupReminder::TBackupReminder(TUserPreferences &preferences, const TNavigationTree &tree, const TProgramState &state,
                                  HttpClient *http)
@@ -17,7 +36,8 @@ TBackupReminder::TBackupReminder(TUserPreferences &preferences, const TNavigatio
 
 bool TBackupReminder::IsDue() const
 {
-    return Today() - DateOf(m_preferences.UserLastBackupDate) >= m_preferences.UserBackupDayInterval;
+    return HoldsUserData(m_tree)
+        && Today() - DateOf(m_preferences.UserLastBackupDate) >= m_preferences.UserBackupDayInterval;
 }
 
 QString TBackupReminder::QuestionText() const

@@ -22,11 +22,12 @@ public:
     TBackupReminder(TUserPreferences &preferences, const TNavigationTree &tree, const TProgramState &state,
                     HttpClient *http);
 
-    // Today minus the last backup date is at least the interval (in days).
+    // The user has made something to back up (a stable, an own feed or feed list), and today
+    // minus the last backup date is at least the interval (in days).
     bool IsDue() const;
     QString QuestionText() const;
 
-    // Asks when due. Yes: a silent local backup, then a server backup when the program is on line
+    // Asks when due; a data folder that holds nothing of the user's own is not reminded of. Yes: a silent local backup, then a server backup when the program is on line
     // and the user has a user ID (a failed upload is told). Any other answer: the last backup
     // date becomes today.
     TOutcome BackupReminder();

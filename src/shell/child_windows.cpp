@@ -1,6 +1,7 @@
 #include "shell/child_windows.h"
 
-#include "shell/child_window_places.h"
+#include "presentation/child_window_places.h"
+#include "widgets/scrolling_body.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -58,13 +59,15 @@ void LetContentsGiveWay(const QList<QMdiSubWindow *> &windows, QSize room)
     }
 }
 
-// The least size of each window in the room, once its contents gave way.
-std::vector<QSize> LeastSizes(const QList<QMdiSubWindow *> &windows, QSize room)
+// The size of each window in the room, once its contents gave way: its least size, or the size at
+// which it shows its contents without scrolling.
+std::vector<QSize> LeastSizes(const QList<QMdiSubWindow *> &windows, QSize room,
+                              QSize (*sizeOf)(const QMdiSubWindow &) = FrameMinimumSize)
 {
     LetContentsGiveWay(windows, room);
     std::vector<QSize> least;
     for (const QMdiSubWindow *window : windows)
-        least.push_back(FrameMinimumSize(*window).boundedTo(room));
+        least.push_back(sizeOf(*window).boundedTo(room));
     return least;
 }
 } // namespace
@@ -88,9 +91,13 @@ void TileChildWindows(QMdiArea &area)
 {
     const QList<QMdiSubWindow *> windows = ArrangedWindows(area, QMdiArea::CreationOrder);
     const QSize room = area.viewport()->size();
-    const std::vector<QRect> places = TiledPlaces(room, LeastSizes(windows, room));
+    // The grid is chosen by what each window shows without scrolling; a window whose body scrolls
+    // takes a smaller cell all the same.
+    const std::vector<QRect> places = TiledPlaces(room, LeastSizes(windows, room, FrameUnscrolledSize));
+    // A window that cannot take its cell, its contents not scrolling, keeps its least size.
     for (int i = 0; i < windows.size(); ++i)
-        windows.at(i)->setGeometry(places[std::size_t(i)]);
+        windows.at(i)->setGeometry(
+            PlaceInCell(room, places[std::size_t(i)], FrameMinimumSize(*windows.at(i)).boundedTo(room)));
 }
 
 void CloseChildWindowOf(QWidget &content)

@@ -11,8 +11,9 @@ class QWidget;
 void CascadeChildWindows(QMdiArea &area);
 
 // Lays the shown child windows side by side in a grid over the area's visible part, in the order
-// they were opened, in the grid where they cover one another least (TiledPlaces); as for the
-// cascade, a window may become as small as its contents' layout needs.
+// they were opened, each in a cell of its own (TiledPlaces), in the grid that leaves least of them
+// to scroll; as for the cascade, a window may become as small as its contents' layout needs, and
+// one whose body scrolls (ScrollingBody) smaller still.
 void TileChildWindows(QMdiArea &area);
 
 // Closes the child window that shows the content, frame and all; a content shown on its own

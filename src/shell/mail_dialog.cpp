@@ -367,16 +367,19 @@ bool TfrmMail::SendMapi_RapWareMail(const TMailMessage &message)
 
 void TfrmMail::tellNoMailProgram(const TMailMessage &message)
 {
-    // No mail client took it: the user is told what to send. The dialog, while it is open, turns
-    // to its resources page, which helps to put the e-mail together by hand; a message sent
-    // without the dialog opens no second window.
-    TMailByHand().Send(message);
-    if (!isVisible())
+    // No mail client took it. The open dialog turns to its resources page, which says so and holds
+    // what to put into an e-mail by hand, with its copy buttons; without the dialog, one message
+    // says what to send.
+    if (!isVisible()) {
+        TMailByHand().Send(message);
         return;
+    }
     m_selection.Reset();
     for (const QString &file : message.Attachments)
         m_selection.AddAttachment(file);
     for (const QString &address : message.Recipients)
         m_selection.AddRecipient(address);
     showResourcesPage();
+    raise();
+    activateWindow();
 }

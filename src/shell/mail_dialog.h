@@ -25,8 +25,8 @@ class TStable;
 
 // The e-mail dialog: puts stable and horse reports, export files and the owners' addresses into
 // one e-mail and hands it to the user's mail client. When no mail program can be started, the
-// user is told where the files are, and the resources page lists the files and addresses, from
-// where the user copies them into a mail by hand. Made once per run; closing only hides it, and
+// dialog turns to its resources page, which says so and lists the files and addresses, from where
+// the user copies them into a mail by hand. Made once per run; closing only hides it, and
 // the choices stay until the next reset. It stays open while the user works elsewhere, so it keeps
 // its stable's number and looks the stable up when Execute is pressed: a stable deleted meanwhile
 // is told and the dialog closes.
@@ -46,9 +46,10 @@ public:
     // Opens the dialog on the horse alone, its owner as recipient.
     void Horsemail(THorse *horse, const QString &attachment);
     // Hands the message to the mail client; the program's being off line does not matter. Without
-    // one, or when it cannot be started, the user is told so in one message (NoMailProgramText),
-    // and the dialog, when it is open, turns to its resources page on the message; so too, later,
-    // when the client that took it finds no mail program. True when a client took it.
+    // one, or when it cannot be started, the user is told so once: the dialog, when it is open,
+    // turns to its resources page on the message, else one message says what to send
+    // (NoMailProgramText); so too, later, when the client that took it finds no mail program. True
+    // when a client took it.
     bool SendMapi_RapWareMail(const TMailMessage &message);
 
     void Oversett();
@@ -71,8 +72,8 @@ private:
     QWidget *buildSelectionPage();
     QWidget *buildResourcesPage();
     void showResourcesPage();
-    // Tells the user that no mail program took the message, and turns an open dialog to the
-    // resources page on it.
+    // Tells the user that no mail program took the message: on the resources page of the open
+    // dialog, else in one message.
     void tellNoMailProgram(const TMailMessage &message);
     void pcMailChange();
     void FillStablePage(const TStable &stable);

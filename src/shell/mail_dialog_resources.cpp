@@ -111,9 +111,12 @@ void TfrmMail::FillEmailResources()
         {TranslateText(QStringLiteral("FileTxt")), TranslateText(QStringLiteral("PathTxt"))});
     lvAttachments->setToolTip(TranslateText(QStringLiteral("DblClickTxt")) + QStringLiteral(": ")
                               + TranslateTextLowerFirst(QStringLiteral("CopyToClipBoardTxt")));
-    for (const QString &path : m_selection.Attachments())
+    const QStringList &attachments = m_selection.Attachments();
+    for (const QString &path : attachments)
         new QTreeWidgetItem(lvAttachments, {MailAttachmentKind(path), QDir::toNativeSeparators(path)});
-    memoEmailInfo->setPlainText(EmailResourcesMemo());
+    lvAttachments->setVisible(!attachments.isEmpty());
+    btnCopyAttachments->setVisible(!attachments.isEmpty());
+    memoEmailInfo->setPlainText(EmailResourcesMemo(!recipients.isEmpty(), !attachments.isEmpty()));
 }
 
 void TfrmMail::CopyRecipients()

@@ -13,6 +13,7 @@
 #include "nutrition/feed_list_directory.h"
 #include "presentation/change_notifier.h"
 #include "widgets/picture_icons.h"
+#include "widgets/scrolling_body.h"
 #include "widgets/select_user_template_dialog.h"
 #include "windows/feed_list_analysis_import.h"
 #include "windows/feed_list_compare_page.h"
@@ -25,6 +26,7 @@
 #include "windows/one_feed_list_lookups.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,7 +76,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(TFeedList &list, QWidget *parent)
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcForm);
+    // The pages scroll where the window is smaller than they need.
+    layout->addWidget(ScrollingBody(pcForm, this));
 
     connect(pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
     connect(m_summaryPage, &TFeedListSummaryPage::FeedChosen, this, [this](int feedID) { feedChosen(feedID); });

@@ -7,6 +7,7 @@
 #include "nutrition/feed_list.h"
 #include "platform/named_control.h"
 #include "widgets/picture_icons.h"
+#include "widgets/scrolling_body.h"
 #include "windows/feed_mix_composition_page.h"
 #include "windows/feed_mix_save_page.h"
 #include "windows/feed_mix_selection_page.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,7 +59,8 @@ TFeedMixWindow::TFeedMixWindow(TFeedList &mix, const TFeedMixEnvironment &enviro
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(paFormHeader);
-    layout->addWidget(pcForm);
+    // The pages scroll where the window is smaller than they need.
+    layout->addWidget(ScrollingBody(pcForm, this));
 
     connect(pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
     connect(btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(false); });

@@ -12,6 +12,7 @@
 #include "presentation/stable_archive.h"
 #include "presentation/stable_page_visibility.h"
 #include "widgets/picture_icons.h"
+#include "widgets/scrolling_body.h"
 #include "windows/stable_archive_page.h"
 #include "windows/stable_diary_page.h"
 #include "windows/stable_groups_page.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,7 +65,8 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, const StableWindowEnvironment &e
     auto *layout = new QVBoxLayout(this);
     pcForm = new QTabWidget(this);
     pcForm->setObjectName(QStringLiteral("pcForm"));
-    layout->addWidget(pcForm);
+    // The pages scroll where the window is smaller than they need.
+    layout->addWidget(ScrollingBody(pcForm, this));
     FReportCommands = new TStableReportCommands(*this, stable);
     FInformation = new TStableInfoPage(stable, environment, pcForm);
     FInformation->setObjectName(QStringLiteral("tsInformation"));

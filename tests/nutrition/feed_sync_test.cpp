@@ -273,14 +273,18 @@ TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
     }
 }
 
-TEST_F(FeedSyncTest, AnUnreachableServerEndsTheWaitAtOnce)
+// Off line the update ends at once with one message that says so, and asks for nothing more.
+TEST_F(FeedSyncTest, AnUnreachableServerEndsTheUpdateAtOnceWithOneMessage)
 {
     test.context.webService.ProductionServerURL =
         QStringLiteral("http://127.0.0.1:%1/").arg(FakeWebService::unusedPort());
     EXPECT_FALSE(update());
+    EXPECT_TRUE(collection.UpdateFailed());
     EXPECT_FALSE(progress.timerEverEnabled);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt: Feed cache not updated")));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NoInternetAvailableTxt")));
+    ASSERT_EQ(test.prompter.messages().size(), 1u);
+    EXPECT_EQ(test.prompter.messages().front(),
+              QStringLiteral("NoInternetAvailableTxt\r\nThe program is off line: the feed centre cannot be "
+                             "reached.\r\n\r\nThe feed update stopped. The feeds are as they were before it."));
     EXPECT_EQ(ids(), (QList<int>{101, 102, 103}));
 }
 

@@ -75,8 +75,27 @@ TEST(MailSelection, ClipboardTextsAndMessages)
     EXPECT_EQ(AttachmentsCopiedMessage(1),
               QStringLiteral("1 AttachmentsTxt copiedTxt\r\nClickEmailAttachmentButtonTxt\r\n"
                              "PasteIntoEmailFieldTxt (Ctrl+V)"));
-    EXPECT_TRUE(EmailResourcesMemo().startsWith(
-        QStringLiteral("CannotSendEmailFromPCTxt\r\nHelpSendingVandrelEmailsTxt\r\n\r\n")));
+}
+
+// The memo says what happened and names only the copy buttons the page shows.
+TEST(MailSelection, TheResourcesMemoNamesTheButtonsOfWhatTheMailHolds)
+{
+    const QString told =
+        QStringLiteral("NoMailProgramTxt\r\nHelpSendingVandrelEmailsTxt\r\n\r\nCreateNewMailByDefaultSystemTxt");
+    const QString paste = QStringLiteral("\r\nPasteFromClipBoardToEmailTxt");
+    const struct
+    {
+        bool recipients;
+        bool attachments;
+        QString memo;
+    } cases[] = {
+        {true, true, told + QStringLiteral("\r\nCopyEmailAddressesAndAttachmentsToClipboardTxt") + paste},
+        {false, true, told + QStringLiteral("\r\nCopyAttachmentsWithItsButtonTxt") + paste},
+        {true, false, told + QStringLiteral("\r\nCopyEmailAddressesWithItsButtonTxt") + paste},
+        {false, false, told},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EmailResourcesMemo(c.recipients, c.attachments), c.memo) << c.recipients << c.attachments;
 }
 
 // A stable "Main" with the horses Rosa and Bess below a temporary data root, the contact Anna.

@@ -1,3 +1,4 @@
+#include "horses/stable.h"
 #include "presentation/stable_report_tree.h"
 #include "support/test_context.h"
 

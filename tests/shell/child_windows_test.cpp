@@ -1,8 +1,11 @@
 #include "shell/child_windows.h"
 
+#include "widgets/scrolling_body.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -50,6 +53,16 @@ std::string Place(const QMdiSubWindow *window)
     const QRect place = window->geometry();
     return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x"
         + std::to_string(place.height());
+}
+
+// A child whose pages, of that least size, scroll inside it.
+QWidget *ChildScrolling(QSize needed)
+{
+    auto *child = new QWidget;
+    auto *pages = new QWidget;
+    pages->setMinimumSize(needed);
+    (new QVBoxLayout(child))->addWidget(ScrollingBody(pages, child));
+    return child;
 }
 
 } // namespace
@@ -146,5 +159,20 @@ TEST(ChildWindows, TiledWindowsLieSideBySideWhereTheirContentsAllow)
         EXPECT_EQ(!overlap, c.sideBySide);
         if (c.keepsItsSize)
             EXPECT_EQ(windows.front()->widget()->size(), contentSize);
+    }
+}
+
+// Windows whose pages scroll take cells smaller than their pages, side by side; the grid is the one
+// in which they scroll least: pages wide and short lie one below the other, each as wide as the area.
+TEST(ChildWindows, TiledWindowsWhosePagesScrollLieInTheGridThatShowsMostOfThem)
+{
+    ThreeChildren children([] { return ChildScrolling({560, 60}); });
+    TileChildWindows(children.area);
+    const QList<QMdiSubWindow *> windows = children.windows();
+    for (int a = 0; a < windows.size(); ++a) {
+        EXPECT_TRUE(children.room().contains(windows[a]->geometry())) << Place(windows[a]);
+        EXPECT_EQ(windows[a]->width(), children.room().width()) << Place(windows[a]);
+        for (int b = a + 1; b < windows.size(); ++b)
+            EXPECT_FALSE(windows[a]->geometry().intersects(windows[b]->geometry()));
     }
 }

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -135,35 +136,45 @@ TEST_F(MailDialogTest, ExecuteHandsTheGatheredMailToTheClient)
     EXPECT_TRUE(test.prompter.messages().empty()) << "nothing told when a client took it";
 }
 
-// Without xdg-email on the PATH the real mailer finds no client: one message that says so and
-// where the files are, and the open dialog turns to its resources page.
-TEST_F(MailDialogTest, ExecuteWithoutAMailClientTellsWhereTheFilesAreAndShowsTheResourcesPage)
+// No mail program takes the e-mail: without xdg-email on the PATH, or with one that finds no mail
+// program to start (it ends with 3). The open dialog tells so once, on its resources page, which
+// lists the file to attach and names only the copy button it shows; no message box repeats it.
+TEST_F(MailDialogTest, WithoutAMailProgramTheOpenDialogTellsOnceOnItsResourcesPage)
 {
-    FakeXdgEmail noClient(false);
-    XdgEmailMailer desktop;
-    TfrmMail withoutClient(&desktop, &contacts);
-    withoutClient.StableByID = dialog.StableByID;
-    withoutClient.Stablemail(stable.get(), QString());
-    Find<QCheckBox>(withoutClient, "cbIncludeStableObjectFile")->setChecked(true);
-    withoutClient.btnExecuteClick();
-    ASSERT_EQ(test.prompter.messages().size(), 1u);
-    const QString exportFile = stable->ExportImportFileName();
-    EXPECT_EQ(test.prompter.messages().front(),
-              QStringLiteral("NoMailProgramTxt\n\nAttachmentsFolderTxt\n")
-                  + QDir::toNativeSeparators(QFileInfo(exportFile).absolutePath()) + QStringLiteral("\n    ")
-                  + QFileInfo(exportFile).fileName() + QStringLiteral("\n\nCreateNewMailByDefaultSystemTxt"));
-    EXPECT_TRUE(test.prompter.shownStrings().empty()) << "no second window";
-    EXPECT_EQ(Find<QTabWidget>(withoutClient, "pcMail")->currentWidget()->objectName(),
-              QStringLiteral("tsEmailResources"));
-    const QTreeWidget *rows = Find<QTreeWidget>(withoutClient, "lvAttachments");
-    ASSERT_EQ(rows->topLevelItemCount(), 1);
-    EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("StableTxt"));
-    EXPECT_EQ(rows->topLevelItem(0)->text(1), exportFile);
-    EXPECT_FALSE(Find<QGroupBox>(withoutClient, "paRecipients")->isVisible()) << "no recipients";
+    const struct
+    {
+        const char *what;
+        bool installed;
+    } cases[] = {{"no xdg-email", false}, {"xdg-email finds no mail program", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test.prompter.clearMessages();
+        FakeXdgEmail desktopHelper(c.installed, 3);
+        XdgEmailMailer desktop;
+        TfrmMail withoutClient(&desktop, &contacts);
+        withoutClient.StableByID = dialog.StableByID;
+        withoutClient.Stablemail(stable.get(), QString());
+        Find<QCheckBox>(withoutClient, "cbIncludeStableObjectFile")->setChecked(true);
+        withoutClient.btnExecuteClick();
+        const QTabWidget *pages = Find<QTabWidget>(withoutClient, "pcMail");
+        ASSERT_TRUE(WidgetDriver::WaitUntil(
+            [&] { return pages->currentWidget()->objectName() == QStringLiteral("tsEmailResources"); }, 1000));
+        EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
+        EXPECT_TRUE(test.prompter.shownStrings().empty()) << "no second window";
+        const QString memo = Find<QPlainTextEdit>(withoutClient, "memoEmailInfo")->toPlainText();
+        EXPECT_TRUE(memo.startsWith(QStringLiteral("NoMailProgramTxt\n"))) << memo.toStdString();
+        EXPECT_TRUE(memo.contains(QStringLiteral("CopyAttachmentsWithItsButtonTxt"))) << memo.toStdString();
+        const QTreeWidget *rows = Find<QTreeWidget>(withoutClient, "lvAttachments");
+        ASSERT_EQ(rows->topLevelItemCount(), 1);
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("StableTxt"));
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), stable->ExportImportFileName());
+        EXPECT_TRUE(Find<QPushButton>(withoutClient, "btnCopyAttachments")->isVisible());
+        EXPECT_FALSE(Find<QGroupBox>(withoutClient, "paRecipients")->isVisible()) << "no recipients";
+    }
 }
 
-// xdg-email is there but finds no mail program to start (it ends with 3): once it has ended, the
-// user is told as without a client, and a message sent without the dialog opens no window.
+// xdg-email is there but finds no mail program to start (it ends with 3): once it has ended, a
+// message sent without the dialog is told in one message, which opens no window.
 TEST_F(MailDialogTest, AClientThatFindsNoMailProgramIsToldOnceItHasEnded)
 {
     FakeXdgEmail failing(true, 3);

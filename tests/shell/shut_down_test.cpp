@@ -7,6 +7,7 @@
 #include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "horses/stable.h"
+#include "nutrition/feed_list.h"
 #include "nutrition/nutrition_context.h"
 #include "shell/local_backup.h"
 #include "shell/main_form.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -96,6 +99,47 @@ TEST_F(ShutDownTest, NoToTheBackupQuestionWaitsAFullIntervalAndTheNutrientFileFo
     EXPECT_EQ(prompter.questions().size(), 1u);
     EXPECT_FALSE(QFile::exists(UserDataFile(QStringLiteral("UserNutrientInformation.xml"))));
 }
+
+// A data folder that holds nothing the user made has nothing to back up: its close asks nothing. A
+// stable, or a feed list of the user's own, is reminded of at the next close.
+struct MadeByTheUser
+{
+    const char *name;
+    std::function<void(TNavigationTree &)> make;
+};
+
+class BackupReminderAtShutDown : public ShutDownTest, public ::testing::WithParamInterface<MadeByTheUser>
+{
+};
+
+TEST_P(BackupReminderAtShutDown, ComesOnlyOnceTheUserMadeSomething)
+{
+    FixedClock clock(NewYear);
+    boot(false);
+    ASSERT_TRUE(work->StartMainForm());
+    // The prompter fails the test on any question.
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
+    EXPECT_TRUE(prompter.questions().empty());
+
+    startAgain();
+    GetParam().make(work->Tree());
+    expectBackupQuestion(mrNo);
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
+    EXPECT_EQ(prompter.questions().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackupReminderAtShutDown,
+                         ::testing::Values(MadeByTheUser{"stable",
+                                                         [](TNavigationTree &tree) {
+                                                             tree.AddStableToTVAll(
+                                                                 std::make_unique<TStable>(QStringLiteral("First")));
+                                                         }},
+                                           MadeByTheUser{"feed_list",
+                                                         [](TNavigationTree &tree) {
+                                                             tree.AddGlobalFeedlist(
+                                                                 std::make_unique<TFeedList>(QStringLiteral("Hay")));
+                                                         }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShutDownTest, YesBacksUpTheFilesThisShutDownWrote)
 {

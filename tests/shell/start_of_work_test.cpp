@@ -144,8 +144,9 @@ TEST_F(StartOfWorkTest, AFailedUsagePostIsToldWithItsStatus)
     EXPECT_TRUE(failure.contains(QStringLiteral(" POST = 500"))) << failure.toStdString();
     EXPECT_TRUE(failure.contains(QStringLiteral("down")));
     prompter.clearMessages();
-    expectBackupQuestion(mrNo);
+    // A data root with nothing of the user's own is not reminded of a backup at the close.
     work->FormClose();
+    EXPECT_TRUE(prompter.questions().empty());
 }
 
 // A window placed at a stored share of the screen is stored again as that share, so that it comes

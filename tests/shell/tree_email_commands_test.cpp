@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QTabWidget>
 
 namespace {
 
@@ -88,8 +89,11 @@ TEST_F(TreeEmailCommands, TheEmailDialogLooksItsStableUpInTheTreeWhenItSends)
             main = nullptr;
         }
         dialog.btnExecuteClick();
-        // Without a mail client the user is told where the files are.
-        EXPECT_EQ(prompter.toldUser(TranslateKey("NoMailProgramTxt")), !deleted);
+        // Without a mail client the open dialog says so on its information page, not in a message.
+        EXPECT_FALSE(prompter.toldUser(TranslateKey("NoMailProgramTxt")));
+        EXPECT_EQ(WidgetDriver::Find<QTabWidget>(dialog, "pcMail")->currentWidget()->objectName()
+                      == QStringLiteral("tsEmailResources"),
+                  !deleted);
         EXPECT_EQ(prompter.toldUser(QStringLiteral("Stable Main: Not found")), deleted);
         EXPECT_EQ(dialog.isVisible(), !deleted);
     }
