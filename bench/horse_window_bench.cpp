@@ -1,26 +1,38 @@
 // The horse window on a horse with a 20-line ration over a merged collection of 5,000 generated
 // feeds, under the shipped requirement data: opening the window (the overview with its short
 // requirement and ration tables) and closing it again, and the refresh of the requirements page
-// after one change of the ration. Runs on the offscreen platform; with --show it opens the window
-// on that horse in a main window on the screen instead, to look at.
+// after one change of the ration. Then, in interleaved rounds, the opening against its yardstick
+// (a window with the same rows of tabs and empty pages, placed the same way), and the raising of
+// an open horse window behind another, each beside its goal. Runs on the offscreen platform, in
+// the program's style; with --show it opens the window on that horse in a main window on the
+// screen instead, to look at.
+#include "bench_failure.h"
 #include "generated_feed_collection.h"
+#include "interleaved_rounds.h"
 
 #include "foundation/app_context.h"
 #include "horses/horse.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
-#include "windows/horse/horse_window.h"
+#include "widgets/deferred_standard_icons.h"
 #include "widgets/window_registry.h"
+#include "windows/horse/horse_window.h"
 #include "windows/horse/horse_window_registry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -67,6 +79,47 @@ std::unique_ptr<THorse> makeHorse()
     return horse;
 }
 
+// The goals: a horse window opens in at most twice its yardstick's time, and an open one comes to
+// the front within a frame of a 60 Hz screen.
+constexpr double OpeningGoal = 2.0;
+constexpr double RaisingGoalMilliseconds = 16.0;
+constexpr int Rounds = 9;
+
+// The yardstick of the opening: a window with the horse window's two rows of tabs, the feeding
+// tabs on the main row's feeding page, in a scroll area, and nothing on any page.
+class EmptyPagesWindow : public QWidget, public ObjectWindow
+{
+public:
+    EmptyPagesWindow()
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Bella  (Yardstick)"));
+        auto *main = new QTabWidget;
+        QWidget *feeding = nullptr;
+        for (const char *name : {"tsHorseOverview", "tsHorseProperties", "tsBodyWeight", "tsFeedsAndfeeding", "tsDiary",
+                                 "tsTreatments", "tsHorseReports"}) {
+            auto *page = new QWidget;
+            main->addTab(page, QLatin1String(name));
+            if (qstrcmp(name, "tsFeedsAndfeeding") == 0)
+                feeding = page;
+        }
+        auto *feedingPages = new QTabWidget(feeding);
+        (new QVBoxLayout(feeding))->addWidget(feedingPages);
+        for (const char *name : {"tsRequirements", "tsSelectFeeds", "tsAllocateFeed", "tsRation", "tsNutrientGraphics",
+                                 "tsMealSheet", "tsOptimize"})
+            feedingPages->addTab(new QWidget, QLatin1String(name));
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(main);
+        (new QVBoxLayout(this))->addWidget(scroll);
+    }
+
+    void WriteEdits() override {}
+    bool KeepEdits() override { return true; }
+    void FocusName() override {}
+    void TakeNewName(const QString &) override {}
+};
+
 struct Bench
 {
     QMdiArea area;
@@ -76,14 +129,111 @@ struct Bench
 };
 Bench *TheBench = nullptr;
 
-void OpenAndCloseHorseWindow(benchmark::State &state)
+const TWindowKey YardstickKey{TWindowKind::Stable, 1};
+// The size the horse window asks for where the area has room.
+constexpr QSize HorseWindowRoomySize(1000, 720);
+
+// What the event loop does for a window that just opened or came to the front: its layout and
+// its first painting.
+void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void openHorseWindow()
+{
+    TheBench->horse->ShowfrmHorseInfo(TheBench->registry);
+    settle();
+}
+
+void closeHorseWindow()
 {
     THorse &horse = *TheBench->horse;
+    horse.ChecksumStart = horse.CheckSumNow();
+    TheBench->registry.CloseHorseWindow(horse);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (TheBench->registry.IsHorseWindowOpen(horse))
+        bench::Fail("the horse window did not close");
+}
+
+void openYardstick()
+{
+    auto *window = new EmptyPagesWindow;
+    TheBench->windows.Add(YardstickKey, window, *window, HorseWindowRoomySize);
+    settle();
+}
+
+void closeYardstick()
+{
+    TheBench->windows.Close(YardstickKey);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Opening the horse window against its yardstick, round by round; each window is closed again
+// outside the time.
+void PrintOpeningAgainstYardstick()
+{
+    // The first of each opening reads what the run keeps (fonts, pictures): outside the rounds.
+    openHorseWindow();
+    closeHorseWindow();
+    openYardstick();
+    closeYardstick();
+    std::vector<double> horse;
+    std::vector<double> yardstick;
+    for (int round = 0; round < Rounds; ++round) {
+        horse.push_back(millisecondsOf(openHorseWindow));
+        closeHorseWindow();
+        yardstick.push_back(millisecondsOf(openYardstick));
+        closeYardstick();
+    }
+    const bench::RoundFigures ratio = bench::roundRatiosOf(horse, yardstick);
+    const bench::RoundFigures horseTimes = bench::roundFiguresOf(horse);
+    const bench::RoundFigures yardstickTimes = bench::roundFiguresOf(yardstick);
+    std::printf("Opening a horse window, %d interleaved rounds: %.1f / %.1f / %.1f ms; a window of the same tabs with "
+                "empty pages %.1f / %.1f / %.1f ms; ratio %.2fx / %.2fx / %.2fx (min / median / max; goal: %.1fx or "
+                "less)\n",
+                Rounds, horseTimes.minimum, horseTimes.median, horseTimes.maximum, yardstickTimes.minimum,
+                yardstickTimes.median, yardstickTimes.maximum, ratio.minimum, ratio.median, ratio.maximum, OpeningGoal);
+}
+
+// Bringing the open horse window to the front from behind another window, as a double click on its
+// horse in the tree does; the other window is brought back to the front outside the time.
+void PrintRaisingOpenWindow()
+{
+    openHorseWindow();
+    openYardstick();
+    QMdiSubWindow *horseFrame = TheBench->registry.HorseSubWindow(*TheBench->horse);
+    std::vector<double> raising;
+    for (int round = 0; round < Rounds; ++round) {
+        if (TheBench->area.activeSubWindow() == horseFrame)
+            bench::Fail("the horse window was in front before it was raised");
+        raising.push_back(millisecondsOf(openHorseWindow));
+        if (TheBench->area.activeSubWindow() != horseFrame)
+            bench::Fail("the horse window did not come to the front");
+        TheBench->windows.BringToFront(YardstickKey);
+        settle();
+    }
+    closeYardstick();
+    closeHorseWindow();
+    const bench::RoundFigures times = bench::roundFiguresOf(raising);
+    std::printf("Raising an open horse window behind another, %d rounds: %.2f / %.2f / %.2f ms (min / median / max; "
+                "goal: under %.0f ms)\n",
+                Rounds, times.minimum, times.median, times.maximum, RaisingGoalMilliseconds);
+}
+
+void OpenAndCloseHorseWindow(benchmark::State &state)
+{
     for (auto _ : state) {
-        horse.ShowfrmHorseInfo(TheBench->registry);
-        horse.ChecksumStart = horse.CheckSumNow();
-        TheBench->registry.CloseHorseWindow(horse);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openHorseWindow();
+        closeHorseWindow();
     }
 }
 
@@ -105,7 +255,16 @@ void RequirementsPageRefreshAfterOneChange(benchmark::State &state)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void OpenAndCloseYardstickWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        openYardstick();
+        closeYardstick();
+    }
+}
+
 BENCHMARK(OpenAndCloseHorseWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndCloseYardstickWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(RequirementsPageRefreshAfterOneChange)->Unit(benchmark::kMillisecond);
 } // namespace
 
@@ -114,6 +273,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDeferredStandardIconStyle(); // as the program does
     QTemporaryDir root;
     AppContext context;
     LogPrompter prompter;
@@ -138,6 +298,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintOpeningAgainstYardstick();
+    PrintRaisingOpenWindow();
     TheBench = nullptr;
     return 0;
 }

@@ -3,10 +3,9 @@
 #include "widgets/deferred_icon.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStyleOption>
-
-#include <optional>
 
 TDeferredStandardIconStyle::TDeferredStandardIconStyle() = default;
 
@@ -16,23 +15,28 @@ bool TDeferredStandardIconStyle::IsDeferred(StandardPixmap standardIcon)
 }
 
 QIcon TDeferredStandardIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                                               const QWidget *widget) const
+                                               const QWidget *) const
 {
+    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+    const std::pair<int, int> key(standardIcon, direction);
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.cend())
+        found = m_icons.insert(key, makeStandardIcon(standardIcon, direction));
+    return found.value();
+}
+
+QIcon TDeferredStandardIconStyle::makeStandardIcon(StandardPixmap standardIcon, Qt::LayoutDirection direction) const
+{
+    QStyleOption directionOption;
+    directionOption.direction = direction;
     if (!IsDeferred(standardIcon))
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
-    std::optional<Qt::LayoutDirection> direction;
-    if (option)
-        direction = option->direction;
-    // Of the option only what these icons depend on, the layout direction, is kept.
+        return QProxyStyle::standardIcon(standardIcon, &directionOption);
     QPointer<QStyle> base(baseStyle());
-    return DeferredIcon([base, standardIcon, direction] {
+    return DeferredIcon([base, standardIcon, directionOption] {
         const QStyle *style = base ? base.data() : QApplication::style();
         if (auto *proxy = qobject_cast<const QProxyStyle *>(style))
             style = proxy->baseStyle();
-        QStyleOption directionOption;
-        if (direction)
-            directionOption.direction = *direction;
-        return style->standardIcon(standardIcon, direction ? &directionOption : nullptr);
+        return style->standardIcon(standardIcon, &directionOption);
     });
 }
 

@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <cmath>
 
+#include <functional>
 namespace {
 
 class HorseOutputCommands : public HorseWindowTest
@@ -268,20 +269,25 @@ TEST_F(HorseOutputCommands, PageHelpButtonsOpenTheirPagesAddress)
 {
     UrlRecorder browser({QStringLiteral("http"), QStringLiteral("https")});
     TfrmHorse &window = openFedBella();
+    const auto feeding = [](TfrmHorse &w) { w.ShowFeedingPage(THorseTab::tsSelectFeeds); };
+    const auto properties = [](TfrmHorse &w) { w.ShowMainPage(THorseTab::tsHorseProperties); };
+    const auto bodyWeight = [](TfrmHorse &w) { w.ShowMainPage(THorseTab::tsBodyWeight); };
     const struct
     {
         const char *button;
         const char *page;
         const char *addressEnd;
+        std::function<void(TfrmHorse &)> show; // the page holding the button, as the user opens it
     } cases[] = {
-        {"btnHelpFeedSelection", "tsSelectFeeds", "/3rations"},
-        {"btnHelpGrazing", "tsSelectFeeds", "/3rations/3grazing"},
-        {"btnInfoUELN", "tsHorseProperties", "https://www.ueln.net/"},
-        {"btnWeightGainHelp", "tsYoungHorse", "/3horses/3breedingintensity"},
-        {"btnTrainingHelp", "tsExercise", "/3horses/3training"},
-        {"btnWeightHelpTiskel", "tsBodyWeight", "/3horses/3weight-calculator"},
+        {"btnHelpFeedSelection", "tsSelectFeeds", "/3rations", feeding},
+        {"btnHelpGrazing", "tsSelectFeeds", "/3rations/3grazing", feeding},
+        {"btnInfoUELN", "tsHorseProperties", "https://www.ueln.net/", properties},
+        {"btnWeightGainHelp", "tsYoungHorse", "/3horses/3breedingintensity", properties},
+        {"btnTrainingHelp", "tsExercise", "/3horses/3training", properties},
+        {"btnWeightHelpTiskel", "tsBodyWeight", "/3horses/3weight-calculator", bodyWeight},
     };
     for (const auto &c : cases) {
+        c.show(window);
         browser.opened.clear();
         QAbstractButton *button = Find<QAbstractButton>(window, c.button);
         ASSERT_NE(button, nullptr) << c.button;

@@ -598,7 +598,6 @@ TEST_F(RationPages, AChosenListThatWentElsewhereIsToldAndNotUsed)
     stable.treeLists = &tree;
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(bella);
-    auto *choice = Find<QComboBox>(window, "cbSelectFeedList");
 
     const struct
     {
@@ -629,6 +628,8 @@ TEST_F(RationPages, AChosenListThatWentElsewhereIsToldAndNotUsed)
         window.ShowFeedingPage(THorseTab::tsRequirements);
         window.ShowFeedingPage(THorseTab::tsSelectFeeds);
         ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
+        auto *choice = Find<QComboBox>(window, "cbSelectFeedList");
+        ASSERT_NE(choice, nullptr);
         const int index = choice->findText(name);
         ASSERT_GE(index, 0);
         choice->setCurrentIndex(index);

@@ -363,7 +363,9 @@ TEST_F(NewObjectCommandsTest, TheNewHorseButtonMakesTheHorseTheWizardNamesAndOpe
     EXPECT_NE(tree().FindHorseNode(stableNode, QStringLiteral("Bella")), nullptr);
     TfrmHorse *window = horseWindows.HorseWindow(*horse);
     ASSERT_NE(window, nullptr);
-    // "Formulate ration" on the new horse's overview chooses among the stable's feeds.
+    // "Formulate ration" on the new horse's overview, reached by the properties page's ready
+    // image, chooses among the stable's feeds.
+    WidgetDriver::Click(*window, "imgHorsePropertiesReady");
     WidgetDriver::Click(*window, "btnFormulateRation");
     EXPECT_TRUE(window->IsActivePage(THorseTab::tsSelectFeeds));
     EXPECT_EQ(window->TreeFeedList(), stable->StableFeedList.get());

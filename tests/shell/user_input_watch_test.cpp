@@ -82,6 +82,8 @@ TEST_F(TreeCommandsTest, InputMarksTheStablesItCanReach)
     TfrmHorse *horseWindow = horseWindows->HorseWindow(*main->GetHorse(QStringLiteral("Bess")));
     QWidget *stableWindow = mainform->MdiArea()->findChild<TfrmStableInfo *>();
     ASSERT_TRUE(horseWindow && stableWindow);
+    // A field of the horse's properties page, which is made when it is first shown.
+    horseWindow->ShowMainPage(THorseTab::tsHorseProperties);
     QLineEdit *horseField = horseWindow->findChild<QLineEdit *>();
     ASSERT_NE(horseField, nullptr);
     auto *horseFrame = qobject_cast<QMdiSubWindow *>(horseWindow->parentWidget());

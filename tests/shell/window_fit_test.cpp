@@ -169,6 +169,37 @@ TEST_F(WindowFitTest, EveryPageOfTheHorseWindowFitsWithoutSidewaysScrolling)
     }
 }
 
+// The width a horse window opens with from the tree on a 1366 x 768 screen when it comes down
+// and right of its stable's window and other horse windows.
+constexpr int SmallScreenHorseWindowWidth = 881;
+
+TEST_F(WindowFitTest, EveryPageOfTheHorseWindowFitsItsWidthBesideItsStablesWindows)
+{
+    TfrmHorse &window = openHorse(QStringLiteral("Bess"));
+    QWidget *frame = window.parentWidget();
+    ASSERT_NE(frame, nullptr);
+    frame->resize(SmallScreenHorseWindowWidth, frame->height());
+    auto *pages = window.findChild<QScrollArea *>(QStringLiteral("sbHorseWindow"));
+    ASSERT_NE(pages, nullptr);
+    for (const HorsePageCase &c : HorsePageCases) {
+        c.open(window);
+        settle();
+        EXPECT_EQ(pages->horizontalScrollBar()->maximum(), 0)
+            << c.page << ": the page is wider than the window by " << pages->horizontalScrollBar()->maximum();
+        EXPECT_LE(pages->widget()->minimumSizeHint().width(), pages->viewport()->width()) << c.page;
+    }
+    auto *ready = window.findChild<QWidget *>(QStringLiteral("imgDiaryReady"));
+    ASSERT_NE(ready, nullptr);
+    window.ShowMainPage(THorseTab::tsDiary);
+    settle();
+    EXPECT_TRUE(ShownInFull(*ready, *pages->viewport())) << "the diary's ready button is cut";
+    for (const char *memo : {"meAvtegn", "meKondisjon", "meEierOpplysninger"}) {
+        auto *box = window.findChild<QWidget *>(QLatin1String(memo));
+        ASSERT_NE(box, nullptr) << memo;
+        EXPECT_TRUE(ShownInFull(*box, *pages->viewport())) << memo << " is cut";
+    }
+}
+
 // The ration page's commands, its price column and the ready tick (which ends the new mode of a
 // new horse) are in sight in the window as it opens.
 TEST_F(WindowFitTest, TheRationPagesCommandsAndPriceColumnAreInSight)

@@ -45,11 +45,37 @@ TEST_P(DeferredStandardIconStyleTest, DrawsTheBaseStylesIcon)
     EXPECT_EQ(deferredIconsTestImage(QIcon(deferred)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, DeferredStandardIconStyleTest,
-                         ::testing::Values(DeferredIconCase{QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight},
-                                           DeferredIconCase{QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft},
-                                           DeferredIconCase{QStyle::SP_ToolBarVerticalExtensionButton, Qt::LeftToRight},
-                                           DeferredIconCase{QStyle::SP_MessageBoxWarning, Qt::LeftToRight}));
+INSTANTIATE_TEST_SUITE_P(
+    Icons, DeferredStandardIconStyleTest,
+    ::testing::Values(DeferredIconCase{QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight},
+                      DeferredIconCase{QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft},
+                      DeferredIconCase{QStyle::SP_ToolBarVerticalExtensionButton, Qt::LeftToRight},
+                      DeferredIconCase{QStyle::SP_MessageBoxWarning, Qt::LeftToRight}));
+
+// Each standard icon is made once for a layout direction: every later request shares it, so its
+// pictures are decoded once for all the windows that show it.
+TEST(DeferredStandardIconStyle, SharesEachStandardIconOfADirection)
+{
+    TDeferredStandardIconStyle style;
+    style.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOption leftToRight;
+    leftToRight.direction = Qt::LeftToRight;
+    QStyleOption rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_DialogApplyButton, QStyle::SP_ArrowBack, QStyle::SP_ToolBarHorizontalExtensionButton}) {
+        SCOPED_TRACE(int(icon));
+        const QIcon first = style.standardIcon(icon, &leftToRight);
+        EXPECT_EQ(style.standardIcon(icon, &leftToRight).cacheKey(), first.cacheKey());
+        EXPECT_NE(style.standardIcon(icon, &rightToLeft).cacheKey(), first.cacheKey());
+    }
+    // Without an option the application's direction is the icon's.
+    EXPECT_EQ(style.standardIcon(QStyle::SP_ArrowBack).cacheKey(),
+              style.standardIcon(QStyle::SP_ArrowBack, &leftToRight).cacheKey());
+    EXPECT_EQ(deferredIconsTestImage(style.standardIcon(QStyle::SP_ArrowBack, &rightToLeft)),
+              deferredIconsTestImage(style.standardIcon(QStyle::SP_ArrowForward, &leftToRight)))
+        << "a right-to-left back arrow points right";
+}
 
 TEST(DeferredStandardIconStyle, DefersOnlyTheBarExtensionArrows)
 {

@@ -53,12 +53,11 @@ TDiaryPage::TDiaryPage(QWidget *parent) : THorseWindowPage(parent)
 {
     setObjectName(QStringLiteral("tsDiary"));
     m_diary = new TDiaryEditor("reDiary", this);
-    QWidget *toolBar = m_diary->ToolBar();
-    btnAddDate = Named(new QPushButton(toolBar), "btnAddDate");
-    btnAddRation = Named(new QPushButton(toolBar), "btnAddRation");
-    btnAddHorseInfo = Named(new QPushButton(toolBar), "btnAddHorseInfo");
-    btnClearDiary = Named(new QPushButton(toolBar), "btnClearDiary");
-    imgDiaryReady = MakeReadyImage("imgDiaryReady", toolBar);
+    btnAddDate = Named(new QPushButton(this), "btnAddDate");
+    btnAddRation = Named(new QPushButton(this), "btnAddRation");
+    btnAddHorseInfo = Named(new QPushButton(this), "btnAddHorseInfo");
+    btnClearDiary = Named(new QPushButton(this), "btnClearDiary");
+    imgDiaryReady = MakeReadyImage("imgDiaryReady", this);
     gbHorseInformation = Named(new QGroupBox(this), "gbHorseInformation");
     meAvtegn = Named(new QPlainTextEdit(gbHorseInformation), "meAvtegn");
     meKondisjon = Named(new QPlainTextEdit(gbHorseInformation), "meKondisjon");
@@ -70,11 +69,14 @@ TDiaryPage::TDiaryPage(QWidget *parent) : THorseWindowPage(parent)
 
 void TDiaryPage::layOut()
 {
-    QHBoxLayout *tools = m_diary->ToolBarRow();
+    // The page's commands have a row of their own above the editor and its formatting tools: on
+    // one row with them, the page would be wider than the window at its default size on a small
+    // screen.
+    auto *commands = new QHBoxLayout;
     for (QPushButton *button : {btnAddDate, btnAddRation, btnAddHorseInfo, btnClearDiary})
-        tools->addWidget(button);
-    tools->addStretch();
-    tools->addWidget(imgDiaryReady);
+        commands->addWidget(button);
+    commands->addStretch();
+    commands->addWidget(imgDiaryReady);
 
     auto *memos = new QGridLayout(gbHorseInformation);
     int column = 0;
@@ -84,6 +86,7 @@ void TDiaryPage::layOut()
         memos->addWidget(memo, 1, column++);
     }
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
     layout->addWidget(m_diary, 3);
     layout->addWidget(gbHorseInformation, 1);
 }

@@ -40,6 +40,10 @@ class THorseOutputCommands : public QObject
 public:
     THorseOutputCommands(QWidget &window, THorseOutputPages pages, std::function<THorse *()> horse);
 
+    // The pages the commands work on; a page the window has not made yet is none, and the
+    // window fills it in when it makes the page.
+    THorseOutputPages &Pages() { return m_pages; }
+
     // Runs the command of the button's kind when it is clicked (or triggered, for a menu item).
     void Bind(QAbstractButton *button);
     void Run(const QString &button);

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <initializer_list>
 
 namespace {
 using enum THorseTab;
@@ -54,44 +55,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildPages();
-    connectReadyImages();
-    connectShortcuts();
     connectOutputCommands();
-    connect(m_properties, &TPropertiesPage::SexChanged, this, [this](TSex sex) {
-        SelectedSex = sex;
-        actTabcontrolsExecute(tsHorseProperties);
-    });
-    connect(m_properties, &TPropertiesPage::Renamed, this, [this] {
-        SetScreenCaption();
-        if (m_stable && HO && HO->OwnerStablePtr)
-            m_stable->ShowRenamedHorse(*HO);
-    });
-    const auto amountsChanged = [this] {
-        updateRationTab();
-        UpdateResetMenu();
-        announceHorseChanged();
-    };
-    connect(m_allocation, &TAllocationPage::AmountsChanged, this, amountsChanged);
-    connect(m_properties->CategoryPages(), &TCategoryPages::AmountsChanged, this, amountsChanged);
-    m_overview->SetDiarySource([this] { return m_diary->LoadedDiary(); });
-    connect(m_overview, &THorseOverviewPage::NewFeedRequested, this, [this] {
-        if (HO && HO->OwnerStablePtr && m_stable)
-            m_stable->ShowStableListNewFeed(*HO);
-    });
-    connect(m_ration, &TRationPage::GraphicsRequested, this,
-            [this](bool nutrientInfo) { btnShowGraphicsClick(nutrientInfo); });
-    connect(m_ration, &TRationPage::MealChartRequested, this, [this] { ShowMealSheet(); });
-    // The horse's feeds, amounts, prices and advice show in other windows too (its stable's costs).
-    connect(m_selection, &TFeedSelectionPage::SelectionChanged, this, &TfrmHorse::announceHorseChanged);
-    connect(m_ration, &TRationPage::HorseEdited, this, &TfrmHorse::announceHorseChanged);
-    connect(m_ration, &TRationPage::AddToDiaryRequested, this, [this] {
-        m_diary->Load(*HO);
-        m_diary->btnAddRationClick();
-    });
-    // The stable's feeding hours close this window too: only after the button's handler returned.
-    connect(
-        m_mealSheet, &TMealSheetPage::StableFeedingHoursRequested, this, [this] { btnStableFeedingHoursClick(); },
-        Qt::QueuedConnection);
     connect(pcForm, &QTabWidget::currentChanged, this, [this] {
         if (!m_switching)
             pcFormChange();
@@ -139,10 +103,13 @@ void TfrmHorse::ControlsToHorse()
 {
     if (!HO)
         return;
+    // A page not made yet holds no edits.
     if (m_propertiesOpen)
         m_properties->WriteToHorse();
-    (void)m_treatments->SaveOpenEditor(); // a treatment without type or name stays in its editor
-    m_diary->WriteToHorse();
+    if (m_treatments)
+        (void)m_treatments->SaveOpenEditor(); // a treatment without type or name stays in its editor
+    if (m_diary)
+        m_diary->WriteToHorse();
     updateFeedMenu();
 }
 
@@ -160,14 +127,14 @@ bool TfrmHorse::WriteTypedText()
     if (!HO)
         return false;
     const bool properties = m_propertiesOpen && m_properties->TypedTextToHorse();
-    const bool diary = m_diary->TypedTextToHorse();
+    const bool diary = m_diary && m_diary->TypedTextToHorse();
     return properties || diary;
 }
 
 void TfrmHorse::FocusName()
 {
     btnEditHorsePropertiesClick();
-    m_properties->FocusName();
+    made(m_properties, tsHorseProperties).FocusName();
 }
 
 void TfrmHorse::TakeNewName(const QString &)
@@ -217,21 +184,26 @@ void TfrmHorse::updateRationTab()
 void TfrmHorse::takeSharedPrice(int feedID, double price)
 {
     m_files.KeepSharedPrice(feedID, price);
-    if (ActiveMainPage() == tsHorseOverview) {
-        m_overview->Refresh(); // its latest ration shows the prices
-        return;
-    }
-    if (ActiveMainPage() != tsFeedsAndfeeding)
-        return; // every other page showing prices is filled when it is opened
-    if (ActiveFeedingPage() == tsAllocateFeed)
-        m_allocation->Refresh();
-    else if (ActiveFeedingPage() == tsRation)
-        m_ration->Refresh();
+    // Every other page showing prices is filled when it is opened.
+    THorseWindowPage *shown = nullptr;
+    if (ActiveMainPage() == tsHorseOverview)
+        shown = m_overview; // its latest ration shows the prices
+    else if (ActiveMainPage() == tsFeedsAndfeeding && ActiveFeedingPage() == tsAllocateFeed)
+        shown = m_allocation;
+    else if (ActiveMainPage() == tsFeedsAndfeeding && ActiveFeedingPage() == tsRation)
+        shown = m_ration;
+    if (shown)
+        shown->Refresh();
 }
 
 void TfrmHorse::setTabVisible(THorseTab page, bool visible)
 {
-    const TabPlace &place = m_tabs.at(page);
+    // The category tabs come with the properties page: until it is made, it sets them when it
+    // opens.
+    const auto found = m_tabs.find(page);
+    if (found == m_tabs.end())
+        return;
+    const TabPlace &place = found->second;
     const QScopedValueRollback<bool> switching(m_switching, true);
     place.control->setTabVisible(place.control->indexOf(place.page), visible);
 }
@@ -242,18 +214,25 @@ void TfrmHorse::setActive(THorseTab page)
     setTabVisible(page, true);
     const TabPlace &place = m_tabs.at(page);
     place.control->setCurrentWidget(place.page);
+    // A feeding page is chosen before the feeding tab opens, so that no other feeding page is
+    // shown (and made) on the way.
+    if (place.control == pcFeeding)
+        setActive(tsFeedsAndfeeding);
 }
 
 bool TfrmHorse::IsTabVisible(THorseTab page) const
 {
-    const TabPlace &place = m_tabs.at(page);
+    const auto found = m_tabs.find(page);
+    if (found == m_tabs.end())
+        return false;
+    const TabPlace &place = found->second;
     return place.control->isTabVisible(place.control->indexOf(place.page));
 }
 
 bool TfrmHorse::IsActivePage(THorseTab page) const
 {
-    const TabPlace &place = m_tabs.at(page);
-    return place.control->currentWidget() == place.page;
+    const auto found = m_tabs.find(page);
+    return found != m_tabs.end() && found->second.control->currentWidget() == found->second.page;
 }
 
 THorseTab TfrmHorse::activeTab(const QTabWidget *control, THorseTab none) const
@@ -299,7 +278,7 @@ void TfrmHorse::btnTreatmentsClick()
 void TfrmHorse::ShowTreatmentType(const QString &typeNodeText)
 {
     btnTreatmentsClick();
-    m_treatments->ShowTreatmentType(typeNodeText);
+    made(m_treatments, tsTreatments).ShowTreatmentType(typeNodeText);
 }
 
 void TfrmHorse::btnFormulateRationClick()
@@ -319,7 +298,7 @@ void TfrmHorse::selectionReady()
 {
     if (!m_treeFeedList)
         enterFeedingPage();
-    if (!m_selection->CheckSelection())
+    if (!made(m_selection, tsSelectFeeds).CheckSelection())
         return;
     UpdateResetMenu();
     ShowFeedingPage(tsAllocateFeed);
@@ -338,13 +317,14 @@ void TfrmHorse::pcFormChange()
     case tsHorseOverview:
         if (HO->FLastUpdated == NoDate)
             HO->FLastUpdated = Today();
-        m_overview->SetStableFeedList(m_stable && HO->OwnerStablePtr ? m_stable->StableFeedList(*HO) : nullptr);
+        made(m_overview, tsHorseOverview)
+            .SetStableFeedList(m_stable && HO->OwnerStablePtr ? m_stable->StableFeedList(*HO) : nullptr);
         m_overview->Load(*HO);
         actTabcontrolsExecute(tsHorseOverview);
         updateFeedMenu();
         break;
     case tsHorseProperties:
-        m_properties->Load(*HO);
+        made(m_properties, tsHorseProperties).Load(*HO);
         m_propertiesOpen = true;
         SelectedSex = m_properties->EditCopy().Sex;
         actTabcontrolsExecute(tsHorseProperties);
@@ -353,19 +333,19 @@ void TfrmHorse::pcFormChange()
         enterFeedingPage();
         break;
     case tsBodyWeight:
-        m_bodyWeight->Load(*HO);
+        made(m_bodyWeight, tsBodyWeight).Load(*HO);
         setTabVisible(tsBodyWeight, true);
         break;
     case tsDiary:
-        m_diary->Load(*HO);
+        made(m_diary, tsDiary).Load(*HO);
         setTabVisible(tsDiary, true);
         break;
     case tsTreatments:
-        m_treatments->Load(*HO);
+        made(m_treatments, tsTreatments).Load(*HO);
         setTabVisible(tsTreatments, true);
         break;
     case tsHorseReports:
-        m_reports->Load(*HO);
+        made(m_reports, tsHorseReports).Load(*HO);
         setTabVisible(tsHorseReports, true);
         break;
     default:
@@ -403,17 +383,18 @@ void TfrmHorse::offerFeedLists()
     // A name is looked up among the quick lists first, then in the tree; the window's own list
     // stands for itself.
     TFeedList *own = m_treeFeedList;
-    m_selection->OfferFeedLists(
-        FeedListChoiceNames(sources),
-        [quickLists, tree, own](const QString &name) -> TFeedList * {
-            if (quickLists)
-                if (const TFeedListCollection::FeedListPtr quick = quickLists->GetFeedList(name))
-                    return quick.get();
-            if (TFeedList *found = tree ? tree->FindFeedList(name) : nullptr)
-                return found;
-            return own && own->FeedListName == name ? own : nullptr;
-        },
-        preferred);
+    made(m_selection, tsSelectFeeds)
+        .OfferFeedLists(
+            FeedListChoiceNames(sources),
+            [quickLists, tree, own](const QString &name) -> TFeedList * {
+                if (quickLists)
+                    if (const TFeedListCollection::FeedListPtr quick = quickLists->GetFeedList(name))
+                        return quick.get();
+                if (TFeedList *found = tree ? tree->FindFeedList(name) : nullptr)
+                    return found;
+                return own && own->FeedListName == name ? own : nullptr;
+            },
+            preferred);
     m_selection->OfferLastSelectedDiet(hasStable ? m_stable->LastSelectedDiet(*HO) : nullptr);
 }
 
@@ -436,26 +417,26 @@ void TfrmHorse::pcFeedingChange()
     switch (page) {
     case tsRequirements:
         ControlsToHorse();
-        m_requirements->Load(*HO);
+        made(m_requirements, tsRequirements).Load(*HO);
         break;
     case tsSelectFeeds:
         actTabcontrolsExecute(tsSelectFeeds);
         // Every way into the page gives the trees their list, not only the feeding page's entry.
         ensureTreeFeedList();
         offerFeedLists();
-        m_selection->Load(*HO);
+        made(m_selection, tsSelectFeeds).Load(*HO);
         break;
     case tsAllocateFeed:
         ControlsToHorse();
-        m_allocation->Load(*HO);
+        made(m_allocation, tsAllocateFeed).Load(*HO);
         updateRationTab();
         break;
     case tsRation:
         ControlsToHorse();
-        m_ration->Load(*HO);
+        made(m_ration, tsRation).Load(*HO);
         break;
     case tsMealSheet:
-        m_mealSheet->Load(*HO);
+        made(m_mealSheet, tsMealSheet).Load(*HO);
         break;
     default:
         break;
@@ -482,7 +463,7 @@ void TfrmHorse::actPageReadyExecute(const QString &image)
     } else if (image == QLatin1String("imgDiaryReady")) {
         ControlsToHorse();
         ShowMainPage(tsHorseOverview);
-    } else if (image == QLatin1String("imgTreatmentsReady") && !m_treatments->SaveOpenEditor()) {
+    } else if (image == QLatin1String("imgTreatmentsReady") && !made(m_treatments, tsTreatments).SaveOpenEditor()) {
         return; // the editor stays open until its type and name are chosen
     } else if (image == QLatin1String("imgHorseReportsReady") || image == QLatin1String("imgTreatmentsReady")) {
         setTabVisible(image == QLatin1String("imgHorseReportsReady") ? tsHorseReports : tsTreatments, false);
@@ -545,11 +526,10 @@ void TfrmHorse::releaseHorse()
     // A window without its horse is told of no more changes.
     if (m_changes)
         m_changes->disconnect(this);
-    m_overview->Clear();
-    m_requirements->Clear();
-    m_diary->Clear();
-    m_treatments->Clear();
-    m_reports->Clear();
+    for (THorseWindowPage *page :
+         std::initializer_list<THorseWindowPage *>{m_overview, m_requirements, m_diary, m_treatments, m_reports})
+        if (page)
+            page->Clear();
 }
 
 void TfrmHorse::closeEvent(QCloseEvent *event)
@@ -590,9 +570,8 @@ void TfrmHorse::btnShowGraphicsClick(bool nutrientInfo)
 {
     if (!HO)
         return;
-    setActive(tsFeedsAndfeeding);
     setActive(tsNutrientGraphics);
-    m_graphics->Load(*HO);
+    made(m_graphics, tsNutrientGraphics).Load(*HO);
     m_graphics->ShowTab(nutrientInfo);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // TfrmHorse is spread over horse_window.cpp (creation, pages and their tabs, navigation, save and
-// closing), horse_window_layout.cpp (the page tree, the placeholder pages and the Horse menu) and
-// horse_window_captions.cpp (oversett) and horse_window_output.cpp (the binding of the output
-// commands).
+// closing), horse_window_layout.cpp (the page controls, the frames of the pages and the Horse
+// menu), horse_window_pages.cpp (each page made and wired when first shown or needed),
+// horse_window_captions.cpp (oversett) and horse_window_output.cpp (the output commands).
 
 #include "foundation/horse_enumerations.h"
 #include "presentation/horse_reset.h"
@@ -11,6 +11,7 @@
 #include "presentation/horse_temp_files.h"
 #include "widgets/object_window.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -18,6 +19,7 @@
 #include <optional>
 
 class HorseStableServices;
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -123,16 +125,39 @@ private:
     struct TabPlace
     {
         QTabWidget *control = nullptr;
-        QWidget *page = nullptr;
+        QWidget *page = nullptr; // the tab's page: the frame its page is made in
     };
     // Layout (horse_window_layout.cpp).
     void buildPages();
-    QWidget *addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name, QWidget *page = nullptr);
+    // A tab of the control whose page (the frame) makes the tab's page the first time it is shown.
+    QWidget *addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name);
     void buildMenu();
     QAction *addMenuItem(QMenu *menu, const char *name);
-    void connectReadyImages();
+
+    // The pages (horse_window_pages.cpp). Each is made in its tab's frame when the frame is first
+    // shown or the window first needs the page; a page not made yet holds no edits.
+    void makePage(THorseTab tab);
+    template <class Page>
+    Page *placePage(THorseTab tab);
+    template <class Page>
+    Page &made(Page *&page, THorseTab tab)
+    {
+        if (!page)
+            makePage(tab);
+        return *page;
+    }
+    void makeOverview();
+    void makeProperties();
+    void makeRation();
+    void makeFeedSelection();
     void connectShortcuts();
     void connectOutputCommands();
+    void bindOutputButtons(const QList<QAbstractButton *> &buttons);
+    // The page captions of a page control, the category pages' too.
+    void captionPages(QTabWidget *control);
+    // The captions of the properties page and its category pages.
+    void translateProperties();
+    void amountsChanged();
 
     void setTabVisible(THorseTab page, bool visible);
     void setActive(THorseTab page);

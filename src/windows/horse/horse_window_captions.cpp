@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
+#include <initializer_list>
 
 namespace {
 // The page captions by page name.
@@ -54,19 +55,33 @@ void setPageCaption(QTabWidget *control, QWidget *page, const QString &caption)
 }
 } // namespace
 
-void TfrmHorse::oversett()
+void TfrmHorse::captionPages(QTabWidget *control)
 {
-    for (QTabWidget *control : {pcForm, pcFeeding, pcNutrientGraph, pcCategory})
-        for (int i = 0; i < control->count(); ++i)
-            for (const auto &[name, key] : PageCaptions)
-                if (control->widget(i)->objectName() == QLatin1String(name))
-                    setPageCaption(control, control->widget(i), TranslateKey(key));
+    for (int i = 0; i < control->count(); ++i)
+        for (const auto &[name, key] : PageCaptions)
+            if (control->widget(i)->objectName() == QLatin1String(name))
+                setPageCaption(control, control->widget(i), TranslateKey(key));
+}
+
+void TfrmHorse::translateProperties()
+{
     const TAnimalCategory categories[] = {TAnimalCategory::acYoung,     TAnimalCategory::acMaintenance,
                                           TAnimalCategory::acTraining,  TAnimalCategory::acPregnant,
                                           TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
     for (int i = 0; i < 6 && i < pcCategory->count(); ++i)
         pcCategory->setTabText(i, AnimalCategoryDisplayName(categories[i]));
     m_properties->Oversett();
+    m_properties->CategoryPages()->Oversett();
+}
+
+void TfrmHorse::oversett()
+{
+    // The pages not made yet take their captions when they are made.
+    for (QTabWidget *control : {pcForm, pcFeeding, pcNutrientGraph})
+        if (control)
+            captionPages(control);
+    if (m_properties)
+        translateProperties();
 
     for (const auto &[name, key] : MenuCaptions)
         m_menuItems.at(QLatin1String(name))->setText(TranslateKey(key));
@@ -86,9 +101,9 @@ void TfrmHorse::oversett()
                   + TranslateTextLowerFirst(QStringLiteral("HorseTxt")) + QStringLiteral(" ( --> ") + maintenance
                   + u')');
     SetScreenCaption();
-    m_properties->CategoryPages()->Oversett();
-    m_overview->Oversett();
-    m_requirements->Oversett();
+    for (THorseWindowPage *page : std::initializer_list<THorseWindowPage *>{m_overview, m_requirements})
+        if (page)
+            page->Oversett();
 
     // The open page is built again in the new language.
     if (!HO)

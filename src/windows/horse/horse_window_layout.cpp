@@ -1,30 +1,16 @@
 #include "windows/horse/horse_window.h"
 
-#include "horses/horse.h"
 #include "platform/named_control.h"
-#include "presentation/horse_stable_services.h"
-#include "windows/horse/allocation_page.h"
-#include "windows/horse/body_weight_page.h"
-#include "windows/horse/category_pages.h"
-#include "windows/horse/diary_page.h"
-#include "windows/horse/feed_selection_page.h"
-#include "windows/horse/horse_reports_page.h"
-#include "windows/horse/meal_sheet_page.h"
-#include "windows/horse/nutrient_graphics_page.h"
-#include "windows/horse/overview_page.h"
-#include "windows/horse/properties_page.h"
-#include "windows/horse/ration_page.h"
-#include "windows/horse/requirements_page.h"
-#include "windows/horse/treatments_page.h"
 
-#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace {
 using enum THorseTab;
@@ -43,12 +29,36 @@ void HorseWindowSizeToOpenPage(QTabWidget &pages)
         pages.widget(i)->setSizePolicy(policy, policy);
     }
 }
+
+// The page of a tab until it is first shown: then it has the window make the tab's page in it.
+class HorsePageFrame : public QWidget
+{
+public:
+    HorsePageFrame(QWidget *parent, std::function<void()> shown) : QWidget(parent), m_shown(std::move(shown))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (const std::function<void()> shown = std::exchange(m_shown, nullptr))
+            shown();
+    }
+
+private:
+    std::function<void()> m_shown;
+};
 } // namespace
 
-QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name, QWidget *page)
+QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, const char *name)
 {
-    if (!page)
-        page = new QWidget(control);
+    std::function<void()> shown;
+    if (tab)
+        shown = [this, made = *tab] { makePage(made); };
+    auto *page = new HorsePageFrame(control, std::move(shown));
     page->setObjectName(QLatin1String(name));
     control->addTab(page, QLatin1String(name));
     if (tab)
@@ -59,51 +69,33 @@ QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, c
 void TfrmHorse::buildPages()
 {
     pcForm = makePageControl("pcForm", this);
-    m_overview = new THorseOverviewPage(pcForm);
-    addPage(pcForm, tsHorseOverview, "tsHorseOverview", m_overview);
-
-    m_properties = new TPropertiesPage(pcForm);
-    addPage(pcForm, tsHorseProperties, "tsHorseProperties", m_properties);
-    TCategoryPages *categories = m_properties->CategoryPages();
-    pcCategory = categories;
-    m_tabs[tspregnant] = {pcCategory, categories->CategoryPage(TAnimalCategory::acPregnant)};
-    m_tabs[tsLactating] = {pcCategory, categories->CategoryPage(TAnimalCategory::acLactating)};
-    m_tabs[tsStallion] = {pcCategory, categories->CategoryPage(TAnimalCategory::acBreedingMale)};
-
-    m_bodyWeight = new TBodyWeightPage(pcForm);
-    addPage(pcForm, tsBodyWeight, "tsBodyWeight", m_bodyWeight);
-    QWidget *feeding = addPage(pcForm, tsFeedsAndfeeding, "tsFeedsAndfeeding");
-    m_diary = new TDiaryPage(pcForm);
-    addPage(pcForm, tsDiary, "tsDiary", m_diary);
-    m_treatments = new TTreatmentsPage(pcForm);
-    addPage(pcForm, tsTreatments, "tsTreatments", m_treatments);
-    m_reports = new THorseReportsPage(pcForm);
-    addPage(pcForm, tsHorseReports, "tsHorseReports", m_reports);
+    addPage(pcForm, tsHorseOverview, "tsHorseOverview");
+    addPage(pcForm, tsHorseProperties, "tsHorseProperties");
+    addPage(pcForm, tsBodyWeight, "tsBodyWeight");
+    QWidget *feeding = addPage(pcForm, std::nullopt, "tsFeedsAndfeeding");
+    m_tabs[tsFeedsAndfeeding] = {pcForm, feeding};
+    addPage(pcForm, tsDiary, "tsDiary");
+    addPage(pcForm, tsTreatments, "tsTreatments");
+    addPage(pcForm, tsHorseReports, "tsHorseReports");
 
     pcFeeding = makePageControl("pcFeeding", feeding);
-    (new QVBoxLayout(feeding))->addWidget(pcFeeding);
-    m_requirements = new TRequirementsPage(pcFeeding);
-    addPage(pcFeeding, tsRequirements, "tsRequirements", m_requirements);
-    m_selection = new TFeedSelectionPage(pcFeeding);
-    addPage(pcFeeding, tsSelectFeeds, "tsSelectFeeds", m_selection);
-    m_allocation = new TAllocationPage(pcFeeding);
-    addPage(pcFeeding, tsAllocateFeed, "tsAllocateFeed", m_allocation);
-    m_ration = new TRationPage(pcFeeding);
-    addPage(pcFeeding, tsRation, "tsRation", m_ration);
-    m_graphics = new TNutrientGraphicsPage(pcFeeding);
-    addPage(pcFeeding, tsNutrientGraphics, "tsNutrientGraphics", m_graphics);
-    m_mealSheet = new TMealSheetPage(pcFeeding);
-    addPage(pcFeeding, tsMealSheet, "tsMealSheet", m_mealSheet);
-    addPage(pcFeeding, tsOptimize, "tsOptimize");
-
-    pcNutrientGraph = m_graphics->PageControl();
+    feeding->layout()->unsetContentsMargins();
+    feeding->layout()->addWidget(pcFeeding);
+    for (const auto &[tab, name] : {std::pair{tsRequirements, "tsRequirements"},
+                                    {tsSelectFeeds, "tsSelectFeeds"},
+                                    {tsAllocateFeed, "tsAllocateFeed"},
+                                    {tsRation, "tsRation"},
+                                    {tsNutrientGraphics, "tsNutrientGraphics"},
+                                    {tsMealSheet, "tsMealSheet"}})
+        addPage(pcFeeding, tab, name);
+    // The optimisation page has nothing to make.
+    m_tabs[tsOptimize] = {pcFeeding, addPage(pcFeeding, std::nullopt, "tsOptimize")};
 
     // Hidden from the start: the optimisation page, the graphics and the meal sheet.
     pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsOptimize].page), false);
     pcFeeding->setCurrentWidget(m_tabs[tsSelectFeeds].page);
     pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsNutrientGraphics].page), false);
     pcFeeding->setTabVisible(pcFeeding->indexOf(m_tabs[tsMealSheet].page), false);
-    pcNutrientGraph->setCurrentIndex(0);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -153,17 +145,12 @@ void TfrmHorse::buildMenu()
     miHorse->setObjectName(QStringLiteral("miHorse"));
     connect(addMenuItem(miHorse, "miHorseProperties"), &QAction::triggered, this,
             [this] { btnEditHorsePropertiesClick(); });
-    connect(addMenuItem(miHorse, "miHorseFeedAmounts"), &QAction::triggered, this, [this] {
-        setActive(tsFeedsAndfeeding);
-        ShowFeedingPage(tsAllocateFeed);
-    });
+    connect(addMenuItem(miHorse, "miHorseFeedAmounts"), &QAction::triggered, this,
+            [this] { ShowFeedingPage(tsAllocateFeed); });
     QMenu *ration = miHorse->addMenu(QString());
     ration->setObjectName(QStringLiteral("miRation"));
     m_menuItems[QStringLiteral("miRation")] = ration->menuAction();
-    connect(addMenuItem(ration, "miShowRation"), &QAction::triggered, this, [this] {
-        setActive(tsFeedsAndfeeding);
-        ShowFeedingPage(tsRation);
-    });
+    connect(addMenuItem(ration, "miShowRation"), &QAction::triggered, this, [this] { ShowFeedingPage(tsRation); });
     // Saving and mailing the ration are output commands (connectOutputCommands).
     addMenuItem(ration, "miSaveRationToFile");
     addMenuItem(ration, "miEmailRation");
@@ -183,45 +170,4 @@ void TfrmHorse::buildMenu()
     connect(reset, &QMenu::aboutToShow, this, [this] { UpdateResetMenu(); });
     connect(addMenuItem(miHorse, "miSaveHorse"), &QAction::triggered, this, [this] { actSaveHorseExecute(); });
     addMenuItem(miHorse, "miEmailHorse");
-}
-
-void TfrmHorse::connectReadyImages()
-{
-    const THorseWindowPage *pages[] = {m_properties, m_bodyWeight, m_diary,  m_treatments, m_reports,  m_requirements,
-                                       m_selection,  m_allocation, m_ration, m_graphics,   m_mealSheet};
-    for (const THorseWindowPage *page : pages)
-        connect(page, &THorseWindowPage::ReadyImageClicked, this, &TfrmHorse::actPageReadyExecute);
-}
-
-void TfrmHorse::connectShortcuts()
-{
-    const auto shortcut = [this](const char *name, auto action) {
-        if (QPushButton *button = m_overview->Shortcut(name))
-            connect(button, &QPushButton::clicked, this, action);
-    };
-    shortcut("btnEditHorseProperties", [this] { btnEditHorsePropertiesClick(); });
-    shortcut("btnShowRequirements", [this] {
-        setActive(tsFeedsAndfeeding);
-        ShowFeedingPage(tsRequirements);
-    });
-    shortcut("btnFormulateRation", [this] { btnFormulateRationClick(); });
-    shortcut("btnBodyWeight", [this] {
-        tsBodyWeigtReturnToHorseProperties = false;
-        ShowMainPage(tsBodyWeight);
-    });
-    shortcut("btnDiary", [this] { ShowMainPage(tsDiary); });
-    shortcut("btnTreatments", [this] { btnTreatmentsClick(); });
-    shortcut("btnShowReports", [this] { ShowMainPage(tsHorseReports); });
-    shortcut("btnShowStable", [this] {
-        if (HO && HO->OwnerStablePtr && m_stable)
-            m_stable->ShowStableWindow(*HO);
-    });
-    shortcut("btnMealChart", [this] {
-        ShowMainPage(tsFeedsAndfeeding);
-        ShowMealSheet();
-    });
-    connect(m_properties, &TPropertiesPage::BodyWeightsRequested, this, [this] {
-        tsBodyWeigtReturnToHorseProperties = true;
-        ShowMainPage(tsBodyWeight);
-    });
 }
