@@ -74,8 +74,9 @@ TEST(TickStepPacer, AStepEndsBeforeAPartThatWouldNotEndWithinIt)
         std::vector<int> parts;
         for (const Step &step : steps) {
             parts.push_back(step.Parts);
-            if (c.steady && step.Parts > 1)
+            if (c.steady && step.Parts > 1) {
                 EXPECT_LE(step.Length, milliseconds(8)) << c.what;
+            }
         }
         EXPECT_EQ(parts, c.parts) << c.what;
     }
