@@ -9,7 +9,6 @@
 #include "shell/navigation_tree.h"
 #include "shell/tick_log.h"
 
-#include <QElapsedTimer>
 #include <QScopedValueRollback>
 
 Q_LOGGING_CATEGORY(lcTick, "vandrel.tick", QtWarningMsg)
@@ -65,23 +64,26 @@ void TUserDataStore::makeTickParts(bool wholly)
         return;
     }
     const QScopedValueRollback ticking(m_ticking, true);
-    QElapsedTimer held;
-    held.start();
+    const std::chrono::nanoseconds begun = TickClock();
+    m_tickPacer.StepBegins(begun);
+    const auto held = [this, begun] { return double((TickClock() - begun).count()) / 1e6; };
     if (m_tickParts.Renewing() && !m_tickParts.StillFor(m_tree.Stables()))
         m_tickParts.Begin(m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); });
     const size_t each = wholly ? size_t(AllowedCoreCount()) : 1;
     size_t made = 0;
     OperationResult result;
     while (result && m_tickParts.PartsLeft() > 0) {
-        if (!wholly && made > 0 && held.nsecsElapsed() >= TickStepTime.count())
+        if (!wholly && !m_tickPacer.NextFits(TickClock(), TickStepTime))
             break;
         const size_t left = m_tickParts.PartsLeft();
         result = m_tickParts.MakeNext(each, MakeStablePart);
         made += left - m_tickParts.PartsLeft();
+        if (!wholly)
+            m_tickPacer.PartMade(TickClock());
     }
     if (result && m_tickParts.PartsLeft() > 0) {
         qCInfo(lcTick) << "tick step:" << made << "stables made," << m_tickParts.PartsLeft() << "left, main thread held"
-                       << held.nsecsElapsed() / 1e6 << "ms";
+                       << held() << "ms";
         m_tickStep.start(0);
         return;
     }
@@ -89,8 +91,7 @@ void TUserDataStore::makeTickParts(bool wholly)
     if (m_tickParts.Renewing())
         m_tickParts.Finish(changed);
     endTick(result, changed);
-    qCInfo(lcTick) << "tick step:" << made << "stables made, tick ended, main thread held" << held.nsecsElapsed() / 1e6
-                   << "ms";
+    qCInfo(lcTick) << "tick step:" << made << "stables made, tick ended, main thread held" << held() << "ms";
 }
 
 void TUserDataStore::endTick(const OperationResult &made, bool changed)

@@ -4,6 +4,7 @@
 #include "foundation/text_file.h"
 #include "shell/stable_part_cache.h"
 #include "shell/tick_file_writer.h"
+#include "shell/tick_step_pacer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -94,10 +95,18 @@ public:
     bool TickWritesWait = true;
     // Whether a tick's parts are still being made in steps.
     bool TickRenewing() const { return m_tickParts.Renewing(); }
-    // How long a step of the tick goes on making parts, one after another on the program's thread,
-    // so that it waits for no other thread; at least one part a step. A tick made at once makes
-    // them side by side on every core.
+    // The stables whose parts the tick is still to make.
+    size_t TickPartsLeft() const { return m_tickParts.PartsLeft(); }
+    // How long a step of the tick may go on making parts, one after another on the program's
+    // thread, so that it waits for no other thread: a step ends before a part that would not end
+    // within it, as the parts made so far measured their cost; at least one part a step. A tick
+    // made at once makes them side by side on every core.
     std::chrono::nanoseconds TickStepTime = std::chrono::milliseconds(8);
+    // The clock the steps are measured by.
+    std::function<std::chrono::nanoseconds()> TickClock = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    };
     // Whether the autosave is paused now (a restore, an import): the tick's steps wait meanwhile.
     std::function<bool()> AutosavePaused;
     // Ends a tick whose parts are still being made at once, then waits for a tick's write that is
@@ -245,6 +254,7 @@ private:
     bool m_ticking = false;
     // Runs the next step of a tick's parts from the event loop.
     QTimer m_tickStep;
+    TTickStepPacer m_tickPacer;
     std::shared_ptr<const std::string> m_documentHead;
     std::shared_ptr<const std::string> m_documentTail;
     THistoryOutcome m_historyOutcome = THistoryOutcome::NotUsed;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -87,6 +88,25 @@ TEST_F(BackgroundTick, AWriteThatFailsIsToldFromTheEventLoop)
     store.WaitForTickWrite();
     EXPECT_EQ(ReadAll(store.HistoryFile()), document());
     EXPECT_TRUE(test.prompter.messages().empty());
+}
+
+// A step ends before a part that, as the parts before it cost, would not end within the step's
+// time: here each reading of the clock is 5 ms after the one before, so that a part costs 10 ms,
+// and a step of 8 ms makes one part where a step that ran until its time was spent made two.
+TEST_F(BackgroundTick, AStepEndsBeforeAPartThatWouldOutlastIt)
+{
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    const auto now = std::make_shared<std::chrono::nanoseconds>(0);
+    store.TickClock = [now] { return *now += std::chrono::milliseconds(5); };
+    store.TickStepTime = std::chrono::milliseconds(8);
+
+    store.MarkAllStablesChanged();
+    store.tiAutosaveTimer();
+    EXPECT_EQ(store.TickPartsLeft(), 3u);
+    store.WaitForTickWrite();
+    EXPECT_FALSE(store.TickRenewing());
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
 }
 
 // A tick that makes many stables anew makes them in steps from the event loop, so that the window
