@@ -293,7 +293,8 @@ TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLabo
                                        "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"S\" ID=\"8\" "
                                        "Date=\"05.06.223\"/></Sciantec_FeedAnalysis>");
     EXPECT_FALSE(window->ImportAnalysedFeed(undated, acceptor));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("The analysis date \"05.06.223\" is not a date")));
+    EXPECT_TRUE(test.prompter.toldUser(
+        QStringLiteral("Date: \"05.06.223\" is not a date from 01/01/1900 to 31/12/2199")));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
 }
 
