@@ -322,7 +322,10 @@ private:
                 last->WeightRegistration = TWeight::Registered;
             return;
         }
-        log.Add(TWeight::Registered, m_horse.BirthWeight(), m_horse.Data.BirthDate);
+        // The birth weight goes in on the day of birth; a horse whose birth date is not set has no
+        // such day, and a weight of no day is none the log can keep.
+        if (m_horse.Data.BirthDate != NoDate)
+            log.Add(TWeight::Registered, m_horse.BirthWeight(), m_horse.Data.BirthDate);
         log.SortByDate();
         const double gain = m_horse.TheoreticalGain(Today());
         m_horse.LastPeriodsWeightGain = gain;
