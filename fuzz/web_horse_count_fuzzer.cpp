@@ -1,17 +1,17 @@
 // The web service's reply to the question how many web horses the user has and how many are new:
 // {"num_horses": n, "num_new_horses": m}. The counts read must be the reply's whole numbers, both
-// at least 0, or 0 and 0 when the reply is no such object; a reply that did not come whole with
+// within the range of a count of horses (OutsideRange::HorseCount), or 0 and 0 when the reply is no such object; a reply that did not come whole with
 // status 200 gives 0 and 0 whatever its body.
 #include "fuzz_environment.h"
 
 #include "foundation/http_client.h"
+#include "foundation/outside_numbers.h"
 #include "presentation/command_state_rules.h"
 #include "shell/web_horse_count.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +19,14 @@
 
 namespace {
 
-// The count of the member when it is a whole number from 0 to the largest int.
+// The count of the member when it is a whole number within the range of a count of horses.
 std::optional<int> WebHorseCountMember(const QJsonObject &object, const char *name)
 {
     const QJsonValue value = object.value(QLatin1String(name));
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (!(number >= 0 && number <= INT_MAX) || std::floor(number) != number)
+    if (!OutsideRange::HorseCount.Holds(number) || std::floor(number) != number)
         return std::nullopt;
     return int(number);
 }
