@@ -38,6 +38,12 @@ QString resourceFile(const QString &name)
 {
     return TPreferences::ResourcesFolder() + name;
 }
+
+// The program speaks English to Ireland.
+int ProgramCountry(int country)
+{
+    return country == 353 ? 44 : country;
+}
 } // namespace
 
 TBoot::TBoot(AppContext &context, TShellContext &shell, const BootEnvironment &environment)
@@ -124,6 +130,23 @@ BootStatus TBoot::CompleteReferenceData()
     return requirementsLoaded ? BootStatus::Completed : BootStatus::RequirementSystemFailed;
 }
 
+void TBoot::LoadShippedTranslations()
+{
+    step("LoadShippedTranslations");
+    const QString installed = InstalledResourcesFolder();
+    if (installed.isEmpty())
+        return;
+    auto organizer = std::make_unique<TLanguageOrganizer>();
+    const OperationResult loaded =
+        organizer->LoadfromXMLFile(QDir(installed).filePath(QStringLiteral("TranslationOrganizer.xml")));
+    if (!loaded || organizer->Count() == 0) {
+        qCWarning(lcStartup).noquote() << "The shipped texts are not read:" << loaded.message;
+        return;
+    }
+    organizer->SetActiveCountry(ProgramCountry(CountryOfWindowsLanguage()));
+    m_context.LanguageOrganizer = std::move(organizer);
+}
+
 void TBoot::ReadRootFolderOverride()
 {
     step("ReadRootFolderOverride");
@@ -135,16 +158,14 @@ void TBoot::SetStartCountry()
     step("SetStartCountry");
     TProgramState &state = m_shell.State;
     state.Account = LoadUserAccount(TPreferences::UserDataFolder());
-    state.StartCountry =
-        state.Account.HasUserID() && state.Account.Country != 0 ? state.Account.Country : CountryOfWindowsLanguage();
-    if (state.StartCountry == 353)
-        state.StartCountry = 44;
+    state.StartCountry = ProgramCountry(
+        state.Account.HasUserID() && state.Account.Country != 0 ? state.Account.Country : CountryOfWindowsLanguage());
 }
 
 void TBoot::CheckServerOnline()
 {
     step("CheckServerOnline");
-    m_offlineDetail.clear();
+    m_failedServerCheck.reset();
     m_webFunctionsMissing.clear();
     m_shell.State.IsOnline = false;
     if (m_context.http)
@@ -165,11 +186,8 @@ void TBoot::readServerCheck()
         m_shell.State.IsOnline = true;
     } else if (response.clientMissing) {
         m_webFunctionsMissing = response.error;
-    } else if (response.complete()) {
-        m_offlineDetail = QStringLiteral("Error returned from Vandrel server\r\n")
-            + TranslateText(QStringLiteral("CodeTxt")) + QStringLiteral(" = ") + QString::number(response.status);
     } else {
-        m_offlineDetail = QStringLiteral("Program can not connect to Vandrel server\r\n") + response.error;
+        m_failedServerCheck = response;
     }
 }
 
@@ -211,8 +229,7 @@ void TBoot::CopyDefaultDataToOverrideRoot()
         if (!QFileInfo(source).isDir())
             continue;
         if (const OperationResult copied = CopyFolderContents(source, overrideRoot, lastFile); !copied) {
-            ShowClassicMessage(QStringLiteral("Could not copy ") + source + QStringLiteral("\r\nTo ") + overrideRoot
-                               + QStringLiteral("\r\n\r\n") + copied.message);
+            ShowClassicMessage(TranslateKey("CouldNotCopyDefaultDataTxt").arg(source, overrideRoot, copied.message));
             return;
         }
     }
@@ -301,8 +318,8 @@ void TBoot::InitializeServerChoice()
     step("InitializeServerChoice");
     const TUserPreferences *preferences = m_shell.VandrelClasses ? m_shell.VandrelClasses->UserPreferences() : nullptr;
     if (!preferences) {
-        ShowClassicMessage(QStringLiteral("Error: VandrelClasses.UserPreferences not assigned\r\n")
-                           + TranslateText(QStringLiteral("ContactVandrelForHelpTxt")));
+        ShowClassicMessage(TranslateKey("UserPreferencesNotAssignedTxt") + QStringLiteral("\r\n")
+                           + TranslateKey("ContactVandrelForHelpTxt"));
         return;
     }
     ::InitializeServerChoice(preferences->ServerRootURL);
@@ -327,13 +344,13 @@ QString TBoot::offlineMessage() const
 {
     // Not the connection but the program itself: no web request can be made in this run.
     if (!m_webFunctionsMissing.isEmpty())
-        return QStringLiteral("The web functions of the program are not available: a part of the program is "
-                              "missing.\r\nThe program works off line; installing it again should mend this."
-                              "\r\n\r\n")
-            + m_webFunctionsMissing;
+        return TranslateKey("WebFunctionsMissingWorkOffLineTxt").arg(m_webFunctionsMissing);
     QString message = TranslateText(QStringLiteral("NoInternetAvailableTxt"));
-    if (!m_offlineDetail.isEmpty())
-        message += QStringLiteral("\r\n\r\n") + m_offlineDetail;
+    if (m_failedServerCheck)
+        message += QStringLiteral("\r\n\r\n")
+            + (m_failedServerCheck->complete()
+                   ? TranslateKey("VandrelServerReturnedErrorCodeTxt").arg(QString::number(m_failedServerCheck->status))
+                   : TranslateKey("VandrelServerCannotBeReachedTxt").arg(m_failedServerCheck->error));
     return message;
 }
 
@@ -441,9 +458,7 @@ std::unique_ptr<T3RequirementSystem> TBoot::restoreShippedRequirementFile()
         ShowClassicMessage(restored.message);
         return nullptr;
     }
-    ShowClassicMessage(
-        fileName
-        + QStringLiteral("\r\nThe file could not be read. It was replaced by the copy that came with the program."));
+    ShowClassicMessage(TranslateKey("FileNotReadReplacedByShippedCopyTxt").arg(fileName));
     return catalogue;
 }
 

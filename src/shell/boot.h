@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/http_client.h"
 #include "shell/boot_environment.h"
 #include "shell/local_translations.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class AppContext;
 class PendingHttpResponse;
@@ -62,6 +64,10 @@ public:
     // this computer when off line, then the steps from the nutrient organizer to the requirement
     // system.
     BootStatus CompleteReferenceData();
+
+    // The texts the program ships with, in the language of the system, for what is told before the
+    // data root is read (its lock refused); InitializeTranslations replaces them.
+    void LoadShippedTranslations();
 
     // The steps, in the order Run() takes them.
     void ReadRootFolderOverride();
@@ -138,8 +144,8 @@ private:
     bool m_stepTimeLogged = false;
     // Whether CompleteForWindows read the resource host's files (the program was on line).
     bool m_readHostResources = false;
-    // Why the on-line test failed, when the server answered with an error status.
-    QString m_offlineDetail;
+    // The on-line test's answer when it failed: the server's error status, or why no answer came.
+    std::optional<HttpResponse> m_failedServerCheck;
     // Why the program's web client could not be set up, when it could not.
     QString m_webFunctionsMissing;
     // The on-line test while it is under way.

@@ -17,7 +17,7 @@ GeneralResource TBoot::DownloadGeneralResource(const QString &file)
 {
     GeneralResource resource;
     if (!m_context.http) {
-        resource.text = QStringLiteral("No connection\r\nError finding ") + file;
+        resource.text = TranslateKey("NoConnectionErrorFindingFileTxt").arg(file);
         return resource;
     }
     const HttpResponse response = m_context.http->get(QUrl(TPreferences::VarnokGeneralResourceURL(file)));
@@ -25,9 +25,9 @@ GeneralResource TBoot::DownloadGeneralResource(const QString &file)
         resource.complete = true;
         resource.text = QString::fromUtf8(response.body);
     } else if (response.complete()) {
-        resource.text = QStringLiteral("Status ") + QString::number(response.status);
+        resource.text = TranslateKey("ResourceHostStatusTxt").arg(QString::number(response.status));
     } else {
-        resource.text = response.error + QStringLiteral("\r\nError finding ") + file;
+        resource.text = TranslateKey("ErrorFindingFileTxt").arg(response.error, file);
     }
     return resource;
 }
@@ -55,8 +55,7 @@ void TBoot::LoadBreeds()
     if (download.complete)
         read = breeds.LoadFromJson(download.text);
     if (!read)
-        ShowClassicMessage(file + QStringLiteral(": the breeds of the resource host could not be read\r\n")
-                           + read.message + QStringLiteral("\r\nThe breeds on this computer are used."));
+        ShowClassicMessage(TranslateKey("ResourceHostBreedsNotReadTxt").arg(file, read.message));
     if (breeds.Count() == 0)
         (void)breeds.LoadFromXMLFile(TPreferences::ResourcesFolder() + QStringLiteral("Breeds.xml"));
 }
@@ -69,7 +68,7 @@ bool TBoot::CheckProgramVersion()
     const QString file = QStringLiteral("vandrelversion3.txt");
     const HttpResponse response = m_context.http
         ? m_context.http->get(QUrl(TPreferences::VarnokGeneralResourceURL(file)))
-        : HttpResponse{0, {}, QStringLiteral("No connection")};
+        : HttpResponse{0, {}, TranslateKey("NoConnectionTxt")};
     if (response.ok()) {
         const QString version = QString::fromUtf8(response.body).trimmed();
         // A reply that is no version the program could have ("1e308", a page of the server's) offers
@@ -104,7 +103,7 @@ void TBoot::DownloadEnumTranslations()
     const GeneralResource download = DownloadGeneralResource(file);
     const bool accepted = download.complete && download.text.contains(QStringLiteral("EnumTranslations"))
         && IsReadableEnumTranslations(download.text.toUtf8());
-    replaceResourceFile(file, download, accepted, QStringLiteral("not a readable enumeration translation file"));
+    replaceResourceFile(file, download, accepted, TranslateKey("NotAReadableEnumTranslationFileTxt"));
 }
 
 void TBoot::DownloadRequirementSystemFile()
@@ -114,7 +113,7 @@ void TBoot::DownloadRequirementSystemFile()
     const GeneralResource download = DownloadGeneralResource(file);
     const bool accepted = download.complete && download.text.contains(QStringLiteral("VandrelT3Requirements"))
         && IsReadableRequirementFile(download.text.toUtf8());
-    replaceResourceFile(file, download, accepted, QStringLiteral("not a readable requirement system file"));
+    replaceResourceFile(file, download, accepted, TranslateKey("NotAReadableRequirementSystemFileTxt"));
 }
 
 void TBoot::replaceResourceFile(const QString &file, const GeneralResource &download, bool accepted, const QString &why)
@@ -125,7 +124,6 @@ void TBoot::replaceResourceFile(const QString &file, const GeneralResource &down
             ShowClassicMessage(saved.message);
         return;
     }
-    ShowClassicMessage(file + QStringLiteral(" from the resource host was not used: ")
-                       + (download.complete ? why : download.text)
-                       + QStringLiteral("\r\nThe copy on this computer is kept."));
+    ShowClassicMessage(
+        TranslateKey("ResourceHostFileNotUsedTxt").arg(file, download.complete ? why : download.text));
 }

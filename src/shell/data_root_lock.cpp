@@ -1,6 +1,7 @@
 #include "shell/data_root_lock.h"
 
 #include "foundation/preferences.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,23 +10,19 @@
 #include <cstring>
 
 namespace {
-const QString RootLockNewLine = QStringLiteral("\r\n");
-
 QString HolderText(const TLockHolder &holder)
 {
-    QString text = QStringLiteral("Vandrel (process ") + QString::number(holder.Process) + QLatin1Char(')');
-    if (!holder.User.isEmpty())
-        text += QStringLiteral(" of the user ") + holder.User;
-    return text + QStringLiteral(" on the computer ") + (holder.Host.isEmpty() ? QStringLiteral("?") : holder.Host);
+    const QString process = QString::number(holder.Process);
+    const QString host = holder.Host.isEmpty() ? QStringLiteral("?") : holder.Host;
+    if (holder.User.isEmpty())
+        return TranslateKey("DataFolderLockHolderTxt").arg(process, host);
+    return TranslateKey("DataFolderLockHolderOfUserTxt").arg(process, holder.User, host);
 }
 
 QString RootLockFolderText(const QString &root)
 {
     return QDir::toNativeSeparators(QDir::cleanPath(root));
 }
-
-const QString RootLockTwoProgramsText = QStringLiteral(
-    " works with these data now. Two programs on one data folder would each write over the other's work.");
 } // namespace
 
 DataRootLock::DataRootLock(const QString &root) : m_root(root), m_guard(root, TPreferences::DataRootLockName()) {}
@@ -73,8 +70,7 @@ QString DataRootLock::RefusalMessage() const
     case TOutcome::Failed:
         return failureMessage();
     case TOutcome::Unavailable:
-        return QStringLiteral("Vandrel may not write to this data folder:") + RootLockNewLine
-            + RootLockFolderText(m_root);
+        return TranslateKey("DataFolderMayNotBeWrittenTxt").arg(RootLockFolderText(m_root));
     case TOutcome::Acquired:
     case TOutcome::HeldHere:
     case TOutcome::HeldElsewhere:
@@ -85,15 +81,12 @@ QString DataRootLock::RefusalMessage() const
 
 QString DataRootLock::heldMessage() const
 {
-    const QString &newLine = RootLockNewLine;
-    QString text = QStringLiteral("Vandrel's data folder is in use:") + newLine + RootLockFolderText(m_root) + newLine
-        + newLine + (m_holder ? HolderText(*m_holder) : QStringLiteral("Another Vandrel on this computer"))
-        + RootLockTwoProgramsText + newLine + newLine
-        + QStringLiteral("Please close that Vandrel first, then try again.");
+    const QString holder = m_holder ? HolderText(*m_holder) : TranslateKey("DataFolderLockHolderOnThisComputerTxt");
+    QString text = TranslateKey("DataFolderInUseTxt").arg(RootLockFolderText(m_root), holder);
     if (m_holder && !m_holder->OnThisMachine())
-        text += newLine + newLine + QStringLiteral("If Vandrel surely no longer runs on ") + m_holder->Host
-            + QStringLiteral(" (it ended without closing), delete this file and start again:") + newLine
-            + QDir::toNativeSeparators(FileOf(m_root));
+        text += QStringLiteral("\r\n\r\n")
+            + TranslateKey("DataFolderLockOfAnotherComputerToDeleteTxt")
+                    .arg(m_holder->Host, QDir::toNativeSeparators(FileOf(m_root)));
     return text;
 }
 
@@ -101,29 +94,19 @@ QString DataRootLock::heldMessage() const
 // the file's owner when it cannot be read, and the file to delete once that program is gone.
 QString DataRootLock::notTakenOverMessage() const
 {
-    const QString &newLine = RootLockNewLine;
     const QString owner = LockFileOwner(FileOf(m_root));
-    const QString ownerText = owner.isEmpty() ? QStringLiteral("another user") : QStringLiteral("the user ") + owner;
-    const QString holder = m_holder ? HolderText(*m_holder) : QStringLiteral("A Vandrel of ") + ownerText;
-    return QStringLiteral("Vandrel's data folder is in use:") + newLine + RootLockFolderText(m_root) + newLine + newLine
-        + holder + RootLockTwoProgramsText + QStringLiteral(" Its lock file is of ") + ownerText
-        + QStringLiteral(", and this user may not take it over.") + newLine + newLine
-        + QStringLiteral("Please close that Vandrel first, then try again.") + newLine + newLine
-        + QStringLiteral("If that Vandrel surely no longer runs (it ended without closing), delete this file (")
-        + ownerText + QStringLiteral(" or an administrator can), then start again:") + newLine
-        + QDir::toNativeSeparators(FileOf(m_root));
+    const QString ownerText = owner.isEmpty() ? TranslateKey("DataFolderLockOfAnotherUserTxt")
+                                              : TranslateKey("DataFolderLockOfTheUserTxt").arg(owner);
+    const QString holder =
+        m_holder ? HolderText(*m_holder) : TranslateKey("DataFolderLockHolderOfOwnerTxt").arg(ownerText);
+    return TranslateKey("DataFolderInUseByAnotherUserTxt")
+        .arg(RootLockFolderText(m_root), holder, ownerText, QDir::toNativeSeparators(FileOf(m_root)));
 }
 
 QString DataRootLock::failureMessage() const
 {
-    const QString &newLine = RootLockNewLine;
     const int error = m_guard.Error();
     const bool full = error == ENOSPC || error == EDQUOT;
-    return QStringLiteral("Vandrel cannot lock its data folder:") + newLine + RootLockFolderText(m_root) + newLine
-        + newLine + (full ? QStringLiteral("The disk is full: the") : QStringLiteral("The"))
-        + QStringLiteral(" lock file that keeps a second Vandrel off these data cannot be made (")
-        + QString::fromLocal8Bit(std::strerror(error))
-        + QStringLiteral("). Without it another Vandrel could write over this one's work.") + newLine + newLine
-        + (full ? QStringLiteral("Please make room on the disk, then try again.")
-                : QStringLiteral("Please try again once the folder can be written."));
+    return TranslateKey(full ? "DataFolderLockNotMadeDiskFullTxt" : "DataFolderLockNotMadeTxt")
+        .arg(RootLockFolderText(m_root), QString::fromLocal8Bit(std::strerror(error)));
 }

@@ -94,7 +94,7 @@ void TFeedMaintenanceCommands::rebuildGuarantyList() const
 {
     TFeedList *guaranty = tree().GetFeedList(m_shell.State.GuarantyListName);
     if (m_shell.State.GuarantyListName.isEmpty() || !guaranty) {
-        ShowClassicMessage(QStringLiteral("Error: Guaranty Feedlist not available. Restart Vandrel"));
+        ShowClassicMessage(TranslateKey("GuarantyFeedListNotAvailableRestartTxt"));
         return;
     }
     guaranty->Clear();

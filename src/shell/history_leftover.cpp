@@ -53,20 +53,17 @@ bool NewerThanHistoryFile(const QFileInfo &leftover, const QFileInfo &history, c
 
 QString TakenMessage(const THistoryLeftoverTaking &taking, const QString &history, const QString &savedAt)
 {
-    QString text = QStringLiteral("The last save of your last session was cut short before its file took its "
-                                  "name. What it wrote is whole and newer (")
-        + savedAt + QStringLiteral(") than\r\n") + history + QStringLiteral("\r\nand takes its place:\r\n")
-        + taking.Taken;
+    QString text = TranslateKey("LastSaveCutShortTakesPlaceOfHistoryTxt").arg(savedAt, history, taking.Taken);
     if (!taking.OlderKeptAs.isEmpty())
-        text += QStringLiteral("\r\nThe older file is kept as\r\n") + taking.OlderKeptAs + QStringLiteral("\r\nThe ")
-            + QString::number(KeptRecoveryCopies) + QStringLiteral(" newest of these copies are kept.");
+        text += QStringLiteral("\r\n")
+            + TranslateKey("OlderFileKeptAsRecoveryCopyTxt")
+                  .arg(taking.OlderKeptAs, QString::number(KeptRecoveryCopies));
     return text;
 }
 
 QString NotTakenMessage(const QString &leftover, const QString &history, const QString &why)
 {
-    return TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(": the last save of your last session\r\n")
-        + leftover + QStringLiteral("\r\ncould not take the place of\r\n") + history + QStringLiteral("\r\n\r\n") + why;
+    return TranslateKey("LastSaveCouldNotTakePlaceOfHistoryTxt").arg(leftover, history, why);
 }
 
 } // namespace

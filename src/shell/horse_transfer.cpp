@@ -78,8 +78,7 @@ OperationResult TTreeCommands::moveReports(const TStable &from, const QString &o
     });
     if (moved)
         return moved;
-    return OperationResult::failure(TranslateKey("ErrorTxt") + QStringLiteral(" Could not move the reports:\r\n")
-                                    + moved.message);
+    return OperationResult::failure(TranslateKey("ErrorCouldNotMoveReportsTxt").arg(moved.message));
 }
 
 OperationResult TTreeCommands::MoveToStable(THorse &horse, TStable &target, bool moveMode)

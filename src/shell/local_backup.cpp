@@ -87,7 +87,7 @@ void GiveDatedName(const QString &working, const QString &dated, const QString &
         if (replaced.isEmpty())
             return;
         if (const OperationResult back = MoveFileAside(replaced, dated); !back)
-            failures << back.message << QStringLiteral("The earlier backup is kept whole in:\r\n") + replaced;
+            failures << back.message << TranslateKey("EarlierBackupKeptWholeInTxt").arg(replaced);
         return;
     }
     if (!replaced.isEmpty())
@@ -176,7 +176,7 @@ TLocalBackupResult CopyUserDataToBackup(const QString &saveFolder, const QString
     if (result.Failures.isEmpty())
         GiveDatedName(working, dated, backupRoot, result.Failures);
     if (QFileInfo::exists(working) && !RemoveOwnFolder(working, backupRoot))
-        result.Failures << QStringLiteral("The unfinished copy is left in:\r\n") + working;
+        result.Failures << TranslateKey("UnfinishedBackupCopyLeftInTxt").arg(working);
     return result;
 }
 
@@ -210,17 +210,13 @@ QString KilledBackupsMessage(const TKilledBackups &tidied)
     if (tidied.PutBack.isEmpty() && tidied.Removed.isEmpty() && tidied.Failures.isEmpty())
         return QString();
     const QString newLine = QStringLiteral("\r\n");
-    QString text = TranslateText(QStringLiteral("BackupDataTxt"))
-        + QStringLiteral(": a backup was cut short last time (Vandrel was not closed normally).");
+    QString text = TranslateKey("BackupCutShortLastTimeTxt");
     if (!tidied.PutBack.isEmpty())
-        text += newLine + newLine + QStringLiteral("The earlier backup of that day is whole again:") + newLine
-            + tidied.PutBack.join(newLine);
+        text += newLine + newLine + TranslateKey("EarlierBackupOfThatDayWholeAgainTxt").arg(tidied.PutBack.join(newLine));
     if (!tidied.Removed.isEmpty())
-        text += newLine + newLine + QStringLiteral("The unfinished or replaced copies were removed:") + newLine
-            + tidied.Removed.join(newLine);
+        text += newLine + newLine + TranslateKey("UnfinishedBackupCopiesRemovedTxt").arg(tidied.Removed.join(newLine));
     if (!tidied.Failures.isEmpty())
-        text += newLine + newLine + QStringLiteral("These could not be tidied and are left as they are:") + newLine
-            + tidied.Failures.join(newLine);
+        text += newLine + newLine + TranslateKey("BackupCopiesNotTidiedTxt").arg(tidied.Failures.join(newLine));
     return text;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 void ShowMailNotAvailable()
 {
-    ShowClassicMessage(TranslateText(QStringLiteral("EmailTxt")) + QStringLiteral(": not available"));
+    ShowClassicMessage(TranslateKey("EmailNotAvailableTxt"));
 }
 } // namespace
 

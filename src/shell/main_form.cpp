@@ -2,6 +2,7 @@
 
 #include "foundation/countries.h"
 #include "foundation/shared_data_seed.h"
+#include "foundation/translate_text.h"
 #include "nutrition/nutrition_context.h"
 #include "platform/named_control.h"
 #include "platform/session_bus.h"
@@ -417,7 +418,7 @@ QWidget *Tmainform::buildStartPanel()
     // The settings page's reload button acts through its command, which is there from the start.
     auto *reloadCommand = new QAction(QStringLiteral("RL"), this);
     reloadCommand->setObjectName(QStringLiteral("btnReloadTranslationOrganizer"));
-    reloadCommand->setToolTip(QStringLiteral("ReLoad Translation Organizer for testing"));
+    reloadCommand->setToolTip(TranslateKey("ReloadTranslationOrganizerForTestingTxt"));
     m_commands[reloadCommand->objectName()] = reloadCommand;
     return pcStart;
 }

@@ -28,10 +28,10 @@ QString lowerFirst(const char *key)
 // production server.
 QString windowCaption()
 {
-    QString caption = QStringLiteral("Vandrel ") + ProgramVersionText();
-    if (TProgramState::ServerIndex() != 0)
-        caption += QStringLiteral(".  Feed server = ") + ServiceBaseURL();
-    return caption;
+    const QString caption = QStringLiteral("Vandrel ") + ProgramVersionText();
+    if (TProgramState::ServerIndex() == 0)
+        return caption;
+    return TranslateKey("MainWindowCaptionWithFeedServerTxt").arg(caption, ServiceBaseURL());
 }
 } // namespace
 
@@ -81,8 +81,8 @@ void Tmainform::Oversett()
             LanguageLocale(TPreferences::ActiveCountry()).monthName(Clock::today().month(), QLocale::LongFormat)));
     translateConfigPage();
     translateNewsPage();
-    Command(QStringLiteral("btntest"))->setText(QStringLiteral("HVHL Excretion"));
-    Command(QStringLiteral("btntest"))->setToolTip(QStringLiteral("Now: Horse nutrient survey"));
+    Command(QStringLiteral("btntest"))->setText(TranslateKey("NutrientExcretionButtonTxt"));
+    Command(QStringLiteral("btntest"))->setToolTip(TranslateKey("NutrientExcretionButtonHintTxt"));
     AssignMenuMnemonics(*menuBar());
     m_captionsCurrent = true;
 }
@@ -132,8 +132,7 @@ void Tmainform::translateMenuEntries()
         {"miImportStableCollectionFile", TranslateKey("ImportACollectionOfStablesTxt")},
         {"miDeleteMultipleStables", TranslateKey("DeleteStablesTxt")},
         {"miContacts", TranslateKey("ContactsTxt")},
-        // The server dialog is in English only, as its texts are.
-        {"miVandrelServer", QStringLiteral("Vandrel servers...")},
+        {"miVandrelServer", TranslateKey("VandrelServersMenuTxt")},
         {"miCompanyDefinition", TranslateKey("CompanyTxt") + QStringLiteral(" / ") + TranslateKey("OrganisationTxt")},
         {"miNutrients", TranslateKey("NutrientsTxt")},
         {"miTreatments", TranslateKey("TreatmentsTxt")},

@@ -133,14 +133,14 @@ void TMainMenuCommands::DeleteAllStableFeeds()
         list->Clear();
         m_changes.AnnounceFeedListChanged(list->FeedListName);
     }
-    UserPrompter().showMessage(QString::number(lists.size()) + QStringLiteral(" Stable feedlists cleared"));
+    UserPrompter().showMessage(TranslateKey("StableFeedListsClearedTxt").arg(QString::number(lists.size())));
 }
 
 void TMainMenuCommands::AddGuarantyFeedsToStables()
 {
     TFeedList *guaranty = menuGuarantyFeedList(m_tree);
     if (!guaranty) {
-        UserPrompter().showMessage(QStringLiteral("No GuarantyFeedList. Task aborted"));
+        UserPrompter().showMessage(TranslateKey("NoGuarantyFeedListTaskAbortedTxt"));
         return;
     }
     const std::vector<TFeedList *> lists = menuStableFeedLists(m_tree);
@@ -151,8 +151,8 @@ void TMainMenuCommands::AddGuarantyFeedsToStables()
         list->ClearFeedSelections();
         m_changes.AnnounceFeedListChanged(list->FeedListName);
     }
-    UserPrompter().showMessage(QString::number(lists.size())
-                               + QStringLiteral(" Stable feedlists supplemented with Guaranty feeds"));
+    UserPrompter().showMessage(
+        TranslateKey("StableFeedListsSupplementedWithGuarantyFeedsTxt").arg(QString::number(lists.size())));
 }
 
 void TMainMenuCommands::OpenInformationPage(const QString &commandName)
@@ -211,7 +211,7 @@ void TMainMenuCommands::ReloadTranslations()
     }
     reloaded->SetActiveCountry(context->LanguageOrganizer->ActiveCountry());
     context->LanguageOrganizer = std::move(reloaded);
-    UserPrompter().showMessage(QStringLiteral("Translation file reloaded\r\n") + fileName);
+    UserPrompter().showMessage(TranslateKey("TranslationFileReloadedTxt").arg(fileName));
     m_mainform.Oversett();
 }
 
@@ -220,8 +220,8 @@ void TMainMenuCommands::ReportNutrientExcretion()
     const std::vector<TStable *> stables = m_tree.Stables();
     if (stables.empty())
         return;
-    UserPrompter().showMessage(QStringLiteral("Reporting nutrient excretion by horse in ")
-                               + QString::number(stables.size()) + QStringLiteral(" stables"));
+    UserPrompter().showMessage(
+        TranslateKey("ReportingNutrientExcretionOfStablesTxt").arg(QString::number(stables.size())));
     // Each stable tells where its overview went, or why it could not be written, and the next
     // stable is still reported.
     for (TStable *stable : stables)

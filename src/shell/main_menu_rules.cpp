@@ -49,7 +49,5 @@ QString TranslationReloadFile()
 
 QString TranslationFileMissingMessage(const QString &fileName)
 {
-    return TranslateKey("WarningTxt") + QStringLiteral(": - ") + TranslateKey("FileNotFoundTxt")
-        + QStringLiteral("\r\n") + fileName
-        + QStringLiteral("\r\n\r\nCould not reload Translation file. Contact Vandrel");
+    return TranslateKey("TranslationFileNotFoundForReloadTxt").arg(fileName);
 }

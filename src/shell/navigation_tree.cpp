@@ -1,6 +1,7 @@
 #include "shell/navigation_tree.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 #include "horses/dup_names.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
@@ -369,7 +370,7 @@ void TNavigationTree::AdjustStableNodeTreePosition(QTreeWidgetItem *stableNode, 
         return;
     const int at = m_tree.indexOfTopLevelItem(stableNode);
     if (at < 0 || StableOf(stableNode) != &stable) {
-        ShowClassicMessage(QStringLiteral("Could not reposition StableNode"));
+        ShowClassicMessage(TranslateKey("CouldNotRepositionStableNodeTxt"));
         return;
     }
     const bool expanded = stableNode->isExpanded();

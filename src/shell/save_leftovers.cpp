@@ -85,15 +85,13 @@ QString SaveLeftoversMessage(const TSaveLeftovers &leftovers)
     if (leftovers.Empty())
         return QString();
     const QString newLine = QStringLiteral("\r\n");
-    QString text = QStringLiteral("Saves of the last session were cut short (Vandrel was not closed normally).");
+    QString text = TranslateKey("SavesOfLastSessionCutShortTxt");
     if (!leftovers.SetAside.isEmpty())
-        text += newLine + newLine + QStringLiteral("What they had written is kept apart; your files are as last saved:")
-            + newLine + leftovers.SetAside.join(newLine) + newLine + QStringLiteral("Of these copies the ")
-            + QString::number(KeptRecoveryCopies) + QStringLiteral(" newest of each file are kept.");
-    if (!leftovers.Removed.isEmpty())
         text += newLine + newLine
-            + QStringLiteral("These unfinished files were removed, being empty or older than a whole save:") + newLine
-            + leftovers.Removed.join(newLine);
+            + TranslateKey("CutShortSavesKeptApartTxt")
+                  .arg(leftovers.SetAside.join(newLine), QString::number(KeptRecoveryCopies));
+    if (!leftovers.Removed.isEmpty())
+        text += newLine + newLine + TranslateKey("CutShortSavesRemovedTxt").arg(leftovers.Removed.join(newLine));
     if (!leftovers.Failures.isEmpty())
         text += newLine + newLine + TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(":") + newLine
             + leftovers.Failures.join(newLine);

@@ -91,18 +91,18 @@ std::optional<TServerBackupRow> BackupRowOf(const QJsonObject &backup, QString &
     const QString timestamp = BackupMemberText(backup.value(QStringLiteral("timestamp")));
     const std::optional<QDate> date = BackupTimestampDate(timestamp);
     if (!date) {
-        why = QStringLiteral("Not a date: ") + timestamp;
+        why = TranslateKey("ServerBackupNotADateTxt").arg(timestamp);
         return std::nullopt;
     }
     const QJsonValue size = backup.value(QStringLiteral("size"));
     if (!size.isDouble() || !IsBackupByteCount(size.toDouble())) {
-        why = QStringLiteral("Not a size: ") + JsonValueText(size);
+        why = TranslateKey("ServerBackupNotASizeTxt").arg(JsonValueText(size));
         return std::nullopt;
     }
     const QJsonValue ID = backup.value(QStringLiteral("id"));
     const std::optional<int> backupID = BackupIDOf(ID);
     if (!backupID) {
-        why = QStringLiteral("Not an ID: ") + JsonValueText(ID);
+        why = TranslateKey("ServerBackupNotAnIdTxt").arg(JsonValueText(ID));
         return std::nullopt;
     }
     return TServerBackupRow{QString::number(*backupID), *date, BackupSizeText(size.toDouble())};
@@ -147,7 +147,7 @@ TServerBackupList ParseServerBackupList(const QByteArray &reply)
         return list;
     }
     if (!document.isArray()) {
-        list.Failure = InvalidListText(QStringLiteral("The reply is no JSON array."));
+        list.Failure = InvalidListText(TranslateKey("ServerReplyIsNoJsonArrayTxt"));
         return list;
     }
     QStringList refused;
@@ -160,7 +160,7 @@ TServerBackupList ParseServerBackupList(const QByteArray &reply)
         if (std::optional<TServerBackupRow> read = BackupRowOf(element.toObject(), why))
             list.Rows.push_back(std::move(*read));
         else
-            refused << QStringLiteral("Row %1: ").arg(row) + why;
+            refused << TranslateKey("ServerBackupRowRefusedTxt").arg(QString::number(row), why);
     }
     list.Listed = true;
     list.Log = QString::number(list.Rows.size()) + QLatin1Char(' ')
@@ -205,7 +205,7 @@ TBackupDownload DownloadServerBackup(HttpClient &http, int userID, int backupID)
     XmlDocument document;
     if (!document.loadText(reply.body) || !document.hasDocumentElement("VandrelUserDataExport")) {
         const QString why = document.errorMessage().isEmpty()
-            ? QStringLiteral("The reply is no user-data export (VandrelUserDataExport).")
+            ? TranslateKey("ServerReplyIsNoUserDataExportTxt")
             : document.errorMessage();
         download.Failure = download.Log = TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
             + TranslateText(QStringLiteral("BackupTxt")) + QStringLiteral(" ID = ") + QString::number(backupID)

@@ -20,13 +20,13 @@ namespace {
 
 QString NotSavedText(const QString &fileName, const HttpResponse &reply)
 {
-    QString text = QStringLiteral("Server did not save file ") + fileName + QStringLiteral("\r\n\r\n");
+    const QString text = TranslateKey("ServerDidNotSaveFileTxt").arg(fileName) + QStringLiteral("\r\n\r\n");
     if (reply.status == 0)
         return text + reply.error;
-    text += QStringLiteral("Code = ") + QString::number(reply.status);
+    QString code = TranslateKey("ServerReplyCodeTxt").arg(QString::number(reply.status));
     if (!reply.error.isEmpty())
-        text += QStringLiteral(", ") + reply.error;
-    return text + QStringLiteral("\r\n\r\n") + QString::fromUtf8(reply.body);
+        code += QStringLiteral(", ") + reply.error;
+    return text + code + QStringLiteral("\r\n\r\n") + QString::fromUtf8(reply.body);
 }
 
 TBackupUploadResult Upload(HttpClient &http, const TNavigationTree &tree, int userID)

@@ -3,6 +3,7 @@
 #include "foundation/http_client.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/prompter.h"
+#include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
 #include "platform/named_control.h"
 #include "presentation/server_root_choice.h"
@@ -16,45 +17,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char *const ServersInformation[] = {
-    "Server configuration for the Vandrel Feed Center",
-    "",
-    "Vandrel loads and updates feeds from a server database.",
-    "During development and in situations where the Vandrel feed server cannot be reached",
-    "through our ordinary Internet addresses, we will try to provide an alternative through the",
-    "current page.",
-    "",
-    "You should only use this page after having received an alternative address from Vandrel.",
-    "Using a non-existing address will cause Vandrel to report that you are working off-line.",
-    "Remember to select the default address when the situation is normalized.",
-};
-
-} // namespace
-
 TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), FHttp(http)
 {
     setObjectName(QStringLiteral("frmServers"));
-    setWindowTitle(QStringLiteral("Vandrel Servers"));
+    setWindowTitle(TranslateKey("VandrelServersTitleTxt"));
     memInfo = Named(new QPlainTextEdit(this), "memInfo");
     memInfo->setReadOnly(true);
-    for (const char *line : ServersInformation)
-        memInfo->appendPlainText(QString::fromLatin1(line));
+    for (const QString &line : TranslateKey("ServersDialogInformationTxt").split(QStringLiteral("\r\n")))
+        memInfo->appendPlainText(line);
     memInfo->setMinimumHeight(memInfo->fontMetrics().lineSpacing() * 12);
 
     auto *group =
-        Named(new QGroupBox(QStringLiteral("Server root-address for Vandrel Feed Center"), this), "grbServerRoot");
+        Named(new QGroupBox(TranslateKey("ServerRootAddressForFeedCenterTxt"), this), "grbServerRoot");
     lblDefault = Named(new QLabel(group), "lblDefault");
     lblDefault->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblCurrent = Named(new QLabel(group), "lblCurrent");
     lblCurrent->setTextInteractionFlags(Qt::TextSelectableByMouse);
     edRootURL = Named(new QLineEdit(group), "edRootURL");
-    btnResetVarnok = Named(new QPushButton(QStringLiteral("&Reset address to default"), group), "btnResetVarnok");
-    btnUseAlternative = Named(new QPushButton(QStringLiteral("&Use alternative address"), group), "btnUseAlternative");
+    btnResetVarnok = Named(new QPushButton(TranslateKey("ResetServerAddressToDefaultTxt"), group), "btnResetVarnok");
+    btnUseAlternative = Named(new QPushButton(TranslateKey("UseAlternativeServerAddressTxt"), group), "btnUseAlternative");
     btnUseAlternative->setEnabled(false);
-    btnTestAltenativeAdress = Named(new QPushButton(QStringLiteral("&Test address"), group), "btnTestAltenativeAdress");
-    auto *label = new QLabel(QStringLiteral("&Alternative address (consult Vandrel!)"), group);
+    btnTestAltenativeAdress = Named(new QPushButton(TranslateKey("TestServerAddressTxt"), group), "btnTestAltenativeAdress");
+    auto *label = new QLabel(TranslateKey("AlternativeServerAddressConsultVandrelTxt"), group);
     label->setBuddy(edRootURL);
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(lblDefault);
@@ -94,7 +78,7 @@ void TfrmServers::showEvent(QShowEvent *event)
 
 void TfrmServers::FormShow()
 {
-    lblDefault->setText(QStringLiteral("Default root URL: ") + ActiveWebService().ProductionServerURL);
+    lblDefault->setText(TranslateKey("DefaultServerRootUrlTxt").arg(ActiveWebService().ProductionServerURL));
     lblCurrent->setText(CurrentServerRootText());
 }
 
@@ -104,8 +88,8 @@ void TfrmServers::btnTestAltenativeAdressClick()
     if (root.isEmpty())
         return;
     if (IsCloudServerRoot(root)) {
-        if (YesNoDialog(QStringLiteral("Server"), QStringLiteral("Cloud server"),
-                        QStringLiteral("Do you wish to use the alternative server on the cloud host?"))
+        if (YesNoDialog(TranslateKey("ServerTxt"), TranslateKey("CloudServerTxt"),
+                        TranslateKey("UseAlternativeServerOnCloudHostTxt"))
             != mrYes) {
             btnUseAlternative->setEnabled(false);
             return;

@@ -145,9 +145,9 @@ bool AskToRetryDataRootLock(const DataRootLock &lock)
 {
     PromptQuestion question;
     question.caption = TranslateText(QStringLiteral("VandrelTxt"));
-    question.title = QStringLiteral("The data folder cannot be locked");
+    question.title = TranslateKey("DataFolderCannotBeLockedTxt");
     question.text = lock.RefusalMessage();
-    question.buttons = {{QStringLiteral("Try again"), mrYes}, {QStringLiteral("Close Vandrel"), mrCancel}};
+    question.buttons = {{TranslateKey("TryAgainTxt"), mrYes}, {TranslateKey("CloseVandrelTxt"), mrCancel}};
     question.closedResult = mrCancel;
     return UserPrompter().ask(question) == mrYes;
 }
@@ -204,6 +204,7 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     // The data root is known once its override is read. A second program on it is refused before
     // anything there is read or written: each would take the other's live files for a crash's.
     boot.ReadRootFolderOverride();
+    boot.LoadShippedTranslations();
     if (!LockDataRoot(shell)) {
         prompter.Flush();
         return 0;

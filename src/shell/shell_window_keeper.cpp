@@ -23,7 +23,7 @@ void TShellWindowKeeper::ShowPreferencesPage(const QString &pageName, const QStr
     if (PreferencesPage)
         PreferencesPage(pageName, quickFeedListName);
     else
-        ShowClassicMessage(TranslateKey("SettingsTxt") + QStringLiteral(": not available"));
+        ShowClassicMessage(TranslateKey("SettingsNotAvailableTxt"));
 }
 
 TfrmPerson &TShellWindowKeeper::ContactsDialog()

@@ -74,7 +74,7 @@ QPixmap SplashPicture(qreal devicePixelRatio)
     subtitle.setBold(false);
     painter.setFont(subtitle);
     painter.drawText(QRect(32, 100, SplashWidth - 60, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                     ProgramVersionText() + QStringLiteral("  ·  feeding plans for horses"));
+                     TranslateKey("SplashVersionFeedingPlansForHorsesTxt").arg(ProgramVersionText()));
     painter.setPen(QPen(QColor(0x3b, 0x2a, 0x1a), 2));
     painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
     return picture;

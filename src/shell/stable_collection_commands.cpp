@@ -125,13 +125,12 @@ void TStableCollectionCommands::EmailStables(const QStringList &names)
     if (fileName.isEmpty())
         return;
     if (!m_treeCommands.Mail) {
-        ShowClassicMessage(TranslateKey("ErrorTxt") + QStringLiteral("\r\nNo e-mail is available"));
+        ShowClassicMessage(TranslateKey("ErrorNoEmailAvailableTxt"));
         return;
     }
     TMailMessage message;
     message.Subject = QStringLiteral("StableCollection");
-    message.Body = QStringLiteral("File for import in recipients Vandrel program containing stables: \r\n")
-        + names.join(QStringLiteral("\r\n"));
+    message.Body = TranslateKey("StableCollectionMailBodyTxt").arg(names.join(QStringLiteral("\r\n")));
     message.Attachments << fileName;
     BusyCursor busy;
     m_treeCommands.Mail->Send(message);

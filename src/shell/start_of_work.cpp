@@ -347,12 +347,11 @@ int TStartOfWork::AskAfterFailedSaves(const QStringList &failures)
     question.caption = TranslateText(QStringLiteral("VandrelTxt"));
     question.title = TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
         + TranslateTextLowerFirst(QStringLiteral("CouldNotSaveTxt"));
-    question.text = failures.join(QStringLiteral("\r\n\r\n"))
-        + QStringLiteral("\r\n\r\nTry again once the disk has room, or stay in Vandrel and go on working. If you "
-                         "close without saving, what you changed since the last automatic save is lost.");
-    question.buttons = {{QStringLiteral("Try again"), CloseRetry},
-                        {QStringLiteral("Close without saving"), CloseWithoutSaving},
-                        {QStringLiteral("Stay in Vandrel"), CloseStay}};
+    question.text = failures.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n")
+        + TranslateKey("SavesFailedTryAgainOrStayTxt");
+    question.buttons = {{TranslateKey("TryAgainTxt"), CloseRetry},
+                        {TranslateKey("CloseWithoutSavingTxt"), CloseWithoutSaving},
+                        {TranslateKey("StayInVandrelTxt"), CloseStay}};
     question.closedResult = CloseStay;
     return UserPrompter().ask(question);
 }

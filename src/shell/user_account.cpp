@@ -45,6 +45,5 @@ OperationResult SaveUserAccount(const TUserAccount &account, const QString &user
 
 QString UserIDOnlyNote(const QString &serviceName)
 {
-    return serviceName + QStringLiteral(": ") + TranslateTextLowerFirst(QStringLiteral("NotAvailableTxt"))
-        + QStringLiteral(" (on line with a user ID only)");
+    return TranslateKey("ServiceOnLineWithUserIdOnlyTxt").arg(serviceName);
 }

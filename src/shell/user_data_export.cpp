@@ -63,8 +63,7 @@ std::string ExportedStableBytes(const TStable &stable)
             },
             TStable::ExportedFeedLines::FeedsInUse);
     } catch (const std::exception &e) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
-                           + QStringLiteral("Could not create XML for userdata\r\n") + QString::fromUtf8(e.what()));
+        ShowClassicMessage(TranslateKey("ErrorCouldNotCreateExportXmlTxt").arg(QString::fromUtf8(e.what())));
         return {};
     }
     element.BlankLine(0);

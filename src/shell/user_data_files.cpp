@@ -2,6 +2,7 @@
 
 #include "foundation/file_keeping.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +21,8 @@ bool ParsesAsStableCollection(const pugi::xml_document &doc, const pugi::xml_par
     const QString root = QString::fromUtf8(doc.document_element().name());
     if (root == QStringLiteral("StableCollection"))
         return true;
-    *why = root.isEmpty() ? QStringLiteral("No document element") : QStringLiteral("Wrong DocumentElement ") + root;
+    *why = root.isEmpty() ? TranslateKey("StableFileHasNoDocumentElementTxt")
+                          : TranslateKey("StableFileHasWrongDocumentElementTxt").arg(root);
     return false;
 }
 

@@ -52,7 +52,7 @@ bool ReadRestoredFeedList(const pugi::xml_node &node, TParsedUserDataExport &par
 {
     const pugi::xml_node listNode = node.child("FeedList");
     if (!listNode) {
-        *why = QStringLiteral("FeedListExport without FeedList");
+        *why = TranslateKey("FeedListExportWithoutFeedListTxt");
         return false;
     }
     auto list = std::make_unique<TFeedList>();
@@ -324,9 +324,9 @@ std::optional<TParsedUserDataExport> ParseWholeUserDataExport(const QString &fil
     if (!document.loadFile(fileName))
         *why = document.errorMessage();
     else if (!document.hasDocumentElement("VandrelUserDataExport"))
-        *why = QStringLiteral("The file is no user-data export (VandrelUserDataExport).");
+        *why = TranslateKey("FileIsNoUserDataExportTxt");
     else if (!document.documentElement().child("StableExportCollection"))
-        *why = QStringLiteral("The file holds no StableExportCollection.");
+        *why = TranslateKey("FileHoldsNoStableExportCollectionTxt");
     if (!why->isEmpty())
         return std::nullopt;
     TParsedUserDataExport parsed;
@@ -390,7 +390,7 @@ OperationResult WriteReplacedState(const QString &folder, const TRestoreHooks &h
     if (!QDir().mkpath(folder))
         return OperationResult::failure(TranslateText(QStringLiteral("FailedToCreateTxt")) + QLatin1Char(' ') + folder);
     if (!hooks.StablesDocument)
-        return OperationResult::failure(QStringLiteral("No stables document"));
+        return OperationResult::failure(TranslateKey("NoStablesDocumentTxt"));
     progress.ReportTask(TranslateText(QStringLiteral("BackupDataTxt")) + QStringLiteral(": ") + folder);
     ProgressPacer pacer(progress, stables + 2);
     int pieces = 0;

@@ -53,35 +53,27 @@ QString SavedAt(const QString &path)
 QString HistoryAppliedMessage(const QString &history, const QString &historySavedAt, const QString &userData,
                               const QString &backup, const QString &backupSavedAt)
 {
-    QString text = QStringLiteral("Vandrel was not closed normally last time. Your stables are read from the "
-                                  "last automatic save of that session (")
-        + historySavedAt + QStringLiteral("):\r\n") + history + QStringLiteral("\r\nwhich is now\r\n") + userData;
+    QString text = TranslateKey("StablesReadFromLastAutomaticSaveTxt").arg(historySavedAt, history, userData);
     if (!backup.isEmpty())
-        text += QStringLiteral("\r\n\r\nThe file it replaces (saved ") + backupSavedAt
-            + QStringLiteral(") is kept as\r\n") + backup + QStringLiteral("\r\nThe ")
-            + QString::number(KeptRecoveryCopies) + QStringLiteral(" newest of these copies are kept in\r\n")
-            + QFileInfo(backup).absolutePath();
+        text += QStringLiteral("\r\n\r\n")
+            + TranslateKey("ReplacedUserDataFileKeptAsTxt")
+                  .arg(backupSavedAt, backup, QString::number(KeptRecoveryCopies), QFileInfo(backup).absolutePath());
     return text;
 }
 
 QString HistoryWithoutStablesMessage(const QString &history, const QString &historySavedAt, const QString &userData,
                                      int stables, const QString &keptAt, bool moved)
 {
-    return QStringLiteral("The last automatic save of your last session (") + historySavedAt
-        + QStringLiteral(") holds no stable, while\r\n") + userData + QStringLiteral("\r\nholds ")
-        + QString::number(stables) + QStringLiteral(". Your stables are read from that file.\r\n\r\n")
-        + (moved ? QStringLiteral("The last automatic save is kept as\r\n") + keptAt
-                 : QStringLiteral("The last automatic save keeps its name\r\n") + history);
+    return TranslateKey(moved ? "LastAutomaticSaveWithoutStablesKeptAsTxt" : "LastAutomaticSaveWithoutStablesKeepsNameTxt")
+        .arg(historySavedAt, userData, QString::number(stables), moved ? keptAt : history);
 }
 
 QString HistoryNotAppliedMessage(const QString &history, const QString &userData, const QString &why,
                                  const QString &userDataNowAt)
 {
-    QString text = TranslateText(QStringLiteral("ErrorTxt")) + QStringLiteral(": the data of the last session\r\n")
-        + history + QStringLiteral("\r\ncould not take the place of\r\n") + userData + QStringLiteral("\r\n\r\n") + why
-        + QStringLiteral("\r\n\r\nThey are read from the first file, which keeps its name until they are saved.");
+    QString text = TranslateKey("LastSessionDataCouldNotTakePlaceTxt").arg(history, userData, why);
     if (!userDataNowAt.isEmpty())
-        text += QStringLiteral("\r\n") + userData + QStringLiteral(" is now\r\n") + userDataNowAt;
+        text += QStringLiteral("\r\n") + TranslateKey("UserDataFileIsNowTxt").arg(userData, userDataNowAt);
     return text;
 }
 
@@ -158,9 +150,8 @@ OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
         stable.AsXML(writer, 2);
         writer.BlankLine(0);
     } catch (const std::exception &e) {
-        return OperationResult::failure(TranslateText(QStringLiteral("ErrorTxt"))
-                                        + QStringLiteral(" Could not create XML for userdata\r\n") + stable.StableName()
-                                        + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        return OperationResult::failure(
+            TranslateKey("ErrorCouldNotCreateUserDataXmlTxt").arg(stable.StableName(), QString::fromUtf8(e.what())));
     }
     return OperationResult::success();
 }
@@ -481,24 +472,23 @@ void TUserDataStore::keepFileReadInPart(const QString &path, const TStablesReadi
     const QString kept = DatedFreeFileName(base, QStringLiteral("_NotReadInFull"));
     const OperationResult copied = KeepFileCopy(path, kept);
     QString text = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
-        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
-        + QStringLiteral("\r\n\r\nNot read:\r\n") + reading.LeftOut.join(QStringLiteral("\r\n"))
+        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path + QStringLiteral("\r\n\r\n")
+        + TranslateKey("FileNotReadInFullPartsTxt").arg(reading.LeftOut.join(QStringLiteral("\r\n")))
         + QStringLiteral("\r\n\r\n");
     if (copied) {
-        text += QStringLiteral("The file is kept as it was:\r\n") + kept;
+        text += TranslateKey("FileNotReadInFullKeptAsItWasTxt").arg(kept);
     } else {
         m_keptFiles << path;
-        text += QStringLiteral("The file could not be kept under another name (") + copied.message
-            + QStringLiteral("). It is not written over:\r\n") + path;
+        text += TranslateKey("FileNotReadInFullNotWrittenOverTxt").arg(copied.message, path);
     }
     if (!QFile::exists(AutomaticBackupFile())) {
         ShowClassicMessage(text);
         return;
     }
-    text += QStringLiteral("\r\n\r\nThe automatic backup\r\n") + AutomaticBackupFile()
-        + QStringLiteral("\r\nholds your data as they were on ")
-        + QFileInfo(AutomaticBackupFile()).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-        + QStringLiteral(".\r\nMay the automatic saves replace it with the data as read now?");
+    text += QStringLiteral("\r\n\r\n")
+        + TranslateKey("MayAutomaticSavesReplaceBackupTxt")
+              .arg(AutomaticBackupFile(),
+                   QFileInfo(AutomaticBackupFile()).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     m_automaticBackupAllowed = YesNoDialog(TranslateText(QStringLiteral("VandrelTxt")),
                                            TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
                                                + TranslateTextLowerFirst(QStringLiteral("FileTxt")),
@@ -592,10 +582,8 @@ QString TUserDataStore::BootStables()
 OperationResult TUserDataStore::WriteAtShutDown()
 {
     if (isKept(UserDataFile()))
-        return OperationResult::failure(UserDataFile()
-                                        + QStringLiteral("\r\n\r\nIt was not read in full and is not written over. "
-                                                         "This session's data stay in\r\n")
-                                        + HistoryFile());
+        return OperationResult::failure(
+            TranslateKey("UserDataNotReadInFullSessionDataStayInTxt").arg(UserDataFile(), HistoryFile()));
     if (const OperationResult saved = WriteStablesXML(); !saved)
         return saved;
     pugi::xml_document doc;
@@ -606,8 +594,7 @@ OperationResult TUserDataStore::WriteAtShutDown()
         ++stables;
     if (!parsed || QString::fromUtf8(root.name()) != QStringLiteral("StableCollection")
         || stables != m_tree.StableCount())
-        return OperationResult::failure(UserDataFile()
-                                        + QStringLiteral("\r\n\r\nThe file as written does not read back whole."));
+        return OperationResult::failure(TranslateKey("WrittenFileDoesNotReadBackWholeTxt").arg(UserDataFile()));
     // The history file is now a second name of "UserData.xml": a removal that fails leaves nothing
     // the next start would take in its place.
     if (!isKept(HistoryFile()))

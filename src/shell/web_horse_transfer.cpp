@@ -5,6 +5,7 @@
 #include "foundation/folder_routines.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
 #include "presentation/import_name_question.h"
@@ -67,8 +68,8 @@ void TransferTransportStables(std::vector<std::unique_ptr<TStable>> &stables, co
     }
     stables = std::move(waiting);
     if (!notTold.isEmpty())
-        UserPrompter().showMessage(QStringLiteral("Server did not receive data\r\n")
-                                   + notTold.join(QStringLiteral("\r\n")));
+        UserPrompter().showMessage(
+            TranslateKey("ServerDidNotReceiveStablesTxt").arg(notTold.join(QStringLiteral("\r\n"))));
 }
 
 QString WebHorsePictureToDiscard(const THorse &horse)

@@ -267,8 +267,7 @@ void TfrmWebHorse::btnLoadOverviewClick()
         KeepWebHorseReply(reply.body);
         const QString failure = FOverview->ReadOverview(reply.body);
         if (!failure.isEmpty())
-            UserPrompter().showMessage(QStringLiteral("Error in webhorse overview data: Contact Vandrel for help\r\n") +
-                                       failure);
+            UserPrompter().showMessage(TranslateKey("ErrorInWebHorseOverviewDataTxt").arg(failure));
     }
     ShowRegionHeading();
     cbTimeScopeChange(nullptr);
@@ -421,7 +420,7 @@ std::unique_ptr<THorse> TfrmWebHorse::GetWebHorse(const QString &ID)
         if (!parsed)
             failure = QString::fromUtf8(parsed.description());
         else if (QLatin1String(element.name()) != QLatin1String("Horse"))
-            failure = QStringLiteral("No Horse element");
+            failure = TranslateKey("WebHorseReplyHasNoHorseElementTxt");
         else {
             std::unique_ptr<THorse> horse = THorse::Create();
             TWebHorseImportOptions options;
@@ -432,9 +431,9 @@ std::unique_ptr<THorse> TfrmWebHorse::GetWebHorse(const QString &ID)
             return horse;
         }
     }
-    UserPrompter().showMessage(FOverview->GetWebHorseName(ID) + QStringLiteral(": \r\nError loading from Vandrel server\r\n") +
-                               TranslateKey("ContactVandrelForHelpTxt") + QStringLiteral("\r\n") +
-                               TranslateKey("ErrorMessageTxt") + QStringLiteral("\r\n\r\n") + failure);
+    UserPrompter().showMessage(TranslateKey("ErrorLoadingWebHorseFromServerTxt").arg(FOverview->GetWebHorseName(ID))
+                               + QStringLiteral("\r\n") + TranslateKey("ContactVandrelForHelpTxt") + QStringLiteral("\r\n")
+                               + TranslateKey("ErrorMessageTxt") + QStringLiteral("\r\n\r\n") + failure);
     return nullptr;
 }
 
@@ -500,9 +499,9 @@ bool TfrmWebHorse::UpdateWebHorseConsultant(const THorse &horse, bool unhandled)
     const HttpResponse reply = FServices.Http->postMultipart(QUrl(WebHorseUpdateConsultantURL()), fields);
     if (reply.ok())
         return true;
-    UserPrompter().showMessage(TranslateKey("HorseTxt") + QLatin1Char(' ') + horse.HorseName +
-                               QStringLiteral(": Server did not receive data\r\n\r\n") + WebHorseFailureText(reply) +
-                               QStringLiteral("\r\n\r\n") + QString::fromUtf8(reply.body));
+    UserPrompter().showMessage(TranslateKey("ServerDidNotReceiveHorseTxt").arg(horse.HorseName)
+                               + QStringLiteral("\r\n\r\n") + WebHorseFailureText(reply) + QStringLiteral("\r\n\r\n")
+                               + QString::fromUtf8(reply.body));
     return false;
 }
 

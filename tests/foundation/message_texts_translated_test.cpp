@@ -140,6 +140,11 @@ const KeptSentence KeptSentences[] = {
     {"nutrition/feed_analysis_import.cpp", "Dry matter", "an analysis name as the laboratory's files spell it"},
     {"nutrition/requirement_file.cpp", "No document element", "the XML reader's own text, compared"},
     {"nutrition/feed_analysis_import.cpp", "No document element", "the XML reader's own text, compared"},
+    {"shell/boot.cpp", "Translation file not found", "told when no translation can be read, so none can give it"},
+    {"shell/boot.cpp", "Error loading", "told when the translation could not be loaded, so none can give it"},
+    {"shell/local_translations.cpp", ": the file holds no translations", "a line of the start-up log"},
+    {"shell/single_instance.cpp", "You have tried to start a second instance",
+     "told before the program has read any translation"},
 };
 
 bool IsKept(const QString &file, const QString &text)

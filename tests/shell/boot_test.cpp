@@ -579,6 +579,8 @@ TEST_F(OfflineBoot, ACopyIntoANewOverrideRootThatFailsLeavesOutTheUserDataFileUn
             ? OperationResult::failure(QStringLiteral("No space left on device"))
             : OperationResult::success();
     });
+    // As the program does, the shipped texts tell what goes wrong before the data root's are read.
+    boot().LoadShippedTranslations();
     const BootStatus status = runBoot();
     SetFileFaultCheck(previous);
     ASSERT_EQ(status, BootStatus::Completed);

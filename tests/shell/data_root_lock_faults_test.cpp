@@ -6,6 +6,7 @@
 #include "foundation/prompter.h"
 #include "shell/shell.h"
 #include "shell/shell_context.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -83,7 +84,11 @@ QByteArray StaleLockOfThisComputer()
 class DataRootLockFaults : public ::testing::Test
 {
 protected:
-    DataRootLockFaults() { UseTempKnownFolders(test.context.folders, root); }
+    DataRootLockFaults()
+    {
+        UseTempKnownFolders(test.context.folders, root);
+        EXPECT_TRUE(UseShippedTranslation(test.context));
+    }
 
     QString dataRoot() const { return TPreferences::Vandrel3RootFolder(); }
     QString lockFile() const { return DataRootLock::FileOf(dataRoot()); }
@@ -198,6 +203,8 @@ TEST(DataRootLockAccounts, TwoUsersOnASharedFolderKeepEachOtherOut)
     if (::geteuid() != 0)
         GTEST_SKIP() << "starting a program of another user needs the superuser";
     const uid_t nobody = 65534;
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot shared;
     ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
     const QString lockFile = DataRootLock::FileOf(shared.path());

@@ -3,6 +3,7 @@
 #include "foundation/preferences.h"
 #include "shell/shell.h"
 #include "shell/shell_context.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -31,6 +32,8 @@ QString startRootHolder(QProcess &holder, const QString &folder)
 // named; once the first was killed, its lock is taken over.
 TEST(DataRootLock, ASecondProgramIsRefusedWhileTheFirstRunsAndTakesOverOnceItWasKilled)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     QProcess first;
     ASSERT_EQ(startRootHolder(first, root.path()), QStringLiteral("locked"));
@@ -61,9 +64,12 @@ TEST(DataRootLock, ASecondProgramIsRefusedWhileTheFirstRunsAndTakesOverOnceItWas
 
 // A lock file left on a shared folder: one of this computer whose program is gone is taken over;
 // one of another computer cannot be checked from here, counts as held and is named with the file to
-// delete, and is never changed.
+// delete, and is never changed. The names the file holds are told as they are written, a "%2" among
+// them too.
 TEST(DataRootLock, ALockOfAnotherComputerIsHeldAndOneLeftOnThisComputerIsTakenOver)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QByteArray machine = QSysInfo::machineUniqueId();
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const struct
@@ -71,14 +77,20 @@ TEST(DataRootLock, ALockOfAnotherComputerIsHeldAndOneLeftOnThisComputerIsTakenOv
         const char *what;
         QByteArray content;
         DataRootLock::TOutcome outcome;
+        QStringList told;
     } cases[] = {
         {"another computer", "4242\nvandrel\nstable-pc\nmachine-of-the-stable\nboot-of-the-stable\nanna\n",
-         DataRootLock::TOutcome::HeldElsewhere},
+         DataRootLock::TOutcome::HeldElsewhere,
+         {QStringLiteral("Vandrel (process 4242) of the user anna on the computer stable-pc works with these data"),
+          QStringLiteral("If Vandrel surely no longer runs on stable-pc (it ended")}},
         {"another host without machine ids", "4242\nvandrel\nstable-pc\n\n\nanna\n",
-         DataRootLock::TOutcome::HeldElsewhere},
+         DataRootLock::TOutcome::HeldElsewhere, {QStringLiteral("stable-pc"), QStringLiteral("4242"), QStringLiteral("anna")}},
+        {"names with markers", "4242\nvandrel\nstable-%1\n\n\nanna-%2\n", DataRootLock::TOutcome::HeldElsewhere,
+         {QStringLiteral("of the user anna-%2 on the computer stable-%1 works"),
+          QStringLiteral("no longer runs on stable-%1 (it")}},
         {"this computer, a program gone", "999999\nvandrel\n" + host + '\n' + machine + "\nan-older-boot\nanna\n",
-         DataRootLock::TOutcome::Acquired},
-        {"no holder named", "", DataRootLock::TOutcome::Acquired},
+         DataRootLock::TOutcome::Acquired, {}},
+        {"no holder named", "", DataRootLock::TOutcome::Acquired, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,8 +103,7 @@ TEST(DataRootLock, ALockOfAnotherComputerIsHeldAndOneLeftOnThisComputerIsTakenOv
         EXPECT_TRUE(DataRootLock::InUse(root.path()));
         EXPECT_EQ(root.read(LockName), c.content);
         const QString message = lock.RefusalMessage();
-        for (const QString &part : {QStringLiteral("stable-pc"), QStringLiteral("4242"), QStringLiteral("anna"),
-                                    QDir::toNativeSeparators(root.filePath(LockName))})
+        for (const QString &part : c.told + QStringList{QDir::toNativeSeparators(root.filePath(LockName))})
             EXPECT_TRUE(message.contains(part)) << message.toStdString();
     }
 }
@@ -102,6 +113,7 @@ TEST(DataRootLock, ALockOfAnotherComputerIsHeldAndOneLeftOnThisComputerIsTakenOv
 TEST(DataRootLock, TheStartOnAHeldRootTellsWhoHoldsIt)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     UseTempKnownFolders(test.context.folders, root);
     QProcess first;

@@ -6,6 +6,7 @@
 #include "foundation/user_preferences.h"
 #include "foundation/vandrel_date.h"
 #include "support/file_fault_injection.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -35,6 +36,9 @@ protected:
     QString save() const { return root.filePath(QStringLiteral("UserData Feeds/Save/")); }
     QString backup() const { return root.filePath(QStringLiteral("UserDataBackup/Save_01_01_2023/")); }
 
+    TestContext test;
+    // The messages read as the user reads them.
+    const bool shippedTexts = bool(UseShippedTranslation(test.context));
     TempDataRoot root;
 };
 
@@ -156,6 +160,8 @@ protected:
     }
 
     TestContext test;
+    // The messages read as the user reads them.
+    const bool shippedTexts = bool(UseShippedTranslation(test.context));
     TempDataRoot root;
     FixedClock clock{QDateTime(QDate(2023, 1, 1), QTime(9, 0))};
     TUserPreferences preferences;

@@ -460,11 +460,12 @@ TEST_F(MainMenuCommandsTest, ReloadingTheTranslationsNeedsTheFileAndKeepsTheLang
     ASSERT_TRUE(changed.AddCountry(44));
     changed.SetTranslationForCountry(QStringLiteral("WarningTxt"), QStringLiteral("Beware"), 44);
     changed.SetTranslationForCountry(QStringLiteral("FileTxt"), QStringLiteral("Archive"), 44);
+    changed.SetTranslationForCountry(QStringLiteral("TranslationFileReloadedTxt"), QStringLiteral("Read again: %1"), 44);
     const QString testFile = TPreferences::TempFolder() + QStringLiteral("TESTTranslationOrganizer.xml");
     ASSERT_TRUE(changed.SaveToXMLFile(testFile));
     prompter.clearMessages();
     command("btnReloadTranslationOrganizer")->trigger();
-    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Translation file reloaded\r\n") + testFile));
+    EXPECT_TRUE(prompter.toldUser(QStringLiteral("Read again: ") + testFile)) << "told in the texts read";
     EXPECT_EQ(TranslateKey("WarningTxt"), QStringLiteral("Beware"));
     EXPECT_EQ(mainform->findChild<QMenu *>(QStringLiteral("miFile"))->title(), QStringLiteral("&Archive"));
 }

@@ -3,6 +3,7 @@
 #include "shell/user_file_names.h"
 
 #include "foundation/clock.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -60,6 +61,8 @@ protected:
     }
 
     TestContext test;
+    // The messages read as the user reads them.
+    const bool shippedTexts = bool(UseShippedTranslation(test.context));
     FixedClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
     TempDataRoot root;
     const QDateTime now = QDateTime::currentDateTime();

@@ -6,6 +6,7 @@
 #include "shell/server_backup_upload.h"
 #include "support/fake_web_service.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -47,6 +48,8 @@ protected:
     }
 
     TestContext test;
+    // The messages read as the user reads them.
+    const bool shippedTexts = bool(UseShippedTranslation(test.context));
     TempDataRoot root;
     FakeWebService web;
     NetworkHttpClient http{2000};

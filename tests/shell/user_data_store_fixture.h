@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 #include "shell/navigation_tree.h"
 #include "shell/user_data_store.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -37,6 +38,8 @@ protected:
     }
 
     TestContext test;
+    // The messages read as the user reads them.
+    const bool shippedTexts = bool(UseShippedTranslation(test.context));
     FixedClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
     TempDataRoot root;
     QTreeWidget widget;

@@ -3,6 +3,7 @@
 #include "foundation/message_runs.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/stable.h"
@@ -126,6 +127,8 @@ TEST_F(UserDataStoreTest, HorsesOfOneNameGiveTheSameFileOnEverySave)
 }
 TEST_F(UserDataStoreTest, GeneratedUserDataLoadsIntoTheTreeAndBecomesTheFixture)
 {
+    // The generated feed lists are named with the texts' keys, as the fixture file holds them.
+    test.context.LanguageOrganizer.reset();
     addStables({});
     ASSERT_TRUE(store.SaveStablesXML());
     const QByteArray first = ReadAll(store.UserDataFile());
@@ -471,7 +474,7 @@ TEST_F(UserDataStoreTest, UserDataThatCannotBeReadIsSetAsideAndTheRecoveryOffere
     for (const Case &c : cases) {
         NextStart booting(root);
         root.write(QStringLiteral("UserData/UserData.xml"), c.bytes);
-        test.prompter.expectQuestion(QStringLiteral("RecoverAutomaticBackupTxt"), c.answer);
+        test.prompter.expectQuestion(TranslateKey("RecoverAutomaticBackupTxt"), c.answer);
         EXPECT_TRUE(booting.store.BootStables().isEmpty()) << c.name;
         const QString aside = store.UserDataFile() + QStringLiteral("_Error") + Stamp
             + (kept ? QStringLiteral("_%1").arg(kept + 1) : QString());

@@ -4,6 +4,7 @@
 #include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/web_service_settings.h"
 #include "horses/horse.h"
 #include "horses/stable.h"
@@ -11,6 +12,7 @@
 #include "support/fake_web_service.h"
 #include "support/fixture_files.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 #include "support/web_test_client.h"
@@ -249,6 +251,7 @@ TEST_F(WebHorseWindowTest, TheServiceListsATransferredHorseAsHandledAndAResetOne
 
 TEST_F(WebHorseWindowTest, AFailedHandledByPostNamesTheHorsesNotTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     web.serve(QStringLiteral("api/webhorse/update_consultant/"), FakeReply::withStatus(500, "down"));
     window->btnLoadOverviewClick();
     selectRows({0});
@@ -256,7 +259,7 @@ TEST_F(WebHorseWindowTest, AFailedHandledByPostNamesTheHorsesNotTold)
     window->btnStableOKClick();
     window->btnTransferTotvAllClick();
     ASSERT_EQ(tree.size(), 1u); // the transfer goes on
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("HorseTxt Dolly: Server did not receive data")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Horse Dolly: Server did not receive data")));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral(": Dolly")));
 }
 
@@ -276,9 +279,10 @@ TEST_F(WebHorseWindowTest, AHorseThatIsNotDeliveredIsToldAndLeftOut)
 // "unhandled": every horse such a user transferred would be set back to unhandled.
 TEST_F(WebHorseWindowTest, WithoutAUserIDTheCentreAsksTheServiceNothingAndSaysWhy)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const std::size_t before = web.requests().size();
     window = openWindow(0);
-    const QString why = QStringLiteral("WebHorsesTxt: ");
+    const QString why = TranslateKey("WebHorsesTxt") + QStringLiteral(": ");
     const QString onlyWithUserID = QStringLiteral("(on line with a user ID only)");
     EXPECT_TRUE(control<QPlainTextEdit>("memoStatus")->toPlainText().contains(onlyWithUserID));
     EXPECT_FALSE(control<QPushButton>("btnLoadOverview")->isEnabled());
@@ -484,6 +488,7 @@ TEST_F(WebHorseWindowTest, AStableWhoseRenamingIsEndedStaysWaitingAndTheOthersGo
 
 TEST_F(WebHorseWindowTest, AHandledByPostWithoutReplyIsToldAsItsOwnFailure)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     http.timeOutQuicklyOn(QStringLiteral("api/webhorse/update_consultant/"));
     window->btnLoadOverviewClick();
     selectRows({0, 1});
@@ -498,7 +503,7 @@ TEST_F(WebHorseWindowTest, AHandledByPostWithoutReplyIsToldAsItsOwnFailure)
     window->btnTransferTotvAllClick();
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_EQ(posts, 2);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("HorseTxt Dolly-1: Server did not receive data")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Horse Dolly-1: Server did not receive data")));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Server did not receive data\r\nCustomers: Dolly-1")));
     EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("Customers: Dolly\r\n")));
     for (const QString &message : test.prompter.messages())
