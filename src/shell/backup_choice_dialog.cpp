@@ -24,7 +24,7 @@ TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent)
     options->addWidget(rbDefaultFolder);
     options->addWidget(rbUserFolder);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(TranslateKey("OKButtonTxt"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = new QPushButton(this);

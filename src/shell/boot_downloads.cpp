@@ -124,6 +124,5 @@ void TBoot::replaceResourceFile(const QString &file, const GeneralResource &down
             ShowClassicMessage(saved.message);
         return;
     }
-    ShowClassicMessage(
-        TranslateKey("ResourceHostFileNotUsedTxt").arg(file, download.complete ? why : download.text));
+    ShowClassicMessage(TranslateKey("ResourceHostFileNotUsedTxt").arg(file, download.complete ? why : download.text));
 }

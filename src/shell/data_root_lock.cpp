@@ -86,7 +86,7 @@ QString DataRootLock::heldMessage() const
     if (m_holder && !m_holder->OnThisMachine())
         text += QStringLiteral("\r\n\r\n")
             + TranslateKey("DataFolderLockOfAnotherComputerToDeleteTxt")
-                    .arg(m_holder->Host, QDir::toNativeSeparators(FileOf(m_root)));
+                  .arg(m_holder->Host, QDir::toNativeSeparators(FileOf(m_root)));
     return text;
 }
 

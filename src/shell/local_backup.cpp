@@ -212,7 +212,8 @@ QString KilledBackupsMessage(const TKilledBackups &tidied)
     const QString newLine = QStringLiteral("\r\n");
     QString text = TranslateKey("BackupCutShortLastTimeTxt");
     if (!tidied.PutBack.isEmpty())
-        text += newLine + newLine + TranslateKey("EarlierBackupOfThatDayWholeAgainTxt").arg(tidied.PutBack.join(newLine));
+        text +=
+            newLine + newLine + TranslateKey("EarlierBackupOfThatDayWholeAgainTxt").arg(tidied.PutBack.join(newLine));
     if (!tidied.Removed.isEmpty())
         text += newLine + newLine + TranslateKey("UnfinishedBackupCopiesRemovedTxt").arg(tidied.Removed.join(newLine));
     if (!tidied.Failures.isEmpty())

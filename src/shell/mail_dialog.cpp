@@ -252,7 +252,7 @@ void TfrmMail::Horsemail(THorse *horse, const QString &attachment)
         if (stable)
             FillStablePage(*stable);
         FillHorseReports(horse);
-        setWindowTitle(QStringLiteral("Mail: ") + horse->HorseName + QStringLiteral(" - ") + FStableName);
+        setWindowTitle(TranslateKey("MailWindowCaptionTxt").arg(horse->HorseName, FStableName));
     }
     cbHorseowner->setChecked(true);
     cbStableowner->setChecked(false);

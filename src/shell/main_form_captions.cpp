@@ -171,7 +171,7 @@ void Tmainform::translateStartTabs()
 {
     pcStart->setTabText(pcStart->indexOf(tsVersion), TranslateKey("VersionTxt"));
     pcStart->setTabText(pcStart->indexOf(tsConfig), TranslateKey("SettingsTxt"));
-    pcStart->setTabText(pcStart->indexOf(tsNews), QStringLiteral("NB!"));
+    pcStart->setTabText(pcStart->indexOf(tsNews), TranslateKey("NewsTabNotaBeneTxt"));
 }
 
 void Tmainform::translateConfigPage()

@@ -121,7 +121,7 @@ void TMainMenuCommands::RetranslateOpenWindows()
 void TMainMenuCommands::AskUserHelpCode()
 {
     const std::optional<QString> answer =
-        UserPrompter().editString(QStringLiteral("UserHelp"), QStringLiteral("Password"), QStringLiteral("Password"));
+        UserPrompter().editString(QStringLiteral("UserHelp"), TranslateKey("PasswordTxt"), TranslateKey("PasswordTxt"));
     if (answer && IsUserHelpAccessCode(*answer))
         m_mainform.ShowUserHelpMenu();
 }

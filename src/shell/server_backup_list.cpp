@@ -204,9 +204,8 @@ TBackupDownload DownloadServerBackup(HttpClient &http, int userID, int backupID)
     // Only a whole user-data export is kept for the install.
     XmlDocument document;
     if (!document.loadText(reply.body) || !document.hasDocumentElement("VandrelUserDataExport")) {
-        const QString why = document.errorMessage().isEmpty()
-            ? TranslateKey("ServerReplyIsNoUserDataExportTxt")
-            : document.errorMessage();
+        const QString why = document.errorMessage().isEmpty() ? TranslateKey("ServerReplyIsNoUserDataExportTxt")
+                                                              : document.errorMessage();
         download.Failure = download.Log = TranslateText(QStringLiteral("ErrorTxt")) + QLatin1Char(' ')
             + TranslateText(QStringLiteral("BackupTxt")) + QStringLiteral(" ID = ") + QString::number(backupID)
             + BackupListCRLF + why;

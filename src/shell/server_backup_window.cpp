@@ -111,7 +111,7 @@ void TfrmVarnokBackupData::Oversett()
     lvSelectBackup->setToolTip(TranslateText(QStringLiteral("DblClickToDownloadTxt")) + QLatin1Char(' ')
                                + TranslateTextLowerFirst(QStringLiteral("BackupTxt")));
     lvSelectBackup->setHeaderLabels(
-        {QStringLiteral("ID"), TranslateText(QStringLiteral("DateTxt")), QStringLiteral("Size")});
+        {QStringLiteral("ID"), TranslateText(QStringLiteral("DateTxt")), TranslateKey("BackupFileSizeTxt")});
 }
 
 bool TfrmVarnokBackupData::ServiceAvailable() const

@@ -27,17 +27,18 @@ TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), F
         memInfo->appendPlainText(line);
     memInfo->setMinimumHeight(memInfo->fontMetrics().lineSpacing() * 12);
 
-    auto *group =
-        Named(new QGroupBox(TranslateKey("ServerRootAddressForFeedCenterTxt"), this), "grbServerRoot");
+    auto *group = Named(new QGroupBox(TranslateKey("ServerRootAddressForFeedCenterTxt"), this), "grbServerRoot");
     lblDefault = Named(new QLabel(group), "lblDefault");
     lblDefault->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblCurrent = Named(new QLabel(group), "lblCurrent");
     lblCurrent->setTextInteractionFlags(Qt::TextSelectableByMouse);
     edRootURL = Named(new QLineEdit(group), "edRootURL");
     btnResetVarnok = Named(new QPushButton(TranslateKey("ResetServerAddressToDefaultTxt"), group), "btnResetVarnok");
-    btnUseAlternative = Named(new QPushButton(TranslateKey("UseAlternativeServerAddressTxt"), group), "btnUseAlternative");
+    btnUseAlternative =
+        Named(new QPushButton(TranslateKey("UseAlternativeServerAddressTxt"), group), "btnUseAlternative");
     btnUseAlternative->setEnabled(false);
-    btnTestAltenativeAdress = Named(new QPushButton(TranslateKey("TestServerAddressTxt"), group), "btnTestAltenativeAdress");
+    btnTestAltenativeAdress =
+        Named(new QPushButton(TranslateKey("TestServerAddressTxt"), group), "btnTestAltenativeAdress");
     auto *label = new QLabel(TranslateKey("AlternativeServerAddressConsultVandrelTxt"), group);
     label->setBuddy(edRootURL);
     auto *groupLayout = new QVBoxLayout(group);
@@ -51,7 +52,7 @@ TfrmServers::TfrmServers(HttpClient &http, QWidget *parent) : QDialog(parent), F
     buttons->addWidget(btnTestAltenativeAdress);
     groupLayout->addLayout(buttons);
 
-    btnClose = Named(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
+    btnClose = Named(new QPushButton(TranslateKey("ServersDialogCloseTxt"), this), "btnClose");
     // Enter closes the dialog; it never resets or takes a root by accident.
     for (QPushButton *button : {btnResetVarnok, btnUseAlternative, btnTestAltenativeAdress})
         button->setAutoDefault(false);

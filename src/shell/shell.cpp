@@ -201,10 +201,11 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     environment.http = &http;
     environment.prompter = &prompter;
     TBoot boot(context, shell, environment);
+    // What is told before the data root's texts are read is told in the texts shipped with the program.
+    boot.LoadShippedTranslations();
     // The data root is known once its override is read. A second program on it is refused before
     // anything there is read or written: each would take the other's live files for a crash's.
     boot.ReadRootFolderOverride();
-    boot.LoadShippedTranslations();
     if (!LockDataRoot(shell)) {
         prompter.Flush();
         return 0;

@@ -64,7 +64,8 @@ QString HistoryAppliedMessage(const QString &history, const QString &historySave
 QString HistoryWithoutStablesMessage(const QString &history, const QString &historySavedAt, const QString &userData,
                                      int stables, const QString &keptAt, bool moved)
 {
-    return TranslateKey(moved ? "LastAutomaticSaveWithoutStablesKeptAsTxt" : "LastAutomaticSaveWithoutStablesKeepsNameTxt")
+    return TranslateKey(moved ? "LastAutomaticSaveWithoutStablesKeptAsTxt"
+                              : "LastAutomaticSaveWithoutStablesKeepsNameTxt")
         .arg(historySavedAt, userData, QString::number(stables), moved ? keptAt : history);
 }
 
@@ -472,7 +473,8 @@ void TUserDataStore::keepFileReadInPart(const QString &path, const TStablesReadi
     const QString kept = DatedFreeFileName(base, QStringLiteral("_NotReadInFull"));
     const OperationResult copied = KeepFileCopy(path, kept);
     QString text = TranslateText(QStringLiteral("InvalidTxt")) + QLatin1Char(' ')
-        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path + QStringLiteral("\r\n\r\n")
+        + TranslateTextLowerFirst(QStringLiteral("FileTxt")) + QStringLiteral("\r\n") + path
+        + QStringLiteral("\r\n\r\n")
         + TranslateKey("FileNotReadInFullPartsTxt").arg(reading.LeftOut.join(QStringLiteral("\r\n")))
         + QStringLiteral("\r\n\r\n");
     if (copied) {

@@ -261,7 +261,7 @@ void TfrmWebHorse::btnLoadOverviewClick()
     FRows->SetRows(nullptr, {});
     const HttpResponse reply = FServices.Http->get(QUrl(WebHorseListURL(FServices.UserID)));
     if (!reply.complete()) {
-        UserPrompter().showMessage(TranslateText(QStringLiteral("Error: WebHorse-Varnok Updatefailure")) +
+        UserPrompter().showMessage(TranslateKey("WebHorseUpdateFailureTxt") +
                                    QStringLiteral("\n\n") + WebHorseFailureText(reply));
     } else {
         KeepWebHorseReply(reply.body);

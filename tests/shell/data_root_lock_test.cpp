@@ -79,17 +79,24 @@ TEST(DataRootLock, ALockOfAnotherComputerIsHeldAndOneLeftOnThisComputerIsTakenOv
         DataRootLock::TOutcome outcome;
         QStringList told;
     } cases[] = {
-        {"another computer", "4242\nvandrel\nstable-pc\nmachine-of-the-stable\nboot-of-the-stable\nanna\n",
+        {"another computer",
+         "4242\nvandrel\nstable-pc\nmachine-of-the-stable\nboot-of-the-stable\nanna\n",
          DataRootLock::TOutcome::HeldElsewhere,
          {QStringLiteral("Vandrel (process 4242) of the user anna on the computer stable-pc works with these data"),
           QStringLiteral("If Vandrel surely no longer runs on stable-pc (it ended")}},
-        {"another host without machine ids", "4242\nvandrel\nstable-pc\n\n\nanna\n",
-         DataRootLock::TOutcome::HeldElsewhere, {QStringLiteral("stable-pc"), QStringLiteral("4242"), QStringLiteral("anna")}},
-        {"names with markers", "4242\nvandrel\nstable-%1\n\n\nanna-%2\n", DataRootLock::TOutcome::HeldElsewhere,
+        {"another host without machine ids",
+         "4242\nvandrel\nstable-pc\n\n\nanna\n",
+         DataRootLock::TOutcome::HeldElsewhere,
+         {QStringLiteral("stable-pc"), QStringLiteral("4242"), QStringLiteral("anna")}},
+        {"names with markers",
+         "4242\nvandrel\nstable-%1\n\n\nanna-%2\n",
+         DataRootLock::TOutcome::HeldElsewhere,
          {QStringLiteral("of the user anna-%2 on the computer stable-%1 works"),
           QStringLiteral("no longer runs on stable-%1 (it")}},
-        {"this computer, a program gone", "999999\nvandrel\n" + host + '\n' + machine + "\nan-older-boot\nanna\n",
-         DataRootLock::TOutcome::Acquired, {}},
+        {"this computer, a program gone",
+         "999999\nvandrel\n" + host + '\n' + machine + "\nan-older-boot\nanna\n",
+         DataRootLock::TOutcome::Acquired,
+         {}},
         {"no holder named", "", DataRootLock::TOutcome::Acquired, {}},
     };
     for (const auto &c : cases) {

@@ -2,6 +2,7 @@
 // and the resources page's copies.
 
 #include "foundation/contacts.h"
+#include "foundation/translate_text.h"
 #include "horses/horse.h"
 #include "horses/horse_report_files.h"
 #include "horses/stable.h"
@@ -9,6 +10,7 @@
 #include "shell/mail_dialog.h"
 #include "shell/mail_hand_off.h"
 #include "support/fake_xdg_email.h"
+#include "support/shipped_translation.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 #include "support/url_recorder.h"
@@ -95,13 +97,14 @@ protected:
 
 TEST_F(MailDialogTest, HorsemailWithTheRequirementsReportTicksOnlyThatHorseAndReport)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString report = PathHorseInfoFileName(rosa(), hrRequirements);
     dialog.Horsemail(&rosa(), report);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mail: Rosa - Main"));
     EXPECT_EQ(MailDialogTicked(list("OvcCheckSelectHorses")), QStringList{QStringLiteral("Rosa")});
     EXPECT_EQ(list("OvcCheckSelectHorses")->count(), 2);
-    EXPECT_EQ(MailDialogTicked(list("OvcCheckUtskrift")), QStringList{QStringLiteral("RequirementsTxt")});
+    EXPECT_EQ(MailDialogTicked(list("OvcCheckUtskrift")), QStringList{TranslateKey("RequirementsTxt")});
     EXPECT_TRUE(box("cbHorseowner")->isChecked());
     EXPECT_FALSE(box("cbStableowner")->isChecked());
     EXPECT_FALSE(Find<QGroupBox>(dialog, "paStable")->isVisible());

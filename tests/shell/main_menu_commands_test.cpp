@@ -460,7 +460,8 @@ TEST_F(MainMenuCommandsTest, ReloadingTheTranslationsNeedsTheFileAndKeepsTheLang
     ASSERT_TRUE(changed.AddCountry(44));
     changed.SetTranslationForCountry(QStringLiteral("WarningTxt"), QStringLiteral("Beware"), 44);
     changed.SetTranslationForCountry(QStringLiteral("FileTxt"), QStringLiteral("Archive"), 44);
-    changed.SetTranslationForCountry(QStringLiteral("TranslationFileReloadedTxt"), QStringLiteral("Read again: %1"), 44);
+    changed.SetTranslationForCountry(QStringLiteral("TranslationFileReloadedTxt"), QStringLiteral("Read again: %1"),
+                                     44);
     const QString testFile = TPreferences::TempFolder() + QStringLiteral("TESTTranslationOrganizer.xml");
     ASSERT_TRUE(changed.SaveToXMLFile(testFile));
     prompter.clearMessages();

@@ -154,6 +154,7 @@ TEST_F(WebHorseWindowTest, LoadsFiltersAndSortsTheOverview)
 
 TEST_F(WebHorseWindowTest, OverviewRepliesThatFailAreToldAndLeaveNoRows)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *name;
@@ -265,6 +266,7 @@ TEST_F(WebHorseWindowTest, AFailedHandledByPostNamesTheHorsesNotTold)
 
 TEST_F(WebHorseWindowTest, AHorseThatIsNotDeliveredIsToldAndLeftOut)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     window->btnLoadOverviewClick();
     selectRows({2}); // the hostile ID: the service knows no such horse
     window->btnMakeTransportStableClick();
@@ -343,6 +345,7 @@ TEST_F(WebHorseWindowTest, ARightClickLeavesThePicturesFolderAsItWas)
 
 TEST_F(WebHorseWindowTest, HorseRepliesThatFailAreToldAndTheRowIsLeftOut)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *name;
