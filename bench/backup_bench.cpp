@@ -9,16 +9,13 @@
 // load: where it alone takes more than the export's goal, no export can meet it on that disk.
 #include "bench_failure.h"
 #include "generated_user_data.h"
+#include "generated_user_feeds.h"
 #include "replacing_write.h"
 
 #include "foundation/app_context.h"
 #include "foundation/preferences.h"
 #include "foundation/prompter.h"
 #include "horses/stable.h"
-#include "nutrition/feed.h"
-#include "nutrition/feed_collection.h"
-#include "nutrition/feed_system.h"
-#include "nutrition/nutrition_context.h"
 #include "platform/huge_page_heap.h"
 #include "shell/local_backup.h"
 #include "shell/navigation_tree.h"
@@ -60,25 +57,6 @@ QTemporaryDir &BenchRoot()
 {
     static QTemporaryDir dir;
     return dir;
-}
-
-// The feeds the generated rations name (IDs 100 and up), as the web service's collection.
-void MakeBenchFeeds()
-{
-    TFeedSystem &feeds = Nutrition().FeedSystem;
-    feeds.GGlobalFeedCollection = std::make_unique<TFeedCollection>();
-    feeds.GGlobalFeedCollection->SetFeedsExpressedPerKgDM(true);
-    for (int ID = 100; ID < 110; ++ID) {
-        auto feed = std::make_shared<TFeed>();
-        feed->FeedName = QStringLiteral("Feed %1").arg(ID);
-        feed->DryMatter = 88.0;
-        feed->VarnokID = ID;
-        feeds.GGlobalFeedCollection->AddFeed(ID, feed);
-    }
-    feeds.GUserFeedCollection = std::make_unique<TFeedCollection>();
-    feeds.GUserFeedCollection->SetFeedsExpressedPerKgDM(true);
-    feeds.GUserFeedCollection->SetCollFileName(TFeedSystem::UserFeedFileName());
-    feeds.BuildMergedFeedCollection();
 }
 
 // The sizes measured, in stables of 20 horses; the growth is the largest against the smallest.
@@ -284,7 +262,7 @@ int main(int argc, char **argv)
     AppContext context;
     QuietBenchPrompter prompter;
     context.prompter = &prompter;
-    MakeBenchFeeds();
+    bench::MakeGeneratedUserFeeds();
     std::map<int, int> horses;
     for (int stables : SizesInStables)
         horses[stables] = WriteUserOfSize(stables);

@@ -5,6 +5,7 @@
 #include "foundation/folder_routines.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/progress_reporter.h"
 #include "foundation/prompter.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed_list.h"
@@ -135,7 +136,7 @@ void TBackupCommands::miExportUserDataClick()
     if (m_services.SaveAndCloseObjectWindows)
         m_services.SaveAndCloseObjectWindows();
     const QString fileName = UserDataExportFileName(Clock::now());
-    const OperationResult written = MakeExportBackupFile(m_work.Tree(), fileName);
+    const OperationResult written = MakeExportBackupFileAside(m_work.Tree(), fileName, Progress());
     if (!written) {
         ShowClassicMessage(written.message);
         return;

@@ -2,6 +2,7 @@
 
 #include "foundation/http_client.h"
 #include "foundation/preferences.h"
+#include "foundation/progress_reporter.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "foundation/web_service_urls.h"
@@ -33,7 +34,7 @@ TBackupUploadResult Upload(HttpClient &http, const TNavigationTree &tree, int us
 {
     TBackupUploadResult result;
     const QString fileName = UserBackupFileName();
-    const OperationResult written = MakeExportBackupFile(tree, fileName);
+    const OperationResult written = MakeExportBackupFileAside(tree, fileName, Progress());
     if (!written) {
         result.Failure = result.Log = written.message;
         return result;

@@ -1,11 +1,16 @@
 #include "shell/user_data_export.h"
 
+#include "foundation/app_context.h"
 #include "foundation/background_writes.h"
+#include "foundation/held_messages_prompter.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/parallel_for_holding_messages.h"
 #include "foundation/preferences.h"
+#include "foundation/progress_reporter.h"
+#include "foundation/shell_services.h"
 #include "foundation/text_file.h"
 #include "foundation/translate_text.h"
+#include "foundation/work_beside_event_loop.h"
 #include "foundation/xml_line_writer.h"
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
@@ -13,8 +18,13 @@
 #include "nutrition/nutrition_context.h"
 #include "shell/navigation_tree.h"
 
+#include <QDir>
+#include <QWidget>
+
 #include <atomic>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 
 std::vector<const TFeedList *> BackupedUserFeedLists(const TNavigationTree &tree)
@@ -75,9 +85,24 @@ bool WriteBytes(const TFileBytesSink &write, const std::string &bytes)
     return write(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
+// What an export writes, taken from the tree on the windows' thread: the stables in name order and
+// the feed lists the export carries.
+struct TExportContent
+{
+    std::vector<TStable *> Stables;
+    std::vector<const TFeedList *> FeedLists;
+};
+
+TExportContent ExportContentOf(const TNavigationTree &tree)
+{
+    return {tree.StablesInNameOrder(), BackupedUserFeedLists(tree)};
+}
+
 // The export file's bytes (UTF-8 with byte-order mark, CR LF), handed to write piece by piece: the
-// stables' elements are made side by side and written in name order as they come.
-OperationResult WriteUserDataExport(const TNavigationTree &tree, const TFileBytesSink &write)
+// stables' elements are made side by side and written in name order as they come; written() after
+// each stable's turn.
+OperationResult WriteUserDataExport(const TExportContent &content, const TFileBytesSink &write,
+                                    const std::function<void()> &written)
 {
     // Horses and stables naming the same feed share its element.
     const FeedListExportFeedReuse reuseFeeds;
@@ -91,7 +116,7 @@ OperationResult WriteUserDataExport(const TNavigationTree &tree, const TFileByte
 
     // The feeds the helpers look up are there before they start, not made by the first to ask.
     Nutrition();
-    const std::vector<TStable *> stables = tree.StablesInNameOrder();
+    const std::vector<TStable *> &stables = content.Stables;
     std::vector<std::string> elements(stables.size());
     ParallelForHoldingMessages(
         int(stables.size()),
@@ -103,11 +128,13 @@ OperationResult WriteUserDataExport(const TNavigationTree &tree, const TFileByte
             if (writing && !WriteBytes(write, elements[size_t(index)]))
                 writing = false;
             std::string().swap(elements[size_t(index)]);
+            if (written)
+                written();
         });
 
     XmlLineWriter tail;
     tail.EndTag(2, "StableExportCollection");
-    for (const TFeedList *list : BackupedUserFeedLists(tree))
+    for (const TFeedList *list : content.FeedLists)
         WriteFeedListExport(*list, tail, 2);
     tail.EndTag(0, "VandrelUserDataExport");
     if (writing)
@@ -115,14 +142,93 @@ OperationResult WriteUserDataExport(const TNavigationTree &tree, const TFileByte
     return OperationResult::success();
 }
 
+OperationResult SaveUserDataExport(const TExportContent &content, const QString &fileName,
+                                   const std::function<void()> &written = {})
+{
+    return SaveProducedBytesToFile(
+        fileName, [&](const TFileBytesSink &write) { return WriteUserDataExport(content, write, written); });
+}
+
+ShellServices *ExportShell()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->shell : nullptr;
+}
+
+// The progress window shown for the lifetime of the guard, with the caption; modal meanwhile, so
+// that the window system keeps it over the windows that wait for it.
+class ModalProgress
+{
+public:
+    ModalProgress(ProgressReporter &progress, const QString &caption)
+        : m_progress(progress), m_window(dynamic_cast<QWidget *>(&progress))
+    {
+        if (m_window) {
+            m_before = m_window->windowModality();
+            // The modality of a window takes effect when it is shown.
+            m_window->hide();
+            m_window->setWindowModality(Qt::ApplicationModal);
+        }
+        m_progress.Init(caption);
+    }
+    ~ModalProgress()
+    {
+        m_progress.Hide();
+        if (m_window)
+            m_window->setWindowModality(m_before);
+    }
+    ModalProgress(const ModalProgress &) = delete;
+    ModalProgress &operator=(const ModalProgress &) = delete;
+
+private:
+    ProgressReporter &m_progress;
+    QWidget *m_window;
+    Qt::WindowModality m_before = Qt::NonModal;
+};
+
 } // namespace
 
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName)
 {
     // The export is written beside the autosave's files, not while they are.
     WaitForBackgroundWrites();
-    return SaveProducedBytesToFile(fileName,
-                                   [&tree](const TFileBytesSink &write) { return WriteUserDataExport(tree, write); });
+    return SaveUserDataExport(ExportContentOf(tree), fileName);
+}
+
+OperationResult MakeExportBackupFileAside(const TNavigationTree &tree, const QString &fileName,
+                                          ProgressReporter &progress)
+{
+    // No tick runs while the stables are read on the other threads: neither its step that moves
+    // typed text into the horses nor its steps that make the stables' parts. Its write still
+    // running is waited for, as every write beside its files waits.
+    const AutosavePause pause(ExportShell());
+    WaitForBackgroundWrites();
+    const TExportContent content = ExportContentOf(tree);
+    // The feeds the other threads look up are made here, not by the first of them to ask.
+    Nutrition();
+    std::optional<OperationResult> saved;
+    // The messages of the stables' elements are held on the export's thread and told here once the
+    // write has ended, before its outcome.
+    HeldMessagesPrompter held;
+    {
+        const ModalProgress shown(progress, TranslateText(QStringLiteral("ExportFileTxt")));
+        progress.ReportTask(QDir::toNativeSeparators(fileName));
+        progress.SetMax(int(content.Stables.size()));
+        std::atomic<int> stablesWritten = 0;
+        int reported = -1;
+        RunBesideEventLoop(
+            [&] {
+                const ThreadPrompterScope scope(held);
+                saved = SaveUserDataExport(content, fileName, [&stablesWritten] { ++stablesWritten; });
+            },
+            [&] {
+                if (const int now = stablesWritten; now != reported)
+                    progress.ReportProgress(reported = now);
+            });
+    }
+    for (const HeldMessage &message : held.heldMessages())
+        ShowHeldMessage(message);
+    return *saved;
 }
 
 QString UserDataExportFileName(const QDateTime &now)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+class ProgressReporter;
 class TFeedList;
 class TNavigationTree;
 
@@ -27,6 +28,14 @@ QStringList GetBackupedUserFeedListNames(const TNavigationTree &tree);
 // Writes the export file (UTF-8 with byte-order mark, CR LF). A stable whose element cannot be
 // built is told and left out.
 OperationResult MakeExportBackupFile(const TNavigationTree &tree, const QString &fileName);
+// The same file, made and written on a thread of its own while this (the windows') thread turns
+// its event loop with user input held back: the windows repaint, and the progress window, modal
+// meanwhile, counts the stables written. The autosave is paused until the write has ended (a
+// tick's write still running is waited for first), so that nothing changes a stable while its
+// element is made. The messages of stables left out are told once the write has ended; a write
+// that fails is returned as a failure.
+OperationResult MakeExportBackupFileAside(const TNavigationTree &tree, const QString &fileName,
+                                          ProgressReporter &progress);
 
 // Where the export command writes the file: the default backup folder + "UserDataExport_" + the
 // date and time + ".xml", inside the data root.

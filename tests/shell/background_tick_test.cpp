@@ -7,6 +7,7 @@
 #include "horses/stable.h"
 #include "shell/user_data_export.h"
 #include "start_of_work_fixture.h"
+#include "support/fake_progress.h"
 #include "support/fake_shell_services.h"
 #include "support/file_fault_injection.h"
 #include "support/widget_driver.h"
@@ -264,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](TUserDataStore &, TNavigationTree &tree, const TempDataRoot &root) {
                                       EXPECT_TRUE(
                                           MakeExportBackupFile(tree, root.filePath(QStringLiteral("Export.xml"))));
+                                  }},
+                      WaitingPath{"ExportBesideTheEventLoop",
+                                  [](TUserDataStore &, TNavigationTree &tree, const TempDataRoot &root) {
+                                      FakeProgress progress;
+                                      EXPECT_TRUE(MakeExportBackupFileAside(
+                                          tree, root.filePath(QStringLiteral("Export.xml")), progress));
                                   }},
                       WaitingPath{"PausedAutosave",
                                   [](TUserDataStore &, TNavigationTree &, const TempDataRoot &) {

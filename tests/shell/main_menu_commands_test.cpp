@@ -3,6 +3,7 @@
 #include "foundation/countries.h"
 #include "foundation/language_organizer.h"
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
 #include "foundation/translate_text.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_list.h"
@@ -17,6 +18,7 @@
 #include "shell/main_menu_rules.h"
 #include "shell/menu_mnemonics.h"
 #include "shell/preferences_windows.h"
+#include "shell/user_data_export.h"
 #include "support/url_recorder.h"
 #include "support/widget_driver.h"
 #include "widgets/picture_icons.h"
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -257,6 +260,50 @@ TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsTheBackupCommands)
     EXPECT_EQ(command("miExportUserData")->text().remove(u'&'),
               QStringLiteral("N:Export file (N:Stables + n:Feed lists)"));
     EXPECT_EQ(command("miRestoreUserData")->text().remove(u'&'), QStringLiteral("N:Install backup..."));
+}
+
+// The export command tells the file it wrote, which holds what the export in one piece holds; a
+// write that fails is told as the failure it is, and leaves no file.
+TEST_F(MainMenuCommandsTest, TheExportCommandTellsTheFileItWroteOrWhyItWroteNone)
+{
+    const TBackupCommands backups(shell, *mainform, *work, TBackupCommands::TServices{});
+    const QDir folder(TPreferences::DefaultBackupFolder());
+    const auto exports = [&folder] {
+        return folder.entryList({QStringLiteral("UserDataExport_*.xml")}, QDir::Files, QDir::Name);
+    };
+    const QStringList before = exports();
+
+    const TFileFaultCheck sound = SetFileFaultCheck([](TFileStep step, const QString &fileName) {
+        if (step == TFileStep::Write && QFileInfo(fileName).fileName().startsWith(QStringLiteral("UserDataExport_")))
+            return OperationResult::failure(QStringLiteral("No space left on device"));
+        return OperationResult::success();
+    });
+    prompter.clearMessages();
+    command("miExportUserData")->trigger();
+    SetFileFaultCheck(sound);
+    const QString told = TranslateText(QStringLiteral("ExportFileTxt")) + QStringLiteral(":\r\n");
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages().front().contains(QStringLiteral("No space left on device")))
+        << prompter.messages().front().toStdString();
+    EXPECT_FALSE(prompter.messages().front().startsWith(told)) << prompter.messages().front().toStdString();
+    EXPECT_EQ(exports(), before);
+
+    prompter.clearMessages();
+    command("miExportUserData")->trigger();
+    const QStringList after = exports();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    QString written;
+    for (const QString &name : after)
+        if (!before.contains(name))
+            written = folder.filePath(name);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages().front(), told + QDir::toNativeSeparators(written));
+    const QString whole = folder.filePath(QStringLiteral("WholeExport.xml"));
+    ASSERT_TRUE(MakeExportBackupFile(tree(), whole));
+    QFile made(written);
+    QFile expected(whole);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), expected.readAll());
 }
 
 TEST_F(MainMenuCommandsTest, ALanguageChangeRecaptionsThePreferencesContactsFindAndEMailWindows)

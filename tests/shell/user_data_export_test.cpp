@@ -5,20 +5,28 @@
 #include "horses/stable.h"
 #include "nutrition/feed_list.h"
 #include "shell/navigation_tree.h"
+#include "support/fake_progress.h"
 #include "support/file_fault_injection.h"
 #include "support/file_size_limit.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -123,8 +131,25 @@ TEST_F(UserDataExport, ManyStablesComeWholeInNameOrder)
     EXPECT_EQ(stables, expected);
 }
 
+// The two ways of making the export file: in one piece on the calling thread, and on a thread of
+// its own while the calling thread turns its event loop.
+struct ExportWay
+{
+    const char *what;
+    std::function<OperationResult(const TNavigationTree &, const QString &)> run;
+};
+
+const ExportWay ExportWays[] = {
+    {"in one piece", [](const TNavigationTree &tree, const QString &file) { return MakeExportBackupFile(tree, file); }},
+    {"beside the event loop",
+     [](const TNavigationTree &tree, const QString &file) {
+         FakeProgress progress;
+         return MakeExportBackupFileAside(tree, file, progress);
+     }},
+};
+
 // Whichever step of the write fails, the export says so and names the file, and an export made
-// before under that name stays as it was, with nothing left beside it.
+// before under that name stays as it was, with nothing left beside it; made either way.
 TEST_F(UserDataExport, AFailedWriteKeepsTheEarlierExportAndIsTold)
 {
     for (auto &stable : bench::MakeUserStables({3, 4, 2, 1}))
@@ -144,29 +169,116 @@ TEST_F(UserDataExport, AFailedWriteKeepsTheEarlierExportAndIsTold)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/UserDataExport.xml");
     const QByteArray earlier("<VandrelUserDataExport>an earlier export</VandrelUserDataExport>\r\n");
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(SaveBytesToFile(file, earlier));
-        const OperationResult written = [&] {
-            FileFaultInjection fault(c.failingStep);
-            std::optional<FileSizeLimit> limit;
-            if (c.sizeLimit > 0)
-                limit.emplace(c.sizeLimit);
-            return MakeExportBackupFile(tree, file);
-        }();
-        EXPECT_FALSE(written);
-        EXPECT_TRUE(written.message.contains(QStringLiteral("UserDataExport.xml"))) << written.message.toStdString();
-        QFile kept(file);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), earlier);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("UserDataExport.xml")});
+    for (const auto &[way, run] : ExportWays) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(way) + ", " + c.what);
+            ASSERT_TRUE(SaveBytesToFile(file, earlier));
+            const OperationResult written = [&] {
+                FileFaultInjection fault(c.failingStep);
+                std::optional<FileSizeLimit> limit;
+                if (c.sizeLimit > 0)
+                    limit.emplace(c.sizeLimit);
+                return run(tree, file);
+            }();
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(written.message.contains(QStringLiteral("UserDataExport.xml")))
+                << written.message.toStdString();
+            QFile kept(file);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), earlier);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("UserDataExport.xml")});
+        }
     }
     // The same export with a sound disk replaces the earlier one.
-    ASSERT_TRUE(MakeExportBackupFile(tree, file));
+    ASSERT_TRUE(ExportWays[1].run(tree, file));
     ASSERT_TRUE(document.load_file(QFile::encodeName(file).constData()));
     EXPECT_EQ(std::distance(document.document_element().child("StableExportCollection").children("Stable").begin(),
                             document.document_element().child("StableExportCollection").children("Stable").end()),
               3);
+}
+
+// A user with what an export carries: stables of horses with rations and weights, each with its
+// stable feed list inside it, and the user's own lists beside the stables.
+void AddExportedUser(TNavigationTree &tree, const bench::UserDataShape &shape)
+{
+    for (auto &stable : bench::MakeUserStables(shape))
+        tree.AddStableToTVAll(std::move(stable));
+    tree.AddGlobalFeedlist(List("My feeds", &TFeedList::IsUserFeedList));
+    tree.AddGlobalFeedlist(List("Winter"));
+    tree.AddGlobalFeedlist(List("Mix", &TFeedList::IsMixFeedList));
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Made on a thread of its own, the export holds byte for byte what the export in one piece holds;
+// the progress window counts every stable and is gone at the end, and the autosave was paused
+// meanwhile and runs again.
+TEST_F(UserDataExport, BesideTheEventLoopTheFileIsTheSameAsInOnePiece)
+{
+    AddExportedUser(tree, {9, 4, 3, 2});
+    const QString whole = root.filePath(QStringLiteral("Whole.xml"));
+    const QString aside = root.filePath(QStringLiteral("Aside.xml"));
+    ASSERT_TRUE(MakeExportBackupFile(tree, whole));
+    FakeProgress progress;
+    ASSERT_TRUE(MakeExportBackupFileAside(tree, aside, progress));
+
+    const QByteArray expected = FileBytes(whole);
+    ASSERT_GT(expected.size(), 1000);
+    EXPECT_EQ(FileBytes(aside), expected);
+    EXPECT_EQ(progress.captions, QStringList{QStringLiteral("ExportFileTxt")});
+    EXPECT_EQ(progress.maximum, 9);
+    EXPECT_EQ(progress.position, 9);
+    EXPECT_FALSE(progress.visible);
+    EXPECT_EQ(test.shell.pauses, 1);
+    EXPECT_EQ(test.shell.pauseDepth, 0);
+    EXPECT_TRUE(test.prompter.messages().empty()) << test.prompter.messages().front().toStdString();
+}
+
+// While the export's thread makes the file, the windows' thread turns its event loop: a timer of
+// that thread fires before the write reaches its end, and the autosave stays paused whenever the
+// loop turns. The export's thread waits at the write of its file until the timer has fired (an
+// export that held the windows' thread would wait in vain, and fail the test by the time limit).
+TEST_F(UserDataExport, TheEventLoopTurnsWhileTheExportIsMade)
+{
+    AddExportedUser(tree, {12, 5, 2, 2});
+    std::atomic<bool> fired = false;
+    int pauseDepthWhenFired = -1;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        pauseDepthWhenFired = test.shell.pauseDepth;
+        fired = true;
+    });
+    std::atomic<bool> waitedInVain = false;
+    const TFileFaultCheck before = SetFileFaultCheck([&](TFileStep step, const QString &) {
+        if (step != TFileStep::Write)
+            return OperationResult::success();
+        QElapsedTimer waited;
+        waited.start();
+        while (!fired && waited.elapsed() < 20000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        waitedInVain = !fired;
+        return OperationResult::success();
+    });
+    const QString file = root.filePath(QStringLiteral("Export.xml"));
+    FakeProgress progress;
+    timer.start();
+    const OperationResult written = MakeExportBackupFileAside(tree, file, progress);
+    timer.stop();
+    SetFileFaultCheck(before);
+
+    EXPECT_TRUE(written) << written.message.toStdString();
+    EXPECT_FALSE(waitedInVain);
+    EXPECT_EQ(pauseDepthWhenFired, 1);
+    EXPECT_EQ(test.shell.pauseDepth, 0);
+    const QString whole = root.filePath(QStringLiteral("Whole.xml"));
+    ASSERT_TRUE(MakeExportBackupFile(tree, whole));
+    EXPECT_EQ(FileBytes(file), FileBytes(whole));
 }
 
 } // namespace
