@@ -363,8 +363,8 @@ class DamagedSafetyMargin : public ::testing::TestWithParam<DamagedSafetyMarginC
 
 TEST_P(DamagedSafetyMargin, FailsWithTheLineAndKeepsTheSet)
 {
-    ASSERT_TRUE(UseShippedTranslation(test.context));
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     root.write("nrc2007SafetyMargin.txt", GetParam().text);
     THorseRequirement set(QStringLiteral("Kept"));
