@@ -1,5 +1,7 @@
 #include "foundation/bounded_file.h"
 
+#include "foundation/translate_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +26,7 @@ bool FileLargerThan(const QString &fileName, qint64 maxBytes)
 
 QString FileTooLargeText(const QString &fileName, qint64 maxBytes)
 {
-    return QStringLiteral("%1: the file is larger than %2, far larger than any file of its kind; it was not read.")
+    return TranslateKey("FileLargerThanAnyOfItsKindNotReadTxt")
         .arg(QDir::toNativeSeparators(fileName), QLocale::c().formattedDataSize(maxBytes, 0));
 }
 

@@ -54,7 +54,7 @@ OperationResult RelocatorWriteOverride(const QString &newRoot)
         return WriteRootOverrideFile(newRoot);
     const QString fileName = TPreferences::RootOverrideFileName();
     if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
-        return OperationResult::failure(QStringLiteral("Could not delete ") + fileName);
+        return OperationResult::failure(TranslateKey("CouldNotDeleteRootOverrideFileTxt").arg(fileName));
     return OperationResult::success();
 }
 
@@ -184,7 +184,7 @@ DataRootRelocator::Outcome DataRootRelocator::ChangeRootFolder()
         return Outcome::Cancelled;
     }
     const QString newRoot = NewRootOf(chosen);
-    if (YesNoDialog(TranslateKey("SettingsTxt"), QStringLiteral("New rootfolder selected !"),
+    if (YesNoDialog(TranslateKey("SettingsTxt"), TranslateKey("NewRootFolderSelectedTxt"),
                     newRoot + QStringLiteral("\r\n\r\n") + TranslateKey("ContinueTxt") + QStringLiteral(" ?"))
         != mrYes)
         return Outcome::Cancelled;
@@ -200,11 +200,11 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
     const QString defaultRoot = TPreferences::Vandrel3DefaultRootFolder();
     const QString newRoot = WithTrailingSlash(target);
     const bool toDefault = IsSameFolder(newRoot, defaultRoot);
-    const QString usingDefault = QStringLiteral("Vandrel will use default rootfolder:\r\n") + defaultRoot;
+    const QString usingDefault = TranslateKey("VandrelWillUseDefaultRootFolderTxt").arg(defaultRoot);
 
     if (IsSameFolder(newRoot, present)) {
         if (!toDefault) {
-            ShowClassicMessage(QStringLiteral("The data are in this folder already:\r\n") + present);
+            ShowClassicMessage(TranslateKey("DataAreInThisRootFolderAlreadyTxt").arg(present));
             return Outcome::Refused;
         }
         if (const OperationResult removed = m_steps.WriteOverride(QString()); !removed) {
@@ -217,8 +217,7 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
         return Outcome::Moved;
     }
     if (IsPathInsideFolder(newRoot, present) || IsPathInsideFolder(present, newRoot)) {
-        ShowClassicMessage(QStringLiteral("The new root folder may not lie inside the present one, nor the present one "
-                                          "inside the new one.\r\n")
+        ShowClassicMessage(TranslateKey("NewRootFolderMayNotLieInsidePresentOneTxt") + QStringLiteral("\r\n")
                            + TranslateKey("PresentStorageFolderTxt") + QStringLiteral(": ") + present
                            + QStringLiteral("\r\n") + newRoot);
         return Outcome::Refused;
@@ -230,16 +229,12 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
         return Outcome::Refused;
     if (!toDefault && existed) {
         giveUpNewRoot(copied, madeFolders);
-        ShowClassicMessage(QStringLiteral("New rootfolder exists already\r\nPlease remove important files\r\nThen "
-                                          "delete folder and start again !\r\n\r\n")
-                           + newRoot);
+        ShowClassicMessage(TranslateKey("NewRootFolderExistsAlreadyTxt").arg(newRoot));
         return Outcome::Refused;
     }
     if (toDefault && RelocatorHoldsFiles(newRoot)
-        && YesNoDialog(TranslateKey("SettingsTxt"), QStringLiteral("The default root folder holds files already"),
-                       newRoot
-                           + QStringLiteral("\r\n\r\nYour data will be added to them; no file there is replaced.\r\n")
-                           + TranslateKey("ContinueTxt") + QStringLiteral(" ?"))
+        && YesNoDialog(TranslateKey("SettingsTxt"), TranslateKey("DefaultRootFolderHoldsFilesAlreadyTxt"),
+                       TranslateKey("DataWillBeAddedToDefaultRootFolderContinueTxt").arg(newRoot))
             != mrYes) {
         giveUpNewRoot(copied, madeFolders);
         return Outcome::Cancelled;
@@ -262,15 +257,13 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
     if (!copyTree(present, newRoot, copied, madeFolders)) {
         giveUpNewRoot(copied, madeFolders);
         dropBackup();
-        ShowClassicMessage(QStringLiteral("Copying the data to the new root folder failed; nothing was moved.\r\n")
-                           + newRoot);
+        ShowClassicMessage(TranslateKey("CopyingDataToNewRootFolderFailedTxt").arg(newRoot));
         return Outcome::Failed;
     }
     if (!verifyTree(present, newRoot)) {
         giveUpNewRoot(copied, madeFolders);
         dropBackup();
-        ShowClassicMessage(
-            QStringLiteral("The copies in the new root folder differ from the data; nothing was moved.\r\n") + newRoot);
+        ShowClassicMessage(TranslateKey("CopiesInNewRootFolderDifferFromDataTxt").arg(newRoot));
         return Outcome::Failed;
     }
 
@@ -285,22 +278,18 @@ DataRootRelocator::Outcome DataRootRelocator::Relocate(const QString &target)
     };
     if (!m_steps.CheckSwitchedRoot(newRoot)) {
         switchBack();
-        ShowClassicMessage(QStringLiteral("Vandrel cannot work in the new root folder; nothing was moved.\r\n")
-                           + newRoot);
+        ShowClassicMessage(TranslateKey("VandrelCannotWorkInNewRootFolderTxt").arg(newRoot));
         return Outcome::Failed;
     }
     if (const OperationResult written = m_steps.WriteOverride(toDefault ? QString() : newRoot); !written) {
         switchBack();
-        ShowClassicMessage(QStringLiteral("Could not save new storage location file. Process terminated\r\n")
-                           + written.message);
+        ShowClassicMessage(TranslateKey("CouldNotSaveNewStorageLocationFileTxt").arg(written.message));
         return Outcome::Failed;
     }
 
     emptyOldRoot(present, newRoot);
     if (!m_leftInOldRoot.isEmpty())
-        ShowClassicMessage(QStringLiteral("These files could not be removed from the old root folder; their copies are "
-                                          "in the new one:\r\n")
-                           + m_leftInOldRoot.join(QStringLiteral("\r\n")));
+        ShowClassicMessage(TranslateKey("FilesNotRemovedFromOldRootFolderTxt").arg(m_leftInOldRoot.join(QStringLiteral("\r\n"))));
     if (!backupFolder.isEmpty())
         offerBackupRemoval(backupFolder);
     ShowClassicMessage(toDefault ? usingDefault
@@ -340,8 +329,7 @@ bool DataRootRelocator::lockNewRoot(const QString &newRoot, QStringList &madeFol
         return true;
     const OperationResult locked = RelocatorMakeFolders(newRoot, madeFolders)
         ? m_steps.LockNewRoot(newRoot)
-        : OperationResult::failure(QStringLiteral("The new root folder cannot be made; nothing was moved.\r\n")
-                                   + newRoot);
+        : OperationResult::failure(TranslateKey("NewRootFolderCannotBeMadeTxt").arg(newRoot));
     if (locked)
         return true;
     removeCopies({}, madeFolders);
@@ -393,11 +381,11 @@ bool DataRootRelocator::makeBackup(const QString &presentRoot, QString &backupFo
     const bool removed = !QFileInfo::exists(backupFolder);
     backupFolder.clear();
     if (!removed) {
-        ShowClassicMessage(QStringLiteral("Could not remove backup folder\r\nRedirection terminated"));
+        ShowClassicMessage(TranslateKey("CouldNotRemoveRootBackupFolderTxt"));
         return false;
     }
-    return YesNoDialog(TranslateKey("SettingsTxt"), QStringLiteral("Backup of old rootfolder content failed"),
-                       TranslateKey("ContinueTxt") + QStringLiteral(" without a backup ?"))
+    return YesNoDialog(TranslateKey("SettingsTxt"), TranslateKey("BackupOfOldRootFolderFailedTxt"),
+                       TranslateKey("ContinueWithoutRootBackupTxt"))
         == mrYes;
 }
 
@@ -425,16 +413,15 @@ void DataRootRelocator::emptyOldRoot(const QString &oldRoot, const QString &newR
 void DataRootRelocator::offerBackupRemoval(const QString &backupFolder)
 {
     PromptQuestion question;
-    question.caption = QStringLiteral("Use of Old Vandrel3 root folder...");
-    question.title = QStringLiteral("Delete or keep as backup ?");
+    question.caption = TranslateKey("UseOfOldVandrel3RootFolderTxt");
+    question.title = TranslateKey("DeleteOrKeepOldRootAsBackupTxt");
     question.radioChoices = true;
     question.buttons = {
-        {RelocatorChoiceCaption(QStringLiteral("Keep as backup (") + backupFolder + QLatin1Char(')')), mrNo},
-        {QStringLiteral("Delete now"), mrYes}};
+        {RelocatorChoiceCaption(TranslateKey("KeepOldRootAsBackupTxt").arg(backupFolder)), mrNo},
+        {TranslateKey("DeleteOldRootNowTxt"), mrYes}};
     question.closedResult = mrNo;
     if (UserPrompter().ask(question) != mrYes) {
-        ShowClassicMessage(QStringLiteral("Backup ") + TranslateKeyLowerFirst("FolderTxt") + QStringLiteral("\r\n")
-                           + backupFolder);
+        ShowClassicMessage(TranslateKey("OldRootBackupFolderIsTxt").arg(backupFolder));
         return;
     }
     if (!QDir(backupFolder).removeRecursively())

@@ -1,6 +1,7 @@
 #include "foundation/date_text.h"
 
 #include "foundation/convert_error.h"
+#include "foundation/translate_text.h"
 
 #include <optional>
 #include <string>
@@ -125,7 +126,7 @@ std::optional<DateTextParts> readDateTextParts(const QString &text)
 
 EConvertError notADate(const QString &text)
 {
-    return EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return EConvertError(TranslateKey("TextIsNotAValidDateTxt").arg(text));
 }
 
 // The date of the parts; no date when day, month or year is 0.

@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_tag_line.h"
@@ -85,7 +86,7 @@ OperationResult TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &ty
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").toInt(&numeric);
         if (!numeric)
-            return OperationResult::failure(QStringLiteral("%1: Country without a valid CountryCode \"%2\"")
+            return OperationResult::failure(TranslateKey("ElementCountryWithoutValidCountryCodeTxt")
                                                 .arg(FElementName, XmlAttributeText(countryNode, "CountryCode")));
         loaded.AddCountry(country);
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
@@ -93,11 +94,11 @@ OperationResult TEnumNameOrganizerBase::LoadFromXMLNode(const pugi::xml_node &ty
                 continue;
             if (!nameNode.attribute("Global") || !nameNode.attribute("Value"))
                 return OperationResult::failure(
-                    QStringLiteral("%1: Name without Global or Value in country %2").arg(FElementName).arg(country));
+                    TranslateKey("ElementNameWithoutGlobalOrValueTxt").arg(FElementName, QString::number(country)));
             const QString globalName = XmlAttributeText(nameNode, "Global");
             if (!loaded.AddTranslation(country, globalName, XmlAttributeText(nameNode, "Value")))
                 return OperationResult::failure(
-                    QStringLiteral("%1: \"%2\" named twice in country %3").arg(FElementName, globalName).arg(country));
+                    TranslateKey("ElementNameGivenTwiceInCountryTxt").arg(FElementName, globalName, QString::number(country)));
         }
     }
     *this = std::move(loaded);
@@ -121,7 +122,7 @@ OperationResult TEnumNameOrganizerBase::LoadFromXMLFile(const QString &fileName)
     XmlDocument document;
     if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
         return loaded;
-    QString message = fileName + QStringLiteral(": Not valid xml TypeNames-file");
+    QString message = TranslateKey("NotValidTypeNamesFileTxt").arg(fileName);
     if (const pugi::xml_node typeNode = findTypeNode(document.documentElement())) {
         const OperationResult read = LoadFromXMLNode(typeNode);
         if (read)

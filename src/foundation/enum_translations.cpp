@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/feed_type_name_organizer.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 
@@ -73,7 +74,7 @@ OperationResult LoadEnumTranslations(const QString &fileName, int country)
     EnumTranslations() = std::move(loaded);
     if (problems.isEmpty())
         return result;
-    result = OperationResult::failure(fileName + QStringLiteral(": Not valid xml TypeNames-file\r\n")
+    result = OperationResult::failure(TranslateKey("NotValidTypeNamesFileTxt").arg(fileName) + QStringLiteral("\r\n")
                                       + problems.join(QStringLiteral("\r\n")));
     ShowClassicMessage(result.message);
     return result;

@@ -3,6 +3,7 @@
 #include "foundation/app_context.h"
 #include "foundation/countries.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_tag_line.h"
@@ -13,7 +14,7 @@ OperationResult TFeedTypeNameOrganizer::LoadOrganizerFromXMLFile(const QString &
     XmlDocument document;
     if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
         return loaded;
-    const QString invalid = fileName + QStringLiteral(": Not valid FeedTypes-file");
+    const QString invalid = TranslateKey("NotValidFeedTypesFileTxt").arg(fileName);
     OperationResult result = OperationResult::failure(invalid);
     if (document.hasDocumentElement("FeedTypes")) {
         const pugi::xml_node names = document.documentElement().child("FeedTypeNames");
@@ -37,10 +38,10 @@ OperationResult TFeedTypeNameOrganizer::LoadOrganizerFromXMLNode(const pugi::xml
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").toInt(&numeric);
         if (!numeric)
-            return OperationResult::failure(QStringLiteral("Country without a valid CountryCode \"%1\"")
+            return OperationResult::failure(TranslateKey("CountryWithoutValidCountryCodeTxt")
                                                 .arg(XmlAttributeText(countryNode, "CountryCode")));
         if (loaded.contains(country))
-            return OperationResult::failure(QStringLiteral("Country %1 given twice").arg(country));
+            return OperationResult::failure(TranslateKey("CountryGivenTwiceTxt").arg(QString::number(country)));
         QMap<TFeedType, QString> &names = loaded[country];
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
             if (!XmlIsElement(nameNode))
@@ -48,7 +49,7 @@ OperationResult TFeedTypeNameOrganizer::LoadOrganizerFromXMLNode(const pugi::xml
             const TFeedType type = FeedTypeOfName(XmlAttributeText(nameNode, "Global"));
             if (names.contains(type))
                 return OperationResult::failure(
-                    QStringLiteral("Feed type \"%1\" named twice in country %2").arg(FeedTypeName(type)).arg(country));
+                    TranslateKey("FeedTypeNamedTwiceInCountryTxt").arg(FeedTypeName(type), QString::number(country)));
             names.insert(type, XmlAttributeText(nameNode, "Value"));
         }
     }
@@ -65,7 +66,7 @@ QString TFeedTypeNameOrganizer::GetDisplayName(TFeedType type) const
 QString TFeedTypeNameOrganizer::GetNameForCountry(int country, TFeedType type) const
 {
     const QString name = nameWithFallback(country, type);
-    return name.isEmpty() ? QStringLiteral("FeedType: Name missing") : name;
+    return name.isEmpty() ? TranslateKey("FeedTypeNameMissingTxt") : name;
 }
 
 QString TFeedTypeNameOrganizer::nameWithFallback(int country, TFeedType type) const

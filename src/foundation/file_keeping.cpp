@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,7 @@ OperationResult MoveFilesAside(const QStringList &files, const std::function<QSt
     for (const QString &file : files) {
         const QString newName = newNameOf(file);
         OperationResult step = newName.isEmpty()
-            ? OperationResult::failure(QDir::toNativeSeparators(file) + QStringLiteral(": no place to move it to"))
+            ? OperationResult::failure(TranslateKey("FileHasNoPlaceToMoveToTxt").arg(QDir::toNativeSeparators(file)))
             : MoveFileAside(file, newName);
         if (step) {
             moved.emplace_back(file, newName);

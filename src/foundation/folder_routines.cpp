@@ -2,6 +2,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ bool ForceFolder(const QString &path)
         return false;
     if (QFileInfo(path).isDir() || QDir().mkpath(path))
         return true;
-    ShowClassicMessage(QStringLiteral("Error creating folder\r\n") + path + QStringLiteral("\r\n"));
+    ShowClassicMessage(TranslateKey("ErrorCreatingFolderTxt").arg(path));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/file_keeping.h"
 #include "foundation/folder_routines.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ bool isSameOrInside(const QString &path, const QString &folder)
 void copyTree(const QString &source, const QString &target, QStringList &failures, const QString &heldBack = {})
 {
     if (!QDir().mkpath(target)) {
-        failures << QDir::toNativeSeparators(target) + QStringLiteral(": the folder could not be made");
+        failures << TranslateKey("FolderCouldNotBeMadeTxt").arg(QDir::toNativeSeparators(target));
         return;
     }
     const QFileInfoList entries = QDir(source).entryInfoList(EntryFilter);
@@ -99,8 +100,7 @@ OperationResult CopyFolderContents(const QString &source, const QString &target,
 {
     const QFileInfo folder(source);
     if (!folder.isDir() || isSameOrInside(target, source))
-        return OperationResult::failure(QDir::toNativeSeparators(source)
-                                        + QStringLiteral(": no folder to copy, or the target lies inside it"));
+        return OperationResult::failure(TranslateKey("NoFolderToCopyOrTargetInsideTxt").arg(QDir::toNativeSeparators(source)));
     const QString copy = child(target, QDir(folder.absoluteFilePath()).dirName());
     const QString last = lastFile.isEmpty() ? QString() : QFileInfo(child(source, lastFile)).absoluteFilePath();
     QStringList failures;

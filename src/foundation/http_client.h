@@ -28,6 +28,19 @@ struct HttpResponse
     bool ok() const { return status == 200 && error.isEmpty(); }
 };
 
+// The frames of the texts a web client gives of a request without a whole reply, the address as %1
+// (and the time-out in milliseconds as %2). The loader of the network module hands the module the
+// program's translated texts (TranslatedHttpFailureTexts); a client given none shows the keys, as
+// an untranslated text does.
+struct HttpFailureTexts
+{
+    QString NoReplyWithin = QStringLiteral("NoReplyFromHostWithinMsTxt");
+    QString NoHttpReply = QStringLiteral("NoHttpReplyFromHostTxt");
+    QString ReplyCutShort = QStringLiteral("ReplyFromHostWasCutShortTxt");
+};
+// The texts of HttpFailureTexts in the active country's language.
+HttpFailureTexts TranslatedHttpFailureTexts();
+
 // The response to a request whose host name is not found, in the network layer's own words.
 inline HttpResponse UnfoundHostResponse(const QString &host)
 {

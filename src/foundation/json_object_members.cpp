@@ -1,5 +1,7 @@
 #include "foundation/json_object_members.h"
 
+#include "foundation/translate_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -90,12 +92,12 @@ std::optional<std::vector<JsonObjectMember>> JsonObjectMembers(const QByteArray 
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+            *error = TranslateKey("ParseErrorAtOffsetTxt").arg(parseError.errorString(), QString::number(parseError.offset));
         return std::nullopt;
     }
     if (!document.isObject()) {
         if (error)
-            *error = QStringLiteral("The text is not a JSON object");
+            *error = TranslateKey("TextIsNotAJsonObjectTxt");
         return std::nullopt;
     }
     // The reader takes a byte-order mark before the object; the scan starts after it.

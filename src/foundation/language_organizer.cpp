@@ -2,6 +2,7 @@
 
 #include "foundation/json_object_members.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -11,7 +12,7 @@
 namespace {
 OperationResult twiceFailure(int country)
 {
-    return OperationResult::failure(QStringLiteral("The country %1 is given twice").arg(country));
+    return OperationResult::failure(TranslateKey("TranslationCountryGivenTwiceTxt").arg(QString::number(country)));
 }
 
 // The text of a file failure: the file and what went wrong.
@@ -128,7 +129,7 @@ OperationResult TLanguageOrganizer::loadLanguage(const pugi::xml_node &language)
     bool isNumber = false;
     const int country = code.toInt(&isNumber);
     if (!isNumber)
-        return OperationResult::failure(QStringLiteral("The country code \"%1\" is not a number").arg(code));
+        return OperationResult::failure(TranslateKey("CountryCodeIsNotANumberTxt").arg(code));
     const pugi::xml_node translation = language.child("LanguageTranslation");
     if (!translation)
         return OperationResult::success();
@@ -169,10 +170,10 @@ OperationResult TLanguageOrganizer::loadJsonCountry(const QString &name, const Q
     bool isNumber = false;
     const int country = name.trimmed().toInt(&isNumber);
     if (!isNumber)
-        return OperationResult::failure(QStringLiteral("The country code \"%1\" is not a number").arg(name));
+        return OperationResult::failure(TranslateKey("CountryCodeIsNotANumberTxt").arg(name));
     const QJsonDocument texts = QJsonDocument::fromJson(value);
     if (!texts.isObject())
-        return OperationResult::failure(QStringLiteral("The texts of country %1 are not a JSON object").arg(country));
+        return OperationResult::failure(TranslateKey("CountryTextsNotAJsonObjectTxt").arg(QString::number(country)));
     if (!AddCountry(country))
         return twiceFailure(country);
     TLanguageTranslation *translation = GetCountryTranslation(country);
@@ -180,7 +181,7 @@ OperationResult TLanguageOrganizer::loadJsonCountry(const QString &name, const Q
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         if (!it.value().isString()) {
             return OperationResult::failure(
-                QStringLiteral("The text of %1 in country %2 is not a JSON string").arg(it.key()).arg(country));
+                TranslateKey("CountryTextNotAJsonStringTxt").arg(it.key(), QString::number(country)));
         }
         translation->Add(it.key(), it.value().toString());
     }

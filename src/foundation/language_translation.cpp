@@ -2,6 +2,7 @@
 
 #include "foundation/base64_text.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -67,9 +68,8 @@ OperationResult TLanguageTranslation::loadEntriesFrom(pugi::xml_node first)
         const pugi::xml_attribute key = entry.attribute("Key");
         const pugi::xml_attribute value = entry.attribute("Value");
         if (!key || !value) {
-            return OperationResult::failure(QStringLiteral("A %1 element without Key or Value (after %2 texts)")
-                                                .arg(QString::fromUtf8(entry.name()))
-                                                .arg(Count()));
+            return OperationResult::failure(TranslateKey("TranslationElementWithoutKeyOrValueTxt")
+                                                .arg(QString::fromUtf8(entry.name()), QString::number(Count())));
         }
         Add(QString::fromUtf8(key.value()), DecodeBase64Text(QByteArrayView(value.value())));
     }

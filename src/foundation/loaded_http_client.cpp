@@ -5,6 +5,7 @@
 #include "foundation/network_client_module.h"
 #include "foundation/network_reach.h"
 #include "foundation/threaded_http_response.h"
+#include "foundation/translate_text.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ LoadedNetworkModule loadNetworkModule(const QStringList &fileNames)
 {
     return ResolveModuleFactory<NetworkClientFactory>(
         fileNames, VANDREL_NETWORK_CLIENT_FACTORY_NAME,
-        QStringLiteral("The network part of the program could not be loaded: "));
+        TranslateKey("NetworkPartCouldNotBeLoadedTxt"));
 }
 
 // The program's module is loaded once for the program, by whichever thread asks first; the others
@@ -59,7 +60,7 @@ HttpClient *LoadedHttpClient::client()
     const LoadedNetworkModule module = networkModule(m_moduleFileNames);
     m_moduleError = module.error;
     if (module.factory) {
-        m_client.reset(module.factory(m_timeoutMs, proxy));
+        m_client.reset(module.factory(m_timeoutMs, proxy, TranslatedHttpFailureTexts()));
         m_clientProxy = proxy;
     }
     return m_client.get();
@@ -91,13 +92,13 @@ std::unique_ptr<PendingHttpResponse> LoadedHttpClient::startGet(const QUrl &url)
     // The module is loaded on the request's thread, and a client of that thread's own sends it;
     // a machine without a way out answers there without loading it.
     return std::make_unique<ThreadedHttpResponse>(
-        [url, timeoutMs = m_timeoutMs, proxy, fileNames = m_moduleFileNames] {
+        [url, timeoutMs = m_timeoutMs, proxy, fileNames = m_moduleFileNames, texts = TranslatedHttpFailureTexts()] {
             if (std::optional<HttpResponse> unreachable = AnswerWithoutNetwork(url, proxy))
                 return std::move(*unreachable);
             const LoadedNetworkModule module = networkModule(fileNames);
             if (!module.factory)
                 return missingModuleResponse(module);
-            const std::unique_ptr<HttpClient> threadClient(module.factory(timeoutMs, proxy));
+            const std::unique_ptr<HttpClient> threadClient(module.factory(timeoutMs, proxy, texts));
             return threadClient->startGet(url)->take();
         });
 }

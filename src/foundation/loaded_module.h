@@ -23,8 +23,8 @@ struct TModuleEntry
 // stays loaded for the rest of the run.
 TModuleEntry ResolveModuleEntry(const QStringList &fileNames, const char *entryName);
 
-// The entry of a module as the function it is, or why it could not be had: the introduction, then
-// every file tried with why it failed.
+// The entry of a module as the function it is, or why it could not be had: every file tried with why
+// it failed, filled into the frame as its %1.
 template <typename Factory>
 struct TModuleFactory
 {
@@ -35,10 +35,10 @@ struct TModuleFactory
 // ResolveModuleEntry, the entry taken as a Factory.
 template <typename Factory>
 TModuleFactory<Factory> ResolveModuleFactory(const QStringList &fileNames, const char *entryName,
-                                             const QString &introduction = QString())
+                                             const QString &frame = QStringLiteral("%1"))
 {
     const TModuleEntry loaded = ResolveModuleEntry(fileNames, entryName);
     if (loaded.entry)
         return {reinterpret_cast<Factory>(loaded.entry), QString()};
-    return {nullptr, introduction + loaded.error};
+    return {nullptr, frame.arg(loaded.error)};
 }

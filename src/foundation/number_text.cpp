@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/decimal_digits.h"
 #include "foundation/significant_number_text.h"
+#include "foundation/translate_text.h"
 
 #include <QLocale>
 
@@ -334,7 +335,7 @@ int StrictIntegerOf(const QString &text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(TranslateKey("TextIsNotAValidIntegerValueTxt").arg(text));
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_tag_line.h"
@@ -33,7 +34,7 @@ std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const pugi
     bool numeric = false;
     const int decimals = decimalsText.trimmed().toInt(&numeric);
     if (!numeric) {
-        problem = QStringLiteral("%1: Decimals \"%2\" is not a whole number").arg(name, decimalsText);
+        problem = TranslateKey("NutrientDecimalsNotAWholeNumberTxt").arg(name, decimalsText);
         return nullptr;
     }
     return std::make_unique<TNutrientElement>(name, decimals, XmlAttributeText(node, "Unit"));
@@ -132,10 +133,10 @@ OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::x
         bool numeric = false;
         const int country = XmlAttributeText(countryNode, "CountryCode").trimmed().toInt(&numeric);
         if (!numeric)
-            return OperationResult::failure(QStringLiteral("Country without a valid CountryCode \"%1\"")
+            return OperationResult::failure(TranslateKey("CountryWithoutValidCountryCodeTxt")
                                                 .arg(XmlAttributeText(countryNode, "CountryCode")));
         if (read.count(country) || HasCountryInfo(country))
-            return OperationResult::failure(QStringLiteral("Country %1 given twice").arg(country));
+            return OperationResult::failure(TranslateKey("CountryGivenTwiceTxt").arg(QString::number(country)));
         TNameTable &names = read[country];
         for (pugi::xml_node nameNode = countryNode.child("Name"); nameNode; nameNode = nameNode.next_sibling()) {
             if (!XmlIsElement(nameNode))
@@ -143,7 +144,7 @@ OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const pugi::x
             const QString globalName = XmlAttributeText(nameNode, "Global");
             if (!names.emplace(globalName, XmlAttributeText(nameNode, "Value")).second)
                 return OperationResult::failure(
-                    QStringLiteral("\"%1\" named twice in country %2").arg(globalName).arg(country));
+                    TranslateKey("NameGivenTwiceInCountryTxt").arg(globalName, QString::number(country)));
         }
     }
     CountryNutrientNames.merge(read);
@@ -160,10 +161,9 @@ OperationResult TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fi
     }
     const pugi::xml_node root = document.documentElement();
     if (!document.hasDocumentElement("NutrientInfo") || !root.child("NutrientElement")) {
-        result = OperationResult::failure(fileName + QStringLiteral(": Not valid NutrientElement-file"));
+        result = OperationResult::failure(TranslateKey("NotValidNutrientElementFileTxt").arg(fileName));
     } else if (result = LoadNutrientElementsFromXMLNode(root); !result) {
-        result.message = QStringLiteral("Exception: User nutrient decimals not loaded\r\n") + fileName
-            + QStringLiteral(": ") + result.message;
+        result.message = TranslateKey("UserNutrientDecimalsNotLoadedTxt").arg(fileName, result.message);
     }
     if (!result) {
         ShowClassicMessage(result.message);
@@ -179,9 +179,9 @@ OperationResult TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString
     if (!result)
         return result;
     if (!document.hasDocumentElement("NutrientNames"))
-        result = OperationResult::failure(fileName + QStringLiteral(": Not valid NutrientNames-file"));
+        result = OperationResult::failure(TranslateKey("NotValidNutrientNamesFileTxt").arg(fileName));
     else if (!document.documentElement().child("Country"))
-        result = OperationResult::failure(fileName + QStringLiteral(": Country node found"));
+        result = OperationResult::failure(TranslateKey("NutrientNamesWithoutCountryTxt").arg(fileName));
     else if (result = LoadCountryNutrientNamesFromXMLNode(document.documentElement()); !result)
         result.message = fileName + QStringLiteral(": ") + result.message;
     ShowFailure(result);
@@ -243,7 +243,7 @@ OperationResult TNutrientInfo::StoreUserNutrientFile(const QString &fileName) co
     if (NutrientElementCount() > 0)
         return SaveNutrientElementsToFile(fileName);
     if (QFile::exists(fileName) && !QFile::remove(fileName))
-        return OperationResult::failure(fileName + QStringLiteral(": could not be deleted"));
+        return OperationResult::failure(TranslateKey("FileCouldNotBeDeletedTxt").arg(fileName));
     return OperationResult::success();
 }
 
@@ -260,7 +260,7 @@ QString TNutrientInfo::GetDisplayName(const QString &name) const
         return found == names->end() ? name : found->second;
     }
     const TNutrientElement *element = GetNutrientElement(name);
-    return element ? element->BaseName() : name + QStringLiteral(" has no Nutrient Element");
+    return element ? element->BaseName() : TranslateKey("NutrientHasNoNutrientElementTxt").arg(name);
 }
 
 QString TNutrientInfo::GetDisplayNameOfId(int id) const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_tag_line.h"
 #include "foundation/xml_text.h"
@@ -89,7 +90,7 @@ OperationResult TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node
             continue;
         const QString name = XmlAttributeText(child, "Name");
         if (HasSchema(name)) {
-            problems << QStringLiteral("NutrientSchema \"%1\" given twice; the first one counts").arg(name);
+            problems << TranslateKey("NutrientSchemaGivenTwiceTxt").arg(name);
             continue;
         }
         auto schema = std::make_unique<TNutrientSchema>(name);
@@ -97,10 +98,9 @@ OperationResult TNutrientSchemas::LoadFromSchemasNode(const pugi::xml_node &node
         NutrientSchemaDict.push_back(std::move(schema));
     }
     if (!HasSchema(RequirementlistName))
-        problems << QStringLiteral("NutrientSchema \"%1\" is missing").arg(RequirementlistName);
+        problems << TranslateKey("NutrientSchemaIsMissingTxt").arg(RequirementlistName);
     if (!HasSchema(AllNutrientsName)) {
-        problems << QStringLiteral("NutrientSchema \"%1\" is missing; the nutrients of the other schemas stand in")
-                        .arg(AllNutrientsName);
+        problems << TranslateKey("NutrientSchemaMissingOthersStandInTxt").arg(AllNutrientsName);
         QStringList every;
         for (const std::unique_ptr<TNutrientSchema> &schema : NutrientSchemaDict)
             schema->GetNutrientSequence(every);
@@ -143,7 +143,7 @@ const TNutrientSchema &TNutrientSchemas::missingSchema(const QString &name) cons
     auto &standIn = FMissingSchemas[name];
     if (!standIn) {
         standIn = std::make_unique<TNutrientSchema>(name);
-        ShowClassicMessage(QStringLiteral("Error: NutrientSchema \"%1\" is missing").arg(name));
+        ShowClassicMessage(TranslateKey("ErrorNutrientSchemaIsMissingTxt").arg(name));
     }
     if (name == FActiveSchema) {
         if (const TNutrientSchema *all = FindNutrientSchema(AllNutrientsName))

@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/shortened_text.h"
+#include "foundation/translate_text.h"
 
 #include <cmath>
 
@@ -67,9 +68,9 @@ TOutsideDate readWith(const QString &text, TOutsideDateRule rule, Read read)
     }
 }
 
-QString quoted(const QString &text)
+QString quotedPart(const QString &text)
 {
-    return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedDateTextMaxLength) + QLatin1Char('"');
+    return ShortenedText(text.trimmed(), QuotedDateTextMaxLength);
 }
 } // namespace
 
@@ -122,12 +123,13 @@ TOutsideDate RefusedOutsideDate(const QString &text)
 
 QString RefusedDateReason(const QString &text)
 {
-    return quoted(text) + QStringLiteral(" is not a date from 01/01/1900 to 31/12/2199");
+    return TranslateKey("TextIsNotADateFromToTxt")
+        .arg(quotedPart(text), DateToDDMMYYYY(FirstOutsideDay()), DateToDDMMYYYY(LastOutsideDay()));
 }
 
 QString FutureDateReason(const QString &text)
 {
-    return quoted(text) + QStringLiteral(" lies ahead of today");
+    return TranslateKey("TextDateLiesAheadOfTodayTxt").arg(quotedPart(text));
 }
 
 QString RefusedDateText(const QString &field, const TOutsideDate &date)

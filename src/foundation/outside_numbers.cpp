@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
 #include "foundation/shortened_text.h"
+#include "foundation/translate_text.h"
 
 #include <algorithm>
 
@@ -21,12 +22,11 @@ QString boundText(double bound)
     return QString::number(bound, 'g', 10);
 }
 
-// `"<text>" is not <kind> from <min> to <max>`, or `not 0 or <kind> from ...` where 0 is not set.
-QString refusedReason(const QString &text, const TNumberRange &range, const QString &kind)
+// Why the text was refused, in the words of the form: whole or not, and 0 allowed or not.
+QString refusedReason(const char *key, const QString &text, const TNumberRange &range)
 {
-    return QLatin1Char('"') + ShortenedText(text.trimmed(), QuotedTextMaxLength) + QStringLiteral("\" is not ")
-        + (range.ZeroIsNotSet ? QStringLiteral("0 or ") : QString()) + kind + QStringLiteral(" from ")
-        + boundText(range.Min) + QStringLiteral(" to ") + boundText(range.Max);
+    return TranslateKey(key).arg(ShortenedText(text.trimmed(), QuotedTextMaxLength), boundText(range.Min),
+                                 boundText(range.Max));
 }
 } // namespace
 
@@ -74,7 +74,8 @@ std::optional<int> CheckedUtf8WholeNumber(QByteArrayView text, const TNumberRang
 
 QString RefusedWholeNumberReason(const QString &text, const TNumberRange &range)
 {
-    return refusedReason(text, range, QStringLiteral("a whole number"));
+    return refusedReason(range.ZeroIsNotSet ? "TextIsNotZeroOrAWholeNumberFromToTxt" : "TextIsNotAWholeNumberFromToTxt",
+                         text, range);
 }
 
 QString RefusedWholeNumberText(const QString &field, const QString &text, const TNumberRange &range)
@@ -91,7 +92,8 @@ int WholeNumberOrThrow(const QString &text, const TNumberRange &range)
 
 QString RefusedNumberReason(const QString &text, const TNumberRange &range)
 {
-    return refusedReason(text, range, QStringLiteral("a number"));
+    return refusedReason(range.ZeroIsNotSet ? "TextIsNotZeroOrANumberFromToTxt" : "TextIsNotANumberFromToTxt", text,
+                         range);
 }
 
 QString RefusedNumberText(const QString &field, const QString &text, const TNumberRange &range)

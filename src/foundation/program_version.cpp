@@ -1,7 +1,7 @@
 #include "foundation/program_version.h"
 
 #ifndef VANDREL_PROGRAM_VERSION
-#error "VANDREL_PROGRAM_VERSION is given by the build (the project's version)"
+#error VANDREL_PROGRAM_VERSION is given by the build, as the project version
 #endif
 
 QString ProgramVersionText()

@@ -4,6 +4,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/outside_numbers.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_loading.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -50,12 +51,12 @@ OperationResult TProxyParams::SaveToFile(const QString &fileName) const
 OperationResult TProxyParams::LoadfromFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
-        return reported(QStringLiteral("File not found: ") + fileName);
+        return reported(TranslateKey("ProxyFileNotFoundTxt").arg(fileName));
     XmlDocument document;
     if (OperationResult loaded = LoadXmlFileReportingDamage(document, fileName); !loaded)
         return loaded;
     if (!document.hasDocumentElement("proxyparams"))
-        return reported(fileName + QStringLiteral(" is not a valid ") + RootTag + QStringLiteral("-file"));
+        return reported(TranslateKey("FileIsNotAValidKindOfFileTxt").arg(fileName, RootTag));
 
     const pugi::xml_node root = document.documentElement();
     ProxyServer = XmlChildText(root, "proxyserver");
@@ -64,21 +65,16 @@ OperationResult TProxyParams::LoadfromFile(const QString &fileName)
     const QString portText = XmlChildText(root, "proxyport");
     const std::optional<int> port = CheckedWholeNumber(portText, OutsideRange::PortNumber);
     if (!port)
-        return reported(fileName + QStringLiteral(": the proxy port ")
-                        + RefusedWholeNumberReason(portText, OutsideRange::PortNumber));
+        return reported(TranslateKey("ProxyPortRefusedTxt")
+                            .arg(fileName, RefusedWholeNumberReason(portText, OutsideRange::PortNumber)));
     ProxyPort = *port;
     return OperationResult::success();
 }
 
 QString TProxyParams::GetSettings() const
 {
-    const QString password = ProxyPassWord.isEmpty()
-        ? QStringLiteral("Password not set  [Password if Proxy requires authentication]")
-        : QStringLiteral("Proxy Password = ") + ProxyPassWord
-            + QStringLiteral("  [Password if Proxy requires authentication]");
-    return QStringLiteral("Current Proxy settings for Vandrel HTTP communication...") + CRLF + CRLF + password + CRLF
-        + QStringLiteral("Proxy port   = ") + QString::number(ProxyPort)
-        + QStringLiteral("  [Port the HTTP Proxy listens on]") + CRLF + QStringLiteral("Proxy server = ") + ProxyServer
-        + QStringLiteral("  [DNS name of the Proxy server]") + CRLF + QStringLiteral("Proxy username = ")
-        + ProxyUserName + QStringLiteral("[Username if Proxy requires authentication]") + CRLF;
+    const QString password = ProxyPassWord.isEmpty() ? TranslateKey("ProxyPasswordNotSetTxt")
+                                                     : TranslateKey("ProxyPasswordIsTxt").arg(ProxyPassWord);
+    return TranslateKey("CurrentProxySettingsTxt")
+        .arg(password, QString::number(ProxyPort), ProxyServer, ProxyUserName);
 }

@@ -5,6 +5,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 
@@ -25,17 +26,15 @@ bool ReadRootFolderOverride(bool &active, QString &folder)
 
     XmlDocument document;
     if (!document.loadFile(fileName)) {
-        ShowClassicMessage(QStringLiteral("Error reading ") + fileName + QStringLiteral("\r\n")
-                           + document.errorMessage() + QStringLiteral("\r\nVandrel will use default rootfolder:\r\n")
-                           + TPreferences::Vandrel3DefaultRootFolder());
+        ShowClassicMessage(TranslateKey("ErrorReadingRootOverrideFileTxt")
+                               .arg(fileName, document.errorMessage(), TPreferences::Vandrel3DefaultRootFolder()));
         return false;
     }
     folder = XmlChildText(document.documentElement(), "RootFolder").trimmed();
     if (!folder.isEmpty() && !QDir::isAbsolutePath(folder)) {
         // A relative folder (or one of another system) would put the data below the working folder.
-        ShowClassicMessage(fileName + QStringLiteral("\r\n") + folder
-                           + QStringLiteral("\r\nis not a full folder path. Vandrel will use default rootfolder:\r\n")
-                           + TPreferences::Vandrel3DefaultRootFolder());
+        ShowClassicMessage(TranslateKey("RootOverrideIsNotAFullFolderPathTxt")
+                               .arg(fileName, folder, TPreferences::Vandrel3DefaultRootFolder()));
         return false;
     }
     active = !folder.isEmpty();

@@ -7,6 +7,7 @@
 #include "foundation/program_version.h"
 #include "foundation/reference_file_versions.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,18 +301,13 @@ bool SeedSharedDataFolder()
                                      QFile::encodeName(QDir::cleanPath(resources)))) {
         const CopiesUpdate update = updateReferenceCopies(installed, resources);
         if (!update.NotTaken.isEmpty())
-            ShowClassicMessage(QStringLiteral("This version of Vandrel (%1) ships new reference files, but your copies "
-                                              "of these were changed, so they are kept and the new files were not "
-                                              "taken:\r\n")
-                                   .arg(ProgramVersionText())
-                               + update.NotTaken.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
-                               + QDir::toNativeSeparators(resources) + QStringLiteral("\r\n")
-                               + QDir::toNativeSeparators(installed));
+            ShowClassicMessage(TranslateKey("ChangedReferenceCopiesKeptTxt")
+                                   .arg(ProgramVersionText(), update.NotTaken.join(QStringLiteral("\r\n")),
+                                        QDir::toNativeSeparators(resources), QDir::toNativeSeparators(installed)));
         if (update.Ok)
             return true;
     }
-    ShowClassicMessage(QStringLiteral("Could not copy the reference files of Vandrel\r\n") + installed
-                       + QStringLiteral("\r\n") + resources);
+    ShowClassicMessage(TranslateKey("CouldNotCopyReferenceFilesTxt").arg(installed, resources));
     return false;
 }
 

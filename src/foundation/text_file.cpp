@@ -2,6 +2,7 @@
 
 #include "foundation/huge_page_advice.h"
 #include "foundation/text_encoding.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,7 +157,7 @@ OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileByte
     if (!written) {
         const QString cause = file.error() != QFileDevice::NoError
             ? file.errorString()
-            : QStringLiteral("the file could not be written in full");
+            : TranslateKey("FileCouldNotBeWrittenInFullTxt");
         file.cancelWriting();
         return OperationResult::failure(fileError(fileName, cause));
     }

@@ -16,7 +16,7 @@ bool CopyTextFile(const QString &source, const QString &target)
 bool ResaveTextFileAsUTF8(const QString &file)
 {
     if (!QFileInfo(file).isFile()) {
-        ShowClassicMessage(QStringLiteral("File not found: ") + file);
+        ShowClassicMessage(TranslateKey("ProxyFileNotFoundTxt").arg(file));
         return false;
     }
     const std::optional<QByteArray> bytes = LoadFileBytes(file);

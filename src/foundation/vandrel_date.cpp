@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/convert_error.h"
+#include "foundation/translate_text.h"
 
 #include <cmath>
 
@@ -72,14 +73,14 @@ TDateTime composeDateTime(TDateTime date, TDateTime time)
 TDateTime EncodeDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
-        throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+        throw EConvertError(TranslateKey("InvalidArgumentToDateEncodeTxt"));
     return static_cast<TDateTime>(daysSinceDayZero(year, month, day));
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond)
 {
     if (!QTime::isValid(hour, minute, second, millisecond))
-        throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+        throw EConvertError(TranslateKey("InvalidArgumentToTimeEncodeTxt"));
     return QTime(hour, minute, second, millisecond).msecsSinceStartOfDay() / MSecsPerDay;
 }
 

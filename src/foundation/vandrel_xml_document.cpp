@@ -3,6 +3,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -63,7 +64,7 @@ bool TBaseVandrelAgregateXMLObject::readDocument(const pugi::xml_node &documentE
     bool numeric = false;
     const int dataVersion = XmlAttributeText(documentElement, "DataVersion").trimmed().toInt(&numeric);
     if (!numeric) {
-        problem = QStringLiteral("DataVersion missing or not a whole number");
+        problem = TranslateKey("DataVersionMissingOrNotWholeNumberTxt");
         return false;
     }
     // Read into the live document; on failure bring back what it held before.
@@ -88,7 +89,7 @@ OperationResult TBaseVandrelAgregateXMLObject::LoadFromFile(const QString &FileN
 {
     QFile file(FileName);
     if (!file.exists())
-        return OperationResult::failure(FileName + QStringLiteral(": file not found"));
+        return OperationResult::failure(TranslateKey("XmlFileNotFoundTxt").arg(FileName));
     QString problem;
     // Unbuffered: the whole file is read straight into the array, not first into a buffer of the file's.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -96,7 +97,7 @@ OperationResult TBaseVandrelAgregateXMLObject::LoadFromFile(const QString &FileN
     } else {
         const QByteArray bytes = file.readAll();
         if (MarkedUtf8ButDamaged(bytes))
-            problem = QStringLiteral("The file is marked as UTF-8 but its text is not valid UTF-8");
+            problem = TranslateKey("FileMarkedUtf8ButNotValidUtf8Txt");
         else if (FromText(DecodeTextFileBytes(bytes), &problem))
             return OperationResult::success();
     }

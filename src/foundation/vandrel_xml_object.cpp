@@ -1,6 +1,7 @@
 #include "foundation/vandrel_xml_object.h"
 
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 
 #include <string>
@@ -53,7 +54,7 @@ int XmlChildInteger(const pugi::xml_node &node, const char *name)
     const int value = text.trimmed().toInt(&numeric);
     if (!numeric)
         throw EVandrelException(
-            QStringLiteral("%1: \"%2\" is not a valid integer value").arg(QString::fromUtf8(name), text).toStdString());
+            TranslateKey("XmlChildIsNotAValidIntegerTxt").arg(QString::fromUtf8(name), text).toStdString());
     return value;
 }
 
@@ -66,10 +67,10 @@ double XmlChildFloat(const pugi::xml_node &node, const char *name)
 {
     const QString text = XmlChildText(node, name);
     if (text.trimmed().isEmpty())
-        throw EVandrelException(QStringLiteral("%1: a number is missing").arg(QString::fromUtf8(name)).toStdString());
+        throw EVandrelException(TranslateKey("XmlChildNumberIsMissingTxt").arg(QString::fromUtf8(name)).toStdString());
     const std::optional<double> value = TextToFloatChecked(text);
     if (!value)
         throw EVandrelException(
-            QStringLiteral("%1: \"%2\" is not a number").arg(QString::fromUtf8(name), text).toStdString());
+            TranslateKey("XmlChildIsNotANumberTxt").arg(QString::fromUtf8(name), text).toStdString());
     return *value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 
 #include <QString>
@@ -52,10 +53,9 @@ T XmlChildEnum(const pugi::xml_node &node, const char *name, T last)
 {
     const int position = XmlChildInteger(node, name);
     if (position < 0 || position > static_cast<int>(last))
-        throw EVandrelException(QStringLiteral("%1: %2 is outside 0-%3")
-                                    .arg(QString::fromUtf8(name))
-                                    .arg(position)
-                                    .arg(static_cast<int>(last))
+        throw EVandrelException(TranslateKey("XmlChildPositionOutsideRangeTxt")
+                                    .arg(QString::fromUtf8(name), QString::number(position),
+                                         QString::number(static_cast<int>(last)))
                                     .toStdString());
     return static_cast<T>(position);
 }

@@ -1,6 +1,7 @@
 #include "foundation/web_service_settings.h"
 
 #include "foundation/app_context.h"
+#include "foundation/translate_text.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,7 +29,7 @@ bool readAddress(const QJsonObject &object, const char *name, QString &target, Q
     if (value.isUndefined())
         return true;
     if (!value.isString() || value.toString().trimmed().isEmpty())
-        return fail(error, QStringLiteral("\"%1\" is not an address").arg(QLatin1String(name)));
+        return fail(error, TranslateKey("ServiceSettingIsNotAnAddressTxt").arg(QLatin1String(name)));
     target = withTrailingSlash(value.toString().trimmed());
     return true;
 }
@@ -44,7 +45,7 @@ bool readTable(const QJsonObject &object, const char *name, QString &target, QSt
     if (value.isUndefined())
         return true;
     if (!isTokenMaterial(value))
-        return fail(error, QStringLiteral("\"%1\" must be a text of 40 characters").arg(QLatin1String(name)));
+        return fail(error, TranslateKey("ServiceSettingMustBe40CharactersTxt").arg(QLatin1String(name)));
     target = value.toString();
     return true;
 }
@@ -56,10 +57,10 @@ bool readKeys(const QJsonObject &object, std::array<QString, 4> &keys, QString *
         return true;
     const QJsonArray array = value.toArray();
     if (!value.isArray() || array.size() != int(keys.size()))
-        return fail(error, QStringLiteral("\"keys\" must be an array of four texts"));
+        return fail(error, TranslateKey("ServiceKeysMustBeFourTextsTxt"));
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (!isTokenMaterial(array.at(i)))
-            return fail(error, QStringLiteral("key %1 must be a text of 40 characters").arg(i + 1));
+            return fail(error, TranslateKey("ServiceKeyMustBe40CharactersTxt").arg(QString::number(i + 1)));
         keys[size_t(i)] = array.at(i).toString();
     }
     return true;
@@ -83,7 +84,7 @@ bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &setting
     if (parseError.error != QJsonParseError::NoError)
         return fail(error, parseError.errorString());
     if (!document.isObject())
-        return fail(error, QStringLiteral("the settings are not a JSON object"));
+        return fail(error, TranslateKey("ServiceSettingsNotAJsonObjectTxt"));
 
     const QJsonObject object = document.object();
     WebServiceSettings loaded = settings;

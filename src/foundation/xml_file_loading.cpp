@@ -1,6 +1,7 @@
 #include "foundation/xml_file_loading.h"
 
 #include "foundation/message_dialogs.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
 
 #include <QFileInfo>
@@ -8,7 +9,7 @@
 OperationResult LoadXmlFileReportingDamage(XmlDocument &document, const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
-        return OperationResult::failure(fileName + QStringLiteral(": file not found"));
+        return OperationResult::failure(TranslateKey("XmlFileNotFoundTxt").arg(fileName));
     if (document.loadFile(fileName))
         return OperationResult::success();
     const QString message = XMLFileLoadError(fileName, document.errorMessage());
@@ -23,7 +24,7 @@ OperationResult LoadXmlFileOfRootReportingDamage(XmlDocument &document, const QS
     if (document.hasDocumentElement(rootName))
         return OperationResult::success();
     const QString message =
-        XMLFileLoadError(fileName, QStringLiteral("The document element is not %1").arg(QLatin1String(rootName)));
+        XMLFileLoadError(fileName, TranslateKey("DocumentElementIsNotTxt").arg(QLatin1String(rootName)));
     ShowClassicMessage(message);
     return OperationResult::failure(message);
 }

@@ -1,5 +1,7 @@
 #include "foundation/xml_reader.h"
 
+#include "foundation/translate_text.h"
+
 #include <QFile>
 #include <cstring>
 
@@ -38,7 +40,7 @@ bool XmlDocument::parseText()
         m_error.clear();
         return true;
     }
-    m_error = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
+    m_error = TranslateKey("ParseErrorAtOffsetTxt").arg(QString::fromUtf8(result.description()), QString::number(result.offset));
     m_document.reset();
     m_text.clear();
     return false;

@@ -6,9 +6,10 @@
 
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT HttpClient *VANDREL_NETWORK_CLIENT_FACTORY(int timeoutMs, const TProxyParams &proxy)
+extern "C" Q_DECL_EXPORT HttpClient *VANDREL_NETWORK_CLIENT_FACTORY(int timeoutMs, const TProxyParams &proxy,
+                                                                      const HttpFailureTexts &texts)
 {
-    auto *client = new NetworkHttpClient(timeoutMs);
+    auto *client = new NetworkHttpClient(timeoutMs, texts);
     SetIdHttpParameters(proxy, *client);
     return client;
 }

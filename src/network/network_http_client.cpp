@@ -78,7 +78,10 @@ QHttpPart partOf(const MultipartField &field)
 }
 } // namespace
 
-NetworkHttpClient::NetworkHttpClient(int timeoutMs) : m_timeoutMs(timeoutMs) {}
+NetworkHttpClient::NetworkHttpClient(int timeoutMs, HttpFailureTexts texts)
+    : m_timeoutMs(timeoutMs), m_texts(std::move(texts))
+{
+}
 
 HttpResponse NetworkHttpClient::get(const QUrl &url)
 {
@@ -105,10 +108,10 @@ HttpResponse NetworkHttpClient::postMultipart(const QUrl &url, const std::vector
 std::unique_ptr<PendingHttpResponse> NetworkHttpClient::startGet(const QUrl &url)
 {
     // The client of the thread lives and ends there.
-    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs, proxy = m_manager.proxy()] {
+    return std::make_unique<ThreadedHttpResponse>([url, timeoutMs = m_timeoutMs, proxy = m_manager.proxy(), texts = m_texts] {
         if (std::optional<HttpResponse> unfound = threadedGetUnfoundHost(url, proxy))
             return std::move(*unfound);
-        NetworkHttpClient client(timeoutMs);
+        NetworkHttpClient client(timeoutMs, texts);
         if (proxy.type() != QNetworkProxy::DefaultProxy)
             client.setProxy(proxy);
         return client.get(url);
@@ -146,18 +149,18 @@ HttpResponse NetworkHttpClient::waitForReply(QNetworkReply *reply)
     if (timedOut) {
         reply->abort();
         response.timedOut = true;
-        response.error = QStringLiteral("No reply from %1 within %2 ms").arg(reply->url().toString()).arg(m_timeoutMs);
+        response.error = m_texts.NoReplyWithin.arg(reply->url().toString(), QString::number(m_timeoutMs));
     } else {
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         response.body = reply->readAll();
         if (isTransportError(reply->error()) || (response.status == 0 && reply->error() != QNetworkReply::NoError))
             response.error = reply->errorString();
         if (response.status == 0 && response.error.isEmpty())
-            response.error = QStringLiteral("No HTTP reply from %1").arg(reply->url().toString());
+            response.error = m_texts.NoHttpReply.arg(reply->url().toString());
         if (response.error.isEmpty()
             && ReplyBodyCutShort(reply->header(QNetworkRequest::ContentLengthHeader),
                                  reply->rawHeader("Content-Encoding"), response.body.size()))
-            response.error = QStringLiteral("The reply from %1 was cut short").arg(reply->url().toString());
+            response.error = m_texts.ReplyCutShort.arg(reply->url().toString());
     }
     reply->deleteLater();
     return response;

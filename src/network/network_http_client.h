@@ -21,7 +21,7 @@ class NetworkHttpClient : public HttpClient
 public:
     static constexpr int DefaultTimeoutMs = 30000;
 
-    explicit NetworkHttpClient(int timeoutMs = DefaultTimeoutMs);
+    explicit NetworkHttpClient(int timeoutMs = DefaultTimeoutMs, HttpFailureTexts texts = {});
 
     int timeoutMs() const { return m_timeoutMs; }
     void setTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
@@ -43,4 +43,5 @@ private:
 
     QNetworkAccessManager m_manager;
     int m_timeoutMs;
+    HttpFailureTexts m_texts;
 };

@@ -1,6 +1,7 @@
 #include "platform/loaded_report_printer.h"
 
 #include "foundation/loaded_module.h"
+#include "foundation/translate_text.h"
 #include "platform/report_printer_module.h"
 
 namespace {
@@ -10,7 +11,7 @@ LoadedPrintingModule loadPrintingModule(const QStringList &fileNames)
 {
     return ResolveModuleFactory<ReportPrinterFactory>(
         fileNames, VANDREL_REPORT_PRINTER_FACTORY_NAME,
-        QStringLiteral("the printing part of the program could not be loaded: "));
+        TranslateKey("PrintingPartCouldNotBeLoadedTxt"));
 }
 
 const LoadedPrintingModule &programPrintingModule()

@@ -11,7 +11,7 @@ std::unique_ptr<TReportPrinter> MakeReportPrinter(const QString &title, const QS
 {
     TLoadedReportPrinter loaded = LoadReportPrinter(title, pdfFile, moduleFileNames);
     if (!loaded.Printer)
-        ShowClassicMessage(QStringLiteral("Nothing was printed, as ") + loaded.Error);
+        ShowClassicMessage(TranslateKey("NothingWasPrintedAsTxt").arg(loaded.Error));
     return std::move(loaded.Printer);
 }
 
@@ -28,8 +28,7 @@ void PrintDocument(const QTextDocument &document, TReportPrinter &printer, const
 {
     document.print(&printer.Device());
     if (printer.Failed())
-        ShowClassicMessage(TranslateKey("PrintTxt") + QStringLiteral(": ") + title
-                           + QStringLiteral(" - the printer reported an error."));
+        ShowClassicMessage(TranslateKey("PrinterReportedErrorTxt").arg(title));
 }
 
 TReportPrint PrintHTMLReport(const QString &html, const QString &title, const QString &pdfFile,

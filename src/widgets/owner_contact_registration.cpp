@@ -24,7 +24,7 @@ ShellWindows *ContactsDialogWindows()
 {
     ShellWindows *windows = CurrentShellWindows();
     if (!windows)
-        ShowClassicMessage(TranslateKey("ContactsTxt") + QStringLiteral(": not available here"));
+        ShowClassicMessage(TranslateKey("ContactsNotAvailableHereTxt"));
     return windows;
 }
 

@@ -1,6 +1,8 @@
 // Input from outside held to bounds: texts cut to a length with "…", files read only up to a size.
 #include "foundation/bounded_file.h"
 #include "foundation/shortened_text.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +60,8 @@ TEST_F(BoundedFileTest, AFileUpToTheLimitIsReadWhole)
 
 TEST_F(BoundedFileTest, ALargerFileIsRefusedWithItsNameAndTheLimit)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     // Sparse: the size counts, not what was written.
     const QString name = write(QByteArray());
     ASSERT_TRUE(QFile::resize(name, qint64(3) * 1024 * 1024 + 1));

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <map>
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +129,7 @@ protected:
 
 TEST_F(DataRootRelocatorTest, MovesEveryFileAndTheNextStartUsesTheNewRoot)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = TPreferences::Vandrel3DefaultRootFolder();
     writeUserFiles(present);
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("Daten Æøå & <neu>")));
@@ -148,6 +152,7 @@ TEST_F(DataRootRelocatorTest, MovesEveryFileAndTheNextStartUsesTheNewRoot)
 
 TEST_F(DataRootRelocatorTest, DeletingTheBackupRemovesIt)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = TPreferences::Vandrel3DefaultRootFolder();
     writeUserFiles(present);
     test.prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrYes);
@@ -187,6 +192,7 @@ TEST_F(DataRootRelocatorTest, RefusesTargetsThatExistOrNestWithThePresentRoot)
 
 TEST_F(DataRootRelocatorTest, BackToTheDefaultRootRemovesTheOverrideFile)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = useOverrideRoot(QStringLiteral("else & where/Vandrel3Root"));
     writeUserFiles(present);
     test.prompter.expectQuestion(QStringLiteral("Delete or keep as backup"), mrYes);
@@ -206,6 +212,7 @@ TEST_F(DataRootRelocatorTest, BackToTheDefaultRootRemovesTheOverrideFile)
 
 TEST_F(DataRootRelocatorTest, ADefaultRootThatHoldsFilesNeedsConsentAndKeepsThem)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = useOverrideRoot(QStringLiteral("elsewhere/Vandrel3Root"));
     writeUserFiles(present);
     const QString defaultRoot = TPreferences::Vandrel3DefaultRootFolder();
@@ -232,6 +239,7 @@ TEST_F(DataRootRelocatorTest, ADefaultRootThatHoldsFilesNeedsConsentAndKeepsThem
 // backed up or removed with the data.
 TEST_F(DataRootRelocatorTest, ARootInUseIsRefusedTheNewRootIsLockedFirstAndTheLockFileStaysWithItsRoot)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = useOverrideRoot(QStringLiteral("elsewhere/Vandrel3Root"));
     writeUserFiles(present);
     const QString lock = present + TPreferences::DataRootLockName();
@@ -329,6 +337,7 @@ TEST_F(DataRootRelocatorTest, AMoveThatFailsOrStopsLeavesDataAndOverrideAsTheyWe
 // into the new root leaves the data where they were, whole, and says so.
 TEST_F(DataRootRelocatorTest, ADiskThatFailsAtACopyLeavesTheDataWhereTheyWere)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = useOverrideRoot(QStringLiteral("old/Vandrel3Root"));
     writeUserFiles(present);
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("new")));
@@ -351,6 +360,7 @@ TEST_F(DataRootRelocatorTest, ADiskThatFailsAtACopyLeavesTheDataWhereTheyWere)
 
 TEST_F(DataRootRelocatorTest, AFailedBackupAsksBeforeGoingOn)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString present = TPreferences::Vandrel3DefaultRootFolder();
     writeUserFiles(present);
     const QString newRoot = DataRootRelocator::NewRootOf(root.filePath(QStringLiteral("new")));
@@ -389,7 +399,7 @@ TEST_F(DataRootRelocatorTest, TheCommandStopsOnCancelNoAndACancelledFolderChoice
     test.prompter
         .expectQuestion(QStringLiteral("MoveVandrelFilesToNewLocationTxt"), DataRootRelocator::ChoiceOtherFolder)
         .expectFolderChoice(root.filePath(QStringLiteral("chosen")))
-        .expectQuestion(QStringLiteral("New rootfolder selected"), mrNo);
+        .expectQuestion(QStringLiteral("NewRootFolderSelectedTxt"), mrNo);
     EXPECT_EQ(DataRootRelocator().ChangeRootFolder(), DataRootRelocator::Outcome::Cancelled);
     EXPECT_TRUE(test.prompter.messages().empty());
 
@@ -408,7 +418,7 @@ TEST_F(DataRootRelocatorTest, TheDefaultRootChosenWhileInForceOnlyRemovesTheOver
 
     EXPECT_FALSE(QFileInfo::exists(TPreferences::RootOverrideFileName()));
     EXPECT_EQ(RelocationFilesBelow(TPreferences::Vandrel3DefaultRootFolder()), userFiles);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Vandrel will use default rootfolder")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("VandrelWillUseDefaultRootFolderTxt")));
 }
 
 TEST(DataRootRelocatorNames, NewRootAndBackupFolder)

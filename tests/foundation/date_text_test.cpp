@@ -2,6 +2,9 @@
 #include "foundation/date_text.h"
 #include "support/scoped_time_zone.h"
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -190,6 +193,8 @@ TEST(DateText, DateTimeRoundTrips)
 
 TEST(DateText, ConversionErrorNamesTheText)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     try {
         DDMMYYYYToDate(QStringLiteral("31/02/2021"));
         FAIL() << "no error raised";

@@ -4,6 +4,9 @@
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +109,8 @@ TEST(EnumNameOrganizer, LoadsCountriesFromItsElement)
 
 TEST(EnumNameOrganizer, DamagedElementLeavesTheNamesAsTheyWere)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *xml;
@@ -232,6 +237,7 @@ TEST(EnumNameOrganizer, FileReaderReportsOtherAndDamagedFiles)
     };
     for (const auto &row : cases) {
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         TEnumNameOrganizer<TSex> names(QStringLiteral("Sex"), SexGlobalNames);
         names.AddTranslation(45, TSex::seMale, QStringLiteral("Hingst"));

@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <functional>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +139,7 @@ TEST(EnumTranslations, MissingElementLeavesOnlyThatTranslatorWithGlobalNames)
 TEST(EnumTranslations, DamagedElementIsReportedAndKeepsItsGlobalNames)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     const QString file =
         root.write(QStringLiteral("EnumTranslations.xml"),
@@ -152,6 +156,7 @@ TEST(EnumTranslations, DamagedElementIsReportedAndKeepsItsGlobalNames)
 TEST(EnumTranslations, WrongDocumentElementIsReportedAndKeepsTheGlobalNames)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     QByteArray text = fixtureText();
     text.replace("EnumTranslations>", "Translations>");

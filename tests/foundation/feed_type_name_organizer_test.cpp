@@ -3,6 +3,9 @@
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +47,7 @@ TEST(FeedTypeNameOrganizer, NamesOfAllTenTypesPerCountryWithTheEnglishFallback)
 TEST(FeedTypeNameOrganizer, WithoutEnglishNamesTheStoredNameOrTheMissingText)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     TFeedTypeNameOrganizer names;
     ASSERT_TRUE(names.LoadOrganizerFromXMLFile(
@@ -86,6 +90,7 @@ TEST(FeedTypeNameOrganizer, DamagedFilesAreReportedAndKeepTheNamesHeld)
     };
     for (const auto &row : cases) {
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         TFeedTypeNameOrganizer names;
         ASSERT_TRUE(names.LoadOrganizerFromXMLFile(FixtureFile));

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 TEST(ForceFolder, CreatesEveryMissingParent)
@@ -22,6 +25,7 @@ TEST(ForceFolder, CreatesEveryMissingParent)
 TEST(ForceFolder, FailureIsToldToTheUser)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     root.write(QStringLiteral("Save"), "a file where a folder should be");
     const QString folder = root.filePath(QStringLiteral("Save/Feeds"));

@@ -3,6 +3,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +141,8 @@ class DamagedXml : public ::testing::TestWithParam<DamagedCase>
 
 TEST_P(DamagedXml, FailsClearlyAndKeepsWhatWasRead)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     const QString path = root.write("TranslationOrganizer.xml", GetParam().content);
     TLanguageOrganizer organizer;
@@ -212,6 +217,8 @@ class DamagedJson : public ::testing::TestWithParam<DamagedCase>
 
 TEST_P(DamagedJson, FailsClearlyAndKeepsWhatWasRead)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TLanguageOrganizer organizer;
     const OperationResult result = organizer.LoadFromJson(QString::fromUtf8(GetParam().content));
     EXPECT_FALSE(result);

@@ -4,6 +4,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +90,8 @@ TEST(LanguageTranslation, XmlFileRoundTrip)
 
 TEST(LanguageTranslation, DamagedXmlIsAFailureAndKeepsWhatWasRead)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     TLanguageTranslation translation;
     translation.Add("KeptTxt", "kept");

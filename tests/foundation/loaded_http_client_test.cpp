@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 #include <functional>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 TEST(LoadedHttpClient, TheModuleLiesWhereTheProgramLooksFirst)
@@ -105,6 +108,8 @@ TEST(LoadedHttpClient, RequestsFollowTheProxySettingsInForce)
 // client as missing; nothing is sent.
 TEST(LoadedHttpClient, WithoutTheModuleEveryRequestSaysTheClientIsMissing)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     FakeWebService service;
     const QUrl url(service.url(QStringLiteral("data/file.xml")));
     const QString missing = QStringLiteral("/nonexistent/folder/libvandrel_network.so");

@@ -131,6 +131,9 @@ struct KeptSentence {
 const KeptSentence KeptSentences[] = {
     {"app/program_command_line.cpp", "", "the command line's help and refusals, written before any translation loads"},
     {"foundation/countries.cpp", "", "each country's own name and feed label, written in its language"},
+    {"foundation/http_client.h", "Host %1 not found", "Qt's own text of an unfound host, in Qt's translation as the network's other errors"},
+    {"foundation/web_service_urls.cpp", "Request %1 not implemented", "a path for a request without one, sent, never shown"},
+    {"network/network_http_client.cpp", "form-data; name=", "the header of a part of a form, sent to the server"},
     {"nutrition/laboratory_file_converters.cpp", "Crude ", "an analysis name as the laboratory's files spell it"},
     {"nutrition/laboratory_file_converters.cpp", "Dry matter", "an analysis name as the laboratory's files spell it"},
     {"nutrition/laboratory_file_converters.cpp", "Digestible protein", "an analysis name as the laboratory's files spell it"},

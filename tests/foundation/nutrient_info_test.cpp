@@ -5,6 +5,9 @@
 #include "support/test_context.h"
 
 #include <QSet>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +49,8 @@ TEST(NutrientInfo, ElementsFromTheOrganizerTheFirstOfANameCounts)
 
 TEST(NutrientInfo, DisplayNamesWithTheirFallbacks)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TNutrientInfo info;
     loadFixture(info);
     const struct
@@ -126,6 +131,8 @@ TEST(NutrientInfo, IdentifiersStayUniqueAcrossManyNutrients)
 
 TEST(NutrientInfo, DamagedElementsAddNothing)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TNutrientInfo info;
     XmlDocument document;
     ASSERT_TRUE(document.loadText(R"(<NutrientInfo>
@@ -142,6 +149,8 @@ TEST(NutrientInfo, DamagedElementsAddNothing)
 
 TEST(NutrientInfo, DamagedCountryNamesAddNothing)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *xml;
@@ -247,6 +256,7 @@ TEST(NutrientInfo, DamagedUserDecimalsFilesAreReportedAndLoadNothing)
     };
     for (const auto &row : cases) {
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         const QString file = root.write(QStringLiteral("UserNutrientInformation.xml"), row.content);
         TNutrientInfo info;
@@ -342,6 +352,7 @@ TEST(NutrientInfo, CountryNamesFilesThatAreRejected)
     };
     for (const auto &row : cases) {
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         TNutrientInfo info;
         EXPECT_FALSE(

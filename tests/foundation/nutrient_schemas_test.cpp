@@ -2,6 +2,9 @@
 #include "foundation/xml_reader.h"
 #include "support/test_context.h"
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +77,7 @@ TEST(NutrientSchemas, EveryChildElementCountsWhateverItsName)
 TEST(NutrientSchemas, AMissingRequirementListIsReportedAndReadsEmpty)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TNutrientSchemas schemas;
     const QString problems = loadText(schemas, R"(<NutrientSchemas><NutrientSchema Name="AllNutrients">
         <NutrientGroup Name="All"><Nutrient Value="Energy"/></NutrientGroup></NutrientSchema></NutrientSchemas>)");
@@ -92,6 +96,7 @@ TEST(NutrientSchemas, AMissingRequirementListIsReportedAndReadsEmpty)
 TEST(NutrientSchemas, AMissingAllNutrientsIsMadeFromTheOtherSchemas)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TNutrientSchemas schemas;
     const QString problems = loadText(schemas, R"(<NutrientSchemas>
         <NutrientSchema Name="Requirementlist"><NutrientGroup Name="R"><Nutrient Value="Energy"/>
@@ -110,6 +115,7 @@ TEST(NutrientSchemas, AMissingAllNutrientsIsMadeFromTheOtherSchemas)
 TEST(NutrientSchemas, AMissingActiveSchemaReadsAsAllNutrients)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TNutrientSchemas schemas;
     loadFixture(schemas);
     schemas.SetActiveSchema(QStringLiteral("AllNutrients"));
@@ -127,6 +133,7 @@ TEST(NutrientSchemas, AMissingActiveSchemaReadsAsAllNutrients)
 TEST(NutrientSchemas, ASchemaNameGivenTwiceKeepsTheFirst)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TNutrientSchemas schemas;
     const QString problems = loadText(schemas, R"(<NutrientSchemas>
         <NutrientSchema Name="AllNutrients"><NutrientGroup Name="A"><Nutrient Value="Energy"/></NutrientGroup>

@@ -3,6 +3,8 @@
 #include "foundation/outside_dates.h"
 
 #include "foundation/clock.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +94,26 @@ TEST(OutsideDates, ADateTimeKeepsItsTimeAndAZeroDateIsNotSetWhateverItsTime)
 
 TEST(OutsideDates, ARefusalNamesTheFieldAndQuotesAShortenedText)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const FixedClock clock(Today20260310);
     const TOutsideDate refused = ReadOutsideDate(QStringLiteral("31/12/9999"), TOutsideDateRule::AnyDay);
     EXPECT_EQ(RefusedDateText(QStringLiteral("NextShoeing"), refused),
               QStringLiteral("NextShoeing: \"31/12/9999\" is not a date from 01/01/1900 to 31/12/2199"));
     const TOutsideDate longText = ReadOutsideDate(QString(100000, u'9'), TOutsideDateRule::AnyDay);
     EXPECT_LT(longText.Refusal.size(), 120);
+}
+
+// A refusal is one sentence of the translation, the text quoted as it stands: a place marker in it
+// ("%2") is not filled in again.
+TEST(OutsideDates, ARefusalIsTheTranslatedSentenceWithItsPartsFilledInOnce)
+{
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
+    const FixedClock clock(Today20260310);
+    EXPECT_EQ(ReadOutsideDate(QStringLiteral("%2/%3"), TOutsideDateRule::AnyDay).Refusal,
+              QStringLiteral("\"%2/%3\" is not a date from 01/01/1900 to 31/12/2199"));
+    EXPECT_EQ(ReadOutsideDate(QStringLiteral(" 11/03/2026 "), TOutsideDateRule::PastDay).Refusal,
+              QStringLiteral("\"11/03/2026\" lies ahead of today"));
+    EXPECT_EQ(FutureDateReason(QStringLiteral("%1%2")), QStringLiteral("\"%1%2\" lies ahead of today"));
 }

@@ -2,6 +2,10 @@
 // finite never passes, and a refusal names the field and the text.
 #include "foundation/outside_numbers.h"
 
+#include "foundation/language_organizer.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +65,8 @@ TEST(OutsideNumbers, ARangeHoldsNoValueThatIsNotFinite)
 
 TEST(OutsideNumbers, ARefusalNamesTheFieldTheTextAndTheRange)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(RefusedNumberText(QStringLiteral("Kilo"), QStringLiteral(" 1e308 "), OutsideRange::FeedAmount),
               QStringLiteral("Kilo: \"1e308\" is not a number from 0 to 10000"));
     EXPECT_EQ(RefusedNumberReason(QStringLiteral("-5"), OutsideRange::DailyWeightGain),
@@ -76,6 +82,7 @@ TEST(OutsideNumbers, ARefusalNamesTheFieldTheTextAndTheRange)
 
 TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
 {
+    TestContext test;
     constexpr TNumberRange days = OutsideRange::GestationDays;
     const struct
     {
@@ -112,8 +119,41 @@ TEST(OutsideNumbers, AWholeNumberIsOnlySignAndDigitsWithinItsRange)
         EXPECT_EQ(CheckedWholeNumber(QString::fromUtf8(c.text), days), c.value);
         EXPECT_EQ(CheckedUtf8WholeNumber(QByteArrayView(c.text), days), c.value);
     }
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(RefusedWholeNumberText(QStringLiteral("GestationLength"), QStringLiteral("1,5"), days),
               QStringLiteral("GestationLength: \"1,5\" is not 0 or a whole number from 320 to 365"));
     EXPECT_EQ(RefusedWholeNumberReason(QStringLiteral("-1"), OutsideRange::ActivityDays),
               QStringLiteral("\"-1\" is not a whole number from 0 to 3650"));
+}
+
+// Each form of a refusal is one sentence of the translation with the text and the bounds filled in
+// once: a refused text that holds a place marker ("%2") is quoted as it stands.
+TEST(OutsideNumbers, ARefusalIsTheTranslatedSentenceWithItsPartsFilledInOnce)
+{
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
+    constexpr TNumberRange ageOrNone{2.0, 30.0, true};
+    const struct
+    {
+        QString reason;
+        const char *expected;
+    } cases[] = {
+        {RefusedNumberReason(QStringLiteral("%2"), OutsideRange::DailyWeightGain),
+         "\"%2\" is not a number from -5 to 5"},
+        {RefusedNumberReason(QStringLiteral(" %1%3 "), ageOrNone), "\"%1%3\" is not 0 or a number from 2 to 30"},
+        {RefusedWholeNumberReason(QStringLiteral("%3 %2"), OutsideRange::ActivityDays),
+         "\"%3 %2\" is not a whole number from 0 to 3650"},
+        {RefusedWholeNumberReason(QStringLiteral("1.5"), ageOrNone), "\"1.5\" is not 0 or a whole number from 2 to 30"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.reason, QString::fromUtf8(c.expected));
+
+    // Another language orders the parts as its sentence needs them.
+    constexpr int otherCountry = 47;
+    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(otherCountry));
+    test.context.LanguageOrganizer->SetTranslationForCountry(QStringLiteral("TextIsNotANumberFromToTxt"),
+                                                            QStringLiteral("%2 til %3, ikke \u00ab%1\u00bb"), otherCountry);
+    test.context.LanguageOrganizer->SetActiveCountry(otherCountry);
+    EXPECT_EQ(RefusedNumberReason(QStringLiteral("%1"), OutsideRange::DailyWeightGain),
+              QStringLiteral("-5 til 5, ikke \u00ab%1\u00bb"));
 }

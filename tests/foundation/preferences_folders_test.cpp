@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <functional>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +168,7 @@ TEST_F(FolderLayoutTest, AnalysesFolderIsTheTranslatedNameMadeLegal)
 
 TEST_F(FolderLayoutTest, FailedCreationIsToldOncePerFolder)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     root.write(QStringLiteral("My Documents/Vandrel3/Temp"), "a file where the folder belongs");
 
     TPreferences::TempFolder();
@@ -221,6 +225,7 @@ TEST_F(FolderLayoutTest, OverrideFileThatNamesNoFolderKeepsTheDefaultRoot)
 
 TEST_F(FolderLayoutTest, DamagedOverrideFileIsToldAndKept)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString file = root.write(QStringLiteral("Common Documents/Vandrel3/Vandrel3Root.xml"),
                                     "<VandrelOverrides><RootFolder>/data/</Root");
     bool active = true;
@@ -235,6 +240,7 @@ TEST_F(FolderLayoutTest, DamagedOverrideFileIsToldAndKept)
 
 TEST_F(FolderLayoutTest, RelativeOverrideFolderIsToldAndIgnored)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     root.write(QStringLiteral("Common Documents/Vandrel3/Vandrel3Root.xml"),
                "<VandrelOverrides><RootFolder>C:\\Vandrel\\Data\\</RootFolder></VandrelOverrides>");
 

@@ -5,11 +5,15 @@
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 TEST(ProxyParams, SettingsOfTheStartUpObject)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(test.context.GProxyParams.GetSettings(),
               QStringLiteral("Current Proxy settings for Vandrel HTTP communication...\r\n\r\n"
                              "Password not set  [Password if Proxy requires authentication]\r\n"
@@ -21,6 +25,8 @@ TEST(ProxyParams, SettingsOfTheStartUpObject)
 
 TEST(ProxyParams, SettingsWithAPassword)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const TProxyParams params(QStringLiteral("s3cret"), 8080, QStringLiteral("proxy.test"), QStringLiteral("ola"));
     const QString settings = params.GetSettings();
     EXPECT_TRUE(settings.contains(
@@ -68,6 +74,7 @@ TEST(ProxyParams, FilesThatChangeNothing)
     };
     for (const Case &c : table) {
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         const QString file = c.content.isEmpty() ? root.filePath(QStringLiteral("UserProxySettings.xml"))
                                                  : root.write(QStringLiteral("UserProxySettings.xml"), c.content);
@@ -87,6 +94,7 @@ TEST(ProxyParams, UnreadablePortKeepsTheOldPort)
     for (const char *port : {"", "http", "-1", "65536", "2147483647", "99999999999"}) {
         SCOPED_TRACE(port);
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         const QString file = root.write(QStringLiteral("UserProxySettings.xml"),
                                         QByteArray("<proxyparams><proxyserver>new</proxyserver><proxyport>") + port

@@ -10,6 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 #include <map>
 
@@ -31,6 +34,7 @@ protected:
 // the real name gets the whole file. An empty shipped file is copied as it is.
 TEST_F(SharedDataSeed, CopiesTheShippedFilesTheResourcesFolderLacks)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     root.write(QStringLiteral("installed/resources/NutrientOrganizer.xml"), "<NutrientInfo/>");
     root.write(QStringLiteral("installed/resources/VandrelT3Requirements.xml"), "<shipped/>");
     root.write(QStringLiteral("installed/resources/guides/readme.txt"), "guides");
@@ -195,6 +199,7 @@ TEST_F(SharedDataSeed, AReferenceFileIsReadFromTheResourcesFolderOrElseFromTheSh
 // unchanged when an earlier version shipped it. A start of the same version compares nothing again.
 TEST_F(SharedDataSeed, ANewerVersionReplacesTheCopiesNobodyChangedAndNamesTheChangedOnesOnce)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString installed = QStringLiteral("installed/resources/");
     root.write(installed + QStringLiteral("Breeds.xml"), "<Breeds version='1'/>");
     root.write(installed + QStringLiteral("FeedTypes.xml"), "<FeedTypes version='1'/>");
@@ -297,6 +302,7 @@ TEST_F(SharedDataSeed, AChangedShippedFileReachesTheCopyWithoutANewVersion)
 // file ever changed: a file that always shipped as it is has no newer form the user misses.
 TEST_F(SharedDataSeed, AChangedCopyIsNamedOnlyWhenItsShippedFileChanged)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString installed = QStringLiteral("installed/resources/");
     root.write(installed + QStringLiteral("Breeds.xml"), "<Breeds/>");
     root.write(installed + QStringLiteral("FeedTypes.xml"), "<FeedTypes version='2'/>");

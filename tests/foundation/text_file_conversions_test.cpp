@@ -5,6 +5,9 @@
 #include "support/test_context.h"
 
 #include <QFile>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +84,7 @@ TEST(ResaveTextFileAsUTF8, Utf16FileBecomesUtf8WithMark)
 TEST(ResaveTextFileAsUTF8, MissingFileIsToldToTheUser)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     const QString file = root.filePath(QStringLiteral("none.txt"));
     EXPECT_FALSE(ResaveTextFileAsUTF8(file));

@@ -7,6 +7,9 @@
 #include "support/test_tokens.h"
 
 #include <QFileInfo>
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +217,7 @@ TEST_F(UserPreferencesTest, UnreadableValuesKeepTheirDefaults)
 // file and the element; the rest of the file is read.
 TEST_F(UserPreferencesTest, AWholeNumberOutOfItsRangeIsRefusedAndTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *element;

@@ -4,6 +4,9 @@
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -202,6 +205,8 @@ TEST(VandrelXmlDocument, AssignCopiesThroughAScratchDocument)
 
 TEST(VandrelXmlDocument, DamagedTextKeepsTheContentAndSaysWhy)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *text;

@@ -3,6 +3,7 @@
 #include "horses/horse_groups.h"
 
 #include "filled_stable.h"
+#include "support/shipped_translation.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ TEST_F(HorseGroupsTest, TheElementReadsBackAsItWasWritten)
 
 TEST_F(HorseGroupsTest, ReadingKeepsWhatItCanOfDamagedGroups)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QByteArray text =
         "<HorseGroups>"
         "<HorseGroup><Name>UGFkZG9jaw==</Name>"
@@ -203,6 +205,7 @@ TEST_F(HorseGroupsTest, ADamagedHorseWithoutANameIsToldByItsActivitysName)
 // with the activity's name; the rest of the activity is read.
 TEST_F(HorseGroupsTest, ACountOrDurationOutOfItsRangeIsRefused)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *count;

@@ -6,6 +6,7 @@
 #include "horses/horse_info_texts.h"
 #include "horses/horse_xml.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
@@ -328,6 +329,7 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 // no place in the log: it is told and left out.
 TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto written = FilledHorse();
     QStringList lines = elementOf(*written);
     const std::pair<const char *, const char *> edits[] = {
@@ -380,6 +382,7 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
 // a form that cannot be read is told and takes its default.
 TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *created;
@@ -429,6 +432,7 @@ TEST_F(HorseXmlTest, CreationDateAndArchiveFlagReadInEveryForm)
 // day a horse's file can mean: it is told with its field, and the rest of the horse is read.
 TEST_F(HorseXmlTest, EarlyYearsAreWrittenInFullAndRefusedWhenRead)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FilledHorse();
     written->Data.PartusDate = day(999, 5, 20);
     written->UserInfo.FirstRacingDate = day(5, 6, 7);
@@ -492,6 +496,7 @@ TEST_F(HorseXmlTest, AnUnreadableFlagKeepsItsWeightAndAnUnreadableFeedLineIsTold
 // it had; the rest of the horse is read.
 TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acTraining, {{101, 2, 4}, {103, 5, 1}});
     written->BodyWeights.Add(TWeight::Registered, 545, day(2021, 5, 20));
     QString element = elementOf(*written).join(QStringLiteral("\r\n"));
@@ -537,6 +542,7 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 // the horse's name and the field, takes its default, and the rest of the horse is read.
 TEST_F(HorseXmlTest, WholeNumbersTimesAndVersionsOutOfTheirRangesAreToldWithTheHorse)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acPregnant, {{101, 2, 4}});
     written->Data.GestationLength = 335;
     written->MealHours = QStringList{QStringLiteral("28800"), QStringLiteral("61200")};

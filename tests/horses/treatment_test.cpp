@@ -5,6 +5,8 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 #include "test_calendar.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,8 @@ TEST_F(TreatmentTest, TreatmentWithoutDoneDateIsWrittenWithTodaysNotDoneMark)
 // counts as done is refused and told, as a date of no day is.
 TEST_F(TreatmentTest, ADoneDateCountsOnlyOnADayThatHasCome)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString ahead3 = DateToDDMMYYYY(today() + 3);
     const QString ahead8 = DateToDDMMYYYY(today() + 8);
     const QString before2 = DateToDDMMYYYY(today() - 2);

@@ -12,6 +12,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -431,6 +432,7 @@ TEST_F(WebHorseImportTest, WeightsNoHorseHasAreRefusedAndTold)
 // of the horse is read.
 TEST_F(WebHorseImportTest, AHeightNoHorseHasIsRefusedAndTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto importHeight = [&](THorse &horse, const char *height) {
         const QString file = root.write(QStringLiteral("webhorse.xml"),
                                         QByteArray("<Horse><Name>Tall</Name><AnimalData><HeigthHands>") + height
@@ -543,6 +545,7 @@ TEST(WebAttachmentFileName, NamesLoseTheirFoldersAndUnknownExtensions)
 // a date of no day is refused and told, and the horse is of today.
 TEST_F(WebHorseImportTest, TheLastUpdatedDateReadsAsEveryDateFromOutside)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *text;

@@ -6,6 +6,7 @@
 #include "nutrition/feed_collection.h"
 #include "nutrition/feed_csv_fields.h"
 #include "nutrition/outside_feed_texts.h"
+#include "support/shipped_translation.h"
 
 namespace {
 const QString Header = QStringLiteral(
@@ -99,6 +100,7 @@ TEST_F(FeedCSVTest, NumbersAreReadLeniently)
 // the dry matter reads as 0, the nutrient is not added.
 TEST_F(FeedCSVTest, AValueNoFeedHoldsIsToldAndLeftOut)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString huge(400, u'9');
     TFeed feed;
     const QStringList problems =

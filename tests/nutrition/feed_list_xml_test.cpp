@@ -6,6 +6,7 @@
 #include "foundation/xml_reader.h"
 #include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -131,6 +132,8 @@ TEST(FeedListXml, WithoutMixElementsTheListIsNoMixListAndItsTypeHay)
 // either way.
 TEST(FeedListXml, AnUnreadableLastUpdatedReadsAsNowIsToldAndKeepsTheLines)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     FixedClock clock(FixedNow);
     const QByteArray lines = "<FeedInfoList><FeedInfo><FeedID>5</FeedID><Kilo>2</Kilo></FeedInfo></FeedInfoList>";
     const auto refused = [](const char *text) {

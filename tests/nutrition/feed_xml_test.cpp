@@ -5,6 +5,7 @@
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,6 +92,7 @@ TEST_F(FeedXmlTest, NumbersFollowTheLocaleAndReadBackUnderAnyLocale)
 
 TEST_F(FeedXmlTest, ADamagedFieldIsDefaultedAndTheRestIsStillRead)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;

@@ -6,6 +6,7 @@
 #include "nutrition/laboratory_analysis.h"
 
 #include "foundation/clock.h"
+#include "foundation/outside_dates.h"
 
 #include <cmath>
 
@@ -292,9 +293,8 @@ TEST_F(LaboratoryAnalysisTest, AnEmptyDateIsTodayAndAnUnreadableOneEndsTheImport
         TFeed read = PreparedFeed();
         test.prompter.clearMessages();
         EXPECT_FALSE(read.LoadFeedAnalysisFromXMLText(analysisWithDate(date), QStringLiteral("a.xml"))) << date;
-        EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\na.xml\r\n\r\n"
-                                                  "Date: \"%1\" is not a date from 01/01/1900 to 31/12/2199")
-                                       .arg(QLatin1String(date))))
+        EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\na.xml\r\n\r\nDate: ")
+                                   + RefusedDateReason(QLatin1String(date))))
             << date;
         EXPECT_EQ(test.prompter.messages().size(), 1u) << date; // no question about the dry matter first
         EXPECT_EQ(read.FeedName, QStringLiteral("unchanged"));

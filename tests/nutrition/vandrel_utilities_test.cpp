@@ -3,6 +3,7 @@
 #include "nutrition/nutrition_context.h"
 #include "nutrition/vandrel_utilities.h"
 #include "support/golden_file.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
 
@@ -363,6 +364,7 @@ class DamagedSafetyMargin : public ::testing::TestWithParam<DamagedSafetyMarginC
 TEST_P(DamagedSafetyMargin, FailsWithTheLineAndKeepsTheSet)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     root.write("nrc2007SafetyMargin.txt", GetParam().text);
     THorseRequirement set(QStringLiteral("Kept"));

@@ -12,6 +12,7 @@
 #include "support/file_fault_injection.h"
 #include "support/file_size_limit.h"
 #include "support/golden_file.h"
+#include "support/shipped_translation.h"
 #include "support/temp_known_folders.h"
 #include "user_data_store_fixture.h"
 
@@ -509,6 +510,7 @@ TEST_F(UserDataStoreTest, UserDataThatCannotBeReadIsSetAsideAndTheRecoveryOffere
 // the shut-down writes "UserData.xml" and the kept file stays.
 TEST_F(UserDataStoreTest, AFileReadInPartIsKeptAndTheBackupWaitsForTheUsersYes)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;

@@ -1,6 +1,7 @@
 #include "support/feed_list_world.h"
 #include "support/qt_test_printers.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/shown_numbers.h"
 #include "support/widget_driver.h"
 
@@ -254,6 +255,7 @@ TEST_F(FeedListWindowTest, ANewOwnFeedIsMadeOnTheFeedPage)
 
 TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLaboratorysDate)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     // Answers the acceptance dialogs: no template.
     class NoTemplateAcceptor : public AnalysisAcceptor
     {
