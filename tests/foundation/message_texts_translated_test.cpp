@@ -140,6 +140,9 @@ const KeptSentence KeptSentences[] = {
     {"nutrition/feed_analysis_import.cpp", "Dry matter", "an analysis name as the laboratory's files spell it"},
     {"nutrition/requirement_file.cpp", "No document element", "the XML reader's own text, compared"},
     {"nutrition/feed_analysis_import.cpp", "No document element", "the XML reader's own text, compared"},
+    {"nutrition/feed_web_record.cpp", "Feed description missing", "the web service's mark of a feed without a description, compared"},
+    {"nutrition/country_ep_selection.cpp", "Default requirement = ", "a listing of the selection for checking it, shown in no window"},
+    {"nutrition/feed_list_feed_selection.cpp", "FeedList count = ", "a listing of the feed list for checking it, shown in no window"},
 };
 
 bool IsKept(const QString &file, const QString &text)

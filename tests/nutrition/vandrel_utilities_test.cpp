@@ -5,6 +5,7 @@
 #include "support/golden_file.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -281,6 +282,7 @@ TEST_F(UtilityBoot, WithoutTheUsersChoiceAnUnnamedSetIsNotTaken)
 
 TEST_F(UtilityBoot, WithoutAnySetNoneIsInUseAndFactorsCountOne)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     install("<Vandrel DataVersion=\"1\"><RequirementSystem><HorseRequirements><Item>"
             "<RequirementSystemName>Other</RequirementSystemName><RequirementSystemOrigin>1</RequirementSystemOrigin>"
             "</Item></HorseRequirements></RequirementSystem></Vandrel>");
@@ -297,6 +299,7 @@ TEST_F(UtilityBoot, WithoutAnySetNoneIsInUseAndFactorsCountOne)
 
 TEST_F(UtilityBoot, AMissingFileIsToldAndLeavesTheDocumentEmpty)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     InitializeVandrelUtilitiesObject(nutrition, resources(), "NRC-Safety");
     EXPECT_EQ(nutrition.VandrelUtilities.RequirementSystem().HorseRequirements().Count(), 0);
     EXPECT_EQ(nutrition.HorseRequirement.HorseRequirement(), nullptr);
@@ -363,6 +366,7 @@ class DamagedSafetyMargin : public ::testing::TestWithParam<DamagedSafetyMarginC
 TEST_P(DamagedSafetyMargin, FailsWithTheLineAndKeepsTheSet)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     root.write("nrc2007SafetyMargin.txt", GetParam().text);
     THorseRequirement set(QStringLiteral("Kept"));
